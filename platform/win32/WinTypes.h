@@ -41,6 +41,18 @@ using LPARAM = LONG_PTR;
 using LRESULT = LONG_PTR;
 using HRESULT = LONG;
 
+// Handles are opaque pointers, as on Windows; each stand-in defines what stands behind its kind.
+struct HWND__;
+struct HINSTANCE__;
+struct HKEY__;
+using HANDLE = void*;
+using HWND = HWND__*;
+using HINSTANCE = HINSTANCE__*;
+using HMODULE = HINSTANCE;
+using HKEY = HKEY__*;
+using PHKEY = HKEY*;
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
+
 #ifndef TRUE
 #define TRUE 1
 #endif
