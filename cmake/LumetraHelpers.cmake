@@ -1,4 +1,5 @@
 include(GoogleTest)
+include(LumetraResources)
 
 # lumetra_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program; every test becomes its own CTest entry.

@@ -1,7 +1,9 @@
 #include "mfc/CString.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/StringTable.h"
 
-// Replaced by the resource layer once string tables exist; until then no id resolves.
-BOOL CString::LoadString(UINT /*id*/) {
-    Empty();
-    return FALSE;
+BOOL CString::LoadString(UINT id) {
+    const char* text = findModuleString(AfxGetResourceHandle(), id);
+    *this = text != nullptr ? text : "";
+    return text != nullptr ? TRUE : FALSE;
 }

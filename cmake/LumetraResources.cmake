@@ -1,0 +1,26 @@
+# String tables compiled into libraries.
+#
+# lumetra_add_string_table(<target> <text files...>)
+# Compiles the texts (lines "<id> <text>", format in lumetra_string_table.py) into one generated source of
+# <target>. The table registers itself under the module the target becomes, so the library finds its
+# texts by its own module handle (thisModule(), win32/Module.h) and any code finds them once that module
+# is the current resource module (AfxSetResourceHandle, mfc/ResourceHandle.h). One call per target.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(LUMETRA_STRING_TABLE_TOOL ${CMAKE_CURRENT_LIST_DIR}/lumetra_string_table.py)
+
+function(lumetra_add_string_table target)
+  set(texts)
+  foreach(text IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH text BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE absolute)
+    list(APPEND texts ${absolute})
+  endforeach()
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_StringTable.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${Python3_EXECUTABLE} ${LUMETRA_STRING_TABLE_TOOL} ${output} ${texts}
+    DEPENDS ${texts} ${LUMETRA_STRING_TABLE_TOOL}
+    COMMENT "Compiling the string table of ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+  target_link_libraries(${target} PRIVATE platform_win32)
+endfunction()

@@ -1,0 +1,198 @@
+#pragma once
+// ColorCalculator: the calculation engine behind one colour-calculation facade. It holds the observing
+// conditions (one observer, up to three illuminant slots with their weighting tables), the sample and
+// target records, and the results computed from them per slot and item group. A caller asks for one
+// item code at a time; the engine brings the item's group up to date for every record of the list and
+// answers from the cache. Differences are always sample minus target.
+
+#include <optional>
+#include <vector>
+
+#include "CalculateRoutine.h"
+#include "CalculationSide.h"
+#include "ItemVocabulary.h"
+#include "RecordList.h"
+#include "ResultCache.h"
+#include "WeightingTableProvider.h"
+
+class ColorCalculator {
+public:
+    ColorCalculator();
+    ~ColorCalculator();
+    ColorCalculator(const ColorCalculator&) = delete;
+    ColorCalculator& operator=(const ColorCalculator&) = delete;
+
+    // ---- vocabulary (ColorCalculator.cpp) ----
+    const ItemVocabulary& vocabulary() const { return m_vocabulary; }
+    // bank: the measurement kind (0 .. 6), which selects the list kind; count: records per list (1 .. 5).
+    void updateColorSpaceList(int bank, int count);
+    int listKind() const { return m_vocabulary.listKind(); }
+    // The number of record keys evaluated, bounded to the keys the engine has room for.
+    int recordCount() const;
+
+    // ---- conditions (ColorCalculatorConditions.cpp) ----
+    // illuminants: the first three become slots 1, 2, 3, each loaded under observer; an empty list
+    // leaves every slot unused and the observer as it was.
+    void setObserverAndIlluminant(int observer, const std::vector<int>& illuminants);
+    // The observer and illuminant of the direct conversions; sets the engine observer too.
+    void setObsIll(int observer, int illuminant);
+    void setUserWhitePoint(const double XYZ[3]);
+    // 0 cd/m2, anything else foot-lambert.
+    void setBrightnessUnit(int unit) { m_brightnessUnit = unit; }
+    // Weights of the weighted differences, per record key 0 .. 4 (other keys are ignored; getters give 1).
+    void setCmc(int key, float l, float c);
+    void getCmc(int key, float& l, float& c) const;
+    void setDeltaE94(int key, float kL, float kC, float kH);
+    void getDeltaE94(int key, float& kL, float& kC, float& kH) const;
+    void setDeltaE00(int key, float kL, float kC, float kH);
+    void getDeltaE00(int key, float& kL, float& kC, float& kH) const;
+    // Seven doubles each; a null pointer keeps that set. Either call marks the side's set as present.
+    void setGanzParameters(const double* whiteness, const double* tint, bool sample);
+
+    int observer() const { return m_observer; }
+    // Illuminant code of slot 1 .. 3; 0 for an unused slot or any other number.
+    int slotIlluminant(int slot) const;
+
+    // ---- records (ColorCalculatorRecords.cpp) ----
+    // Spectral record: type 1 with step 10 (percent from start to end nm) or step 1 (401 values at
+    // 1 nm); type 3 (401 values at 1 nm); any other type clears the list.
+    void addSampleData(int key, int type, int step, int start, int end, int attribute, const std::vector<double>& data);
+    void addTargetData(int key, int type, int step, int start, int end, int attribute, const std::vector<double>& data);
+    // X, Y, Z for slot 1 .. 3, taken when observer and illuminant are 0 or those of the engine and slot.
+    void addSampleData(int key, int slot, int observer, int illuminant, int attribute, const std::vector<double>& XYZ);
+    void addTargetData(int key, int slot, int observer, int illuminant, int attribute, const std::vector<double>& XYZ);
+    void clearSampleData() { clearList(tintoric::Side::Sample); }
+    void clearTargetData() { clearList(tintoric::Side::Target); }
+    const tintoric::RecordList& recordList(tintoric::Side side) const { return m_lists[tintoric::indexOf(side)]; }
+
+    // ---- items (ColorCalculatorDispatch.cpp) ----
+    // The value of one item code for record key of list kind (0 sample, 1 target): FLT_MAX when it has
+    // none; no value at all for a code that names no colour item.
+    std::optional<double> evaluateItem(int kind, int key, int code);
+
+private:
+    // One item as the dispatcher hands it to a handler.
+    struct ItemRequest {
+        int code;
+        int item;       // signed, without slot; a run of sub-items folded onto its first item
+        int subIndex;   // position within such a run
+        int slot;       // the code's slot 0 .. 2, or -1 when it names none (or a slot that does not exist)
+        int cacheSlot;  // the slot whose cache holds the results, or -1
+        int key;
+        tintoric::Side side;
+        bool difference;
+    };
+    using ItemHandler = double (ColorCalculator::*)(const ItemRequest&);
+    enum class CacheSlot { CodeSlot, SlotOne, None };
+    // One row of the dispatch table: the items first .. last share cache rule, conditions and handler.
+    struct ItemRoute {
+        int first;
+        int last;
+        CacheSlot cache;
+        bool needsIlluminant;
+        ItemHandler handler;
+    };
+    static const ItemRoute* findRoute(int item);
+
+    // One difference formula: its items, the group whose difference it needs, and the per-key
+    // computation writing one value per item.
+    using DifferenceCompute = bool (ColorCalculator::*)(int slot, int key, double out[4]) const;
+    struct DifferenceFormula {
+        int items[4];
+        int outputs;
+        int source;
+        DifferenceCompute compute;
+    };
+    static const DifferenceFormula* findDifferenceFormula(int item);
+
+    struct SlotConditions {
+        int illuminant = 0;
+        bool has10nm = false;
+        double weighting10nm[3][tintoric::kPoints10nm] = {};
+        double white[3] = {};
+    };
+    struct DifferenceWeights {
+        float cmc[2] = {1.0f, 1.0f};
+        float deltaE94[3] = {1.0f, 1.0f, 1.0f};
+        float deltaE00[3] = {1.0f, 1.0f, 1.0f};
+    };
+    struct GanzParameters {
+        double whiteness[7] = {};
+        double tint[7] = {};
+        bool present = false;
+    };
+    struct DirectConversionSelection {
+        int observer = 0;
+        int illuminant = 0;
+        double weighting1nm[3][tintoric::kPoints1nm] = {};
+        double white[3] = {};
+    };
+
+    // conditions
+    void conditionsChanged(bool observerChanged, const bool slotChanged[tintoric::kSlotCount]);
+    static bool sameConditions(const SlotConditions& a, const SlotConditions& b);
+    // The white of the colour spaces in slot: the user white point for light sources, else the slot's;
+    // null when the slot has none.
+    const double* whitePoint(int slot) const;
+
+    // records
+    tintoric::RecordList& list(tintoric::Side side) { return m_lists[tintoric::indexOf(side)]; }
+    void addSpectral(tintoric::Side side, int key, int type, int step, int start, int end, int attribute,
+                     const std::vector<double>& data);
+    void addColorimetric(tintoric::Side side, int key, int slot, int observer, int illuminant, int attribute,
+                         const std::vector<double>& XYZ);
+    void clearList(tintoric::Side side);
+
+    // colour-space groups (ColorCalculatorColourSpaces.cpp)
+    bool evaluateSide(int slot, int group, tintoric::Side side);
+    bool evaluateTristimulus(int slot, tintoric::Side side);
+    bool evaluateDerived(int slot, int group, tintoric::Side side);
+    bool evaluateDifference(int slot, int group);
+    bool tristimulusOfRecord(int slot, const tintoric::CalculationRecord& record, double XYZ[3]) const;
+    bool givenTristimulus(int slot, const tintoric::CalculationRecord& record, tintoric::Triple& triple) const;
+    const tintoric::TripleBlock* block(int slot, int group, int key) const;
+    double luminance(tintoric::Side side, int key, double cachedY) const;
+    double spectralValue(tintoric::Side side, int key, int wavelength) const;
+    double colourSpaceItem(const ItemRequest& request);
+    double luminanceItem(const ItemRequest& request);
+    double luminanceDifferenceItem(const ItemRequest& request);
+    double pseudoColourItem(const ItemRequest& request);
+
+    // colour differences (ColorCalculatorDifferences.cpp)
+    bool evaluateColourDifference(int slot, const DifferenceFormula& formula);
+    double colourDifferenceItem(const ItemRequest& request);
+    double metamerismIndexItem(const ItemRequest& request);
+    bool deltaEab(int slot, int key, double out[4]) const;
+    bool deltaCmc(int slot, int key, double out[4]) const;
+    bool deltaE94(int slot, int key, double out[4]) const;
+    bool deltaE00(int slot, int key, double out[4]) const;
+    bool deltaHunter(int slot, int key, double out[4]) const;
+    bool deltaE99(int slot, int key, double out[4]) const;
+    bool deltaFmc2(int slot, int key, double out[4]) const;
+    bool deltaNbs100(int slot, int key, double out[4]) const;
+    bool deltaNbs200(int slot, int key, double out[4]) const;
+    bool deltaNbs(int slot, int key, double k, double out[4]) const;
+    bool deltaJnd(int slot, int key, double out[4]) const;
+    bool deltaAutomotiveA(int slot, int key, double out[4]) const;
+    bool deltaAutomotiveY(int slot, int key, double out[4]) const;
+    bool colourAssessment(int slot, int key, double out[4]) const;
+    bool colourAssessmentAB(int slot, int key, double out[4]) const;
+
+    WeightingTableProvider m_weighting;
+    CalculateRoutine m_routine;
+    ItemVocabulary m_vocabulary;
+    int m_observer = 0;
+    SlotConditions m_slots[tintoric::kSlotCount];
+    double m_userWhite[3] = {100.0, 100.0, 100.0};
+    bool m_slot1Has1nm = false;
+    double m_slot1Weighting1nm[3][tintoric::kPoints1nm] = {};
+    tintoric::RecordList m_lists[2];  // by side: samples, targets
+    int m_brightnessUnit = 0;
+    tintoric::ResultCache m_cache;
+    DifferenceWeights m_weights[tintoric::kMaxRecords];
+    GanzParameters m_ganz[2];  // by side
+    double m_hazeConstants[2] = {FLT_MAX, FLT_MAX};  // illuminant A, illuminant C
+    // Constants of the automotive difference formula, fixed for every engine.
+    const double m_automotive[7] = {1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0};
+    DirectConversionSelection m_direct;
+};

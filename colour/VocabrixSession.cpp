@@ -1,0 +1,29 @@
+#include "VocabrixSession.h"
+
+#include "mfc/ResourceHandle.h"
+#include "win32/Module.h"
+
+VocabrixSession::VocabrixSession()
+{
+    m_module = LoadLibrary("Vocabrix.dll");
+    if (m_module != nullptr) {
+        m_previous = AfxGetResourceHandle();
+        AfxSetResourceHandle(m_module);
+    }
+}
+
+VocabrixSession::~VocabrixSession()
+{
+    if (m_module != nullptr) {
+        AfxSetResourceHandle(m_previous);
+        FreeLibrary(m_module);
+    }
+}
+
+CString VocabrixSession::text(int id) const
+{
+    CString text;
+    if (m_module != nullptr)
+        text.LoadString(static_cast<UINT>(id));
+    return text;
+}

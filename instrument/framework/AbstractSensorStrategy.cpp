@@ -1,0 +1,3 @@
+#include "AbstractSensorStrategy.h"
+
+AbstractSensorStrategy::~AbstractSensorStrategy() = default;

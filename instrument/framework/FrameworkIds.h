@@ -1,0 +1,29 @@
+#pragma once
+// Numbers the framework shares with the drivers and Devolux.
+
+#include "win32/WinTypes.h"
+
+namespace framework_ids {
+
+// Results of the strategy operations.
+constexpr int kResultOk = 0;
+constexpr int kResultInstrumentError = 10;
+constexpr int kResultRemotePending = -7;
+constexpr int kResultNoResponse = -10;
+
+// The remote thread announces a result with 5000; the neighbours 4999 and 5001 are swept with it.
+constexpr UINT kRemoteDataReady = 5000;
+constexpr UINT kRemoteNotifyFirst = 4999;
+constexpr UINT kRemoteNotifyLast = 5001;
+
+// Vocabrix words of the connection texts.
+constexpr UINT kWordNone = 22740;
+constexpr UINT kWordParityOdd = 22801;
+constexpr UINT kWordParityEven = 22802;
+constexpr UINT kWordBit = 22803;
+constexpr UINT kWordBits = 22804;
+
+// Vocabrix message shown when an operation dropped a remote result that was still waiting.
+constexpr UINT kMessageRemoteResultDropped = 30001;
+
+}  // namespace framework_ids

@@ -1,0 +1,71 @@
+#pragma once
+// AfxMessageBox with the Windows button, icon and answer constants. Until message boxes reach the
+// operator, every box is recorded (text, type, help id) and answered with its default button.
+
+#include <vector>
+
+#include "mfc/CString.h"
+#include "win32/WinTypes.h"
+
+// Macros, as in the Windows headers, so that other headers of the platform may define them too.
+#ifndef MB_OK
+#define MB_OK 0x00000000u
+#define MB_OKCANCEL 0x00000001u
+#define MB_ABORTRETRYIGNORE 0x00000002u
+#define MB_YESNOCANCEL 0x00000003u
+#define MB_YESNO 0x00000004u
+#define MB_RETRYCANCEL 0x00000005u
+#define MB_CANCELTRYCONTINUE 0x00000006u
+#define MB_ICONHAND 0x00000010u
+#define MB_ICONQUESTION 0x00000020u
+#define MB_ICONEXCLAMATION 0x00000030u
+#define MB_ICONASTERISK 0x00000040u
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONSTOP MB_ICONHAND
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_DEFBUTTON1 0x00000000u
+#define MB_DEFBUTTON2 0x00000100u
+#define MB_DEFBUTTON3 0x00000200u
+#define MB_DEFBUTTON4 0x00000300u
+#define MB_APPLMODAL 0x00000000u
+#define MB_SYSTEMMODAL 0x00001000u
+#define MB_TASKMODAL 0x00002000u
+#define MB_HELP 0x00004000u
+#define MB_SETFOREGROUND 0x00010000u
+#define MB_TOPMOST 0x00040000u
+#define MB_TYPEMASK 0x0000000Fu
+#define MB_ICONMASK 0x000000F0u
+#define MB_DEFMASK 0x00000F00u
+#define MB_MODEMASK 0x00003000u
+#define MB_MISCMASK 0x0000C000u
+#endif
+
+#ifndef IDOK
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDCLOSE 8
+#define IDHELP 9
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+#endif
+
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
+// The text is string idPrompt of the current resource module.
+int AfxMessageBox(UINT idPrompt, UINT type = MB_OK, UINT helpId = 0);
+
+struct AfxMessageBoxRecord {
+    CString text;
+    UINT type = 0;
+    UINT helpId = 0;
+    int answer = 0;
+};
+
+// The boxes shown so far, oldest first, across all threads.
+std::vector<AfxMessageBoxRecord> AfxGetMessageBoxRecords();
+void AfxClearMessageBoxRecords();

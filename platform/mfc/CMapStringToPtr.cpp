@@ -1,0 +1,3 @@
+#include "mfc/CMapStringToPtr.h"
+
+template class CMap<CString, const char*, void*, void*>;

@@ -1,0 +1,58 @@
+#pragma once
+// The application object: its name and the profile in which it keeps its settings.
+//
+// Once SetRegistryKey has been called the profile lives in the registry, under HKEY_CURRENT_USER
+// "Software\<registry key>\<profile name>\<section>", integers as REG_DWORD, strings as REG_SZ and binary
+// data as REG_BINARY; a value stored with another type reads as missing. Before that it lives in the INI
+// file named by m_pszProfileName ("<application name>.INI", in the family's home folder).
+
+#include <string>
+
+#include "mfc/CString.h"
+#include "win32/WinTypes.h"
+
+class CWinApp {
+public:
+    // A null name takes the program file's name without its extension.
+    explicit CWinApp(LPCTSTR appName = nullptr);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // The registry key is also the profile's company part; the profile name becomes the application name.
+    void SetRegistryKey(LPCTSTR registryKey);
+    void SetRegistryKey(UINT registryKeyId);
+
+    // Missing sections and values give the default and are not created.
+    UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
+    CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
+    // On success *data is a new[] array of *bytes bytes that the caller deletes with delete[].
+    BOOL GetProfileBinary(LPCTSTR section, LPCTSTR entry, BYTE** data, UINT* bytes);
+
+    BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
+    // A null entry deletes the section, a null value deletes the entry.
+    BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+    BOOL WriteProfileBinary(LPCTSTR section, LPCTSTR entry, LPBYTE data, UINT bytes);
+
+    // Open (creating them when missing) "Software\<key>\<profile>" and its section; the caller closes the
+    // key. Null without a registry key.
+    HKEY GetAppRegistryKey();
+    HKEY GetSectionKey(LPCTSTR section);
+
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+
+private:
+    HKEY openSectionForReading(LPCTSTR section) const;
+    bool queryValue(LPCTSTR section, LPCTSTR entry, DWORD type, std::string& data) const;
+    BOOL setValue(LPCTSTR section, LPCTSTR entry, DWORD type, const void* data, DWORD bytes);
+
+    std::string m_appName;
+    std::string m_registryKey;
+    std::string m_profileName;
+};
+
+// The one application object; null while there is none.
+CWinApp* AfxGetApp();

@@ -1,0 +1,3 @@
+#include "HostConnection.h"
+
+HostConnection::~HostConnection() = default;

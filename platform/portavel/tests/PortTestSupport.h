@@ -1,0 +1,89 @@
+#pragma once
+// What the connection tests share: a private registry home, a registry writer, and a small instrument that
+// answers the commands the tests send.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "instrumentkit/InstrumentModel.h"
+#include "instrumentkit/InstrumentSimulator.h"
+#include "win32/Registry.h"
+
+namespace porttest {
+
+// Points LUMETRA_HOME at a fresh folder for the life of the object, so the registry starts empty.
+class TemporaryHome {
+public:
+    TemporaryHome() {
+        char pattern[] = "/tmp/portavel-test-XXXXXX";
+        m_folder = ::mkdtemp(pattern);
+        ::setenv("LUMETRA_HOME", m_folder.c_str(), 1);
+    }
+    ~TemporaryHome() {
+        ::unsetenv("LUMETRA_HOME");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+private:
+    std::string m_folder;
+};
+
+inline void writeMachineString(const char* key, const char* name, const std::string& value) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueEx(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                            static_cast<DWORD>(value.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(handle);
+}
+
+inline void writeMachineDword(const char* key, const char* name, DWORD value) {
+    HKEY handle = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueEx(handle, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+              ERROR_SUCCESS);
+    RegCloseKey(handle);
+}
+
+// A block with every byte that a text-minded line would mangle: LF, CR, XON, XOFF, NUL, 0xFF.
+inline std::string awkwardBlock() {
+    std::string block = {'\x0A', '\x0D', '\x11', '\x13', '\x00', '\xFF'};
+    for (int i = 0; i < 256; ++i)
+        block += static_cast<char>(i);
+    return block;
+}
+
+// Answers: "IDDR" -> "OK00,Varo-T,123"; "TWO" -> two lines at once; "LINE+BLK" -> a line followed by
+// awkwardBlock(); "BLK" -> awkwardBlock() alone; "LONG" -> 70000 bytes without a line end; "ECHO,x" ->
+// "OK00,x"; anything else "ER99".
+inline std::string answer(const std::string& command) {
+    using instrumentkit::InstrumentSimulator;
+    if (command == "IDDR")
+        return InstrumentSimulator::line("OK00,Varo-T,123");
+    if (command == "TWO")
+        return InstrumentSimulator::line("OK00") + InstrumentSimulator::line("OK01");
+    if (command == "LINE+BLK")
+        return InstrumentSimulator::line("OK00") + awkwardBlock();
+    if (command == "BLK")
+        return awkwardBlock();
+    if (command == "LONG")
+        return std::string(70000, 'A');
+    if (command.rfind("ECHO,", 0) == 0)
+        return InstrumentSimulator::line("OK00," + command.substr(5));
+    return InstrumentSimulator::line("ER99");
+}
+
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace porttest

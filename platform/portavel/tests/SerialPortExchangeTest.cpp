@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "PortTestSupport.h"
+#include "portavel/SerialPort.h"
+
+namespace {
+
+using instrumentkit::Fault;
+using instrumentkit::FunctionModel;
+using instrumentkit::InstrumentSimulator;
+using porttest::secondsSince;
+
+class SerialPortExchange : public ::testing::Test {
+protected:
+    SerialPortExchange() {
+        port.setPortName(sim.devicePath().c_str());
+        port.setTimeout(1);
+        port.open();
+    }
+
+    std::string exchange(const std::string& command) {
+        const std::string line = command + "\r\n";
+        port.sendString(line.c_str(), static_cast<int>(line.size()));
+        CString reply;
+        port.recvString(reply);
+        return reply.str();
+    }
+
+    porttest::TemporaryHome home;
+    FunctionModel model{porttest::answer};
+    InstrumentSimulator sim{model};
+    SerialPort port{false, false};
+};
+
+TEST_F(SerialPortExchange, CommandAndReplyOverThePseudoTerminal) {
+    CString reply;
+    port.sendString("IDDR\r\n", 6);
+    EXPECT_EQ(port.recvString(reply), 15);
+    EXPECT_EQ(reply.str(), "OK00,Varo-T,123");  // delivered without its CR LF
+    EXPECT_EQ(sim.transcriptLines(), (std::vector<std::string>{"> IDDR", "< OK00,Varo-T,123\\r\\n"}));
+}
+
+TEST_F(SerialPortExchange, WhatFollowsALineStaysForTheNextReceive) {
+    EXPECT_EQ(exchange("TWO"), "OK00");
+    CString second;
+    port.recvString(second);
+    EXPECT_EQ(second.str(), "OK01");
+}
+
+TEST_F(SerialPortExchange, FaultsOfTheInstrument) {
+    struct Case {
+        const char* what;
+        Fault fault;
+        const char* reply;  // nullptr: the receive throws
+    };
+    const Case cases[] = {
+        {"error reply", Fault::errorReply("ER10"), "ER10"},
+        {"empty lines around the reply are skipped", Fault::extraTerminators(), "OK00,a"},
+        {"silence", Fault::noReply(), nullptr},
+        {"a reply cut before its line end", Fault::partialReply(5), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.injectFault(c.fault);
+        if (c.reply != nullptr)
+            EXPECT_EQ(exchange("ECHO,a"), c.reply);
+        else
+            EXPECT_THROW(exchange("ECHO,a"), SerialPortException);
+        // Whatever the fault left behind is not taken for the next reply.
+        EXPECT_EQ(exchange("ECHO,next"), "OK00,next");
+    }
+}
+
+TEST_F(SerialPortExchange, ALateReplyIsNotTakenForTheReplyToTheNextCommand) {
+    // The instrument answers "ECHO,first" only after the time-out; by then the driver has moved on.
+    sim.injectFault(Fault::lateReply(std::chrono::milliseconds(1200), "ECHO,first"));
+    EXPECT_THROW(exchange("ECHO,first"), SerialPortException);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the late "OK00,first" is on the line now
+    EXPECT_EQ(exchange("ECHO,second"), "OK00,second");
+}
+
+TEST_F(SerialPortExchange, ATimeOutThrowsWithinItsDeadline) {
+    sim.injectFault(Fault::noReply());
+    port.sendString("IDDR\r\n", 6);
+    CString reply;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.recvString(reply), SerialPortException);
+    const double waited = secondsSince(start);
+    EXPECT_GE(waited, 0.95);
+    EXPECT_LT(waited, 1.5);
+}
+
+TEST_F(SerialPortExchange, TheDeadlineCoversTheWholeLineNotEachByte) {
+    // Half a reply at once, the rest never: the time-out counts from the start of the receive.
+    sim.injectFault(Fault::partialReply(4));
+    port.sendString("IDDR\r\n", 6);
+    CString reply;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.recvString(reply), SerialPortException);
+    EXPECT_LT(secondsSince(start), 1.5);
+}
+
+TEST_F(SerialPortExchange, CancelFromAnotherThreadWakesABlockedReceive) {
+    port.setTimeout(10);
+    sim.injectFault(Fault::noReply());
+    port.sendString("IDDR\r\n", 6);
+
+    std::atomic<std::chrono::steady_clock::time_point::rep> cancelledAt{0};
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancelledAt = std::chrono::steady_clock::now().time_since_epoch().count();
+        port.cancel();
+    });
+    CString reply;
+    EXPECT_THROW(port.recvString(reply), SerialPortException);
+    const auto wokeAt = std::chrono::steady_clock::now().time_since_epoch().count();
+    canceller.join();
+    const double wakeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::duration(wokeAt - cancelledAt.load())).count();
+    EXPECT_LT(wakeSeconds, 0.050);
+    EXPECT_TRUE(port.isCanceled());
+
+    // Cancelled stays cancelled for receives, until the next command starts a new exchange.
+    EXPECT_THROW(port.recvString(reply), SerialPortException);
+    EXPECT_TRUE(port.isCanceled());
+    EXPECT_EQ(exchange("ECHO,again"), "OK00,again");
+    EXPECT_FALSE(port.isCanceled());
+}
+
+TEST_F(SerialPortExchange, ALongCommandIsWrittenWholeAndItsLongReplyReadWhole) {
+    // 50000 bytes do not fit the terminal's buffers at once: the write has to wait for room and go on.
+    const std::string payload(50000, 'x');
+    EXPECT_EQ(exchange("ECHO," + payload), "OK00," + payload);
+}
+
+TEST_F(SerialPortExchange, AnOverlongLineIsRefusedBeforeTheTimeOut) {
+    port.setTimeout(10);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(exchange("LONG"), SerialPortException);
+    EXPECT_LT(secondsSince(start), 5.0);
+    EXPECT_EQ(exchange("ECHO,after"), "OK00,after");
+}
+
+TEST_F(SerialPortExchange, TheSimulatorSurvivesCloseAndReopen) {
+    EXPECT_EQ(exchange("ECHO,1"), "OK00,1");
+    port.close();
+    EXPECT_FALSE(port.isOpen());
+    port.open();
+    EXPECT_EQ(exchange("ECHO,2"), "OK00,2");
+    EXPECT_EQ(sim.commands(), (std::vector<std::string>{"ECHO,1", "ECHO,2"}));
+}
+
+TEST_F(SerialPortExchange, ThePortIsOpenedExclusively) {
+    SerialPort second(false, false);
+    second.setPortName(sim.devicePath().c_str());
+    EXPECT_THROW(second.open(), SerialPortException);
+    port.close();
+    EXPECT_NO_THROW(second.open());
+}
+
+TEST_F(SerialPortExchange, AClosedPortThrows) {
+    port.close();
+    CString reply;
+    EXPECT_THROW(port.sendString("IDDR\r\n", 6), SerialPortException);
+    EXPECT_THROW(port.recvString(reply), SerialPortException);
+}
+
+}  // namespace

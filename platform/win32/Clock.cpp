@@ -1,0 +1,105 @@
+#include "win32/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "win32/Sync.h"
+
+namespace win32 {
+
+namespace {
+
+std::atomic<Clock*> g_installed{nullptr};
+
+RealClock& realClock() {
+    // Never destroyed: threads may still ask for the time while the process exits.
+    static auto* clock = new RealClock;
+    return *clock;
+}
+
+}  // namespace
+
+ULONGLONG Clock::deadlineAfter(DWORD milliseconds) const {
+    return milliseconds == INFINITE ? kForever : now() + milliseconds;
+}
+
+ULONGLONG RealClock::now() const {
+    using namespace std::chrono;
+    return static_cast<ULONGLONG>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void RealClock::sleep(DWORD milliseconds) {
+    if (milliseconds == 0)
+        std::this_thread::yield();
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool RealClock::waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, ULONGLONG deadline,
+                          const std::function<bool()>& ready) {
+    if (deadline == kForever) {
+        signal.wait(lock, ready);
+        return true;
+    }
+    const std::chrono::steady_clock::time_point until{std::chrono::milliseconds(deadline)};
+    return signal.wait_until(lock, until, ready);
+}
+
+struct ManualClock::State {
+    std::atomic<ULONGLONG> now;
+};
+
+ManualClock::ManualClock(ULONGLONG start) : m_state(std::make_unique<State>()) { m_state->now = start; }
+
+ManualClock::~ManualClock() = default;
+
+ULONGLONG ManualClock::now() const { return m_state->now.load(); }
+
+void ManualClock::sleep(DWORD milliseconds) {
+    advance(milliseconds);
+    std::this_thread::yield();
+}
+
+bool ManualClock::waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, ULONGLONG deadline,
+                            const std::function<bool()>& ready) {
+    if (ready())
+        return true;
+    if (deadline == kForever) {
+        signal.wait(lock, ready);
+        return true;
+    }
+    advanceTo(deadline);
+    return ready();
+}
+
+void ManualClock::advance(ULONGLONG milliseconds) { m_state->now.fetch_add(milliseconds); }
+
+void ManualClock::advanceTo(ULONGLONG t) {
+    ULONGLONG current = m_state->now.load();
+    while (current < t && !m_state->now.compare_exchange_weak(current, t)) {
+    }
+}
+
+Clock& currentClock() {
+    Clock* installed = g_installed.load();
+    return installed ? *installed : realClock();
+}
+
+ScopedClock::ScopedClock(Clock& clock) : m_previous(g_installed.exchange(&clock)) {}
+
+ScopedClock::~ScopedClock() { g_installed.store(m_previous); }
+
+}  // namespace win32
+
+DWORD GetTickCount() { return static_cast<DWORD>(win32::currentClock().now()); }
+
+ULONGLONG GetTickCount64() { return win32::currentClock().now(); }
+
+void Sleep(DWORD milliseconds) {
+    if (milliseconds == INFINITE) {
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(24));
+    }
+    win32::currentClock().sleep(milliseconds);
+}

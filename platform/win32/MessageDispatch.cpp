@@ -1,0 +1,77 @@
+// DispatchMessage and TranslateMessage.
+
+#include "win32/Clock.h"
+#include "win32/KernelLock.h"
+#include "win32/LastError.h"
+#include "win32/MessageQueue.h"
+#include "win32/Threads.h"
+#include "win32/VirtualKeys.h"
+#include "win32/WindowObject.h"
+
+using namespace win32::detail;
+
+LRESULT DispatchMessage(const MSG* msg) {
+    if (!msg)
+        return 0;
+    const DWORD self = GetCurrentThreadId();
+    std::unique_lock lock(kernelMutex());
+    // A posted WM_TIMER could name any address as its callback; only a live timer's own callback is called.
+    if (msg->message == WM_TIMER && msg->lParam != 0) {
+        const MessageQueue* queue = queueOfLocked(self);
+        if (queue && isTimerCallbackLocked(*queue, msg->hwnd, msg->wParam, msg->lParam)) {
+            lock.unlock();
+            reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+            return 0;
+        }
+    }
+    if (!msg->hwnd)
+        return 0;
+    const WindowObject* window = windowOfLocked(msg->hwnd);
+    if (!window || window->threadId != self) {
+        lock.unlock();
+        SetLastError(window ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    lock.unlock();
+    return callWindowProcOf(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+namespace {
+
+// The character a key types without shift state, or 0.
+char characterOf(WPARAM key) {
+    if (key >= 'A' && key <= 'Z')
+        return static_cast<char>(key - 'A' + 'a');
+    if (key >= '0' && key <= '9')
+        return static_cast<char>(key);
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)
+        return static_cast<char>('0' + (key - VK_NUMPAD0));
+    switch (key) {
+    case VK_SPACE: return ' ';
+    case VK_RETURN: return '\r';
+    case VK_BACK: return '\b';
+    case VK_TAB: return '\t';
+    case VK_ESCAPE: return '\x1b';
+    case VK_DECIMAL: return '.';
+    case VK_SUBTRACT: return '-';
+    case VK_ADD: return '+';
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    const char ch = characterOf(msg->wParam);
+    if (ch == 0)
+        return FALSE;
+    MSG typed = *msg;
+    typed.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    typed.wParam = static_cast<WPARAM>(static_cast<unsigned char>(ch));
+    // The character comes before any key still queued, as keyboard input waits behind posted messages.
+    std::lock_guard lock(kernelMutex());
+    MessageQueue& queue = currentQueueLocked();
+    return postLocked(queue, typed, nullptr, true) ? TRUE : FALSE;
+}

@@ -1,0 +1,286 @@
+// Posting and retrieving messages.
+
+#include "win32/MessageQueue.h"
+
+#include <unordered_map>
+
+#include "win32/KernelLock.h"
+#include "win32/LastError.h"
+#include "win32/Threads.h"
+#include "win32/Waits.h"
+#include "win32/WindowObject.h"
+
+namespace win32::detail {
+
+namespace {
+
+std::unordered_map<DWORD, std::unique_ptr<MessageQueue>>& queues() {
+    // Never destroyed: threads that end while the process exits still release their queues.
+    static auto* map = new std::unordered_map<DWORD, std::unique_ptr<MessageQueue>>;
+    return *map;
+}
+
+const HWND kThreadMessagesOnly = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
+
+// Posted messages in order, then WM_QUIT, then WM_TIMER.
+bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter, UINT filterMin,
+                       UINT filterMax, bool remove) {
+    for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
+        if (matchesFilter(it->msg.hwnd, it->msg.message, filter, filterMin, filterMax)) {
+            *msg = it->msg;
+            if (remove)
+                queue.posted.erase(it);
+            return true;
+        }
+    }
+    if (queue.quit) {
+        *msg = MSG{};
+        msg->message = WM_QUIT;
+        msg->wParam = static_cast<WPARAM>(queue.quitCode);
+        msg->time = static_cast<DWORD>(now);
+        if (remove)
+            queue.quit = false;
+        return true;
+    }
+    return takeTimerMessageLocked(queue, now, msg, filter, filterMin, filterMax, remove);
+}
+
+// A filter other than null and -1 must be a window of the calling thread.
+bool validFilterLocked(HWND filter) {
+    if (!filter || filter == kThreadMessagesOnly)
+        return true;
+    const WindowObject* window = windowOfLocked(filter);
+    return window && window->threadId == GetCurrentThreadId();
+}
+
+enum class Retrieve { Peek, Wait };
+
+// GetMessage, PeekMessage and WaitMessage in one: 1 found, 0 nothing (peek), -1 bad filter.
+int retrieve(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove, Retrieve mode) {
+    Clock& clock = currentClock();
+    std::unique_lock lock(kernelMutex());
+    MessageQueue& queue = currentQueueLocked();
+    if (!validFilterLocked(filter)) {
+        lock.unlock();
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return -1;
+    }
+    MSG scratch;
+    for (;;) {
+        processSentLocked(lock, queue);
+        if (takeMessageLocked(queue, clock.now(), msg ? msg : &scratch, filter, filterMin, filterMax, remove))
+            return 1;
+        if (mode == Retrieve::Peek)
+            return 0;
+        waitFor(
+            lock, clock, Clock::kForever,
+            [&] {
+                return !queue.sent.empty() ||
+                       takeMessageLocked(queue, clock.now(), &scratch, filter, filterMin, filterMax, false);
+            },
+            [&] { return nextTimerDueLocked(queue, filter, filterMin, filterMax); });
+    }
+}
+
+thread_local int t_processingSent = 0;
+
+}  // namespace
+
+MessageQueue* queueOfLocked(DWORD threadId) {
+    const auto it = queues().find(threadId);
+    return it == queues().end() ? nullptr : it->second.get();
+}
+
+MessageQueue& currentQueueLocked() {
+    const DWORD self = GetCurrentThreadId();
+    auto& slot = queues()[self];
+    if (!slot)
+        slot = std::make_unique<MessageQueue>(self);
+    return *slot;
+}
+
+bool matchesFilter(HWND hwnd, UINT message, HWND filter, UINT filterMin, UINT filterMax) {
+    if (filter == kThreadMessagesOnly ? hwnd != nullptr : (filter && hwnd != filter))
+        return false;
+    return (filterMin == 0 && filterMax == 0) || (message >= filterMin && message <= filterMax);
+}
+
+bool postLocked(MessageQueue& queue, const MSG& msg, MessageCleanup cleanup, bool first) {
+    if (queue.posted.size() >= kMaxPostedMessages)
+        return false;
+    if (first)
+        queue.posted.push_front({msg, cleanup});
+    else
+        queue.posted.push_back({msg, cleanup});
+    kernelSignal().notify_all();
+    return true;
+}
+
+void dropWindowMessagesLocked(MessageQueue& queue, HWND hwnd, std::vector<PostedMessage>& dropped) {
+    for (auto it = queue.posted.begin(); it != queue.posted.end();) {
+        if (it->msg.hwnd == hwnd) {
+            dropped.push_back(*it);
+            it = queue.posted.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void runCleanups(std::vector<PostedMessage>& dropped) {
+    for (const auto& posted : dropped)
+        if (posted.cleanup)
+            posted.cleanup(posted.msg.message, posted.msg.wParam, posted.msg.lParam);
+    dropped.clear();
+}
+
+void processSentLocked(std::unique_lock<std::mutex>& lock, MessageQueue& queue) {
+    while (!queue.sent.empty()) {
+        const std::shared_ptr<SentMessage> sent = queue.sent.front();
+        queue.sent.pop_front();
+        // The sender is answered even when the window procedure throws.
+        struct Answer {
+            std::unique_lock<std::mutex>& lock;
+            SentMessage& sent;
+            ~Answer() {
+                if (!lock.owns_lock())
+                    lock.lock();
+                sent.done = true;
+                kernelSignal().notify_all();
+                --t_processingSent;
+            }
+        } answer{lock, *sent};
+        ++t_processingSent;
+        lock.unlock();
+        sent->result = callWindowProcOf(sent->hwnd, sent->message, sent->wParam, sent->lParam);
+        lock.lock();
+    }
+}
+
+void releaseThreadMessages(DWORD threadId) {
+    std::vector<PostedMessage> dropped;
+    std::unique_ptr<MessageQueue> queue;  // released after the lock
+    {
+        std::lock_guard lock(kernelMutex());
+        forgetThreadWindowsLocked(threadId, dropped);
+        const auto it = queues().find(threadId);
+        if (it != queues().end()) {
+            queue = std::move(it->second);
+            queues().erase(it);
+            for (const auto& sent : queue->sent)
+                sent->done = true;  // the senders get 0
+            dropped.insert(dropped.end(), queue->posted.begin(), queue->posted.end());
+        }
+        kernelSignal().notify_all();
+    }
+    runCleanups(dropped);
+}
+
+}  // namespace win32::detail
+
+using namespace win32;
+using namespace win32::detail;
+
+BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, MessageCleanup cleanup) {
+    std::lock_guard lock(kernelMutex());
+    MessageQueue* queue = nullptr;
+    if (!hwnd) {
+        queue = &currentQueueLocked();
+    } else if (const WindowObject* window = windowOfLocked(hwnd)) {
+        queue = queueOfLocked(window->threadId);
+    }
+    if (!queue) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetTickCount();
+    if (!postLocked(*queue, msg, cleanup)) {
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PostMessageOwned(hwnd, message, wParam, lParam, nullptr);
+}
+
+BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(kernelMutex());
+    MessageQueue* queue = queueOfLocked(threadId);
+    if (!queue) {
+        SetLastError(ERROR_INVALID_THREAD_ID);
+        return FALSE;
+    }
+    MSG msg;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetTickCount();
+    if (!postLocked(*queue, msg, nullptr)) {
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL GetMessage(LPMSG msg, HWND filter, UINT filterMin, UINT filterMax) {
+    if (!msg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    const int found = retrieve(msg, filter, filterMin, filterMax, true, Retrieve::Wait);
+    if (found < 0)
+        return -1;
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessage(LPMSG msg, HWND filter, UINT filterMin, UINT filterMax, UINT removeFlags) {
+    const int found = retrieve(msg, filter, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0, Retrieve::Peek);
+    return found > 0 ? TRUE : FALSE;
+}
+
+BOOL WaitMessage() { return retrieve(nullptr, nullptr, 0, 0, false, Retrieve::Wait) > 0 ? TRUE : FALSE; }
+
+void PostQuitMessage(int exitCode) {
+    std::lock_guard lock(kernelMutex());
+    MessageQueue& queue = currentQueueLocked();
+    queue.quit = true;
+    queue.quitCode = exitCode;
+}
+
+BOOL InSendMessage() { return t_processingSent > 0 ? TRUE : FALSE; }
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds,
+                                DWORD wakeMask) {
+    Clock& clock = currentClock();
+    {
+        std::lock_guard lock(kernelMutex());
+        currentQueueLocked();
+    }
+    constexpr DWORD kPosted = QS_POSTMESSAGE | QS_ALLPOSTMESSAGE | QS_INPUT | QS_HOTKEY | QS_PAINT;
+    ExtraWake extra;
+    extra.ready = [&] {
+        MessageQueue& queue = currentQueueLocked();
+        if ((wakeMask & QS_SENDMESSAGE) && !queue.sent.empty())
+            return true;
+        if ((wakeMask & kPosted) && (!queue.posted.empty() || queue.quit))
+            return true;
+        if (wakeMask & QS_TIMER) {
+            refreshTimersLocked(queue, clock.now());
+            for (const auto& timer : queue.timers)
+                if (timer.pending)
+                    return true;
+        }
+        return false;
+    };
+    extra.nextDue = [&] {
+        return (wakeMask & QS_TIMER) ? nextTimerDueLocked(currentQueueLocked(), nullptr, 0, 0) : Clock::kForever;
+    };
+    return waitForObjects(count, handles, waitAll != FALSE, milliseconds, &extra);
+}

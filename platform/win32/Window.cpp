@@ -1,0 +1,317 @@
+// Creating and destroying windows, and the window table.
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "win32/KernelLock.h"
+#include "win32/LastError.h"
+#include "win32/MessageQueue.h"
+#include "win32/Threads.h"
+#include "win32/WindowClasses.h"
+#include "win32/WindowObject.h"
+
+namespace win32::detail {
+
+namespace {
+
+struct WindowTable {
+    std::unordered_map<std::uintptr_t, std::unique_ptr<WindowObject>> windows;
+    // Handles are even, start above the kernel handles' usual range and are never reused.
+    std::uintptr_t next = 0x00010010;
+};
+
+WindowTable& windowTable() {
+    static auto* table = new WindowTable;
+    return *table;
+}
+
+void unlinkFromParentLocked(const WindowObject& window) {
+    if (WindowObject* parent = windowOfLocked(window.parent))
+        std::erase(parent->children, window.hwnd);
+}
+
+// Takes the window out of the table with its timers and queued messages.
+void removeWindowLocked(HWND hwnd, std::vector<PostedMessage>& dropped) {
+    auto& windows = windowTable().windows;
+    const auto it = windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
+    if (it == windows.end())
+        return;
+    WindowObject& window = *it->second;
+    unlinkFromParentLocked(window);
+    for (HWND child : window.children)
+        if (WindowObject* orphan = windowOfLocked(child))
+            orphan->parent = nullptr;
+    if (MessageQueue* queue = queueOfLocked(window.threadId)) {
+        removeWindowTimersLocked(*queue, hwnd);
+        dropWindowMessagesLocked(*queue, hwnd, dropped);
+    }
+    --window.windowClass->windows;
+    windows.erase(it);
+}
+
+void destroyTree(HWND hwnd) {
+    {
+        std::lock_guard lock(kernelMutex());
+        WindowObject* window = windowOfLocked(hwnd);
+        if (!window || window->destroying)
+            return;
+        window->destroying = true;
+    }
+    SendMessage(hwnd, WM_DESTROY, 0, 0);
+    for (;;) {
+        HWND child = nullptr;
+        {
+            std::lock_guard lock(kernelMutex());
+            const WindowObject* window = windowOfLocked(hwnd);
+            if (!window)
+                return;
+            for (HWND candidate : window->children) {
+                const WindowObject* c = windowOfLocked(candidate);
+                if (c && !c->destroying) {
+                    child = candidate;
+                    break;
+                }
+            }
+        }
+        if (!child)
+            break;
+        destroyTree(child);
+    }
+    SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+    std::vector<PostedMessage> dropped;
+    {
+        std::lock_guard lock(kernelMutex());
+        removeWindowLocked(hwnd, dropped);
+    }
+    runCleanups(dropped);
+}
+
+}  // namespace
+
+WindowObject* windowOfLocked(HWND hwnd) {
+    if (!hwnd)
+        return nullptr;
+    auto& windows = windowTable().windows;
+    const auto it = windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropped) {
+    std::vector<HWND> gone;
+    for (const auto& [value, window] : windowTable().windows)
+        if (window->threadId == threadId)
+            gone.push_back(window->hwnd);
+    for (HWND hwnd : gone)
+        removeWindowLocked(hwnd, dropped);
+}
+
+LRESULT callWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC proc = nullptr;
+    {
+        std::lock_guard lock(kernelMutex());
+        if (const WindowObject* window = windowOfLocked(hwnd))
+            proc = window->proc;
+    }
+    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+}
+
+}  // namespace win32::detail
+
+using namespace win32::detail;
+
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    const auto orZero = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
+    x = orZero(x);
+    y = orZero(y);
+    width = std::max(orZero(width), 0);
+    height = std::max(orZero(height), 0);
+    HWND hwnd = nullptr;
+    {
+        std::lock_guard lock(kernelMutex());
+        const auto windowClass = findClassLocked(className);
+        if (!windowClass) {
+            SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+            return nullptr;
+        }
+        if ((style & WS_CHILD) && !parent) {
+            SetLastError(ERROR_TLW_WITH_WSCHILD);
+            return nullptr;
+        }
+        WindowObject* parentWindow = windowOfLocked(parent);
+        if (parent && !parentWindow) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return nullptr;
+        }
+        auto& table = windowTable();
+        auto window = std::make_unique<WindowObject>();
+        hwnd = reinterpret_cast<HWND>(table.next);
+        table.next += 0x10;
+        window->hwnd = hwnd;
+        window->threadId = GetCurrentThreadId();
+        window->windowClass = windowClass;
+        window->proc = windowClass->wndClass.lpfnWndProc;
+        window->style = style;
+        window->exStyle = exStyle;
+        window->parent = parent;
+        window->rect = RECT{x, y, x + width, y + height};
+        window->id = (style & WS_CHILD) ? reinterpret_cast<LONG_PTR>(menu) : 0;
+        window->instance = instance;
+        window->extra.assign(static_cast<std::size_t>(windowClass->wndClass.cbWndExtra), 0);
+        ++windowClass->windows;
+        if (parentWindow)
+            parentWindow->children.push_back(hwnd);
+        table.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(window));
+        currentQueueLocked();
+    }
+    CREATESTRUCT create;
+    create.lpCreateParams = param;
+    create.hInstance = instance;
+    create.hMenu = menu;
+    create.hwndParent = parent;
+    create.cy = height;
+    create.cx = width;
+    create.y = y;
+    create.x = x;
+    create.style = static_cast<LONG>(style);
+    create.lpszName = windowName;
+    create.lpszClass = className;
+    create.dwExStyle = exStyle;
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+        SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+        std::vector<PostedMessage> dropped;
+        {
+            std::lock_guard lock(kernelMutex());
+            removeWindowLocked(hwnd, dropped);
+        }
+        runCleanups(dropped);
+        return nullptr;
+    }
+    if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (!IsWindow(hwnd))
+        return nullptr;
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+    return hwnd;
+}
+
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu, instance, param);
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+    {
+        std::lock_guard lock(kernelMutex());
+        const WindowObject* window = windowOfLocked(hwnd);
+        if (!window) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        if (window->threadId != GetCurrentThreadId()) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+    }
+    destroyTree(hwnd);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) {
+    std::lock_guard lock(kernelMutex());
+    return windowOfLocked(hwnd) ? TRUE : FALSE;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(hwnd);
+    while (window && (window->style & WS_CHILD)) {
+        if (window->parent == parent)
+            return TRUE;
+        window = windowOfLocked(window->parent);
+    }
+    return FALSE;
+}
+
+HWND GetParent(HWND hwnd) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(hwnd);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    return (window->style & (WS_CHILD | WS_POPUP)) ? window->parent : nullptr;
+}
+
+HWND GetWindow(HWND hwnd, UINT relation) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(hwnd);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    const auto childrenOf = [](const WindowObject* w) {
+        std::vector<HWND> result;
+        for (HWND c : w->children)
+            if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD))
+                result.push_back(c);
+        return result;
+    };
+    if (relation == GW_CHILD) {
+        const auto children = childrenOf(window);
+        return children.empty() ? nullptr : children.front();
+    }
+    if (relation == GW_OWNER)
+        return (window->style & WS_CHILD) ? nullptr : window->parent;
+    const WindowObject* parent = (window->style & WS_CHILD) ? windowOfLocked(window->parent) : nullptr;
+    if (!parent)
+        return relation == GW_HWNDFIRST || relation == GW_HWNDLAST ? hwnd : nullptr;
+    const auto siblings = childrenOf(parent);
+    const auto at = std::find(siblings.begin(), siblings.end(), hwnd);
+    switch (relation) {
+    case GW_HWNDFIRST: return siblings.front();
+    case GW_HWNDLAST: return siblings.back();
+    case GW_HWNDNEXT: return at + 1 < siblings.end() ? *(at + 1) : nullptr;
+    case GW_HWNDPREV: return at > siblings.begin() ? *(at - 1) : nullptr;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+    }
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(dialog);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    for (HWND c : window->children)
+        if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD) && child->id == id)
+            return c;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(hwnd);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return (window->style & WS_CHILD) ? static_cast<int>(window->id) : 0;
+}
+
+DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(hwnd);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    if (processId)
+        *processId = GetCurrentProcessId();
+    return window->threadId;
+}

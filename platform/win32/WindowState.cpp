@@ -1,0 +1,320 @@
+// The plain state of a window: long values, text, enabled and visible flags, position and size.
+
+#include <algorithm>
+#include <cstring>
+
+#include "win32/KernelLock.h"
+#include "win32/LastError.h"
+#include "win32/WindowObject.h"
+
+using namespace win32::detail;
+
+namespace {
+
+// Where the window's client area starts on the screen: the sum of the child chain's origins.
+POINT screenOriginLocked(const WindowObject& window) {
+    POINT origin{window.rect.left, window.rect.top};
+    const WindowObject* w = &window;
+    while (w->style & WS_CHILD) {
+        w = windowOfLocked(w->parent);
+        if (!w)
+            break;
+        origin.x += w->rect.left;
+        origin.y += w->rect.top;
+    }
+    return origin;
+}
+
+// Runs f on the window with the lock held; false (and ERROR_INVALID_WINDOW_HANDLE) when there is none.
+template <class F>
+bool withWindow(HWND hwnd, F&& f) {
+    std::lock_guard lock(kernelMutex());
+    WindowObject* window = windowOfLocked(hwnd);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    f(*window);
+    return true;
+}
+
+}  // namespace
+
+LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
+    LONG_PTR value = 0;
+    withWindow(hwnd, [&](WindowObject& w) {
+        switch (index) {
+        case GWLP_WNDPROC: value = reinterpret_cast<LONG_PTR>(w.proc); break;
+        case GWLP_HINSTANCE: value = reinterpret_cast<LONG_PTR>(w.instance); break;
+        case GWLP_HWNDPARENT: value = reinterpret_cast<LONG_PTR>(w.parent); break;
+        case GWLP_ID: value = w.id; break;
+        case GWL_STYLE: value = static_cast<LONG_PTR>(w.style); break;
+        case GWL_EXSTYLE: value = static_cast<LONG_PTR>(w.exStyle); break;
+        case GWLP_USERDATA: value = w.userData; break;
+        default:
+            if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= w.extra.size())
+                std::memcpy(&value, w.extra.data() + index, sizeof value);
+            else
+                SetLastError(ERROR_INVALID_INDEX);
+        }
+    });
+    return value;
+}
+
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
+    LONG_PTR previous = 0;
+    withWindow(hwnd, [&](WindowObject& w) {
+        switch (index) {
+        case GWLP_WNDPROC:
+            if (!value) {
+                SetLastError(ERROR_INVALID_PARAMETER);
+                return;
+            }
+            previous = reinterpret_cast<LONG_PTR>(w.proc);
+            w.proc = reinterpret_cast<WNDPROC>(value);
+            break;
+        case GWLP_HINSTANCE:
+            previous = reinterpret_cast<LONG_PTR>(w.instance);
+            w.instance = reinterpret_cast<HINSTANCE>(value);
+            break;
+        case GWLP_HWNDPARENT:
+            // Sets the owner of a window that is not a child.
+            previous = reinterpret_cast<LONG_PTR>(w.parent);
+            if (!(w.style & WS_CHILD)) {
+                if (WindowObject* old = windowOfLocked(w.parent))
+                    std::erase(old->children, w.hwnd);
+                w.parent = reinterpret_cast<HWND>(value);
+                if (WindowObject* owner = windowOfLocked(w.parent))
+                    owner->children.push_back(w.hwnd);
+            }
+            break;
+        case GWLP_ID: previous = w.id; w.id = value; break;
+        case GWL_STYLE: previous = static_cast<LONG_PTR>(w.style); w.style = static_cast<DWORD>(value); break;
+        case GWL_EXSTYLE: previous = static_cast<LONG_PTR>(w.exStyle); w.exStyle = static_cast<DWORD>(value); break;
+        case GWLP_USERDATA: previous = w.userData; w.userData = value; break;
+        default:
+            if (index >= 0 && static_cast<std::size_t>(index) + sizeof(LONG_PTR) <= w.extra.size()) {
+                std::memcpy(&previous, w.extra.data() + index, sizeof previous);
+                std::memcpy(w.extra.data() + index, &value, sizeof value);
+            } else {
+                SetLastError(ERROR_INVALID_INDEX);
+            }
+        }
+    });
+    return previous;
+}
+
+LONG GetWindowLong(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtr(hwnd, index)); }
+
+LONG SetWindowLong(HWND hwnd, int index, LONG value) {
+    return static_cast<LONG>(SetWindowLongPtr(hwnd, index, value));
+}
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        const char* text = create && create->lpszName ? create->lpszName : "";
+        withWindow(hwnd, [&](WindowObject& w) { w.text = text; });
+        return TRUE;
+    }
+    case WM_SETTEXT: {
+        const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return withWindow(hwnd, [&](WindowObject& w) { w.text = text; }) ? TRUE : FALSE;
+    }
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        LRESULT copied = 0;
+        withWindow(hwnd, [&](WindowObject& w) {
+            const std::size_t n = std::min<std::size_t>(w.text.size(), wParam - 1);
+            std::memcpy(buffer, w.text.data(), n);
+            buffer[n] = '\0';
+            copied = static_cast<LRESULT>(n);
+        });
+        return copied;
+    }
+    case WM_GETTEXTLENGTH: {
+        LRESULT length = 0;
+        withWindow(hwnd, [&](WindowObject& w) { length = static_cast<LRESULT>(w.text.size()); });
+        return length;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+}
+
+BOOL SetWindowText(HWND hwnd, LPCSTR text) {
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
+}
+
+int GetWindowText(HWND hwnd, LPSTR buffer, int maxCount) {
+    if (!buffer || maxCount <= 0)
+        return 0;
+    buffer[0] = '\0';
+    return static_cast<int>(
+        SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLength(HWND hwnd) { return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    bool wasDisabled = false;
+    if (!withWindow(hwnd, [&](WindowObject& w) {
+            wasDisabled = (w.style & WS_DISABLED) != 0;
+            w.style = enable ? (w.style & ~WS_DISABLED) : (w.style | WS_DISABLED);
+        }))
+        return FALSE;
+    if (wasDisabled == (enable != FALSE))
+        SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    bool enabled = false;
+    withWindow(hwnd, [&](WindowObject& w) { enabled = (w.style & WS_DISABLED) == 0; });
+    return enabled ? TRUE : FALSE;
+}
+
+BOOL ShowWindow(HWND hwnd, int command) {
+    bool wasVisible = false;
+    bool visible = false;
+    if (!withWindow(hwnd, [&](WindowObject& w) {
+            wasVisible = (w.style & WS_VISIBLE) != 0;
+            visible = command != SW_HIDE;
+            w.style = visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
+            switch (command) {
+            case SW_SHOWMINIMIZED:
+            case SW_MINIMIZE:
+            case SW_SHOWMINNOACTIVE: w.style = (w.style | WS_MINIMIZE) & ~WS_MAXIMIZE; break;
+            case SW_SHOWMAXIMIZED: w.style = (w.style | WS_MAXIMIZE) & ~WS_MINIMIZE; break;
+            case SW_SHOWNORMAL:
+            case SW_RESTORE: w.style &= ~(WS_MINIMIZE | WS_MAXIMIZE); break;
+            default: break;
+            }
+        }))
+        return FALSE;
+    if (visible != wasVisible)
+        SendMessage(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+    return wasVisible ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* window = windowOfLocked(hwnd);
+    if (!window)
+        return FALSE;
+    for (;;) {
+        if (!(window->style & WS_VISIBLE))
+            return FALSE;
+        if (!(window->style & WS_CHILD))
+            return TRUE;
+        window = windowOfLocked(window->parent);
+        if (!window)
+            return TRUE;
+    }
+}
+
+BOOL IsIconic(HWND hwnd) { return (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_MINIMIZE) ? TRUE : FALSE; }
+
+BOOL IsZoomed(HWND hwnd) { return (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_MAXIMIZE) ? TRUE : FALSE; }
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    if (!rect)
+        return FALSE;
+    return withWindow(hwnd, [&](WindowObject& w) {
+               const POINT origin = screenOriginLocked(w);
+               *rect = RECT{origin.x, origin.y, origin.x + (w.rect.right - w.rect.left),
+                            origin.y + (w.rect.bottom - w.rect.top)};
+           })
+               ? TRUE
+               : FALSE;
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+    if (!rect)
+        return FALSE;
+    return withWindow(hwnd, [&](WindowObject& w) {
+               *rect = RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
+           })
+               ? TRUE
+               : FALSE;
+}
+
+BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
+    if (!point)
+        return FALSE;
+    return withWindow(hwnd, [&](WindowObject& w) {
+               const POINT origin = screenOriginLocked(w);
+               point->x += origin.x;
+               point->y += origin.y;
+           })
+               ? TRUE
+               : FALSE;
+}
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
+    if (!point)
+        return FALSE;
+    return withWindow(hwnd, [&](WindowObject& w) {
+               const POINT origin = screenOriginLocked(w);
+               point->x -= origin.x;
+               point->y -= origin.y;
+           })
+               ? TRUE
+               : FALSE;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
+    bool moved = false;
+    bool sized = false;
+    RECT now{};
+    if (!withWindow(hwnd, [&](WindowObject& w) {
+            RECT r = w.rect;
+            if (!(flags & SWP_NOMOVE)) {
+                const LONG width = r.right - r.left;
+                const LONG height = r.bottom - r.top;
+                r = RECT{x, y, x + width, y + height};
+            }
+            if (!(flags & SWP_NOSIZE)) {
+                r.right = r.left + std::max(cx, 0);
+                r.bottom = r.top + std::max(cy, 0);
+            }
+            moved = r.left != w.rect.left || r.top != w.rect.top;
+            sized = (r.right - r.left) != (w.rect.right - w.rect.left) ||
+                    (r.bottom - r.top) != (w.rect.bottom - w.rect.top);
+            w.rect = r;
+            now = r;
+        }))
+        return FALSE;
+    if (moved)
+        SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(now.left), static_cast<WORD>(now.top)));
+    if (sized)
+        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                    MAKELPARAM(static_cast<WORD>(now.right - now.left), static_cast<WORD>(now.bottom - now.top)));
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(hwnd, SW_SHOWNA);
+    else if (flags & SWP_HIDEWINDOW)
+        ShowWindow(hwnd, SW_HIDE);
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}

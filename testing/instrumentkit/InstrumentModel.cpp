@@ -1,0 +1,7 @@
+#include "instrumentkit/InstrumentModel.h"
+
+namespace instrumentkit {
+
+InstrumentModel::~InstrumentModel() = default;
+
+}  // namespace instrumentkit
