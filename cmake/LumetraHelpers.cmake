@@ -7,6 +7,12 @@ function(lumetra_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # The resource libraries are loaded by name from the program's folder, so they must be built first.
+  foreach(resource_library Vocabrix ZeltLumetra)
+    if(TARGET ${resource_library})
+      add_dependencies(${name} ${resource_library})
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

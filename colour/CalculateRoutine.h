@@ -145,6 +145,7 @@ private:
     // sum of values x weights / sum of weights; throws std::runtime_error "Division by Zero" for a weight
     // sum not above the double epsilon.
     double calcNormalizedProductSum(const double* values, const double* weights, int n) const;
+    short brightness(const double spectrum[43], const double* weights, double* out) const;
 
 public:
 
@@ -158,7 +159,6 @@ public:
     short Calc_Senmeido(const double HVC[3], double* out) const;
     // Distance of two hues on the 10-unit hue circle.
     double HueStep(double a, double b) const;
-
 
     // ---- light-source quantities (CalculateRoutineLightSource*.cpp) ----
     // Chromaticity x, y times 100000, the unit of the spectrum-locus tables.
@@ -187,7 +187,8 @@ public:
     // Direction of the vector in 1/1000 degree, 0 .. 359999 (0 for a zero vector).
     short Cal_BateiH(const Chromaticity& vector, long& out) const;
     // out[0] wavelength (nm, 0.01 resolution), out[1] excitation purity (%), out[2] +1 dominant or -1
-    // complementary. 0 when the sample lies on the white or the geometry has no answer.
+    // complementary. 0 with FLT_MAX in out[0..2] when the sample lies on the white or the geometry has
+    // no answer.
     short Cal_domi(const Chromaticity* locus, const long* angles, const double sampleYxy[3],
                    const double whiteYxy[3], double out[3]) const;
 

@@ -65,20 +65,20 @@ short CalculateRoutine::Cal_Status(char kind, const double spectrum[43], double 
 
 short CalculateRoutine::Cal_Brightness_ISO(const double spectrum[43], double* out) const
 {
-    try {
-        return tintoric::indices::storeIndex(calcNormalizedProductSum(spectrum, kIsoR457, kBrightnessPoints) * 0.001,
-                                             out);
-    } catch (const std::runtime_error&) {
-        return 0;
-    }
+    return brightness(spectrum, kIsoR457, out);
 }
 
 short CalculateRoutine::Cal_Brightness_TAPPI(const double spectrum[43], double* out) const
 {
+    return brightness(spectrum, kTappi, out);
+}
+
+short CalculateRoutine::brightness(const double spectrum[43], const double* weights, double* out) const
+{
     try {
-        return tintoric::indices::storeIndex(calcNormalizedProductSum(spectrum, kTappi, kBrightnessPoints) * 0.001,
+        return tintoric::indices::storeIndex(calcNormalizedProductSum(spectrum, weights, kBrightnessPoints) * 0.001,
                                              out);
     } catch (const std::runtime_error&) {
-        return 0;
+        return 0;  // weights without a sum
     }
 }

@@ -1,6 +1,6 @@
 // The data files of the light-source formulas: shipped beside the program, read-only, bounded before use.
 
-#include "CalculateRoutineLightSourceData.h"
+#include "CalculateRoutineLightSource.h"
 
 #include <algorithm>
 #include <charconv>

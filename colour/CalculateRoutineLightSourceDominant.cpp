@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "CalculateRoutineLightSource.h"
 #include "ColourConstants.h"
 #include "tables/LightSourceTables.h"
 
@@ -18,10 +19,10 @@ constexpr int kMiddle = 34;          // 550 nm: the angles are made monotonic ou
 constexpr long kFullTurn = 360000;   // 1/1000 degree
 constexpr long kHalfTurn = 180000;
 
+// Far beyond any chromaticity the integer units would overflow.
 bool usable(const double Yxy[3])
 {
-    return std::isfinite(Yxy[1]) && std::isfinite(Yxy[2]) && Yxy[1] != FLT_MAX && Yxy[2] != FLT_MAX &&
-           std::fabs(Yxy[1]) < 1e6 && std::fabs(Yxy[2]) < 1e6;
+    return tintoric::lightsource::hasChromaticity(Yxy) && std::fabs(Yxy[1]) < 1e6 && std::fabs(Yxy[2]) < 1e6;
 }
 
 CalculateRoutine::Chromaticity toUnits(const double Yxy[3])
@@ -79,6 +80,8 @@ short CalculateRoutine::Cal_batei_degree(const Chromaticity* locus, const double
 short CalculateRoutine::Cal_domi(const Chromaticity* locus, const long* angles, const double sampleYxy[3],
                                  const double whiteYxy[3], double out[3]) const
 {
+    // A wavelength that cannot be found is missing; 0 would read as a measured value.
+    out[0] = out[1] = out[2] = FLT_MAX;
     if (!usable(sampleYxy) || !usable(whiteYxy))
         return 0;
     const Chromaticity white = toUnits(whiteYxy);

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "CalculateRoutineLightSourceData.h"
+#include "CalculateRoutineLightSource.h"
 #include "tables/SpectralTables.h"
 
 namespace {
@@ -16,11 +16,6 @@ namespace {
 constexpr int kAngles = tintoric::lightsource::kHueAngles;
 constexpr int kLastLocusIndex = tintoric::tables::kPoints1nm - 1;  // 780 nm, the red end of the purple line
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-bool usable(const double Yxy[3])
-{
-    return std::isfinite(Yxy[1]) && std::isfinite(Yxy[2]) && Yxy[1] != FLT_MAX && Yxy[2] != FLT_MAX;
-}
 
 // Chromaticity of the spectrum locus at 380 + index nm.
 void locusPoint(int observer, int index, double& x, double& y)
@@ -70,7 +65,8 @@ short CalculateRoutine::Cal_domi_lmq(int observer, const double sampleYxy[3], co
 {
     const double wx = whiteYxy[1];
     const double wy = whiteYxy[2];
-    if (!usable(sampleYxy) || !usable(whiteYxy) || (sampleYxy[1] == wx && sampleYxy[2] == wy)) {
+    using tintoric::lightsource::hasChromaticity;
+    if (!hasChromaticity(sampleYxy) || !hasChromaticity(whiteYxy) || (sampleYxy[1] == wx && sampleYxy[2] == wy)) {
         out[0] = out[1] = FLT_MAX;
         return 0;
     }

@@ -7,7 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "CalculateRoutineLightSourceData.h"
+#include "CalculateRoutineLightSource.h"
 #include "ColourConstants.h"
 #include "tables/LightSourceTables.h"
 #include "tables/SpectralTables.h"

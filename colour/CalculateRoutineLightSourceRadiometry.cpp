@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "CalculateRoutineLightSource.h"
 #include "ColourConstants.h"
 
 namespace {
@@ -14,18 +15,14 @@ constexpr double kNtscRed[3] = {0.0, 0.67, 0.33};
 constexpr double kNtscGreen[3] = {0.0, 0.21, 0.71};
 constexpr double kNtscBlue[3] = {0.0, 0.14, 0.08};
 
-bool usable(const double triple[3])
-{
-    return std::isfinite(triple[1]) && std::isfinite(triple[2]) && triple[1] != FLT_MAX && triple[2] != FLT_MAX;
-}
-
 } // namespace
 
 short CalculateRoutine::Cal_Square(const double first[3], const double second[3], const double third[3],
                                    double* out) const
 {
     *out = FLT_MAX;
-    if (!usable(first) || !usable(second) || !usable(third))
+    using tintoric::lightsource::hasChromaticity;
+    if (!hasChromaticity(first) || !hasChromaticity(second) || !hasChromaticity(third))
         return 0;
     const double a = std::hypot(second[1] - first[1], second[2] - first[2]);
     const double b = std::hypot(third[1] - second[1], third[2] - second[2]);

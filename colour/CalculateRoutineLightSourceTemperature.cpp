@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "CalculateRoutineLightSource.h"
 #include "ColourConstants.h"
 
 namespace {
@@ -82,8 +83,7 @@ short CalculateRoutine::Cal_Tduv(const double Yxy[3], double out[3], int observe
     Estimate estimate{false, 0.0, 0.0};
     const bool allNegative = Yxy[0] < 0.0 && x < 0.0 && y < 0.0;
     // A missing chromaticity must not pass for a point near the locus.
-    const bool usable = std::isfinite(x) && std::isfinite(y) && x != FLT_MAX && y != FLT_MAX;
-    if (!allNegative && usable && !tintoric::isZeroDivisor(denominator)) {
+    if (!allNegative && tintoric::lightsource::hasChromaticity(Yxy) && !tintoric::isZeroDivisor(denominator)) {
         const double u = 4.0 * x / denominator;
         const double v = 6.0 * y / denominator;
         estimate = observer == 10 ? tenDegrees(u, v) : twoDegrees(u, v);

@@ -5,6 +5,7 @@
 // item code at a time; the engine brings the item's group up to date for every record of the list and
 // answers from the cache. Differences are always sample minus target.
 
+#include <cfloat>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     int observer() const { return m_observer; }
     // Illuminant code of slot 1 .. 3; 0 for an unused slot or any other number.
     int slotIlluminant(int slot) const;
+    // X, Y, Z of the white of slot 1 .. 3 (the 1-nm white for slot 1); null for a slot without one.
+    const double* slotWhitePoint(int slot) const;
+    // The white of the direct conversions' observer and illuminant; null before any or without light.
+    const double* directConversionWhitePoint() const;
 
     // ---- records (ColorCalculatorRecords.cpp) ----
     // Spectral record: type 1 with step 10 (percent from start to end nm) or step 1 (401 values at
@@ -122,6 +127,7 @@ private:
         bool present = false;
     };
     struct DirectConversionSelection {
+        bool loaded = false;
         int observer = 0;
         int illuminant = 0;
         double weighting1nm[3][tintoric::kPoints1nm] = {};
@@ -145,11 +151,15 @@ private:
 
     // colour-space groups (ColorCalculatorColourSpaces.cpp)
     bool evaluateSide(int slot, int group, tintoric::Side side);
+    // The entry of group whose side is still to be computed; null when the side is done or its list
+    // has no data for the slot (its triples are then made invalid).
+    tintoric::CacheEntry* pendingSide(int slot, int group, tintoric::Side side);
     bool evaluateTristimulus(int slot, tintoric::Side side);
     bool evaluateDerived(int slot, int group, tintoric::Side side);
     bool evaluateDifference(int slot, int group);
     bool tristimulusOfRecord(int slot, const tintoric::CalculationRecord& record, double XYZ[3]) const;
-    bool givenTristimulus(int slot, const tintoric::CalculationRecord& record, tintoric::Triple& triple) const;
+    // The values a caller gave for slot, when they fit the present conditions.
+    void givenTristimulus(int slot, const tintoric::CalculationRecord& record, tintoric::Triple& triple) const;
     const tintoric::TripleBlock* block(int slot, int group, int key) const;
     double luminance(tintoric::Side side, int key, double cachedY) const;
     double spectralValue(tintoric::Side side, int key, int wavelength) const;

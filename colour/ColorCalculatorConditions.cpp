@@ -38,6 +38,13 @@ bool setWeights(float (&weights)[N], const float (&values)[N])
     return true;
 }
 
+void readWeights(const float* weights, float& kL, float& kC, float& kH)
+{
+    kL = weights[0];
+    kC = weights[1];
+    kH = weights[2];
+}
+
 } // namespace
 
 bool ColorCalculator::sameConditions(const SlotConditions& a, const SlotConditions& b)
@@ -88,6 +95,7 @@ void ColorCalculator::setObserverAndIlluminant(int observer, const std::vector<i
 void ColorCalculator::setObsIll(int observer, int illuminant)
 {
     const int previousObserver = m_observer;
+    m_direct.loaded = true;
     m_direct.observer = observer;
     m_direct.illuminant = illuminant;
     m_weighting.getWeighting1nm(observer, illuminant, m_direct.weighting1nm, m_direct.white);
@@ -118,13 +126,33 @@ void ColorCalculator::setUserWhitePoint(const double XYZ[3])
     m_cache.discardAll();
 }
 
-const double* ColorCalculator::whitePoint(int slot) const
+namespace {
+
+const double* usableWhite(const double white[3])
 {
-    const double* white = listKind() == ItemVocabulary::kLightSourceList ? m_userWhite : m_slots[slot].white;
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(white[i]) || white[i] == FLT_MAX)
             return nullptr;
     return white;
+}
+
+} // namespace
+
+const double* ColorCalculator::whitePoint(int slot) const
+{
+    return usableWhite(listKind() == ItemVocabulary::kLightSourceList ? m_userWhite : m_slots[slot].white);
+}
+
+const double* ColorCalculator::slotWhitePoint(int slot) const
+{
+    if (slot < 1 || slot > kSlotCount || m_slots[slot - 1].illuminant == 0)
+        return nullptr;
+    return usableWhite(m_slots[slot - 1].white);
+}
+
+const double* ColorCalculator::directConversionWhitePoint() const
+{
+    return m_direct.loaded ? usableWhite(m_direct.white) : nullptr;
 }
 
 void ColorCalculator::setCmc(int key, float l, float c)
@@ -148,10 +176,7 @@ void ColorCalculator::setDeltaE94(int key, float kL, float kC, float kH)
 
 void ColorCalculator::getDeltaE94(int key, float& kL, float& kC, float& kH) const
 {
-    const DifferenceWeights weights = validKey(key) ? m_weights[key] : DifferenceWeights();
-    kL = weights.deltaE94[0];
-    kC = weights.deltaE94[1];
-    kH = weights.deltaE94[2];
+    readWeights(validKey(key) ? m_weights[key].deltaE94 : DifferenceWeights().deltaE94, kL, kC, kH);
 }
 
 void ColorCalculator::setDeltaE00(int key, float kL, float kC, float kH)
@@ -162,10 +187,7 @@ void ColorCalculator::setDeltaE00(int key, float kL, float kC, float kH)
 
 void ColorCalculator::getDeltaE00(int key, float& kL, float& kC, float& kH) const
 {
-    const DifferenceWeights weights = validKey(key) ? m_weights[key] : DifferenceWeights();
-    kL = weights.deltaE00[0];
-    kC = weights.deltaE00[1];
-    kH = weights.deltaE00[2];
+    readWeights(validKey(key) ? m_weights[key].deltaE00 : DifferenceWeights().deltaE00, kL, kC, kH);
 }
 
 void ColorCalculator::setGanzParameters(const double* whiteness, const double* tint, bool sample)

@@ -38,4 +38,16 @@ constexpr bool isSpectral10nmItem(int item) { return (item >= 800 && item <= 842
 // Codes the calculator computes anything for: slot codes and 301 .. 999.
 constexpr bool isColourItemCode(int code) { return isSlotCode(code) || (code >= 301 && code <= 999); }
 
+// The colour-space groups, each a triple computed together. 1120 and 1220 (the DIN99 spaces) are groups
+// of their own although their items divide into 1100 and 1200.
+inline constexpr int kGroupXYZ = 1000;
+inline constexpr int kGroupLab = 1100;
+inline constexpr int kGroupDin99Lab = 1120;
+inline constexpr int kGroupLCh = 1200;
+inline constexpr int kGroupDin99LCh = 1220;
+inline constexpr int kGroupYxy = 1300;
+inline constexpr int kGroupLuv = 1400;
+inline constexpr int kGroupUv = 1500;
+inline constexpr int kGroupHunterLab = 1600;
+
 } // namespace tintoric::ItemCode

@@ -1,12 +1,8 @@
 #include "ResultCache.h"
 
+#include "ItemCode.h"
+
 namespace tintoric {
-
-namespace {
-
-constexpr int kTristimulusGroup = 1000;
-
-} // namespace
 
 void Triple::set(const double v[3])
 {
@@ -46,7 +42,7 @@ void ResultCache::clearSide(Side side)
         for (auto& [group, entry] : groups) {
             entry.done(side) = false;
             entry.differenceDone = false;
-            if (group == kTristimulusGroup)
+            if (group == ItemCode::kGroupXYZ)
                 for (auto& [key, block] : entry.blocks)
                     block.of(side).invalidate();
         }

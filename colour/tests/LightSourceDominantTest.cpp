@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "CalculateRoutine.h"
-#include "CalculateRoutineLightSourceData.h"
+#include "CalculateRoutineLightSource.h"
 #include "TempHome.h"
 
 namespace {
 
 constexpr double kEqualEnergy[3] = {100.0, 1.0 / 3.0, 1.0 / 3.0};
+
+// A comma-decimal process locale for the lifetime of the object.
+struct GermanNumbers {
+    GermanNumbers()
+        : previous(std::setlocale(LC_ALL, nullptr)), active(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+    {
+    }
+    ~GermanNumbers() { std::setlocale(LC_ALL, previous.c_str()); }
+    const std::string previous;
+    const bool active;
+};
 
 class LightSourceDominant : public TempHome {
 protected:
@@ -33,7 +45,7 @@ protected:
 
 TEST_F(LightSourceDominant, LocusTablesHoldTheKnownPoints)
 {
-    // Points the system's locus tables are documented with (x, y times 100000).
+    // Reference points of the locus tables (x, y times 100000), from the rounded published loci.
     struct Case { int flag; int index; long x; long y; };
     const Case cases[] = {
         {0, 0, 17411, 496},      // 380 nm
@@ -69,7 +81,7 @@ TEST_F(LightSourceDominant, DirectionInThousandthsOfADegree)
 
 TEST_F(LightSourceDominant, WavelengthAndPurityAgainstEqualEnergyWhite)
 {
-    // The documented examples: a purple is complementary (sign -1), an orange dominant.
+    // Reference examples of the 5-nm method: a purple is complementary (sign -1), an orange dominant.
     struct Case { double x; double y; double wavelength; double purity; double sign; };
     const Case cases[] = {
         {0.35, 0.2, 547.82, 55.4, -1.0},
@@ -88,9 +100,14 @@ TEST_F(LightSourceDominant, WavelengthAndPurityAgainstEqualEnergyWhite)
 
 TEST_F(LightSourceDominant, SampleOnTheWhiteOrWhiteOnTheLocusFails)
 {
+    // No wavelength exists: missing, not 0.
     double out[3] = {-1.0, -1.0, -1.0};
     EXPECT_EQ(domi(0, kEqualEnergy, kEqualEnergy, out), 0);
-    EXPECT_EQ(out[0], -1.0);
+    EXPECT_EQ(out[0], FLT_MAX);
+    EXPECT_EQ(out[1], FLT_MAX);
+    const double missing[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    EXPECT_EQ(domi(0, missing, kEqualEnergy, out), 0);
+    EXPECT_EQ(out[0], FLT_MAX);
 
     CalculateRoutine::Chromaticity locus[69];
     long angles[69];
@@ -152,6 +169,10 @@ TEST_F(LightSourceDominant, HueAngleFiles)
     routine.Cal_domi_lmq(2, sample, kEqualEnergy, after);
     EXPECT_EQ(after[0], before[0]);
 
+    // The files use '.' whatever the user's decimal separator.
+    const GermanNumbers german;
+    if (!german.active)
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup generates it)";
     double table[ls::kHueAngles];
     std::fill(table, table + ls::kHueAngles, 9.0);
     const auto path = folder() / "E_02.deg";

@@ -9,7 +9,7 @@ using namespace lightsource_test;
 
 TEST(LightSourceTemperature, KnownChromaticities)
 {
-    // Expected Tcp and duv: the documented values of the polynomial for these points.
+    // Expected Tcp and duv: reference values of this polynomial approximation for these points.
     struct Case { const char* name; double x; double y; int observer; double T; double duv; };
     const Case cases[] = {
         {"E", 1.0 / 3.0, 1.0 / 3.0, 2, 5447.8, -0.0044},

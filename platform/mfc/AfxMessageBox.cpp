@@ -3,6 +3,10 @@
 #include <array>
 #include <mutex>
 
+#include "mfc/AfxOperator.h"
+#include "mfc/AfxUiThread.h"
+#include "mfc/CWinApp.h"
+
 namespace {
 
 struct Recorder {
@@ -15,39 +19,78 @@ Recorder& recorder() {
     return instance;
 }
 
-// The answer of the button that has the focus when the box opens: the one MB_DEFBUTTONn names, or the
-// first when the box has fewer buttons.
-int defaultAnswer(UINT type) {
-    static constexpr std::array<std::array<int, 3>, 7> buttons = {{
-        {IDOK, 0, 0},                        // MB_OK
-        {IDOK, IDCANCEL, 0},                 // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},        // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},             // MB_YESNOCANCEL
-        {IDYES, IDNO, 0},                    // MB_YESNO
-        {IDRETRY, IDCANCEL, 0},              // MB_RETRYCANCEL
-        {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
-    }};
-    const UINT kind = type & MB_TYPEMASK;
-    if (kind >= buttons.size()) return IDOK;
-    const auto& row = buttons[kind];
-    const UINT index = (type & MB_DEFMASK) >> 8;
-    return (index < row.size() && row[index] != 0) ? row[index] : row[0];
+// The buttons of each box type, in order.
+constexpr std::array<std::array<int, 3>, 7> kButtons = {{
+    {IDOK, 0, 0},                        // MB_OK
+    {IDOK, IDCANCEL, 0},                 // MB_OKCANCEL
+    {IDABORT, IDRETRY, IDIGNORE},        // MB_ABORTRETRYIGNORE
+    {IDYES, IDNO, IDCANCEL},             // MB_YESNOCANCEL
+    {IDYES, IDNO, 0},                    // MB_YESNO
+    {IDRETRY, IDCANCEL, 0},              // MB_RETRYCANCEL
+    {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
+}};
+
+int showOnThisThread(const AfxMessageBoxRequest& request) {
+    AfxOperator* op = AfxGetOperator();
+    int answer = op ? op->messageBox(request) : AfxDefaultMessageBoxAnswer(request.type);
+    // A person can only press a button the box has.
+    if (!AfxMessageBoxHasButton(request.type, answer)) answer = AfxDefaultMessageBoxAnswer(request.type);
+    Recorder& r = recorder();
+    std::lock_guard lock(r.mutex);
+    r.records.push_back({request.text, request.type, request.helpId, answer, request.textId, request.caption});
+    return answer;
 }
 
 }  // namespace
 
+int AfxDefaultMessageBoxAnswer(UINT type) {
+    const UINT kind = type & MB_TYPEMASK;
+    if (kind >= kButtons.size()) return IDOK;
+    const auto& row = kButtons[kind];
+    const UINT index = (type & MB_DEFMASK) >> 8;
+    return (index < row.size() && row[index] != 0) ? row[index] : row[0];
+}
+
+bool AfxMessageBoxHasButton(UINT type, int answer) {
+    const UINT kind = type & MB_TYPEMASK;
+    if (answer == IDHELP && (type & MB_HELP)) return true;
+    if (kind >= kButtons.size()) return answer == IDOK;
+    for (int button : kButtons[kind]) {
+        if (button != 0 && button == answer) return true;
+    }
+    return false;
+}
+
+int AfxShowMessageBox(const AfxMessageBoxRequest& request) {
+    return static_cast<int>(AfxRunOnUiThread([&request]() -> LRESULT { return showOnThisThread(request); }));
+}
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    AfxMessageBoxRequest request;
+    request.owner = owner;
+    request.text = text;
+    request.caption = caption ? caption : (AfxGetApp() ? AfxGetApp()->m_pszAppName : "");
+    request.type = type;
+    return AfxShowMessageBox(request);
+}
+
 int AfxMessageBox(const char* text, UINT type, UINT helpId) {
-    const int answer = defaultAnswer(type);
-    Recorder& r = recorder();
-    std::lock_guard lock(r.mutex);
-    r.records.push_back({CString(text), type, helpId, answer});
-    return answer;
+    AfxMessageBoxRequest request;
+    request.text = text;
+    request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : "";
+    request.type = type;
+    request.helpId = helpId;
+    return AfxShowMessageBox(request);
 }
 
 int AfxMessageBox(UINT idPrompt, UINT type, UINT helpId) {
-    CString text;
-    text.LoadString(idPrompt);
-    return AfxMessageBox(text.GetString(), type, helpId == static_cast<UINT>(-1) ? idPrompt : helpId);
+    AfxMessageBoxRequest request;
+    request.text.LoadString(idPrompt);
+    request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : "";
+    request.type = type;
+    request.textId = idPrompt;
+    request.helpId = helpId == static_cast<UINT>(-1) ? idPrompt : helpId;
+    return AfxShowMessageBox(request);
 }
 
 std::vector<AfxMessageBoxRecord> AfxGetMessageBoxRecords() {

@@ -1,6 +1,7 @@
 #pragma once
-// AfxMessageBox with the Windows button, icon and answer constants. Until message boxes reach the
-// operator, every box is recorded (text, type, help id) and answered with its default button.
+// AfxMessageBox and MessageBox with the Windows button, icon and answer constants. A box is shown on the
+// user-interface thread (a worker's box is sent there and the worker waits for the answer), answered by the
+// operator (mfc/AfxOperator.h; without one, by its default button) and recorded.
 
 #include <vector>
 
@@ -55,15 +56,27 @@
 #define IDCONTINUE 11
 #endif
 
+struct AfxMessageBoxRequest;
+
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 // The text is string idPrompt of the current resource module.
 int AfxMessageBox(UINT idPrompt, UINT type = MB_OK, UINT helpId = 0);
+// A null caption is the application's name.
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+int AfxShowMessageBox(const AfxMessageBoxRequest& request);
+
+// The button that has the focus when a box of this type opens.
+int AfxDefaultMessageBoxAnswer(UINT type);
+// Whether a box of this type has the button.
+bool AfxMessageBoxHasButton(UINT type, int answer);
 
 struct AfxMessageBoxRecord {
     CString text;
     UINT type = 0;
     UINT helpId = 0;
     int answer = 0;
+    UINT textId = 0;
+    CString caption;
 };
 
 // The boxes shown so far, oldest first, across all threads.

@@ -10,7 +10,8 @@
 //     (time jumps to the time-out and the wait reports WAIT_TIMEOUT), or
 //   - the test calls advance or advanceTo.
 // Waits without a time-out, and a message loop with no timer, block for real until another thread
-// signals them. A manual clock must outlive every thread that uses it.
+// signals them. So on the manual clock a timed wait for what another thread is about to do times out at
+// once; such a wait belongs without a time-out. A manual clock must outlive every thread that uses it.
 
 #include <condition_variable>
 #include <functional>

@@ -181,16 +181,13 @@ void releaseThreadMessages(DWORD threadId) {
 using namespace win32;
 using namespace win32::detail;
 
-BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, MessageCleanup cleanup) {
-    std::lock_guard lock(kernelMutex());
-    MessageQueue* queue = nullptr;
-    if (!hwnd) {
-        queue = &currentQueueLocked();
-    } else if (const WindowObject* window = windowOfLocked(hwnd)) {
-        queue = queueOfLocked(window->threadId);
-    }
+namespace {
+
+// Queues a message to queue (null: the target does not exist, reported as missingError).
+BOOL postTo(MessageQueue* queue, DWORD missingError, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+            MessageCleanup cleanup) {
     if (!queue) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        SetLastError(missingError);
         return FALSE;
     }
     MSG msg;
@@ -206,27 +203,25 @@ BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Mes
     return TRUE;
 }
 
+}  // namespace
+
+BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, MessageCleanup cleanup) {
+    std::lock_guard lock(kernelMutex());
+    MessageQueue* queue = nullptr;
+    if (!hwnd)
+        queue = &currentQueueLocked();
+    else if (const WindowObject* window = windowOfLocked(hwnd))
+        queue = queueOfLocked(window->threadId);
+    return postTo(queue, ERROR_INVALID_WINDOW_HANDLE, hwnd, message, wParam, lParam, cleanup);
+}
+
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostMessageOwned(hwnd, message, wParam, lParam, nullptr);
 }
 
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard lock(kernelMutex());
-    MessageQueue* queue = queueOfLocked(threadId);
-    if (!queue) {
-        SetLastError(ERROR_INVALID_THREAD_ID);
-        return FALSE;
-    }
-    MSG msg;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = GetTickCount();
-    if (!postLocked(*queue, msg, nullptr)) {
-        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
-        return FALSE;
-    }
-    return TRUE;
+    return postTo(queueOfLocked(threadId), ERROR_INVALID_THREAD_ID, nullptr, message, wParam, lParam, nullptr);
 }
 
 BOOL GetMessage(LPMSG msg, HWND filter, UINT filterMin, UINT filterMax) {

@@ -12,7 +12,6 @@
 
 #include <cstddef>
 
-#include "win32/Handles.h"
 #include "win32/WinTypes.h"
 
 #ifndef CALLBACK

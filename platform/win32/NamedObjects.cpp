@@ -74,6 +74,19 @@ int flockRetrying(int fd, int operation) {
     return rc;
 }
 
+// Another process holds the guard only for the moment of its own claim; one stopped in that moment must not
+// hang this process, whose kernel lock is held meanwhile. Real time, as the lock is a real file's.
+bool takeGuard(int guard) {
+    for (int i = 0; i < 5000; ++i) {
+        if (flock(guard, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        usleep(1000);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<KernelObject> findNamedLocked(const std::string& name) {
@@ -102,7 +115,7 @@ int claimProcessName(const std::string& name, bool& heldElsewhere) {
     if (guard < 0)
         return -1;
     const int fd = openLockFile(folder + "/" + fileNameOf(name));
-    if (fd < 0 || flockRetrying(guard, LOCK_EX) != 0) {
+    if (fd < 0 || !takeGuard(guard)) {
         if (fd >= 0)
             close(fd);
         close(guard);

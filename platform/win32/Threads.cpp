@@ -98,55 +98,56 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
     return handle;
 }
 
-DWORD ResumeThread(HANDLE handle) {
-    std::shared_ptr<ThreadObject> thread;
+namespace {
+
+// Runs f on the thread object under the lock; false (and ERROR_INVALID_HANDLE) when there is none.
+template <class F>
+bool withThread(HANDLE handle, F&& f) {
+    std::shared_ptr<ThreadObject> thread;  // released after the lock
     std::lock_guard lock(win32::detail::kernelMutex());
     thread = threadAs(handle);
     if (!thread) {
         SetLastError(ERROR_INVALID_HANDLE);
-        return static_cast<DWORD>(-1);
+        return false;
     }
-    const DWORD previous = thread->suspendCount;
-    if (previous > 0 && --thread->suspendCount == 0)
-        win32::detail::kernelSignal().notify_all();
+    f(*thread);
+    return true;
+}
+
+}  // namespace
+
+DWORD ResumeThread(HANDLE handle) {
+    DWORD previous = static_cast<DWORD>(-1);
+    withThread(handle, [&](ThreadObject& t) {
+        previous = t.suspendCount;
+        if (previous > 0 && --t.suspendCount == 0)
+            win32::detail::kernelSignal().notify_all();
+    });
     return previous;
 }
 
 BOOL GetExitCodeThread(HANDLE handle, LPDWORD exitCode) {
-    std::shared_ptr<ThreadObject> thread;
-    std::lock_guard lock(win32::detail::kernelMutex());
-    thread = threadAs(handle);
-    if (!thread || !exitCode) {
-        SetLastError(thread ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    if (!exitCode) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    *exitCode = thread->exitCode;
-    return TRUE;
+    return withThread(handle, [&](ThreadObject& t) { *exitCode = t.exitCode; }) ? TRUE : FALSE;
 }
 
 BOOL SetThreadPriority(HANDLE handle, int priority) {
     const bool known = priority == THREAD_PRIORITY_IDLE || priority == THREAD_PRIORITY_TIME_CRITICAL ||
                        (priority >= THREAD_PRIORITY_LOWEST && priority <= THREAD_PRIORITY_HIGHEST);
-    std::shared_ptr<ThreadObject> thread;
-    std::lock_guard lock(win32::detail::kernelMutex());
-    thread = threadAs(handle);
-    if (!thread || !known) {
-        SetLastError(thread ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    if (!known) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    thread->priority = priority;
-    return TRUE;
+    return withThread(handle, [&](ThreadObject& t) { t.priority = priority; }) ? TRUE : FALSE;
 }
 
 int GetThreadPriority(HANDLE handle) {
-    std::shared_ptr<ThreadObject> thread;
-    std::lock_guard lock(win32::detail::kernelMutex());
-    thread = threadAs(handle);
-    if (!thread) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return THREAD_PRIORITY_ERROR_RETURN;
-    }
-    return thread->priority;
+    int priority = THREAD_PRIORITY_ERROR_RETURN;
+    withThread(handle, [&](ThreadObject& t) { priority = t.priority; });
+    return priority;
 }
 
 DWORD GetCurrentThreadId() {

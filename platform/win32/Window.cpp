@@ -106,6 +106,17 @@ void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropp
         removeWindowLocked(hwnd, dropped);
 }
 
+bool withWindow(HWND hwnd, const std::function<void(WindowObject&)>& f) {
+    std::lock_guard lock(kernelMutex());
+    WindowObject* window = windowOfLocked(hwnd);
+    if (!window) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    f(*window);
+    return true;
+}
+
 LRESULT callWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WNDPROC proc = nullptr;
     {
@@ -238,13 +249,9 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 }
 
 HWND GetParent(HWND hwnd) {
-    std::lock_guard lock(kernelMutex());
-    const WindowObject* window = windowOfLocked(hwnd);
-    if (!window) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
-    }
-    return (window->style & (WS_CHILD | WS_POPUP)) ? window->parent : nullptr;
+    HWND parent = nullptr;
+    withWindow(hwnd, [&](WindowObject& w) { parent = (w.style & (WS_CHILD | WS_POPUP)) ? w.parent : nullptr; });
+    return parent;
 }
 
 HWND GetWindow(HWND hwnd, UINT relation) {
@@ -282,36 +289,26 @@ HWND GetWindow(HWND hwnd, UINT relation) {
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
-    std::lock_guard lock(kernelMutex());
-    const WindowObject* window = windowOfLocked(dialog);
-    if (!window) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return nullptr;
-    }
-    for (HWND c : window->children)
-        if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD) && child->id == id)
-            return c;
-    return nullptr;
+    HWND item = nullptr;
+    withWindow(dialog, [&](WindowObject& w) {
+        for (HWND c : w.children)
+            if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD) && child->id == id) {
+                item = c;
+                return;
+            }
+    });
+    return item;
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    std::lock_guard lock(kernelMutex());
-    const WindowObject* window = windowOfLocked(hwnd);
-    if (!window) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
-    return (window->style & WS_CHILD) ? static_cast<int>(window->id) : 0;
+    int id = 0;
+    withWindow(hwnd, [&](WindowObject& w) { id = (w.style & WS_CHILD) ? static_cast<int>(w.id) : 0; });
+    return id;
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
-    std::lock_guard lock(kernelMutex());
-    const WindowObject* window = windowOfLocked(hwnd);
-    if (!window) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return 0;
-    }
-    if (processId)
+    DWORD threadId = 0;
+    if (withWindow(hwnd, [&](WindowObject& w) { threadId = w.threadId; }) && processId)
         *processId = GetCurrentProcessId();
-    return window->threadId;
+    return threadId;
 }

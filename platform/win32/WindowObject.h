@@ -2,6 +2,7 @@
 // Inside the platform only: the window and class tables. Used with the kernel lock held unless it says
 // otherwise.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ WindowObject* windowOfLocked(HWND hwnd);
 // Forgets every window of an ended thread without calling its procedures; their queued messages go into
 // dropped.
 void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropped);
+
+// Without the lock: runs f on the window under the lock; false (and ERROR_INVALID_WINDOW_HANDLE) when hwnd
+// is not a window.
+bool withWindow(HWND hwnd, const std::function<void(WindowObject&)>& f);
 
 // Without the lock: calls the window's current procedure; 0 when it is not a window.
 LRESULT callWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

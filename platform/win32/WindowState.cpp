@@ -25,19 +25,6 @@ POINT screenOriginLocked(const WindowObject& window) {
     return origin;
 }
 
-// Runs f on the window with the lock held; false (and ERROR_INVALID_WINDOW_HANDLE) when there is none.
-template <class F>
-bool withWindow(HWND hwnd, F&& f) {
-    std::lock_guard lock(kernelMutex());
-    WindowObject* window = windowOfLocked(hwnd);
-    if (!window) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return false;
-    }
-    f(*window);
-    return true;
-}
-
 }  // namespace
 
 LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {

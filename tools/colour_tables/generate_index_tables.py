@@ -30,6 +30,12 @@ How the Munsell table is made:
     hue of row 1.
   * x, y, Y become X, Y, Z and then L*, a*, b* with the white point 98.074, 100, 118.232 (the library's
     C/2-degree white) and the library's L* function (0.008856 and 7.787).
+  * The real set stops at the chroma each hue reaches in real colours, which differs from value to
+    value and from hue to hue; a table point exists only where both value levels around a sample have
+    it. So each page of each level is continued beyond its last colour, up to the last row that the
+    neighbouring pages (one either side) of the same and the neighbouring levels reach, within the
+    level's row count: straight on in a*, b* along the last two chromas (the neutral point and chroma 2
+    when chroma 2 is the last). Colours at the edge of the real set then convert like all others.
   * Hue code = hab x 50 + 10000 and chroma code = C*ab x 100, both rounded to the nearest integer
     (halves away from zero). Hue angles are unwrapped page by page around the hue of the same page at
     value 5, chroma 2 (page 0, 10RP, taken between -180 and 180 degrees), so that each row increases
@@ -105,12 +111,16 @@ def lab_f(ratio):
     return ratio ** (1.0 / 3.0) if ratio > 0.008856 else 7.787 * ratio + 16.0 / 116.0
 
 
-def lab_hue_chroma(x, y, big_y):
-    """CIELAB hue angle (degrees, 0..360) and chroma of x, y, Y under the C/2-degree white."""
+def lab_ab(x, y, big_y):
+    """CIELAB a*, b* of x, y, Y under the C/2-degree white."""
     xyz = (x / y * big_y, big_y, (1.0 - x - y) / y * big_y)
     fx, fy, fz = (lab_f(v / w) for v, w in zip(xyz, WHITE_C2))
-    a, b = 500.0 * (fx - fy), 200.0 * (fy - fz)
-    return math.degrees(math.atan2(b, a)) % 360.0, math.hypot(a, b)
+    return 500.0 * (fx - fy), 200.0 * (fy - fz)
+
+
+def hue_chroma(ab):
+    """CIELAB hue angle (degrees, 0..360) and chroma."""
+    return math.degrees(math.atan2(ab[1], ab[0])) % 360.0, math.hypot(*ab)
 
 
 def read_renotation(path):
@@ -154,23 +164,57 @@ def value_luminance(colours, value):
     return next(c[2] for (_, v, _), c in colours.items() if v == float(value))
 
 
-def level_points(colours, value, rows):
-    """[row][page] -> (hue angle, chroma) or None for one value level, rows 0..rows."""
+def level_ab(colours, value, rows):
+    """[row][page] -> (a*, b*) or None for one value level, rows 1..rows (row 0 left empty)."""
     source_value = value if value >= 1 else 1
-    points = []
-    for row in range(rows + 1):
+    big_y = value_luminance(colours, value)
+    points = [[None] * PAGES]
+    for row in range(1, rows + 1):
         line = []
         for page in range(PAGES):
-            if row == 0:
-                line.append(None)  # filled from row 1 below
-                continue
             xy = chromaticity_at(colours, page_name(page), source_value, row_chroma(row))
-            if xy is None:
-                line.append(None)
-                continue
-            big_y = value_luminance(colours, value)
-            line.append(lab_hue_chroma(xy[0], xy[1], big_y))
+            line.append(None if xy is None else lab_ab(xy[0], xy[1], big_y))
         points.append(line)
+    return points
+
+
+def last_row(points, page):
+    """The last row of a page that holds a colour; the rows below it must all hold one."""
+    rows = [row for row in range(1, len(points)) if points[row][page] is not None]
+    if rows and rows != list(range(1, rows[-1] + 1)):
+        sys.exit(f"page {page_name(page)}: renotation chromas with gaps")
+    return rows[-1] if rows else 0
+
+
+def extend_levels(levels):
+    """Continues each page of each level beyond its last colour as far as the neighbouring pages and
+    levels reach, straight on in a*, b* along the chroma of the last two colours."""
+    reach = [[last_row(points, page) for page in range(PAGES)] for points in levels]
+    for k, points in enumerate(levels):
+        for page in range(PAGES):
+            last = reach[k][page]
+            if last == 0:
+                continue
+            wanted = max(reach[kk][pp % PAGES] for kk in range(max(0, k - 1), min(len(levels), k + 2))
+                         for pp in range(page - 1, page + 2))
+            wanted = min(wanted, len(points) - 1)
+            top = row_chroma(last)
+            below = top - 2 if top > 2 else 0
+            a2, b2 = points[last][page]
+            a1, b1 = points[chroma_row(below)][page] if below > 0 else (0.0, 0.0)
+            for row in range(last + 1, wanted + 1):
+                step = (row_chroma(row) - top) / (top - below)
+                points[row][page] = (a2 + step * (a2 - a1), b2 + step * (b2 - b1))
+    return levels
+
+
+def chroma_row(chroma):
+    return chroma if chroma < 4 else (chroma + 4) // 2
+
+
+def level_points(ab_points):
+    """[row][page] -> (hue angle, chroma) or None, row 0 the neutral axis with the hue of row 1."""
+    points = [[None if ab is None else hue_chroma(ab) for ab in line] for line in ab_points]
     points[0] = [None if p is None else (p[0], 0.0) for p in points[1]]
     return points
 
@@ -180,7 +224,7 @@ def reference_angles(colours):
     angles = []
     for page in range(PAGES):
         xy = colours[(page_name(page), 5.0, 2.0)]
-        angle = lab_hue_chroma(*xy)[0]
+        angle = hue_chroma(lab_ab(*xy))[0]
         if page == 0:
             angle = angle - 360.0 if angle > 180.0 else angle
         else:
@@ -375,7 +419,8 @@ def main():
 
     colours = read_renotation(os.path.join(args.data, "munsell_renotation_real.csv"))
     references = reference_angles(colours)
-    levels = [coded_rows(level_points(colours, value, rows), references) for value, _, rows in LEVELS]
+    ab_levels = extend_levels([level_ab(colours, value, rows) for value, _, rows in LEVELS])
+    levels = [coded_rows(level_points(points), references) for points in ab_levels]
     problems, notes = check_munsell(levels, colours)
 
     table = read_density(os.path.join(args.data, "densitometry_status_A_T_10nm.csv"))

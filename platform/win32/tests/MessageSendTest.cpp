@@ -161,37 +161,19 @@ TEST(MessageSend, TwoThreadsSendingToEachOtherDoNotDeadlock) {
 }
 
 namespace {
-struct Quitter {
-    HWND window = nullptr;
-    HANDLE created = nullptr;
-    HANDLE leave = nullptr;
-    testsupport::Handler none;
-};
-DWORD WINAPI createWindowAndLeaveWithoutPumping(LPVOID p) {
-    auto* q = static_cast<Quitter*>(p);
-    q->window = testsupport::createWindow(&q->none);
-    SetEvent(q->created);
-    WaitForSingleObject(q->leave, INFINITE);
-    return 0;
-}
 DWORD WINAPI releaseAfterAWhile(LPVOID p) {
     Sleep(50);
-    SetEvent(static_cast<HANDLE>(p));
+    static_cast<testsupport::ForeignWindow*>(p)->leave();
     return 0;
 }
 }  // namespace
 
 TEST(MessageSend, SendToAThreadThatEndsWithoutAnsweringReturnsZero) {
-    Quitter q;
-    q.created = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    q.leave = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    HANDLE owner = CreateThread(nullptr, 0, createWindowAndLeaveWithoutPumping, &q, 0, nullptr);
-    ASSERT_EQ(WaitForSingleObject(q.created, INFINITE), WAIT_OBJECT_0);
-    HANDLE releaser = CreateThread(nullptr, 0, releaseAfterAWhile, q.leave, 0, nullptr);
-    EXPECT_EQ(SendMessage(q.window, WM_USER, 0, 0), 0);  // blocks until the owner ends
-    ASSERT_EQ(WaitForSingleObject(owner, INFINITE), WAIT_OBJECT_0);
-    EXPECT_FALSE(IsWindow(q.window));
+    testsupport::ForeignWindow foreign;
+    HANDLE releaser = CreateThread(nullptr, 0, releaseAfterAWhile, &foreign, 0, nullptr);
+    EXPECT_EQ(SendMessage(foreign.hwnd(), WM_USER, 0, 0), 0);  // blocks until the owner ends
+    ASSERT_EQ(WaitForSingleObject(foreign.thread(), INFINITE), WAIT_OBJECT_0);
+    EXPECT_FALSE(IsWindow(foreign.hwnd()));
     WaitForSingleObject(releaser, INFINITE);
-    for (HANDLE h : {owner, releaser, q.created, q.leave})
-        CloseHandle(h);
+    CloseHandle(releaser);
 }

@@ -136,13 +136,14 @@ DWORD WINAPI tryEnter(LPVOID p) {
     return 1;
 }
 
-DWORD tryFromAnotherThread(CRITICAL_SECTION& section) {
-    HANDLE thread = CreateThread(nullptr, 0, tryEnter, &section, 0, nullptr);
+// Runs f(argument) on a new thread and gives its exit code.
+DWORD runOn(LPTHREAD_START_ROUTINE f, LPVOID argument) {
+    HANDLE thread = CreateThread(nullptr, 0, f, argument, 0, nullptr);
     WaitForSingleObject(thread, INFINITE);
-    DWORD entered = 0;
-    GetExitCodeThread(thread, &entered);
+    DWORD code = 0;
+    GetExitCodeThread(thread, &code);
     CloseHandle(thread);
-    return entered;
+    return code;
 }
 }  // namespace
 
@@ -151,11 +152,11 @@ TEST(Sync, CriticalSectionIsRecursiveForItsOwner) {
     InitializeCriticalSection(&section);
     EnterCriticalSection(&section);
     EXPECT_TRUE(TryEnterCriticalSection(&section));  // the owner enters again
-    EXPECT_EQ(tryFromAnotherThread(section), 0u);
+    EXPECT_EQ(runOn(tryEnter, &section), 0u);
     LeaveCriticalSection(&section);
-    EXPECT_EQ(tryFromAnotherThread(section), 0u);  // still held once
+    EXPECT_EQ(runOn(tryEnter, &section), 0u);  // still held once
     LeaveCriticalSection(&section);
-    EXPECT_EQ(tryFromAnotherThread(section), 1u);
+    EXPECT_EQ(runOn(tryEnter, &section), 1u);
     DeleteCriticalSection(&section);
 }
 
@@ -163,14 +164,6 @@ namespace {
 DWORD WINAPI takeMutexAndEnd(LPVOID p) { return WaitForSingleObject(static_cast<HANDLE>(p), 0); }
 DWORD WINAPI releaseForeignMutex(LPVOID p) {
     return ReleaseMutex(static_cast<HANDLE>(p)) ? 0 : GetLastError();
-}
-DWORD runOn(LPTHREAD_START_ROUTINE f, HANDLE argument) {
-    HANDLE thread = CreateThread(nullptr, 0, f, argument, 0, nullptr);
-    WaitForSingleObject(thread, INFINITE);
-    DWORD code = 0;
-    GetExitCodeThread(thread, &code);
-    CloseHandle(thread);
-    return code;
 }
 }  // namespace
 

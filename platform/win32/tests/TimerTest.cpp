@@ -25,12 +25,17 @@ double realSecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Timers on a manual clock that starts at kStart.
+class TimerOnManualClock : public ::testing::Test {
+protected:
+    win32::ManualClock m_clock{kStart};
+    win32::ScopedClock m_use{m_clock};
+};
+
 }  // namespace
 
-TEST(Timer, SleepsAndAOneSecondTimerOnTheManualClockFireInOrderWithoutRealTime) {
+TEST_F(TimerOnManualClock, SleepsAndAOneSecondTimerOnTheManualClockFireInOrderWithoutRealTime) {
     const auto realStart = std::chrono::steady_clock::now();
-    win32::ManualClock clock(kStart);
-    win32::ScopedClock use(clock);
     std::vector<std::string> events;
     testsupport::Handler onTimer = [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (m == WM_TIMER)
@@ -56,9 +61,7 @@ TEST(Timer, SleepsAndAOneSecondTimerOnTheManualClockFireInOrderWithoutRealTime) 
     DestroyWindow(window);
 }
 
-TEST(Timer, NeverHasMoreThanOneMessagePendingAndKeepsItsCadence) {
-    win32::ManualClock clock(kStart);
-    win32::ScopedClock use(clock);
+TEST_F(TimerOnManualClock, NeverHasMoreThanOneMessagePendingAndKeepsItsCadence) {
     testsupport::Handler none;
     HWND window = testsupport::createWindow(&none);
     SetTimer(window, 7, 1000, nullptr);
@@ -86,9 +89,7 @@ TEST(Timer, NeverHasMoreThanOneMessagePendingAndKeepsItsCadence) {
     DestroyWindow(window);
 }
 
-TEST(Timer, AnIdleMessageLoopJumpsToTheNextTimer) {
-    win32::ManualClock clock(kStart);
-    win32::ScopedClock use(clock);
+TEST_F(TimerOnManualClock, AnIdleMessageLoopJumpsToTheNextTimer) {
     testsupport::Handler none;
     HWND window = testsupport::createWindow(&none);
     SetTimer(window, 1, 300, nullptr);
@@ -122,9 +123,7 @@ void CALLBACK recordTimer(HWND hwnd, UINT message, UINT_PTR id, DWORD) {
 }
 }  // namespace
 
-TEST(Timer, ThreadTimerWithCallbackIsCalledByDispatch) {
-    win32::ManualClock clock(kStart);
-    win32::ScopedClock use(clock);
+TEST_F(TimerOnManualClock, ThreadTimerWithCallbackIsCalledByDispatch) {
     g_callbackIds.clear();
     const UINT_PTR id = SetTimer(nullptr, 0, 250, recordTimer);
     ASSERT_NE(id, 0u);
@@ -151,28 +150,8 @@ TEST(Timer, FiresOnTheRealClockToo) {
     DestroyWindow(window);
 }
 
-namespace {
-struct TimerAttempt {
-    HWND window;
-    UINT_PTR result = 1;
-    DWORD error = 0;
-};
-DWORD WINAPI setTimerOnForeignWindow(LPVOID p) {
-    auto* attempt = static_cast<TimerAttempt*>(p);
-    attempt->result = SetTimer(attempt->window, 1, 100, nullptr);
-    attempt->error = GetLastError();
-    return 0;
-}
-}  // namespace
-
 TEST(Timer, OnlyTheWindowsThreadSetsItsTimers) {
-    testsupport::Handler none;
-    HWND window = testsupport::createWindow(&none);
-    TimerAttempt attempt{window};
-    HANDLE thread = CreateThread(nullptr, 0, setTimerOnForeignWindow, &attempt, 0, nullptr);
-    WaitForSingleObject(thread, INFINITE);
-    EXPECT_EQ(attempt.result, 0u);
-    EXPECT_EQ(attempt.error, static_cast<DWORD>(ERROR_ACCESS_DENIED));
-    CloseHandle(thread);
-    DestroyWindow(window);
+    testsupport::ForeignWindow foreign;
+    EXPECT_EQ(SetTimer(foreign.hwnd(), 1, 100, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
 }

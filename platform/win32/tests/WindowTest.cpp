@@ -235,34 +235,12 @@ TEST(Window, CloseDestroysByDefault) {
     EXPECT_FALSE(IsWindow(window));
 }
 
-namespace {
-struct Foreign {
-    HWND window = nullptr;
-    HANDLE created = nullptr;
-    HANDLE leave = nullptr;
-    testsupport::Handler none;
-};
-DWORD WINAPI ownAWindow(LPVOID p) {
-    auto* f = static_cast<Foreign*>(p);
-    f->window = testsupport::createWindow(&f->none);
-    SetEvent(f->created);
-    WaitForSingleObject(f->leave, INFINITE);
-    return 0;
-}
-}  // namespace
-
 TEST(Window, OnlyTheOwningThreadDestroysAWindowAndItGoesWithItsThread) {
-    Foreign f;
-    f.created = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    f.leave = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    HANDLE thread = CreateThread(nullptr, 0, ownAWindow, &f, 0, nullptr);
-    ASSERT_EQ(WaitForSingleObject(f.created, INFINITE), WAIT_OBJECT_0);
-    EXPECT_FALSE(DestroyWindow(f.window));
+    testsupport::ForeignWindow foreign;
+    EXPECT_FALSE(DestroyWindow(foreign.hwnd()));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-    EXPECT_TRUE(IsWindow(f.window));
-    SetEvent(f.leave);
-    ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
-    EXPECT_FALSE(IsWindow(f.window));
-    for (HANDLE h : {thread, f.created, f.leave})
-        CloseHandle(h);
+    EXPECT_TRUE(IsWindow(foreign.hwnd()));
+    foreign.leave();
+    ASSERT_EQ(WaitForSingleObject(foreign.thread(), INFINITE), WAIT_OBJECT_0);
+    EXPECT_FALSE(IsWindow(foreign.hwnd()));
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "win32/Sync.h"
+#include "win32/Threads.h"
 #include "win32/Window.h"
 
 namespace testsupport {
@@ -41,5 +43,42 @@ inline HWND createWindow(Handler* handler, HWND parent = nullptr, DWORD style = 
                           rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
                           handler);
 }
+
+// A window that another thread creates and keeps, without pumping messages, until leave(); the thread then
+// ends without destroying it.
+class ForeignWindow {
+public:
+    ForeignWindow() {
+        m_thread = CreateThread(nullptr, 0, &ForeignWindow::run, this, 0, nullptr);
+        WaitForSingleObject(m_created, INFINITE);
+    }
+    ~ForeignWindow() {
+        leave();
+        WaitForSingleObject(m_thread, INFINITE);
+        for (HANDLE h : {m_thread, m_created, m_leave})
+            CloseHandle(h);
+    }
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+    HWND hwnd() const { return m_hwnd; }
+    HANDLE thread() const { return m_thread; }
+    void leave() { SetEvent(m_leave); }
+
+private:
+    static DWORD WINAPI run(LPVOID self) {
+        auto* foreign = static_cast<ForeignWindow*>(self);
+        foreign->m_hwnd = createWindow(&foreign->m_handler);
+        SetEvent(foreign->m_created);
+        WaitForSingleObject(foreign->m_leave, INFINITE);
+        return 0;
+    }
+
+    HANDLE m_created = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    HANDLE m_leave = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    Handler m_handler;
+    HWND m_hwnd = nullptr;
+    HANDLE m_thread = nullptr;
+};
 
 }  // namespace testsupport

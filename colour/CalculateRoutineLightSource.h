@@ -1,13 +1,23 @@
 #pragma once
-// Data files read by the light-source formulas: the hue-angle files of the dominant wavelength and the
-// sample spectra of the visible-range metamerism index.
+// Inside the light-source formulas of CalculateRoutine: the data files they read (the hue-angle files
+// of the dominant wavelength, the sample spectra of the visible-range metamerism index) and what their
+// sources share.
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 class CalculateRoutine;
 
 namespace tintoric::lightsource {
+
+// True when elements 1 and 2 of a Y, x, y (or L*, u', v') triple hold a chromaticity; FLT_MAX marks a
+// missing value.
+inline bool hasChromaticity(const double triple[3])
+{
+    return std::isfinite(triple[1]) && std::isfinite(triple[2]) && triple[1] != FLT_MAX && triple[2] != FLT_MAX;
+}
 
 inline constexpr int kHueAngles = 320;  // 380 .. 699 nm at 1 nm
 

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "CalculateColorControlTestFixture.h"
+
+using CalculateColorControlConversionsTest = CalculatorTest;
+
+TEST_F(CalculateColorControlConversionsTest, DisplayColourOfXYZ)
+{
+    CalculateColorControl calculator;
+    struct Case {
+        float X, Y, Z;
+        unsigned long colour;
+    };
+    const Case cases[] = {
+        {20.0f, 20.0f, 20.0f, 59 + 256 * 48 + 65536 * 46},       // 3027003
+        {95.047f, 100.0f, 108.883f, 254 + 256 * 255 + 65536 * 255},  // green and blue clamped
+        {0.0f, 0.0f, 0.0f, 0},
+        {0.0f, 50.0f, 0.0f, 0 + 256 * 255 + 65536 * 0},         // red and blue negative: 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << ' ' << c.Y << ' ' << c.Z);
+        float XYZ[3] = {c.X, c.Y, c.Z};
+        unsigned long colour = 12345;
+        calculator.convertXYZtoRGB(XYZ, &colour);
+        EXPECT_EQ(colour, c.colour);
+    }
+}
+
+TEST_F(CalculateColorControlConversionsTest, InverseConversionsWithoutWhite)
+{
+    CalculateColorControl calculator;
+    // Y 50, x 0.3, y 0.4: X = Y x / y = 37.5, Z = Y (1 - x - y) / y = 37.5.
+    double Yxy[3] = {50.0, 0.3, 0.4};
+    double XYZ[3] = {};
+    EXPECT_TRUE(calculator.convertYxyToXYZ(Yxy, XYZ));
+    EXPECT_DOUBLE_EQ(XYZ[0], 37.5);
+    EXPECT_DOUBLE_EQ(XYZ[1], 50.0);
+    EXPECT_DOUBLE_EQ(XYZ[2], 37.5);
+    double flat[3] = {50.0, 0.3, 0.0};
+    EXPECT_FALSE(calculator.convertYxyToXYZ(flat, XYZ));
+}
+
+TEST_F(CalculateColorControlConversionsTest, SlotFormsServeOnlyTheSlotsConditions)
+{
+    CalculateColorControl calculator;
+    ListIterator observer({2});
+    ListIterator illuminants({2, 4});
+    calculator.setObserverAndIlluminant(&observer, &illuminants);
+    double Yxy[3] = {50.0, 0.3, 0.4};
+    double XYZ[3] = {};
+    struct Case {
+        int slot;
+        int observer;
+        int illuminant;
+        bool served;
+    };
+    const Case cases[] = {
+        {1, 2, 2, true}, {2, 2, 4, true},
+        {1, 10, 2, false}, {1, 2, 4, false}, {3, 2, 0, true},  // slot 3 is unused: illuminant 0
+        {0, 2, 0, false}, {4, 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << " observer " << c.observer << " illuminant "
+                                        << c.illuminant);
+        EXPECT_EQ(calculator.convertYxyToXYZ(Yxy, XYZ, c.slot, c.observer, c.illuminant), c.served);
+    }
+}
+
+TEST_F(CalculateColorControlConversionsTest, InverseConversionsTakeTheirWhite)
+{
+    // A neutral of L* 50 has Y = 100 ((50 + 16) / 116)^3 = 18.41865... and X / Y, Z / Y those of the
+    // white; Hunter L 50 has Y = (L / 10)^2 = 25. Whites of 2 degrees (CIE 15): D65 95.047, 100, 108.883;
+    // C 98.074, 100, 118.232 (the 1-nm white, from 380 nm only, falls up to 0.001 short of the tables').
+    const double lStarY = 18.418651851244416;  // Python: 100 * (66 / 116) ** 3
+    CalculateColorControl calculator;
+    double neutral[3] = {50.0, 0.0, 0.0};
+    double XYZ[3] = {};
+    EXPECT_FALSE(calculator.convertLabToXYZ(neutral, XYZ));  // no direct-conversion selection yet
+
+    calculator.setObsIll(2, 4);
+    ASSERT_TRUE(calculator.convertLabToXYZ(neutral, XYZ));
+    EXPECT_NEAR(XYZ[1], lStarY, 1e-9);
+    EXPECT_NEAR(XYZ[0] / XYZ[1], 0.95047, 5e-4);
+    EXPECT_NEAR(XYZ[2] / XYZ[1], 1.08883, 5e-4);
+    ASSERT_TRUE(calculator.convertHLabToXYZ(neutral, XYZ));
+    EXPECT_NEAR(XYZ[1], 25.0, 1e-9);
+    EXPECT_NEAR(XYZ[0] / XYZ[1], 0.95047, 5e-4);
+
+    ListIterator observer({2});
+    ListIterator illuminants({2});
+    calculator.setObserverAndIlluminant(&observer, &illuminants);
+    ASSERT_TRUE(calculator.convertLabToXYZ(neutral, XYZ, 1, 2, 2));
+    EXPECT_NEAR(XYZ[1], lStarY, 1e-9);
+    EXPECT_NEAR(XYZ[0] / XYZ[1], 0.98074, 5e-4);
+    EXPECT_NEAR(XYZ[2] / XYZ[1], 1.18232, 1e-3);
+    double LCh[3] = {50.0, 0.0, 123.0};  // no chroma: the hue does not matter
+    ASSERT_TRUE(calculator.convertLChToXYZ(LCh, XYZ, 1, 2, 2));
+    EXPECT_NEAR(XYZ[0] / XYZ[1], 0.98074, 5e-4);
+    ASSERT_TRUE(calculator.convertHLabToXYZ(neutral, XYZ, 1, 2, 2));
+    EXPECT_NEAR(XYZ[1], 25.0, 1e-9);
+    EXPECT_NEAR(XYZ[2] / XYZ[1], 1.18232, 1e-3);
+    // A slot without an illuminant has no white.
+    EXPECT_FALSE(calculator.convertLabToXYZ(neutral, XYZ, 2, 2, 0));
+    EXPECT_FALSE(calculator.convertLChToXYZ(LCh, XYZ, 1, 10, 2));
+}

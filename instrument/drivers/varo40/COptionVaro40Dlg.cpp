@@ -1,0 +1,15 @@
+#include "COptionVaro40Dlg.h"
+
+#include "mfc/AfxMessageBox.h"
+
+namespace zeltvaro40 {
+
+COptionVaro40Dlg::COptionVaro40Dlg(CWnd* parent) : m_parent(parent) {}
+
+INT_PTR COptionVaro40Dlg::DoModal() {
+    // TODO(dialog model): the dialog's controls arrive with the platform's dialogs; until then it answers
+    // as the operator's Cancel would.
+    return IDCANCEL;
+}
+
+}  // namespace zeltvaro40

@@ -1,0 +1,162 @@
+#pragma once
+// The strategy of the Varo-40 spectroradiometer: ASCII command lines over its USB (CDC) serial link, the
+// settings, identification and user-calibration channels of the instrument.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ConcreteSensor.h"
+
+class CRegistryAccess;
+class SerialPort;
+
+class ZeltVaro40 : public ConcreteSensor {
+public:
+    // The one instance of the library, created on the first call.
+    static AbstractSensorStrategy* getInstance();
+
+    ~ZeltVaro40() override;
+
+    // The strategy interface.
+    int connect() override;
+    void disconnect() override;
+    int checkInstrumentEnable() override;
+    void setMeasurementType(int method) override;
+    int checkSetupStatus() override;
+    int setSetupStatus() override;
+    int setupInstrument() override;
+    void setApplicationObserver(int observer) override;
+    int doBlackCalibration() override;
+    int doWhiteCalibration() override;
+    bool getCalibrationImage(int step, CString& path) override;
+    int doMeasurement(std::vector<MeasuringData>& result, HWND progress) override;
+    void setMeasurementCancel(bool cancel) override;
+    int doInstrumentOption() override;
+    int deleteInstrumentData() override;
+    int setupRSProperty(HWND parent, int notConnected) override;
+    int checkInstrumentState() override;
+    // Arms ("MSWE,1") or disarms ("MSWE,0") the measure key; the flag is not used by this model.
+    int setTriggerEnable(bool enable, bool flag) override;
+
+    // The calibration mode of the settings; the flag form codes wavelength 1, ND 2 and level 4 as the
+    // channel modes 5, 9, 21, 4, 22, 23, 24.
+    virtual void setCalibrationMode(bool wavelength, bool nd, bool level);
+    virtual void setCalibrationMode(int mode);
+    virtual int getCalibrationMode() const;
+    virtual int setupInstrumentView();
+
+    // One exchange: sends the command line and reads one reply line. A status reply begins "OK"/"ER" and
+    // two digits; a data reply begins "ER" only for an error. 0, 10 (instrument error), -10 (no answer).
+    int doCommunication(const CString& command, CString& reply, int timeoutSeconds, bool statusReply);
+    // One more reply line without sending (the completion of a measurement).
+    int doCommunication_Recv(CString& reply, int timeoutSeconds);
+    int setRemoteMode(int on);
+    int openPort();
+    int closePort();
+
+    // Values go to the instrument as the eight hex digits of their single-precision bits.
+    void getDoubleToHex(double& value, CString& text);
+    void getHexToDouble(CString text, double& value);
+
+    // The texts of error and warning codes, from the driver's table, into the InstrumentState.
+    void setErrorMessage(int code);
+    static void setErrorMessageTrgMode(int code, ZeltVaro40* sensor);
+    void setWarningMessage(int code);
+
+    // Identification and settings.
+    int checkInstrumentId();
+    int checkLens();
+    int setLens();
+    int checkArea();
+    int checkNd();
+    int setNd();
+    int checkSpeed();
+    int setSpeed();
+    int checkSync();
+    int setSync();
+
+    // User-calibration channels. Channel 99 stands for the instrument's active channel.
+    int checkCalibrationCh(int channel, int& activeChannel, int& mode, int& reserved, CString& id, bool detailed);
+    // Rebuilds the calibration-channel list: channels 0 to 10, each "%02d%s" of its mode and ID.
+    int checkCalibrationCh();
+    int checkActiveCh();
+    int setActiveCh();
+    int setCalibrationId(int channel, const CString& id);
+    // 0 when the instrument holds close-up lens (ND filter 1 or 2) correction factors for its angle.
+    int checkAdapterLens();
+    int checkAdapterNd(int filter);
+
+    // The settings of the instrument's own display and keys.
+    int checkColorSpace(int& colorSpace);
+    int setColorSpace(int colorSpace);
+    int checkDisplayMode(int& mode);
+    int setDisplayMode(int mode);
+    int checkObserver(int& observer);
+    int setObserver(int observer);
+    int checkBackLight(int& common, int& measuring);
+    int setBackLight(int common, int measuring);
+    int checkLuminanceMode(int& mode);
+    int setLuminanceMode(int mode);
+    int checkActiveTarget();
+    int setActiveTarget(int target);
+
+    int getApplicationObserver() const { return m_applicationObserver; }
+    int getInsertNd() const { return m_insertNd; }
+    void setInsertNd(int nd);
+    int getActiveTarget() const { return m_activeTarget; }
+    int getMesAng() const { return m_mesAng; }
+    void setMesAng(int angle) { m_mesAng = angle; }
+    bool getDoWhiteCalb() const { return m_doWhiteCalb; }
+    void setDoWhiteCalb(bool running) { m_doWhiteCalb = running; }
+    // The ROM version times 100, known after connect.
+    int getRomNumber() const { return m_romNumber; }
+
+    void SetWhiteCalirationPathStdToReg(CString& path);
+    CString GetWhiteCalibrationPathStdFromReg() const { return m_whitePathStd; }
+    void SetWhiteCalibrationPathUserToReg(CString& path);
+    CString GetWhiteCalibrationPathUserFromReg() const { return m_whitePathUser; }
+    void SetWhiteCalibrationUserOnToReg(int on);
+    int GetWhiteCalibrationUserOnFromReg() const { return m_whiteUserOn; }
+
+    // The folder of the driver library, and below it the folder of the calibration and correction files.
+    CString GetAppFolderPath() const;
+    CString GetVaro40SystemFolderPath() const;
+
+protected:
+    ZeltVaro40();
+    void initializeInstrument() override;
+
+private:
+    // The speed list and manual limits of the connected instrument's ROM version.
+    void fitSpeedsToRom();
+    // Re-enters remote mode after the instrument answered "ER00" and reads identity and settings again.
+    int recoverRemoteMode(bool statusReply);
+    // One scan of a user-calibration table; true when a point differs from its value without correction.
+    bool scanChannelTable(int table, int channel, int firstPoint, int lastPoint, int& result);
+    // Reads the first close-up lens (filter 0) or ND filter correction factor of the current angle.
+    int checkCorrectionData(int filter);
+    int readDigitSetting(const char* command, int position, int& value);
+    int writeSetting(const CString& command);
+    bool isWhiteDataValid(int method, int angle) const;
+
+    std::unique_ptr<CRegistryAccess> m_registry;
+    std::unique_ptr<SerialPort> m_port;
+    int m_applicationObserver = 0;
+    std::vector<MeasuringData> m_remoteData;
+    int m_insertNd = 0;
+    int m_activeTarget = 0;
+    CString m_whitePathStd;
+    CString m_whitePathUser;
+    int m_whiteUserOn = 0;
+    int m_mesAng = 0;
+    bool m_doWhiteCalb = false;
+    int m_romNumber = 0;
+    bool m_measurementCancel = false;
+    // Whether a white calibration is held, per method (reflective, transmissive) and angle.
+    // TODO(white calibration): the white calibration records take the place of these flags.
+    std::array<std::array<bool, 3>, 2> m_whiteDataValid{};
+    // Set while the exchange re-enters remote mode, so that an instrument that keeps answering "ER00"
+    // cannot send the recovery round in circles.
+    bool m_recovering = false;
+};

@@ -1,0 +1,51 @@
+// The operations that open the driver's settings and standalone-configuration dialogs.
+
+#include "COptionVaro40Dlg.h"
+#include "CSetupVaro40Dlg.h"
+#include "FrameworkIds.h"
+#include "Varo40Text.h"
+#include "ZeltVaro40.h"
+#include "mfc/AfxMessageBox.h"
+#include "win32/Clock.h"
+
+using namespace varo40;
+using framework_ids::kResultOk;
+
+namespace {
+
+// The instrument needs a moment after the last exchange before it takes the settings reads.
+constexpr DWORD kSettleBeforeSetupMs = 400;
+
+}  // namespace
+
+int ZeltVaro40::setupInstrument() {
+    Sleep(kSettleBeforeSetupMs);
+    int result = checkSetupStatus();
+    if (result != kResultOk)
+        return result;
+    result = checkCalibrationCh();
+    if (result != kResultOk)
+        return result;
+    const SetupStatus kept = setupStatus;
+
+    DriverResourceScope resources;
+    zeltvaro40::CSetupVaro40Dlg dialog;
+    dialog.setSetupCapability(&setupCapability);
+    dialog.setSetupStatus(&setupStatus);
+    dialog.setSensor(this);
+    if (dialog.DoModal() != IDOK)
+        return kResultOk;
+    dialog.getSetupStatus(setupStatus);
+    result = setSetupStatus();
+    if (result != kResultOk)
+        setupStatus = kept;
+    return result;
+}
+
+int ZeltVaro40::doInstrumentOption() {
+    DriverResourceScope resources;
+    zeltvaro40::COptionVaro40Dlg dialog;
+    dialog.setSensor(this);
+    const INT_PTR end = dialog.DoModal();
+    return end == IDOK || end == IDCANCEL ? kResultOk : static_cast<int>(end);
+}

@@ -1,0 +1,237 @@
+// Reading the measurement settings from the instrument and writing them back.
+
+#include <optional>
+
+#include "CsvLine.h"
+#include "FrameworkIds.h"
+#include "Varo40Ids.h"
+#include "Varo40Reply.h"
+#include "ZeltVaro40.h"
+
+using namespace varo40;
+using framework_ids::kResultInstrumentError;
+using framework_ids::kResultOk;
+
+namespace {
+
+// Widest numbers the command fields hold: "%02d" counts, "%05d" frequencies, "%09d" microseconds.
+constexpr int kMaxCount = 99;
+constexpr int kMaxFrequency = 99999;
+constexpr int kMaxMicroseconds = 999999999;
+
+// The instrument's angle 0, 1, 2 as the area code; anything else is taken as the widest angle.
+int areaOfAngle(int angle) {
+    switch (angle) {
+    case 0: return kAreaNarrow;
+    case 1: return kAreaMiddle;
+    default: return kAreaWide;
+    }
+}
+
+// The built-in ND the instrument reports: 0 off, 1 on, 2 automatic; -1 for none.
+int insertNdOf(const CString& field) {
+    const int nd = fieldInt(field);
+    return nd >= 0 && nd <= 2 ? nd : -1;
+}
+
+}  // namespace
+
+int ZeltVaro40::checkSetupStatus() {
+    int result = checkLens();
+    if (result == kResultOk)
+        result = checkArea();
+    if (result == kResultOk)
+        result = checkNd();
+    if (result == kResultOk)
+        result = checkSpeed();
+    if (result == kResultOk)
+        result = checkSync();
+    if (result == kResultOk)
+        result = checkActiveCh();
+    return result;
+}
+
+int ZeltVaro40::setSetupStatus() {
+    int result = setLens();
+    if (result == kResultOk)
+        result = setSpeed();
+    if (result == kResultOk)
+        result = setSync();
+    if (result == kResultOk)
+        result = setActiveCh();
+    if (result == kResultOk)
+        result = setNd();
+    if (result == kResultOk)
+        result = checkInstrumentState();
+    return result;
+}
+
+int ZeltVaro40::writeSetting(const CString& command) {
+    CString reply;
+    return doCommunication(command, reply, kTimeoutSettings, true);
+}
+
+int ZeltVaro40::checkLens() {
+    CString reply;
+    const int result = doCommunication("LNSR", reply, kTimeoutSettings, true);
+    if (result == kResultOk)
+        setupStatus.setLens(fieldInt(CsvLine(reply).getField(2)) == 1 ? kLensCloseUp : kLensStandard);
+    return result;
+}
+
+int ZeltVaro40::setLens() {
+    switch (setupStatus.getLens()) {
+    case kLensStandard: return writeSetting("LNSS,0");
+    case kLensCloseUp: return writeSetting("LNSS,1");
+    default: return kResultInstrumentError;
+    }
+}
+
+int ZeltVaro40::checkArea() {
+    CString reply;
+    const int result = doCommunication("STSR", reply, kTimeoutSettings, true);
+    if (result == kResultOk) {
+        const int angle = fieldInt(CsvLine(reply).getField(2));
+        // The angle selects one of three white calibrations; keep it one of them.
+        m_mesAng = angle >= 0 && angle <= 2 ? angle : 2;
+        setupStatus.setMeasurementArea(areaOfAngle(angle));
+    }
+    return result;
+}
+
+int ZeltVaro40::checkNd() {
+    CString reply;
+    const int result = doCommunication("NDFR", reply, kTimeoutSettings, true);
+    if (result == kResultOk) {
+        switch (fieldInt(CsvLine(reply).getField(2))) {
+        case 1: setupStatus.setNd(kNdFilter1); break;
+        case 2: setupStatus.setNd(kNdFilter2); break;
+        default: setupStatus.setNd(kNdNone); break;
+        }
+    }
+    return result;
+}
+
+int ZeltVaro40::setNd() {
+    switch (setupStatus.getNd()) {
+    case kNdNone: return writeSetting("NDFS,0");
+    case kNdFilter1: return writeSetting("NDFS,1");
+    case kNdFilter2: return writeSetting("NDFS,2");
+    default: return kResultInstrumentError;
+    }
+}
+
+int ZeltVaro40::checkSpeed() {
+    CString reply;
+    const int result = doCommunication("SPMR", reply, kTimeoutSettings, true);
+    if (result != kResultOk)
+        return result;
+    const CsvLine fields(reply);
+    const bool builtInNd = m_romNumber >= kRomBuiltInNd;
+    int insertNd = -1;
+    switch (fieldInt(fields.getField(2))) {
+    case 0:
+    case 1:
+        setupStatus.setSpeed(fieldInt(fields.getField(2)) == 0 ? kSpeedNormal : kSpeedFast);
+        if (builtInNd)
+            insertNd = insertNdOf(fields.getField(3));
+        break;
+    case 2:
+        setupStatus.setSpeed(builtInNd ? kSpeedMultiA : kSpeedMulti);
+        setupStatus.setSyncManualParam(static_cast<float>(fieldInt(fields.getField(3))));
+        if (builtInNd)
+            insertNd = insertNdOf(fields.getField(4));
+        break;
+    case 3:
+        setupStatus.setSpeed(kSpeedManual);
+        setupStatus.setSyncManualDouble(fieldDouble(fields.getField(3)) * 1e-6);
+        insertNd = insertNdOf(fields.getField(4));
+        break;
+    case 4:
+        setupStatus.setSpeed(kSpeedMultiB);
+        setupStatus.setSyncManualParam(static_cast<float>(fieldInt(fields.getField(3))));
+        insertNd = insertNdOf(fields.getField(4));
+        break;
+    default:
+        setupStatus.setSpeed(kSpeedNormal);
+        break;
+    }
+    setInsertNd(insertNd);
+    return result;
+}
+
+int ZeltVaro40::setSpeed() {
+    const bool builtInNd = m_romNumber >= kRomBuiltInNd;
+    CString command = "SPMS,";
+    bool appendNd = builtInNd;
+    std::optional<int> number;
+    switch (setupStatus.getSpeed()) {
+    case kSpeedNormal:
+        command += "0";
+        break;
+    case kSpeedFast:
+        command += "1";
+        break;
+    case kSpeedMulti:
+    case kSpeedMultiA:
+    case kSpeedMultiB:
+        number = roundedWithin(setupStatus.getSyncManualParam(), kMaxCount);
+        if (!number)
+            return kResultInstrumentError;
+        command.AppendFormat("%d,%02d", setupStatus.getSpeed() == kSpeedMultiB ? 4 : 2, *number);
+        appendNd = builtInNd && setupStatus.getSpeed() != kSpeedMulti;
+        break;
+    case kSpeedManual:
+        number = roundedWithin(setupStatus.getSyncManualDouble() * 1000000.0, kMaxMicroseconds);
+        if (!number)
+            return kResultInstrumentError;
+        command.AppendFormat("3,%09d", *number);
+        appendNd = true;
+        break;
+    default:
+        return kResultInstrumentError;
+    }
+    if (appendNd)
+        command.AppendFormat(",%d", m_insertNd);
+    return writeSetting(command);
+}
+
+int ZeltVaro40::checkSync() {
+    CString reply;
+    const int result = doCommunication("SCMR", reply, kTimeoutSettings, true);
+    if (result != kResultOk)
+        return result;
+    const CsvLine fields(reply);
+    switch (fieldInt(fields.getField(2))) {
+    case 0:
+        setupStatus.setSync(kSyncNone);
+        break;
+    case 1:
+        setupStatus.setSync(kSyncInternal);
+        setupStatus.setSyncInternalParam(static_cast<float>(fieldDouble(fields.getField(3)) * 0.01));
+        break;
+    default:
+        setupStatus.setSync(kSyncExternal);
+        break;
+    }
+    return result;
+}
+
+int ZeltVaro40::setSync() {
+    switch (setupStatus.getSync()) {
+    case kSyncNone:
+        return writeSetting("SCMS,0");
+    case kSyncInternal: {
+        const std::optional<int> hundredths = roundedWithin(setupStatus.getSyncInternalParam() * 100.0, kMaxFrequency);
+        if (!hundredths)
+            return kResultInstrumentError;
+        CString command;
+        command.Format("SCMS,1,%05d", *hundredths);
+        return writeSetting(command);
+    }
+    case kSyncExternal:
+        return writeSetting("SCMS,2");
+    default:
+        return kResultInstrumentError;
+    }
+}

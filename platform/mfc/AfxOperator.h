@@ -1,0 +1,58 @@
+#pragma once
+// Where dialogs, message boxes and file dialogs meet a person. There is no screen: an operator installed
+// with AfxSetOperator plays the person's part (platform/ui has the scripted operator of the tests and the
+// default operator of batch runs). Everything an operator is asked happens on the user-interface thread.
+//
+// Without an operator, a message box gets its default button, a file dialog is cancelled and a dialog
+// waits for its own timers and for other threads.
+
+#include "mfc/CString.h"
+#include "win32/WinTypes.h"
+
+struct AfxMessageBoxRequest {
+    HWND owner = nullptr;
+    CString text;
+    CString caption;
+    UINT type = 0;
+    // The string id the text was loaded from; 0 for a text given as such.
+    UINT textId = 0;
+    UINT helpId = 0;
+};
+
+struct AfxFileDialogRequest {
+    BOOL open = TRUE;
+    CString title;
+    // The file name the dialog proposes (may be empty).
+    CString fileName;
+    CString defaultExt;
+    // "Text (*.txt)|*.txt|All (*.*)|*.*||"
+    CString filter;
+    CString initialFolder;
+    DWORD flags = 0;
+};
+
+class AfxOperator {
+public:
+    virtual ~AfxOperator() = default;
+
+    // A dialog was created and initialised; a modal one is about to run its loop.
+    virtual void dialogOpened(HWND dialog, UINT dialogId, bool modal);
+    // The dialog's loop found nothing to do. Act once (click, type, select) through the dialog's controls and
+    // return true; or return false to let the dialog wait for its timers and for other threads.
+    virtual bool dialogIdle(HWND dialog, UINT dialogId, bool modal) = 0;
+    virtual void dialogClosed(HWND dialog, UINT dialogId, INT_PTR result);
+    // The answer: one of the box's buttons (IDOK, IDCANCEL, IDYES, ...).
+    virtual int messageBox(const AfxMessageBoxRequest& request) = 0;
+    // True with the chosen path; false for Cancel.
+    virtual bool fileDialog(const AfxFileDialogRequest& request, CString& path) = 0;
+};
+
+// Installs the operator (null: none); the caller keeps it alive while installed.
+void AfxSetOperator(AfxOperator* op);
+AfxOperator* AfxGetOperator();
+
+// Offers every open modeless dialog to the operator once; true when the operator did something.
+bool AfxOperatorIdleModeless();
+// Modeless dialogs report here so that the operator can reach them.
+void AfxRegisterModeless(HWND dialog, UINT dialogId);
+void AfxUnregisterModeless(HWND dialog);

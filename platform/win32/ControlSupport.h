@@ -1,0 +1,64 @@
+#pragma once
+// Inside the platform only: what the control window procedures share. Each control keeps its state in an
+// object whose address sits in the window's first extra bytes; the object is made on WM_NCCREATE and
+// deleted on WM_NCDESTROY.
+
+#include <string>
+
+#include "win32/CommonControls.h"
+#include "win32/Window.h"
+
+namespace win32::detail {
+
+template <class State>
+State* controlStateOf(HWND hwnd) {
+    return reinterpret_cast<State*>(GetWindowLongPtr(hwnd, 0));
+}
+
+// The window procedure of a control with state State: handle(state, hwnd, message, wParam, lParam).
+template <class State, LRESULT (*handle)(State&, HWND, UINT, WPARAM, LPARAM)>
+LRESULT controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new State));
+    }
+    State* state = controlStateOf<State>(hwnd);
+    if (!state) {
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtr(hwnd, 0, 0);
+        delete state;
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    return handle(*state, hwnd, message, wParam, lParam);
+}
+
+// Registers one control class whose windows carry a state pointer.
+void registerControlClass(const char* name, WNDPROC proc);
+
+// WM_COMMAND to the control's parent with the control's id and `code`.
+void notifyParent(HWND control, WORD code);
+// WM_NOTIFY to the control's parent; fills the head of `header`.
+LRESULT notifyParent(HWND control, NMHDR& header, UINT code);
+
+// WM_GETTEXT semantics into a caller's buffer: at most size - 1 characters and a NUL; returns the count.
+LRESULT copyText(const std::string& text, WPARAM size, LPARAM buffer);
+// The same for buffers of a known size given as an int (LVITEM, TVITEM, TCITEM).
+void copyText(const std::string& text, LPSTR buffer, int size);
+std::string textOf(LPARAM text);
+
+// Dialog-unit base units.
+constexpr int kBaseUnitX = 6;
+constexpr int kBaseUnitY = 13;
+
+}  // namespace win32::detail
+
+#include <vector>
+
+namespace win32::detail {
+
+// The sibling controls of the control's group, in order: from the nearest WS_GROUP control at or before it
+// to the control before the next WS_GROUP.
+std::vector<HWND> groupOf(HWND control);
+
+}  // namespace win32::detail

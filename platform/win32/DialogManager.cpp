@@ -1,0 +1,252 @@
+// Dialog windows: creation from a description, the default dialog procedure and the end mark.
+
+#include <mutex>
+
+#include "win32/CommonControls.h"
+#include "win32/ControlSupport.h"
+#include "win32/Dialogs.h"
+#include "win32/Focus.h"
+
+namespace win32::detail {
+void registerButtonClass();
+void registerEditClass();
+void registerStaticClass();
+void registerComboBoxClass();
+void registerListBoxClass();
+void registerListViewClass();
+void registerTreeViewClass();
+void registerUpDownClass();
+void registerProgressClass();
+void registerDateTimeClass();
+void registerTabClass();
+}  // namespace win32::detail
+
+using namespace win32::detail;
+
+namespace {
+
+// What a dialog window keeps beside the values Windows documents (DWLP_...).
+struct DialogState {
+    bool ended = false;
+    INT_PTR result = 0;
+    UINT templateId = 0;
+    int defId = 0;
+};
+
+constexpr int kStateSlot = DWLP_USER + static_cast<int>(sizeof(LONG_PTR));
+
+struct DialogCreation {
+    DLGPROC proc = nullptr;
+    UINT templateId = 0;
+};
+
+DialogState* stateOf(HWND dialog) {
+    if (!IsWindow(dialog)) return nullptr;
+    char name[16] = {};
+    GetClassName(dialog, name, sizeof name);
+    if (std::string_view(name) != WC_DIALOG) return nullptr;
+    return reinterpret_cast<DialogState*>(GetWindowLongPtr(dialog, kStateSlot));
+}
+
+// Messages whose answer is the dialog procedure's return value itself rather than DWLP_MSGRESULT.
+bool answersDirectly(UINT message) {
+    switch (message) {
+    case WM_INITDIALOG:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case 0x002E:  // WM_VKEYTOITEM
+    case 0x002F:  // WM_CHARTOITEM
+    case 0x0037:  // WM_QUERYDRAGICON
+    case 0x0039:  // WM_COMPAREITEM
+        return true;
+    default: return false;
+    }
+}
+
+RECT pixelsOf(short x, short y, short cx, short cy) {
+    RECT r{x, y, x + cx, y + cy};
+    MapDialogRect(nullptr, &r);
+    return r;
+}
+
+int defaultButtonId(HWND dialog, const DialogState& state) {
+    if (state.defId != 0) return state.defId;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16] = {};
+        GetClassName(child, name, sizeof name);
+        if (std::string_view(name) == WC_BUTTON &&
+            (static_cast<DWORD>(GetWindowLong(child, GWL_STYLE)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            return GetDlgCtrlID(child);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void InitCommonControls() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerButtonClass();
+        registerEditClass();
+        registerStaticClass();
+        registerComboBoxClass();
+        registerListBoxClass();
+        registerListViewClass();
+        registerTreeViewClass();
+        registerUpDownClass();
+        registerProgressClass();
+        registerDateTimeClass();
+        registerTabClass();
+        WNDCLASS dialogClass;
+        dialogClass.lpfnWndProc = DefDlgProc;
+        dialogClass.cbWndExtra = DLGWINDOWEXTRA;
+        dialogClass.lpszClassName = WC_DIALOG;
+        RegisterClass(&dialogClass);
+    });
+}
+
+HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogTemplate, HWND owner,
+                               DLGPROC dialogProc, LPARAM initParam) {
+    if (!dialogTemplate) return nullptr;
+    InitCommonControls();
+    const DialogTemplate& t = *dialogTemplate;
+    RECT r = pixelsOf(t.x, t.y, t.cx, t.cy);
+    if ((t.style & DS_CENTER) && !(t.style & WS_CHILD)) {
+        RECT area{0, 0, 1280, 1024};
+        if (owner) GetWindowRect(owner, &area);
+        const LONG w = r.right - r.left;
+        const LONG h = r.bottom - r.top;
+        r.left = area.left + (area.right - area.left - w) / 2;
+        r.top = area.top + (area.bottom - area.top - h) / 2;
+        r.right = r.left + w;
+        r.bottom = r.top + h;
+    }
+    DialogCreation creation{dialogProc, t.id};
+    const HWND dialog = CreateWindowEx(t.exStyle, WC_DIALOG, t.title ? t.title : "", t.style & ~WS_VISIBLE, r.left, r.top,
+                                       r.right - r.left, r.bottom - r.top, owner, nullptr, instance, &creation);
+    if (!dialog) return nullptr;
+    // The first message the dialog procedure sees.
+    SendMessage(dialog, WM_SETFONT, 0, FALSE);
+    for (std::size_t i = 0; i < t.itemCount && IsWindow(dialog); ++i) {
+        const DialogItemTemplate& item = t.items[i];
+        const RECT c = pixelsOf(item.x, item.y, item.cx, item.cy);
+        const HWND control = CreateWindowEx(item.exStyle, item.className, item.text ? item.text : "",
+                                            item.style | WS_CHILD, c.left, c.top, c.right - c.left, c.bottom - c.top,
+                                            dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance,
+                                            nullptr);
+        if (!control && !(t.style & DS_NOFAILCREATE)) {
+            DestroyWindow(dialog);
+            return nullptr;
+        }
+        if (control) SendMessage(control, WM_SETFONT, 0, FALSE);
+    }
+    if (!IsWindow(dialog)) return nullptr;
+    const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+    const LRESULT focusDefault = SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
+    if (!IsWindow(dialog)) return nullptr;
+    if (focusDefault && first && IsWindow(first)) {
+        SetFocus(first);
+        if (SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(first, EM_SETSEL, 0, -1);
+    }
+    if (t.style & WS_VISIBLE) ShowWindow(dialog, SW_SHOWNORMAL);
+    return dialog;
+}
+
+HWND CreateDialogParam(HINSTANCE instance, UINT id, HWND owner, DLGPROC dialogProc, LPARAM initParam) {
+    return CreateDialogIndirectParam(instance, findModuleDialog(instance, id), owner, dialogProc, initParam);
+}
+
+LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        const auto* creation = create ? static_cast<const DialogCreation*>(create->lpCreateParams) : nullptr;
+        auto* state = new DialogState;
+        if (creation) {
+            state->templateId = creation->templateId;
+            SetWindowLongPtr(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(creation->proc));
+        }
+        SetWindowLongPtr(dialog, kStateSlot, reinterpret_cast<LONG_PTR>(state));
+        return DefWindowProc(dialog, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        delete reinterpret_cast<DialogState*>(GetWindowLongPtr(dialog, kStateSlot));
+        SetWindowLongPtr(dialog, kStateSlot, 0);
+        return DefWindowProc(dialog, message, wParam, lParam);
+    }
+    if (const auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtr(dialog, DWLP_DLGPROC))) {
+        const INT_PTR handled = proc(dialog, message, wParam, lParam);
+        if (handled) return answersDirectly(message) ? handled : GetWindowLongPtr(dialog, DWLP_MSGRESULT);
+    }
+    DialogState* state = reinterpret_cast<DialogState*>(GetWindowLongPtr(dialog, kStateSlot));
+    switch (message) {
+    case WM_CLOSE:
+        // The close box means Cancel.
+        PostMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+        return 0;
+    case DM_GETDEFID: {
+        const int id = state ? defaultButtonId(dialog, *state) : 0;
+        return id ? static_cast<LRESULT>(MAKELONG(static_cast<WORD>(id), DC_HASDEFID)) : 0;
+    }
+    case DM_SETDEFID:
+        if (state) state->defId = static_cast<int>(wParam);
+        return TRUE;
+    case WM_NEXTDLGCTL: {
+        const HWND next = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+        if (next) SetFocus(next);
+        return 0;
+    }
+    case WM_GETDLGCODE: return 0;
+    default: return DefWindowProc(dialog, message, wParam, lParam);
+    }
+}
+
+BOOL EndDialog(HWND dialog, INT_PTR result) {
+    DialogState* state = stateOf(dialog);
+    if (!state) return FALSE;
+    state->ended = true;
+    state->result = result;
+    // Wakes a modal loop that waits for input.
+    PostMessage(dialog, WM_NULL, 0, 0);
+    return TRUE;
+}
+
+namespace win32 {
+
+bool dialogEnded(HWND dialog, INT_PTR* result) {
+    const DialogState* state = stateOf(dialog);
+    if (!state || !state->ended) return false;
+    if (result) *result = state->result;
+    return true;
+}
+
+void clearDialogEnded(HWND dialog) {
+    if (DialogState* state = stateOf(dialog)) {
+        state->ended = false;
+        state->result = 0;
+    }
+}
+
+UINT dialogTemplateId(HWND dialog) {
+    const DialogState* state = stateOf(dialog);
+    return state ? state->templateId : 0;
+}
+
+}  // namespace win32
+
+BOOL MapDialogRect(HWND, LPRECT rect) {
+    if (!rect) return FALSE;
+    rect->left = rect->left * kBaseUnitX / 4;
+    rect->right = rect->right * kBaseUnitX / 4;
+    rect->top = rect->top * kBaseUnitY / 8;
+    rect->bottom = rect->bottom * kBaseUnitY / 8;
+    return TRUE;
+}
+
+LONG GetDialogBaseUnits() { return static_cast<LONG>(MAKELONG(kBaseUnitX, kBaseUnitY)); }

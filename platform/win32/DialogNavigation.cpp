@@ -1,0 +1,98 @@
+// The dialog manager's keyboard: Tab moves the focus, Enter presses the default button, Escape Cancel.
+
+#include <algorithm>
+#include <vector>
+
+#include "win32/ControlSupport.h"
+#include "win32/Dialogs.h"
+#include "win32/Focus.h"
+#include "win32/MessageBeep.h"
+#include "win32/VirtualKeys.h"
+
+namespace {
+
+bool isUsable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+
+// The dialog's controls in order; a child dialog that holds controls of its own (WS_EX_CONTROLPARENT, as a
+// property page) contributes its controls instead of itself.
+void collectControls(HWND parent, std::vector<HWND>& out) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetWindowLong(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
+            if (isUsable(child)) collectControls(child, out);
+        } else {
+            out.push_back(child);
+        }
+    }
+}
+
+HWND cycle(const std::vector<HWND>& list, HWND from, BOOL previous, bool (*accept)(HWND)) {
+    if (list.empty()) return nullptr;
+    const auto n = static_cast<std::ptrdiff_t>(list.size());
+    auto at = std::find(list.begin(), list.end(), from) - list.begin();
+    if (at == n) at = previous ? 0 : n - 1;
+    for (std::ptrdiff_t k = 1; k <= n; ++k) {
+        const std::ptrdiff_t i = ((previous ? at - k : at + k) % n + n) % n;
+        if (accept(list[static_cast<std::size_t>(i)])) return list[static_cast<std::size_t>(i)];
+    }
+    return nullptr;
+}
+
+int commandForEnter(HWND dialog, HWND focus) {
+    if (focus && (SendMessage(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+        return GetDlgCtrlID(focus);
+    }
+    const LRESULT def = SendMessage(dialog, DM_GETDEFID, 0, 0);
+    return HIWORD(static_cast<DWORD_PTR>(def)) == DC_HASDEFID ? LOWORD(static_cast<DWORD_PTR>(def)) : IDOK;
+}
+
+// Sends the command of a button, as its click would; a disabled button only beeps.
+void pressCommand(HWND dialog, int id) {
+    const HWND button = GetDlgItem(dialog, id);
+    if (button && !IsWindowEnabled(button)) {
+        MessageBeep(0);
+        return;
+    }
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+}  // namespace
+
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
+    std::vector<HWND> controls;
+    collectControls(dialog, controls);
+    return cycle(controls, control, previous,
+                 [](HWND h) { return isUsable(h) && (GetWindowLong(h, GWL_STYLE) & WS_TABSTOP) != 0; });
+}
+
+HWND GetNextDlgGroupItem(HWND, HWND control, BOOL previous) {
+    if (!control) return nullptr;
+    return cycle(win32::detail::groupOf(control), control, previous, isUsable);
+}
+
+BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
+    if (!msg || !dialog || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
+    const HWND focus = GetFocus();
+    const LRESULT code = focus ? SendMessage(focus, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) : 0;
+    if (msg->message == WM_KEYDOWN && !(code & DLGC_WANTALLKEYS)) {
+        switch (msg->wParam) {
+        case VK_TAB:
+            if (code & DLGC_WANTTAB) break;
+            if (const HWND next = GetNextDlgTabItem(dialog, focus, FALSE)) {
+                SetFocus(next);
+                if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
+            }
+            return TRUE;
+        case VK_RETURN: pressCommand(dialog, commandForEnter(dialog, focus)); return TRUE;
+        case VK_ESCAPE: pressCommand(dialog, IDCANCEL); return TRUE;
+        default: break;
+        }
+    }
+    // The characters of the keys handled above are not typed into the control.
+    if (msg->message == WM_CHAR && !(code & DLGC_WANTALLKEYS) &&
+        (msg->wParam == '\r' || msg->wParam == 0x1B || (msg->wParam == '\t' && !(code & DLGC_WANTTAB)))) {
+        return TRUE;
+    }
+    TranslateMessage(msg);
+    DispatchMessage(msg);
+    return TRUE;
+}

@@ -1,0 +1,90 @@
+// The tab control: a row of tabs with texts and data and one current tab. Changing it through
+// TCM_SETCURSEL sends no notification; a person's click does (TCN_SELCHANGING, TCN_SELCHANGE).
+
+#include <algorithm>
+
+#include "win32/ControlSupport.h"
+
+namespace win32::detail {
+
+namespace {
+
+struct Tab {
+    std::string text;
+    LPARAM param = 0;
+    int image = -1;
+    DWORD state = 0;
+};
+
+struct TabState {
+    std::vector<Tab> tabs;
+    int current = -1;
+    int focus = -1;
+};
+
+bool valid(const TabState& state, int index) { return index >= 0 && index < static_cast<int>(state.tabs.size()); }
+
+LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int index = static_cast<int>(wParam);
+    switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case TCM_INSERTITEM: {
+        const auto* in = reinterpret_cast<const TCITEM*>(lParam);
+        if (!in || index < 0) return -1;
+        Tab tab;
+        if (in->mask & TCIF_TEXT) tab.text = textOf(reinterpret_cast<LPARAM>(in->pszText));
+        if (in->mask & TCIF_PARAM) tab.param = in->lParam;
+        if (in->mask & TCIF_IMAGE) tab.image = in->iImage;
+        const int at = std::min(index, static_cast<int>(state.tabs.size()));
+        state.tabs.insert(state.tabs.begin() + at, tab);
+        if (state.current < 0) state.current = 0;
+        else if (state.current >= at && state.tabs.size() > 1) ++state.current;
+        return at;
+    }
+    case TCM_DELETEITEM:
+        if (!valid(state, index)) return FALSE;
+        state.tabs.erase(state.tabs.begin() + index);
+        if (state.current == index) state.current = -1;
+        else if (state.current > index) --state.current;
+        return TRUE;
+    case TCM_DELETEALLITEMS:
+        state.tabs.clear();
+        state.current = state.focus = -1;
+        return TRUE;
+    case TCM_GETITEMCOUNT: return static_cast<LRESULT>(state.tabs.size());
+    case TCM_GETCURSEL: return state.current;
+    case TCM_SETCURSEL: {
+        if (!valid(state, index)) return -1;
+        const int previous = state.current;
+        state.current = index;
+        return previous;
+    }
+    case TCM_GETCURFOCUS: return state.focus >= 0 ? state.focus : state.current;
+    case TCM_SETCURFOCUS: if (valid(state, index)) state.focus = index; return 0;
+    case TCM_GETITEM:
+    case TCM_SETITEM: {
+        auto* io = reinterpret_cast<TCITEM*>(lParam);
+        if (!io || !valid(state, index)) return FALSE;
+        Tab& tab = state.tabs[static_cast<std::size_t>(index)];
+        if (message == TCM_SETITEM) {
+            if (io->mask & TCIF_TEXT) tab.text = textOf(reinterpret_cast<LPARAM>(io->pszText));
+            if (io->mask & TCIF_PARAM) tab.param = io->lParam;
+            if (io->mask & TCIF_IMAGE) tab.image = io->iImage;
+            if (io->mask & TCIF_STATE) tab.state = (tab.state & ~io->dwStateMask) | (io->dwState & io->dwStateMask);
+        } else {
+            if (io->mask & TCIF_TEXT) copyText(tab.text, io->pszText, io->cchTextMax);
+            if (io->mask & TCIF_PARAM) io->lParam = tab.param;
+            if (io->mask & TCIF_IMAGE) io->iImage = tab.image;
+            if (io->mask & TCIF_STATE) io->dwState = tab.state & io->dwStateMask;
+        }
+        return TRUE;
+    }
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void registerTabClass() { registerControlClass(WC_TABCONTROL, &controlProc<TabState, handleTab>); }
+
+}  // namespace win32::detail

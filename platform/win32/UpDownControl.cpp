@@ -1,0 +1,152 @@
+// The up-down control: a position in a range (upper may lie below lower: the default range runs from 100
+// down to 0), an optional buddy window that shows the position, and the arrow clicks that ask the parent
+// (UDN_DELTAPOS) before they move it.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "win32/ControlSupport.h"
+#include "win32/VirtualKeys.h"
+
+namespace win32::detail {
+
+namespace {
+
+struct UpDownState {
+    int lower = 100;
+    int upper = 0;
+    int pos = 0;
+    int base = 10;
+    HWND buddy = nullptr;
+};
+
+DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
+
+int clampToRange(const UpDownState& state, int pos) {
+    return std::clamp(pos, std::min(state.lower, state.upper), std::max(state.lower, state.upper));
+}
+
+void showInBuddy(const UpDownState& state, HWND hwnd) {
+    if (!(styleOf(hwnd) & UDS_SETBUDDYINT) || !IsWindow(state.buddy)) return;
+    char text[32];
+    if (state.base == 16) {
+        std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(state.pos));
+    } else {
+        std::snprintf(text, sizeof text, "%d", state.pos);
+    }
+    SetWindowText(state.buddy, text);
+}
+
+// The position the buddy shows; false when its text is not a number.
+bool readBuddy(UpDownState& state, HWND hwnd) {
+    if (!(styleOf(hwnd) & UDS_SETBUDDYINT) || !IsWindow(state.buddy)) return true;
+    char text[64] = {};
+    GetWindowText(state.buddy, text, sizeof text);
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, state.base == 16 ? 16 : 10);
+    if (end == text) return false;
+    while (*end == ' ') ++end;
+    if (*end != '\0') return false;
+    state.pos = clampToRange(state, static_cast<int>(std::clamp<long>(value, INT32_MIN, INT32_MAX)));
+    return true;
+}
+
+// One arrow click: up moves toward the upper end of the range.
+void step(UpDownState& state, HWND hwnd, bool up) {
+    readBuddy(state, hwnd);
+    NMUPDOWN delta;
+    delta.iPos = state.pos;
+    delta.iDelta = (up == (state.upper >= state.lower)) ? 1 : -1;
+    if (notifyParent(hwnd, delta.hdr, UDN_DELTAPOS) != 0) return;
+    const int low = std::min(state.lower, state.upper);
+    const int high = std::max(state.lower, state.upper);
+    const long long wanted = static_cast<long long>(state.pos) + delta.iDelta;
+    int next = 0;
+    if (styleOf(hwnd) & UDS_WRAP) {
+        next = wanted > high ? low : (wanted < low ? high : static_cast<int>(wanted));
+    } else {
+        next = static_cast<int>(std::clamp<long long>(wanted, low, high));
+    }
+    state.pos = next;
+    showInBuddy(state, hwnd);
+    const HWND parent = GetParent(hwnd);
+    const UINT scroll = (styleOf(hwnd) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+    if (parent) {
+        SendMessage(parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(state.pos)), reinterpret_cast<LPARAM>(hwnd));
+        SendMessage(parent, scroll, MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(state.pos)), reinterpret_cast<LPARAM>(hwnd));
+    }
+}
+
+LRESULT handleUpDown(UpDownState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        if (styleOf(hwnd) & UDS_AUTOBUDDY) state.buddy = GetWindow(hwnd, GW_HWNDPREV);
+        return 0;
+    case UDM_SETRANGE:
+        state.upper = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+        state.lower = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
+        return 0;
+    case UDM_GETRANGE:
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state.upper), static_cast<WORD>(state.lower)));
+    case UDM_SETRANGE32:
+        state.lower = static_cast<int>(wParam);
+        state.upper = static_cast<int>(lParam);
+        return 0;
+    case UDM_GETRANGE32:
+        if (auto* out = reinterpret_cast<int*>(wParam)) *out = state.lower;
+        if (auto* out = reinterpret_cast<int*>(lParam)) *out = state.upper;
+        return 0;
+    case UDM_SETPOS:
+    case UDM_SETPOS32: {
+        const int previous = state.pos;
+        const int wanted = message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))
+                                                 : static_cast<int>(lParam);
+        state.pos = clampToRange(state, wanted);
+        showInBuddy(state, hwnd);
+        return previous;
+    }
+    case UDM_GETPOS: {
+        const bool ok = readBuddy(state, hwnd);
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state.pos), ok ? 0 : 1));
+    }
+    case UDM_GETPOS32: {
+        const bool ok = readBuddy(state, hwnd);
+        if (auto* error = reinterpret_cast<BOOL*>(lParam)) *error = ok ? FALSE : TRUE;
+        return state.pos;
+    }
+    case UDM_SETBUDDY: {
+        const HWND previous = state.buddy;
+        state.buddy = reinterpret_cast<HWND>(wParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(state.buddy);
+    case UDM_SETBASE: {
+        if (wParam != 10 && wParam != 16) return 0;
+        const int previous = state.base;
+        state.base = static_cast<int>(wParam);
+        return previous;
+    }
+    case UDM_GETBASE: return state.base;
+    case WM_LBUTTONDOWN: {
+        // The arrow under the point: the upper (or, horizontal, the right) half is "up".
+        RECT r;
+        GetClientRect(hwnd, &r);
+        const int x = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+        const int y = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
+        const bool up = (styleOf(hwnd) & UDS_HORZ) ? x >= (r.right - r.left) / 2 : y < (r.bottom - r.top) / 2;
+        step(state, hwnd, up);
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_UP || wParam == VK_RIGHT) step(state, hwnd, true);
+        if (wParam == VK_DOWN || wParam == VK_LEFT) step(state, hwnd, false);
+        return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void registerUpDownClass() { registerControlClass(UPDOWN_CLASS, &controlProc<UpDownState, handleUpDown>); }
+
+}  // namespace win32::detail
