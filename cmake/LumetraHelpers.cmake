@@ -1,5 +1,6 @@
 include(GoogleTest)
 include(LumetraResources)
+include(LumetraDialogs)
 
 # lumetra_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program; every test becomes its own CTest entry.

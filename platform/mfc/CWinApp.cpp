@@ -1,5 +1,6 @@
 #include "mfc/CWinApp.h"
 
+#include "mfc/AfxUiThread.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Module.h"
 
@@ -25,11 +26,19 @@ CWinApp::CWinApp(LPCTSTR appName)
     m_profileName = m_appName + ".INI";
     m_pszProfileName = m_profileName.c_str();
     g_app = this;
+    // The application object lives as long as the program and is not deleted when its loop ends.
+    m_bAutoDelete = FALSE;
+    m_nThreadID = GetCurrentThreadId();
+    AfxSetCurrentThread(this);
+    AfxSetUiThread();
 }
 
 CWinApp::~CWinApp() {
     if (g_app == this) {
         g_app = nullptr;
+    }
+    if (AfxGetThread() == this) {
+        AfxSetCurrentThread(nullptr);
     }
 }
 

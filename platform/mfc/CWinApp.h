@@ -1,5 +1,7 @@
 #pragma once
-// The application object: its name and the profile in which it keeps its settings.
+// The application object: the user-interface thread's object (InitInstance, the message loop of Run,
+// ExitInstance), the last command target of command routing, its name and the profile in which it keeps
+// its settings.
 //
 // Once SetRegistryKey has been called the profile lives in the registry, under HKEY_CURRENT_USER
 // "Software\<registry key>\<profile name>\<section>", integers as REG_DWORD, strings as REG_SZ and binary
@@ -8,16 +10,30 @@
 
 #include <string>
 
+#include "mfc/CCmdTarget.h"
 #include "mfc/CString.h"
+#include "mfc/CWinThread.h"
 #include "win32/WinTypes.h"
 
-class CWinApp {
+class CWinApp : public CWinThread, public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
 public:
-    // A null name takes the program file's name without its extension.
+    // A null name takes the program file's name without its extension. The constructing thread becomes the
+    // user-interface thread and this object its thread object.
     explicit CWinApp(LPCTSTR appName = nullptr);
-    virtual ~CWinApp();
+    ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    int Run() override;
+    // Gives open modeless dialogs to the operator, then deletes the temporary window objects.
+    BOOL OnIdle(LONG lCount) override;
+    // Offers the message to its window and the windows above it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // ID_APP_EXIT: closes the main window.
+    void OnAppExit();
 
     // The registry key is also the profile's company part; the profile name becomes the application name.
     void SetRegistryKey(LPCTSTR registryKey);
@@ -52,6 +68,8 @@ private:
     std::string m_appName;
     std::string m_registryKey;
     std::string m_profileName;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // The one application object; null while there is none.

@@ -225,3 +225,7 @@ void AfxRegisterTempWindowClass(LPCTSTR windowClass, CWnd* (*create)());
 // Offers the message to the PreTranslateMessage of its window and of every parent up to the top.
 BOOL AfxPreTranslateWindowMessage(MSG* pMsg);
 CWnd* AfxGetMainWnd();
+// Pumps one message (waiting for one): FALSE on WM_QUIT, which is posted again for the outer loop.
+BOOL AfxPumpMessage();
+// Offers the message to PreTranslateMessage, then translates and dispatches it.
+BOOL AfxDispatchMessage(MSG* pMsg);

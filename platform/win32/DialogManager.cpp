@@ -1,6 +1,8 @@
 // Dialog windows: creation from a description, the default dialog procedure and the end mark.
 
 #include <mutex>
+#include <string>
+#include <string_view>
 
 #include "win32/CommonControls.h"
 #include "win32/ControlSupport.h"
@@ -87,6 +89,17 @@ int defaultButtonId(HWND dialog, const DialogState& state) {
     return 0;
 }
 
+// A list control's text in a description holds its first items, separated by '|'.
+void addInitialItems(HWND control, UINT addMessage, std::string_view items) {
+    while (!items.empty()) {
+        const std::size_t bar = items.find('|');
+        const std::string item(items.substr(0, bar));
+        SendMessage(control, addMessage, 0, reinterpret_cast<LPARAM>(item.c_str()));
+        if (bar == std::string_view::npos) break;
+        items.remove_prefix(bar + 1);
+    }
+}
+
 }  // namespace
 
 void InitCommonControls() {
@@ -136,10 +149,13 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
     for (std::size_t i = 0; i < t.itemCount && IsWindow(dialog); ++i) {
         const DialogItemTemplate& item = t.items[i];
         const RECT c = pixelsOf(item.x, item.y, item.cx, item.cy);
-        const HWND control = CreateWindowEx(item.exStyle, item.className, item.text ? item.text : "",
+        const std::string_view className = item.className ? item.className : "";
+        const UINT addItem = className == WC_COMBOBOX ? CB_ADDSTRING : (className == WC_LISTBOX ? LB_ADDSTRING : 0);
+        const HWND control = CreateWindowEx(item.exStyle, item.className, addItem || !item.text ? "" : item.text,
                                             item.style | WS_CHILD, c.left, c.top, c.right - c.left, c.bottom - c.top,
                                             dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance,
                                             nullptr);
+        if (control && addItem && item.text) addInitialItems(control, addItem, item.text);
         if (!control && !(t.style & DS_NOFAILCREATE)) {
             DestroyWindow(dialog);
             return nullptr;

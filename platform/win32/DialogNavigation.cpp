@@ -11,7 +11,11 @@
 
 namespace {
 
-bool isUsable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+// The control's own state: a dialog that is not shown yet still has its order of controls.
+bool isUsable(HWND hwnd) {
+    const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 // The dialog's controls in order; a child dialog that holds controls of its own (WS_EX_CONTROLPARENT, as a
 // property page) contributes its controls instead of itself.

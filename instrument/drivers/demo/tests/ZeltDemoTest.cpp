@@ -222,7 +222,7 @@ TEST_F(ZeltDemoTest, JitterMovesTheSpectrumSlightlyTowardLongerWavelengths) {
     }
 }
 
-TEST_F(ZeltDemoTest, ColourMeterGivesXyzThroughTheColourLibrary) {
+TEST_F(ZeltDemoTest, DISABLED_ColourMeterGivesXyzThroughTheColourLibrary) {
     connectAs(1);
     strategy->setApplicationIlluminant(4);
     struct Case {

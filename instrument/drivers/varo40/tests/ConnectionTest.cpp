@@ -1,6 +1,7 @@
 // Construction, connection and identification, and what the ROM version changes.
 
 #include <fcntl.h>
+#include <locale.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -215,4 +216,17 @@ TEST_F(Varo40Test, GetInstanceGivesTheOneStrategyUntilItIsDeleted) {
     AbstractSensorStrategy* second = ZeltVaro40::getInstance();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(ConcreteSensor::deleteInstance(second));
+}
+
+TEST_F(Varo40Test, TheRomVersionIsReadWithADecimalPointUnderACommaLocale) {
+    struct CommaLocale {
+        std::string previous = setlocale(LC_ALL, nullptr);
+        bool active = setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        ~CommaLocale() { setlocale(LC_ALL, previous.c_str()); }
+    } locale;
+    if (!locale.active)
+        GTEST_SKIP() << "de_DE.UTF-8 is not generated";
+    connectWithRom("1.10");
+    EXPECT_EQ(strategy().getRomNumber(), 110);
+    EXPECT_EQ(strategy().codesOf(strategy().getSetupCapability()->getListSpeed()), (std::vector<int>{3, 2, 7, 14, 13}));
 }

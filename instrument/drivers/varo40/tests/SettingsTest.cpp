@@ -361,3 +361,18 @@ TEST_F(Varo40Test, CalibrationModeFromItsThreeParts) {
         EXPECT_EQ(strategy().getSetupStatus()->getCalibrationMode(), c.mode);
     }
 }
+
+TEST_F(Varo40Test, CorrectionFactorsCountOnlyForTheCurrentAngle) {
+    {
+        auto lock = sim().lockModel();
+        sim().model().angle = 1;
+        sim().model().lensFactors[1] = tableOf(1.05f, 0.0f);
+        sim().model().ndFactors[{0, 2}] = tableOf(10.0f, 0.0f);  // another angle's
+    }
+    connectWithRom("1.10");
+    EXPECT_EQ(strategy().checkAdapterLens(), 0);
+    EXPECT_EQ(strategy().checkAdapterNd(2), 10);
+    EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 200);  // no data is no error
+    EXPECT_EQ(commands(), (std::vector<std::string>{"STSR", "ALFR,1,000", "STSR", "NFCR,1,2,000"}));
+    EXPECT_TRUE(messageBoxTexts().empty());
+}

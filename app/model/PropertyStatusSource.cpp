@@ -1,0 +1,20 @@
+#include "PropertyStatusSource.h"
+
+namespace {
+
+// Set and read on the user-interface thread only, like every document object.
+PropertyStatusFunction& Source() {
+    static PropertyStatusFunction source;
+    return source;
+}
+
+}  // namespace
+
+void SetPropertyStatusSource(PropertyStatusFunction source) { Source() = std::move(source); }
+
+bool GetPropertyStatusText(int id, int value, CString& text) {
+    const PropertyStatusFunction& source = Source();
+    if (!source) return false;
+    source(id, value, text);
+    return true;
+}

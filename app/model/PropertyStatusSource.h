@@ -1,0 +1,15 @@
+#pragma once
+// Where the item model gets the display text of an instrument property value: the application's
+// instrument control, which the application hands over once it has created it. Until it does, or when
+// it is gone, the texts stored with the records stand.
+
+#include <functional>
+
+#include "mfc/CString.h"
+
+// Fills text with the display text of property id at value.
+using PropertyStatusFunction = std::function<void(int id, int value, CString& text)>;
+
+void SetPropertyStatusSource(PropertyStatusFunction source);
+// False without a source; the text is left alone then.
+bool GetPropertyStatusText(int id, int value, CString& text);

@@ -1,0 +1,49 @@
+#include "mfc/AfxFrameworkTexts.h"
+
+#include "mfc/ResourceHandle.h"
+
+namespace {
+
+struct FrameworkText {
+    UINT id;
+    const char* text;
+};
+
+constexpr FrameworkText kTexts[] = {
+    {AFX_IDS_UNTITLED, "Untitled"},
+    {AFX_IDS_SAVEFILE, "Save As"},
+    {AFX_IDS_OPENFILE, "Open"},
+    {AFX_IDS_ALLFILTER, "All Files (*.*)"},
+    {AFX_IDP_ASK_TO_SAVE, "Save the changes to %1?"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "The document %1 could not be opened."},
+    {AFX_IDP_FAILED_TO_SAVE_DOC, "The document %1 could not be saved."},
+    {AFX_IDP_FAILED_TO_CREATE_DOC, "A new document could not be made."},
+    {AFX_IDP_INTERNAL_FAILURE, "The operation could not be completed."},
+    {AFX_IDP_PARSE_INT, "Type a whole number."},
+    {AFX_IDP_PARSE_INT_RANGE, "Type a whole number from %1 to %2."},
+    {AFX_IDP_PARSE_REAL, "Type a number."},
+    {AFX_IDP_PARSE_REAL_RANGE, "Type a number from %1 to %2."},
+    {AFX_IDP_PARSE_STRING_SIZE, "Type no more than %1 characters."},
+    {AFX_IDP_PARSE_DATETIME, "Type a valid date and time."},
+    {AFX_IDP_FILE_EXISTS, "%1 exists already.\nReplace it?"},
+    {AFX_IDP_FILE_NOT_FOUND, "%1\nThere is no such file."},
+};
+
+}  // namespace
+
+CString AfxLoadFrameworkText(UINT id) {
+    CString text;
+    if (text.LoadString(id)) return text;
+    for (const FrameworkText& t : kTexts) {
+        if (t.id == id) return CString(t.text);
+    }
+    return CString();
+}
+
+CString AfxFormatFrameworkText(UINT id, LPCTSTR text1, LPCTSTR text2) {
+    const CString format = AfxLoadFrameworkText(id);
+    const LPCTSTR texts[] = {text1, text2};
+    CString result;
+    AfxFormatStrings(result, format, texts, text2 ? 2 : 1);
+    return result;
+}

@@ -1,0 +1,283 @@
+#include "ui/PersonInput.h"
+
+#include <deque>
+#include <string_view>
+
+#include "win32/CommonControls.h"
+#include "win32/Dialogs.h"
+#include "win32/Focus.h"
+#include "win32/StringListModel.h"
+#include "win32/VirtualKeys.h"
+
+namespace ui {
+
+namespace {
+
+std::string classOf(HWND hwnd) {
+    char name[64] = {};
+    GetClassName(hwnd, name, sizeof name);
+    return name;
+}
+
+bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd); }
+
+void command(HWND control, WORD code) {
+    SendMessage(GetParent(control), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), code),
+                reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT notify(HWND control, NMHDR& header, UINT code) {
+    header.hwndFrom = control;
+    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+    header.code = code;
+    return SendMessage(GetParent(control), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+bool sameText(const std::string& a, const std::string& b) { return win32::detail::compareNoCase(a, b) == 0; }
+
+bool selectInCombo(HWND combo, int index) {
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    const bool valid = index >= 0 && index < static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+    if (valid) {
+        SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        command(combo, CBN_SELCHANGE);
+        command(combo, CBN_SELENDOK);
+    } else {
+        command(combo, CBN_SELENDCANCEL);
+    }
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    return valid;
+}
+
+bool selectInListBox(HWND list, int index) {
+    if (index < 0 || index >= static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0))) return false;
+    if (GetWindowLong(list, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
+        SendMessage(list, LB_SETSEL, FALSE, -1);
+        SendMessage(list, LB_SETSEL, TRUE, index);
+    } else {
+        SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    if (GetWindowLong(list, GWL_STYLE) & LBS_NOTIFY) command(list, LBN_SELCHANGE);
+    return true;
+}
+
+bool selectInListView(HWND list, int index) {
+    if (index < 0 || index >= static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0))) return false;
+    LVITEM none;
+    none.stateMask = LVIS_SELECTED;
+    SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    LVITEM chosen;
+    chosen.state = chosen.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&chosen));
+    SendMessage(list, LVM_SETSELECTIONMARK, 0, index);
+    NMITEMACTIVATE clickOn;
+    clickOn.iItem = index;
+    notify(list, clickOn.hdr, NM_CLICK);
+    return true;
+}
+
+bool selectInTab(HWND tab, int index) {
+    if (index < 0 || index >= static_cast<int>(SendMessage(tab, TCM_GETITEMCOUNT, 0, 0))) return false;
+    if (index == static_cast<int>(SendMessage(tab, TCM_GETCURSEL, 0, 0))) return true;
+    NMHDR changing;
+    if (notify(tab, changing, TCN_SELCHANGING) != 0) return true;  // the page refused to be left
+    SendMessage(tab, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    NMHDR changed;
+    notify(tab, changed, TCN_SELCHANGE);
+    return true;
+}
+
+HTREEITEM findTreeItem(HWND tree, const std::string& text) {
+    std::deque<HTREEITEM> pending;
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
+         item = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        pending.push_back(item);
+    }
+    while (!pending.empty()) {
+        const HTREEITEM item = pending.front();
+        pending.pop_front();
+        char buffer[512] = {};
+        TVITEM query;
+        query.mask = TVIF_TEXT | TVIF_HANDLE;
+        query.hItem = item;
+        query.pszText = buffer;
+        query.cchTextMax = sizeof buffer;
+        SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&query));
+        if (sameText(buffer, text)) return item;
+        for (auto child = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+             child; child = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child)))) {
+            pending.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+HWND searchDescendants(HWND parent, int id, bool visibleOnly) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) == id && (!visibleOnly || IsWindowVisible(child))) return child;
+    }
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (visibleOnly && !IsWindowVisible(child)) continue;
+        if (HWND found = searchDescendants(child, id, visibleOnly)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HWND findControl(HWND dialog, int id) {
+    if (HWND visible = searchDescendants(dialog, id, true)) return visible;
+    return searchDescendants(dialog, id, false);
+}
+
+bool click(HWND button) {
+    if (!usable(button)) return false;
+    SendMessage(button, BM_CLICK, 0, 0);
+    return true;
+}
+
+bool tick(HWND button, bool checked) {
+    if (!usable(button)) return false;
+    if ((SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED) != checked) {
+        SendMessage(button, BM_CLICK, 0, 0);
+    }
+    return (SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED) == checked;
+}
+
+bool setText(HWND control, const std::string& text) {
+    if (!usable(control)) return false;
+    const std::string kind = classOf(control);
+    SetFocus(control);
+    if (sameText(kind, WC_EDIT)) {
+        if (GetWindowLong(control, GWL_STYLE) & ES_READONLY) return false;
+        SendMessage(control, EM_SETSEL, 0, -1);
+        SendMessage(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        return true;
+    }
+    if (sameText(kind, WC_COMBOBOX)) {
+        if ((static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & CBS_TYPEMASK) == CBS_DROPDOWNLIST) return false;
+        SetWindowText(control, text.c_str());
+        command(control, CBN_EDITUPDATE);
+        command(control, CBN_EDITCHANGE);
+        return true;
+    }
+    return false;
+}
+
+bool type(HWND control, const std::string& characters) {
+    if (!usable(control)) return false;
+    SetFocus(control);
+    for (char ch : characters) {
+        PostMessage(control, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
+    }
+    return true;
+}
+
+bool pressKey(HWND control, UINT virtualKey) {
+    if (control && !usable(control)) return false;
+    const HWND target = control ? control : GetFocus();
+    if (!target) return false;
+    if (control) SetFocus(control);
+    PostMessage(target, WM_KEYDOWN, virtualKey, 1);
+    PostMessage(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u));
+    return true;
+}
+
+bool select(HWND control, int index) {
+    if (!usable(control)) return false;
+    const std::string kind = classOf(control);
+    if (sameText(kind, WC_COMBOBOX)) return selectInCombo(control, index);
+    if (sameText(kind, WC_LISTBOX)) return selectInListBox(control, index);
+    if (sameText(kind, WC_LISTVIEW)) return selectInListView(control, index);
+    if (sameText(kind, WC_TABCONTROL)) return selectInTab(control, index);
+    return false;
+}
+
+bool selectText(HWND control, const std::string& text) {
+    if (!usable(control)) return false;
+    const std::string kind = classOf(control);
+    const auto wanted = reinterpret_cast<LPARAM>(text.c_str());
+    if (sameText(kind, WC_COMBOBOX)) {
+        // The list is filled when it opens in some dialogs, so the item is looked for in the open list.
+        SendMessage(control, CB_SHOWDROPDOWN, TRUE, 0);
+        const auto found = static_cast<int>(SendMessage(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), wanted));
+        SendMessage(control, CB_SHOWDROPDOWN, FALSE, 0);
+        return found >= 0 && selectInCombo(control, found);
+    }
+    if (sameText(kind, WC_LISTBOX)) {
+        const auto found = static_cast<int>(SendMessage(control, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), wanted));
+        return found >= 0 && selectInListBox(control, found);
+    }
+    if (sameText(kind, WC_LISTVIEW)) {
+        LVFINDINFO find;
+        find.flags = LVFI_STRING;
+        find.psz = text.c_str();
+        const auto found = static_cast<int>(SendMessage(control, LVM_FINDITEM, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+        return found >= 0 && selectInListView(control, found);
+    }
+    if (sameText(kind, WC_TABCONTROL)) {
+        const auto count = static_cast<int>(SendMessage(control, TCM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char buffer[256] = {};
+            TCITEM item;
+            item.mask = TCIF_TEXT;
+            item.pszText = buffer;
+            item.cchTextMax = sizeof buffer;
+            SendMessage(control, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            if (sameText(buffer, text)) return selectInTab(control, i);
+        }
+        return false;
+    }
+    if (sameText(kind, WC_TREEVIEW)) {
+        const HTREEITEM item = findTreeItem(control, text);
+        if (!item) return false;
+        SendMessage(control, TVM_SELECTITEM, TVGN_CARET | TVGN_BYPERSON, reinterpret_cast<LPARAM>(item));
+        NMHDR clickOn;
+        notify(control, clickOn, NM_CLICK);
+        return true;
+    }
+    return false;
+}
+
+bool tickItem(HWND listView, int index, bool checked) {
+    if (!usable(listView) || !(SendMessage(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES)) return false;
+    if (index < 0 || index >= static_cast<int>(SendMessage(listView, LVM_GETITEMCOUNT, 0, 0))) return false;
+    const auto state = static_cast<UINT>(SendMessage(listView, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK));
+    if (((state >> 12) == 2) != checked) {
+        LVITEM change;
+        change.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
+        change.stateMask = LVIS_STATEIMAGEMASK;
+        SendMessage(listView, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+        NMITEMACTIVATE clickOn;
+        clickOn.iItem = index;
+        notify(listView, clickOn.hdr, NM_CLICK);
+    }
+    return true;
+}
+
+bool spin(HWND upDown, int steps) {
+    if (!usable(upDown)) return false;
+    const bool horizontal = (GetWindowLong(upDown, GWL_STYLE) & UDS_HORZ) != 0;
+    const UINT up = horizontal ? VK_RIGHT : VK_UP;
+    const UINT down = horizontal ? VK_LEFT : VK_DOWN;
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) SendMessage(upDown, WM_KEYDOWN, steps > 0 ? up : down, 1);
+    return true;
+}
+
+bool pickDate(HWND picker, const SYSTEMTIME& time) {
+    if (!usable(picker)) return false;
+    if (!SendMessage(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time))) return false;
+    NMDATETIMECHANGE change;
+    change.dwFlags = static_cast<DWORD>(GDT_VALID);
+    change.st = time;
+    notify(picker, change.nmhdr, DTN_DATETIMECHANGE);
+    return true;
+}
+
+bool close(HWND window) {
+    if (!window || !IsWindow(window)) return false;
+    SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+// Dialogs made from their descriptions, run modally with the scripted operator in the person's place.
+
+#include <gtest/gtest.h>
+
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CComboBox.h"
+#include "mfc/CDataExchange.h"
+#include "mfc/CDialog.h"
+#include "mfc/CEdit.h"
+#include "ui/ScriptedOperator.h"
+#include "win32/Clock.h"
+#include "win32/Focus.h"
+
+namespace {
+
+constexpr UINT kSettingsDialog = 100;
+constexpr int kCountEdit = 101;
+constexpr int kColourCombo = 102;
+constexpr int kAveragedCheck = 103;
+constexpr UINT kLimitsDialog = 200;
+constexpr int kLowEdit = 201;
+constexpr int kNameEdit = 202;
+constexpr int kSampleRadio = 203;
+constexpr int kTargetRadio = 204;
+
+class CSettingsDlg : public CDialog {
+public:
+    CSettingsDlg() : CDialog(kSettingsDialog) {}
+
+    int m_count = 3;
+    int m_colour = 0;
+    int m_averaged = 0;
+    int m_countChanges = 0;
+    int m_colourChanges = 0;
+    CString m_colourSeen;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, kCountEdit, m_count);
+        DDV_MinMaxInt(pDX, m_count, 1, 100);
+        DDX_CBIndex(pDX, kColourCombo, m_colour);
+        DDX_Check(pDX, kAveragedCheck, m_averaged);
+    }
+    void OnCountChange() { ++m_countChanges; }
+    void OnColourChange() {
+        ++m_colourChanges;
+        CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(kColourCombo));
+        combo->GetLBText(combo->GetCurSel(), m_colourSeen);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSettingsDlg, CDialog)
+    ON_EN_CHANGE(kCountEdit, OnCountChange)
+    ON_CBN_SELCHANGE(kColourCombo, OnColourChange)
+END_MESSAGE_MAP()
+
+class CLimitsDlg : public CDialog {
+public:
+    CLimitsDlg() : CDialog(kLimitsDialog) {}
+
+    double m_low = 380.0;
+    CString m_name = "Lamp";
+    int m_kind = 1;
+    CEdit m_nameEdit;
+    int m_endInInit = 0;
+    int m_endOnOk = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (m_endInInit != 0) EndDialog(m_endInInit);
+        return TRUE;
+    }
+    void OnOK() override {
+        if (m_endOnOk != 0) {
+            EndDialog(m_endOnOk);
+            return;
+        }
+        CDialog::OnOK();
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, kLowEdit, m_low);
+        DDV_MinMaxDouble(pDX, m_low, 380.0, 780.0);
+        DDX_Control(pDX, kNameEdit, m_nameEdit);
+        DDX_Text(pDX, kNameEdit, m_name);
+        DDV_MaxChars(pDX, m_name, 8);
+        DDX_Radio(pDX, kSampleRadio, m_kind);
+    }
+};
+
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override { AfxClearMessageBoxRecords(); }
+
+    ui::ScriptedOperator m_operator;
+    ui::ScopedOperator m_installed{m_operator};
+};
+
+}  // namespace
+
+TEST_F(DialogTest, OperatorFillsEditComboAndCheckBoxThenOk) {
+    m_operator.onDialog(kSettingsDialog).setText(kCountEdit, "42").select(kColourCombo, 2).tick(kAveragedCheck).click(IDOK);
+    CSettingsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_count, 42);
+    EXPECT_EQ(dialog.m_colour, 2);
+    EXPECT_EQ(dialog.m_averaged, 1);
+    // One change when the dialog loaded the count, one when the person replaced it.
+    EXPECT_EQ(dialog.m_countChanges, 2);
+    EXPECT_EQ(dialog.m_colourChanges, 1);
+    EXPECT_EQ(dialog.m_colourSeen, "Blue");
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_TRUE(m_operator.problems().empty());
+    EXPECT_EQ(m_operator.results(kSettingsDialog), (std::vector<INT_PTR>{IDOK}));
+}
+
+TEST_F(DialogTest, TypedCharactersArriveOneByOne) {
+    // The first edit has the focus with its text selected when the dialog opens, so typing replaces it.
+    m_operator.onDialog(kSettingsDialog).type(kCountEdit, "57").click(IDOK);
+    CSettingsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_count, 57);
+    EXPECT_EQ(dialog.m_countChanges, 3);
+}
+
+TEST_F(DialogTest, RangeFailureShowsBothBoundsAndKeepsTheDialogOpen) {
+    m_operator.onDialog(kSettingsDialog)
+        .setText(kCountEdit, "500")
+        .click(IDOK)
+        .call("the count has the focus again",
+              [](HWND dialog) { return GetFocus() == GetDlgItem(dialog, kCountEdit); })
+        .setText(kCountEdit, "50")
+        .click(IDOK);
+    CSettingsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_count, 50);
+    EXPECT_EQ(m_operator.messageBoxTexts(), (std::vector<std::string>{"Type a whole number from 1 to 100."}));
+    const auto boxes = AfxGetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(DialogTest, UnreadableAndOutOfRangeValuesEachGetTheirPrompt) {
+    struct Case {
+        const char* low;
+        const char* name;  // the program's own text, which the edit's limit does not cut
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"abc", "Lamp", "Type a number."},
+        {"1e3", "Lamp", "Type a number from 380 to 780."},
+        {"379.5", "Lamp", "Type a number from 380 to 780."},
+        {"500", "A much too long name", "Type no more than 8 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.low);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        op.onDialog(kLimitsDialog).setText(kLowEdit, c.low).click(IDOK).click(IDCANCEL);
+        CLimitsDlg dialog;
+        dialog.m_name = c.name;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(op.messageBoxTexts(), (std::vector<std::string>{c.prompt}));
+    }
+}
+
+TEST_F(DialogTest, DoublesRadiosAndBoundControlsExchange) {
+    m_operator.onDialog(kLimitsDialog)
+        .call("the low limit shows in the C form", [](HWND dialog) {
+            char text[32] = {};
+            GetDlgItemText(dialog, kLowEdit, text, sizeof text);
+            return std::string(text) == "380";
+        })
+        .setText(kLowEdit, " 412.25 ")
+        .click(kSampleRadio)
+        .click(IDOK);
+    CLimitsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_low, 412.25);
+    EXPECT_EQ(dialog.m_kind, 0);
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(DialogTest, MaxCharsLimitsTypingWhileOpen) {
+    m_operator.onDialog(kLimitsDialog).setText(kNameEdit, "").type(kNameEdit, "0123456789").click(IDOK);
+    CLimitsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_name, "01234567");
+}
+
+TEST_F(DialogTest, EndCodesComeBackAsGiven) {
+    struct Case {
+        int inInit;
+        int onOk;
+        INT_PTR expected;
+    };
+    const Case cases[] = {{0, -5, -5}, {0, -10, -10}, {-10, 0, -10}, {7, 0, 7}, {0, 0, IDOK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        CLimitsDlg dialog;
+        dialog.m_endInInit = c.inInit;
+        dialog.m_endOnOk = c.onOk;
+        EXPECT_EQ(dialog.DoModal(), c.expected);
+    }
+}
+
+TEST_F(DialogTest, MissingDescriptionGivesMinusOne) {
+    CDialog dialog(9999);
+    EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+TEST_F(DialogTest, ClosingTheWindowCancels) {
+    m_operator.onDialog(kSettingsDialog).setText(kCountEdit, "9").close();
+    CSettingsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_count, 3);
+}
