@@ -1,20 +1,12 @@
 // Conversions that work without records: the standard values of one colour, the inverse conversions
 // into X, Y, Z and the display colour of X, Y, Z.
-//
-// SEAM: the standard values and the haze constants live in the engine, which does not offer them
-// yet. Until it does, setDataForCalculate and setHazeConstant change nothing and getCalculateData
-// answers fifteen zeros (the value of a standard value never stored). Each such place is marked
-// "engine seam".
 
 #include "CalculateColorControl.h"
-
 
 #include "CalculateRoutine.h"
 #include "ColorCalculator.h"
 
 namespace {
-
-constexpr int kStandardValues = 15;
 
 // The display colour of X, Y, Z: each channel is taken in extended precision and rounded to a float
 // before it is clamped to 0 .. 255 and truncated.
@@ -30,27 +22,26 @@ unsigned long displayChannel(long double r)
 
 } // namespace
 
-void CalculateColorControl::setDataForCalculate(double* /*XYZ*/)
+void CalculateColorControl::setDataForCalculate(double* XYZ)
 {
-    // engine seam
+    m_engine->setDataForCalculate(XYZ);
 }
 
-void CalculateColorControl::setDataForCalculate(std::vector<double>& /*data*/, const int& /*step*/,
-                                                const int& /*start*/, const int& /*end*/, int /*type*/)
+void CalculateColorControl::setDataForCalculate(std::vector<double>& data, const int& step, const int& start,
+                                                const int& end, int type)
 {
-    // engine seam
+    m_engine->setDataForCalculate(data, step, start, end, type);
 }
 
 bool CalculateColorControl::getCalculateData(std::vector<double>& out)
 {
-    // engine seam: nothing has been stored, so every standard value reads as 0.
-    out.assign(kStandardValues, 0.0);
+    out = m_engine->getCalculateData();
     return true;
 }
 
-void CalculateColorControl::setHazeConstant(const double* /*first*/, const double* /*second*/, unsigned int /*count*/)
+void CalculateColorControl::setHazeConstant(const double* first, const double* second, unsigned int count)
 {
-    // engine seam: the haze constants stay missing, so the haze items have no value.
+    m_engine->setHazeConstant(first, second, count);
 }
 
 bool CalculateColorControl::convertYxyToXYZ(double* Yxy, double* XYZ)

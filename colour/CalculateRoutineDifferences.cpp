@@ -65,6 +65,35 @@ double primeHue(double aPrime, double b)
     return b > 0.0 ? angle : 0.0;
 }
 
+// x^7 by multiplication: the formula is evaluated for every pair of every record, and pow is slow.
+double seventhPower(double x)
+{
+    const double x2 = x * x;
+    const double x3 = x2 * x;
+    return x3 * x3 * x;
+}
+
+// T = 1 - 0.17 cos(h - 30) + 0.24 cos(2h) + 0.32 cos(3h + 6) - 0.20 cos(4h - 63), h in degrees. The
+// multiples of h come from one sine and cosine by the multiple-angle identities.
+double hueWeighting(double hBar)
+{
+    double s1;
+    double c1;
+    ::sincos(hBar * kDegToRad, &s1, &c1);
+    const double c2 = 2.0 * c1 * c1 - 1.0;
+    const double s2 = 2.0 * s1 * c1;
+    const double c3 = c2 * c1 - s2 * s1;
+    const double s3 = s2 * c1 + c2 * s1;
+    const double c4 = 2.0 * c2 * c2 - 1.0;
+    const double s4 = 2.0 * s2 * c2;
+    // cos(a - b) = cos a cos b + sin a sin b, cos(a + b) = cos a cos b - sin a sin b.
+    constexpr double cos30 = 0.8660254037844387, sin30 = 0.5;
+    constexpr double cos6 = 0.9945218953682733, sin6 = 0.10452846326765347;
+    constexpr double cos63 = 0.4539904997395468, sin63 = 0.8910065241883678;
+    return 1.0 - 0.17 * (c1 * cos30 + s1 * sin30) + 0.24 * c2 + 0.32 * (c3 * cos6 - s3 * sin6) -
+           0.20 * (c4 * cos63 + s4 * sin63);
+}
+
 // What CIEDE2000 derives from the two colours before weighting.
 struct De2000Terms {
     double dL, dC, dH;   // sample minus target, primed
@@ -75,7 +104,7 @@ De2000Terms de2000Terms(const double sampleLab[3], const double targetLab[3], co
                         const double targetLCh[3])
 {
     const double cBar = (sampleLCh[1] + targetLCh[1]) / 2.0;
-    const double cBar7 = std::pow(cBar, 7.0);
+    const double cBar7 = seventhPower(cBar);
     const double G = 0.5 * (1.0 - std::sqrt(cBar7 / (cBar7 + k25Pow7)));
 
     const double aS = (1.0 + G) * sampleLab[1];
@@ -94,13 +123,12 @@ De2000Terms de2000Terms(const double sampleLab[3], const double targetLab[3], co
     // The mean hue is never brought back below 360 and the hue difference is not folded into
     // -180..180: results must stay identical to those already stored and judged with this form.
     const double hBar = std::fabs(hS - hT) > 180.0 ? (hS + hT + 360.0) / 2.0 : (hS + hT) / 2.0;
-    const double T = 1.0 - 0.17 * std::cos((hBar - 30.0) * kDegToRad) + 0.24 * std::cos(2.0 * hBar * kDegToRad) +
-                     0.32 * std::cos((3.0 * hBar + 6.0) * kDegToRad) - 0.20 * std::cos((4.0 * hBar - 63.0) * kDegToRad);
+    const double T = hueWeighting(hBar);
     const double SH = 1.0 + 0.015 * cBarPrime * T;
 
     const double dH = 2.0 * std::sqrt(cS * cT) * std::sin((hS - hT) / 2.0 * kDegToRad);
     const double dTheta = 30.0 * std::exp(-square((hBar - 275.0) / 25.0));
-    const double cBarPrime7 = std::pow(cBarPrime, 7.0);
+    const double cBarPrime7 = seventhPower(cBarPrime);
     const double RC = 2.0 * std::sqrt(cBarPrime7 / (cBarPrime7 + k25Pow7));
     const double RT = -std::sin(2.0 * dTheta * kDegToRad) * RC;
 

@@ -19,12 +19,30 @@ const double (*colourMatching(int observer))[tintoric::tables::kPoints1nm]
     return observer == 10 ? tintoric::tables::cmf10Degree : tintoric::tables::cmf2Degree;
 }
 
-bool allFinite(const double* v, int count)
+// Sums of W[k][n] x v[n] over n for the three rows of W. Eight partial sums per row keep the additions
+// independent of each other, so that they pipeline and vectorise; they differ from one running sum only
+// in the last bits.
+template <int N>
+void weightedSums(const double (*W)[N], const double* v, double sums[3])
 {
-    for (int i = 0; i < count; ++i)
-        if (!std::isfinite(v[i]))
-            return false;
-    return true;
+    for (int k = 0; k < 3; ++k) {
+        const double* w = W[k];
+        double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0, a4 = 0.0, a5 = 0.0, a6 = 0.0, a7 = 0.0;
+        int n = 0;
+        for (; n + 8 <= N; n += 8) {
+            a0 += w[n] * v[n];
+            a1 += w[n + 1] * v[n + 1];
+            a2 += w[n + 2] * v[n + 2];
+            a3 += w[n + 3] * v[n + 3];
+            a4 += w[n + 4] * v[n + 4];
+            a5 += w[n + 5] * v[n + 5];
+            a6 += w[n + 6] * v[n + 6];
+            a7 += w[n + 7] * v[n + 7];
+        }
+        for (; n < N; ++n)
+            a0 += w[n] * v[n];
+        sums[k] = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7));
+    }
 }
 
 // A radiometric sum that came out negative or overflowed has no meaningful value.
@@ -49,10 +67,10 @@ void setMissing(double XYZ[3])
 template <int N>
 void reflectedSums(const double (*W)[N], const double* v, double scale, double XYZ[3])
 {
+    double sums[3];
+    weightedSums(W, v, sums);
     for (int k = 0; k < 3; ++k) {
-        double sum = 0.0;
-        for (int n = 0; n < N; ++n)
-            sum += W[k][n] * v[n] * scale;
+        const double sum = sums[k] * scale;
         XYZ[k] = sum < 0.0 ? 0.0 : sum;
     }
 }
@@ -73,29 +91,24 @@ short CalculateRoutine::Cal_XYZ_RadRef(const double W[3][401], const double v[40
 
 short CalculateRoutine::Cal_XYZ_Rad(const double cmf[3][401], const double v[401], double XYZ[3]) const
 {
-    // A NaN or infinite reading would otherwise meet zero weights and vanish from some components.
-    if (!allFinite(v, 401)) {
+    double sums[3];
+    weightedSums(cmf, v, sums);
+    // A NaN or infinite reading makes every sum NaN or infinite, zero weights included (0 x inf is NaN).
+    if (!std::isfinite(sums[0] + sums[1] + sums[2])) {
         setMissing(XYZ);
         return 1;
     }
-    for (int k = 0; k < 3; ++k) {
-        double sum = 0.0;
-        for (int i = 0; i < 401; ++i)
-            sum += cmf[k][i] * v[i];
-        XYZ[k] = radiometricOrMissing(kPhotopicEfficacy * sum);
-    }
+    for (int k = 0; k < 3; ++k)
+        XYZ[k] = radiometricOrMissing(kPhotopicEfficacy * sums[k]);
     return 1;
 }
 
 short CalculateRoutine::Cal_ScotopicVision(const double v[401], double* out) const
 {
-    if (!allFinite(v, 401)) {
-        *out = FLT_MAX;
-        return 1;
-    }
     double sum = 0.0;
     for (int i = 0; i < 401; ++i)
         sum += tintoric::tables::scotopicEfficiency[i] * v[i];
+    // A NaN or infinite reading makes the sum NaN or infinite, which has no value.
     *out = radiometricOrMissing(kScotopicEfficacy * sum);
     return 1;
 }

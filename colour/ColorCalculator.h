@@ -6,6 +6,8 @@
 // answers from the cache. Differences are always sample minus target.
 
 #include <cfloat>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "RecordList.h"
 #include "ResultCache.h"
 #include "WeightingTableProvider.h"
+
+class IndexCalculator;
 
 class ColorCalculator {
 public:
@@ -70,6 +74,17 @@ public:
     void clearTargetData() { clearList(tintoric::Side::Target); }
     const tintoric::RecordList& recordList(tintoric::Side side) const { return m_lists[tintoric::indexOf(side)]; }
 
+    // ---- direct conversions (ColorCalculatorDirectConversions.cpp) ----
+    // The standard values of one colour, from X, Y, Z or from a spectrum (type 1 with step 10: percent
+    // from start to end nm; type 3: 401 1-nm radiance values), under the setObsIll selection.
+    void setDataForCalculate(const double XYZ[3]);
+    void setDataForCalculate(const std::vector<double>& data, int step, int start, int end, int type);
+    // X, Y, Z, L*, a*, b*, Hunter L, a, b, Y, x, y and the three u'v' values; 0 for a value never stored.
+    std::vector<double> getCalculateData() const;
+    // The haze constants of two 10-nm spectra of count values (31: 400 .. 700 nm, 39: 360 .. 740 nm).
+    void setHazeConstant(const double* first, const double* second, unsigned int count);
+    double hazeConstant(int index) const { return m_hazeConstants[index]; }
+
     // ---- items (ColorCalculatorDispatch.cpp) ----
     // The value of one item code for record key of list kind (0 sample, 1 target): FLT_MAX when it has
     // none; no value at all for a code that names no colour item.
@@ -96,6 +111,8 @@ private:
         CacheSlot cache;
         bool needsIlluminant;
         ItemHandler handler;
+        // A difference item that a target answers too (the dispatcher otherwise gives targets none).
+        bool targetHasDifference = false;
     };
     static const ItemRoute* findRoute(int item);
 
@@ -130,8 +147,29 @@ private:
         bool loaded = false;
         int observer = 0;
         int illuminant = 0;
+        bool has10nm = false;
+        double weighting10nm[3][tintoric::kPoints10nm] = {};
         double weighting1nm[3][tintoric::kPoints1nm] = {};
         double white[3] = {};
+    };
+    // Weightings of conditions an item fixes for itself (an index, the Munsell system, the haze
+    // constants), loaded on first use; they never replace the slots' or the direct conversions'.
+    struct OwnConditions {
+        int observer = 0;
+        int illuminant = 0;
+        bool loaded10nm = false;
+        bool has10nm = false;
+        double weighting10nm[3][tintoric::kPoints10nm] = {};
+        double white10nm[3] = {};
+        bool loaded1nm = false;
+        bool has1nm = false;
+        std::unique_ptr<double[][tintoric::kPoints1nm]> weighting1nm;
+        double white1nm[3] = {};
+    };
+    // What an index calculator reads per side and record key: a triple or the 43 10-nm values.
+    struct IndexInputs {
+        bool present[2][tintoric::kMaxRecords] = {};
+        double values[2][tintoric::kMaxRecords][tintoric::kPoints10nm] = {};
     };
 
     // conditions
@@ -188,6 +226,62 @@ private:
     bool colourAssessment(int slot, int key, double out[4]) const;
     bool colourAssessmentAB(int slot, int key, double out[4]) const;
 
+    // own conditions and standard values (ColorCalculatorDirectConversions.cpp)
+    bool loadOwn10nm(OwnConditions& conditions) const;
+    // X, Y, Z of a record's spectrum under conditions and the white they are relative to; false when
+    // the record holds no spectrum those conditions can integrate.
+    bool ownTristimulus(OwnConditions& conditions, const tintoric::CalculationRecord& record, double XYZ[3],
+                        const double*& white) const;
+    // 1001 .. 1003, 1101 .. 1103, 1201 .. 1203 (withLCh), 1301 .. 1303, 1501 .. 1503, 1601 .. 1603 of one
+    // colour; FLT_MAX where a formula has no result.
+    void standardValues(const double XYZ[3], const double* white, bool withLCh, std::map<int, double>& out) const;
+
+    // index, ratio, haze and two-colour items (ColorCalculatorIndices.cpp)
+    bool prepareIndexInputs(IndexCalculator& calculator, IndexInputs& inputs);
+    // Runs a one-colour calculator over every key of side; false when the side's list is empty.
+    bool runIndexSide(IndexCalculator& calculator, const IndexInputs& inputs, tintoric::Side side,
+                      double values[tintoric::kMaxRecords]);
+    // Brings the sample side, the target side and (withDifference) the difference of a one-colour index
+    // up to date in slot 1's entry of its code. evaluatedSides receives which sides were computed now.
+    tintoric::CacheEntry* evaluateIndex(int code, bool withDifference, bool evaluatedSides[2]);
+    double indexItem(const ItemRequest& request);
+    double munsellValueDifferenceItem(const ItemRequest& request);
+    double twoColourItem(const ItemRequest& request);
+    double luminousRatioItem(const ItemRequest& request);
+    double hazeItem(const ItemRequest& request);
+
+    // Munsell (ColorCalculatorMunsell.cpp)
+    void evaluateMunsell(tintoric::Side side);
+    double munsellItem(const ItemRequest& request);
+
+    // strength, K/S and absorbance, Gross value (ColorCalculatorStrength.cpp)
+    double spectralItem(const ItemRequest& request);
+    double strengthItem(const ItemRequest& request);
+    bool strengthOfKey(int item, int subIndex, const double target[tintoric::kPoints10nm],
+                       const double sample[tintoric::kPoints10nm], double& out) const;
+    bool residualDifference(int observer, int illuminant, const double target[tintoric::kPoints10nm],
+                            const double sample[tintoric::kPoints10nm], double& out) const;
+    double tristimulusStrengthItem(const ItemRequest& request);
+    double grossItem(const ItemRequest& request);
+
+    // light-source items (ColorCalculatorLightSource.cpp)
+    // Y, x, y of a record in slot; null when it has none.
+    const double* chromaticity(int slot, tintoric::Side side, int key);
+    double contrastItem(const ItemRequest& request);
+    bool gamutTriangle(int slot, tintoric::Side side, const double* corners[3]);
+    double gamutItem(const ItemRequest& request);
+    double gamutComparisonItem(const ItemRequest& request);
+    double colourTemperatureItem(const ItemRequest& request);
+    double radiometricItem(const ItemRequest& request);
+    double dominantWavelength(int slot, tintoric::Side side, int key, int item);
+    double dominantWavelengthItem(const ItemRequest& request);
+    void evaluateRendering(tintoric::Side side);
+    double renderingItem(const ItemRequest& request);
+    void evaluateVisibleMetamerism(int item, tintoric::Side side);
+    double visibleMetamerismItem(const ItemRequest& request);
+    double metamerismGradeItem(const ItemRequest& request);
+    double peakWavelengthItem(const ItemRequest& request);
+
     WeightingTableProvider m_weighting;
     CalculateRoutine m_routine;
     ItemVocabulary m_vocabulary;
@@ -205,4 +299,5 @@ private:
     // Constants of the automotive difference formula, fixed for every engine.
     const double m_automotive[7] = {1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0};
     DirectConversionSelection m_direct;
+    std::map<int, double> m_standardValues;
 };

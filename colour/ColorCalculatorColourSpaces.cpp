@@ -8,6 +8,7 @@
 #include "ColourConstants.h"
 #include "ItemCode.h"
 #include "tables/SpectralTables.h"
+#include "ValueChecks.h"
 
 using namespace tintoric;
 
@@ -23,16 +24,6 @@ constexpr int kLastWavelength1nm = 780;
 
 // Luminance in foot-lambert per cd/m2.
 constexpr double kFootLambertPerCandela = 0.29188558085230587;
-
-bool usable(double v)
-{
-    return std::isfinite(v) && v != FLT_MAX;
-}
-
-bool usable(const double v[3])
-{
-    return usable(v[0]) && usable(v[1]) && usable(v[2]);
-}
 
 // A space computed from another space of the same side and slot.
 using Formula = bool (*)(const CalculateRoutine& routine, const double in[3], double out[3], const double white[3]);
@@ -156,7 +147,7 @@ bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& rec
             return false;
         m_routine.Cal_XYZ(m_slots[slot].weighting10nm, record.values10nm, XYZ);
     }
-    return usable(XYZ);
+    return isValue(XYZ);
 }
 
 void ColorCalculator::givenTristimulus(int slot, const CalculationRecord& record, Triple& triple) const
@@ -232,7 +223,7 @@ bool ColorCalculator::evaluateDerived(int slot, int group, Side side)
         Triple& triple = entry.blocks[key].of(side);
         double result[3];
         if (from != nullptr && from->of(side).valid && (white != nullptr || !derived->usesWhite) &&
-            derived->formula(m_routine, from->of(side).value, result, white) && usable(result))
+            derived->formula(m_routine, from->of(side).value, result, white) && isValue(result))
             triple.set(result);
         else
             triple.invalidate();
@@ -275,7 +266,7 @@ bool ColorCalculator::evaluateDifference(int slot, int group)
                 computed = m_routine.Cal_Dlta(triples.target.value, triples.sample.value, result) == 1;
             }
         }
-        if (computed && usable(result))
+        if (computed && isValue(result))
             triples.difference.set(result);
         else
             triples.difference.invalidate();
@@ -314,9 +305,9 @@ double ColorCalculator::luminance(Side side, int key, double cachedY) const
             return FLT_MAX;
         double XYZ[3];
         m_routine.Cal_XYZ_Rad(tables::cmf2Degree, record->values1nm, XYZ);
-        return usable(XYZ[1]) ? XYZ[1] * unit : FLT_MAX;
+        return isValue(XYZ[1]) ? XYZ[1] * unit : FLT_MAX;
     }
-    if (!usable(cachedY))
+    if (!isValue(cachedY))
         return FLT_MAX;
     return m_observer == 2 ? cachedY * unit : cachedY;
 }
@@ -337,11 +328,11 @@ double ColorCalculator::luminanceDifferenceItem(const ItemRequest& request)
         return FLT_MAX;
     const double sampleY = valueOrMissing(triples->sample, 0);
     const double targetY = valueOrMissing(triples->target, 0);
-    if (!usable(sampleY) || !usable(targetY))
+    if (!isValue(sampleY) || !isValue(targetY))
         return FLT_MAX;
     const double sample = luminance(Side::Sample, request.key, sampleY);
     const double target = luminance(Side::Target, request.key, targetY);
-    if (!usable(sample) || !usable(target))
+    if (!isValue(sample) || !isValue(target))
         return FLT_MAX;
     switch (request.item) {
     case kLuminanceDifference:
@@ -375,5 +366,5 @@ double ColorCalculator::spectralValue(Side side, int key, int wavelength) const
     if (wavelength < kFirstWavelength1nm || wavelength > kLastWavelength1nm)
         return FLT_MAX;
     const double value = record->values1nm[wavelength - kFirstWavelength1nm];
-    return usable(value) ? value : FLT_MAX;
+    return isValue(value) ? value : FLT_MAX;
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr int kCmcItem = -6001;
 constexpr int kDeltaE94Item = -6002;
 constexpr int kDeltaE00Item = -6003;
+constexpr int kGanzWhiteness = 2210;
+constexpr int kGanzTint = 2610;
 
 bool validKey(int key)
 {
@@ -98,6 +100,9 @@ void ColorCalculator::setObsIll(int observer, int illuminant)
     m_direct.loaded = true;
     m_direct.observer = observer;
     m_direct.illuminant = illuminant;
+    double white10nm[3];
+    m_direct.has10nm = m_weighting.getWeighting10nm(observer, illuminant, m_direct.weighting10nm, white10nm);
+    // The white of the direct conversions is the 1-nm one, as for slot 1.
     m_weighting.getWeighting1nm(observer, illuminant, m_direct.weighting1nm, m_direct.white);
     m_observer = observer;
     const bool noSlotChanged[kSlotCount] = {};
@@ -110,9 +115,20 @@ void ColorCalculator::conditionsChanged(bool observerChanged, const bool slotCha
         m_cache.discardAll();
         return;
     }
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (slotChanged[slot])
+    bool anyChanged = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (slotChanged[slot]) {
             m_cache.discardSlot(slot);
+            anyChanged = true;
+        }
+    }
+    // Slot 1 also keeps the items whose input comes from whichever slot fits them: the Munsell values,
+    // the indices and the two-colour grades.
+    if (anyChanged) {
+        m_cache.forget(0, 1700);
+        m_cache.forgetRange(0, 2200, 3099);
+        m_cache.forgetRange(0, -4299, -4200);
+    }
 }
 
 void ColorCalculator::setUserWhitePoint(const double XYZ[3])
@@ -198,4 +214,7 @@ void ColorCalculator::setGanzParameters(const double* whiteness, const double* t
     if (tint != nullptr)
         std::memcpy(parameters.tint, tint, sizeof parameters.tint);
     parameters.present = true;
+    // Values computed with the side's earlier parameters (or none) no longer hold.
+    for (int item : {kGanzWhiteness, kGanzTint})
+        m_cache.forget(0, item);
 }

@@ -7,17 +7,13 @@
 #include <cmath>
 
 #include "ItemCode.h"
+#include "ValueChecks.h"
 
 using namespace tintoric;
 
 namespace {
 
 using namespace tintoric::ItemCode;
-
-bool usable(double v)
-{
-    return std::isfinite(v) && v != FLT_MAX;
-}
 
 } // namespace
 
@@ -54,7 +50,7 @@ bool ColorCalculator::evaluateColourDifference(int slot, const DifferenceFormula
         entries[i] = &m_cache.entry(slot, formula.items[i], records);
     const auto setAll = [&](int key, const double values[4]) {
         for (int i = 0; i < formula.outputs; ++i)
-            entries[i]->scalars[key][kDifferenceValue] = usable(values[i]) ? values[i] : FLT_MAX;
+            entries[i]->scalars[key][kDifferenceValue] = isValue(values[i]) ? values[i] : FLT_MAX;
     };
     const double missing[4] = {FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX};
     if (!recordList(Side::Sample).hasDataFor(slot) || !recordList(Side::Target).hasDataFor(slot)) {
@@ -110,7 +106,7 @@ double ColorCalculator::metamerismIndexItem(const ItemRequest& request)
     double index = FLT_MAX;
     if (m_routine.Cal_MI(reference->target.value, reference->sample.value, test->target.value, test->sample.value,
                          &index) != 1 ||
-        !usable(index))
+        !isValue(index))
         return FLT_MAX;
     return index;
 }

@@ -4,6 +4,10 @@
 
 #include "ColorCalculator.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
 #include "ItemCode.h"
 
 using namespace tintoric;
@@ -27,10 +31,11 @@ const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item)
 {
     using C = ColorCalculator;
     constexpr CacheSlot kSlot = CacheSlot::CodeSlot;
-    // Ranges are of signed items; a difference is the negative item. Index, ratio, strength,
-    // direct-conversion, Munsell and light-source groups join as rows of their own; until then their
-    // items have no value, like any item without a row.
+    constexpr CacheSlot kOne = CacheSlot::SlotOne;
+    constexpr CacheSlot kNone = CacheSlot::None;
+    // Ranges are of signed items; a difference is the negative item.
     static const ItemRoute kRoutes[] = {
+        // colour spaces
         {1001, 1003, kSlot, true, &C::colourSpaceItem},
         {-1003, -1001, kSlot, true, &C::colourSpaceItem},
         {1101, 1103, kSlot, true, &C::colourSpaceItem},
@@ -52,19 +57,88 @@ const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item)
         {-1503, -1502, kSlot, true, &C::colourSpaceItem},
         {1601, 1603, kSlot, true, &C::colourSpaceItem},
         {-1603, -1601, kSlot, true, &C::colourSpaceItem},
+        {1701, 1703, kOne, false, &C::munsellItem},
+        // colour differences
         {-1653, -1651, kSlot, true, &C::colourDifferenceItem},
         {-1662, -1661, kSlot, true, &C::colourDifferenceItem},
-        {2100, 2100, kSlot, true, &C::metamerismIndexItem},
-        {2110, 2110, kSlot, true, &C::pseudoColourItem},
         {-6008, -6000, kSlot, true, &C::colourDifferenceItem},
         {-6010, -6010, kSlot, false, &C::colourDifferenceItem},
         {-6021, -6020, kSlot, true, &C::colourDifferenceItem},
         {-6103, -6101, kSlot, true, &C::colourDifferenceItem},
+        {2100, 2100, kSlot, true, &C::metamerismIndexItem},
+        {2110, 2110, kSlot, true, &C::pseudoColourItem},
+        {2120, 2120, kOne, false, &C::grossItem},
+        // light sources and displays
+        {2150, 2150, kSlot, false, &C::contrastItem},
+        {2155, 2155, kSlot, false, &C::gamutItem},
+        {2156, 2156, kSlot, false, &C::gamutComparisonItem},
+        {2161, 2162, kSlot, true, &C::colourTemperatureItem},
+        {2170, 2170, kSlot, false, &C::radiometricItem},
+        {2180, 2180, kSlot, false, &C::radiometricItem},
+        {3051, 3052, kSlot, false, &C::dominantWavelengthItem},
+        {-3052, -3051, kSlot, false, &C::dominantWavelengthItem},
+        {3061, 3062, kSlot, false, &C::dominantWavelengthItem},
+        {-3062, -3061, kSlot, false, &C::dominantWavelengthItem},
+        {3071, 3071, kNone, false, &C::peakWavelengthItem},
+        {3900, 3915, kOne, false, &C::renderingItem},
+        {3930, 3933, kOne, false, &C::visibleMetamerismItem},
+        {3940, 3943, kOne, false, &C::metamerismGradeItem},
+        // indices
+        {2201, 2210, kOne, false, &C::indexItem},
+        {-2210, -2201, kOne, false, &C::indexItem},
+        {2301, 2306, kOne, false, &C::indexItem},
+        {-2306, -2301, kOne, false, &C::indexItem},
+        {2400, 2400, kOne, false, &C::indexItem},
+        {-2400, -2400, kOne, false, &C::indexItem},
+        {2460, 2460, kOne, false, &C::indexItem},
+        {-2460, -2460, kOne, false, &C::indexItem},
+        {-2462, -2461, kOne, false, &C::munsellValueDifferenceItem, true},
+        {2601, 2601, kOne, false, &C::indexItem},
+        {-2601, -2601, kOne, false, &C::indexItem},
+        {2607, 2610, kOne, false, &C::indexItem},
+        {-2610, -2607, kOne, false, &C::indexItem},
+        {2701, 2701, kOne, false, &C::indexItem},
+        {-2701, -2701, kOne, false, &C::indexItem},
+        {2801, 2802, kOne, false, &C::indexItem},
+        {-2802, -2801, kOne, false, &C::indexItem},
+        {2901, 2902, kOne, false, &C::luminousRatioItem},
+        {-2902, -2901, kOne, false, &C::luminousRatioItem},
+        {2911, 2912, kOne, false, &C::hazeItem},
+        {-2912, -2911, kOne, false, &C::hazeItem},
+        {3001, 3003, kOne, false, &C::indexItem},
+        {-3003, -3001, kOne, false, &C::indexItem},
+        {3011, 3013, kOne, false, &C::indexItem},
+        {-3013, -3011, kOne, false, &C::indexItem},
+        {3021, 3023, kOne, false, &C::indexItem},
+        {-3023, -3021, kOne, false, &C::indexItem},
+        {3031, 3033, kOne, false, &C::indexItem},
+        {-3033, -3031, kOne, false, &C::indexItem},
+        {3041, 3043, kOne, false, &C::indexItem},
+        {-3043, -3041, kOne, false, &C::indexItem},
+        {-4232, -4231, kOne, false, &C::twoColourItem},
+        {-4242, -4241, kOne, false, &C::twoColourItem},
+        // spectral items and strength
+        {800, 800, kOne, false, &C::spectralItem},
+        {900, 900, kOne, false, &C::spectralItem},
+        {-4000, -4000, kOne, false, &C::strengthItem},
+        {-4104, -4101, kOne, false, &C::strengthItem},
+        {-4124, -4121, kSlot, false, &C::tristimulusStrengthItem},
+        {-4224, -4221, kSlot, false, &C::tristimulusStrengthItem},
     };
-    for (const ItemRoute& route : kRoutes)
-        if (item >= route.first && item <= route.last)
-            return &route;
-    return nullptr;
+    // Every item is looked up once per request: a position per item instead of a walk down the table.
+    constexpr int kItemSpan = ItemCode::kSlotFactor - 1;  // items run -9999 .. 9999
+    static const auto kRouteOfItem = [] {
+        std::array<std::int16_t, 2 * kItemSpan + 1> routes;
+        routes.fill(-1);
+        for (std::size_t row = 0; row < std::size(kRoutes); ++row)
+            for (int routed = kRoutes[row].first; routed <= kRoutes[row].last; ++routed)
+                routes[routed + kItemSpan] = static_cast<std::int16_t>(row);
+        return routes;
+    }();
+    if (item < -kItemSpan || item > kItemSpan)
+        return nullptr;
+    const int row = kRouteOfItem[item + kItemSpan];
+    return row >= 0 ? &kRoutes[row] : nullptr;
 }
 
 std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code)
@@ -81,9 +155,11 @@ std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code)
     request.code = code;
     request.key = key;
     request.side = side;
-    // Only slots 1 to 3 exist; a code naming any other slot is treated as naming none.
+    // Only slots 1 to 3 exist; a code naming any other slot has no value.
     const int slotNumber = ItemCode::slotOf(code);
-    request.slot = slotNumber >= 1 && slotNumber <= kSlotCount ? slotNumber - 1 : -1;
+    if (slotNumber > kSlotCount)
+        return FLT_MAX;
+    request.slot = slotNumber >= 1 ? slotNumber - 1 : -1;
     request.item = ItemCode::itemOf(code);
     for (const ItemRun& run : kFoldedRuns) {
         if (request.item >= run.first && request.item <= run.last) {
@@ -114,7 +190,7 @@ std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code)
     if (route->needsIlluminant && (request.slot < 0 || m_slots[request.slot].illuminant == 0))
         return FLT_MAX;
     // A difference belongs to the sample; a target has none.
-    if (request.difference && side == Side::Target)
+    if (request.difference && side == Side::Target && !route->targetHasDifference)
         return FLT_MAX;
     return (this->*route->handler)(request);
 }

@@ -3,6 +3,7 @@
 #include "ColorCalculator.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "ItemCode.h"
@@ -22,7 +23,18 @@ bool validKey(int key)
 
 bool holdsMissing(const std::vector<double>& values)
 {
-    return std::find(values.begin(), values.end(), FLT_MAX) != values.end();
+    // The largest value first, in independent running maxima that pipeline; only a spectrum reaching
+    // FLT_MAX is searched.
+    double highest[4] = {-DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX};
+    const std::size_t count = values.size();
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        for (int j = 0; j < 4; ++j)
+            highest[j] = values[i + j] > highest[j] ? values[i + j] : highest[j];
+    for (; i < count; ++i)
+        highest[0] = values[i] > highest[0] ? values[i] : highest[0];
+    const double top = std::max(std::max(highest[0], highest[1]), std::max(highest[2], highest[3]));
+    return top >= FLT_MAX && std::find(values.begin(), values.end(), FLT_MAX) != values.end();
 }
 
 // At most one 1-nm spectrum's worth; a shorter vector leaves the rest of the record as it was.

@@ -3,8 +3,6 @@
 // A record keeps a spectrum at 10 nm or at 1 nm; tristimulus values given instead of a spectrum are
 // kept per illuminant slot with the observer and illuminant they were given for.
 
-#include <map>
-
 namespace tintoric {
 
 inline constexpr int kSlotCount = 3;    // illuminant slots 1 .. 3
@@ -37,19 +35,26 @@ struct RecordList {
 
     int count = 0;  // additions since the last clear
     int dataType = kNothing;
-    std::map<int, int> typeByKey;
+    int typeByKey[kMaxRecords] = {};        // kNothing for a key never added
     int observer = 0;                       // given with the last colorimetric addition
     int slotIlluminants[kSlotCount] = {};   // likewise, per slot
     bool slotHasData[kSlotCount] = {};
-    std::map<int, CalculationRecord> records;
 
-    // The record of key, created empty (no spectrum) when absent.
-    CalculationRecord& record(int key) { return records[key]; }
+    // The record of key 0 .. kMaxRecords - 1, created empty (no spectrum) when absent.
+    CalculationRecord& record(int key);
+    // Null for a key without a record (or outside 0 .. kMaxRecords - 1).
     const CalculationRecord* find(int key) const;
     int typeOf(int key) const;
+    // The number of keys that have a record.
+    int size() const;
     bool empty() const { return count == 0; }
     bool hasDataFor(int slot) const { return slot >= 0 && slot < kSlotCount && slotHasData[slot]; }
     void clear();
+
+private:
+    // Records live in place, one per key: a list is refilled for every measurement it computes.
+    bool m_present[kMaxRecords] = {};
+    CalculationRecord m_records[kMaxRecords];
 };
 
 } // namespace tintoric

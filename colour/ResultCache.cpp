@@ -58,6 +58,17 @@ void ResultCache::resetDifference(int item)
     }
 }
 
+void ResultCache::forget(int slot, int group)
+{
+    m_slots[slot].erase(group);
+}
+
+void ResultCache::forgetRange(int slot, int first, int last)
+{
+    auto& groups = m_slots[slot];
+    groups.erase(groups.lower_bound(first), groups.upper_bound(last));
+}
+
 void ResultCache::discardSlot(int slot)
 {
     m_slots[slot].clear();

@@ -56,6 +56,9 @@ public:
     void clearSide(Side side);
     // A difference formula's weights changed: its item must be evaluated again in every slot.
     void resetDifference(int item);
+    // An item's results no longer hold: it is evaluated afresh on both sides.
+    void forget(int slot, int group);
+    void forgetRange(int slot, int first, int last);
     // The conditions of a slot changed: everything it computed is gone.
     void discardSlot(int slot);
     void discardAll();

@@ -114,7 +114,7 @@ public:
     CString GetDataClassText() const;
     CString GetTargetNoText() const;
     CString GetGroupName() const;
-    // The display text of a property, refreshed from the instrument control (Stores it in the record).
+    // The display text of a property, refreshed from the instrument control and stored in the record.
     CString GetPropertyText(int id);
     CString GetFormulaName(int id) const;
 

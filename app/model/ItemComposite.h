@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ItemComponent.h"
-#include "OptionalTolerancePolygon.h"
 
 struct OptionalToleranceOutline;
 

@@ -40,7 +40,7 @@ TEST_F(ColorCalculatorDispatch, ItemsWithoutAValueGiveFltMaxNeverFltMin)
 {
     const int codes[] = {
         11000, -11000, 11100, 11501, -11501, 11401, 11201,  // group codes and unlisted components
-        11701, 12120, 12201, -12201, 12501, 13900,         // items of groups this engine does not serve
+        -11701, 12120, 12501, -13900, 13901 - 2, 12211,    // items that do not exist or have no data here
         10800, 850, 999, 301, 379, 781, 799,               // spectral items without values
         99999, -19999,
     };

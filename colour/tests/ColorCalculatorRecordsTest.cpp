@@ -98,7 +98,7 @@ TEST_F(ColorCalculatorRecords, ASpectrumOfAnotherTypeClearsTheList)
         engine->addSampleData(0, 1, 10, 360, 780, 0, flat10nm(50.0));
         engine->addSampleData(1, type, 10, 360, 780, 0, flat10nm(50.0));
         EXPECT_EQ(samples().count, 0);
-        EXPECT_TRUE(samples().records.empty());
+        EXPECT_EQ(samples().size(), 0);
         EXPECT_EQ(sample(11002), FLT_MAX);
     }
 }
@@ -152,7 +152,7 @@ TEST_F(ColorCalculatorRecords, KeysAndSlotsOutsideTheirRangesAreIgnored)
     for (int slot : {0, 4, -1})
         engine->addSampleData(0, slot, 0, 0, 0, std::vector<double>{1.0, 2.0, 3.0});
     EXPECT_EQ(samples().count, 0);
-    EXPECT_TRUE(samples().records.empty());
+    EXPECT_EQ(samples().size(), 0);
 }
 
 TEST_F(ColorCalculatorRecords, ClearingOneListLeavesTheOther)

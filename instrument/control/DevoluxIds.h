@@ -5,6 +5,25 @@
 
 namespace devolux_ids {
 
+// The application's profile: the chosen instrument, and the serial settings of setComPort.
+constexpr const char* kProfileInstrument = "Instrument";
+constexpr const char* kProfileConnect = "Connect";
+constexpr const char* kProfileInstrumentSetting = "InstrumentSetting";
+constexpr const char* kProfileConnectMethod = "ConnectMethod";
+constexpr const char* kProfileBaudrate = "Baudrate";
+constexpr const char* kProfileByte = "Byte";
+constexpr const char* kProfileStopBit = "StopBit";
+constexpr const char* kProfileParityBit = "ParityBit";
+constexpr const char* kProfileComPort = "ComPort";
+// A serial setting missing from the profile.
+constexpr int kProfileUnset = -100;
+// setComPort accepts COM1 to COM10.
+constexpr int kFirstComPort = 1;
+constexpr int kLastComPort = 10;
+
+// Results of the instrument control besides those of the drivers.
+constexpr int kResultCancelled = -5;
+
 // Instrument codes of the profile entry "Instrument"/"Connect".
 constexpr int kInstrumentVaro20 = 150;
 constexpr int kInstrumentVaro30 = 160;
@@ -41,6 +60,19 @@ constexpr int kPropNd = 2036;
 constexpr int kPropBuiltInNd = 2037;
 constexpr int kPropWarning = 2040;
 constexpr int kPropColorSpace = 2050;
+
+// The "Select Instrument" dialog and its controls.
+constexpr UINT kDialogSelectInstrument = 1001;
+constexpr int kButtonCheck = 1002;
+constexpr int kButtonCommunication = 1003;
+constexpr int kListInstrument = 1004;
+
+// Messages of Devolux's own string table.
+constexpr UINT kTextConnectionFailed = 10001;
+constexpr UINT kTextNotConnected = 10002;
+constexpr UINT kTextConnectionRetry = 10003;
+constexpr UINT kTextObserverDisagree = 16200;
+constexpr UINT kTextDownloadIncorrect = 16201;
 
 // Texts of Devolux's own string table.
 constexpr UINT kTextOver = 16100;

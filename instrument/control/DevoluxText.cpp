@@ -3,6 +3,7 @@
 #include <array>
 
 #include "mfc/ResourceHandle.h"
+#include "win32/Module.h"
 
 CString loadModuleText(HINSTANCE module, UINT id) {
     if (module == nullptr) {
@@ -12,3 +13,5 @@ CString loadModuleText(HINSTANCE module, UINT id) {
     LoadString(module, id, buffer.data(), static_cast<int>(buffer.size()));
     return CString(buffer.data());
 }
+
+DevoluxResourceScope::DevoluxResourceScope() : CResourceScope(thisModule()) {}

@@ -7,6 +7,7 @@
 
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
+#include "win32/DialogIds.h"
 
 // Macros, as in the Windows headers, so that other headers of the platform may define them too.
 #ifndef MB_OK
@@ -40,20 +41,6 @@
 #define MB_DEFMASK 0x00000F00u
 #define MB_MODEMASK 0x00003000u
 #define MB_MISCMASK 0x0000C000u
-#endif
-
-#ifndef IDOK
-#define IDOK 1
-#define IDCANCEL 2
-#define IDABORT 3
-#define IDRETRY 4
-#define IDIGNORE 5
-#define IDYES 6
-#define IDNO 7
-#define IDCLOSE 8
-#define IDHELP 9
-#define IDTRYAGAIN 10
-#define IDCONTINUE 11
 #endif
 
 struct AfxMessageBoxRequest;

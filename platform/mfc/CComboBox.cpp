@@ -1,6 +1,6 @@
 #include "mfc/CComboBox.h"
 
-#include <string>
+#include "mfc/ControlText.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
@@ -11,16 +11,6 @@ const bool kTemporaryCombo = (AfxRegisterTempWindowClass(WC_COMBOBOX, []() -> CW
 const bool kTemporaryList = (AfxRegisterTempWindowClass(WC_LISTBOX, []() -> CWnd* { return new CListBox; }), true);
 
 LPARAM textParam(LPCTSTR text) { return reinterpret_cast<LPARAM>(text); }
-
-// An item's text through the length and text messages of the control.
-CString itemText(const CWnd& wnd, UINT lengthMessage, UINT textMessage, int index) {
-    const auto length = static_cast<int>(wnd.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
-    if (length < 0) return CString();
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    wnd.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return CString(std::move(text));
-}
 
 }  // namespace
 
@@ -38,7 +28,7 @@ int CComboBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(CB_S
 int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {
     return static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszText)));
 }
-void CComboBox::GetLBText(int nIndex, CString& rString) const { rString = itemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex); }
+void CComboBox::GetLBText(int nIndex, CString& rString) const { rString = mfc::detail::itemText(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex); }
 int CComboBox::GetLBTextLen(int nIndex) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex))); }
 int CComboBox::FindString(int nStartAfter, LPCTSTR s) const { return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), textParam(s))); }
 int CComboBox::FindStringExact(int nIndexStart, LPCTSTR s) const { return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), textParam(s))); }
@@ -75,7 +65,7 @@ int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const {
 int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
     return static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }
-void CListBox::GetText(int nIndex, CString& rString) const { rString = itemText(*this, LB_GETTEXTLEN, LB_GETTEXT, nIndex); }
+void CListBox::GetText(int nIndex, CString& rString) const { rString = mfc::detail::itemText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex); }
 int CListBox::GetTextLen(int nIndex) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex))); }
 int CListBox::FindString(int nStartAfter, LPCTSTR s) const { return static_cast<int>(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(nStartAfter), textParam(s))); }
 int CListBox::FindStringExact(int nIndexStart, LPCTSTR s) const { return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), textParam(s))); }

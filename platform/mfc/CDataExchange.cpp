@@ -11,6 +11,7 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CException.h"
 #include "mfc/CWnd.h"
+#include "mfc/ControlText.h"
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
@@ -44,13 +45,7 @@ void CDataExchange::Fail() {
 
 namespace {
 
-std::string windowText(HWND hwnd) {
-    const int length = ::GetWindowTextLength(hwnd);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = ::GetWindowText(hwnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
+using mfc::detail::windowText;
 
 // Sets the text only when it differs, so that an unchanged control does not report a change.
 void setWindowTextIfChanged(HWND hwnd, const std::string& text) {
@@ -180,14 +175,7 @@ void saveComboText(HWND control, CString& value) {
         return;
     }
     const auto index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
-    value.Empty();
-    if (index != CB_ERR) {
-        const auto length = static_cast<int>(::SendMessage(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0));
-        std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-        ::SendMessage(control, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-        value = CString(std::move(text));
-    }
+    value = mfc::detail::itemText(control, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
 }  // namespace
@@ -228,14 +216,7 @@ void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
     const HWND control = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         const auto index = static_cast<int>(::SendMessage(control, LB_GETCURSEL, 0, 0));
-        value.Empty();
-        if (index != LB_ERR) {
-            const auto length = static_cast<int>(::SendMessage(control, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
-            std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-            ::SendMessage(control, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-            text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-            value = CString(std::move(text));
-        }
+        value = mfc::detail::itemText(control, LB_GETTEXTLEN, LB_GETTEXT, index);
     } else {
         ::SendMessage(control, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
     }

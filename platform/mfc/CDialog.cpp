@@ -69,29 +69,33 @@ INT_PTR CDialog::DoModal() {
     if (!dialogTemplate) return -1;
     m_bModeless = false;
     const HWND owner = PreModal();
+    CWnd* ownerWnd = owner ? CWnd::FromHandle(owner) : nullptr;
+    return AfxRunModalWindow(*this, owner, m_nIDTemplate,
+                             [&] { return CreateIndirect(dialogTemplate, m_pParentWnd ? m_pParentWnd : ownerWnd); });
+}
+
+INT_PTR AfxRunModalWindow(CWnd& wnd, HWND owner, UINT operatorId, const std::function<BOOL()>& create) {
     const bool enableOwner = owner && ::IsWindowEnabled(owner);
     if (enableOwner) ::EnableWindow(owner, FALSE);
-    m_nModalResult = -1;
-    m_nFlags |= WF_CONTINUEMODAL;
+    wnd.m_nModalResult = -1;
+    wnd.m_nFlags |= WF_CONTINUEMODAL;
     const HWND previousFocus = ::GetFocus();
-    CWnd* ownerWnd = owner ? CWnd::FromHandle(owner) : nullptr;
-    if (CreateIndirect(dialogTemplate, m_pParentWnd ? m_pParentWnd : ownerWnd)) {
-        const HWND hwnd = m_hWnd;
+    if (create()) {
+        const HWND hwnd = wnd.m_hWnd;
         AfxOperator* op = AfxGetOperator();
-        if (op) op->dialogOpened(hwnd, m_nIDTemplate, true);
-        if (m_nFlags & WF_CONTINUEMODAL) RunModalLoop(MLF_SHOWONIDLE);
-        if (::IsWindow(hwnd)) {
-            ::ShowWindow(hwnd, SW_HIDE);
-        }
+        if (op) op->dialogOpened(hwnd, operatorId, true);
+        if (wnd.m_nFlags & WF_CONTINUEMODAL) wnd.RunModalLoop(MLF_SHOWONIDLE);
+        // The window goes out of sight before its owner comes back.
+        if (::IsWindow(hwnd)) ::ShowWindow(hwnd, SW_HIDE);
         if (enableOwner) ::EnableWindow(owner, TRUE);
-        if (::IsWindow(hwnd)) DestroyWindow();
-        if (op) op->dialogClosed(hwnd, m_nIDTemplate, m_nModalResult);
+        if (::IsWindow(hwnd)) wnd.DestroyWindow();
+        if (op) op->dialogClosed(hwnd, operatorId, wnd.m_nModalResult);
     } else if (enableOwner) {
         ::EnableWindow(owner, TRUE);
     }
-    m_nFlags &= ~WF_CONTINUEMODAL;
+    wnd.m_nFlags &= ~WF_CONTINUEMODAL;
     if (previousFocus && ::IsWindow(previousFocus)) ::SetFocus(previousFocus);
-    return m_nModalResult;
+    return wnd.m_nModalResult;
 }
 
 void CDialog::EndDialog(int nResult) {

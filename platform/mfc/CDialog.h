@@ -4,6 +4,8 @@
 // dialog could not be made); Create makes a modeless dialog. OnInitDialog loads the dialog data, OnOK
 // saves and checks it and ends the dialog with IDOK only when that succeeded, OnCancel ends with IDCANCEL.
 
+#include <functional>
+
 #include "mfc/CWnd.h"
 #include "win32/DialogTemplate.h"
 #include "win32/Dialogs.h"
@@ -32,6 +34,9 @@ public:
     void SetDefID(UINT nID);
     DWORD GetDefID() const;
 
+    // The description of the dialog: the current resource module's, else the program's.
+    const DialogTemplate* FindTemplate() const;
+
     UINT m_nIDHelp = 0;
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;
@@ -41,8 +46,6 @@ protected:
     BOOL ContinueModal() override;
     UINT GetOperatorId() const override { return m_nIDTemplate; }
     void PostNcDestroy() override;
-    // The description of the dialog: the current resource module's, else the program's.
-    const DialogTemplate* FindTemplate() const;
     // The window a modal dialog is owned by (and disables while it runs).
     HWND PreModal();
 
@@ -50,3 +53,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// Runs a modal window: disables its owner, makes it (create), gives it to the operator, runs its loop,
+// destroys it and gives the owner back; returns the end code (-1 when it could not be made).
+INT_PTR AfxRunModalWindow(CWnd& wnd, HWND owner, UINT operatorId, const std::function<BOOL()>& create);

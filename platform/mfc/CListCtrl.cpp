@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "mfc/IndexPosition.h"
+
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 namespace {
 const bool kTemporary = (AfxRegisterTempWindowClass(WC_LISTVIEW, []() -> CWnd* { return new CListCtrl; }), true);
-
-// Positions count from 1 so that null marks the end.
-POSITION positionOf(int index) { return reinterpret_cast<POSITION>(static_cast<INT_PTR>(index) + 1); }
-int indexOf(POSITION pos) { return static_cast<int>(reinterpret_cast<INT_PTR>(pos) - 1); }
 }  // namespace
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
@@ -122,13 +120,13 @@ UINT CListCtrl::GetSelectedCount() const { return static_cast<UINT>(SendMessage(
 
 POSITION CListCtrl::GetFirstSelectedItemPosition() const {
     const int first = GetNextItem(-1, LVNI_SELECTED);
-    return first < 0 ? nullptr : positionOf(first);
+    return first < 0 ? nullptr : mfc::detail::positionOf(static_cast<std::size_t>(first));
 }
 
 int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
-    const int current = indexOf(pos);
+    const int current = static_cast<int>(mfc::detail::indexOf(pos));
     const int next = GetNextItem(current, LVNI_SELECTED);
-    pos = next < 0 ? nullptr : positionOf(next);
+    pos = next < 0 ? nullptr : mfc::detail::positionOf(static_cast<std::size_t>(next));
     return current;
 }
 

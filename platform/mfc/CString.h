@@ -2,6 +2,7 @@
 // CString: a byte string in the ANSI code page. Bytes are kept as they are; nothing is converted on load
 // or store.
 
+#include <compare>
 #include <cstdarg>
 #include <cstddef>
 #include <functional>
@@ -48,6 +49,9 @@ public:
     friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
     friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
     friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
+    // Without this, a three-way comparison (std::pair, std::tuple, std::variant) would go through the
+    // conversion to const char* and order by address.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.Compare(b) <=> 0; }
     friend bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
     friend bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
     friend bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }

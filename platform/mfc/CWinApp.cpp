@@ -1,6 +1,7 @@
 #include "mfc/CWinApp.h"
 
 #include "mfc/AfxUiThread.h"
+#include "mfc/CDocManager.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Module.h"
 
@@ -34,6 +35,7 @@ CWinApp::CWinApp(LPCTSTR appName)
 }
 
 CWinApp::~CWinApp() {
+    delete m_pDocManager;
     if (g_app == this) {
         g_app = nullptr;
     }

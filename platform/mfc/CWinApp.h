@@ -13,7 +13,12 @@
 #include "mfc/CCmdTarget.h"
 #include "mfc/CString.h"
 #include "mfc/CWinThread.h"
+#include "mfc/Position.h"
 #include "win32/WinTypes.h"
+
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 
 class CWinApp : public CWinThread, public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -34,6 +39,21 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // ID_APP_EXIT: closes the main window.
     void OnAppExit();
+
+    // Documents, through the document manager (made with the first template).
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    int GetOpenDocumentCount();
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                  CDocTemplate* pTemplate);
+    void OnFileNew();
+    void OnFileOpen();
+
+    CDocManager* m_pDocManager = nullptr;
 
     // The registry key is also the profile's company part; the profile name becomes the application name.
     void SetRegistryKey(LPCTSTR registryKey);

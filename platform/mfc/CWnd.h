@@ -5,6 +5,8 @@
 // window: its own, or a temporary one of the class that fits the window (a CButton for a button, ...),
 // deleted when the thread is idle.
 
+#include <functional>
+
 #include "mfc/CCmdTarget.h"
 #include "mfc/CString.h"
 #include "win32/Geometry.h"
@@ -204,6 +206,7 @@ protected:
     int m_nModalResult = 0;
 
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    friend INT_PTR AfxRunModalWindow(CWnd& wnd, HWND owner, UINT operatorId, const std::function<BOOL()>& create);
 };
 
 // The window procedure of every window made or subclassed through CWnd.

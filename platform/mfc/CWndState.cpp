@@ -4,7 +4,9 @@
 #include <string>
 
 #include "mfc/AfxMessageBox.h"
+#include "mfc/CFrameWnd.h"
 #include "mfc/CWnd.h"
+#include "mfc/ControlText.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
 
@@ -62,13 +64,7 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
     return ::GetWindowText(m_hWnd, lpszStringBuf, nMaxCount);
 }
 
-void CWnd::GetWindowText(CString& rString) const {
-    const int length = ::GetWindowTextLength(m_hWnd);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = ::GetWindowText(m_hWnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    rString = CString(std::move(text));
-}
+void CWnd::GetWindowText(CString& rString) const { rString = CString(mfc::detail::windowText(m_hWnd)); }
 
 int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
 
@@ -228,4 +224,11 @@ CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+    for (HWND hwnd = ::GetParent(m_hWnd); hwnd; hwnd = ::GetParent(hwnd)) {
+        if (auto* frame = DYNAMIC_DOWNCAST(CFrameWnd, FromHandlePermanent(hwnd))) return frame;
+    }
+    return nullptr;
 }

@@ -25,3 +25,16 @@ void AfxFormatStrings(CString& result, LPCTSTR format, LPCTSTR const* texts, int
 // string.
 void AfxFormatString1(CString& result, UINT id, LPCTSTR text1);
 void AfxFormatString2(CString& result, UINT id, LPCTSTR text1, LPCTSTR text2);
+
+// Makes a module the current resource module while it lives and puts the previous one back afterwards.
+// A library passes its own thisModule() so that its dialogs and texts are looked up in itself.
+class CResourceScope {
+public:
+    explicit CResourceScope(HINSTANCE module) : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(module); }
+    ~CResourceScope() { AfxSetResourceHandle(m_previous); }
+    CResourceScope(const CResourceScope&) = delete;
+    CResourceScope& operator=(const CResourceScope&) = delete;
+
+private:
+    HINSTANCE m_previous;
+};

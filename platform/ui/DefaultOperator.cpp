@@ -35,8 +35,10 @@ bool DefaultOperator::acceptOrCancel(HWND dialog, UINT dialogId) {
     const std::string name = "dialog " + std::to_string(dialogId);
     if (attempt == 0) {
         const HWND accept = acceptButton(dialog);
-        if (accept && click(accept)) {
+        if (accept && IsWindowEnabled(accept) && IsWindowVisible(accept)) {
+            // Written first: what the click sets off (a prompt) comes after it.
             write(name + ": " + answerName(GetDlgCtrlID(accept)));
+            click(accept);
             return true;
         }
         // Nothing to accept with: the dialog ends by itself (a progress dialog).
@@ -45,9 +47,9 @@ bool DefaultOperator::acceptOrCancel(HWND dialog, UINT dialogId) {
         return false;
     }
     if (attempt == 1) {
+        write(name + ": IDCANCEL");
         const HWND cancel = findControl(dialog, IDCANCEL);
         if (!(cancel && click(cancel))) close(dialog);
-        write(name + ": IDCANCEL");
         return true;
     }
     return false;

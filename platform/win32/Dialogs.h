@@ -12,20 +12,7 @@
 #include "win32/ControlMessages.h"
 #include "win32/DialogTemplate.h"
 #include "win32/Window.h"
-
-#ifndef IDOK
-#define IDOK 1
-#define IDCANCEL 2
-#define IDABORT 3
-#define IDRETRY 4
-#define IDIGNORE 5
-#define IDYES 6
-#define IDNO 7
-#define IDCLOSE 8
-#define IDHELP 9
-#define IDTRYAGAIN 10
-#define IDCONTINUE 11
-#endif
+#include "win32/DialogIds.h"
 
 // The id of controls that need none.
 constexpr int IDC_STATIC = -1;

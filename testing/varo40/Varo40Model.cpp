@@ -243,7 +243,6 @@ std::string Varo40Model::measurementData(const std::vector<std::string>& f) {
             return kBusy;
         if (!last || !lastIsNew)
             return kNoData;
-        lastIsNew = false;
         return headerReply(*last, nextWarning);
     }
     const auto block = f.size() == 4 && f[1] == "1" && f[2] == "1" ? decimal(f[3], 1, 4) : std::nullopt;
@@ -251,6 +250,9 @@ std::string Varo40Model::measurementData(const std::vector<std::string>& f) {
         return kParameterError;
     if (!last)
         return kNoData;
+    // A measurement counts as taken once its last block has been read.
+    if (*block == 4)
+        lastIsNew = false;
     return spectrumBlock(last->spectrum, static_cast<int>(*block));
 }
 

@@ -96,7 +96,8 @@ public:
     bool measuring = false;
     bool announceCompletion = false;
     std::chrono::steady_clock::time_point due{};
-    // The last measurement, and whether "MEDR,0,0,001" has reported it yet.
+    // The last measurement, and whether it is new: "MEDR,0,0,001" reports its header until its last
+    // spectrum block has been read.
     std::optional<StoredRecord> last;
     bool lastIsNew = false;
 

@@ -4,6 +4,7 @@
 #include "InstrumentId.h"
 #include "ZeltDemo.h"
 #include "ZeltNone.h"
+#include "tests/ZeltDemoTestAccess.h"
 
 // With the linked drivers: the simulation in demo mode and the no-instrument strategy otherwise.
 TEST(DevoluxLinkedDrivers, DemoModeUsesTheSimulatedInstrument) {
@@ -25,10 +26,6 @@ TEST(DevoluxLinkedDrivers, CodesOfDriversNotBuiltSelectNoInstrument) {
         EXPECT_EQ(DevoluxTestAccess::strategy(control)->getInstrumentId()->getName(), "NONE");
     }
 }
-
-struct ZeltDemoTestAccess {
-    static int colour(ZeltDemo& demo) { return demo.m_measurementColor; }
-};
 
 TEST(DevoluxLinkedDrivers, ColourSelectionReachesTheSimulationInDemoModeOnly) {
     struct Case {

@@ -7,6 +7,8 @@ struct DevoluxTestAccess {
     static AbstractSensorStrategy* strategy(Devolux& control) { return control.m_strategy; }
     static int instrumentCode(const Devolux& control) { return control.m_instrumentCode; }
     static int measurementType(const Devolux& control) { return control.m_measurementType; }
+    static std::int64_t whiteCalibrationTime(const Devolux& control) { return control.m_whiteCalibrationTime; }
+    static bool connected(const Devolux& control) { return control.m_connected; }
     static void setWhiteCalibrationTime(Devolux& control, std::int64_t seconds) {
         control.m_whiteCalibrationTime = seconds;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "mfc/CCmdTarget.h"
+
 namespace {
 
 constexpr const char* kNames[kDevoluxDriverCount] = {"NONE", "Demo", "Varo-20", "Varo-10A", "Varo-30", "Varo-40"};
@@ -36,6 +38,58 @@ FakeStrategy::~FakeStrategy() {
     if (g_live[m_driver] == this) {
         g_live[m_driver] = nullptr;
     }
+}
+
+int FakeStrategy::call(const std::string& name) {
+    calls.push_back(name);
+    waitCursorDuring[name] = AfxGetWaitCursorCount();
+    const auto result = results.find(name);
+    return result != results.end() ? result->second : 0;
+}
+
+void FakeStrategy::setApplicationObserver(int observer) {
+    ConcreteSensor::setApplicationObserver(observer);
+    call("setApplicationObserver(" + std::to_string(observer) + ")");
+}
+
+void FakeStrategy::setApplicationIlluminant(int illuminant) {
+    ConcreteSensor::setApplicationIlluminant(illuminant);
+    call("setApplicationIlluminant(" + std::to_string(illuminant) + ")");
+}
+
+int FakeStrategy::setupRSProperty(HWND parent, int notConnected) {
+    return call(parent == nullptr ? "setupRSProperty(" + std::to_string(notConnected) + ")" : "setupRSProperty(window)");
+}
+
+int FakeStrategy::downloadTargetData(DataPack& target) {
+    downloaded.push_back(target);
+    return call("downloadTargetData");
+}
+
+int FakeStrategy::uploadTargetData(std::vector<DataPack>& targets, ItemIterator* observers, ItemIterator* illuminants) {
+    uploadObservers = observers;
+    uploadIlluminants = illuminants;
+    targets = storedTargets;
+    return call("uploadTargetData");
+}
+
+int FakeStrategy::uploadSampleData(std::vector<DataPack>& targets, std::vector<DataPack>& samples,
+                                   ItemIterator* observers, ItemIterator* illuminants) {
+    uploadObservers = observers;
+    uploadIlluminants = illuminants;
+    targets = storedTargets;
+    samples = storedSamples;
+    return call("uploadSampleData");
+}
+
+int FakeStrategy::quitRemoteMeasure(bool disarm) {
+    errorsShownAtQuit = errorVisible;
+    return call(disarm ? "quitRemoteMeasure(true)" : "quitRemoteMeasure(false)");
+}
+
+bool FakeStrategy::runRemote() {
+    ++runRemoteQuestions;
+    return runRemoteQuestions <= busyPolls;
 }
 
 void resetFakeDrivers(std::initializer_list<DevoluxDriver> failing) {

@@ -19,18 +19,6 @@ using namespace demo_ids;
 
 ZeltDemo* g_instance = nullptr;
 
-// Makes this library the source of texts and dialogs for one scope.
-class OwnResources {
-public:
-    OwnResources() : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(thisModule()); }
-    ~OwnResources() { AfxSetResourceHandle(m_previous); }
-    OwnResources(const OwnResources&) = delete;
-    OwnResources& operator=(const OwnResources&) = delete;
-
-private:
-    HINSTANCE m_previous;
-};
-
 }  // namespace
 
 AbstractSensorStrategy* ZeltDemo::getInstance() {
@@ -178,7 +166,7 @@ void ZeltDemo::applyModel(int model) {
 }
 
 int ZeltDemo::connect() {
-    const OwnResources resources;
+    const CResourceScope resources(thisModule());
     const std::vector<DemoModel> models = {
         {kModelVaro20, "Varo-20"}, {kModelVaro10, "Varo-10A"}, {kModelVaro30, "Varo-30"}};
     zeltdemo::CDemoConnectionDlg dialog(m_model, models);
@@ -230,7 +218,7 @@ int ZeltDemo::doBlackCalibration() {
     if (calibrationCapability.isZeroCal()) {
         m_zeroDone = true;
     } else {
-        const OwnResources resources;
+        const CResourceScope resources(thisModule());
         CString text;
         text.LoadString(kTextZeroNotDone);
         instrumentState.setErrorMessage(text);
@@ -287,6 +275,6 @@ int ZeltDemo::setupInstrumentView() { return framework_ids::kResultOk; }
 int ZeltDemo::setupRSProperty(HWND /*parent*/) { return framework_ids::kResultOk; }
 
 void ZeltDemo::showMessage(UINT textId) {
-    const OwnResources resources;
+    const CResourceScope resources(thisModule());
     AfxMessageBox(textId, MB_OK);
 }

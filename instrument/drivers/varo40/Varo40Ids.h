@@ -11,6 +11,8 @@ constexpr int kErrorBusy = 2;           // measuring
 constexpr int kErrorNoData5 = 5;
 constexpr int kErrorNoData20 = 20;
 constexpr int kErrorNoData21 = 21;
+constexpr int kErrorBadData = 41;       // a value of the spectrum is not a number
+constexpr int kErrorWhiteAngle = 42;    // no white calibration at this angle
 constexpr int kErrorNotReceived = 43;   // data did not arrive whole
 constexpr int kErrorNoResponse = 99;
 
@@ -18,6 +20,8 @@ constexpr int kErrorNoResponse = 99;
 constexpr int kTimeoutShort = 1;        // entering remote mode, the active channel, a channel's ID
 constexpr int kTimeoutData = 3;         // measurement data and correction-table reads
 constexpr int kTimeoutSettings = 10;    // identification and every settings read and write
+constexpr int kTimeoutMeasure = 15;     // the start of a measurement
+constexpr int kTimeoutCompletion = 20;  // the line that ends a measurement
 
 // Strings of the driver's own table.
 constexpr UINT kStringLowModel = 16120;
@@ -26,6 +30,12 @@ constexpr UINT kStringFailedToReceive = 20150;
 constexpr UINT kStringNoError = 20200;
 constexpr UINT kStringUnderexposed = 20201;
 constexpr UINT kStringNoResponse = 20099;
+constexpr UINT kStringOverRange = 16201;
+constexpr UINT kStringMeasuringData = 20151;
+constexpr UINT kStringUploadSamples = 20780;
+constexpr UINT kStringUploadTargets = 20781;
+constexpr UINT kStringClearSamples = 20790;
+constexpr UINT kStringClearTargets = 20791;
 
 // Vocabrix messages of the port.
 constexpr UINT kMessagePortNotOpened = 23001;
@@ -34,6 +44,22 @@ constexpr UINT kMessagePortNotClosed = 23002;
 // Variation codes of the identification.
 constexpr int kVariationNormal = 2000;
 constexpr int kVariationLow = 2001;
+
+// The header of a measurement ("MEDR,0,0,001"): field 4 the integration time, field 8 the angle.
+constexpr int kHeaderIntegrationField = 4;
+constexpr int kHeaderAngleField = 8;
+constexpr int kHeaderFields = 9;
+constexpr double kMicroseconds = 1e-6;
+
+// Stored data: samples 0 to 99, targets 1 to 20.
+constexpr int kLastSample = 99;
+constexpr int kFirstTarget = 1;
+constexpr int kLastTarget = 20;
+
+// The colour space of the upload and download dialogs, in the registry: Lv x y unless chosen otherwise.
+constexpr const char* kSectionCommon = "Common";
+constexpr const char* kValueColorSpace = "ColorSpace";
+constexpr int kDefaultColorSpace = 1300;
 
 // ROM versions from 1.10 on have the second multi-integration speed and the built-in ND.
 constexpr int kRomBuiltInNd = 110;

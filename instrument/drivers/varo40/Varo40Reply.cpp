@@ -1,5 +1,6 @@
 #include "Varo40Reply.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -78,6 +79,10 @@ std::optional<int> roundedWithin(double value, int limit) {
     if (!(rounded >= 0.0 && rounded <= static_cast<double>(limit)))
         return std::nullopt;
     return static_cast<int>(rounded);
+}
+
+bool allFinite(const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 }  // namespace varo40

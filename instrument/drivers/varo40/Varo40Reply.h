@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "mfc/CString.h"
 
@@ -26,6 +27,9 @@ CString hexOfValue(double value);
 // at the first character that is not a hex digit (a trailing CR, say); no digits give 0. More than 32 bits
 // cannot be a single: NaN.
 double valueOfHex(std::string_view text);
+
+// Whether every value is a finite number.
+bool allFinite(const std::vector<double>& values);
 
 // value + 0.5, truncated, when the result fits between 0 and `limit`.
 std::optional<int> roundedWithin(double value, int limit);

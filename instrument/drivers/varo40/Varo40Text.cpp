@@ -18,12 +18,6 @@ CString driverString(UINT id) {
     return CString(buffer);
 }
 
-DriverResourceScope::DriverResourceScope() : m_previous(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(thisModule());
-}
-
-DriverResourceScope::~DriverResourceScope() {
-    AfxSetResourceHandle(m_previous);
-}
+DriverResourceScope::DriverResourceScope() : CResourceScope(thisModule()) {}
 
 }  // namespace varo40

@@ -2,6 +2,7 @@
 // The driver's own texts, and the resources its dialogs and message boxes are shown with.
 
 #include "mfc/CString.h"
+#include "mfc/ResourceHandle.h"
 #include "win32/WinTypes.h"
 
 namespace varo40 {
@@ -10,15 +11,9 @@ namespace varo40 {
 CString driverString(UINT id);
 
 // While it lives, the driver library is the current resource module; the caller's comes back after.
-class DriverResourceScope {
+class DriverResourceScope : public CResourceScope {
 public:
     DriverResourceScope();
-    ~DriverResourceScope();
-    DriverResourceScope(const DriverResourceScope&) = delete;
-    DriverResourceScope& operator=(const DriverResourceScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
 };
 
 }  // namespace varo40

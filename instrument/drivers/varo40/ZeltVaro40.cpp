@@ -6,6 +6,7 @@
 
 #include "CRegistryAccess.h"
 #include "Varo40Ids.h"
+#include "mfc/CWinThread.h"
 #include "portavel/SerialPort.h"
 #include "win32/Module.h"
 
@@ -78,6 +79,10 @@ ZeltVaro40::ZeltVaro40() : m_registry(std::make_unique<CRegistryAccess>()), m_po
 }
 
 ZeltVaro40::~ZeltVaro40() {
+    // The remote thread works on this object until it has ended.
+    if (isRemoteThreadAlive())
+        quitRemoteMeasure(true);
+    releaseRemoteThread();
     connection = nullptr;
     std::lock_guard guard(g_instanceMutex);
     if (g_instance == this)
@@ -252,7 +257,12 @@ int ZeltVaro40::checkInstrumentState() {
 }
 
 bool ZeltVaro40::isWhiteDataValid(int method, int angle) const {
+    const WhiteReference* white = const_cast<ZeltVaro40*>(this)->getWhiteData(method, angle);
+    return white != nullptr && white->valid;
+}
+
+ZeltVaro40::WhiteReference* ZeltVaro40::getWhiteData(int method, int angle) {
     if (angle < 0 || angle > 2)
-        return false;
-    return m_whiteDataValid[method == kMethodReflective ? 0 : 1][static_cast<std::size_t>(angle)];
+        return nullptr;
+    return &m_whiteData[method == kMethodReflective ? 0 : 1][static_cast<std::size_t>(angle)];
 }

@@ -9,6 +9,7 @@
 #include "ConcreteSensor.h"
 
 class CRegistryAccess;
+class CWinThread;
 class SerialPort;
 
 class ZeltVaro40 : public ConcreteSensor {
@@ -31,13 +32,39 @@ public:
     int doWhiteCalibration() override;
     bool getCalibrationImage(int step, CString& path) override;
     int doMeasurement(std::vector<MeasuringData>& result, HWND progress) override;
+    int getRemoteData(std::vector<MeasuringData>& result) override;
     void setMeasurementCancel(bool cancel) override;
+    int uploadTargetData(std::vector<DataPack>& targets, ItemIterator* observers, ItemIterator* illuminants) override;
+    int uploadSampleData(std::vector<DataPack>& targets, std::vector<DataPack>& samples, ItemIterator* observers,
+                         ItemIterator* illuminants) override;
+    int downloadTargetData(DataPack& target) override;
     int doInstrumentOption() override;
     int deleteInstrumentData() override;
     int setupRSProperty(HWND parent, int notConnected) override;
     int checkInstrumentState() override;
     // Arms ("MSWE,1") or disarms ("MSWE,0") the measure key; the flag is not used by this model.
     int setTriggerEnable(bool enable, bool flag) override;
+
+    // The last measurement of the instrument: the header ("MEDR,0,0,001") and the 401 values.
+    int getMeasurementData(MeasuringData& data);
+    int getMesHexData(const CString& command, MeasuringData& data);
+
+    // Stored data: all samples ("STAD") or all targets ("TGAD"); the given packs one by one ("STDD,%02d"
+    // by sample number, "TGDD,%02d" by target number), stopping at the first refusal.
+    int clearAllData(bool samples);
+    int deleteStoredData(bool samples, const std::vector<DataPack>& packs);
+
+    // The remote-measurement thread; its argument is the strategy.
+    static UINT recvdataThread(LPVOID arguments);
+
+    // One white reference: the measured white divided by the reference white at each of the 401 points.
+    struct WhiteReference {
+        std::vector<double> factors = std::vector<double>(401, 1.0);
+        bool valid = false;
+    };
+    // The reference a white calibration of the method (1 reflective, any other transmissive) at the
+    // instrument's angle (0 to 2) fills; null for another angle.
+    WhiteReference* getWhiteData(int method, int angle);
 
     // The calibration mode of the settings; the flag form codes wavelength 1, ND 2 and level 4 as the
     // channel modes 5, 9, 21, 4, 22, 23, 24.
@@ -86,6 +113,12 @@ public:
     // 0 when the instrument holds close-up lens (ND filter 1 or 2) correction factors for its angle.
     int checkAdapterLens();
     int checkAdapterNd(int filter);
+    // The close-up lens (ND filter 1 or 2) correction factors of the 401 points: read for the current
+    // angle, written for the given one and then stored by the instrument.
+    int getAdapterLens(double values[401]);
+    int setAdapterLens(double values[401], int angle);
+    int getAdapterNd(double values[401], int filter);
+    int setAdapterNd(double values[401], int filter, int angle);
 
     // The settings of the instrument's own display and keys.
     int checkColorSpace(int& colorSpace);
@@ -126,6 +159,7 @@ public:
 protected:
     ZeltVaro40();
     void initializeInstrument() override;
+    void createThread() override;
 
 private:
     // The speed list and manual limits of the connected instrument's ROM version.
@@ -136,9 +170,38 @@ private:
     bool scanChannelTable(int table, int channel, int firstPoint, int lastPoint, int& result);
     // Reads the first close-up lens (filter 0) or ND filter correction factor of the current angle.
     int checkCorrectionData(int filter);
+    // Reads (filter 0: lens) or writes a whole correction table.
+    int readCorrectionTable(int filter, double values[401]);
+    int writeCorrectionTable(int filter, int angle, const double values[401]);
     int readDigitSetting(const char* command, int position, int& value);
     int writeSetting(const CString& command);
     bool isWhiteDataValid(int method, int angle) const;
+    // The instrument's angle 0, 1, 2 becomes the measurement angle and the settings' area; the area code.
+    int takeMeasurementAngle(int angle);
+
+    // The steps of a measurement.
+    int startMeasurement(CString& reply, HWND progress);
+    int waitMeasuringTime(int hundredths, HWND progress);
+    int readSpectrumBlocks(MeasuringData& data);
+    void CalbMeasurementData(MeasuringData& data);
+    void CalbRefMeasurementData(MeasuringData& data);
+    void CalbTraMeasurementData(MeasuringData& data);
+    void divideByWhite(MeasuringData& data, const WhiteReference& white);
+    int runWhiteCalibrationDialog(WhiteReference& white);
+
+    // One round of the remote thread; false when it is to end.
+    bool pollRemote();
+    // After "MEDR,0,0,001" told of a new measurement: the result into the remote data; false when unusable.
+    bool takeRemoteResult(const CString& header);
+    // Ends the remote thread of an earlier run and frees its object.
+    void releaseRemoteThread();
+    // The upload dialog for samples or targets; the chosen records into the caller's vectors on OK.
+    int runUploadDialog(bool samples, std::vector<DataPack>& targets, std::vector<DataPack>* chosenSamples);
+    // Upload and download: the colour space of their dialogs, kept in the registry.
+    int readColorSpace() const;
+    void writeColorSpace(int colorSpace);
+    // After an upload, "no data" answers of the transfer are no error.
+    void forgiveNoData();
 
     std::unique_ptr<CRegistryAccess> m_registry;
     std::unique_ptr<SerialPort> m_port;
@@ -153,9 +216,11 @@ private:
     bool m_doWhiteCalb = false;
     int m_romNumber = 0;
     bool m_measurementCancel = false;
-    // Whether a white calibration is held, per method (reflective, transmissive) and angle.
-    // TODO(white calibration): the white calibration records take the place of these flags.
-    std::array<std::array<bool, 3>, 2> m_whiteDataValid{};
+    // Per method (reflective, transmissive) and angle.
+    std::array<std::array<WhiteReference, 3>, 2> m_whiteData;
+    // The remote thread and its arguments; the thread object is kept until the thread has ended.
+    std::unique_ptr<CWinThread> m_remoteThread;
+    HWND m_threadMainWindow = nullptr;
     // Set while the exchange re-enters remote mode, so that an instrument that keeps answering "ER00"
     // cannot send the recovery round in circles.
     bool m_recovering = false;

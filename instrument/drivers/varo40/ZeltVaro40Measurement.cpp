@@ -1,19 +1,236 @@
-// Measurement, white calibration and the stored data of the instrument.
+// One measurement for the caller: the start, the progress messages, cancelling, the completion, the
+// transfer of the spectrum and its division by the white reference; and the white calibration.
 
+#include <algorithm>
+#include <cmath>
+
+#include "CMeasureProgressDlg.h"
+#include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Ids.h"
+#include "Varo40Reply.h"
+#include "Varo40Text.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
+#include "win32/Clock.h"
+#include "win32/Messages.h"
 
+using namespace varo40;
 using framework_ids::kResultInstrumentError;
+using framework_ids::kResultOk;
 
-// TODO(measurement): the measurement with its progress messages and white-reference correction.
-int ZeltVaro40::doMeasurement(std::vector<MeasuringData>& result, HWND /*progress*/) {
-    result.clear();
-    return kResultInstrumentError;
+namespace {
+
+// While the instrument is still busy with a measurement it refuses a new one; it ends that by itself, at
+// the latest after the longest manual integration time (two minutes).
+constexpr DWORD kBusyLimitMs = 130000;
+constexpr DWORD kBusyPauseMs = 100;
+// The wait for the measuring time looks at the clock (and at a cancel request) this often.
+constexpr DWORD kWaitStepMs = 10;
+// The longest measuring time taken from the instrument, in 1/100 s (one hour).
+constexpr long kMaxMeasuringHundredths = 360000;
+
+constexpr int kPoints = 401;
+// Blocks 1 to 3 of a spectrum carry 100 values, block 4 the last 101; the values follow the status field.
+constexpr int kBlocks = 4;
+constexpr int kValuesPerBlock = 100;
+
+constexpr double kPercent = 100.0;
+
+void sendProgress(HWND progress, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (progress != nullptr)
+        SendMessage(progress, message, wParam, lParam);
 }
 
-// TODO(white calibration): the white-calibration dialog; until then it ends as if cancelled.
-int ZeltVaro40::doWhiteCalibration() { return IDCANCEL; }
+}  // namespace
 
-// TODO(stored data): the clear-selection dialog; until then it ends as if cancelled.
-int ZeltVaro40::deleteInstrumentData() { return kResultInstrumentError; }
+int ZeltVaro40::doMeasurement(std::vector<MeasuringData>& result, HWND progress) {
+    result.clear();
+    m_measurementCancel = false;
+    const int method = setupStatus.getMeasurementMethod();
+
+    int outcome = checkArea();
+    if (outcome != kResultOk)
+        return outcome;
+    const bool needsWhite = method == kMethodReflective || method == kMethodTransmissive;
+    if (needsWhite && !isWhiteDataValid(method, m_mesAng) && !m_doWhiteCalb) {
+        setErrorMessage(kErrorWhiteAngle);
+        return kResultInstrumentError;
+    }
+    setupStatus.setMeasurementTime(CTime::GetCurrentTime());
+
+    CString reply;
+    outcome = startMeasurement(reply, progress);
+    if (outcome != kResultOk)
+        return outcome;
+
+    // The measuring time in seconds follows "OKnn," in the reply.
+    const double seconds = fieldDouble(reply.Mid(5));
+    const long hundredths =
+        std::isfinite(seconds) && seconds > 0.0 ? std::min(static_cast<long>(seconds * 100.0), kMaxMeasuringHundredths) : 0;
+    sendProgress(progress, WM_MEASURE_RANGE, 0, static_cast<LPARAM>(hundredths));
+    outcome = waitMeasuringTime(static_cast<int>(hundredths), progress);
+    if (outcome != kResultOk)
+        return outcome;
+    sendProgress(progress, WM_MEASURE_STEP, static_cast<WPARAM>(hundredths), 0);
+
+    outcome = doCommunication_Recv(reply, kTimeoutCompletion);
+    if (outcome != kResultOk)
+        return outcome;
+    // The completion's warning ("Underexposed") is what the user must see of this measurement; the
+    // exchanges of the transfer would otherwise leave "No Error" behind.
+    const int completion = instrumentState.getErrorCode();
+
+    MeasuringData record;
+    record.status = setupStatus;
+    outcome = getMeasurementData(record);
+    if (outcome != kResultOk)
+        return outcome;
+    setWarningMessage(completion);
+
+    if (!allFinite(record.values)) {
+        record.values.clear();
+        result.push_back(record);
+        setErrorMessage(kErrorBadData);
+        return kResultInstrumentError;
+    }
+    if (method != kMethodLightSource)
+        CalbMeasurementData(record);
+    result.push_back(record);
+    return kResultOk;
+}
+
+int ZeltVaro40::startMeasurement(CString& reply, HWND progress) {
+    const DWORD start = GetTickCount();
+    // Refusals while busy are tried again; only the outcome is worth a message box.
+    const bool visible = errorVisible;
+    errorVisible = false;
+    int result = kResultOk;
+    for (;;) {
+        result = doCommunication("MEAS,1", reply, kTimeoutMeasure, true);
+        if (result != kResultInstrumentError || instrumentState.getErrorCode() != kErrorBusy)
+            break;
+        if (GetTickCount() - start >= kBusyLimitMs)
+            break;
+        // The progress window answers a Cancel the user pressed meanwhile.
+        sendProgress(progress, WM_MEASURE_STEP, 0, 0);
+        if (m_measurementCancel)
+            break;
+        Sleep(kBusyPauseMs);
+    }
+    errorVisible = visible;
+    if (result != kResultOk && !m_measurementCancel)
+        setErrorMessage(instrumentState.getErrorCode());
+    return result;
+}
+
+int ZeltVaro40::waitMeasuringTime(int hundredths, HWND progress) {
+    const DWORD total = static_cast<DWORD>(hundredths) * kWaitStepMs;
+    const DWORD start = GetTickCount();
+    for (DWORD elapsed = 0; elapsed < total; elapsed = GetTickCount() - start) {
+        sendProgress(progress, WM_MEASURE_STEP, elapsed / kWaitStepMs, 0);
+        if (m_measurementCancel) {
+            CString reply;
+            const int stopped = doCommunication("MEAS,0", reply, kTimeoutSettings, true);
+            return stopped != kResultOk ? stopped : kResultInstrumentError;
+        }
+        Sleep(kWaitStepMs);
+    }
+    return kResultOk;
+}
+
+int ZeltVaro40::getMeasurementData(MeasuringData& data) { return getMesHexData("MEDR,0,0,001", data); }
+
+int ZeltVaro40::getMesHexData(const CString& command, MeasuringData& data) {
+    CString reply;
+    const int result = doCommunication(command, reply, kTimeoutData, true);
+    if (reply == "ER00") {
+        setErrorMessage(kErrorNotReceived);
+        return kResultInstrumentError;
+    }
+    if (result != kResultOk)
+        return result;
+    const CsvLine header(reply);
+    if (header.getFieldCount() < kHeaderFields) {
+        setErrorMessage(kErrorNotReceived);
+        return kResultInstrumentError;
+    }
+    data.status.setMeasurementArea(takeMeasurementAngle(fieldInt(header.getField(kHeaderAngleField))));
+    data.status.setIntegralTime(
+        static_cast<float>(fieldDouble(header.getField(kHeaderIntegrationField)) * kMicroseconds));
+    return readSpectrumBlocks(data);
+}
+
+int ZeltVaro40::readSpectrumBlocks(MeasuringData& data) {
+    data.values.clear();
+    data.values.reserve(kPoints);
+    for (int block = 1; block <= kBlocks; ++block) {
+        CString command;
+        command.Format("MEDR,1,1,%d", block);
+        CString reply;
+        int result = doCommunication(command, reply, kTimeoutData, false);
+        if (reply == "ER00")
+            result = doCommunication(command, reply, kTimeoutData, false);
+        if (result != kResultOk) {
+            data.values.clear();
+            return result;
+        }
+        const int count = block == kBlocks ? kPoints - (kBlocks - 1) * kValuesPerBlock : kValuesPerBlock;
+        const CsvLine line(reply);
+        // A block cut short would shift every later wavelength.
+        if (line.getFieldCount() < count + 1) {
+            data.values.clear();
+            setErrorMessage(kErrorNotReceived);
+            return kResultInstrumentError;
+        }
+        for (int field = 2; field <= count + 1; ++field)
+            data.values.push_back(valueOfHex(line.getField(field).view()));
+    }
+    return kResultOk;
+}
+
+void ZeltVaro40::CalbMeasurementData(MeasuringData& data) {
+    if (setupStatus.getMeasurementMethod() == kMethodReflective)
+        CalbRefMeasurementData(data);
+    else
+        CalbTraMeasurementData(data);
+}
+
+void ZeltVaro40::CalbRefMeasurementData(MeasuringData& data) {
+    if (const WhiteReference* white = getWhiteData(kMethodReflective, m_mesAng); white != nullptr && white->valid)
+        divideByWhite(data, *white);
+}
+
+void ZeltVaro40::CalbTraMeasurementData(MeasuringData& data) {
+    if (setupStatus.getMeasurementMethod() != kMethodTransmissive)
+        return;
+    if (const WhiteReference* white = getWhiteData(kMethodTransmissive, m_mesAng); white != nullptr && white->valid)
+        divideByWhite(data, *white);
+}
+
+void ZeltVaro40::divideByWhite(MeasuringData& data, const WhiteReference& white) {
+    // Percent of the white standard at each wavelength.
+    const std::size_t points = std::min(data.values.size(), white.factors.size());
+    for (std::size_t i = 0; i < points; ++i)
+        data.values[i] = data.values[i] / white.factors[i] * kPercent;
+}
+
+int ZeltVaro40::doWhiteCalibration() {
+    const int result = checkArea();
+    if (result != kResultOk)
+        return result;
+    const int method = setupStatus.getMeasurementMethod() == kMethodReflective ? kMethodReflective : kMethodTransmissive;
+    WhiteReference* white = getWhiteData(method, m_mesAng);
+    // The dialog's own measurements must pass while no white reference is valid yet.
+    m_doWhiteCalb = true;
+    const int end = runWhiteCalibrationDialog(*white);
+    m_doWhiteCalb = false;
+    return end;
+}
+
+int ZeltVaro40::runWhiteCalibrationDialog(WhiteReference& /*white*/) {
+    // TODO(white calibration): the "White Calibration" dialog measures the white standard into the given
+    // reference; until it exists the calibration ends as if cancelled.
+    DriverResourceScope resources;
+    return IDCANCEL;
+}

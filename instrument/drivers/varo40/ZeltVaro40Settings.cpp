@@ -91,12 +91,17 @@ int ZeltVaro40::checkArea() {
     CString reply;
     const int result = doCommunication("STSR", reply, kTimeoutSettings, true);
     if (result == kResultOk) {
-        const int angle = fieldInt(CsvLine(reply).getField(2));
-        // The angle selects one of three white calibrations; keep it one of them.
-        m_mesAng = angle >= 0 && angle <= 2 ? angle : 2;
-        setupStatus.setMeasurementArea(areaOfAngle(angle));
+        takeMeasurementAngle(fieldInt(CsvLine(reply).getField(2)));
     }
     return result;
+}
+
+int ZeltVaro40::takeMeasurementAngle(int angle) {
+    // The angle selects one of three white calibrations; keep it one of them.
+    m_mesAng = angle >= 0 && angle <= 2 ? angle : 2;
+    const int area = areaOfAngle(angle);
+    setupStatus.setMeasurementArea(area);
+    return area;
 }
 
 int ZeltVaro40::checkNd() {

@@ -2,6 +2,9 @@
 
 #include "mfc/CString.h"
 
+#include <memory>
+#include <utility>
+
 TEST(CString, ExtractsAndSearchesLikeMfc) {
     const CString s("Varo-40 ROM 1.02");
     EXPECT_EQ(s.Mid(5), "40 ROM 1.02");
@@ -64,4 +67,13 @@ TEST(CString, BufferRoundTrip) {
     s.GetBufferSetLength(2);
     s.ReleaseBuffer(2);
     EXPECT_EQ(s, "OK");
+}
+
+TEST(CString, OrdersByContentInsideStandardPairs) {
+    // Whatever the order of the two buffers in memory, the texts decide.
+    auto later = std::make_unique<CString>("b");
+    auto earlier = std::make_unique<CString>("a");
+    const std::pair<CString, int> a{*earlier, 1}, b{*later, 1};
+    EXPECT_TRUE(a < b);
+    EXPECT_EQ(*earlier <=> *later, std::strong_ordering::less);
 }

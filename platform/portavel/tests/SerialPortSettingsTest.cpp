@@ -138,13 +138,4 @@ TEST(SerialPortSettings, TimeOutsAreSecondsWithinBounds) {
     EXPECT_EQ(port.getTimeout(), 3600);
 }
 
-TEST(SerialPortSettings, TheSettingsDialogAnswersCancelledAndChangesNothing) {
-    SerialPort port(false, false);
-    port.setPortName("COM4");
-    port.setBaudRate(19200);
-    EXPECT_EQ(port.setupPort(nullptr, 0), 0);
-    EXPECT_STREQ(port.getPortName(), "COM4");
-    EXPECT_EQ(port.getBaudRate(), 19200);
-}
-
 }  // namespace

@@ -188,3 +188,29 @@ TEST(DialogLoopTest, WorkerMessageBoxIsShownOnTheUiThreadAndAnsweredToTheWorker)
     EXPECT_NE(op.m_threads[0], workerThread);
     EXPECT_EQ(op.messageBoxTexts(), (std::vector<std::string>{"Overwrite the stored data?"}));
 }
+
+TEST(DialogLoopTest, WorkerMakesItsWindowOnTheUiThread) {
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    CWnd made;
+    std::thread worker;
+    std::atomic<bool> created{false};
+    op.onDialog(kSettingsDialog)
+        .call("start the worker",
+              [&](HWND dialog) {
+                  worker = std::thread([&, dialog] {
+                      created = made.CreateEx(0, nullptr, "Made", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr) != FALSE;
+                      PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                  });
+                  return true;
+              })
+        .thenWait();
+    CDialog settings(kSettingsDialog);
+
+    EXPECT_EQ(settings.DoModal(), IDCANCEL);
+    worker.join();
+
+    ASSERT_TRUE(created);
+    EXPECT_EQ(GetWindowThreadProcessId(made.m_hWnd, nullptr), GetCurrentThreadId());
+    EXPECT_TRUE(made.DestroyWindow());
+}

@@ -80,11 +80,13 @@ TEST(Varo40Model, AMeasurementIsBusyUntilItsTimeAndThenReportsItsDataOnce) {
     EXPECT_EQ(ask(model, "MEDR,0,0,001"), "ER02");
     EXPECT_EQ(model.finishIfDue(model.due), "OK00\r\n");
     EXPECT_EQ(ask(model, "MEDR,0,0,001"), "OK00,0,1,100000,0,0,0,2,0");
-    EXPECT_EQ(ask(model, "MEDR,0,0,001"), "ER20");   // reported once
+    EXPECT_EQ(ask(model, "MEDR,0,0,001"), "OK00,0,1,100000,0,0,0,2,0");   // new until it is read
     const std::string block1 = ask(model, "MEDR,1,1,1");
     EXPECT_EQ(block1.substr(0, 23), "OK00,43BE0000,3F800000,");  // 380.0, then 1.0
     EXPECT_EQ(block1.size(), 5u + 100 * 9 - 1);
     EXPECT_EQ(ask(model, "MEDR,1,1,4").size(), 5u + 101 * 9 - 1);
+    EXPECT_EQ(ask(model, "MEDR,0,0,001"), "ER20");   // reported until taken
+    EXPECT_EQ(ask(model, "MEDR,1,1,2").substr(0, 4), "OK00");   // the data stay readable
 
     // The key measures only while it is armed, and without a completion line.
     const auto now = std::chrono::steady_clock::now();

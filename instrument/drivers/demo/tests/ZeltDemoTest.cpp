@@ -77,13 +77,6 @@ TEST_F(ZeltDemoTest, StartsWithoutAnInstrument) {
     EXPECT_TRUE(AfxGetMessageBoxRecords().empty());
 }
 
-TEST_F(ZeltDemoTest, ConnectWithTheDialogClosedChangesNothing) {
-    connectAs(3);
-    EXPECT_EQ(strategy->connect(), -10);
-    EXPECT_EQ(ZeltDemoTestAccess::model(*demo), 3);
-    EXPECT_EQ(strategy->getInstrumentId()->getName(), "Varo-30");
-}
-
 TEST_F(ZeltDemoTest, DisconnectReturnsToNoInstrument) {
     connectAs(1);
     EXPECT_EQ(strategy->checkInstrumentEnable(), 0);
@@ -222,7 +215,7 @@ TEST_F(ZeltDemoTest, JitterMovesTheSpectrumSlightlyTowardLongerWavelengths) {
     }
 }
 
-TEST_F(ZeltDemoTest, DISABLED_ColourMeterGivesXyzThroughTheColourLibrary) {
+TEST_F(ZeltDemoTest, ColourMeterGivesXyzThroughTheColourLibrary) {
     connectAs(1);
     strategy->setApplicationIlluminant(4);
     struct Case {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +25,46 @@ public:
         triggerArmed = armed;
     }
     bool isPortOpen() const { return connection->isOpen(); }
+    bool errorsVisible() const { return errorVisible; }
+    // The instrument state as the remote thread left it after its last poll (it holds the lock for each).
+    InstrumentState stateBetweenPolls() {
+        remoteLock.Lock();
+        const InstrumentState state = instrumentState;
+        remoteLock.Unlock();
+        return state;
+    }
     std::vector<int> codesOf(CapIterator* list) const;
     std::vector<CString> textsOf(CapIterator* list) const;
+};
+
+// A window of the test thread that writes down the application messages (WM_USER and above) it gets.
+class MessageProbe {
+public:
+    struct Message {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    MessageProbe();
+    ~MessageProbe();
+    MessageProbe(const MessageProbe&) = delete;
+    MessageProbe& operator=(const MessageProbe&) = delete;
+
+    HWND hwnd() const { return m_hwnd; }
+    std::vector<Message> received(UINT message) const;
+
+    std::vector<Message> messages;
+    // Called for each message after it was written down.
+    std::function<void(const Message&)> onMessage;
+
+    // Dispatches the test thread's messages until `done` holds (true) or the time is up (false).
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+private:
+    static LRESULT procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hwnd = nullptr;
 };
 
 class Varo40Test : public testing::Test {

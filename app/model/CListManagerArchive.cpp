@@ -1,0 +1,105 @@
+// The list manager's block of a document file. Only the records are stored; every entry and list is
+// rebuilt from them: the entries from the counts, the samples' lists from their list names, their links
+// from their target numbers and names, and the target links from the targets' link names.
+
+#include <algorithm>
+
+#include "ApplicationValues.h"
+#include "ArchiveLists.h"
+#include "CListManager.h"
+#include "CSerializeData.h"
+#include "ItemComposite.h"
+#include "mfc/CArchive.h"
+
+namespace {
+
+constexpr int kItemManagerBlockVersion = 1100000;
+constexpr int kMultiPointCountVersion = 1300000;
+// Documents of the six-bank format keep their tolerance sets in the settings.
+constexpr int kSixBankVersion = 1111111;
+constexpr int kSixBanks = 6;
+// A group pair: a name of at least its length byte, and an int32.
+constexpr std::size_t kMinPairBytes = 1 + 4;
+
+}  // namespace
+
+void CListManager::Serialize(CArchive& ar, CSerializeData* settings, int multiPoint) {
+    if (ar.IsStoring()) {
+        m_records.Serialize(ar);
+        int targets = 0;
+        int samples = 0;
+        GetTargetCount(targets);
+        GetSampleCount(samples);
+        ar << m_currentKey << m_currentIndex << targets << samples << static_cast<int>(m_groupMap.size());
+        for (const auto& [name, value] : m_groupMap) ar << name << value;
+        return;
+    }
+
+    // Entries of a manager that was used already would refer to the records the load replaces.
+    Reset();
+    m_records.Serialize(ar);
+    const int fileVersion = GetReadFileVersion();
+    if (fileVersion < kItemManagerBlockVersion) m_items.CObject::Serialize(ar);
+    int perEntry = multiPoint;
+    if (fileVersion < kMultiPointCountVersion || perEntry == -1) perEntry = m_records.GetLongestRun();
+    if (fileVersion == kSixBankVersion && settings != nullptr) {
+        ToleranceMap set;
+        for (int i = 0; i < kSixBanks; ++i) {
+            if (settings->GetStoredToleranceSet(i, set)) m_records.SetTolerancesOfBank(i + 1, set);
+        }
+        std::vector<float> weights;
+        if (settings->GetStoredWeights(weights)) m_records.SetWeightsOfAllTargets(weights);
+    }
+    if (settings != nullptr) settings->ResizeToleranceSets(perEntry);
+
+    CString storedKey;
+    int storedIndex = 1;
+    ar >> storedKey >> storedIndex;
+    // Targets and samples together: as many entries as the maximum number of data has room for records.
+    const int limit = GetMaxNumberOfData() / std::max(1, perEntry);
+    int counter = 1;
+    int targets = 0;
+    ar >> targets;
+    for (int number = 1; number <= targets && counter <= limit; ++number, ++counter) {
+        LoadEntry(settings, CBaseData::kTarget, number);
+    }
+    int samples = 0;
+    ar >> samples;
+    for (int number = 1; number <= samples && counter <= limit; ++number, ++counter) {
+        LoadEntry(settings, CBaseData::kSample, number);
+    }
+    const int pairs = ReadElementCount(ar, kMinPairBytes);
+    for (int i = 0; i < pairs; ++i) {
+        CString name;
+        int value = 0;
+        ar >> name >> value;
+        m_groupMap[name] = value;
+    }
+    RebuildTargetLinks();
+    m_currentKey = storedKey;
+    m_currentIndex = storedIndex;
+    UpdateCurrentTarget(storedKey);
+}
+
+void CListManager::LoadEntry(CSerializeData* settings, int dataClass, int number) {
+    // A count beyond the records of the file makes no empty entries.
+    ItemComposite* entry = MakeEntry(dataClass, number, settings, false);
+    if (entry == nullptr) return;
+    const std::vector<CBaseData*> own = RecordsOf(*entry);
+    if (dataClass == CBaseData::kTarget) {
+        m_items.CalculateWithTargetsFull(1, own, {});
+    } else {
+        m_records.GetTargetLink(number, m_currentTargetNo, m_currentTargetName);
+        CString listName;
+        m_records.GetListName(number, listName);
+        m_currentKey = listName.IsEmpty() ? CString(kNoList) : listName;
+        if (m_currentTargetNo == -1) {
+            m_items.CalculateSamplesFull(own);
+        } else {
+            std::vector<CBaseData*> targets;
+            m_records.FindByNumber(CBaseData::kTarget, m_currentTargetNo, targets);
+            m_items.CalculateWithTargetsFull(0, targets, own);
+        }
+    }
+    AddEntryToLists(dataClass, number, entry);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The "Download Target Data" dialog (8001): writes one record of the application into a target slot of
+// the instrument.
+
+#include "DataPack.h"
+#include "win32/WinTypes.h"
+
+class CWnd;
+class ZeltVaro40;
+
+namespace zeltvaro40 {
+
+class CDownloadTargetDlg {
+public:
+    explicit CDownloadTargetDlg(CWnd* parent = nullptr);
+
+    void setSensor(ZeltVaro40* sensor) { m_sensor = sensor; }
+    // Takes the record to write; false when the instrument cannot hold it (X, Y or Z of 1e6 or more).
+    bool setDownloadData(DataPack& data);
+    void setColorSpace(int colorSpace) { m_colorSpace = colorSpace; }
+    int getColorSpace() const { return m_colorSpace; }
+
+    // IDOK, IDCANCEL, or -5 / -10 when reading the slots was cancelled or failed.
+    INT_PTR DoModal();
+
+private:
+    CWnd* m_parent;
+    ZeltVaro40* m_sensor = nullptr;
+    DataPack m_data;
+    int m_colorSpace = 1000;
+};
+
+}  // namespace zeltvaro40

@@ -1,0 +1,191 @@
+// Remote measurement: a worker thread polls the instrument while the operator measures with its own key,
+// announces each result to the application's main window and waits until the application has taken it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "CCheckCommunicationDlg.h"
+#include "CsvLine.h"
+#include "FrameworkIds.h"
+#include "Varo40Ids.h"
+#include "Varo40Reply.h"
+#include "Varo40Text.h"
+#include "ZeltVaro40.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CWinThread.h"
+#include "portavel/SerialPort.h"
+#include "win32/Clock.h"
+#include "win32/Messages.h"
+#include "win32/Sync.h"
+
+using namespace varo40;
+using framework_ids::kRemoteDataReady;
+using framework_ids::kResultInstrumentError;
+using framework_ids::kResultNoResponse;
+using framework_ids::kResultOk;
+
+namespace {
+
+constexpr DWORD kPollPauseMs = 100;
+// A measurement started with the key lasts at most the longest manual integration time (two minutes);
+// the user-interface thread cannot reach the instrument meanwhile.
+constexpr DWORD kKeyMeasurementLimitMs = 130000;
+constexpr DWORD kThreadEndStepMs = 10;
+
+// Warnings of a remote result's header and the warning ids its record carries.
+constexpr int kWarningIdLevel = 10;     // replies OK04, OK05
+constexpr int kWarningIdRange = 9;      // replies OK12, OK13
+
+int remoteWarningId(int warning) {
+    switch (warning) {
+    case 4:
+    case 5: return kWarningIdLevel;
+    case 12:
+    case 13: return kWarningIdRange;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void ZeltVaro40::createThread() {
+    releaseRemoteThread();
+    m_threadMainWindow = getMainWindow();
+    // Kept (not deleting itself) so that the object can wait for the thread's very end.
+    CWinThread* thread = AfxBeginThread(&ZeltVaro40::recvdataThread, this, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    if (thread == nullptr) {
+        offThread();
+        return;
+    }
+    thread->m_bAutoDelete = FALSE;
+    m_remoteThread.reset(thread);
+    thread->ResumeThread();
+}
+
+void ZeltVaro40::releaseRemoteThread() {
+    if (!m_remoteThread)
+        return;
+    // The thread may be showing its note or a message box through this thread: keep answering.
+    const HANDLE thread = m_remoteThread->m_hThread;
+    while (WaitForSingleObject(thread, kThreadEndStepMs) != WAIT_OBJECT_0) {
+        MSG message;
+        PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+    }
+    m_remoteThread.reset();
+}
+
+UINT ZeltVaro40::recvdataThread(LPVOID arguments) {
+    auto* sensor = static_cast<ZeltVaro40*>(arguments);
+    // The thread's note and message boxes come from the driver's own resources.
+    DriverResourceScope resources;
+    sensor->remoteRunning = false;
+    while (sensor->pollRemote()) {
+        Sleep(kPollPauseMs);
+    }
+    return 0;
+}
+
+int ZeltVaro40::getRemoteData(std::vector<MeasuringData>& result) {
+    result = m_remoteData;
+    return kResultOk;
+}
+
+bool ZeltVaro40::pollRemote() {
+    remoteLock.Lock();
+    remoteRunning = true;
+    if (isQuitRequested() || m_port->isCanceled()) {
+        if (triggerArmed && remoteOn && setTriggerEnable(false, false) == kResultOk)
+            triggerArmed = false;
+        // Idle before the end is announced: whoever waits for the end may look at once.
+        remoteRunning = false;
+        offThread();
+        remoteLock.Unlock();
+        return false;
+    }
+    if (!triggerArmed && remoteOn && setTriggerEnable(true, false) == kResultOk)
+        triggerArmed = true;
+
+    // Each poll runs without message boxes; the display the application chose comes back after it.
+    const bool visible = errorVisible;
+    const auto poll = [this, visible](CString& reply) {
+        errorVisible = false;
+        const int polled = doCommunication("MEDR,0,0,001", reply, kTimeoutData, true);
+        errorVisible = visible;
+        return polled;
+    };
+    CString reply;
+    int result = poll(reply);
+    const auto measuring = [this](int polled) {
+        return polled == kResultInstrumentError && instrumentState.getErrorCode() == kErrorBusy;
+    };
+    if (measuring(result)) {
+        // The operator pressed the key: the instrument measures until it answers otherwise.
+        CCheckCommunicationDlg note(driverString(kStringMeasuringData));
+        note.centreOver(m_threadMainWindow);
+        note.setMessage(driverString(kStringMeasuringData));
+        const DWORD start = GetTickCount();
+        while (measuring(result) && !isQuitRequested() && GetTickCount() - start < kKeyMeasurementLimitMs) {
+            Sleep(kPollPauseMs);
+            result = poll(reply);
+        }
+        note.DestroyWindow();
+    }
+
+    bool good = false;
+    if (result == kResultInstrumentError) {
+        const int code = instrumentState.getErrorCode();
+        if (code == kErrorBusy || code == kErrorNoData20)
+            setWarningMessage(kNoError);
+        else
+            setErrorMessage(code);
+    } else if (result == kResultOk) {
+        good = takeRemoteResult(reply);
+        bool disarmed = true;
+        if (triggerArmed) {
+            disarmed = setTriggerEnable(false, false) == kResultOk;
+            if (disarmed)
+                triggerArmed = false;
+        }
+        if (!disarmed) {
+            // The result stays in the remote data but cannot be announced: the key is still live.
+            setErrorMessage(instrumentState.getErrorCode());
+            if (errorVisible)
+                AfxMessageBox(driverString(kStringFailedToReceive), MB_OK | MB_ICONEXCLAMATION);
+        } else {
+            bool approved = true;
+            if (good && m_threadMainWindow != nullptr) {
+                getDataEvent.ResetEvent();
+                if (PostMessage(m_threadMainWindow, kRemoteDataReady, 0, 0))
+                    approved = waitForApproval();
+                remoteRunning = false;
+            }
+            if (approved && !triggerArmed && remoteOn && setTriggerEnable(true, false) == kResultOk)
+                triggerArmed = true;
+        }
+    }
+    remoteRunning = false;
+    remoteLock.Unlock();
+    return true;
+}
+
+bool ZeltVaro40::takeRemoteResult(const CString& header) {
+    m_remoteData.clear();
+    MeasuringData record;
+    record.status = setupStatus;
+    record.status.setMeasurementTime(CTime::GetCurrentTime());
+    const CsvLine fields(header);
+    record.status.setIntegralTime(
+        static_cast<float>(fieldDouble(fields.getField(kHeaderIntegrationField)) * kMicroseconds));
+    record.status.setWarning(remoteWarningId(statusNumber(header)), CString());
+    // A remote result keeps the spectrum as the instrument sent it: no white reference is applied.
+    if (getMeasurementData(record) != kResultOk)
+        return false;
+    if (!allFinite(record.values)) {
+        record.values.clear();
+        m_remoteData.push_back(record);
+        setErrorMessageTrgMode(kErrorBadData, this);
+        return false;
+    }
+    m_remoteData.push_back(record);
+    return true;
+}
