@@ -25,6 +25,8 @@ Texts are in double quotes with the escapes \\", \\\\, \\n and \\t.
 import re
 import sys
 
+from lumetra_resource_text import c_literal
+
 KINDS = {
     "pushbutton": ("Button", ["WS_TABSTOP", "BS_PUSHBUTTON"]),
     "defpushbutton": ("Button", ["WS_TABSTOP", "BS_DEFPUSHBUTTON"]),
@@ -185,17 +187,7 @@ def read(paths):
 
 
 def literal(text):
-    out = ['"']
-    for byte in text.encode("utf-8"):
-        ch = chr(byte)
-        if ch in '"\\':
-            out.append("\\" + ch)
-        elif 0x20 <= byte < 0x7F and ch != "?":
-            out.append(ch)
-        else:
-            out.append(f"\\{byte:03o}")
-    out.append('"')
-    return "".join(out)
+    return c_literal(text.encode("utf-8"))
 
 
 def render(dialogs, paths):

@@ -11,6 +11,8 @@ Ids are 0 to 65535 and unique across all files of one table. Texts are kept as t
 import re
 import sys
 
+from lumetra_resource_text import c_literal
+
 LINE = re.compile(rb"^[ \t]*([0-9]+)(?:[ \t]+(.*))?$")
 ESCAPES = {ord("n"): b"\n", ord("t"): b"\t", ord("\\"): b"\\"}
 
@@ -56,20 +58,6 @@ def read_table(paths):
                 raise TableError(f"{where}: id {string_id} already defined at {entries[string_id][1]}")
             entries[string_id] = (unescape(match.group(2) or b"", where), where)
     return entries
-
-
-def c_literal(data):
-    out = ['"']
-    for byte in data:
-        ch = chr(byte)
-        if ch in '"\\':
-            out.append("\\" + ch)
-        elif 0x20 <= byte < 0x7F and ch != "?":
-            out.append(ch)
-        else:
-            out.append(f"\\{byte:03o}")
-    out.append('"')
-    return "".join(out)
 
 
 def render(entries, paths):
