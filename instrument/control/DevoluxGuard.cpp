@@ -11,6 +11,7 @@
 #include "FrameworkIds.h"
 #include "InstrumentCapability.h"
 #include "InstrumentState.h"
+#include "SentMessageWait.h"
 #include "mfc/CTime.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/Clock.h"
@@ -178,7 +179,7 @@ int Devolux::quitRemoteMeasure() {
     }
     // After the last wait the thread is looked at once more: it may have become idle during it.
     for (int waits = 0; waits < kQuitWaits && m_strategy->runRemote(); ++waits) {
-        Sleep(kQuitWaitMs);
+        pauseAnsweringSentMessages(kQuitWaitMs);
     }
     if (m_strategy->runRemote()) {
         return kResultInstrumentError;

@@ -138,13 +138,15 @@ protected:
     int applicationLuminance = 0;
 
 private:
-    // Takes the lock unless the remote thread holds it past the time limit.
+    // Takes the lock unless the remote thread holds it past the time limit (INFINITE: none), answering
+    // what that thread sends to this one meanwhile.
     bool lockWithin(DWORD milliseconds);
     // Removes a pending result notification for the main window; true when there was one.
     bool removeRemoteNotification();
     // Clears remote requested, wakes a wait for approval and breaks off a blocked read.
     void askRemoteThreadToEnd();
-    // Waits a bounded time for the remote thread to end; false when it is still alive.
+    // Waits a bounded time for the remote thread to end, answering what it sends meanwhile; false when it
+    // is still alive.
     bool waitForRemoteThreadEnd();
 
     CEvent quitEvent;  // manual-reset: stays set until the next remoteMeasure

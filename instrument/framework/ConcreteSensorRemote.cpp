@@ -3,6 +3,7 @@
 
 #include "ConcreteSensor.h"
 #include "FrameworkIds.h"
+#include "SentMessageWait.h"
 #include "VocabrixText.h"
 #include "mfc/AfxMessageBox.h"
 #include "portavel/HostConnection.h"
@@ -32,10 +33,10 @@ bool ConcreteSensor::removeRemoteNotification() {
 bool ConcreteSensor::lockWithin(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     while (!TryEnterCriticalSection(remoteLock)) {
-        if (GetTickCount() - start >= milliseconds) {
+        if (milliseconds != INFINITE && GetTickCount() - start >= milliseconds) {
             return false;
         }
-        Sleep(kPollStepMs);
+        pauseAnsweringSentMessages(kPollStepMs);
     }
     return true;
 }
@@ -45,7 +46,8 @@ int ConcreteSensor::remoteMeasure() {
     if (remoteThreadAlive) {
         return kResultInstrumentError;
     }
-    remoteLock.Lock();
+    // A thread of an earlier run that has just ended may still be letting go of the lock.
+    lockWithin(INFINITE);
     remoteOn = true;
     quitEvent.ResetEvent();
     onThread();
@@ -113,7 +115,7 @@ bool ConcreteSensor::waitForRemoteThreadEnd() {
         return true;
     }
     // A thread that cannot answer is not waited for; it keeps the object alive (see deleteInstance).
-    WaitForSingleObject(threadEndedEvent, kThreadEndLimitMs);
+    waitAnsweringSentMessages(threadEndedEvent, kThreadEndLimitMs);
     return !remoteThreadAlive;
 }
 
@@ -129,7 +131,7 @@ int ConcreteSensor::lockRemote() {
                     return kResultRemotePending;
                 }
             } else {
-                Sleep(kPollStepMs);
+                pauseAnsweringSentMessages(kPollStepMs);
                 continue;
             }
         }
@@ -138,7 +140,7 @@ int ConcreteSensor::lockRemote() {
         if (TryEnterCriticalSection(remoteLock)) {
             break;
         }
-        Sleep(kPollStepMs);
+        pauseAnsweringSentMessages(kPollStepMs);
     }
     lockedByCaller = true;
     if (!triggerArmed) {

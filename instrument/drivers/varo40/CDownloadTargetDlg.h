@@ -3,6 +3,7 @@
 // the instrument.
 
 #include "DataPack.h"
+#include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
 class CWnd;
@@ -22,6 +23,12 @@ public:
 
     // IDOK, IDCANCEL, or -5 / -10 when reading the slots was cancelled or failed.
     INT_PTR DoModal();
+
+    // The writing of OK: the record into target slot 1 to 20, its X, Y, Z ("TGDS,0,1") or, for a spectrum,
+    // its 401 values point by point ("TGDS,1,0"), then the name ("TGDS,0,3", whose answer is not checked).
+    // 0, or the first refused write (what was written before it stays); 10 for a slot outside 1 to 20 or a
+    // record without the values of its type, with nothing sent.
+    int writeTarget(int slot, const CString& name);
 
 private:
     CWnd* m_parent;

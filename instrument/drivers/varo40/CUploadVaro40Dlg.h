@@ -2,6 +2,8 @@
 // The "Upload" dialog (7101): lists the samples or targets stored in the instrument, and returns the
 // checked ones; in its clear mode it picks the records to delete.
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "DataPack.h"
@@ -32,6 +34,17 @@ public:
     void getTargetData(std::vector<DataPack>& targets) const { targets = m_targets; }
     void getSampleData(std::vector<DataPack>& samples) const { samples = m_samples; }
 
+    // One stored record: its settings, for a target its name, then its spectrum or its X, Y, Z. Fails (the
+    // strategy's error code) only when the settings could not be read; a slot without usable values gives
+    // a record without values, with `irregular` set when the values were not all finite numbers.
+    int readStoredRecord(bool sample, int slot, bool spectral, DataPack& record, bool& irregular);
+    // Every occupied slot of the list kind into the records read (targets: the spectrum, else X, Y, Z);
+    // `cancelled` is asked before each slot and after each record. 0, -5 when cancelled, -10 when a read
+    // failed; the records read before a failure stay.
+    int readStoredRecords(const std::function<bool()>& cancelled = {});
+    const std::map<int, DataPack>& getTargetsRead() const { return m_targetsRead; }
+    const std::map<int, DataPack>& getSamplesRead() const { return m_samplesRead; }
+
 private:
     CString m_title;
     CWnd* m_parent;
@@ -41,6 +54,8 @@ private:
     int m_colorSpace = 1000;
     std::vector<DataPack> m_targets;
     std::vector<DataPack> m_samples;
+    std::map<int, DataPack> m_targetsRead;
+    std::map<int, DataPack> m_samplesRead;
 };
 
 }  // namespace zeltvaro40

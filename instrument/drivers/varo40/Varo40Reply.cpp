@@ -81,6 +81,14 @@ std::optional<int> roundedWithin(double value, int limit) {
     return static_cast<int>(rounded);
 }
 
+bool isSafeField(const CString& text, int maxLength) {
+    if (text.GetLength() > maxLength)
+        return false;
+    return std::none_of(text.view().begin(), text.view().end(), [](char c) {
+        return c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+}
+
 bool allFinite(const std::vector<double>& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }

@@ -28,6 +28,10 @@ CString hexOfValue(double value);
 // cannot be a single: NaN.
 double valueOfHex(std::string_view text);
 
+// Whether the text can go into a command line as one field: at most `maxLength` characters, none of them a
+// comma (which would start another field) or a control character (a line end would start another command).
+bool isSafeField(const CString& text, int maxLength);
+
 // Whether every value is a finite number.
 bool allFinite(const std::vector<double>& values);
 

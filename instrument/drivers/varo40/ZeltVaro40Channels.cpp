@@ -23,18 +23,6 @@ constexpr int kMaxIdLength = 10;
 
 bool isNoData(int errorCode) { return errorCode == kErrorNoData5 || errorCode == kErrorNoData20; }
 
-// A text that would change the command it is put into (a comma starts another field, a line end another
-// command) cannot be an ID.
-bool isSafeId(const CString& id) {
-    if (id.GetLength() > kMaxIdLength)
-        return false;
-    for (const char c : id.view()) {
-        if (c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return false;
-    }
-    return true;
-}
-
 int modeOfChannel(bool wavelength, bool level, bool nd) {
     if (wavelength) {
         if (nd)
@@ -185,7 +173,7 @@ int ZeltVaro40::setActiveCh() {
 }
 
 int ZeltVaro40::setCalibrationId(int channel, const CString& id) {
-    if (!isSafeId(id))
+    if (!isSafeField(id, kMaxIdLength))
         return kResultInstrumentError;
     CString command;
     command.Format("UCPS,2,%02d,%10s", channel, id.GetString());

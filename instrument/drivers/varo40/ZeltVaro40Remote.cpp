@@ -7,6 +7,7 @@
 #include "CCheckCommunicationDlg.h"
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "SentMessageWait.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "Varo40Text.h"
@@ -30,7 +31,6 @@ constexpr DWORD kPollPauseMs = 100;
 // A measurement started with the key lasts at most the longest manual integration time (two minutes);
 // the user-interface thread cannot reach the instrument meanwhile.
 constexpr DWORD kKeyMeasurementLimitMs = 130000;
-constexpr DWORD kThreadEndStepMs = 10;
 
 // Warnings of a remote result's header and the warning ids its record carries.
 constexpr int kWarningIdLevel = 10;     // replies OK04, OK05
@@ -66,11 +66,7 @@ void ZeltVaro40::releaseRemoteThread() {
     if (!m_remoteThread)
         return;
     // The thread may be showing its note or a message box through this thread: keep answering.
-    const HANDLE thread = m_remoteThread->m_hThread;
-    while (WaitForSingleObject(thread, kThreadEndStepMs) != WAIT_OBJECT_0) {
-        MSG message;
-        PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
-    }
+    waitAnsweringSentMessages(m_remoteThread->m_hThread, INFINITE);
     m_remoteThread.reset();
 }
 

@@ -13,6 +13,8 @@
 
 #include "TestSensor.h"
 #include "mfc/AfxMessageBox.h"
+#include "mfc/AfxUiThread.h"
+#include "win32/Threads.h"
 #include "win32/Clock.h"
 #include "win32/Window.h"
 
@@ -128,7 +130,16 @@ private:
     std::thread m_thread;
 };
 
+// A message the remote thread sends to the main window, as it does to place its note window.
+constexpr UINT kThreadNote = WM_USER + 100;
+// The thread on which the main window last answered kThreadNote.
+std::atomic<DWORD> g_noteAnsweredOn{0};
+
 LRESULT mainWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kThreadNote) {
+        g_noteAnsweredOn = GetCurrentThreadId();
+        return 1;
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -325,4 +336,83 @@ TEST_F(RemoteLockTest, AThreadThatCannotAnswerIsNotWaitedForAndKeepsItsStrategy)
     sensor->join();
     EXPECT_FALSE(sensor->isRemoteThreadAlive());
     EXPECT_TRUE(ConcreteSensor::deleteInstance(sensor));
+}
+
+TEST_F(RemoteLockTest, QuittingAnswersWhatTheRemoteThreadSendsMeanwhile) {
+    // The real clock: a quit that sat out its time-outs instead would take 90 s and more.
+    AfxSetUiThread();  // a worker's message box is shown here, through a message sent to this thread
+    constexpr const char* kThreadMessage = "The instrument is measuring.";
+    enum class Shows { NoteWindow, MessageBox };
+    struct Case {
+        const char* name;
+        bool disarm;      // false: quitting after lockRemote
+        bool insidePoll;  // the thread sends while it holds the lock
+        Shows shows;
+    };
+    const Case cases[] = {
+        {"disarming; the poll sends to the main window", true, true, Shows::NoteWindow},
+        {"disarming; the poll shows a message box", true, true, Shows::MessageBox},
+        {"disarming; the thread sends on its way out", true, false, Shows::NoteWindow},
+        {"after lockRemote; the thread shows a message box on its way out", false, false, Shows::MessageBox},
+    };
+    const HWND mainWindow = m_mainWindow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AfxClearMessageBoxRecords();
+        g_noteAnsweredOn = 0;
+        FakeRemoteSensor sensor;
+        std::promise<void> started;
+        sensor.script = [&c, &started, mainWindow](FakeRemoteSensor& s) {
+            if (c.insidePoll) {
+                s.beginPoll();
+            }
+            started.set_value();
+            while (!s.quitRequested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (c.shows == Shows::MessageBox) {
+                AfxMessageBox(kThreadMessage, MB_OK);
+            } else {
+                SendMessage(mainWindow, kThreadNote, 0, 0);
+            }
+            if (c.insidePoll) {
+                s.endPoll();
+            }
+            s.threadEnds();
+        };
+        ASSERT_EQ(sensor.remoteMeasure(), 0);
+        started.get_future().wait();
+        if (!c.disarm) {
+            ASSERT_EQ(sensor.lockRemote(), 0);
+        }
+        // Posted messages wait for the application's own loop.
+        ASSERT_TRUE(PostMessage(m_mainWindow, 5002, 0, 0));
+
+        const auto begin = std::chrono::steady_clock::now();
+        const int result = sensor.quitRemoteMeasure(c.disarm);
+        const auto elapsed = std::chrono::steady_clock::now() - begin;
+
+        EXPECT_EQ(result, 0);
+        EXPECT_LT(elapsed, std::chrono::seconds(5));
+        EXPECT_FALSE(sensor.isRemoteThreadAlive());
+        EXPECT_TRUE(sensor.lockIsFree());
+        EXPECT_EQ(sensor.triggerCalls(), (std::vector<TriggerCall>{{true, false}, {false, false}}));
+        if (c.shows == Shows::MessageBox) {
+            const std::vector<AfxMessageBoxRecord> boxes = AfxGetMessageBoxRecords();
+            ASSERT_EQ(boxes.size(), 1U);
+            EXPECT_EQ(boxes[0].text, kThreadMessage);
+        } else {
+            EXPECT_EQ(g_noteAnsweredOn, GetCurrentThreadId());
+        }
+        EXPECT_TRUE(notificationQueued(5002, 5002));
+
+        // Should the quit have given up, the thread still waits for its answer before it can be joined.
+        MSG message;
+        while (sensor.isRemoteThreadAlive()) {
+            PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        sensor.join();
+        PeekMessage(&message, m_mainWindow, 5002, 5002, PM_REMOVE);
+    }
 }

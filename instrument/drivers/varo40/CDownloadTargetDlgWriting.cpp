@@ -1,0 +1,67 @@
+// Writing one record of the application into a target slot of the instrument.
+
+#include "CDownloadTargetDlg.h"
+#include "FrameworkIds.h"
+#include "Varo40Ids.h"
+#include "Varo40Reply.h"
+#include "ZeltVaro40.h"
+
+using namespace varo40;
+using framework_ids::kResultInstrumentError;
+using framework_ids::kResultOk;
+
+namespace zeltvaro40 {
+
+namespace {
+
+constexpr int kTypeSpectral = 3;
+constexpr std::size_t kPoints = 401;
+constexpr int kObserver2 = 2;
+constexpr int kMaxNameLength = 10;
+// From here on the instrument's eight characters leave room for one decimal only.
+constexpr double kOneDecimalFrom = 100000.0;
+
+CString tristimulusText(double value) {
+    CString text;
+    text.Format(value < kOneDecimalFrom ? "%8.2lf" : "%8.1lf", value);
+    return text;
+}
+
+}  // namespace
+
+int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
+    const std::vector<double>* values = m_data.data.empty() ? nullptr : &m_data.data.front().values;
+    const bool spectral = m_data.format.getType() == kTypeSpectral;
+    if (m_sensor == nullptr || slot < kFirstTarget || slot > kLastTarget || values == nullptr ||
+        values->size() < (spectral ? kPoints : 3))
+        return kResultInstrumentError;
+    ZeltVaro40& sensor = *m_sensor;
+    CString reply;
+    if (spectral) {
+        for (std::size_t point = 0; point < kPoints; ++point) {
+            CString command;
+            command.Format("TGDS,1,0,%02d,%03d,%s", slot, static_cast<int>(point),
+                           hexOfValue((*values)[point]).GetString());
+            const int result = sensor.doCommunication(command, reply, kTimeoutData, true);
+            if (result != kResultOk)
+                return result;
+        }
+    } else {
+        CString command;
+        command.Format("TGDS,0,1,%02d,%02d,%s,%s,%s", slot, sensor.getApplicationObserver() == kObserver2 ? 1 : 11,
+                       tristimulusText((*values)[0]).GetString(), tristimulusText((*values)[1]).GetString(),
+                       tristimulusText((*values)[2]).GetString());
+        const int result = sensor.doCommunication(command, reply, kTimeoutData, true);
+        if (result != kResultOk)
+            return result;
+    }
+    // A comma or a line end in the name would rewrite the command; such a name is not sent.
+    if (isSafeField(name, kMaxNameLength)) {
+        CString command;
+        command.Format("TGDS,0,3,%02d,%s", slot, name.GetString());
+        sensor.doCommunication(command, reply, kTimeoutData, true);
+    }
+    return kResultOk;
+}
+
+}  // namespace zeltvaro40
