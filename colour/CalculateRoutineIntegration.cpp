@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "ColourConstants.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "CalculateRoutineLightSource.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace {
 

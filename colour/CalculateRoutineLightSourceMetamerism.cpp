@@ -10,7 +10,7 @@
 #include "CalculateRoutineLightSource.h"
 #include "ColourConstants.h"
 #include "tables/LightSourceTables.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace tables = tintoric::tables;
 using tintoric::lightsource::MetamerismSamples;

@@ -7,7 +7,7 @@
 
 #include "ColourConstants.h"
 #include "ItemCode.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 #include "ValueChecks.h"
 
 using namespace tintoric;

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "ColourConstants.h"
-#include "SpectrumPlacement.h"
-#include "tables/SpectralTables.h"
+#include "TenNanometrePlacement.h"
+#include "tables/ColourTables.h"
 #include "ValueChecks.h"
 
 using namespace tintoric;

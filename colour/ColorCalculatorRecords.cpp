@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "ItemCode.h"
-#include "SpectrumPlacement.h"
+#include "TenNanometrePlacement.h"
 
 using namespace tintoric;
 

@@ -6,7 +6,7 @@
 #include "ColourConstants.h"
 #include "UserIlluminantStore.h"
 #include "mfc/CString.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace tables = tintoric::tables;
 

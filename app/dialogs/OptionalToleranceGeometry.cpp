@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace {
 

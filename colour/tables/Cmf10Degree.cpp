@@ -3,7 +3,7 @@
 // The CIE tables were taken from the colour-science package 'colour' (BSD-3-Clause,
 // Copyright 2013 Colour Developers); its licence is tools/colour_tables/LICENSE-colour-science-colour.txt.
 
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace tintoric::tables {
 

@@ -7,7 +7,7 @@
 #include "CalculateRoutine.h"
 #include "TempHome.h"
 #include "WeightingTableProvider.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace {
 

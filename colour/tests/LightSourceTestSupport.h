@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "CalculateRoutine.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace lightsource_test {
 

@@ -8,7 +8,7 @@
 
 #include "TempHome.h"
 #include "WeightingTableProvider.h"
-#include "tables/SpectralTables.h"
+#include "tables/ColourTables.h"
 
 namespace {
 

@@ -344,7 +344,7 @@ def cmf_source(name, cmf, label):
     for row, axis in enumerate(("x", "y", "z")):
         values = [cmf[row][nm] for nm in range(FIRST_1NM, LAST_1NM + 1)]
         rows.append(f"    // {axis}-bar\n    {{\n{number_rows(values, 12, indent='        ')}\n    }},")
-    return ('#include "tables/SpectralTables.h"\n\nnamespace tintoric::tables {\n\n'
+    return ('#include "tables/ColourTables.h"\n\nnamespace tintoric::tables {\n\n'
             f"// {label}, 380..780 nm at 1 nm.\n"
             f"const double {name}[3][kPoints1nm] = {{\n" + "\n".join(rows) + "\n};\n\n} // namespace tintoric::tables\n")
 
@@ -354,7 +354,7 @@ def spectra_source(spectra):
     for code, name in SPECTRA:
         values = [spectra[name][nm] for nm in range(FIRST_1NM, LAST_1NM + 1)]
         parts.append(f"    // {name}\n    {{{code}, {{\n{number_rows(values, 6, indent='        ')}\n    }}}},")
-    return ('#include "tables/SpectralTables.h"\n\nnamespace tintoric::tables {\n\n'
+    return ('#include "tables/ColourTables.h"\n\nnamespace tintoric::tables {\n\n'
             "const IlluminantSpectrum illuminantSpectra[kSpectrumCount] = {\n" + "\n".join(parts)
             + "\n};\n\n} // namespace tintoric::tables\n")
 
@@ -366,7 +366,7 @@ def weighting_source(name, blocks, observer):
         rows = "\n".join(f"        {{\n{number_rows(row, 3, indent='            ')}\n        }}," for row in weights)
         parts.append(f"    // {code}: {label}, {observer} degrees\n    {{{{\n{rows}\n    }},\n"
                      f"     {{{', '.join(number(v, 3) for v in white)}}}}},")
-    return ('#include "tables/SpectralTables.h"\n\nnamespace tintoric::tables {\n\n'
+    return ('#include "tables/ColourTables.h"\n\nnamespace tintoric::tables {\n\n'
             f"const WeightingBlock10nm {name}[kWeightingCodes] = {{\n" + "\n".join(parts)
             + "\n};\n\n} // namespace tintoric::tables\n")
 
@@ -442,7 +442,7 @@ def write_light_source_tables(out_dir, data_dir, cmf2, cmf10, basis, five_nm):
         sys.exit("tables not written:\n  " + "\n  ".join(problems))
 
     write(out_dir, "LightSourceTables.h", LIGHT_SOURCE_HEADER)
-    write(out_dir, "SpectrumLocus.cpp", locus_source(loci))
+    write(out_dir, "ChromaticityLocus.cpp", locus_source(loci))
     write(out_dir, "TestColourSamples.cpp",
           rows_source("// CIE 13.3 test-colour samples 1 to 14 and the fifteenth sample, 380..780 nm at 5 nm.\n"
                       "const double testColourSamples[kTestColourSamples][kPoints5nm]", tcs, 3,
@@ -528,12 +528,12 @@ def main():
         sys.exit("tables not written:\n  " + "\n  ".join(problems))
 
     os.makedirs(args.out, exist_ok=True)
-    write(args.out, "SpectralTables.h", HEADER % {"spectra": len(SPECTRA)})
+    write(args.out, "ColourTables.h", HEADER % {"spectra": len(SPECTRA)})
     write(args.out, "Cmf2Degree.cpp", cmf_source("cmf2Degree", cmf2, "CIE 1931 2-degree standard observer"))
     write(args.out, "Cmf10Degree.cpp", cmf_source("cmf10Degree", cmf10, "CIE 1964 10-degree standard observer"))
     values = [scotopic[nm] for nm in range(FIRST_1NM, LAST_1NM + 1)]
     write(args.out, "ScotopicEfficiency.cpp",
-          '#include "tables/SpectralTables.h"\n\nnamespace tintoric::tables {\n\n'
+          '#include "tables/ColourTables.h"\n\nnamespace tintoric::tables {\n\n'
           "// CIE 1951 scotopic luminous efficiency, 380..780 nm at 1 nm.\n"
           f"const double scotopicEfficiency[kPoints1nm] = {{\n{number_rows(values, 10)}\n}};\n\n"
           "} // namespace tintoric::tables\n")

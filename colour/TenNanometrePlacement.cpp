@@ -1,4 +1,4 @@
-#include "SpectrumPlacement.h"
+#include "TenNanometrePlacement.h"
 
 namespace tintoric {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "SpectrumPlacement.h"
+#include "TenNanometrePlacement.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::vector<double> ramp(int start, int count)
 
 } // namespace
 
-TEST(SpectrumPlacement, FillsTheGridFromTheGivenRange)
+TEST(TenNanometrePlacement, FillsTheGridFromTheGivenRange)
 {
     // Expected grid: positions below head take head value, positions from tail on take tail value,
     // the rest the input value of wavelength 360 + 10 p + offset; all x 1000.
@@ -61,7 +61,7 @@ TEST(SpectrumPlacement, FillsTheGridFromTheGivenRange)
     }
 }
 
-TEST(SpectrumPlacement, PlacesNothingForAnotherStepOrNoValues)
+TEST(TenNanometrePlacement, PlacesNothingForAnotherStepOrNoValues)
 {
     struct Case {
         const char* name;
@@ -81,7 +81,7 @@ TEST(SpectrumPlacement, PlacesNothingForAnotherStepOrNoValues)
     }
 }
 
-TEST(SpectrumPlacement, StaysOnTheGridForExtremeRanges)
+TEST(TenNanometrePlacement, StaysOnTheGridForExtremeRanges)
 {
     // A start far beyond the grid fills every point with the first value and writes nothing outside.
     std::vector<double> grid(45, kUntouched);
