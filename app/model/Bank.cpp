@@ -1,5 +1,6 @@
 #include "Bank.h"
 
+#include "BankListSource.h"
 #include "ModelStrings.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CArchive.h"
@@ -74,4 +75,10 @@ void Bank::PickBankName(const std::vector<ItemMap>& banks, int bankValue, CStrin
     } else {
         name.Format("<%d>", entry);
     }
+}
+
+void Bank::GetBankName(int bankValue, CString& name) const {
+    std::vector<ItemMap> banks;
+    GetBankList(m_measurementType, banks);
+    PickBankName(banks, bankValue, name);
 }

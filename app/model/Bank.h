@@ -36,6 +36,9 @@ public:
     // than the lowest set bit among bits 0 to 7, or entry 1 when none of them is set; "<i>" when the list
     // is shorter.
     static void PickBankName(const std::vector<ItemMap>& banks, int bankValue, CString& name);
+    // The same among the bank entries of the current measurement type, as the instrument control lists
+    // them (BankListSource.h).
+    void GetBankName(int bankValue, CString& name) const;
 
 private:
     int m_bank = 0;

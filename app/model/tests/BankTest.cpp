@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Bank.h"
+#include "BankListSource.h"
 #include "BankWatcher.h"
 #include "CMainFrame.h"
 #include "ModelTestSupport.h"
@@ -170,6 +171,25 @@ TEST(BankName, PicksTheEntryOfTheLowestSetBit) {
         Bank::PickBankName(*c.list, c.bankValue, name);
         EXPECT_EQ(name, c.name);
     }
+}
+
+TEST(Bank, NamesABankFromTheListOfItsMeasurementType) {
+    std::vector<int> askedTypes;
+    SetBankListSource([&askedTypes](int measurementType) {
+        askedTypes.push_back(measurementType);
+        return std::vector<ItemMap>{ItemMap{501, "White", 0, 0}, ItemMap{502, "Black", 0, 0}};
+    });
+    Bank bank;
+    bank.SetMeasurementType(4);
+    CString name;
+    bank.GetBankName(2, name);
+    EXPECT_EQ(name, "Black");
+    EXPECT_EQ(askedTypes, std::vector<int>{4});
+
+    // Without the instrument control there is no list: the entry number stands in for the name.
+    SetBankListSource(nullptr);
+    bank.GetBankName(2, name);
+    EXPECT_EQ(name, "<2>");
 }
 
 class BankWatcherTest : public ResourceTest {
