@@ -10,6 +10,7 @@
 #include "ZeltDemo.h"
 #include "mfc/CWinApp.h"
 #include "win32/Module.h"
+#include "win32/Locale.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ Devolux* Devolux::getInstrumentControl() {
 Devolux::Devolux() : Devolux(linkedDevoluxDrivers()) {}
 
 Devolux::Devolux(const DevoluxDrivers& drivers) : m_drivers(drivers) {
-    std::setlocale(LC_ALL, "");
+    // Display texts follow the user's locale on this thread only; files and instruments keep "C".
+    setThreadLocale(LC_ALL, "");
     m_handedOut.fill(false);
     selectDriver(m_demoMode ? DevoluxDriver::Demo : DevoluxDriver::None);
     m_wordLibrary = LoadLibrary(kWordLibraryName);

@@ -12,6 +12,7 @@
 #include "mfc/ResourceHandle.h"
 #include "win32/Clock.h"
 #include "win32/Module.h"
+#include "win32/Locale.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ AbstractSensorStrategy* ZeltDemo::getInstance() {
 }
 
 ZeltDemo::ZeltDemo() {
-    std::setlocale(LC_ALL, "");
+    // Display texts follow the user's locale on this thread only; files and instruments keep "C".
+    setThreadLocale(LC_ALL, "");
     setCapabilityNone();
     instrumentState.setErrorCode(InstrumentState::kNoError);
     InputData();

@@ -6,6 +6,7 @@
 #include "FrameworkIds.h"
 #include "VocabrixText.h"
 #include "mfc/AfxMessageBox.h"
+#include "win32/Locale.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ AbstractSensorStrategy* ZeltNone::getInstance() {
 }
 
 ZeltNone::ZeltNone() {
-    std::setlocale(LC_ALL, "");
+    // Display texts follow the user's locale on this thread only; files and instruments keep "C".
+    setThreadLocale(LC_ALL, "");
     instrumentState.setErrorCode(InstrumentState::kNoError);
     initializeInstrument();
 }

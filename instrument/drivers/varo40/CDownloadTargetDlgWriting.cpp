@@ -5,6 +5,7 @@
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
+#include "win32/Locale.h"
 
 using namespace varo40;
 using framework_ids::kResultInstrumentError;
@@ -21,10 +22,9 @@ constexpr int kMaxNameLength = 10;
 // From here on the instrument's eight characters leave room for one decimal only.
 constexpr double kOneDecimalFrom = 100000.0;
 
+// Instrument commands take '.' whatever the user's locale.
 CString tristimulusText(double value) {
-    CString text;
-    text.Format(value < kOneDecimalFrom ? "%8.2lf" : "%8.1lf", value);
-    return text;
+    return CString(value < kOneDecimalFrom ? formatInCLocale("%8.2lf", value) : formatInCLocale("%8.1lf", value));
 }
 
 }  // namespace

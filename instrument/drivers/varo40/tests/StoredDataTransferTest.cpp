@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "CDownloadTargetDlg.h"
 #include "CUploadVaro40Dlg.h"
 #include "Varo40Fixture.h"
 #include "instrumentkit/Fault.h"
+#include "win32/Locale.h"
 
 namespace {
 
@@ -315,6 +317,19 @@ TEST_F(StoredDataTransferTest, DownloadedColourValuesAndNameReplaceTheStoredTarg
         const std::array<double, 3> expected{123456.7, 98.77, 0.5};
         EXPECT_EQ(stored.xyz.at(c.storedObserver), expected);
     }
+}
+
+TEST_F(StoredDataTransferTest, DownloadedValuesKeepTheDecimalPointUnderACommaLocale) {
+    // The instrument control shows texts in the user's locale; commands must not follow it.
+    const std::string previous = setThreadLocale(LC_ALL, nullptr);
+    ASSERT_NE(setThreadLocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 missing (scripts/setup makes it)";
+    strategy().setApplicationObserver(2);
+    sim().kit().clearTranscript();
+
+    EXPECT_EQ(writeTarget(colorimetricPack(95.047, 100.0, 108.883), 7, "D65"), 0);
+
+    setThreadLocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(commands(), (std::vector<std::string>{"TGDS,0,1,07,01,   95.05,  100.00,  108.88", "TGDS,0,3,07,D65"}));
 }
 
 TEST_F(StoredDataTransferTest, ADownloadedSpectrumIsWrittenPointByPointAndReadsBack) {
