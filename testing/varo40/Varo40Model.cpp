@@ -395,13 +395,14 @@ std::string Varo40Model::userCalibration(const std::vector<std::string>& f) {
     const std::string& name = f[0];
     if (name == "UCCR" && f.size() == 1)
         return ok(twoDigits(activeChannel));
-    const auto channel = f.size() >= 2 && f[1].size() == 2 ? decimal(f[1], 0, kChannels - 1) : std::nullopt;
-    if (name == "UCCS" && f.size() == 2 && channel) {
-        activeChannel = static_cast<int>(*channel);
+    // -1 when the command names no valid channel.
+    const long channel = f.size() == 2 && f[1].size() == 2 ? decimal(f[1], 0, kChannels - 1).value_or(-1) : -1;
+    if (name == "UCCS" && channel >= 0) {
+        activeChannel = static_cast<int>(channel);
         return ok();
     }
-    if (name == "UCCD" && f.size() == 2 && channel && *channel > 0) {
-        channels[static_cast<std::size_t>(*channel)] = CalibrationChannel();
+    if (name == "UCCD" && channel > 0) {
+        channels[static_cast<std::size_t>(channel)] = CalibrationChannel();
         return ok();
     }
     if (name == "UCPS" && f.size() == 2 && f[1] == "3") {
