@@ -1,0 +1,70 @@
+#pragma once
+// A docking control bar of a toolkit frame: a window along a side of the frame (on a dock bar, in a row
+// and column, with a share of the row's width and a height) or floating at a point. The frame places it
+// (SECMDIFrameWnd); the bar keeps where it is and the sizes it has in each kind of place.
+
+#include "mfc/AfxRes.h"
+#include "mfc/CString.h"
+#include "mfc/CWnd.h"
+
+class SECMDIFrameWnd;
+
+class SECControlBar : public CWnd {
+    DECLARE_DYNAMIC(SECControlBar)
+public:
+    SECControlBar();
+    ~SECControlBar() override;
+
+    // dwStyle holds window styles and CBRS_ styles; dwExStyle the toolkit's extended bar style, kept as
+    // given. nID 0 takes a new bar id.
+    virtual BOOL Create(CWnd* pParentWnd, LPCTSTR lpszWindowName, DWORD dwStyle, DWORD dwExStyle, UINT nID);
+    // Bar ids not taken yet, from the frame's control-bar range.
+    static UINT NextBarId();
+
+    // The sides it may dock on (CBRS_ALIGN_...).
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+    DWORD GetDockStyle() const { return m_dwDockStyle; }
+    DWORD GetBarStyle() const { return m_dwBarStyle; }
+    void SetBarStyle(DWORD dwStyle) { m_dwBarStyle = dwStyle; }
+    DWORD GetExBarStyle() const { return m_dwExStyle; }
+
+    BOOL IsFloating() const { return m_bFloating; }
+    // Where the bar is docked: a dock bar id (AFX_IDW_DOCKBAR_...), its row and column on it, its share
+    // of the row's width and its height.
+    UINT GetDockBarId() const { return m_nDockBarId; }
+    int GetDockRow() const { return m_nDockRow; }
+    int GetDockCol() const { return m_nDockCol; }
+    float GetDockWidthFraction() const { return m_fDockWidth; }
+    int GetDockHeight() const { return m_nDockHeight; }
+    // Where it floats, screen coordinates, and the alignment it floats with.
+    CPoint GetFloatPoint() const { return m_ptFloat; }
+    DWORD GetFloatAlignment() const { return m_dwFloatAlign; }
+
+    // Its sizes: docked horizontally (size and position point), docked vertically, floating.
+    CSize m_szHorz;
+    CPoint m_ptHorz;
+    CSize m_szVert;
+    CSize m_szFloat;
+
+    // Saves and restores place, sizes and visibility as profile values of the application in the section.
+    void SaveState(LPCTSTR lpszSection);
+    BOOL LoadState(LPCTSTR lpszSection);
+
+private:
+    friend class SECMDIFrameWnd;
+
+    // The frame whose layout holds the bar: the parent it was made in, when that is a toolkit frame.
+    SECMDIFrameWnd* m_pDockFrame = nullptr;
+
+    DWORD m_dwDockStyle = 0;
+    DWORD m_dwBarStyle = 0;
+    DWORD m_dwExStyle = 0;
+    BOOL m_bFloating = FALSE;
+    UINT m_nDockBarId = AFX_IDW_DOCKBAR_TOP;
+    int m_nDockRow = 0;
+    int m_nDockCol = 0;
+    float m_fDockWidth = 1.0F;
+    int m_nDockHeight = 0;
+    CPoint m_ptFloat;
+    DWORD m_dwFloatAlign = CBRS_ALIGN_TOP;
+};

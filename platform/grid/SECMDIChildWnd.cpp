@@ -1,0 +1,89 @@
+#include "grid/SECMDIChildWnd.h"
+
+#include <algorithm>
+
+#include "mfc/AfxRes.h"
+
+IMPLEMENT_DYNCREATE(SECMDIChildWnd, CMDIChildWnd)
+
+SECMDIChildWnd::SECMDIChildWnd() = default;
+
+SECMDIChildWnd::~SECMDIChildWnd() = default;
+
+SECLayoutNode* SECMDIChildWnd::CreateLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption) {
+    if (!pWnd) return nullptr;
+    m_nodes.push_back(std::make_unique<SECLayoutNode>(pWnd, lpszCaption));
+    SECLayoutNode* node = m_nodes.back().get();
+    node->m_nSize = kDefaultNodeSize;
+    RecalcLayout();
+    return node;
+}
+
+BOOL SECMDIChildWnd::DockLayoutNode(SECLayoutNode* pNode, SECLayoutNode::Side side, int nSize) {
+    if (!pNode || side == SECLayoutNode::floating) return FALSE;
+    pNode->m_side = side;
+    pNode->m_nSize = std::max(nSize, 0);
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL SECMDIChildWnd::FloatLayoutNode(SECLayoutNode* pNode, const RECT& rcScreen) {
+    if (!pNode) return FALSE;
+    pNode->m_side = SECLayoutNode::floating;
+    pNode->m_floatRect = CRect(rcScreen);
+    pNode->m_floatRect.NormalizeRect();
+    RecalcLayout();
+    return TRUE;
+}
+
+void SECMDIChildWnd::ShowLayoutNode(SECLayoutNode* pNode, BOOL bShow) {
+    if (!pNode) return;
+    pNode->m_bVisible = bShow ? TRUE : FALSE;
+    if (pNode->m_pWnd && pNode->m_pWnd->m_hWnd) pNode->m_pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    RecalcLayout();
+}
+
+CRect SECMDIChildWnd::GetLayoutNodeRect(const SECLayoutNode* pNode) const {
+    CRect client;
+    if (m_hWnd) GetClientRect(&client);
+    if (!pNode) return CRect();
+    switch (pNode->m_side) {
+    case SECLayoutNode::dockTop:
+        return CRect(client.left, client.top + kTopGap, client.right, client.top + kTopGap + pNode->m_nSize);
+    case SECLayoutNode::dockBottom: return CRect(client.left, client.bottom - pNode->m_nSize, client.right, client.bottom);
+    case SECLayoutNode::dockLeft: return CRect(client.left, client.top, client.left + pNode->m_nSize, client.bottom);
+    case SECLayoutNode::dockRight: return CRect(client.right - pNode->m_nSize, client.top, client.right, client.bottom);
+    case SECLayoutNode::floating: {
+        CRect rect = pNode->m_floatRect;
+        if (m_hWnd) ScreenToClient(&rect);
+        return rect;
+    }
+    }
+    return CRect();
+}
+
+void SECMDIChildWnd::RecalcLayout() {
+    if (!m_hWnd) return;
+    CRect client;
+    GetClientRect(&client);
+    CRect rest = client;
+    for (const auto& node : m_nodes) {
+        const CRect place = GetLayoutNodeRect(node.get());
+        if (node->m_pWnd && node->m_pWnd->m_hWnd) node->m_pWnd->MoveWindow(&place, FALSE);
+        if (!node->m_bVisible) continue;
+        switch (node->m_side) {
+        case SECLayoutNode::dockTop: rest.top = std::max(rest.top, place.bottom); break;
+        case SECLayoutNode::dockBottom: rest.bottom = std::min(rest.bottom, place.top); break;
+        case SECLayoutNode::dockLeft: rest.left = std::max(rest.left, place.right); break;
+        case SECLayoutNode::dockRight: rest.right = std::min(rest.right, place.left); break;
+        case SECLayoutNode::floating: break;
+        }
+    }
+    if (CWnd* pane = GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST))) pane->MoveWindow(&rest, FALSE);
+}
+
+LRESULT SECMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CMDIChildWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_SIZE) RecalcLayout();
+    return result;
+}

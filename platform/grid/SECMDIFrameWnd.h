@@ -1,0 +1,64 @@
+#pragma once
+// The toolkit's MDI main frame: an MDI frame with a toolbar manager, a menu bar object and docking of
+// control bars along its sides. Bars are docked on a dock bar (top, bottom, left, right) in a row and
+// column with a share of the row and a height, or float at a point; the layout of all bars can be saved to
+// and restored from the application's profile under a name.
+
+#include <vector>
+
+#include "grid/SECControlBar.h"
+#include "mfc/CMDIFrameWnd.h"
+
+class SECToolBarManager;
+
+// The toolkit's menu bar; the frame owns the object the application gives it.
+class SECMenuBar {
+public:
+    virtual ~SECMenuBar() = default;
+};
+class SECMDIMenuBar : public SECMenuBar {};
+
+class SECMDIFrameWnd : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(SECMDIFrameWnd)
+public:
+    SECMDIFrameWnd();
+    ~SECMDIFrameWnd() override;
+
+    // Made by the application's frame in its constructor and deleted by it.
+    SECToolBarManager* m_pControlBarManager = nullptr;
+    SECMenuBar* m_pMenuBar = nullptr;
+    virtual SECMenuBar* GetMenuBar() { return m_pMenuBar; }
+
+    // The sides bars may dock on (CBRS_ALIGN_...).
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+    DWORD GetDockingSides() const { return m_dwDockStyle; }
+    // Docks the bar on the dock bar in the row and column, with the share of the row's width and the
+    // height; FALSE when neither the frame nor the bar allows that side.
+    BOOL DockControlBarEx(SECControlBar* pBar, UINT nDockBarID, int nCol = 0, int nRow = 0, float fPctWidth = 1.0F,
+                          int nHeight = 150);
+    void FloatControlBar(SECControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    void ShowControlBar(SECControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
+    // Places the docked bars along the sides and sizes the client area between them.
+    void RecalcLayout(BOOL bNotify = TRUE);
+    // The frame's bars, in the order they were made.
+    const std::vector<SECControlBar*>& GetControlBars() const { return m_bars; }
+    SECControlBar* GetControlBar(UINT nID) const;
+
+    // Every bar's place, sizes and visibility, under "<name>-Bar<id>" sections of the profile.
+    void SaveBarState(LPCTSTR lpszProfileName) const;
+    void LoadBarState(LPCTSTR lpszProfileName);
+
+    // The client area left between the docked bars, in frame client coordinates.
+    CRect GetDockClientRect() const { return m_clientRect; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    friend class SECControlBar;
+    void Register(SECControlBar* pBar);
+    void Forget(SECControlBar* pBar);
+
+    DWORD m_dwDockStyle = 0;
+    std::vector<SECControlBar*> m_bars;
+    CRect m_clientRect;
+};
