@@ -4,9 +4,11 @@
 
 #include <cstddef>
 
+#include "FrameworkIds.h"
+
 namespace demo_spectra {
 
-constexpr std::size_t kPoints = 401;
+constexpr auto kPoints = static_cast<std::size_t>(framework_ids::kSpectrumPoints);
 constexpr std::size_t kCount = 4;
 
 extern const double kSpectra[kCount][kPoints];

@@ -155,7 +155,8 @@ void ZeltDemo::setCapabilityVaro30() {
     setupStatus.setObserver(0);  // spectral data
     instrumentState.setBlackCal(InstrumentState::kCalNotNeeded);
     instrumentState.setWhiteCal(InstrumentState::kCalNotNeeded);
-    finishModel(3, static_cast<int>(kPoints), 1, 380, 780);
+    finishModel(3, framework_ids::kSpectrumPoints, framework_ids::kSpectrumPitchNm, framework_ids::kSpectrumFirstNm,
+                framework_ids::kSpectrumLastNm);
 }
 
 void ZeltDemo::applyModel(int model) {

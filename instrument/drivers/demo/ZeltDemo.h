@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "ConcreteSensor.h"
+#include "FrameworkIds.h"
 #include "DemoModel.h"
 #include "DemoRandom.h"
 
 class ZeltDemo : public ConcreteSensor {
 public:
-    static constexpr std::size_t kPoints = 401;
+    static constexpr auto kPoints = static_cast<std::size_t>(framework_ids::kSpectrumPoints);
 
     // The one simulated instrument of the process, created on the first call; null when it cannot be
     // allocated (the next call tries again).

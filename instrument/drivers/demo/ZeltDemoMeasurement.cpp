@@ -17,8 +17,8 @@ namespace {
 
 using namespace demo_ids;
 
-constexpr int kFirstWavelength = 380;
-constexpr int kLastWavelength = 780;
+constexpr int kFirstWavelength = framework_ids::kSpectrumFirstNm;
+constexpr int kLastWavelength = framework_ids::kSpectrumLastNm;
 
 // The value as "%.3lf" would print it, read back: colour meters report three decimals. Written without
 // the process locale, whatever the colour library set it to.

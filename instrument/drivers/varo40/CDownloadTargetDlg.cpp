@@ -7,13 +7,13 @@ namespace zeltvaro40 {
 CDownloadTargetDlg::CDownloadTargetDlg(CWnd* parent) : m_parent(parent) {}
 
 bool CDownloadTargetDlg::setDownloadData(DataPack& data) {
-    // TODO(download dialog): the colour values of the record decide whether it fits the instrument.
+    // Placeholder for the check of X, Y and Z against what the instrument holds: takes every record.
     m_data = data;
     return true;
 }
 
 INT_PTR CDownloadTargetDlg::DoModal() {
-    // TODO(download dialog): until it exists the dialog answers as the operator's Cancel would.
+    // Placeholder for the dialog with its target slots: answers as the operator's Cancel would.
     return IDCANCEL;
 }
 

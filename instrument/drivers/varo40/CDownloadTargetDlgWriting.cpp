@@ -2,6 +2,7 @@
 
 #include "CDownloadTargetDlg.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
@@ -16,7 +17,7 @@ namespace zeltvaro40 {
 namespace {
 
 constexpr int kTypeSpectral = 3;
-constexpr std::size_t kPoints = 401;
+constexpr auto kPoints = static_cast<std::size_t>(framework_ids::kSpectrumPoints);
 constexpr int kObserver2 = 2;
 constexpr int kMaxNameLength = 10;
 // From here on the instrument's eight characters leave room for one decimal only.
@@ -40,7 +41,7 @@ int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
     if (spectral) {
         for (std::size_t point = 0; point < kPoints; ++point) {
             CString command;
-            command.Format("TGDS,1,0,%02d,%03d,%s", slot, static_cast<int>(point),
+            command.Format(commands::kWriteTargetPoint, slot, static_cast<int>(point),
                            hexOfValue((*values)[point]).GetString());
             const int result = sensor.doCommunication(command, reply, kTimeoutData, true);
             if (result != kResultOk)
@@ -48,7 +49,7 @@ int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
         }
     } else {
         CString command;
-        command.Format("TGDS,0,1,%02d,%02d,%s,%s,%s", slot, sensor.getApplicationObserver() == kObserver2 ? 1 : 11,
+        command.Format(commands::kWriteTargetColorimetric, slot, sensor.getApplicationObserver() == kObserver2 ? 1 : 11,
                        tristimulusText((*values)[0]).GetString(), tristimulusText((*values)[1]).GetString(),
                        tristimulusText((*values)[2]).GetString());
         const int result = sensor.doCommunication(command, reply, kTimeoutData, true);
@@ -58,7 +59,7 @@ int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
     // A comma or a line end in the name would rewrite the command; such a name is not sent.
     if (isSafeField(name, kMaxNameLength)) {
         CString command;
-        command.Format("TGDS,0,3,%02d,%s", slot, name.GetString());
+        command.Format(commands::kWriteTargetName, slot, name.GetString());
         sensor.doCommunication(command, reply, kTimeoutData, true);
     }
     return kResultOk;

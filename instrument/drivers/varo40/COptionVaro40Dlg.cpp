@@ -7,8 +7,7 @@ namespace zeltvaro40 {
 COptionVaro40Dlg::COptionVaro40Dlg(CWnd* parent) : m_parent(parent) {}
 
 INT_PTR COptionVaro40Dlg::DoModal() {
-    // TODO(dialog model): the dialog's controls arrive with the platform's dialogs; until then it answers
-    // as the operator's Cancel would.
+    // Placeholder for the dialog with its standalone settings: answers as the operator's Cancel would.
     return IDCANCEL;
 }
 

@@ -8,8 +8,7 @@ namespace zeltvaro40 {
 CSetupVaro40Dlg::CSetupVaro40Dlg(CWnd* parent) : m_parent(parent) {}
 
 INT_PTR CSetupVaro40Dlg::DoModal() {
-    // TODO(dialog model): the dialog's controls arrive with the platform's dialogs; until then it answers
-    // as the operator's Cancel would.
+    // Placeholder for the dialog with its settings controls: answers as the operator's Cancel would.
     return IDCANCEL;
 }
 

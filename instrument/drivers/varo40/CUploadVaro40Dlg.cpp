@@ -7,8 +7,7 @@ namespace zeltvaro40 {
 CUploadVaro40Dlg::CUploadVaro40Dlg(const CString& title, CWnd* parent) : m_title(title), m_parent(parent) {}
 
 INT_PTR CUploadVaro40Dlg::DoModal() {
-    // TODO(upload dialog): the list of stored records; until it exists the dialog answers as the
-    // operator's Cancel would.
+    // Placeholder for the dialog with its list of stored records: answers as the operator's Cancel would.
     return IDCANCEL;
 }
 

@@ -6,6 +6,7 @@
 #include "CUploadVaro40Dlg.h"
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
@@ -14,6 +15,10 @@
 using namespace varo40;
 using framework_ids::kResultNoResponse;
 using framework_ids::kResultOk;
+using framework_ids::kSpectrumFirstNm;
+using framework_ids::kSpectrumLastNm;
+using framework_ids::kSpectrumPitchNm;
+using framework_ids::kSpectrumPoints;
 
 namespace zeltvaro40 {
 
@@ -22,11 +27,6 @@ namespace {
 constexpr int kReadingCancelled = -5;
 constexpr int kTypeColorimetric = 2;
 constexpr int kTypeSpectral = 3;
-constexpr int kPoints = 401;
-constexpr int kBlocks = 4;
-constexpr int kValuesPerBlock = 100;
-constexpr int kFirstWavelength = 380;
-constexpr int kLastWavelength = 780;
 constexpr int kObserver10 = 10;
 // Measurement method of a record whose settings were all understood.
 constexpr int kMethodStored = 3;
@@ -106,30 +106,18 @@ void decodeSettings(const CString& reply, int romNumber, SetupStatus& status) {
     }
 }
 
-// The 401 values of the four spectrum blocks; false at the first block refused or cut short (a short
-// block would shift every later wavelength, and what follows the 100 or 101 values is not read).
+// The 401 values of the four spectrum blocks; false at the first block refused or cut short.
 bool readSpectrum(ZeltVaro40& sensor, const char* kind, int slot, std::vector<double>& values) {
-    values.clear();
-    for (int block = 1; block <= kBlocks; ++block) {
-        CString command;
-        command.Format("%s,%02d,1,1,%d", kind, slot, block);
-        CString reply;
-        if (sensor.doCommunication(command, reply, kTimeoutData, false) != kResultOk)
-            return false;
-        const int count = block == kBlocks ? kPoints - (kBlocks - 1) * kValuesPerBlock : kValuesPerBlock;
-        const CsvLine line(reply);
-        if (line.getFieldCount() < count + 1)
-            return false;
-        for (int field = 2; field <= count + 1; ++field)
-            values.push_back(valueOfHex(line.getField(field).view()));
-    }
-    return true;
+    CString source;
+    source.Format(commands::kStoredSlot, kind, slot);
+    return sensor.readSpectrumBlocks(source, false, values) == kResultOk;
 }
 
 bool readColorimetric(ZeltVaro40& sensor, const char* kind, int slot, std::vector<double>& values) {
     values.clear();
     CString command;
-    command.Format("%s,%02d,2,0,%02d", kind, slot, sensor.getApplicationObserver() == kObserver10 ? 11 : 1);
+    command.Format(commands::kReadStoredColorimetric, kind, slot,
+                   sensor.getApplicationObserver() == kObserver10 ? 11 : 1);
     CString reply;
     if (sensor.doCommunication(command, reply, kTimeoutData, false) != kResultOk)
         return false;
@@ -144,8 +132,8 @@ bool readColorimetric(ZeltVaro40& sensor, const char* kind, int slot, std::vecto
 
 void setFormat(DataPack& record, bool spectral) {
     if (spectral) {
-        record.format.setType(kTypeSpectral, kPoints);
-        record.format.setWaveLength(1, kFirstWavelength, kLastWavelength);
+        record.format.setType(kTypeSpectral, kSpectrumPoints);
+        record.format.setWaveLength(kSpectrumPitchNm, kSpectrumFirstNm, kSpectrumLastNm);
     } else {
         record.format.setType(kTypeColorimetric, 3);
         record.format.setWaveLength(0, 0, 0);
@@ -172,14 +160,14 @@ int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, Dat
     if (m_sensor == nullptr)
         return kResultNoResponse;
     ZeltVaro40& sensor = *m_sensor;
-    const char* kind = sample ? "STDR" : "TGDR";
+    const char* kind = sample ? commands::kStoredSamples : commands::kStoredTargets;
     irregular = false;
     record = DataPack();
     MeasuringData data;
     data.status = *sensor.getSetupStatus();
 
     CString command;
-    command.Format("%s,%02d,0,0,001", kind, slot);
+    command.Format(commands::kReadStoredHeader, kind, slot);
     CString settings;
     sensor.setErrorVisible(false);
     const int result = sensor.doCommunication(command, settings, kTimeoutData, true);
@@ -195,7 +183,7 @@ int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, Dat
     decodeSettings(settings, sensor.getRomNumber(), data.status);
 
     if (!sample) {
-        command.Format("TGDR,%02d,3", slot);
+        command.Format(commands::kReadTargetName, slot);
         CString reply;
         CString name;
         if (sensor.doCommunication(command, reply, kTimeoutData, false) == kResultOk)

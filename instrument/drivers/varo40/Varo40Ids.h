@@ -16,6 +16,9 @@ constexpr int kErrorWhiteAngle = 42;    // no white calibration at this angle
 constexpr int kErrorNotReceived = 43;   // data did not arrive whole
 constexpr int kErrorNoResponse = 99;
 
+// A spectrum block held fewer values than it carries; never leaves the driver.
+constexpr int kResultBlockCutShort = -43;
+
 // Time-outs of the exchanges, in seconds.
 constexpr int kTimeoutShort = 1;        // entering remote mode, the active channel, a channel's ID
 constexpr int kTimeoutData = 3;         // measurement data and correction-table reads

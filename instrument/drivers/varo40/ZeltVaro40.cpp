@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "CRegistryAccess.h"
+#include "FrameworkIds.h"
 #include "Varo40Ids.h"
 #include "mfc/CWinThread.h"
 #include "portavel/SerialPort.h"
@@ -128,9 +129,10 @@ void ZeltVaro40::initializeInstrument() {
     calibrationCapability.setWhiteCal(false);
     calibrationCapability.setSetWhite(true);
 
-    dataFormat.setType(3, 401);
+    dataFormat.setType(3, framework_ids::kSpectrumPoints);
     dataFormat.setOutput(1);
-    dataFormat.setWaveLength(1, 380, 780);
+    dataFormat.setWaveLength(framework_ids::kSpectrumPitchNm, framework_ids::kSpectrumFirstNm,
+                             framework_ids::kSpectrumLastNm);
 
     instrumentCapability.setReflectanceEnable(true);
     instrumentCapability.setUploadData(true, true);

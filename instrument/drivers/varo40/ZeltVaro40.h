@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ConcreteSensor.h"
+#include "FrameworkIds.h"
 #include "LensCorrData.h"
 #include "LevelCorrData.h"
 #include "NdCorrData.h"
@@ -54,6 +55,11 @@ public:
     // The last measurement of the instrument: the header ("MEDR,0,0,001") and the 401 values.
     int getMeasurementData(MeasuringData& data);
     int getMesHexData(const CString& command, MeasuringData& data);
+    // The 401 values of one spectrum, read as four blocks "<source>,1,1,<block>": source "MEDR" for the last
+    // measurement, "STDR,nn" or "TGDR,nn" for stored data. Blocks 1 to 3 carry 100 values and block 4 101,
+    // from field 2 on. With askAgain a block answered "ER00" is asked once more. 0; the exchange's failure;
+    // or kResultBlockCutShort when a block holds fewer values (the values are then empty).
+    int readSpectrumBlocks(const CString& source, bool askAgain, std::vector<double>& values);
 
     // Stored data: all samples ("STAD") or all targets ("TGAD"); the given packs one by one ("STDD,%02d"
     // by sample number, "TGDD,%02d" by target number), stopping at the first refusal.
@@ -123,10 +129,10 @@ public:
     int checkAdapterNd(int filter);
     // The close-up lens (ND filter 1 or 2) correction factors of the 401 points: read for the current
     // angle, written for the given one and then stored by the instrument.
-    int getAdapterLens(double values[401]);
-    int setAdapterLens(double values[401], int angle);
-    int getAdapterNd(double values[401], int filter);
-    int setAdapterNd(double values[401], int filter, int angle);
+    int getAdapterLens(double values[framework_ids::kSpectrumPoints]);
+    int setAdapterLens(double values[framework_ids::kSpectrumPoints], int angle);
+    int getAdapterNd(double values[framework_ids::kSpectrumPoints], int filter);
+    int setAdapterNd(double values[framework_ids::kSpectrumPoints], int filter, int angle);
 
     // The settings of the instrument's own display and keys.
     int checkColorSpace(int& colorSpace);
@@ -178,9 +184,11 @@ private:
     bool scanChannelTable(int table, int channel, int firstPoint, int lastPoint, int& result);
     // Reads the first close-up lens (filter 0) or ND filter correction factor of the current angle.
     int checkCorrectionData(int filter);
+    // The read of one point of the current angle's close-up lens (filter 0) or ND filter table.
+    CString correctionReadCommand(int filter, int point) const;
     // Reads (filter 0: lens) or writes a whole correction table.
-    int readCorrectionTable(int filter, double values[401]);
-    int writeCorrectionTable(int filter, int angle, const double values[401]);
+    int readCorrectionTable(int filter, double values[framework_ids::kSpectrumPoints]);
+    int writeCorrectionTable(int filter, int angle, const double values[framework_ids::kSpectrumPoints]);
     int readDigitSetting(const char* command, int position, int& value);
     int writeSetting(const CString& command);
     bool isWhiteDataValid(int method, int angle) const;
@@ -190,7 +198,6 @@ private:
     // The steps of a measurement.
     int startMeasurement(CString& reply, HWND progress);
     int waitMeasuringTime(int hundredths, HWND progress);
-    int readSpectrumBlocks(MeasuringData& data);
     void CalbMeasurementData(MeasuringData& data);
     void CalbRefMeasurementData(MeasuringData& data);
     void CalbTraMeasurementData(MeasuringData& data);

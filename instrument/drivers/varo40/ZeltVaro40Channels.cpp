@@ -2,6 +2,7 @@
 
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
@@ -16,7 +17,6 @@ namespace {
 // The tables of a channel: 0 the corrected wavelengths, 1 the level factors.
 constexpr int kTableWavelength = 0;
 constexpr int kTableLevel = 1;
-constexpr int kFirstWavelength = 380;
 
 // The wire field of a channel ID is ten characters wide.
 constexpr int kMaxIdLength = 10;
@@ -39,7 +39,7 @@ int modeOfChannel(bool wavelength, bool level, bool nd) {
 bool ZeltVaro40::scanChannelTable(int table, int channel, int firstPoint, int lastPoint, int& result) {
     for (int point = firstPoint; point <= lastPoint; ++point) {
         CString command;
-        command.Format("UCPR,%d,%02d,%03d", table, channel, point);
+        command.Format(commands::kReadChannelPoint, table, channel, point);
         CString reply;
         const int read = doCommunication(command, reply, kTimeoutSettings, true);
         if (read != kResultOk) {
@@ -52,7 +52,7 @@ bool ZeltVaro40::scanChannelTable(int table, int channel, int firstPoint, int la
         }
         double value = 0.0;
         getHexToDouble(CsvLine(reply).getField(2), value);
-        const double uncorrected = table == kTableWavelength ? kFirstWavelength + point : 1.0;
+        const double uncorrected = table == kTableWavelength ? framework_ids::kSpectrumFirstNm + point : 1.0;
         if (value != uncorrected)
             return true;
     }
@@ -64,7 +64,7 @@ int ZeltVaro40::checkCalibrationCh(int channel, int& activeChannel, int& mode, i
     CString reply;
     activeChannel = channel;
     if (channel == kActiveChannel) {
-        const int result = doCommunication("UCCR", reply, kTimeoutShort, true);
+        const int result = doCommunication(commands::kReadActiveChannel, reply, kTimeoutShort, true);
         if (result != kResultOk)
             return result;
         activeChannel = fieldInt(reply.Mid(5, 2));
@@ -100,7 +100,7 @@ int ZeltVaro40::checkCalibrationCh(int channel, int& activeChannel, int& mode, i
     } else {
         for (const int table : {kTableWavelength, kTableLevel}) {
             CString command;
-            command.Format("UCPR,%d,%02d,000", table, activeChannel);
+            command.Format(commands::kReadChannelPoint, table, activeChannel, 0);
             const int read = doCommunication(command, reply, kTimeoutSettings, true);
             (table == kTableWavelength ? wavelength : level) = read == kResultOk;
             if (read == kResultNoResponse)
@@ -115,7 +115,7 @@ int ZeltVaro40::checkCalibrationCh(int channel, int& activeChannel, int& mode, i
         mode = modeOfChannel(wavelength, level, nd);
 
     CString command;
-    command.Format("UCPR,2,%02d", activeChannel);
+    command.Format(commands::kReadChannelId, activeChannel);
     result = doCommunication(command, reply, kTimeoutShort, true);
     if (result == kResultOk)
         id = reply.Mid(5, 20).TrimLeft();
@@ -166,7 +166,7 @@ int ZeltVaro40::checkActiveCh() {
 
 int ZeltVaro40::setActiveCh() {
     CString command;
-    command.Format("UCCS,%02d", setupStatus.getCalibrationCh());
+    command.Format(commands::kSelectChannel, setupStatus.getCalibrationCh());
     CString reply;
     const int result = doCommunication(command, reply, kTimeoutSettings, true);
     return result == kResultOk ? checkActiveCh() : result;
@@ -176,10 +176,10 @@ int ZeltVaro40::setCalibrationId(int channel, const CString& id) {
     if (!isSafeField(id, kMaxIdLength))
         return kResultInstrumentError;
     CString command;
-    command.Format("UCPS,2,%02d,%10s", channel, id.GetString());
+    command.Format(commands::kWriteChannelId, channel, id.GetString());
     CString reply;
     const int result = doCommunication(command, reply, kTimeoutSettings, true);
-    return result == kResultOk ? doCommunication("UCPS,3", reply, kTimeoutSettings, true) : result;
+    return result == kResultOk ? doCommunication(commands::kStoreChannel, reply, kTimeoutSettings, true) : result;
 }
 
 int ZeltVaro40::checkCorrectionData(int filter) {
@@ -187,13 +187,8 @@ int ZeltVaro40::checkCorrectionData(int filter) {
     const int result = checkArea();
     if (result != kResultOk)
         return result;
-    CString command;
-    if (filter == 0)
-        command.Format("ALFR,%d,%03d", m_mesAng, 0);
-    else
-        command.Format("NFCR,%d,%d,%03d", m_mesAng, filter, 0);
     CString reply;
-    const int read = doCommunication(command, reply, kTimeoutData, false);
+    const int read = doCommunication(correctionReadCommand(filter, 0), reply, kTimeoutData, false);
     if (read != kResultOk && isNoData(instrumentState.getErrorCode()))
         setWarningMessage(kNoError);
     return read;

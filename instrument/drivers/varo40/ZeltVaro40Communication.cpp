@@ -1,6 +1,7 @@
 // The one exchange every command of the driver and its dialogs goes through, and the port around it.
 
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "VocabrixText.h"
@@ -126,7 +127,7 @@ int ZeltVaro40::doCommunication_Recv(CString& reply, int timeoutSeconds) {
 int ZeltVaro40::setRemoteMode(int on) {
     const int previous = connection->getTimeout();
     CString command;
-    command.Format("RMTS,%d", on);
+    command.Format(commands::kRemoteMode, on);
     CString reply;
     const int result = doCommunication(command, reply, on == 1 ? kTimeoutShort : previous, true);
     connection->setTimeout(previous);

@@ -4,6 +4,7 @@
 
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "Varo40Text.h"
@@ -62,7 +63,7 @@ void ZeltVaro40::disconnect() {
 
 int ZeltVaro40::checkInstrumentId() {
     CString reply;
-    int result = doCommunication("IDDR", reply, kTimeoutSettings, true);
+    int result = doCommunication(commands::kReadIdentity, reply, kTimeoutSettings, true);
     if (result != kResultOk)
         return result;
     const CsvLine identity(reply);
@@ -84,10 +85,10 @@ int ZeltVaro40::checkInstrumentId() {
     }
     instrumentId.setBodyNo(identity.getField(4).Left(7));
 
-    result = doCommunication("VERR", reply, kTimeoutSettings, true);
+    result = doCommunication(commands::kReadRomVersion, reply, kTimeoutSettings, true);
     if (result != kResultOk)
         return result;
     instrumentId.setRomVersion(CsvLine(reply).getField(2));
 
-    return doCommunication("_jig,0", reply, kTimeoutSettings, true);
+    return doCommunication(commands::kEndIdentity, reply, kTimeoutSettings, true);
 }

@@ -2,6 +2,7 @@
 // the calibration dialogs.
 
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
@@ -10,10 +11,10 @@
 using namespace varo40;
 using framework_ids::kResultInstrumentError;
 using framework_ids::kResultOk;
+using framework_ids::kSpectrumPoints;
 
 namespace {
 
-constexpr int kPoints = 401;
 // A factor is the eight hex digits after "OKnn,".
 constexpr int kFactorStart = 5;
 constexpr int kFactorDigits = 8;
@@ -21,27 +22,24 @@ constexpr int kLensTable = 0;
 
 }  // namespace
 
-int ZeltVaro40::getAdapterLens(double values[401]) { return readCorrectionTable(kLensTable, values); }
+int ZeltVaro40::getAdapterLens(double values[kSpectrumPoints]) { return readCorrectionTable(kLensTable, values); }
 
-int ZeltVaro40::setAdapterLens(double values[401], int angle) { return writeCorrectionTable(kLensTable, angle, values); }
+int ZeltVaro40::setAdapterLens(double values[kSpectrumPoints], int angle) {
+    return writeCorrectionTable(kLensTable, angle, values);
+}
 
-int ZeltVaro40::getAdapterNd(double values[401], int filter) { return readCorrectionTable(filter, values); }
+int ZeltVaro40::getAdapterNd(double values[kSpectrumPoints], int filter) { return readCorrectionTable(filter, values); }
 
-int ZeltVaro40::setAdapterNd(double values[401], int filter, int angle) {
+int ZeltVaro40::setAdapterNd(double values[kSpectrumPoints], int filter, int angle) {
     return writeCorrectionTable(filter, angle, values);
 }
 
-int ZeltVaro40::readCorrectionTable(int filter, double values[401]) {
+int ZeltVaro40::readCorrectionTable(int filter, double values[kSpectrumPoints]) {
     CWaitCursor wait;
     int result = checkArea();
-    for (int point = 0; point < kPoints && result == kResultOk; ++point) {
-        CString command;
-        if (filter == kLensTable)
-            command.Format("ALFR,%d,%03d", m_mesAng, point);
-        else
-            command.Format("NFCR,%d,%d,%03d", m_mesAng, filter, point);
+    for (int point = 0; point < kSpectrumPoints && result == kResultOk; ++point) {
         CString reply;
-        result = doCommunication(command, reply, kTimeoutData, false);
+        result = doCommunication(correctionReadCommand(filter, point), reply, kTimeoutData, false);
         if (result != kResultOk)
             break;
         if (reply.GetLength() < kFactorStart + kFactorDigits) {
@@ -54,19 +52,29 @@ int ZeltVaro40::readCorrectionTable(int filter, double values[401]) {
     return result;
 }
 
-int ZeltVaro40::writeCorrectionTable(int filter, int angle, const double values[401]) {
+int ZeltVaro40::writeCorrectionTable(int filter, int angle, const double values[kSpectrumPoints]) {
     CWaitCursor wait;
-    for (int point = 0; point < kPoints; ++point) {
+    for (int point = 0; point < kSpectrumPoints; ++point) {
         CString command;
         if (filter == kLensTable)
-            command.Format("ALFS,%d,%03d,%s", angle, point, hexOfValue(values[point]).GetString());
+            command.Format(commands::kWriteLensFactor, angle, point, hexOfValue(values[point]).GetString());
         else
-            command.Format("NFCS,%d,%d,%03d,%s", angle, filter, point, hexOfValue(values[point]).GetString());
+            command.Format(commands::kWriteNdFactor, angle, filter, point, hexOfValue(values[point]).GetString());
         CString reply;
         const int result = doCommunication(command, reply, kTimeoutSettings, true);
         if (result != kResultOk)
             return result;
     }
     CString reply;
-    return doCommunication(filter == kLensTable ? "ALFS,3" : "NFCS,3", reply, kTimeoutSettings, true);
+    return doCommunication(filter == kLensTable ? commands::kStoreLensFactors : commands::kStoreNdFactors, reply,
+                           kTimeoutSettings, true);
+}
+
+CString ZeltVaro40::correctionReadCommand(int filter, int point) const {
+    CString command;
+    if (filter == kLensTable)
+        command.Format(commands::kReadLensFactor, m_mesAng, point);
+    else
+        command.Format(commands::kReadNdFactor, m_mesAng, filter, point);
+    return command;
 }

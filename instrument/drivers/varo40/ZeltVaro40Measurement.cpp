@@ -7,6 +7,7 @@
 #include "CMeasureProgressDlg.h"
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "Varo40Text.h"
@@ -18,6 +19,7 @@
 using namespace varo40;
 using framework_ids::kResultInstrumentError;
 using framework_ids::kResultOk;
+using framework_ids::kSpectrumPoints;
 
 namespace {
 
@@ -30,10 +32,10 @@ constexpr DWORD kWaitStepMs = 10;
 // The longest measuring time taken from the instrument, in 1/100 s (one hour).
 constexpr long kMaxMeasuringHundredths = 360000;
 
-constexpr int kPoints = 401;
 // Blocks 1 to 3 of a spectrum carry 100 values, block 4 the last 101; the values follow the status field.
 constexpr int kBlocks = 4;
 constexpr int kValuesPerBlock = 100;
+constexpr int kFirstValueField = 2;
 
 constexpr double kPercent = 100.0;
 
@@ -107,7 +109,7 @@ int ZeltVaro40::startMeasurement(CString& reply, HWND progress) {
     errorVisible = false;
     int result = kResultOk;
     for (;;) {
-        result = doCommunication("MEAS,1", reply, kTimeoutMeasure, true);
+        result = doCommunication(commands::kStartMeasurement, reply, kTimeoutMeasure, true);
         if (result != kResultInstrumentError || instrumentState.getErrorCode() != kErrorBusy)
             break;
         if (GetTickCount() - start >= kBusyLimitMs)
@@ -131,7 +133,7 @@ int ZeltVaro40::waitMeasuringTime(int hundredths, HWND progress) {
         sendProgress(progress, WM_MEASURE_STEP, elapsed / kWaitStepMs, 0);
         if (m_measurementCancel) {
             CString reply;
-            const int stopped = doCommunication("MEAS,0", reply, kTimeoutSettings, true);
+            const int stopped = doCommunication(commands::kAbortMeasurement, reply, kTimeoutSettings, true);
             return stopped != kResultOk ? stopped : kResultInstrumentError;
         }
         Sleep(kWaitStepMs);
@@ -139,7 +141,9 @@ int ZeltVaro40::waitMeasuringTime(int hundredths, HWND progress) {
     return kResultOk;
 }
 
-int ZeltVaro40::getMeasurementData(MeasuringData& data) { return getMesHexData("MEDR,0,0,001", data); }
+int ZeltVaro40::getMeasurementData(MeasuringData& data) {
+    return getMesHexData(commands::kReadMeasurementHeader, data);
+}
 
 int ZeltVaro40::getMesHexData(const CString& command, MeasuringData& data) {
     CString reply;
@@ -158,33 +162,35 @@ int ZeltVaro40::getMesHexData(const CString& command, MeasuringData& data) {
     data.status.setMeasurementArea(takeMeasurementAngle(fieldInt(header.getField(kHeaderAngleField))));
     data.status.setIntegralTime(
         static_cast<float>(fieldDouble(header.getField(kHeaderIntegrationField)) * kMicroseconds));
-    return readSpectrumBlocks(data);
+    const int transfer = readSpectrumBlocks(commands::kLastMeasurement, true, data.values);
+    if (transfer != kResultBlockCutShort)
+        return transfer;
+    setErrorMessage(kErrorNotReceived);
+    return kResultInstrumentError;
 }
 
-int ZeltVaro40::readSpectrumBlocks(MeasuringData& data) {
-    data.values.clear();
-    data.values.reserve(kPoints);
+int ZeltVaro40::readSpectrumBlocks(const CString& source, bool askAgain, std::vector<double>& values) {
+    values.clear();
+    values.reserve(kSpectrumPoints);
     for (int block = 1; block <= kBlocks; ++block) {
         CString command;
-        command.Format("MEDR,1,1,%d", block);
+        command.Format(commands::kSpectrumBlock, source.GetString(), block);
         CString reply;
         int result = doCommunication(command, reply, kTimeoutData, false);
-        if (reply == "ER00")
+        if (askAgain && reply == "ER00")
             result = doCommunication(command, reply, kTimeoutData, false);
-        if (result != kResultOk) {
-            data.values.clear();
-            return result;
-        }
-        const int count = block == kBlocks ? kPoints - (kBlocks - 1) * kValuesPerBlock : kValuesPerBlock;
+        const int count = block == kBlocks ? kSpectrumPoints - (kBlocks - 1) * kValuesPerBlock : kValuesPerBlock;
+        const int lastField = kFirstValueField + count - 1;
         const CsvLine line(reply);
         // A block cut short would shift every later wavelength.
-        if (line.getFieldCount() < count + 1) {
-            data.values.clear();
-            setErrorMessage(kErrorNotReceived);
-            return kResultInstrumentError;
+        if (result == kResultOk && line.getFieldCount() < lastField)
+            result = kResultBlockCutShort;
+        if (result != kResultOk) {
+            values.clear();
+            return result;
         }
-        for (int field = 2; field <= count + 1; ++field)
-            data.values.push_back(valueOfHex(line.getField(field).view()));
+        for (int field = kFirstValueField; field <= lastField; ++field)
+            values.push_back(valueOfHex(line.getField(field).view()));
     }
     return kResultOk;
 }
@@ -232,8 +238,7 @@ int ZeltVaro40::doWhiteCalibration() {
 }
 
 int ZeltVaro40::runWhiteCalibrationDialog(WhiteCalibrationData& /*white*/) {
-    // TODO(white calibration): the "White Calibration" dialog measures the white standard into the given
-    // reference; until it exists the calibration ends as if cancelled.
+    // Placeholder for the "White Calibration" dialog that measures the white standard: ends as cancelled.
     DriverResourceScope resources;
     return IDCANCEL;
 }

@@ -2,6 +2,7 @@
 
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
@@ -28,27 +29,31 @@ int ZeltVaro40::readDigitSetting(const char* command, int position, int& value) 
     return result;
 }
 
-int ZeltVaro40::checkColorSpace(int& colorSpace) { return readDigitSetting("CSMR", kFirstDigit, colorSpace); }
+int ZeltVaro40::checkColorSpace(int& colorSpace) {
+    return readDigitSetting(commands::kReadColorSpace, kFirstDigit, colorSpace);
+}
 
 int ZeltVaro40::setColorSpace(int colorSpace) {
     CString command;
-    command.Format("CSMS,%d", colorSpace);
+    command.Format(commands::kWriteColorSpace, colorSpace);
     return writeSetting(command);
 }
 
-int ZeltVaro40::checkDisplayMode(int& mode) { return readDigitSetting("DIMR", kFirstDigit, mode); }
+int ZeltVaro40::checkDisplayMode(int& mode) { return readDigitSetting(commands::kReadDisplayMode, kFirstDigit, mode); }
 
 int ZeltVaro40::setDisplayMode(int mode) {
     CString command;
-    command.Format("DIMS,%d", mode);
+    command.Format(commands::kWriteDisplayMode, mode);
     return writeSetting(command);
 }
 
-int ZeltVaro40::checkObserver(int& observer) { return readDigitSetting("OBSR", kFirstDigit, observer); }
+int ZeltVaro40::checkObserver(int& observer) {
+    return readDigitSetting(commands::kReadObserver, kFirstDigit, observer);
+}
 
 int ZeltVaro40::setObserver(int observer) {
     CString command;
-    command.Format("OBSS,%d", observer);
+    command.Format(commands::kWriteObserver, observer);
     // The strategy delivers spectra; the observer of the settings stays "none".
     setupStatus.setObserver(0);
     return writeSetting(command);
@@ -56,7 +61,7 @@ int ZeltVaro40::setObserver(int observer) {
 
 int ZeltVaro40::checkBackLight(int& common, int& measuring) {
     CString reply;
-    const int result = doCommunication("BALR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadBackLight, reply, kTimeoutSettings, true);
     if (result == kResultOk) {
         common = digitAt(reply, kFirstDigit);
         measuring = digitAt(reply, kSecondDigit);
@@ -66,13 +71,13 @@ int ZeltVaro40::checkBackLight(int& common, int& measuring) {
 
 int ZeltVaro40::setBackLight(int common, int measuring) {
     CString command;
-    command.Format("BALS,%d,%d", common, measuring);
+    command.Format(commands::kWriteBackLight, common, measuring);
     return writeSetting(command);
 }
 
 int ZeltVaro40::checkLuminanceMode(int& mode) {
     int unit = -1;
-    const int result = readDigitSetting("LUUR", kFirstDigit, unit);
+    const int result = readDigitSetting(commands::kReadLuminanceUnit, kFirstDigit, unit);
     if (result == kResultOk)
         mode = invertedUnit(unit);
     return result;
@@ -80,13 +85,13 @@ int ZeltVaro40::checkLuminanceMode(int& mode) {
 
 int ZeltVaro40::setLuminanceMode(int mode) {
     CString command;
-    command.Format("LUUS,%d", invertedUnit(mode));
+    command.Format(commands::kWriteLuminanceUnit, invertedUnit(mode));
     return writeSetting(command);
 }
 
 int ZeltVaro40::checkActiveTarget() {
     CString reply;
-    const int result = doCommunication("TGSR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadActiveTarget, reply, kTimeoutSettings, true);
     if (result == kResultOk)
         m_activeTarget = fieldInt(CsvLine(reply).getField(2));
     return result;
@@ -94,6 +99,6 @@ int ZeltVaro40::checkActiveTarget() {
 
 int ZeltVaro40::setActiveTarget(int target) {
     CString command;
-    command.Format("TGSL,%02d", target);
+    command.Format(commands::kSelectTarget, target);
     return writeSetting(command);
 }

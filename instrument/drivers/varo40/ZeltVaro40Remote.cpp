@@ -8,6 +8,7 @@
 #include "CsvLine.h"
 #include "FrameworkIds.h"
 #include "SentMessageWait.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "Varo40Text.h"
@@ -105,7 +106,7 @@ bool ZeltVaro40::pollRemote() {
     const bool visible = errorVisible;
     const auto poll = [this, visible](CString& reply) {
         errorVisible = false;
-        const int polled = doCommunication("MEDR,0,0,001", reply, kTimeoutData, true);
+        const int polled = doCommunication(commands::kReadMeasurementHeader, reply, kTimeoutData, true);
         errorVisible = visible;
         return polled;
     };

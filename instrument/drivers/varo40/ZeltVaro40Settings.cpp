@@ -4,6 +4,7 @@
 
 #include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
@@ -73,7 +74,7 @@ int ZeltVaro40::writeSetting(const CString& command) {
 
 int ZeltVaro40::checkLens() {
     CString reply;
-    const int result = doCommunication("LNSR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadLens, reply, kTimeoutSettings, true);
     if (result == kResultOk)
         setupStatus.setLens(fieldInt(CsvLine(reply).getField(2)) == 1 ? kLensCloseUp : kLensStandard);
     return result;
@@ -81,15 +82,15 @@ int ZeltVaro40::checkLens() {
 
 int ZeltVaro40::setLens() {
     switch (setupStatus.getLens()) {
-    case kLensStandard: return writeSetting("LNSS,0");
-    case kLensCloseUp: return writeSetting("LNSS,1");
+    case kLensStandard: return writeSetting(commands::kLensStandard);
+    case kLensCloseUp: return writeSetting(commands::kLensCloseUp);
     default: return kResultInstrumentError;
     }
 }
 
 int ZeltVaro40::checkArea() {
     CString reply;
-    const int result = doCommunication("STSR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadStatus, reply, kTimeoutSettings, true);
     if (result == kResultOk) {
         takeMeasurementAngle(fieldInt(CsvLine(reply).getField(2)));
     }
@@ -106,7 +107,7 @@ int ZeltVaro40::takeMeasurementAngle(int angle) {
 
 int ZeltVaro40::checkNd() {
     CString reply;
-    const int result = doCommunication("NDFR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadNd, reply, kTimeoutSettings, true);
     if (result == kResultOk) {
         switch (fieldInt(CsvLine(reply).getField(2))) {
         case 1: setupStatus.setNd(kNdFilter1); break;
@@ -119,16 +120,16 @@ int ZeltVaro40::checkNd() {
 
 int ZeltVaro40::setNd() {
     switch (setupStatus.getNd()) {
-    case kNdNone: return writeSetting("NDFS,0");
-    case kNdFilter1: return writeSetting("NDFS,1");
-    case kNdFilter2: return writeSetting("NDFS,2");
+    case kNdNone: return writeSetting(commands::kNdNone);
+    case kNdFilter1: return writeSetting(commands::kNdFilter1);
+    case kNdFilter2: return writeSetting(commands::kNdFilter2);
     default: return kResultInstrumentError;
     }
 }
 
 int ZeltVaro40::checkSpeed() {
     CString reply;
-    const int result = doCommunication("SPMR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadSpeed, reply, kTimeoutSettings, true);
     if (result != kResultOk)
         return result;
     const CsvLine fields(reply);
@@ -167,7 +168,7 @@ int ZeltVaro40::checkSpeed() {
 
 int ZeltVaro40::setSpeed() {
     const bool builtInNd = m_romNumber >= kRomBuiltInNd;
-    CString command = "SPMS,";
+    CString command = commands::kWriteSpeed;
     bool appendNd = builtInNd;
     std::optional<int> number;
     switch (setupStatus.getSpeed()) {
@@ -203,7 +204,7 @@ int ZeltVaro40::setSpeed() {
 
 int ZeltVaro40::checkSync() {
     CString reply;
-    const int result = doCommunication("SCMR", reply, kTimeoutSettings, true);
+    const int result = doCommunication(commands::kReadSync, reply, kTimeoutSettings, true);
     if (result != kResultOk)
         return result;
     const CsvLine fields(reply);
@@ -225,17 +226,17 @@ int ZeltVaro40::checkSync() {
 int ZeltVaro40::setSync() {
     switch (setupStatus.getSync()) {
     case kSyncNone:
-        return writeSetting("SCMS,0");
+        return writeSetting(commands::kSyncNone);
     case kSyncInternal: {
         const std::optional<int> hundredths = roundedWithin(setupStatus.getSyncInternalParam() * 100.0, kMaxFrequency);
         if (!hundredths)
             return kResultInstrumentError;
         CString command;
-        command.Format("SCMS,1,%05d", *hundredths);
+        command.Format(commands::kSyncInternal, *hundredths);
         return writeSetting(command);
     }
     case kSyncExternal:
-        return writeSetting("SCMS,2");
+        return writeSetting(commands::kSyncExternal);
     default:
         return kResultInstrumentError;
     }

@@ -5,6 +5,7 @@
 #include "CSelectClearFormatDlg.h"
 #include "CUploadVaro40Dlg.h"
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Text.h"
 #include "ZeltVaro40.h"
@@ -103,13 +104,17 @@ int ZeltVaro40::deleteInstrumentData() {
 
 int ZeltVaro40::clearAllData(bool samples) {
     CString reply;
-    return doCommunication(samples ? "STAD" : "TGAD", reply, kTimeoutSettings, true);
+    return doCommunication(samples ? commands::kDeleteAllSamples : commands::kDeleteAllTargets, reply, kTimeoutSettings,
+                           true);
 }
 
 int ZeltVaro40::deleteStoredData(bool samples, const std::vector<DataPack>& packs) {
     for (const DataPack& pack : packs) {
         CString command;
-        command.Format("%s,%02d", samples ? "STDD" : "TGDD", samples ? pack.sampleNo : pack.targetNo);
+        if (samples)
+            command.Format(commands::kDeleteSample, pack.sampleNo);
+        else
+            command.Format(commands::kDeleteTarget, pack.targetNo);
         CString reply;
         const int result = doCommunication(command, reply, kTimeoutSettings, true);
         if (result != kResultOk)

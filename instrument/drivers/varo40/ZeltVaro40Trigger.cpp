@@ -1,6 +1,7 @@
 // Arming and disarming the instrument's measure key for remote measurement.
 
 #include "FrameworkIds.h"
+#include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Text.h"
 #include "ZeltVaro40.h"
@@ -26,7 +27,7 @@ constexpr int kAcknowledgementLength = 5;
 }  // namespace
 
 int ZeltVaro40::setTriggerEnable(bool enable, bool /*flag*/) {
-    const CString command = enable ? "MSWE,1" : "MSWE,0";
+    const CString command = enable ? commands::kMeasureKeyOn : commands::kMeasureKeyOff;
     const DWORD start = GetTickCount();
     // Refusals are tried again; only the outcome is worth a message box, not every refusal on the way.
     const bool visible = errorVisible;

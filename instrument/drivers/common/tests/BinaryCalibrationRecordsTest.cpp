@@ -288,7 +288,8 @@ TEST(UserCalData, WritesATableOnlyWhenItsFlagIsSet) {
         {"both", 1, 1,
          channelHead(hex("01000000")) + repeated(kDouble32768, kPoints) + levelHead(hex("01000000")) +
              repeated(kDoubleOne, kPoints)},
-        {"level only", 0, -1, channelHead(hex("00000000")) + levelHead(hex("ffffffff")) + repeated(kDoubleOne, kPoints)},
+        {"level only", 0, -1,
+         channelHead(hex("00000000")) + levelHead(hex("ffffffff")) + repeated(kDoubleOne, kPoints)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
