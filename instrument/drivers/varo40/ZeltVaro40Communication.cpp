@@ -3,7 +3,7 @@
 #include "FrameworkIds.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
-#include "VocabrixText.h"
+#include "mfc/VocabrixSession.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
 #include "portavel/PortavelExceptions.h"

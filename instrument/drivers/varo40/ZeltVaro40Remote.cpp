@@ -7,7 +7,7 @@
 #include "CCheckCommunicationDlg.h"
 #include "CsvLine.h"
 #include "FrameworkIds.h"
-#include "SentMessageWait.h"
+#include "win32/SentMessageWait.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "Varo40Text.h"
