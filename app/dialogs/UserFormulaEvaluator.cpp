@@ -7,16 +7,38 @@
 #include <string>
 #include <string_view>
 
-#include "win32/Locale.h"
+#include "grid/ColumnLetters.h"
+#include "grid/FormulaArithmetic.h"
 
 namespace {
 
-// Formulas come from document files; a deeper nesting is refused rather than risking the stack.
-constexpr int kMaxDepth = 64;
-
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Why an operand of a user formula has no value.
+constexpr int kUnknownItem = 1;
+constexpr int kMissingValue = 2;
+
+FormulaResult Failure(FormulaError error) { return {FLT_MAX, error}; }
+
+FormulaError ErrorOf(const grid::ArithmeticResult& result) {
+    switch (result.error) {
+    case grid::ArithmeticError::none: return FormulaError::none;
+    case grid::ArithmeticError::syntax: return FormulaError::syntax;
+    case grid::ArithmeticError::operand:
+        return result.operandFailure == kMissingValue ? FormulaError::missingValue : FormulaError::unknownItem;
+    case grid::ArithmeticError::divisionByZero: return FormulaError::divisionByZero;
+    case grid::ArithmeticError::outOfRange: return FormulaError::outOfRange;
+    case grid::ArithmeticError::tooDeep: return FormulaError::tooDeep;
+    }
+    return FormulaError::syntax;
+}
+
+// A value of a user formula lies below FLT_MAX, the missing value.
+FormulaResult ResultOf(const grid::ArithmeticResult& result) {
+    if (!result.ok()) return Failure(ErrorOf(result));
+    if (!(std::isfinite(result.value) && std::fabs(result.value) < FLT_MAX)) return Failure(FormulaError::outOfRange);
+    return {result.value, FormulaError::none};
+}
 
 // Digits only, with an optional leading minus when allowed, held to the range of int.
 std::optional<int> ParseInteger(std::string_view text, bool signAllowed) {
@@ -36,219 +58,79 @@ std::optional<int> ParseInteger(std::string_view text, bool signAllowed) {
     return static_cast<int>(negative ? -value : value);
 }
 
-class Parser {
+using Read = grid::FormulaOperands::Read;
+
+Read Found(std::optional<double> found, double& value, int& failure) {
+    if (!found) {
+        failure = kUnknownItem;
+        return Read::failed;
+    }
+    if (*found == FLT_MAX) {
+        failure = kMissingValue;
+        return Read::failed;
+    }
+    value = *found;
+    return Read::value;
+}
+
+// "[code$condition]"
+class ItemTokens : public grid::FormulaOperands {
 public:
-    using Operand = std::function<std::optional<double>(std::string_view text, std::size_t& pos, FormulaError& error)>;
+    explicit ItemTokens(const FormulaItemLookup& lookup) : m_lookup(lookup) {}
 
-    Parser(std::string_view text, Operand operand) : m_text(text), m_operand(std::move(operand)) {}
-
-    FormulaResult Run() {
-        const double value = Expression(0);
-        SkipBlanks();
-        if (m_error == FormulaError::none && m_pos != m_text.size()) m_error = FormulaError::syntax;
-        if (m_error == FormulaError::none && !(std::isfinite(value) && std::fabs(value) < FLT_MAX)) {
-            m_error = FormulaError::outOfRange;
-        }
-        if (m_error != FormulaError::none) return {FLT_MAX, m_error};
-        return {value, FormulaError::none};
+    Read readValue(std::string_view text, std::size_t& pos, double& value, int& failure) override {
+        if (pos >= text.size() || text[pos] != '[') return Read::notHere;
+        const std::size_t close = text.find(']', pos + 1);
+        if (close == std::string_view::npos) return Read::notHere;
+        const std::string_view content = text.substr(pos + 1, close - pos - 1);
+        if (content.find('[') != std::string_view::npos) return Read::notHere;
+        pos = close + 1;
+        const std::size_t dollar = content.find('$');
+        const std::optional<int> code = dollar == std::string_view::npos ? std::nullopt : ParseInteger(content.substr(0, dollar), true);
+        const std::optional<int> condition =
+            dollar == std::string_view::npos ? std::nullopt : ParseInteger(content.substr(dollar + 1), false);
+        if (!code || !condition) return Found(std::nullopt, value, failure);
+        return Found(m_lookup(*code, *condition), value, failure);
     }
 
 private:
-    bool Failed() const { return m_error != FormulaError::none; }
-    double Fail(FormulaError error) {
-        if (m_error == FormulaError::none) m_error = error;
-        return 0.0;
-    }
-
-    void SkipBlanks() {
-        while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])) != 0) ++m_pos;
-    }
-    bool Accept(char c) {
-        SkipBlanks();
-        if (m_pos < m_text.size() && m_text[m_pos] == c) {
-            ++m_pos;
-            return true;
-        }
-        return false;
-    }
-
-    double Checked(double value) {
-        if (!std::isfinite(value)) return Fail(FormulaError::outOfRange);
-        return value;
-    }
-
-    double Expression(int depth) {
-        double value = Term(depth);
-        while (!Failed()) {
-            if (Accept('+')) {
-                value = Checked(value + Term(depth));
-            } else if (Accept('-')) {
-                value = Checked(value - Term(depth));
-            } else {
-                break;
-            }
-        }
-        return value;
-    }
-
-    double Term(int depth) {
-        double value = Unary(depth);
-        while (!Failed()) {
-            if (Accept('*')) {
-                value = Checked(value * Unary(depth));
-            } else if (Accept('/')) {
-                const double divisor = Unary(depth);
-                if (Failed()) break;
-                if (divisor == 0.0) return Fail(FormulaError::divisionByZero);
-                value = Checked(value / divisor);
-            } else {
-                break;
-            }
-        }
-        return value;
-    }
-
-    double Unary(int depth) {
-        if (depth > kMaxDepth) return Fail(FormulaError::tooDeep);
-        if (Accept('-')) return -Unary(depth + 1);
-        if (Accept('+')) return Unary(depth + 1);
-        return Power(depth);
-    }
-
-    // Right-associative: 2^3^2 is 2^9.
-    double Power(int depth) {
-        const double base = Primary(depth);
-        if (Failed() || !Accept('^')) return base;
-        const double exponent = Unary(depth + 1);
-        if (Failed()) return 0.0;
-        return Checked(std::pow(base, exponent));
-    }
-
-    double Primary(int depth) {
-        SkipBlanks();
-        if (m_pos >= m_text.size()) return Fail(FormulaError::syntax);
-        const char c = m_text[m_pos];
-        if (c == '(') {
-            ++m_pos;
-            const double value = Expression(depth + 1);
-            if (!Failed() && !Accept(')')) return Fail(FormulaError::syntax);
-            return value;
-        }
-        if (IsDigit(c) || c == '.') return Number();
-        if (IsLetter(c)) {
-            std::size_t end = m_pos;
-            while (end < m_text.size() && IsLetter(m_text[end])) ++end;
-            std::size_t after = end;
-            while (after < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[after])) != 0) ++after;
-            if (after < m_text.size() && m_text[after] == '(') {
-                const std::string_view name = m_text.substr(m_pos, end - m_pos);
-                m_pos = after + 1;
-                return Function(name, depth);
-            }
-        }
-        FormulaError error = FormulaError::none;
-        const std::optional<double> value = m_operand(m_text, m_pos, error);
-        if (!value) return Fail(error == FormulaError::none ? FormulaError::syntax : error);
-        if (*value == FLT_MAX) return Fail(FormulaError::missingValue);
-        return *value;
-    }
-
-    double Number() {
-        const std::size_t start = m_pos;
-        while (m_pos < m_text.size() && (IsDigit(m_text[m_pos]) || m_text[m_pos] == '.')) ++m_pos;
-        if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
-            std::size_t p = m_pos + 1;
-            if (p < m_text.size() && (m_text[p] == '+' || m_text[p] == '-')) ++p;
-            if (p < m_text.size() && IsDigit(m_text[p])) {
-                while (p < m_text.size() && IsDigit(m_text[p])) ++p;
-                m_pos = p;
-            }
-        }
-        const std::string digits(m_text.substr(start, m_pos - start));
-        char* end = nullptr;
-        const double value = parseDoubleInCLocale(digits.c_str(), &end);
-        if (end != digits.c_str() + digits.size()) return Fail(FormulaError::syntax);
-        return Checked(value);
-    }
-
-    double Function(std::string_view name, int depth) {
-        std::string upper;
-        for (char c : name) upper += Upper(c);
-        const double x = Expression(depth + 1);
-        if (Failed()) return 0.0;
-        if (!Accept(')')) return Fail(FormulaError::syntax);
-        if (upper == "ABS") return std::fabs(x);
-        if (upper == "SQRT") return x < 0.0 ? Fail(FormulaError::outOfRange) : std::sqrt(x);
-        if (upper == "EXP") return Checked(std::exp(x));
-        if (upper == "LN") return x <= 0.0 ? Fail(FormulaError::outOfRange) : std::log(x);
-        if (upper == "LOG") return x <= 0.0 ? Fail(FormulaError::outOfRange) : std::log10(x);
-        return Fail(FormulaError::syntax);
-    }
-
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    Operand m_operand;
-    FormulaError m_error = FormulaError::none;
+    const FormulaItemLookup& m_lookup;
 };
 
-// "[code$condition]"
-std::optional<double> ItemToken(std::string_view text, std::size_t& pos, FormulaError& error,
-                                const FormulaItemLookup& lookup) {
-    if (pos >= text.size() || text[pos] != '[') return std::nullopt;
-    const std::size_t close = text.find(']', pos + 1);
-    if (close == std::string_view::npos) return std::nullopt;
-    const std::string_view content = text.substr(pos + 1, close - pos - 1);
-    if (content.find('[') != std::string_view::npos) return std::nullopt;
-    pos = close + 1;
-    const std::size_t dollar = content.find('$');
-    const std::optional<int> code = dollar == std::string_view::npos ? std::nullopt : ParseInteger(content.substr(0, dollar), true);
-    const std::optional<int> condition =
-        dollar == std::string_view::npos ? std::nullopt : ParseInteger(content.substr(dollar + 1), false);
-    if (!code || !condition) {
-        error = FormulaError::unknownItem;
-        return std::nullopt;
-    }
-    std::optional<double> value = lookup(*code, *condition);
-    if (!value) error = FormulaError::unknownItem;
-    return value;
-}
-
 // Column letters "@" condition.
-std::optional<double> CellReference(std::string_view text, std::size_t& pos, FormulaError& error,
-                                    const FormulaCellLookup& lookup) {
-    std::size_t p = pos;
-    long long column = 0;
-    while (p < text.size() && std::isupper(static_cast<unsigned char>(text[p])) != 0) {
-        column = column * 26 + (text[p] - 'A' + 1);
-        if (column > INT_MAX) return std::nullopt;
-        ++p;
+class CellReferences : public grid::FormulaOperands {
+public:
+    explicit CellReferences(const FormulaCellLookup& lookup) : m_lookup(lookup) {}
+
+    Read readValue(std::string_view text, std::size_t& pos, double& value, int& failure) override {
+        std::size_t p = pos;
+        while (p < text.size() && std::isupper(static_cast<unsigned char>(text[p])) != 0) ++p;
+        if (p == pos || p >= text.size() || text[p] != '@') return Read::notHere;
+        const std::optional<ROWCOL> column = grid::columnFromLetters(text.substr(pos, p - pos));
+        if (!column) return Read::notHere;
+        const std::size_t digits = ++p;
+        while (p < text.size() && IsDigit(text[p])) ++p;
+        const std::optional<int> condition = ParseInteger(text.substr(digits, p - digits), false);
+        if (!condition) return Read::notHere;
+        pos = p;
+        return Found(m_lookup(static_cast<int>(*column) - 1, *condition), value, failure);
     }
-    if (p == pos || p >= text.size() || text[p] != '@') return std::nullopt;
-    const std::size_t digits = ++p;
-    while (p < text.size() && IsDigit(text[p])) ++p;
-    const std::optional<int> condition = ParseInteger(text.substr(digits, p - digits), false);
-    if (!condition) return std::nullopt;
-    pos = p;
-    std::optional<double> value = lookup(static_cast<int>(column - 1), *condition);
-    if (!value) error = FormulaError::unknownItem;
-    return value;
-}
+
+private:
+    const FormulaCellLookup& m_lookup;
+};
 
 }  // namespace
 
 FormulaResult EvaluateFormulaText(const CString& formulaText, const FormulaItemLookup& lookup) {
-    Parser parser(formulaText.view(), [&lookup](std::string_view text, std::size_t& pos, FormulaError& error) {
-        return ItemToken(text, pos, error, lookup);
-    });
-    return parser.Run();
+    ItemTokens tokens(lookup);
+    return ResultOf(grid::evaluateArithmetic(formulaText.view(), tokens));
 }
 
 FormulaResult EvaluateGridFormula(const CString& gridFormula, const FormulaCellLookup& lookup) {
     std::string_view text = gridFormula.view();
-    if (text.empty() || text[0] != '=') return {FLT_MAX, FormulaError::syntax};
+    if (text.empty() || text[0] != '=') return Failure(FormulaError::syntax);
     text.remove_prefix(1);
-    Parser parser(text, [&lookup](std::string_view t, std::size_t& pos, FormulaError& error) {
-        return CellReference(t, pos, error, lookup);
-    });
-    return parser.Run();
+    CellReferences references(lookup);
+    return ResultOf(grid::evaluateArithmetic(text, references));
 }

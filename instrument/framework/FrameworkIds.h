@@ -5,6 +5,12 @@
 
 namespace framework_ids {
 
+// Every spectral table of the drivers: point i stands for 380 + i nm, 1 nm apart, up to 780 nm.
+constexpr int kSpectrumPoints = 401;
+constexpr int kSpectrumFirstNm = 380;
+constexpr int kSpectrumLastNm = 780;
+constexpr int kSpectrumPitchNm = 1;
+
 // Results of the strategy operations.
 constexpr int kResultOk = 0;
 constexpr int kResultInstrumentError = 10;

@@ -12,7 +12,7 @@
 #include "win32/RegistryHive.h"
 
 namespace {
-enum class RegistryRoot { CurrentUser, LocalMachine };
+enum class RegistryRoot { CurrentUser, LocalMachine, ClassesRoot };
 }
 
 // An open key: which hive, the key's path below it and the access it was opened with.
@@ -43,7 +43,15 @@ std::set<HKEY>& openHandles() {
 }
 
 const char* rootName(RegistryRoot root) {
-    return root == RegistryRoot::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+    switch (root) {
+    case RegistryRoot::CurrentUser:
+        return "HKEY_CURRENT_USER";
+    case RegistryRoot::LocalMachine:
+        return "HKEY_LOCAL_MACHINE";
+    case RegistryRoot::ClassesRoot:
+        break;
+    }
+    return "HKEY_CLASSES_ROOT";
 }
 
 std::string hivePath(RegistryRoot root) {
@@ -57,6 +65,9 @@ std::optional<HKEY__> resolve(HKEY key) {
     }
     if (key == HKEY_LOCAL_MACHINE) {
         return HKEY__{RegistryRoot::LocalMachine, {}, KEY_ALL_ACCESS};
+    }
+    if (key == HKEY_CLASSES_ROOT) {
+        return HKEY__{RegistryRoot::ClassesRoot, {}, KEY_ALL_ACCESS};
     }
     std::lock_guard lock(handlesMutex());
     if (openHandles().count(key) == 0) {
@@ -111,6 +122,9 @@ std::string registryHivePath(HKEY root) {
     }
     if (root == HKEY_LOCAL_MACHINE) {
         return hivePath(RegistryRoot::LocalMachine);
+    }
+    if (root == HKEY_CLASSES_ROOT) {
+        return hivePath(RegistryRoot::ClassesRoot);
     }
     return {};
 }
@@ -232,6 +246,21 @@ LONG RegDeleteKey(HKEY key, LPCSTR subKey) {
         }
         changed = current.erase(path);
         return ERROR_SUCCESS;
+    });
+}
+
+LONG RegDeleteTree(HKEY key, LPCSTR subKey) {
+    const auto parent = resolve(key);
+    if (!parent) {
+        return ERROR_INVALID_HANDLE;
+    }
+    const std::string path = RegistryHive::joinPath(parent->path, subKey != nullptr ? subKey : "");
+    if (path.empty()) {
+        return ERROR_ACCESS_DENIED;
+    }
+    return updateHive(parent->root, [&](RegistryHive& current, bool& changed) -> LONG {
+        changed = current.eraseTree(path);
+        return changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// The registry: HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER with sub keys and typed values, behind the Win32
-// functions and return codes.
+// The registry: HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER and HKEY_CLASSES_ROOT with sub keys and typed
+// values, behind the Win32 functions and return codes.
 //
 // Each hive is one text file in the home folder of the program's family (familyHome(), Module.h):
-// "HKEY_LOCAL_MACHINE.reg" and "HKEY_CURRENT_USER.reg" (format in RegistryHive.h). Every change reads the
-// file under its lock, applies the change and puts the new file in place whole, so programs running at
-// the same time lose none of each other's values. Key and value names compare without regard to letter
-// case. A hive whose file or folder is not writable opens for reading only: RegCreateKeyEx and write
-// access fail with ERROR_ACCESS_DENIED while RegOpenKeyEx with KEY_READ still works.
+// "HKEY_LOCAL_MACHINE.reg", "HKEY_CURRENT_USER.reg" and "HKEY_CLASSES_ROOT.reg" (format in RegistryHive.h).
+// Every change reads the file under its lock, applies the change and puts the new file in place whole, so
+// programs running at the same time lose none of each other's values. Key and value names compare without
+// regard to letter case. A hive whose file or folder is not writable opens for reading only:
+// RegCreateKeyEx and write access fail with ERROR_ACCESS_DENIED while RegOpenKeyEx with KEY_READ still
+// works.
 
 #include <string>
 
@@ -18,6 +19,8 @@
 using REGSAM = DWORD;
 using LSTATUS = LONG;
 
+// The class registrations that in-process COM servers write; nothing is ever loaded because of them.
+#define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000000u)))
 #define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000001u)))
 #define HKEY_LOCAL_MACHINE (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000002u)))
 
@@ -52,6 +55,9 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWO
 LONG RegCloseKey(HKEY key);
 // A key with sub keys is not deleted (ERROR_ACCESS_DENIED), as on Windows NT.
 LONG RegDeleteKey(HKEY key, LPCSTR subKey);
+// The key with all its sub keys and values. Unlike Windows, a null or empty sub key is refused
+// (ERROR_ACCESS_DENIED) rather than emptying the key.
+LONG RegDeleteTree(HKEY key, LPCSTR subKey);
 
 // Null or empty value names address the key's default value. Data sizes follow Windows: a null data
 // pointer asks for the size; a buffer too small gives ERROR_MORE_DATA with the size needed.
@@ -60,5 +66,5 @@ LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type,
 LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
 LONG RegDeleteValue(HKEY key, LPCSTR valueName);
 
-// The file that holds a hive (HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE); empty for any other key.
+// The file that holds a hive (HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE or HKEY_CLASSES_ROOT); empty for any other key.
 std::string registryHivePath(HKEY root);

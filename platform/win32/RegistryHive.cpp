@@ -267,6 +267,17 @@ bool RegistryHive::erase(std::string_view path) {
     return m_keys.erase(fold(path)) > 0;
 }
 
+bool RegistryHive::eraseTree(std::string_view path) {
+    const std::string key = fold(path);
+    bool erased = m_keys.erase(key) > 0;
+    const std::string prefix = key + '\\';
+    for (auto it = m_keys.lower_bound(prefix); it != m_keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        it = m_keys.erase(it);
+        erased = true;
+    }
+    return erased;
+}
+
 RegistryHive RegistryHive::parse(std::string_view text) {
     RegistryHive hive;
     RegistryKey* current = nullptr;

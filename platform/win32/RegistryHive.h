@@ -56,6 +56,8 @@ public:
     RegistryKey& create(std::string_view path, bool& created);
     bool hasSubKeys(std::string_view path) const;
     bool erase(std::string_view path);
+    // The key and every key below it; false when there was none.
+    bool eraseTree(std::string_view path);
 
 private:
     static std::string fold(std::string_view path);

@@ -47,6 +47,11 @@ InstrumentSimulator::InstrumentSimulator(InstrumentModel& model)
 }
 
 InstrumentSimulator::~InstrumentSimulator() {
+    stopServing();
+    ::close(m_stopFd);
+}
+
+bool InstrumentSimulator::stopServing() {
     {
         std::lock_guard lock(m_stateMutex);
         m_stopping = true;
@@ -54,8 +59,24 @@ InstrumentSimulator::~InstrumentSimulator() {
     m_stateChanged.notify_all();
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t n = ::write(m_stopFd, &one, sizeof one);
+    if (!m_thread.joinable())
+        return false;
     m_thread.join();
-    ::close(m_stopFd);
+    return true;
+}
+
+void InstrumentSimulator::unplug() {
+    stopServing();
+    // Only the serving thread and push write to the master; holding the write lock keeps a push out.
+    std::lock_guard writing(m_writeMutex);
+    m_pty.close();
+    std::lock_guard lock(m_stateMutex);
+    m_unplugged = true;
+}
+
+bool InstrumentSimulator::isUnplugged() const {
+    std::lock_guard lock(m_stateMutex);
+    return m_unplugged;
 }
 
 std::string InstrumentSimulator::line(std::string_view text) {
@@ -194,11 +215,13 @@ bool InstrumentSimulator::takeFault(const std::string& command, Fault& fault) {
 void InstrumentSimulator::send(const std::string& bytes) {
     if (bytes.empty())
         return;
+    std::lock_guard writing(m_writeMutex);
+    if (isUnplugged())
+        return;
     {
         std::lock_guard lock(m_stateMutex);
         m_transcript.push_back({false, bytes});
     }
-    std::lock_guard writing(m_writeMutex);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_pty.masterFd(), bytes.data() + done, bytes.size() - done);

@@ -38,6 +38,11 @@ public:
     void injectFault(Fault fault);
     // Bytes the instrument sends on its own (a key pressed on the instrument, say).
     void push(const std::string& bytes);
+    // The cable is pulled: the simulator stops serving and closes the master side, so that the code under
+    // test reads a hang-up on the port it holds and the device path is gone. A command being answered is
+    // answered no more. For good; the transcript stays readable.
+    void unplug();
+    bool isUnplugged() const;
 
     std::vector<TranscriptEntry> transcript() const;
     // The transcript one entry a line: "> command" and "< answer", bytes outside printable ASCII as \r, \n
@@ -53,6 +58,8 @@ public:
     static std::string line(std::string_view text);  // text followed by CR LF
 
 private:
+    // Ends the serving thread; true when it was still running.
+    bool stopServing();
     void serve();
     void handle(const std::string& command);
     void send(const std::string& bytes);
@@ -63,6 +70,7 @@ private:
     PtyPair m_pty;
     int m_stopFd = -1;
     bool m_stopping = false;  // under m_stateMutex
+    bool m_unplugged = false; // under m_stateMutex
 
     std::mutex m_modelMutex;
     std::mutex m_writeMutex;

@@ -46,9 +46,15 @@ PtyPair::PtyPair() {
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
 }
 
-PtyPair::~PtyPair() {
-    ::close(m_slaveKeeper);
-    ::close(m_master);
+PtyPair::~PtyPair() { close(); }
+
+void PtyPair::close() {
+    if (m_slaveKeeper >= 0)
+        ::close(m_slaveKeeper);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slaveKeeper = -1;
+    m_master = -1;
 }
 
 }  // namespace instrumentkit

@@ -15,6 +15,8 @@ public:
     PtyPair& operator=(const PtyPair&) = delete;
 
     int masterFd() const { return m_master; }  // non-blocking
+    // Closes both ends kept here: the terminal is gone, and whoever still holds the slave reads a hang-up.
+    void close();
     const std::string& slavePath() const { return m_slavePath; }
 
 private:

@@ -1,41 +1,19 @@
 #pragma once
-// Reading and writing the values of Varo-40 command lines and replies, always in the "C" conventions.
+// The Varo-40 reads and writes its command values with the functions every driver shares.
 
-#include <optional>
-#include <string_view>
-#include <vector>
-
-#include "mfc/CString.h"
+#include "DriverReply.h"
 
 namespace varo40 {
 
-// The two digits after "OK" or "ER"; what is not a digit ends the number (no digits: 0).
-int statusNumber(const CString& reply);
-bool beginsWith(const CString& reply, const char* prefix);
-
-// A decimal integer field: leading blanks, a sign and digits; what follows is ignored. Empty or
-// unreadable text, or a number outside the int range, reads as 0.
-int fieldInt(const CString& field);
-// A decimal field as a double; unreadable text reads as 0.
-double fieldDouble(const CString& field);
-// The digit at the 0-based position, or -1 when there is none.
-int digitAt(const CString& reply, int position);
-
-// Eight hex digits of the IEEE-754 single bits of the value ("%08X"); 1.0 gives 3F800000.
-CString hexOfValue(double value);
-// The single whose bits the hexadecimal text holds, widened. Leading blanks are skipped and reading stops
-// at the first character that is not a hex digit (a trailing CR, say); no digits give 0. More than 32 bits
-// cannot be a single: NaN.
-double valueOfHex(std::string_view text);
-
-// Whether the text can go into a command line as one field: at most `maxLength` characters, none of them a
-// comma (which would start another field) or a control character (a line end would start another command).
-bool isSafeField(const CString& text, int maxLength);
-
-// Whether every value is a finite number.
-bool allFinite(const std::vector<double>& values);
-
-// value + 0.5, truncated, when the result fits between 0 and `limit`.
-std::optional<int> roundedWithin(double value, int limit);
+using driver_reply::allFinite;
+using driver_reply::beginsWith;
+using driver_reply::digitAt;
+using driver_reply::fieldDouble;
+using driver_reply::fieldInt;
+using driver_reply::hexOfValue;
+using driver_reply::isSafeField;
+using driver_reply::roundedWithin;
+using driver_reply::statusNumber;
+using driver_reply::valueOfHex;
 
 }  // namespace varo40

@@ -257,12 +257,13 @@ int ZeltVaro40::checkInstrumentState() {
 }
 
 bool ZeltVaro40::isWhiteDataValid(int method, int angle) const {
-    const WhiteReference* white = const_cast<ZeltVaro40*>(this)->getWhiteData(method, angle);
-    return white != nullptr && white->valid;
+    const WhiteCalibrationData* white = const_cast<ZeltVaro40*>(this)->getWhiteData(method, angle);
+    return white != nullptr && white->isValid();
 }
 
-ZeltVaro40::WhiteReference* ZeltVaro40::getWhiteData(int method, int angle) {
+WhiteCalibrationData* ZeltVaro40::getWhiteData(int method, int angle) {
     if (angle < 0 || angle > 2)
         return nullptr;
-    return &m_whiteData[method == kMethodReflective ? 0 : 1][static_cast<std::size_t>(angle)];
+    auto& perAngle = method == kMethodReflective ? m_whiteReflective : m_whiteOther;
+    return &perAngle[static_cast<std::size_t>(angle)];
 }

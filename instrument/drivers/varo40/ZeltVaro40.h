@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "ConcreteSensor.h"
+#include "LensCorrData.h"
+#include "LevelCorrData.h"
+#include "NdCorrData.h"
+#include "UserCalData.h"
+#include "WavelengthCorrData.h"
+#include "WhiteCalibrationData.h"
 
 class CRegistryAccess;
 class CWinThread;
@@ -57,14 +63,16 @@ public:
     // The remote-measurement thread; its argument is the strategy.
     static UINT recvdataThread(LPVOID arguments);
 
-    // One white reference: the measured white divided by the reference white at each of the 401 points.
-    struct WhiteReference {
-        std::vector<double> factors = std::vector<double>(401, 1.0);
-        bool valid = false;
-    };
-    // The reference a white calibration of the method (1 reflective, any other transmissive) at the
-    // instrument's angle (0 to 2) fills; null for another angle.
-    WhiteReference* getWhiteData(int method, int angle);
+    // The white calibration of the method (1 reflective, any other transmissive) at the instrument's angle
+    // (0 to 2) that measurements are divided by and a white calibration fills; null for another angle.
+    WhiteCalibrationData* getWhiteData(int method, int angle);
+
+    // The calibration and correction records the user-calibration editor works on.
+    WavelengthCorrData* getWavelengthCorrData() { return &m_wavelengthCorrData; }
+    LevelCorrData* getLevelCorrData() { return &m_levelCorrData; }
+    UserCalData* getUserCalData() { return &m_userCalData; }
+    NdCorrData* getNdCorrData() { return &m_ndCorrData; }
+    LensCorrData* getLensCorrData() { return &m_lensCorrData; }
 
     // The calibration mode of the settings; the flag form codes wavelength 1, ND 2 and level 4 as the
     // channel modes 5, 9, 21, 4, 22, 23, 24.
@@ -186,8 +194,8 @@ private:
     void CalbMeasurementData(MeasuringData& data);
     void CalbRefMeasurementData(MeasuringData& data);
     void CalbTraMeasurementData(MeasuringData& data);
-    void divideByWhite(MeasuringData& data, const WhiteReference& white);
-    int runWhiteCalibrationDialog(WhiteReference& white);
+    void divideByWhite(MeasuringData& data, const WhiteCalibrationData& white);
+    int runWhiteCalibrationDialog(WhiteCalibrationData& white);
 
     // One round of the remote thread; false when it is to end.
     bool pollRemote();
@@ -216,8 +224,14 @@ private:
     bool m_doWhiteCalb = false;
     int m_romNumber = 0;
     bool m_measurementCancel = false;
-    // Per method (reflective, transmissive) and angle.
-    std::array<std::array<WhiteReference, 3>, 2> m_whiteData;
+    // Per angle, for the reflective method and for the others.
+    std::array<WhiteCalibrationData, 3> m_whiteReflective;
+    std::array<WhiteCalibrationData, 3> m_whiteOther;
+    WavelengthCorrData m_wavelengthCorrData;
+    LevelCorrData m_levelCorrData;
+    UserCalData m_userCalData;
+    NdCorrData m_ndCorrData;
+    LensCorrData m_lensCorrData;
     // The remote thread and its arguments; the thread object is kept until the thread has ended.
     std::unique_ptr<CWinThread> m_remoteThread;
     HWND m_threadMainWindow = nullptr;

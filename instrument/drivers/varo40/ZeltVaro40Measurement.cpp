@@ -197,22 +197,25 @@ void ZeltVaro40::CalbMeasurementData(MeasuringData& data) {
 }
 
 void ZeltVaro40::CalbRefMeasurementData(MeasuringData& data) {
-    if (const WhiteReference* white = getWhiteData(kMethodReflective, m_mesAng); white != nullptr && white->valid)
+    if (const WhiteCalibrationData* white = getWhiteData(kMethodReflective, m_mesAng);
+        white != nullptr && white->isValid())
         divideByWhite(data, *white);
 }
 
 void ZeltVaro40::CalbTraMeasurementData(MeasuringData& data) {
     if (setupStatus.getMeasurementMethod() != kMethodTransmissive)
         return;
-    if (const WhiteReference* white = getWhiteData(kMethodTransmissive, m_mesAng); white != nullptr && white->valid)
+    if (const WhiteCalibrationData* white = getWhiteData(kMethodTransmissive, m_mesAng);
+        white != nullptr && white->isValid())
         divideByWhite(data, *white);
 }
 
-void ZeltVaro40::divideByWhite(MeasuringData& data, const WhiteReference& white) {
+void ZeltVaro40::divideByWhite(MeasuringData& data, const WhiteCalibrationData& white) {
     // Percent of the white standard at each wavelength.
-    const std::size_t points = std::min(data.values.size(), white.factors.size());
+    const std::vector<double>& factors = white.getFactors();
+    const std::size_t points = std::min(data.values.size(), factors.size());
     for (std::size_t i = 0; i < points; ++i)
-        data.values[i] = data.values[i] / white.factors[i] * kPercent;
+        data.values[i] = data.values[i] / factors[i] * kPercent;
 }
 
 int ZeltVaro40::doWhiteCalibration() {
@@ -220,7 +223,7 @@ int ZeltVaro40::doWhiteCalibration() {
     if (result != kResultOk)
         return result;
     const int method = setupStatus.getMeasurementMethod() == kMethodReflective ? kMethodReflective : kMethodTransmissive;
-    WhiteReference* white = getWhiteData(method, m_mesAng);
+    WhiteCalibrationData* white = getWhiteData(method, m_mesAng);
     // The dialog's own measurements must pass while no white reference is valid yet.
     m_doWhiteCalb = true;
     const int end = runWhiteCalibrationDialog(*white);
@@ -228,7 +231,7 @@ int ZeltVaro40::doWhiteCalibration() {
     return end;
 }
 
-int ZeltVaro40::runWhiteCalibrationDialog(WhiteReference& /*white*/) {
+int ZeltVaro40::runWhiteCalibrationDialog(WhiteCalibrationData& /*white*/) {
     // TODO(white calibration): the "White Calibration" dialog measures the white standard into the given
     // reference; until it exists the calibration ends as if cancelled.
     DriverResourceScope resources;

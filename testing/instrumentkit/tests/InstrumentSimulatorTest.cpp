@@ -125,4 +125,30 @@ TEST(InstrumentSimulator, StopsWhileALateAnswerIsPending) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(InstrumentSimulator, UnpluggingHangsUpTheHostAndRemovesTheDevice) {
+    FunctionModel model([](const std::string&) { return InstrumentSimulator::line("OK00"); });
+    InstrumentSimulator sim(model);
+    const std::string path = sim.devicePath();
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    // The instrument would answer late; the cable is pulled while the host waits.
+    sim.injectFault(Fault::lateReply(std::chrono::seconds(30)));
+    ASSERT_EQ(::write(fd, "A\r\n", 3), 3);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (sim.commands().empty() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    sim.unplug();
+
+    pollfd host{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&host, 1, 2000), 1);
+    EXPECT_NE(host.revents & POLLHUP, 0);
+    char byte = 0;
+    EXPECT_LE(::read(fd, &byte, 1), 0);  // a hang-up, never the late answer
+    EXPECT_TRUE(sim.isUnplugged());
+    EXPECT_EQ(sim.commands(), (std::vector<std::string>{"A"}));
+    ::close(fd);
+    EXPECT_NE(::access(path.c_str(), F_OK), 0);
+}
+
 }  // namespace

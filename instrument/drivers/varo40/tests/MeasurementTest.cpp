@@ -29,10 +29,10 @@ protected:
     // Method 1 with a white reference of 0.5 at every point of the instrument's angle (2).
     void reflectiveWithWhiteOfOneHalf() {
         strategy().setMeasurementType(1);
-        ZeltVaro40::WhiteReference* white = strategy().getWhiteData(1, 2);
+        WhiteCalibrationData* white = strategy().getWhiteData(1, 2);
         ASSERT_NE(white, nullptr);
-        white->factors.assign(kPoints, 0.5);
-        white->valid = true;
+        white->setFactors(std::vector<double>(kPoints, 0.5));
+        white->setValid(true);
     }
 
     // The simulator's default spectrum: 0.001 × (i + 1) as singles.

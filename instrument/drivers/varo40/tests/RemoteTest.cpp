@@ -56,9 +56,9 @@ protected:
 TEST_F(RemoteTest, KeyPressGivesOneNotificationAndTheThreadWaitsForApproval) {
     // Method 1 with a valid white reference: a remote result still carries the spectrum as sent.
     strategy().setMeasurementType(1);
-    ZeltVaro40::WhiteReference* white = strategy().getWhiteData(1, 2);
-    white->factors.assign(kPoints, 0.5);
-    white->valid = true;
+    WhiteCalibrationData* white = strategy().getWhiteData(1, 2);
+    white->setFactors(std::vector<double>(kPoints, 0.5));
+    white->setValid(true);
 
     ASSERT_EQ(strategy().remoteMeasure(), 0);
     EXPECT_TRUE(keyArmedOnInstrument());

@@ -1,4 +1,4 @@
-#include "Varo40Reply.h"
+#include "DriverReply.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 
 #include "win32/Locale.h"
 
-namespace varo40 {
+namespace driver_reply {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool allFinite(const std::vector<double>& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-}  // namespace varo40
+}  // namespace driver_reply

@@ -1,0 +1,5 @@
+#include "LensCorrData.h"
+
+LensCorrData::LensCorrData() = default;
+
+LensCorrData::~LensCorrData() = default;

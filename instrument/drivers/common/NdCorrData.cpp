@@ -1,0 +1,5 @@
+#include "NdCorrData.h"
+
+NdCorrData::NdCorrData() = default;
+
+NdCorrData::~NdCorrData() = default;

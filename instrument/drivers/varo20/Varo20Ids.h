@@ -1,0 +1,57 @@
+#pragma once
+// Numbers and texts of the Varo-20 driver: error codes, string ids of its own table, commands, waits.
+
+#include "win32/WinTypes.h"
+
+namespace zeltvaro20 {
+
+// Error codes kept in the InstrumentState besides the instrument's own "ER" numbers.
+constexpr int kNoError = 200;        // 200 + nn is the warning "OK" nn
+constexpr int kErrorBusy = 2;        // "ER02": measuring
+constexpr int kErrorCommand = 16;    // "ER16": the instrument wants remote mode and the service command again
+constexpr int kErrorNoResponse = 99;
+
+// The instrument's product code in its identification.
+constexpr const char* kProductCode = "1892-100";
+constexpr int kSerialLength = 7;
+
+// The model's name, also the registry section of its settings.
+constexpr const char* kModelName = "Varo-20";
+constexpr const char* kApplicationKey = "Lumetra";
+constexpr const char* kSectionCommon = "Common";
+// The USB driver library under which Portavel lists the bodies.
+constexpr const char* kUsbLibraryName = "zeltvaro20.dll";
+
+// The service command the instrument needs after remote mode; a setting, so that it is not built in.
+constexpr const char* kValueServiceCode = "ServiceCode";
+constexpr const char* kDefaultServiceCode = "jig,7350";
+constexpr int kMaxServiceCodeLength = 32;
+
+// Commands, without their line end.
+constexpr const char* kCommandRemote = "RMT,%d";
+constexpr const char* kCommandIdentify = "IDR";
+constexpr const char* kLineEnd = "\r\n";
+
+// Every exchange is handed this time-out; the connection's own time-out is what applies.
+constexpr int kTimeout = 10;
+
+// Waits, in milliseconds.
+constexpr DWORD kSettleAfterIndexMs = 200;   // after choosing a body, and after opening it
+constexpr DWORD kRemoteSettleMs = 50;        // after re-entering remote mode
+constexpr DWORD kBusyRetryMs = 100;          // between repetitions while the instrument measures
+constexpr ULONGLONG kBusyLimitMs = 30000;    // how long an instrument may stay busy before it counts as failed
+
+// Strings of the driver's own table.
+constexpr UINT kStringLanguage = 11775;      // "Japan" forces the luminance unit to cd/m2 at connect
+constexpr const char* kLanguageJapan = "Japan";
+
+// Dialogs and their controls.
+constexpr UINT kDialogSelectBody = 2401;
+constexpr int kComboBody = 2402;
+
+// Measurement methods.
+constexpr int kMethodReflective = 1;
+constexpr int kMethodTransmissive = 2;
+constexpr int kMethodLightSource = 3;
+
+}  // namespace zeltvaro20

@@ -1,0 +1,58 @@
+#pragma once
+// A Varo-20 strategy talking to simulated bodies over pseudo-terminals, with its registry in a fresh home
+// folder, the platform clock driven by hand (the driver's waits cost no time and can be read back) and
+// the scripted operator at the dialogs. The strategy is built directly (not through getInstance), so that
+// each test has its own.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempHome.h"
+#include "ZeltVaro20Pro.h"
+#include "mfc/AfxMessageBox.h"
+#include "portavel/HostConnection.h"
+#include "ui/ScriptedOperator.h"
+#include "varo20/Varo20Simulator.h"
+#include "win32/Clock.h"
+
+class Varo20UnderTest : public ZeltVaro20Pro {
+public:
+    bool isPortOpen() const { return connection->isOpen(); }
+    bool errorsVisible() const { return errorVisible; }
+    HostConnection& link() { return *connection; }
+    static std::vector<int> codesOf(CapIterator* list);
+};
+
+class Varo20Test : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Attaches that many bodies (serials 40000011, 40000022, ...) and builds the strategy anew.
+    void attach(int count);
+    // One body attached and connected; its exchanges so far and the message boxes forgotten.
+    void connectOne();
+    void createStrategy();
+
+    varo20sim::Varo20Simulator& body(int index = 0) { return *m_bodies.at(static_cast<std::size_t>(index)); }
+    std::vector<std::string> transcript(int index = 0) { return body(index).kit().transcriptLines(); }
+    std::vector<std::string> commands(int index = 0) { return body(index).kit().commands(); }
+    void forget();  // the transcripts and message boxes so far
+    static std::vector<std::string> messageBoxTexts();
+
+    Varo20UnderTest& strategy() { return *m_strategy; }
+    win32::ManualClock& clock() { return m_clock; }
+    ui::ScriptedOperator& person() { return m_operator; }
+
+private:
+    testing_support::TempHome m_home{"varo20-test"};
+    win32::ManualClock m_clock;
+    win32::ScopedClock m_clockInstalled{m_clock};
+    ui::ScriptedOperator m_operator;
+    ui::ScopedOperator m_operatorInstalled{m_operator};
+    std::vector<std::unique_ptr<varo20sim::Varo20Simulator>> m_bodies;
+    std::unique_ptr<Varo20UnderTest> m_strategy;
+};

@@ -1,0 +1,193 @@
+// The grid window: construction, its window class, the parameter object, cell controls and the routing
+// of window messages to the grid's handlers.
+
+#include "grid/CGXGridWnd.h"
+
+#include <mutex>
+
+#include "grid/CGXCheckBox.h"
+#include "grid/CGXControl.h"
+#include "grid/CGXEditControl.h"
+#include "grid/CGXStatic.h"
+#include "mfc/MessageMap.h"
+#include "ui/GridInput.h"
+#include "win32/MouseKeys.h"
+#include "win32/ScrollBars.h"
+#include "win32/VirtualKeys.h"
+
+IMPLEMENT_DYNCREATE(CGXGridWnd, CWnd)
+
+namespace {
+
+const UINT kCellQueryMessage = RegisterWindowMessage(ui::kGridCellQueryMessage);
+
+}  // namespace
+
+void GXInit() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASS wndClass;
+        wndClass.lpfnWndProc = &DefWindowProc;
+        wndClass.lpszClassName = GX_WNDCLASS;
+        RegisterClass(&wndClass);
+    });
+}
+
+CGXGridWnd::CGXGridWnd() { GXInit(); }
+
+CGXGridWnd::~CGXGridWnd() {
+    m_pCurrentControl = nullptr;
+    m_controls.clear();
+    if (m_bOwnParam) delete m_pParam;
+    m_pParam = nullptr;
+}
+
+BOOL CGXGridWnd::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    if (!CWnd::Create(GX_WNDCLASS, "", dwStyle, rect, pParentWnd, nID)) return FALSE;
+    if (!m_pParam) Initialize();
+    return TRUE;
+}
+
+void CGXGridWnd::Initialize() {
+    if (!m_pParam) SetParam(new CGXGridParam, TRUE);
+    if (!GetRegisteredControl(GX_IDS_CTRL_EDIT)) RegisterControl(GX_IDS_CTRL_EDIT, new CGXEditControl(this));
+    if (!GetRegisteredControl(GX_IDS_CTRL_STATIC)) RegisterControl(GX_IDS_CTRL_STATIC, new CGXStatic(this));
+    if (!GetRegisteredControl(GX_IDS_CTRL_CHECKBOX)) RegisterControl(GX_IDS_CTRL_CHECKBOX, new CGXCheckBox(this));
+    InitialUpdate();
+}
+
+void CGXGridWnd::InitialUpdate() {}
+
+void CGXGridWnd::SetParam(CGXGridParam* pParam, BOOL bMustDelete) {
+    if (pParam == m_pParam) {
+        m_bOwnParam = bMustDelete;
+        return;
+    }
+    ForgetCurrentControl();
+    if (m_bOwnParam) delete m_pParam;
+    m_pParam = pParam;
+    m_bOwnParam = bMustDelete;
+}
+
+void CGXGridWnd::RegisterControl(WORD nID, CGXControl* pControl) {
+    if (!pControl) return;
+    auto& slot = m_controls[nID];
+    if (slot.get() == m_pCurrentControl) m_pCurrentControl = nullptr;
+    slot.reset(pControl);
+}
+
+CGXControl* CGXGridWnd::GetRegisteredControl(WORD nID) const {
+    const auto found = m_controls.find(nID);
+    return found == m_controls.end() ? nullptr : found->second.get();
+}
+
+CGXControl* CGXGridWnd::GetControl(ROWCOL nRow, ROWCOL nCol) {
+    if (!m_pParam) return nullptr;
+    if (IsCurrentCell(nRow, nCol) && m_pCurrentControl) return m_pCurrentControl;
+    CGXStyle style;
+    ComposeStyleRowCol(nRow, nCol, &style);
+    // Header cells show their text and are not edited.
+    const WORD id = (nRow < 1 || nCol < 1) && !style.GetIncludeControl() ? GX_IDS_CTRL_STATIC : style.GetControl();
+    CGXControl* control = GetRegisteredControl(id);
+    return control ? control : GetRegisteredControl(GX_IDS_CTRL_EDIT);
+}
+
+CGXControl* CGXGridWnd::GetCurrentCellControl() { return m_pCurrentControl; }
+
+void CGXGridWnd::ForgetCurrentControl() {
+    if (m_pCurrentControl) m_pCurrentControl->SetActive(FALSE);
+    m_pCurrentControl = nullptr;
+}
+
+BOOL CGXGridWnd::LockUpdate(BOOL bLock) {
+    const BOOL previous = m_bLockUpdate;
+    m_bLockUpdate = bLock ? TRUE : FALSE;
+    return previous;
+}
+
+void CGXGridWnd::Redraw(UINT) {
+    ++m_nRedraws;
+    if (m_hWnd) Invalidate();
+}
+
+void CGXGridWnd::Changed(UINT flags) {
+    if (m_bLockUpdate || (flags & GX_INVALIDATE)) return;
+    Redraw();
+}
+
+void CGXGridWnd::PostNcDestroy() {
+    CWnd::PostNcDestroy();
+    OnDestroyed();
+}
+
+void CGXGridWnd::OnDestroyed() {
+    if (m_bAutoDelete) delete this;
+}
+
+BOOL CGXGridWnd::ShowGridScrollBar(int nBar, BOOL bShow) { return m_hWnd ? ::ShowScrollBar(m_hWnd, nBar, bShow) : FALSE; }
+
+LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kCellQueryMessage) return OnCellQuery(lParam);
+    LRESULT result = 0;
+    // Handlers of derived grids' message maps come first; what they leave goes to the grid.
+    if (OnWndMsg(message, wParam, lParam, &result)) return result;
+    const CPoint point(static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))),
+                       static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam))));
+    const UINT repeat = LOWORD(static_cast<DWORD_PTR>(lParam));
+    const UINT keyFlags = HIWORD(static_cast<DWORD_PTR>(lParam));
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnGridLButtonDown(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnGridMouseMove(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_LBUTTONUP:
+        OnGridLButtonUp(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        OnGridButton(message, static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_KEYDOWN:
+        OnGridKeyDown(static_cast<UINT>(wParam), repeat, keyFlags);
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_SHIFT) m_bShiftDown = FALSE;
+        if (wParam == VK_CONTROL) m_bControlDown = FALSE;
+        return DefWindowProc(message, wParam, lParam);
+    case WM_SYSKEYDOWN:
+        if (OnSysKeyDown(static_cast<UINT>(wParam), repeat, keyFlags)) return 0;
+        return DefWindowProc(message, wParam, lParam);
+    case WM_CHAR:
+        OnGridChar(static_cast<UINT>(wParam), repeat, keyFlags);
+        return 0;
+    case WM_VSCROLL:
+        OnGridScroll(SB_VERT, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
+        return 0;
+    case WM_HSCROLL:
+        OnGridScroll(SB_HORZ, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SIZE:
+        // A smaller window shows less: the current top row and left column stay.
+        return DefWindowProc(message, wParam, lParam);
+    default:
+        break;
+    }
+    return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CGXGridWnd::OnCellQuery(LPARAM lParam) {
+    auto* query = reinterpret_cast<ui::GridCellQuery*>(lParam);
+    if (!query || !m_pParam || query->row > GetRowCount() || query->col > GetColCount()) return FALSE;
+    if (query->bringIntoView && !IsCellVisible(query->row, query->col)) ScrollCellInView(query->row, query->col);
+    RECT rect;
+    query->shown = GetCellRect(query->row, query->col, rect);
+    if (query->shown) query->rect = rect;
+    return TRUE;
+}

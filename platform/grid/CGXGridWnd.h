@@ -1,0 +1,305 @@
+#pragma once
+// CGXGridWnd: a grid window. It shows (as a model: nothing is drawn) rows and columns of cells whose
+// values and looks are styles, with header row 0 and header column 0, frozen and hidden rows and columns,
+// covered and merged cells, a current cell with its cell control and editing cycle, a selection of ranges,
+// formulas and the text of ranges. Dialog templates place it as a control of window class "GXWND".
+//
+// The grid calls its hooks (the virtual On... members) in shown coordinates; derived grids override them.
+// Read-only: the grid's read-only lock and a cell's read-only style keep the operator from changing cells;
+// the program always can.
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "grid/CGXGridParam.h"
+#include "grid/CGXRange.h"
+#include "grid/CGXStyle.h"
+#include "mfc/CArray.h"
+#include "mfc/CDWordArray.h"
+#include "mfc/CWnd.h"
+
+class CFile;
+class CGXControl;
+
+using CRowColArray = CDWordArray;
+
+// The window class of grid controls in dialog templates.
+constexpr const char* GX_WNDCLASS = "GXWND";
+// Registers the window class and the grid's defaults; safe to call again.
+void GXInit();
+
+class CGXGridWnd : public CWnd {
+    DECLARE_DYNCREATE(CGXGridWnd)
+public:
+    CGXGridWnd();
+    ~CGXGridWnd() override;
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // Makes the parameter object when there is none, registers the standard cell controls and runs
+    // InitialUpdate. A grid subclassed onto a dialog control calls it after SubclassDlgItem.
+    void Initialize();
+    // Called by Initialize once the grid has its parameter object.
+    virtual void InitialUpdate();
+
+    CGXGridParam* GetParam() const { return m_pParam; }
+    // The grid deletes the object with itself when bMustDelete.
+    void SetParam(CGXGridParam* pParam, BOOL bMustDelete = TRUE);
+    // The grid object deletes itself once its window is gone.
+    void SetAutoDelete(BOOL bAutoDelete) { m_bAutoDelete = bAutoDelete; }
+
+    // ---- Rows and columns (CGXGridWndLayout.cpp) ----
+    ROWCOL GetRowCount() const;
+    ROWCOL GetColCount() const;
+    BOOL SetRowCount(ROWCOL nRows, UINT flags = GX_UPDATENOW);
+    BOOL SetColCount(ROWCOL nCols, UINT flags = GX_UPDATENOW);
+    // Inserts before nRow (which may be one past the last); rows behind move along with their styles.
+    BOOL InsertRows(ROWCOL nRow, ROWCOL nCount, UINT flags = GX_UPDATENOW);
+    BOOL InsertCols(ROWCOL nCol, ROWCOL nCount, UINT flags = GX_UPDATENOW);
+    BOOL RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, UINT flags = GX_UPDATENOW);
+    BOOL RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, UINT flags = GX_UPDATENOW);
+
+    // Header rows (row 0 and those after it) and frozen rows (the header rows and those after them that do
+    // not scroll); the same for columns. nFrozenRows counts rows from row 1.
+    BOOL SetFrozenRows(ROWCOL nFrozenRows, ROWCOL nHeaderRows = 0, UINT flags = GX_UPDATENOW);
+    BOOL SetFrozenCols(ROWCOL nFrozenCols, ROWCOL nHeaderCols = 0, UINT flags = GX_UPDATENOW);
+    ROWCOL GetFrozenRows() const { return m_nFrozenRows; }
+    ROWCOL GetFrozenCols() const { return m_nFrozenCols; }
+    ROWCOL GetHeaderRows() const { return m_nHeaderRows; }
+    ROWCOL GetHeaderCols() const { return m_nHeaderCols; }
+
+    // Sizes in pixels at zoom 100; the Get functions answer the shown size (zoomed, 0 when hidden).
+    BOOL SetRowHeight(ROWCOL nFromRow, ROWCOL nToRow, int nHeight, UINT flags = GX_UPDATENOW);
+    BOOL SetColWidth(ROWCOL nFromCol, ROWCOL nToCol, int nWidth, UINT flags = GX_UPDATENOW);
+    int GetRowHeight(ROWCOL nRow) const;
+    int GetColWidth(ROWCOL nCol) const;
+    void SetDefaultRowHeight(int nHeight);
+    void SetDefaultColWidth(int nWidth);
+    int GetDefaultRowHeight() const;
+    int GetDefaultColWidth() const;
+    // Each column gets the width of its widest shown text (and at least the default width's quarter).
+    BOOL ResizeColWidthsToFit(const CGXRange& range, UINT flags = GX_UPDATENOW);
+
+    // pabHide, when given, holds one flag per row from nFromRow: hide or show that row.
+    BOOL HideRows(ROWCOL nFromRow, ROWCOL nToRow, BOOL bHide = TRUE, const CArray<BOOL, BOOL>* pabHide = nullptr,
+                  UINT flags = GX_UPDATENOW);
+    BOOL HideCols(ROWCOL nFromCol, ROWCOL nToCol, BOOL bHide = TRUE, const CArray<BOOL, BOOL>* pabHide = nullptr,
+                  UINT flags = GX_UPDATENOW);
+    BOOL IsRowHidden(ROWCOL nRow) const;
+    BOOL IsColHidden(ROWCOL nCol) const;
+
+    // ---- The visible area (CGXGridWndScroll.cpp) ----
+    // The first scrolling row and column on show; frozen rows and columns are always on show before them.
+    ROWCOL GetTopRow() const { return m_nTopRow; }
+    ROWCOL GetLeftCol() const { return m_nLeftCol; }
+    BOOL SetTopRow(ROWCOL nRow, UINT flags = GX_UPDATENOW);
+    BOOL SetLeftCol(ROWCOL nCol, UINT flags = GX_UPDATENOW);
+    // The last row and column that the window rectangle shows, wholly or in part.
+    ROWCOL GetLastVisibleRow() const;
+    ROWCOL GetLastVisibleCol() const;
+    BOOL IsCellVisible(ROWCOL nRow, ROWCOL nCol) const;
+    BOOL ScrollCellInView(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_UPDATENOW);
+    // The cell's rectangle in client coordinates (a covered range's whole rectangle); FALSE when not on show.
+    BOOL GetCellRect(ROWCOL nRow, ROWCOL nCol, RECT& rect) const;
+    // The cell under the point; FALSE outside every cell.
+    BOOL HitTest(CPoint point, ROWCOL& nRow, ROWCOL& nCol) const;
+    void SetZoom(int nZoom, UINT flags = GX_UPDATENOW);
+    int GetZoom() const { return m_nZoom; }
+    // Shows or hides a scroll bar (SB_HORZ, SB_VERT, SB_BOTH); the default records it on the window.
+    virtual BOOL ShowGridScrollBar(int nBar, BOOL bShow);
+
+    // ---- Cells (CGXGridWndCells.cpp) ----
+    // nType is kept for callers written against the kit's signature and has no effect.
+    BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mt = gxOverride, int nType = 0,
+                       UINT flags = GX_UPDATENOW);
+    BOOL SetValueRange(const CGXRange& range, LPCTSTR pszValue, GXModifyType mt = gxOverride, int nType = 0,
+                       UINT flags = GX_UPDATENOW);
+    BOOL SetValueRange(const CGXRange& range, double value, GXModifyType mt = gxOverride, int nType = 0,
+                       UINT flags = GX_UPDATENOW);
+    // A text that starts with "=" is a formula.
+    BOOL SetExpressionRowCol(ROWCOL nRow, ROWCOL nCol, LPCTSTR pszText, UINT flags = GX_UPDATENOW);
+    // The cells' own styles, or with bStyleOnly all but their values; row, column and table styles stay.
+    BOOL ClearCells(const CGXRange& range, BOOL bStyleOnly = FALSE, UINT flags = GX_UPDATENOW);
+    // The style the cell shows (table, column, row and cell styles combined).
+    BOOL ComposeStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle* pStyle) const;
+    // The value: for a formula its result in the stored form ("%.13g"), or its error text.
+    CString GetValueRowCol(ROWCOL nRow, ROWCOL nCol);
+    // The stored text, formulas as written.
+    CString GetExpressionRowCol(ROWCOL nRow, ROWCOL nCol) const;
+    // The text the cell shows: numbers with their format, places and the user's decimal separator,
+    // texts with "\\" as one backslash, formulas as their result or error text; empty for a cell hidden
+    // under a covered range.
+    CString GetShownText(ROWCOL nRow, ROWCOL nCol);
+
+    // Covered cells: the range shows as one cell, its top left cell's.
+    BOOL SetCoveredCellsRowCol(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight, UINT flags = GX_UPDATENOW);
+    BOOL GetCoveredCellsRowCol(ROWCOL nRow, ROWCOL nCol, CGXRange& range) const;
+    // Merged cells: neighbours with the same shown text whose merge value allows it show as one cell.
+    BOOL GetMergedCellsRowCol(ROWCOL nRow, ROWCOL nCol, CGXRange& range);
+
+    // A cell whose stored text starts with "=".
+    BOOL IsFormulaCell(ROWCOL nRow, ROWCOL nCol) const;
+
+    // ---- Cell controls ----
+    // The grid owns the control from now on; registering an id again replaces the control.
+    void RegisterControl(WORD nID, CGXControl* pControl);
+    CGXControl* GetRegisteredControl(WORD nID) const;
+    // The control of the cell's style, initialised for the cell when it is the current cell.
+    CGXControl* GetControl(ROWCOL nRow, ROWCOL nCol);
+    CGXControl* GetCurrentCellControl();
+
+    // ---- Current cell and editing (CGXGridWndEditing.cpp) ----
+    // Leaving the old cell asks its control to validate (ValidateCurrentCell) and store; FALSE when the
+    // old cell refused to be left or the new one is outside the grid.
+    BOOL SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_SCROLLINVIEW | GX_UPDATENOW);
+    BOOL GetCurrentCell(ROWCOL& nRow, ROWCOL& nCol) const;
+    BOOL IsCurrentCell(ROWCOL nRow, ROWCOL nCol) const;
+    void ResetCurrentCell();
+    BOOL IsActiveCurrentCell();
+    // Validates and stores the current cell's edited value without moving; FALSE when refused.
+    BOOL TransferCurrentCell();
+    // Ends editing of the current cell without storing.
+    void CancelEdit();
+    // The grid's key processing, which cell controls hand keys to (Tab, Return, Escape, arrows, pages).
+    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
+
+    void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
+    BOOL IsReadOnly() const { return m_bReadOnly; }
+    // The cell may be changed by the operator.
+    BOOL IsCellEditable(ROWCOL nRow, ROWCOL nCol);
+
+    // ---- Selection (CGXGridWndSelection.cpp) ----
+    BOOL SelectRange(const CGXRange& range, BOOL bSelect = TRUE, BOOL bUpdate = TRUE);
+    void DeselectAll(BOOL bUpdate = TRUE) { SelectRange(CGXRange().SetTable(), FALSE, bUpdate); }
+    // The selected ranges, in selection order; with bCanUseCurrentCell and nothing selected, the current cell.
+    BOOL GetSelectedRanges(CGXRangeList& ranges, BOOL bCanUseCurrentCell = FALSE) const;
+    // The rows of the selection, in selection order, each once; bRangeRowsOnly takes only whole-row ranges
+    // (and the table's rows).
+    ROWCOL GetSelectedRows(CRowColArray& awRows, BOOL bRangeRowsOnly = FALSE, BOOL bCanUseCurrentCell = FALSE) const;
+    BOOL IsCellSelected(ROWCOL nRow, ROWCOL nCol) const;
+
+    // ---- Text (CGXGridWndText.cpp) ----
+    // Writes the range's shown texts: rows as lines ended by CR LF, cells joined by the copy separator, a
+    // single cell as its bare text. Hidden rows and columns are left out; a covered range's text stands in
+    // its top left cell, its other cells are empty.
+    BOOL CopyRangeText(CFile& file, const CGXRange& range);
+    CString GetRangeText(const CGXRange& range);
+    // The text a copy of the selection puts on the clipboard: the union of the selected ranges (the
+    // current cell when nothing is selected) as CopyRangeText writes it.
+    CString GetCopyText();
+    void SetCopySeparator(LPCTSTR pszSeparator) { m_copySeparator = pszSeparator; }
+    const CString& GetCopySeparator() const { return m_copySeparator; }
+
+    // ---- Drawing (there is no screen: redraws are counted on the window) ----
+    // Holds back redrawing; returns the previous state.
+    BOOL LockUpdate(BOOL bLock = TRUE);
+    BOOL IsLockUpdate() const { return m_bLockUpdate; }
+    void Redraw(UINT flags = GX_INVALIDATE);
+
+    // ---- Hooks, in shown coordinates ----
+    // Mouse hits on cells (nHitState GX_HITSTART, GX_HITMOVE, GX_HITEND); FALSE stops the grid's own handling.
+    virtual BOOL OnLButtonHitCell(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
+                                  UINT flags, WORD nHitState);
+    virtual BOOL OnMButtonHitCell(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
+                                  UINT flags, WORD nHitState);
+    virtual BOOL OnRButtonHitCell(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
+                                  UINT flags, WORD nHitState);
+    // The selection changed: pChangedRect is the changed range, null when the selection was removed.
+    virtual void OnChangedSelection(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL bKey);
+    // The right button was released on a cell.
+    virtual BOOL OnRButtonClickedCell(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point);
+    // The operator starts to drag the selection; FALSE suppresses the grid's own dragging.
+    virtual BOOL OnBeginDragSelection(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol);
+    // A selection starts at the cell; FALSE refuses it.
+    virtual BOOL OnSelectionBegin(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point);
+    virtual void OnTopRowMoved(ROWCOL nNewTopRow);
+    virtual void OnLeftColMoved(ROWCOL nNewLeftCol);
+    // Key down and system key down while the grid has the focus; TRUE when handled. The defaults are the
+    // grid's own key handling (HandleGridKey) and no handling (OnSysKeyDown).
+    virtual BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual BOOL OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The editing cycle.
+    virtual BOOL OnCellEditBegin(ROWCOL nRow, ROWCOL nCol);
+    virtual void OnCellTextChanged(ROWCOL nRow, ROWCOL nCol);
+    virtual BOOL ValidateCurrentCell(ROWCOL nRow, ROWCOL nCol);
+    virtual BOOL OnCellEditEnd(ROWCOL nRow, ROWCOL nCol);
+    // A key the cell's control refused; the default beeps.
+    virtual void OnInvalidKeyPressed(ROWCOL nRow, ROWCOL nCol, UINT nChar);
+    // The window is gone; the default deletes a grid set to delete itself.
+    virtual void OnDestroyed();
+
+    // How often the grid was redrawn (Redraw, or a change shown at once while not held back).
+    int m_nRedraws = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+    // Changes were made: redraw now unless held back or flags say only invalidate.
+    void Changed(UINT flags);
+    // Ends editing and forgets the control's cell, after a structural change moved cells around.
+    void ForgetCurrentControl();
+
+private:
+    friend class CGXControl;
+    class FormulaCells;
+
+    // Messages.
+    void OnGridLButtonDown(UINT nFlags, CPoint point);
+    void OnGridMouseMove(UINT nFlags, CPoint point);
+    void OnGridLButtonUp(UINT nFlags, CPoint point);
+    void OnGridButton(UINT message, UINT nFlags, CPoint point);
+    void OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnGridScroll(int nBar, UINT nSBCode, UINT nPos);
+    LRESULT OnCellQuery(LPARAM lParam);
+
+    // Selection helpers.
+    void ChangeSelection(const CGXRange* pChanged, BOOL bIsDragging, BOOL bKey);
+    void ExtendLastRange(ROWCOL nRow, ROWCOL nCol);
+    // Moves the current cell by keys (with Shift the selection grows).
+    BOOL MoveCurrentCellBy(int dRow, int dCol, BOOL bExtend);
+    CGXRange RangeOfHit(ROWCOL nRow, ROWCOL nCol) const;
+    // The formula's value, or FALSE with the error text the cell shows.
+    BOOL ComputeFormula(ROWCOL nRow, ROWCOL nCol, const CString& formula, double& value, CString& error);
+    // The first row or column at or after n (backwards when step < 0) that is shown; GX_INVALID when none.
+    ROWCOL NextShownRow(ROWCOL nRow, int step) const;
+    ROWCOL NextShownCol(ROWCOL nCol, int step) const;
+    void TopRowChanged(ROWCOL nOldTop);
+    void LeftColChanged(ROWCOL nOldLeft);
+    int ZoomedSize(int size) const;
+
+    CGXGridParam* m_pParam = nullptr;
+    BOOL m_bOwnParam = FALSE;
+    BOOL m_bAutoDelete = FALSE;
+    ROWCOL m_nFrozenRows = 0;
+    ROWCOL m_nFrozenCols = 0;
+    ROWCOL m_nHeaderRows = 0;
+    ROWCOL m_nHeaderCols = 0;
+    ROWCOL m_nTopRow = 1;
+    ROWCOL m_nLeftCol = 1;
+    int m_nZoom = 100;
+    BOOL m_bReadOnly = FALSE;
+    BOOL m_bLockUpdate = FALSE;
+    // Shift and Ctrl as the key messages the grid received left them.
+    BOOL m_bShiftDown = FALSE;
+    BOOL m_bControlDown = FALSE;
+    CString m_copySeparator = "\t";
+
+    ROWCOL m_nCurrentRow = GX_INVALID;
+    ROWCOL m_nCurrentCol = GX_INVALID;
+    CGXControl* m_pCurrentControl = nullptr;
+    std::map<WORD, std::unique_ptr<CGXControl>> m_controls;
+
+    // The mouse: where the left button went down and what it is doing.
+    enum class Tracking { none, selecting, dragging, pending };
+    Tracking m_tracking = Tracking::none;
+    ROWCOL m_nHitRow = GX_INVALID;
+    ROWCOL m_nHitCol = GX_INVALID;
+    // Where the selection being made started (mouse down, or the current cell when Shift began it).
+    ROWCOL m_nAnchorRow = GX_INVALID;
+    ROWCOL m_nAnchorCol = GX_INVALID;
+    BOOL m_bSelectionMoved = FALSE;
+    // Formula cells being computed, to find cycles.
+    std::set<std::pair<ROWCOL, ROWCOL>> m_computing;
+};

@@ -1,0 +1,98 @@
+#include "ui/GridInput.h"
+
+#include "win32/Focus.h"
+#include "win32/Messages.h"
+#include "win32/MouseKeys.h"
+#include "win32/Window.h"
+
+namespace ui {
+
+namespace {
+
+bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd); }
+
+LPARAM pointOf(const RECT& rect) {
+    const int x = (rect.left + rect.right) / 2;
+    const int y = (rect.top + rect.bottom) / 2;
+    return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+
+void mouse(HWND grid, UINT message, UINT keys, LPARAM point) { SendMessage(grid, message, keys, point); }
+
+}  // namespace
+
+bool findCell(HWND grid, DWORD row, DWORD col, RECT& rect) {
+    if (!usable(grid)) return false;
+    static const UINT query = RegisterWindowMessage(kGridCellQueryMessage);
+    GridCellQuery cell;
+    cell.row = row;
+    cell.col = col;
+    if (!SendMessage(grid, query, 0, reinterpret_cast<LPARAM>(&cell)) || !cell.shown) return false;
+    rect = cell.rect;
+    return true;
+}
+
+bool clickCell(HWND grid, DWORD row, DWORD col, UINT keys) {
+    RECT rect;
+    if (!findCell(grid, row, col, rect)) return false;
+    const LPARAM point = pointOf(rect);
+    SetFocus(grid);
+    mouse(grid, WM_LBUTTONDOWN, MK_LBUTTON | keys, point);
+    mouse(grid, WM_LBUTTONUP, keys, point);
+    return true;
+}
+
+bool doubleClickCell(HWND grid, DWORD row, DWORD col) {
+    if (!clickCell(grid, row, col)) return false;
+    RECT rect;
+    if (!findCell(grid, row, col, rect)) return false;
+    mouse(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, pointOf(rect));
+    mouse(grid, WM_LBUTTONUP, 0, pointOf(rect));
+    return true;
+}
+
+bool rightClickCell(HWND grid, DWORD row, DWORD col) {
+    RECT rect;
+    if (!findCell(grid, row, col, rect)) return false;
+    const LPARAM point = pointOf(rect);
+    SetFocus(grid);
+    mouse(grid, WM_RBUTTONDOWN, MK_RBUTTON, point);
+    mouse(grid, WM_RBUTTONUP, 0, point);
+    return true;
+}
+
+bool selectRows(HWND grid, DWORD first, DWORD last) {
+    RECT start;
+    if (!findCell(grid, first, 0, start)) return false;
+    SetFocus(grid);
+    mouse(grid, WM_LBUTTONDOWN, MK_LBUTTON, pointOf(start));
+    const int step = last >= first ? 1 : -1;
+    RECT over = start;
+    for (DWORD row = first; row != last;) {
+        row = static_cast<DWORD>(static_cast<long long>(row) + step);
+        if (!findCell(grid, row, 0, over)) break;
+        mouse(grid, WM_MOUSEMOVE, MK_LBUTTON, pointOf(over));
+    }
+    mouse(grid, WM_LBUTTONUP, 0, pointOf(over));
+    return true;
+}
+
+bool dragRows(HWND grid, DWORD first, DWORD target) {
+    RECT start;
+    RECT end;
+    if (!findCell(grid, first, 0, start)) return false;
+    SetFocus(grid);
+    mouse(grid, WM_LBUTTONDOWN, MK_LBUTTON, pointOf(start));
+    if (!findCell(grid, target, 0, end)) end = start;
+    mouse(grid, WM_MOUSEMOVE, MK_LBUTTON, pointOf(end));
+    mouse(grid, WM_LBUTTONUP, 0, pointOf(end));
+    return true;
+}
+
+bool typeInCell(HWND grid, DWORD row, DWORD col, const std::string& characters) {
+    if (!clickCell(grid, row, col)) return false;
+    for (unsigned char c : characters) SendMessage(GetFocus(), WM_CHAR, c, 1);
+    return true;
+}
+
+}  // namespace ui

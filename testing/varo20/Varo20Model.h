@@ -1,0 +1,64 @@
+#pragma once
+// The state of one simulated Varo-20 body and its answers to command lines: identity and ROM version,
+// remote mode and the service command, measuring settings, calibration channels and the instrument's own
+// options. Every answer is one line ending in CR LF that begins "OK" or "ER" and two digits; the reply
+// fields stand at the character positions the driver reads them from.
+//
+// Tests set the public state directly, under the simulator's model lock.
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "instrumentkit/InstrumentModel.h"
+
+namespace varo20sim {
+
+constexpr int kChannels = 21;  // calibration channels 0 to 20
+
+struct CalibrationChannel {
+    int modeDigit = 0;      // 0 none, 1 single, 2 matrix
+    int observerDigit = 0;  // 0 two degrees, 1 ten degrees, 2 and 3 the user observers
+    std::string id;         // as the instrument keeps it, blanks included
+};
+
+class Varo20Model : public instrumentkit::InstrumentModel {
+public:
+    std::string respond(const std::string& command) override;
+
+    // Identity: "IDR" answers product code, ROM field and serial number.
+    std::string productCode = "1892-100";
+    std::string romField = "110";
+    std::string serial = "40123456";
+    // The instrument answers "ER16" to everything but "RMT" while it is not in remote mode.
+    bool remoteMode = false;
+    // The service command the instrument takes, and whether it was given since remote mode began.
+    std::string serviceCode = "jig,7350";
+    bool serviceGiven = false;
+
+    // Measuring settings, as the instrument's digits.
+    int lensDigit = 0;
+    int areaDigit = 0;
+    int speedDigit = 0;
+    int manualSeconds = 1;
+    int syncDigit = 0;
+    int syncHundredthsHz = 6000;
+    int activeChannel = 0;
+    std::array<CalibrationChannel, kChannels> channels{};
+
+    // The instrument's own options, by the two letters of their commands ("CS", "OB", "LU", ...).
+    std::map<std::string, int> options{{"OB", 0}, {"LU", 0}};
+
+private:
+    std::string dispatch(const std::vector<std::string>& fields);
+    std::string settings(const std::vector<std::string>& fields);
+    std::string calibrationChannel(const std::vector<std::string>& fields);
+    std::string option(const std::vector<std::string>& fields);
+};
+
+// Replies.
+std::string okLine(const std::string& data = {});
+std::string errorLine(int number);
+
+}  // namespace varo20sim
