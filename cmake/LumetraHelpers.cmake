@@ -1,9 +1,11 @@
-include(GoogleTest)
 include(LumetraResources)
 include(LumetraDialogs)
+include(LumetraLayers)
+
+set(LUMETRA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumetraTestSuites.cmake)
 
 # lumetra_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program; every test becomes its own CTest entry.
+# One GoogleTest program; every test suite becomes its own CTest entry.
 function(lumetra_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -14,10 +16,18 @@ function(lumetra_add_test name)
       add_dependencies(${name} ${resource_library})
     endif()
   endforeach()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};LUMETRA_TEST_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+  # One CTest entry per test suite, found when CTest starts (cmake/LumetraTestSuites.cmake).
+  set(environment "QT_QPA_PLATFORM=offscreen;LUMETRA_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};LUMETRA_TEST_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(PROGRAM \"$<TARGET_FILE:${name}>\")
+set(PREFIX \"${name}\")
+set(WORKDIR \"${CMAKE_CURRENT_BINARY_DIR}\")
+set(ENVIRONMENT \"${environment}\")
+set(TIMEOUT 600)
+include(\"${LUMETRA_TEST_SUITES_SCRIPT}\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # lumetra_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -5,7 +5,7 @@
 
 #include "ItemCode.h"
 #include "ItemVocabularyTable.h"
-#include "VocabrixSession.h"
+#include "mfc/VocabrixSession.h"
 #include "VocabularyIds.h"
 
 using namespace tintoric;

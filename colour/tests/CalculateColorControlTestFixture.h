@@ -8,15 +8,15 @@
 
 #include "CalculateColorControl.h"
 #include "ItemIterator.h"
-#include "TempHome.h"
+#include "TempHomeTest.h"
 #include "win32/Locale.h"
 
-class CalculatorTest : public TempHome {
+class CalculatorTest : public testing_support::TempHomeTest {
 protected:
     void TearDown() override
     {
         setThreadLocale(LC_ALL, "C");
-        TempHome::TearDown();
+        TempHomeTest::TearDown();
     }
 };
 

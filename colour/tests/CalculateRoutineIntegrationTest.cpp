@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CalculateRoutine.h"
-#include "TempHome.h"
+#include "TempHomeTest.h"
 #include "WeightingTableProvider.h"
 #include "tables/ColourTables.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kD65 = 4;
 
-class Integration : public TempHome {
+class Integration : public testing_support::TempHomeTest {
 protected:
     CalculateRoutine routine;
 };

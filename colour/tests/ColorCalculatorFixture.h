@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ColorCalculator.h"
-#include "TempHome.h"
+#include "TempHomeTest.h"
 
-class ColorCalculatorFixture : public TempHome {
+class ColorCalculatorFixture : public testing_support::TempHomeTest {
 protected:
     static constexpr int kSample = 0;
     static constexpr int kTarget = 1;
@@ -20,13 +20,13 @@ protected:
 
     void SetUp() override
     {
-        TempHome::SetUp();
+        TempHomeTest::SetUp();
         engine = std::make_unique<ColorCalculator>();
     }
     void TearDown() override
     {
         engine.reset();
-        TempHome::TearDown();
+        TempHomeTest::TearDown();
     }
 
     // Light sources with the given white (the colour spaces of every slot use it).

@@ -8,7 +8,7 @@
 
 #include "CalculateRoutine.h"
 #include "CalculateRoutineLightSource.h"
-#include "TempHome.h"
+#include "TempHomeTest.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct GermanNumbers {
     const bool active;
 };
 
-class LightSourceDominant : public TempHome {
+class LightSourceDominant : public testing_support::TempHomeTest {
 protected:
     // Dominant wavelength by the locus table of the observer flag, against the given white.
     int domi(int flag, const double sample[3], const double white[3], double out[3]) const

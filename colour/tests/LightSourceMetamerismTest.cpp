@@ -10,7 +10,7 @@
 #include "CalculateRoutine.h"
 #include "CalculateRoutineLightSource.h"
 #include "LightSourceTestSupport.h"
-#include "TempHome.h"
+#include "TempHomeTest.h"
 
 using namespace lightsource_test;
 using tintoric::lightsource::MetamerismSamples;
@@ -43,7 +43,7 @@ std::string syntheticFile()
     return text;
 }
 
-class LightSourceMetamerism : public TempHome {
+class LightSourceMetamerism : public testing_support::TempHomeTest {
 protected:
     std::string write(const std::string& text) const
     {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TempHome.h"
+#include "TempHomeTest.h"
 #include "UserIlluminantStore.h"
 #include "WeightingTableProvider.h"
 
@@ -31,7 +31,7 @@ void appendNarrowName(Bytes& bytes, const std::string& name)
     bytes.insert(bytes.end(), name.begin(), name.end());
 }
 
-class UserIlluminants : public TempHome {
+class UserIlluminants : public testing_support::TempHomeTest {
 protected:
     std::string filePath() const { return (folder() / "UserIlluminant").string(); }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "TempHome.h"
+#include "TempHomeTest.h"
 #include "WeightingTableProvider.h"
 #include "tables/ColourTables.h"
 
@@ -23,7 +23,7 @@ struct Block1 {
     short result;
 };
 
-class Weighting : public TempHome {
+class Weighting : public testing_support::TempHomeTest {
 protected:
     Block10 block10(int observer, int illuminant)
     {

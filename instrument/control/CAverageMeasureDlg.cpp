@@ -11,6 +11,7 @@
 #include "DevoluxText.h"
 #include "FrameworkIds.h"
 #include "InstrumentId.h"
+#include "mfc/DialogMessagePump.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Clock.h"
@@ -328,20 +329,7 @@ LRESULT CAverageMeasureDlg::OnProgressPosition(WPARAM wParam, LPARAM /*lParam*/)
     return 0;
 }
 
-void CAverageMeasureDlg::PumpMessages() {
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            // The quit belongs to the application's own loop.
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        if (!::IsDialogMessage(m_hWnd, &msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-    }
-}
+void CAverageMeasureDlg::PumpMessages() { AfxPumpDialogMessages(m_hWnd); }
 
 void CAverageMeasureDlg::endMeasurement(int result) {
     m_bEnded = true;

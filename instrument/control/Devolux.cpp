@@ -9,6 +9,7 @@
 #include "DevoluxIds.h"
 #include "ZeltDemo.h"
 #include "mfc/CWinApp.h"
+#include "mfc/VocabrixSession.h"
 #include "win32/Module.h"
 #include "win32/Locale.h"
 
@@ -17,7 +18,7 @@ namespace {
 Devolux* g_instrumentControl = nullptr;
 
 // The word library, loaded by the same name the drivers use.
-constexpr const char* kWordLibraryName = "Vocabrix.dll";
+
 
 // Demo-mode colour selection of the application -> stored spectrum of the simulated instrument.
 int demoColourOf(int colour) {
@@ -52,7 +53,7 @@ Devolux::Devolux(const DevoluxDrivers& drivers) : m_drivers(drivers) {
     setThreadLocale(LC_ALL, "");
     m_handedOut.fill(false);
     selectDriver(m_demoMode ? DevoluxDriver::Demo : DevoluxDriver::None);
-    m_wordLibrary = LoadLibrary(kWordLibraryName);
+    m_wordLibrary = LoadLibrary(kVocabrixLibrary);
     CWinApp* app = AfxGetApp();
     m_instrumentCode = app != nullptr
                            ? static_cast<int>(app->GetProfileInt("Instrument", "Connect", devolux_ids::kInstrumentVaro20))

@@ -11,7 +11,7 @@
 #include "FrameworkIds.h"
 #include "InstrumentCapability.h"
 #include "InstrumentState.h"
-#include "SentMessageWait.h"
+#include "win32/SentMessageWait.h"
 #include "mfc/CTime.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/Clock.h"

@@ -2,28 +2,13 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "win32/Registry.h"
+#include "win32/RegistryKey.h"
 
 namespace {
 
-// Closes a section key when the access is over.
-class SectionKey {
-public:
-    explicit SectionKey(HKEY key) : m_key(key) {}
-    SectionKey(const SectionKey&) = delete;
-    SectionKey& operator=(const SectionKey&) = delete;
-    ~SectionKey() {
-        if (m_key != nullptr) {
-            RegCloseKey(m_key);
-        }
-    }
-    HKEY get() const { return m_key; }
-
-private:
-    HKEY m_key;
-};
+// What the registry holds at most in one value.
+constexpr DWORD kMaxValueBytes = 1u << 20;
 
 void copyBounded(LPCTSTR text, LPTSTR buffer, DWORD bufferSize) {
     if (buffer == nullptr || bufferSize == 0) {
@@ -85,7 +70,7 @@ bool CRegistryAccess::WriteInt(LPCTSTR section, LPCTSTR valueName, int value) {
     if (m_appKey == nullptr) {
         return false;
     }
-    const SectionKey key(CreateSubKey(section, m_appKey));
+    const RegistryKey key(CreateSubKey(section, m_appKey));
     if (key.get() == nullptr) {
         return false;
     }
@@ -95,26 +80,19 @@ bool CRegistryAccess::WriteInt(LPCTSTR section, LPCTSTR valueName, int value) {
 }
 
 int CRegistryAccess::ReadInt(LPCTSTR section, LPCTSTR valueName, int defaultValue) {
-    const SectionKey key(openSectionForReading(section));
+    const RegistryKey key(openSectionForReading(section));
     if (key.get() == nullptr) {
         return defaultValue;
     }
-    DWORD type = 0;
     DWORD data = 0;
-    DWORD size = sizeof(data);
-    if (RegQueryValueEx(key.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) !=
-            ERROR_SUCCESS ||
-        type != REG_DWORD || size != sizeof(data)) {
-        return defaultValue;
-    }
-    return static_cast<int>(data);
+    return key.readDword(valueName, data) ? static_cast<int>(data) : defaultValue;
 }
 
 bool CRegistryAccess::WriteString(LPCTSTR section, LPCTSTR valueName, LPCTSTR text) {
     if (m_appKey == nullptr) {
         return false;
     }
-    const SectionKey key(CreateSubKey(section, m_appKey));
+    const RegistryKey key(CreateSubKey(section, m_appKey));
     if (key.get() == nullptr) {
         return false;
     }
@@ -127,22 +105,11 @@ bool CRegistryAccess::WriteString(LPCTSTR section, LPCTSTR valueName, LPCTSTR te
 
 void CRegistryAccess::ReadString(LPCTSTR section, LPCTSTR valueName, LPCTSTR defaultValue, LPTSTR buffer,
                                  DWORD bufferSize) {
-    const SectionKey key(openSectionForReading(section));
-    if (key.get() != nullptr) {
-        DWORD type = 0;
-        DWORD size = 0;
-        if (RegQueryValueEx(key.get(), valueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-            type == REG_SZ) {
-            std::vector<char> data(static_cast<std::size_t>(size) + 1, '\0');
-            if (RegQueryValueEx(key.get(), valueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
-                                &size) == ERROR_SUCCESS) {
-                // The stored bytes need not carry a terminator; the extra zero byte ends them.
-                data.resize(static_cast<std::size_t>(size) + 1);
-                data.back() = '\0';
-                copyBounded(data.data(), buffer, bufferSize);
-                return;
-            }
-        }
+    const RegistryKey key(openSectionForReading(section));
+    std::string text;
+    if (key.readString(valueName, text, kMaxValueBytes)) {
+        copyBounded(text.c_str(), buffer, bufferSize);
+        return;
     }
     copyBounded(defaultValue, buffer, bufferSize);
 }

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "ConcreteSensor.h"
-#include "VocabrixText.h"
+#include "mfc/VocabrixSession.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "ConcreteSensor.h"
 #include "FrameworkIds.h"
-#include "SentMessageWait.h"
-#include "VocabrixText.h"
+#include "win32/SentMessageWait.h"
+#include "mfc/VocabrixSession.h"
 #include "mfc/AfxMessageBox.h"
 #include "portavel/HostConnection.h"
 #include "win32/Clock.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "FrameworkIds.h"
-#include "VocabrixText.h"
+#include "mfc/VocabrixSession.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "mfc/AfxMessageBox.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 
-#include "mfc/AfxOperator.h"
-#include "mfc/AfxUiThread.h"
-#include "mfc/CWinApp.h"
 
 namespace {
 
@@ -30,18 +28,21 @@ constexpr std::array<std::array<int, 3>, 7> kButtons = {{
     {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
 }};
 
-int showOnThisThread(const AfxMessageBoxRequest& request) {
-    AfxOperator* op = AfxGetOperator();
-    int answer = op ? op->messageBox(request) : AfxDefaultMessageBoxAnswer(request.type);
-    // A person can only press a button the box has.
-    if (!AfxMessageBoxHasButton(request.type, answer)) answer = AfxDefaultMessageBoxAnswer(request.type);
-    Recorder& r = recorder();
-    std::lock_guard lock(r.mutex);
-    r.records.push_back({request.text, request.type, request.helpId, answer, request.textId, request.caption});
-    return answer;
+std::atomic<AfxMessageBoxPresenter> g_presenter{nullptr};
+std::atomic<AfxAppNameSource> g_appName{nullptr};
+
+CString appName() {
+    const AfxAppNameSource source = g_appName.load();
+    const char* name = source ? source() : nullptr;
+    return name ? name : "";
 }
 
 }  // namespace
+
+void AfxSetMessageBoxPresenter(AfxMessageBoxPresenter presenter, AfxAppNameSource appName) {
+    g_presenter = presenter;
+    g_appName = appName;
+}
 
 int AfxDefaultMessageBoxAnswer(UINT type) {
     const UINT kind = type & MB_TYPEMASK;
@@ -62,14 +63,21 @@ bool AfxMessageBoxHasButton(UINT type, int answer) {
 }
 
 int AfxShowMessageBox(const AfxMessageBoxRequest& request) {
-    return static_cast<int>(AfxRunOnUiThread([&request]() -> LRESULT { return showOnThisThread(request); }));
+    const AfxMessageBoxPresenter presenter = g_presenter.load();
+    int answer = presenter ? presenter(request) : AfxDefaultMessageBoxAnswer(request.type);
+    // A person can only press a button the box has.
+    if (!AfxMessageBoxHasButton(request.type, answer)) answer = AfxDefaultMessageBoxAnswer(request.type);
+    Recorder& r = recorder();
+    std::lock_guard lock(r.mutex);
+    r.records.push_back({request.text, request.type, request.helpId, answer, request.textId, request.caption});
+    return answer;
 }
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     AfxMessageBoxRequest request;
     request.owner = owner;
     request.text = text;
-    request.caption = caption ? caption : (AfxGetApp() ? AfxGetApp()->m_pszAppName : "");
+    request.caption = caption ? CString(caption) : appName();
     request.type = type;
     return AfxShowMessageBox(request);
 }
@@ -77,7 +85,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 int AfxMessageBox(const char* text, UINT type, UINT helpId) {
     AfxMessageBoxRequest request;
     request.text = text;
-    request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : "";
+    request.caption = appName();
     request.type = type;
     request.helpId = helpId;
     return AfxShowMessageBox(request);
@@ -86,7 +94,7 @@ int AfxMessageBox(const char* text, UINT type, UINT helpId) {
 int AfxMessageBox(UINT idPrompt, UINT type, UINT helpId) {
     AfxMessageBoxRequest request;
     request.text.LoadString(idPrompt);
-    request.caption = AfxGetApp() ? AfxGetApp()->m_pszAppName : "";
+    request.caption = appName();
     request.type = type;
     request.textId = idPrompt;
     request.helpId = helpId == static_cast<UINT>(-1) ? idPrompt : helpId;

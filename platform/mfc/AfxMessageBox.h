@@ -1,7 +1,8 @@
 #pragma once
-// AfxMessageBox and MessageBox with the Windows button, icon and answer constants. A box is shown on the
-// user-interface thread (a worker's box is sent there and the worker waits for the answer), answered by the
-// operator (mfc/AfxOperator.h; without one, by its default button) and recorded.
+// AfxMessageBox and MessageBox with the Windows button, icon and answer constants. With the window half of
+// the framework loaded, a box is shown on the user-interface thread (a worker's box is sent there and the
+// worker waits for the answer) and answered by the operator (mfc/AfxOperator.h; without one, by its default
+// button). Every box is recorded.
 
 #include <vector>
 
@@ -43,7 +44,15 @@
 #define MB_MISCMASK 0x0000C000u
 #endif
 
-struct AfxMessageBoxRequest;
+struct AfxMessageBoxRequest {
+    HWND owner = nullptr;
+    CString text;
+    CString caption;
+    UINT type = 0;
+    // The string id the text was loaded from; 0 for a text given as such.
+    UINT textId = 0;
+    UINT helpId = 0;
+};
 
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 // The text is string idPrompt of the current resource module.
@@ -51,6 +60,13 @@ int AfxMessageBox(UINT idPrompt, UINT type = MB_OK, UINT helpId = 0);
 // A null caption is the application's name.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 int AfxShowMessageBox(const AfxMessageBoxRequest& request);
+
+// How a box reaches a person: the window half of the framework installs the presenter and the source of
+// the application's name (the caption of boxes without one) when it is loaded. Without them a box gets its
+// default button and an empty caption.
+using AfxMessageBoxPresenter = int (*)(const AfxMessageBoxRequest& request);
+using AfxAppNameSource = const char* (*)();
+void AfxSetMessageBoxPresenter(AfxMessageBoxPresenter presenter, AfxAppNameSource appName);
 
 // The button that has the focus when a box of this type opens.
 int AfxDefaultMessageBoxAnswer(UINT type);

@@ -6,18 +6,9 @@
 // Without an operator, a message box gets its default button, a file dialog is cancelled and a dialog
 // waits for its own timers and for other threads.
 
+#include "mfc/AfxMessageBox.h"
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
-
-struct AfxMessageBoxRequest {
-    HWND owner = nullptr;
-    CString text;
-    CString caption;
-    UINT type = 0;
-    // The string id the text was loaded from; 0 for a text given as such.
-    UINT textId = 0;
-    UINT helpId = 0;
-};
 
 struct AfxFileDialogRequest {
     BOOL open = TRUE;

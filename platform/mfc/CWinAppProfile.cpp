@@ -5,21 +5,11 @@
 
 #include "mfc/CWinApp.h"
 #include "win32/PrivateProfile.h"
-#include "win32/Registry.h"
+#include "win32/RegistryKey.h"
 
 namespace {
 
 constexpr REGSAM kReadWrite = KEY_READ | KEY_WRITE;
-
-// Closes a key at the end of a scope.
-struct KeyCloser {
-    HKEY key;
-    ~KeyCloser() {
-        if (key != nullptr) {
-            RegCloseKey(key);
-        }
-    }
-};
 
 HKEY createKey(HKEY parent, LPCTSTR name) {
     HKEY key = nullptr;
@@ -66,15 +56,15 @@ HKEY CWinApp::GetAppRegistryKey() {
     if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, kReadWrite, &software) != ERROR_SUCCESS) {
         software = createKey(HKEY_CURRENT_USER, "Software");
     }
-    const KeyCloser softwareCloser{software};
+    const RegistryKey softwareCloser(software);
     HKEY company = createKey(software, m_pszRegistryKey);
-    const KeyCloser companyCloser{company};
+    const RegistryKey companyCloser(company);
     return createKey(company, m_pszProfileName);
 }
 
 HKEY CWinApp::GetSectionKey(LPCTSTR section) {
     HKEY app = GetAppRegistryKey();
-    const KeyCloser appCloser{app};
+    const RegistryKey appCloser(app);
     return createKey(app, section);
 }
 
@@ -91,7 +81,7 @@ HKEY CWinApp::openSectionForReading(LPCTSTR section) const {
 // The value's bytes when it exists with the expected type.
 bool CWinApp::queryValue(LPCTSTR section, LPCTSTR entry, DWORD type, std::string& data) const {
     HKEY key = openSectionForReading(section);
-    const KeyCloser closer{key};
+    const RegistryKey closer(key);
     if (key == nullptr || entry == nullptr) {
         return false;
     }
@@ -112,7 +102,7 @@ bool CWinApp::queryValue(LPCTSTR section, LPCTSTR entry, DWORD type, std::string
 
 BOOL CWinApp::setValue(LPCTSTR section, LPCTSTR entry, DWORD type, const void* data, DWORD bytes) {
     HKEY key = GetSectionKey(section);
-    const KeyCloser closer{key};
+    const RegistryKey closer(key);
     return key != nullptr &&
            RegSetValueEx(key, entry, 0, type, static_cast<const BYTE*>(data), bytes) == ERROR_SUCCESS;
 }
@@ -187,12 +177,12 @@ BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) 
     }
     if (entry == nullptr) {
         HKEY app = GetAppRegistryKey();
-        const KeyCloser closer{app};
+        const RegistryKey closer(app);
         return app != nullptr && RegDeleteKey(app, section) == ERROR_SUCCESS;
     }
     if (value == nullptr) {
         HKEY key = GetSectionKey(section);
-        const KeyCloser closer{key};
+        const RegistryKey closer(key);
         return key != nullptr && RegDeleteValue(key, entry) == ERROR_SUCCESS;
     }
     return setValue(section, entry, REG_SZ, value, static_cast<DWORD>(std::strlen(value) + 1));

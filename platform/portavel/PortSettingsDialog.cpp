@@ -139,3 +139,11 @@ bool runPortSettingsDialog(HWND parent, int flag, const PortChoices& choices, Po
 }
 
 }  // namespace portavel
+
+namespace {
+// Serial ports offer this dialog from the moment the window half of the library is loaded.
+const bool g_runnerInstalled = [] {
+    portavel::setPortSettingsDialogRunner(&portavel::runPortSettingsDialog);
+    return true;
+}();
+}  // namespace

@@ -40,4 +40,10 @@ struct PortChoices {
 // report it as the link's.
 bool runPortSettingsDialog(HWND parent, int flag, const PortChoices& choices, PortSettings& settings);
 
+// The connection library reaches the dialog through this slot, which the dialog's library fills when it is
+// loaded; without it a set-up is cancelled.
+using PortSettingsDialogRunner = bool (*)(HWND parent, int flag, const PortChoices& choices, PortSettings& settings);
+void setPortSettingsDialogRunner(PortSettingsDialogRunner runner);
+PortSettingsDialogRunner portSettingsDialogRunner();
+
 }  // namespace portavel

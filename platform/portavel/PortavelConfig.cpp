@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "portavel/TtyChannel.h"
-#include "win32/Registry.h"
+#include "win32/RegistryKey.h"
 #include "win32/WinError.h"
 
 namespace portavel {
@@ -19,50 +19,8 @@ constexpr const char* kUsbKey = "SOFTWARE\\Portavel\\USB\\";
 constexpr DWORD kMaxSettingBytes = 4096;
 constexpr int kMaxComNumber = 256;
 
-class ReadKey {
-public:
-    explicit ReadKey(const std::string& path) {
-        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &m_key) != ERROR_SUCCESS)
-            m_key = nullptr;
-    }
-    ~ReadKey() {
-        if (m_key != nullptr)
-            RegCloseKey(m_key);
-    }
-    ReadKey(const ReadKey&) = delete;
-    ReadKey& operator=(const ReadKey&) = delete;
-
-    bool readString(const char* name, std::string& out) const {
-        if (m_key == nullptr)
-            return false;
-        DWORD type = 0;
-        DWORD size = kMaxSettingBytes;
-        std::string data(kMaxSettingBytes, '\0');
-        if (RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size) !=
-                ERROR_SUCCESS ||
-            type != REG_SZ)
-            return false;
-        data.resize(std::min<DWORD>(size, kMaxSettingBytes));
-        out = data.substr(0, data.find('\0'));
-        return true;
-    }
-
-    bool readDword(const char* name, DWORD& out) const {
-        if (m_key == nullptr)
-            return false;
-        DWORD type = 0;
-        DWORD value = 0;
-        DWORD size = sizeof value;
-        if (RegQueryValueEx(m_key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
-            type != REG_DWORD || size != sizeof value)
-            return false;
-        out = value;
-        return true;
-    }
-
-private:
-    HKEY m_key = nullptr;
-};
+// Settings are read from HKEY_LOCAL_MACHINE only.
+RegistryKey readKey(const std::string& path) { return RegistryKey(HKEY_LOCAL_MACHINE, path.c_str()); }
 
 // "COM3", "com3" or "\\.\COM3" -> 3; 0 for anything else.
 int comNumberOf(std::string name) {
@@ -93,7 +51,7 @@ std::string devicePathOf(const std::string& portName) {
         throw TtyError("unknown port name \"" + portName + "\"");
     const std::string canonical = "COM" + std::to_string(number);
     std::string path;
-    if (ReadKey(kPortsKey).readString(canonical.c_str(), path)) {
+    if (readKey(kPortsKey).readString(canonical.c_str(), path, kMaxSettingBytes)) {
         // Only a device path: a relative name would open whatever lies in the working folder.
         if (path.empty() || path.front() != '/')
             throw TtyError(canonical + " is set to \"" + path + "\", which is not a device path");
@@ -105,7 +63,7 @@ std::string devicePathOf(const std::string& portName) {
 std::vector<std::string> configuredUsbDevices(const std::string& libraryName) {
     std::string list;
     std::vector<std::string> devices;
-    if (libraryName.empty() || !ReadKey(kUsbKey + libraryName).readString("Devices", list))
+    if (libraryName.empty() || !readKey(kUsbKey + libraryName).readString("Devices", list, kMaxSettingBytes))
         return devices;
     std::size_t start = 0;
     while (start <= list.size()) {
@@ -122,7 +80,7 @@ std::vector<std::string> configuredUsbDevices(const std::string& libraryName) {
 
 int defaultTimeoutSeconds() {
     DWORD seconds = 0;
-    if (!ReadKey(kRootKey).readDword("Timeout", seconds) || seconds == 0)
+    if (!readKey(kRootKey).readDword("Timeout", seconds) || seconds == 0)
         return kDefaultTimeoutSeconds;
     return boundedTimeout(static_cast<int>(std::min<DWORD>(seconds, kMaxTimeoutSeconds)));
 }

@@ -32,7 +32,8 @@ void SerialPort::raise(const std::string& message) const {
 int SerialPort::setupPort(HWND parent, int flag) {
     portavel::PortSettings settings{getPortName(), m_baudRate, m_byteSize, m_parity, m_stopBits};
     const portavel::PortChoices choices{m_baudRates, m_byteSizes, m_parities, m_stopBitsList};
-    if (!portavel::runPortSettingsDialog(parent, flag, choices, settings))
+    const portavel::PortSettingsDialogRunner run = portavel::portSettingsDialogRunner();
+    if (!run || !run(parent, flag, choices, settings))
         return 0;
     setPortName(settings.portName.c_str());
     m_baudRate = settings.baudRate;

@@ -6,7 +6,6 @@
 #include "win32/MessageQueue.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
-#include "win32/WindowObject.h"
 
 using namespace win32::detail;
 
@@ -26,14 +25,14 @@ LRESULT DispatchMessage(const MSG* msg) {
     }
     if (!msg->hwnd)
         return 0;
-    const WindowObject* window = windowOfLocked(msg->hwnd);
-    if (!window || window->threadId != self) {
+    const DWORD owner = windowThreadLocked(msg->hwnd);
+    if (owner != self) {
         lock.unlock();
-        SetLastError(window ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+        SetLastError(owner ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     lock.unlock();
-    return callWindowProcOf(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    return callWindowProcHooked(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include "win32/LastError.h"
 #include "win32/Threads.h"
 #include "win32/Waits.h"
-#include "win32/WindowObject.h"
 
 namespace win32::detail {
 
@@ -49,8 +48,7 @@ bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter
 bool validFilterLocked(HWND filter) {
     if (!filter || filter == kThreadMessagesOnly)
         return true;
-    const WindowObject* window = windowOfLocked(filter);
-    return window && window->threadId == GetCurrentThreadId();
+    return windowThreadLocked(filter) == GetCurrentThreadId();
 }
 
 enum class Retrieve { Peek, Wait };
@@ -84,7 +82,31 @@ int retrieve(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove,
 
 thread_local int t_processingSent = 0;
 
+WindowHooks& windowHooks() {
+    static WindowHooks hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void installWindowHooks(const WindowHooks& hooks) {
+    std::lock_guard lock(kernelMutex());
+    windowHooks() = hooks;
+}
+
+DWORD windowThreadLocked(HWND hwnd) {
+    const WindowHooks& hooks = windowHooks();
+    return hwnd && hooks.ownerThreadLocked ? hooks.ownerThreadLocked(hwnd) : 0;
+}
+
+LRESULT callWindowProcHooked(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    decltype(WindowHooks::callProc) callProc;
+    {
+        std::lock_guard lock(kernelMutex());
+        callProc = windowHooks().callProc;
+    }
+    return callProc ? callProc(hwnd, message, wParam, lParam) : 0;
+}
 
 MessageQueue* queueOfLocked(DWORD threadId) {
     const auto it = queues().find(threadId);
@@ -152,7 +174,7 @@ void processSentLocked(std::unique_lock<std::mutex>& lock, MessageQueue& queue) 
         } answer{lock, *sent};
         ++t_processingSent;
         lock.unlock();
-        sent->result = callWindowProcOf(sent->hwnd, sent->message, sent->wParam, sent->lParam);
+        sent->result = callWindowProcHooked(sent->hwnd, sent->message, sent->wParam, sent->lParam);
         lock.lock();
     }
 }
@@ -162,7 +184,8 @@ void releaseThreadMessages(DWORD threadId) {
     std::unique_ptr<MessageQueue> queue;  // released after the lock
     {
         std::lock_guard lock(kernelMutex());
-        forgetThreadWindowsLocked(threadId, dropped);
+        if (windowHooks().forgetThreadWindowsLocked)
+            windowHooks().forgetThreadWindowsLocked(threadId, dropped);
         const auto it = queues().find(threadId);
         if (it != queues().end()) {
             queue = std::move(it->second);
@@ -210,8 +233,8 @@ BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Mes
     MessageQueue* queue = nullptr;
     if (!hwnd)
         queue = &currentQueueLocked();
-    else if (const WindowObject* window = windowOfLocked(hwnd))
-        queue = queueOfLocked(window->threadId);
+    else if (const DWORD owner = windowThreadLocked(hwnd))
+        queue = queueOfLocked(owner);
     return postTo(queue, ERROR_INVALID_WINDOW_HANDLE, hwnd, message, wParam, lParam, cleanup);
 }
 

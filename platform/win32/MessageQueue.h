@@ -64,6 +64,20 @@ void runCleanups(std::vector<PostedMessage>& dropped);
 // Processes the messages other threads sent to this one, unlocking around each window procedure.
 void processSentLocked(std::unique_lock<std::mutex>& lock, MessageQueue& queue);
 
+// What the window half of the platform lends the queues. Until it is installed there are no windows: every
+// window handle is unknown.
+struct WindowHooks {
+    // The thread owning hwnd, 0 when hwnd is not a window. Kernel lock held.
+    DWORD (*ownerThreadLocked)(HWND hwnd) = nullptr;
+    // Calls the window's procedure; 0 when it is not a window. Without the lock.
+    LRESULT (*callProc)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+    // Forgets the windows of an ended thread; their queued messages go into dropped. Kernel lock held.
+    void (*forgetThreadWindowsLocked)(DWORD threadId, std::vector<PostedMessage>& dropped) = nullptr;
+};
+void installWindowHooks(const WindowHooks& hooks);
+DWORD windowThreadLocked(HWND hwnd);
+LRESULT callWindowProcHooked(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Marks expired timers pending and moves their due times past now, keeping their cadence.
 void refreshTimersLocked(MessageQueue& queue, ULONGLONG now);
 // The WM_TIMER of the longest-pending timer that the filter lets through.

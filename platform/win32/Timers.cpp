@@ -7,7 +7,6 @@
 #include "win32/LastError.h"
 #include "win32/MessageQueue.h"
 #include "win32/Threads.h"
-#include "win32/WindowObject.h"
 
 namespace win32::detail {
 
@@ -82,9 +81,9 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR idEvent, UINT elapse, TIMERPROC proc) {
     elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     std::lock_guard lock(kernelMutex());
     if (hwnd) {
-        const WindowObject* window = windowOfLocked(hwnd);
-        if (!window || window->threadId != GetCurrentThreadId()) {
-            SetLastError(window ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+        const DWORD owner = windowThreadLocked(hwnd);
+        if (owner != GetCurrentThreadId()) {
+            SetLastError(owner ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
     }
@@ -115,7 +114,7 @@ BOOL KillTimer(HWND hwnd, UINT_PTR idEvent) {
         return timer.hwnd == hwnd && timer.id == idEvent;
     });
     if (removed == 0) {
-        SetLastError(hwnd && !windowOfLocked(hwnd) ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        SetLastError(hwnd && !windowThreadLocked(hwnd) ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     return TRUE;

@@ -127,6 +127,21 @@ LRESULT callWindowProcOf(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     return proc ? proc(hwnd, message, wParam, lParam) : 0;
 }
 
+namespace {
+
+DWORD ownerThreadLocked(HWND hwnd) {
+    const WindowObject* window = windowOfLocked(hwnd);
+    return window ? window->threadId : 0;
+}
+
+// Windows exist from the moment this library is loaded: the queues learn to find them.
+const bool g_windowHooksInstalled = [] {
+    installWindowHooks({&ownerThreadLocked, &callWindowProcOf, &forgetThreadWindowsLocked});
+    return true;
+}();
+
+}  // namespace
+
 }  // namespace win32::detail
 
 using namespace win32::detail;

@@ -8,30 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "TempHome.h"
 #include "mfc/AfxMessageBox.h"
 
-// LUMETRA_HOME points at a fresh folder for the object's lifetime.
-class TemporaryHome {
+// A fresh data folder for the object's lifetime.
+class TemporaryHome : public testing_support::TempHome {
 public:
-    TemporaryHome() {
-        char pattern[] = "/tmp/devolux-test-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) {
-            m_path = pattern;
-            setenv("LUMETRA_HOME", m_path.c_str(), 1);
-        }
-    }
-    ~TemporaryHome() {
-        unsetenv("LUMETRA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-    bool made() const { return !m_path.empty(); }
-
-private:
-    std::string m_path;
+    TemporaryHome() : testing_support::TempHome("devolux-test") {}
+    bool made() const { return !path().empty(); }
 };
 
 inline std::vector<CString> messageBoxTexts() {

@@ -1,7 +1,7 @@
 #include "CMeasureProgressDlg.h"
 
 #include "AbstractSensorStrategy.h"
-#include "DriverMessagePump.h"
+#include "mfc/DialogMessagePump.h"
 #include "mfc/CDataExchange.h"
 #include "win32/CommonControls.h"
 
@@ -44,7 +44,7 @@ void CMeasureProgressDlg::StepProgress(int pos) {
     pumpMessages();
 }
 
-void CMeasureProgressDlg::pumpMessages() { pumpDialogMessages(*this); }
+void CMeasureProgressDlg::pumpMessages() { AfxPumpDialogMessages(m_hWnd); }
 
 void relayMeasureRange(CMeasureProgressDlg* progress, WPARAM start, LPARAM hundredths) {
     if (progress == nullptr)

@@ -1,6 +1,6 @@
 #include "CUploadProgDlg.h"
 
-#include "DriverMessagePump.h"
+#include "mfc/DialogMessagePump.h"
 #include "mfc/CDataExchange.h"
 #include "win32/CommonControls.h"
 
@@ -38,6 +38,6 @@ void CUploadProgDlg::setRange(const int& low, const int& high) {
 }
 
 void CUploadProgDlg::setPos(const int& pos) {
-    pumpDialogMessages(*this);
+    AfxPumpDialogMessages(m_hWnd);
     m_progress.SendMessage(PBM_SETPOS, static_cast<WPARAM>(pos), 0);
 }

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "FrameworkIds.h"
-#include "VocabrixText.h"
+#include "mfc/VocabrixSession.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/Locale.h"
 

@@ -4,7 +4,7 @@
 #include "FrameworkIds.h"
 #include "Varo10Ids.h"
 #include "Varo10Protocol.h"
-#include "VocabrixText.h"
+#include "mfc/VocabrixSession.h"
 #include "ZeltVaro10.h"
 #include "mfc/AfxMessageBox.h"
 #include "portavel/PortavelExceptions.h"

@@ -4,7 +4,7 @@
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
-#include "VocabrixText.h"
+#include "mfc/VocabrixSession.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
 #include "portavel/PortavelExceptions.h"

@@ -7,7 +7,6 @@
 #include "CCheckCommunicationDlg.h"
 #include "CsvLine.h"
 #include "FrameworkIds.h"
-#include "SentMessageWait.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
@@ -18,6 +17,7 @@
 #include "portavel/SerialPort.h"
 #include "win32/Clock.h"
 #include "win32/Messages.h"
+#include "win32/SentMessageWait.h"
 #include "win32/Sync.h"
 
 using namespace varo40;

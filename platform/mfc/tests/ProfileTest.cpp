@@ -7,33 +7,21 @@
 #include <sstream>
 #include <string>
 
+#include "TempHomeTest.h"
 #include "mfc/CWinApp.h"
 #include "win32/Module.h"
 #include "win32/Registry.h"
 
 namespace {
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public testing_support::TempHomeTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/profile-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
-        setenv("LUMETRA_HOME", m_home.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("LUMETRA_HOME");
-        std::filesystem::remove_all(m_home);
-    }
-
     std::string fileText(const std::string& name) const {
-        std::ifstream in(m_home + "/" + name, std::ios::binary);
+        std::ifstream in(folder() / name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
-
-    std::string m_home;
 };
 
 // The type and bytes of a value as the registry holds it.

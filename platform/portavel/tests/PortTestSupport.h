@@ -9,31 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "TempHome.h"
 #include "instrumentkit/InstrumentModel.h"
 #include "instrumentkit/InstrumentSimulator.h"
 #include "win32/Registry.h"
 
 namespace porttest {
 
-// Points LUMETRA_HOME at a fresh folder for the life of the object, so the registry starts empty.
-class TemporaryHome {
-public:
-    TemporaryHome() {
-        char pattern[] = "/tmp/portavel-test-XXXXXX";
-        m_folder = ::mkdtemp(pattern);
-        ::setenv("LUMETRA_HOME", m_folder.c_str(), 1);
-    }
-    ~TemporaryHome() {
-        ::unsetenv("LUMETRA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    TemporaryHome(const TemporaryHome&) = delete;
-    TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-private:
-    std::string m_folder;
-};
+// A fresh data folder for the life of the object, so the registry starts empty.
+using TemporaryHome = testing_support::TempHome;
 
 inline void writeMachineString(const char* key, const char* name, const std::string& value) {
     HKEY handle = nullptr;

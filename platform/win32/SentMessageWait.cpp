@@ -1,4 +1,4 @@
-#include "SentMessageWait.h"
+#include "win32/SentMessageWait.h"
 
 #include "win32/Clock.h"
 #include "win32/Messages.h"

@@ -1,0 +1,92 @@
+# Core and user-interface libraries. A core library (the colour library, the driver protocols, the
+# converter, the generator family and the core halves of the platform) must never reach a library that
+# makes windows, directly or through anything it links; the configure step fails when one does.
+
+# lumetra_user_interface_library(<target>): the target makes windows, dialogs or pictures.
+function(lumetra_user_interface_library target)
+  set_property(TARGET ${target} PROPERTY LUMETRA_USER_INTERFACE TRUE)
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_USER_INTERFACE_LIBRARIES ${target})
+endfunction()
+
+# lumetra_core_library(<target>): the target and all it links stay clear of the user interface.
+function(lumetra_core_library target)
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_CORE_LIBRARIES ${target})
+endfunction()
+
+# The targets that <target> links, directly and through every library on the way, into <out>.
+function(_lumetra_link_closure target out)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(NOT TARGET ${current} OR current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      # $<LINK_ONLY:x> and similar wrappers name a target all the same.
+      string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
+      if(NOT TARGET ${link})
+        continue()
+      endif()
+      get_target_property(aliased ${link} ALIASED_TARGET)
+      if(aliased)
+        set(link ${aliased})
+      endif()
+      list(APPEND pending ${link})
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(lumetra_check_core_libraries)
+  get_property(cores GLOBAL PROPERTY LUMETRA_CORE_LIBRARIES)
+  set(ui_files "")
+  foreach(core IN LISTS cores)
+    _lumetra_link_closure(${core} reached)
+    foreach(library IN LISTS reached)
+      get_target_property(ui ${library} LUMETRA_USER_INTERFACE)
+      if(ui)
+        message(FATAL_ERROR "${core} is a core library but links the user-interface library ${library}")
+      endif()
+    endforeach()
+  endforeach()
+  # What the loader sees must agree: each shared core library is checked with ldd once built.
+  get_property(ui_libraries GLOBAL PROPERTY LUMETRA_USER_INTERFACE_LIBRARIES)
+  if(NOT LUMETRA_LAYER_CHECK_TESTS OR NOT ui_libraries)
+    return()
+  endif()
+  set(forbidden "")
+  foreach(library IN LISTS ui_libraries)
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      list(APPEND forbidden "lib${library}.so")
+    endif()
+  endforeach()
+  string(REPLACE ";" "\\;" forbidden "${forbidden}")
+  foreach(core IN LISTS cores)
+    get_target_property(type ${core} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      add_test(NAME CoreLibraryLinks.${core}
+               COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${core}> -DFORBIDDEN=${forbidden}
+                       -P ${LUMETRA_LAYERS_DIR}/CheckNoUserInterfaceLinks.cmake)
+    endif()
+  endforeach()
+endfunction()
+
+set(LUMETRA_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# Checked once every folder has declared its targets.
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lumetra_check_core_libraries)
