@@ -51,13 +51,6 @@ ComboSeen lookAt(HWND dialog, int id) {
     return seen;
 }
 
-std::vector<std::string> shownValues(HWND dialog) {
-    std::vector<std::string> shown;
-    for (const int edit : kEdits)
-        shown.push_back(controlText(dialog, edit));
-    return shown;
-}
-
 }  // namespace
 
 TEST_F(Varo10Test, TheSettingsListsKeepTheirOrderAndLockWhatCannotBeChosen) {

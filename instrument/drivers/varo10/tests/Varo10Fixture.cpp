@@ -55,6 +55,13 @@ std::string controlText(HWND dialog, int controlId) {
     return text;
 }
 
+std::vector<std::string> shownValues(HWND dialog) {
+    std::vector<std::string> shown;
+    for (const int edit : {2110, 2112, 2114})
+        shown.push_back(controlText(dialog, edit));
+    return shown;
+}
+
 void Varo10Test::SetUp() {
     m_sim = std::make_unique<varo10sim::Varo10Simulator>();
     writeString("Varo-10A", "MeasurementCOM", m_sim->devicePath());
@@ -97,6 +104,17 @@ void Varo10Test::prepareCalibration(int method, int observer, int illuminant) {
     m_strategy->setApplicationObserver(observer);
     m_strategy->setApplicationIlluminant(illuminant);
     m_strategy->checkInstrumentState();
+}
+
+std::vector<double> Varo10Test::measureCorrected() {
+    std::vector<MeasuringData> result;
+    EXPECT_EQ(m_strategy->doMeasurement(result, m_progress), 0);
+    return result.size() == 1 ? result[0].values : std::vector<double>{};
+}
+
+std::vector<std::string> Varo10Test::whiteValuesInRegistry() {
+    return {readString("Varo-10A", "0CalibWhite"), readString("Varo-10A", "1CalibWhite"),
+            readString("Varo-10A", "2CalibWhite")};
 }
 
 std::vector<CString> Varo10Test::messageBoxTexts() {

@@ -43,6 +43,11 @@ protected:
     std::vector<std::string> commands() const { return m_sim->kit().commands(); }
     static std::vector<CString> messageBoxTexts();
 
+    // One measurement through the progress window (corrected for methods 1 and 2): its X, Y, Z.
+    std::vector<double> measureCorrected();
+    // "0CalibWhite" to "2CalibWhite".
+    static std::vector<std::string> whiteValuesInRegistry();
+
     // Registry values of the application key.
     static int readInt(const char* section, const char* value, int defaultValue);
     static std::string readString(const char* section, const char* value);
@@ -79,3 +84,5 @@ private:
 
 // The text of a control of an open dialog.
 std::string controlText(HWND dialog, int controlId);
+// The three value edits of the white calibration dialog.
+std::vector<std::string> shownValues(HWND dialog);

@@ -38,10 +38,9 @@ TEST_F(Varo10Test, MethodTwoCalibratesAgainstAFixedWhiteThatThenReadsOneHundred)
         .onDialog(kCalibrationDialog)
         .call("read the values",
               [&](HWND dialog) {
-                  for (const int edit : kEdits) {
-                      shown.push_back(controlText(dialog, edit));
+                  shown = shownValues(dialog);
+                  for (const int edit : kEdits)
                       editable = editable && IsWindowEnabled(GetDlgItem(dialog, edit));
-                  }
                   shown.push_back(controlText(dialog, 2102));   // the method
                   shown.push_back(controlText(dialog, 2104));   // the illuminant
                   return true;
@@ -55,8 +54,7 @@ TEST_F(Varo10Test, MethodTwoCalibratesAgainstAFixedWhiteThatThenReadsOneHundred)
     EXPECT_EQ(commands(), std::vector<std::string>{"MES"});
     EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalDone);
     EXPECT_EQ(readInt("Common", "ColorSpace", 0), 1000);
-    EXPECT_EQ(readString("Varo-10A", "0CalibWhite"), "100.0000");
-    EXPECT_EQ(readString("Varo-10A", "2CalibWhite"), "100.0000");
+    EXPECT_EQ(whiteValuesInRegistry(), (std::vector<std::string>{"100.0000", "100.0000", "100.0000"}));
 
     std::vector<MeasuringData> result;
     ASSERT_EQ(strategy().doMeasurement(result, progressWindow()), 0);
@@ -80,13 +78,8 @@ TEST_F(Varo10Test, MethodOneKeepsACorrectionPerIlluminantSlot) {
     ASSERT_EQ(strategy().doWhiteCalibration(), 0);
     EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalDone);
     EXPECT_EQ(readInt("Common", "ColorSpace", 0), 1300);
-    EXPECT_EQ(readString("Varo-10A", "0CalibWhite"), "50.0000");
-    EXPECT_EQ(readString("Varo-10A", "1CalibWhite"), "0.3127");
-    EXPECT_EQ(readString("Varo-10A", "2CalibWhite"), "0.3290");
-
-    std::vector<MeasuringData> result;
-    ASSERT_EQ(strategy().doMeasurement(result, progressWindow()), 0);
-    expectNear(result[0].values, xyzOf(50.0, 0.3127, 0.3290), 1e-9);
+    EXPECT_EQ(whiteValuesInRegistry(), (std::vector<std::string>{"50.0000", "0.3127", "0.3290"}));
+    expectNear(measureCorrected(), xyzOf(50.0, 0.3127, 0.3290), 1e-9);
 
     // Changing the illuminant recomputes nothing until the state is asked for again.
     strategy().setApplicationIlluminant(2);
@@ -94,8 +87,7 @@ TEST_F(Varo10Test, MethodOneKeepsACorrectionPerIlluminantSlot) {
     strategy().checkInstrumentState();
     EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalRequired);
     // Slot 1 has no calibration: its factors are 1.
-    ASSERT_EQ(strategy().doMeasurement(result, progressWindow()), 0);
-    expectNear(result[0].values, xyzOf(40.0, 0.30, 0.33), 1e-9);
+    expectNear(measureCorrected(), xyzOf(40.0, 0.30, 0.33), 1e-9);
 
     strategy().setApplicationIlluminant(4);
     strategy().checkInstrumentState();
@@ -151,9 +143,7 @@ TEST_F(Varo10Test, AWhiteThatCannotBeUsedChangesNoCorrection) {
     }
     // Still no correction: a later reading comes as measured.
     sim().setScene(80.0, 0.31, 0.32);
-    std::vector<MeasuringData> result;
-    ASSERT_EQ(strategy().doMeasurement(result, progressWindow()), 0);
-    expectNear(result[0].values, xyzOf(80.0, 0.31, 0.32), 1e-9);
+    expectNear(measureCorrected(), xyzOf(80.0, 0.31, 0.32), 1e-9);
 }
 
 TEST_F(Varo10Test, CancellingTheCalibrationMeasuresAndStoresNothing) {
@@ -178,12 +168,7 @@ TEST_F(Varo10Test, TheDialogSpeaksTheUsersDecimalsAndTheRegistryKeepsPoints) {
     std::vector<std::string> shown;
     person()
         .onDialog(kCalibrationDialog)
-        .call("read the values",
-              [&](HWND dialog) {
-                  for (const int edit : kEdits)
-                      shown.push_back(controlText(dialog, edit));
-                  return true;
-              })
+        .call("read the values", [&](HWND dialog) { shown = shownValues(dialog); return true; })
         .setText(kEdits[0], "50,00")
         .setText(kEdits[1], "0,3127")
         .setText(kEdits[2], "0,3290")
@@ -192,11 +177,7 @@ TEST_F(Varo10Test, TheDialogSpeaksTheUsersDecimalsAndTheRegistryKeepsPoints) {
     ASSERT_EQ(strategy().doWhiteCalibration(), 0);
 
     EXPECT_EQ(shown, (std::vector<std::string>{"95,50", "0,3333", "0,3333"}));
-    EXPECT_EQ(readString("Varo-10A", "0CalibWhite"), "50.0000");
-    EXPECT_EQ(readString("Varo-10A", "1CalibWhite"), "0.3127");
-    EXPECT_EQ(readString("Varo-10A", "2CalibWhite"), "0.3290");
-    std::vector<MeasuringData> result;
-    ASSERT_EQ(strategy().doMeasurement(result, progressWindow()), 0);
-    expectNear(result[0].values, xyzOf(50.0, 0.3127, 0.3290), 1e-9);
+    EXPECT_EQ(whiteValuesInRegistry(), (std::vector<std::string>{"50.0000", "0.3127", "0.3290"}));
+    expectNear(measureCorrected(), xyzOf(50.0, 0.3127, 0.3290), 1e-9);
     EXPECT_EQ(person().openings(kCalibrationDialog), 1);
 }
