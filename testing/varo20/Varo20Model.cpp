@@ -1,5 +1,6 @@
 #include "varo20/Varo20Model.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -25,6 +26,37 @@ std::vector<std::string> splitFields(const std::string& command) {
     }
     fields.push_back(command.substr(start));
     return fields;
+}
+
+// A real field of the command, leading blanks allowed, whole.
+std::optional<double> real(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The value in a field ten characters wide, with as many of two decimals as fit; in "C" whatever the
+// process's locale, as the instrument has none.
+std::string tenWide(double value) {
+    for (int decimals = 2; decimals >= 0; --decimals) {
+        char text[64];
+        const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+        const std::size_t length = static_cast<std::size_t>(end - text);
+        if (error == std::errc() && length <= 10)
+            return std::string(10 - length, ' ') + std::string(text, length);
+    }
+    return "  overflow";
+}
+
+std::string joined(const std::vector<std::string>& fields, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < fields.size(); ++i)
+        text += (i > first ? "," : "") + fields[i];
+    return text;
 }
 
 // A decimal field of the command, leading blanks allowed, whole, within [low, high].
@@ -71,11 +103,28 @@ std::string Varo20Model::respond(const std::string& command) {
 
 std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
     const std::string& name = f[0];
+    // Anything but "cnt" ends a read or write of an adapter memory.
+    if (name != "cnt") {
+        m_reading = -1;
+        m_writing = -1;
+    }
     if (name == "IDR" && f.size() == 1)
         return okLine(productCode + "," + romField + "," + serial);
+    if (name == "alr" || name == "als" || name == "cnt")
+        return adapterMemory(f);
+    if (name == "DTR" || name == "DTS")
+        return dateTime(f);
+    if (name == "MAD" && f.size() == 1) {
+        storedSamples = 0;
+        return okLine();
+    }
+    if (name == "TAD" && f.size() == 1) {
+        storedTargets = 0;
+        return okLine();
+    }
     if (name == "LNR" || name == "LNS" || name == "SPR" || name == "SPS" || name == "SCR" || name == "SCS")
         return settings(f);
-    if (name == "CHR" || name == "CHS")
+    if (name == "CHR" || name == "CHS" || name == "CIS")
         return calibrationChannel(f);
     if (name.size() == 3 && (name[2] == 'R' || name[2] == 'S') && options.count(name.substr(0, 2)) != 0)
         return option(f);
@@ -134,6 +183,14 @@ std::string Varo20Model::calibrationChannel(const std::vector<std::string>& f) {
         std::snprintf(head, sizeof head, "%02d,%d,%d,", number, channel.modeDigit, channel.observerDigit);
         return okLine(head + channel.id);
     }
+    if (f[0] == "CIS" && f.size() >= 3 && f[1].size() == 2) {
+        const auto number = decimal(f[1], 0, kChannels - 1);
+        if (!number)
+            return errorLine(kParameterError);
+        // An ID may hold commas: it is the rest of the line.
+        channels[static_cast<std::size_t>(*number)].id = joined(f, 2);
+        return okLine();
+    }
     if (f[0] == "CHS" && f.size() == 2 && f[1].size() == 2) {
         const auto number = decimal(f[1], 0, kChannels - 1);
         if (!number)
@@ -153,6 +210,86 @@ std::string Varo20Model::option(const std::vector<std::string>& f) {
         return errorLine(kParameterError);
     digit = *value;
     return okLine();
+}
+
+std::string Varo20Model::adapterMemory(const std::vector<std::string>& f) {
+    if (f[0] == "alr" && f.size() == 2) {
+        const auto slot = decimal(f[1], 0, kAdapterMemories - 1);
+        if (!slot)
+            return errorLine(kParameterError);
+        const AdapterMemory& memory = adapters[static_cast<std::size_t>(*slot)];
+        // The comment from the sixth character, then values 1 to 20 ten wide, one every eleven characters.
+        std::string data = memory.comment;
+        for (int i = 0; i < 20; ++i)
+            data += "," + tenWide(memory.values[static_cast<std::size_t>(i)]);
+        m_reading = *slot;
+        return okLine(data);
+    }
+    if (f[0] == "cnt" && f.size() == 1 && m_reading >= 0) {
+        const AdapterMemory& memory = adapters[static_cast<std::size_t>(m_reading)];
+        m_reading = -1;
+        std::string data;
+        for (const double value : memory.values) {
+            char text[64];
+            const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+            data += (data.empty() ? "" : ",") + std::string(text, error == std::errc() ? end : text);
+        }
+        return okLine(data);
+    }
+    if (f[0] == "als" && f.size() == 3 && f[2].size() == kCommentWidth) {
+        const auto slot = decimal(f[1], 0, kAdapterMemories - 1);
+        if (!slot)
+            return errorLine(kParameterError);
+        m_writing = *slot;
+        m_pendingComment = f[2];
+        m_pendingValues.clear();
+        return okLine();
+    }
+    if (f[0] == "cnt" && f.size() == 6 && m_writing >= 0) {
+        for (std::size_t i = 1; i < f.size(); ++i) {
+            const auto value = real(f[i]);
+            if (!value || f[i].size() != 10) {
+                m_writing = -1;
+                return errorLine(kParameterError);
+            }
+            m_pendingValues.push_back(*value);
+        }
+        if (m_pendingValues.size() == kAdapterValues) {
+            AdapterMemory& memory = adapters[static_cast<std::size_t>(m_writing)];
+            memory.comment = m_pendingComment;
+            std::copy(m_pendingValues.begin(), m_pendingValues.end(), memory.values.begin());
+            m_writing = -1;
+        }
+        return okLine();
+    }
+    m_reading = -1;
+    m_writing = -1;
+    return errorLine(kParameterError);
+}
+
+std::string Varo20Model::dateTime(const std::vector<std::string>& f) {
+    if (f[0] == "DTR" && f.size() == 1) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d%02d", clock.day, clock.month, clock.year, clock.hour,
+                      clock.minute, clock.second);
+        return okLine(text);
+    }
+    if (f[0] == "DTS" && f.size() == 3 && f[1].size() == 6 && f[2].size() == 6) {
+        const auto part = [](const std::string& field, std::size_t at, int high) {
+            return decimal(std::string_view(field).substr(at, 2), 0, high);
+        };
+        const auto year = part(f[1], 0, 99);
+        const auto month = part(f[1], 2, 12);
+        const auto day = part(f[1], 4, 31);
+        const auto hour = part(f[2], 0, 23);
+        const auto minute = part(f[2], 2, 59);
+        const auto second = part(f[2], 4, 59);
+        if (!year || !month || !day || !hour || !minute || !second || *month == 0 || *day == 0)
+            return errorLine(kParameterError);
+        clock = {*year, *month, *day, *hour, *minute, *second};
+        return okLine();
+    }
+    return errorLine(kParameterError);
 }
 
 }  // namespace varo20sim

@@ -15,12 +15,37 @@
 
 namespace varo20sim {
 
-constexpr int kChannels = 21;  // calibration channels 0 to 20
+constexpr int kChannels = 21;        // calibration channels 0 to 20
+constexpr int kAdapterMemories = 3;
+constexpr int kAdapterValues = 40;
+constexpr int kCommentWidth = 20;
 
 struct CalibrationChannel {
     int modeDigit = 0;      // 0 none, 1 single, 2 matrix
     int observerDigit = 0;  // 0 two degrees, 1 ten degrees, 2 and 3 the user observers
     std::string id;         // as the instrument keeps it, blanks included
+};
+
+// One user adapter memory: a comment of 20 characters as the instrument keeps it, and 40 values; a first
+// value of -1 means empty.
+struct AdapterMemory {
+    std::string comment = std::string(kCommentWidth, ' ');
+    std::array<double, kAdapterValues> values = emptyValues();
+
+    static std::array<double, kAdapterValues> emptyValues() {
+        std::array<double, kAdapterValues> values{};
+        values.fill(-1.0);
+        return values;
+    }
+};
+
+struct Clock {
+    int year = 7;  // two digits
+    int month = 3;
+    int day = 23;
+    int hour = 14;
+    int minute = 5;
+    int second = 9;
 };
 
 class Varo20Model : public instrumentkit::InstrumentModel {
@@ -48,13 +73,28 @@ public:
     std::array<CalibrationChannel, kChannels> channels{};
 
     // The instrument's own options, by the two letters of their commands ("CS", "OB", "LU", ...).
-    std::map<std::string, int> options{{"OB", 0}, {"LU", 0}};
+    std::map<std::string, int> options{{"CS", 0}, {"DM", 0}, {"DP", 0}, {"FS", 0}, {"OB", 0}, {"SF", 0},
+                                       {"BL", 0}, {"MM", 0}, {"MS", 0}, {"SM", 0}, {"LU", 0}};
+
+    std::array<AdapterMemory, kAdapterMemories> adapters{};
+    Clock clock;
+    int storedSamples = 0;
+    int storedTargets = 0;
 
 private:
     std::string dispatch(const std::vector<std::string>& fields);
     std::string settings(const std::vector<std::string>& fields);
     std::string calibrationChannel(const std::vector<std::string>& fields);
     std::string option(const std::vector<std::string>& fields);
+    std::string adapterMemory(const std::vector<std::string>& fields);
+    std::string dateTime(const std::vector<std::string>& fields);
+
+    // "cnt" goes on with what the last adapter command began: the rest of a read, or the next values of a
+    // write, which the memory takes when all 40 have come.
+    int m_reading = -1;
+    int m_writing = -1;
+    std::string m_pendingComment;
+    std::vector<double> m_pendingValues;
 };
 
 // Replies.

@@ -30,7 +30,47 @@ constexpr int kMaxServiceCodeLength = 32;
 // Commands, without their line end.
 constexpr const char* kCommandRemote = "RMT,%d";
 constexpr const char* kCommandIdentify = "IDR";
+constexpr const char* kCommandLensRead = "LNR";
+constexpr const char* kCommandLensWrite = "LNS,";
+constexpr const char* kCommandSpeedRead = "SPR";
+constexpr const char* kCommandSpeedWrite = "SPS,";
+constexpr const char* kCommandSyncRead = "SCR";
+constexpr const char* kCommandSyncWrite = "SCS,";
+constexpr const char* kCommandChannelRead = "CHR,%02d";
+constexpr const char* kCommandChannelSelect = "CHS,%2d";
+constexpr const char* kCommandChannelId = "CIS,%02d,%9s";
+// The adapter memories go in lower case; the upper-case "CNT" belongs to the calibration channels.
+constexpr const char* kCommandAdapterRead = "alr,%d";
+constexpr const char* kCommandAdapterWrite = "als,%d,%20s";
+constexpr const char* kCommandAdapterContinue = "cnt";
+constexpr const char* kCommandDateRead = "DTR";
+constexpr const char* kCommandDateWrite = "DTS,";
+constexpr const char* kCommandClearSamples = "MAD";
+constexpr const char* kCommandClearTargets = "TAD";
 constexpr const char* kLineEnd = "\r\n";
+
+// The options are read with their two letters and "R", written with "S", a comma and the digit.
+constexpr const char* kOptionColorSpace = "CS";
+constexpr const char* kOptionDisplayMode = "DM";
+constexpr const char* kOptionProtectMode = "DP";
+constexpr const char* kOptionFinderShutter = "FS";
+constexpr const char* kOptionObserver = "OB";
+constexpr const char* kOptionDigitMode = "SF";
+constexpr const char* kOptionBackLight = "BL";
+constexpr const char* kOptionSaveMode = "MM";
+constexpr const char* kOptionMesMode = "MS";
+constexpr const char* kOptionSleepMode = "SM";
+constexpr const char* kOptionLuminanceUnit = "LU";
+
+// The speed digit whose reply carries the manual time.
+constexpr int kSpeedDigitManual = 5;
+// The channels of the calibration-channel list, 0 to 20; 99 asks for the active one.
+constexpr int kChannelCount = 21;
+constexpr int kActiveChannel = 99;
+// Characters of an ID "CIS" writes, right-aligned.
+constexpr int kIdWidth = 9;
+// Characters of an adapter memory's comment.
+constexpr int kCommentWidth = 20;
 
 // Every exchange is handed this time-out; the connection's own time-out is what applies.
 constexpr int kTimeout = 10;
@@ -44,6 +84,19 @@ constexpr ULONGLONG kBusyLimitMs = 30000;    // how long an instrument may stay 
 // Strings of the driver's own table.
 constexpr UINT kStringLanguage = 11775;      // "Japan" forces the luminance unit to cd/m2 at connect
 constexpr const char* kLanguageJapan = "Japan";
+constexpr UINT kStringSetDateTime = 20550;
+
+// Registry values of the calibration-channel editor: "ColorSpace" in "Common", the others in the
+// instrument's own section.
+constexpr const char* kValueColorSpace = "ColorSpace";
+constexpr int kDefaultColorSpace = 1300;
+constexpr const char* kValueSelectUserArea = "SelectUserArea";
+constexpr const char* kValueLensCheck = "LensCheck";
+constexpr const char* kValueLensPath = "LensPath";
+constexpr const char* kValueNdCheck = "NdCheck";
+constexpr const char* kValueNdPath = "NdPath";
+constexpr const char* kDefaultPath = " ";
+constexpr int kMaxPathLength = 260;
 
 // Dialogs and their controls.
 constexpr UINT kDialogSelectBody = 2401;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AdapterSlots.h"
 #include "ConcreteSensor.h"
 
 class CRegistryAccess;
@@ -78,11 +79,64 @@ public:
     void setErrorMessage(int code);
     void setWarningMessage(int code);
 
-    // The instrument's observer and luminance unit (digit: nonzero foot-lambert).
+    // The parts of slots 5 and 6. A code without an instrument text gives 10 and sends nothing.
+    int checkLensArea();
+    int setLensArea();
+    int checkSpeed();
+    int setSpeed();
+    int checkSync();
+    int setSync();
+    int checkActiveCh();
+    int setActiveCh();
+
+    // One calibration channel (0 to 20; 99 the active one): its number, calibration-mode code, observer
+    // code (0 when unknown) and ID.
+    int checkCalibrationCh(int channel, int& number, int& mode, int& observer, CString& id);
+    // The calibration-channel list of channels 0 to 20, handed to the SetupCapability only when whole.
+    int checkCalibrationCh();
+    int setCalibrationId(int channel, const CString& id);
+
+    // Adapter memory 0 to 2: its 40 values and comment. A memory whose first value is -1 holds none.
+    int checkAdapterLens(int slot, double values[zeltvaro20::kAdapterValues], CString& comment);
+    int setAdapterLens(int slot, const double values[zeltvaro20::kAdapterValues], const CString& comment);
+
+    // The instrument's own options, each a digit whose meaning the option dialog knows.
+    int checkColorSpace(int& digit);
+    int setColorSpace(int digit);
+    int checkDisplayMode(int& digit);
+    int setDisplayMode(int digit);
+    int checkProtectMode(int& digit);
+    int setProtectMode(int digit);
+    int checkFinderShutter(int& digit);
+    int setFinderShutter(int digit);
     int checkObserver(int& digit);
+    // Also the observer of the settings.
     int setObserver(int digit);
+    int checkDigitMode(int& digit);
+    int setDigitMode(int digit);
+    int checkBackLight(int& digit);
+    int setBackLight(int digit);
+    int checkSaveMode(int& digit);
+    int setSaveMode(int digit);
+    int checkMesMode(int& digit);
+    int setMesMode(int digit);
+    int checkSleepMode(int& digit);
+    int setSleepMode(int digit);
+    // Luminance unit: nonzero foot-lambert.
     int checkLuminanceMode(int& digit);
     int setLuminanceMode(int digit);
+    // The instrument's clock: year, month, day, hour, minute, second.
+    int checkDateTime(int& year, int& month, int& day, int& hour, int& minute, int& second);
+    // Sets the instrument's clock to now, once the user agreed.
+    int setDateTime();
+    // All stored samples (true) or targets.
+    int clearAllData(bool samples);
+
+    // The settings of a measurement's data reply into its SetupStatus.
+    void setLensParam(const CString& lensField, SetupStatus& status) const;
+    void setAreaParam(const CString& areaField, SetupStatus& status) const;
+    void setSpeedParam(const CString& speedField, const CString& manualField, SetupStatus& status) const;
+    void setModeParam(const CString& syncField, const CString& frequencyField, SetupStatus& status) const;
 
     int getApplicationObserver() const { return m_applicationObserver; }
     int getApplicationIlluminant() const { return m_applicationIlluminant; }
@@ -93,6 +147,12 @@ public:
 protected:
     ZeltVaro20Pro();
     void initializeInstrument() override;
+
+    // The settings dialog on a copy of the settings, and the calibration-channel editor; each returns how
+    // it ended (IDOK or IDCANCEL).
+    virtual INT_PTR runSetupDialog(const zeltvaro20::AdapterSlots& slots, SetupStatus& status);
+    virtual INT_PTR runChannelEditor(const zeltvaro20::AdapterSlots& slots,
+                                     zeltvaro20::ChannelEditorSettings& settings);
 
 private:
     // The speed list of the connected instrument's ROM version, and its default speed.
@@ -107,6 +167,11 @@ private:
     int exchange(const CString& command, CString& reply);
     int readOptionDigit(const char* command, int& digit);
     int writeOption(const char* command, int digit);
+    // What the adapter memories hold, for the dialogs.
+    int readAdapterSlots(zeltvaro20::AdapterSlots& slots);
+    zeltvaro20::ChannelEditorSettings readEditorSettings();
+    void writeEditorSettings(const zeltvaro20::ChannelEditorSettings& settings);
+    int romNumber() const;
 
     std::unique_ptr<CRegistryAccess> m_registry;
     std::unique_ptr<zeltvaro20::RefCalTable> m_refCalTable;

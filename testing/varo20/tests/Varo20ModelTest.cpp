@@ -53,3 +53,50 @@ TEST(Varo20Model, SettingsAndChannelsAsTheInstrumentTakesThem) {
         EXPECT_EQ(ask(model, c.command), c.reply);
     }
 }
+
+TEST(Varo20Model, AdapterMemoriesAnswerAtTheirCharacterPositions) {
+    Varo20Model model;
+    model.remoteMode = true;
+    EXPECT_EQ(ask(model, "als,1,          YNlens 8mm"), "OK00");
+    for (int line = 0; line < 8; ++line) {
+        std::string command = "cnt";
+        for (int i = 0; i < 5; ++i) {
+            const int n = line * 5 + i + 1;
+            command += n == 2 ? ", 123456789" : "," + std::string(n < 10 ? "      " : "     ") + std::to_string(n) + ".50";
+        }
+        EXPECT_EQ(ask(model, command), "OK00");
+    }
+    const std::string first = ask(model, "alr,1");
+    // Characters counted from 1: the comment from the 6th, value n (1 to 20) from the 27th + 11 (n - 1).
+    EXPECT_EQ(first.substr(5, 20), "          YNlens 8mm");
+    EXPECT_EQ(first.substr(26, 10), "      1.50");
+    EXPECT_EQ(first.substr(37, 10), " 123456789");
+    EXPECT_EQ(first.substr(235, 10), "     20.50");
+    EXPECT_EQ(first.size(), 245u);
+    EXPECT_EQ(ask(model, "cnt").substr(0, 22), "OK00,1.5,123456789,3.5");
+    // "cnt" goes on only right after "alr" or "als".
+    EXPECT_EQ(ask(model, "cnt"), "ER15");
+    EXPECT_EQ(model.adapters[0].values[0], -1.0);
+}
+
+TEST(Varo20Model, ClockIdsAndStoredData) {
+    Varo20Model model;
+    model.remoteMode = true;
+    model.storedSamples = 4;
+    model.storedTargets = 2;
+    struct Case {
+        const char* command;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"DTS,250131,235958", "OK00"},  {"DTR", "OK00,310125235958"}, {"DTS,251301,000000", "ER15"},
+        {"CIS,07,  A,B,C", "OK00"},     {"CHR,07", "OK00,07,0,0,  A,B,C"},
+        {"TAD", "OK00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(ask(model, c.command), c.reply);
+    }
+    EXPECT_EQ(model.storedSamples, 4);
+    EXPECT_EQ(model.storedTargets, 0);
+}

@@ -63,6 +63,10 @@ TEST_F(Varo20Test, CommandErrorReentersRemoteModeAndSendsTheCommandAgain) {
                                 "> RMT,1", "< OK00\\r\\n",
                                 "> jig,7350", "< OK00\\r\\n",
                                 // the settings read again
+                                "> LNR", "< OK00,0,0\\r\\n",
+                                "> SPR", "< OK00,0,1\\r\\n",
+                                "> SCR", "< OK00,0,6000\\r\\n",
+                                "> CHR,99", "< OK00,00,0,0,\\r\\n",
                                 "> OBR", "< OK00,0\\r\\n",
                                 "> LUR", "< OK00,0\\r\\n",
                             }));
@@ -80,7 +84,7 @@ TEST_F(Varo20Test, CommandErrorIsRecoveredOnceAndNeverWithinARecovery) {
     const Case cases[] = {
         {"the command refused twice",
          {Fault::errorReply("ER16", "LUR"), Fault::errorReply("ER16", "LUR")},
-         {"LUR", "RMT,1", "jig,7350", "OBR", "LUR"}},
+         {"LUR", "RMT,1", "jig,7350", "LNR", "SPR", "SCR", "CHR,99", "OBR", "LUR"}},
         {"the recovery refused",
          {Fault::errorReply("ER16", "LUR"), Fault::errorReply("ER16", "jig")},
          {"LUR", "RMT,1", "jig,7350"}},

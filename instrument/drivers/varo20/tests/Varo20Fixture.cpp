@@ -21,7 +21,7 @@ void Varo20Test::TearDown() {
 
 void Varo20Test::createStrategy() {
     m_strategy.reset();
-    m_strategy = std::make_unique<Varo20UnderTest>();
+    m_strategy = makeStrategy();
 }
 
 void Varo20Test::attach(int count) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +27,28 @@ public:
     static std::vector<int> codesOf(CapIterator* list);
 };
 
+// While it lives the process formats numbers with a decimal comma; what goes to and comes from the
+// instrument must not notice.
+class CommaLocale {
+public:
+    CommaLocale() : m_previous(std::setlocale(LC_ALL, nullptr)) { m_active = std::setlocale(LC_ALL, "de_DE.UTF-8"); }
+    ~CommaLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+    CommaLocale(const CommaLocale&) = delete;
+    CommaLocale& operator=(const CommaLocale&) = delete;
+    bool active() const { return m_active != nullptr; }
+
+private:
+    std::string m_previous;
+    const char* m_active = nullptr;
+};
+
 class Varo20Test : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The strategy a test works with; a test may hand in its own kind.
+    virtual std::unique_ptr<Varo20UnderTest> makeStrategy() { return std::make_unique<Varo20UnderTest>(); }
     // Attaches that many bodies (serials 40000011, 40000022, ...) and builds the strategy anew.
     void attach(int count);
     // One body attached and connected; its exchanges so far and the message boxes forgotten.
