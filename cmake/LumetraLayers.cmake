@@ -53,6 +53,7 @@ endfunction()
 
 function(lumetra_check_core_libraries)
   get_property(cores GLOBAL PROPERTY LUMETRA_CORE_LIBRARIES)
+  list(REMOVE_DUPLICATES cores)
   set(ui_files "")
   foreach(core IN LISTS cores)
     _lumetra_link_closure(${core} reached)
