@@ -78,6 +78,7 @@ BOOL SECControlBar::LoadState(LPCTSTR lpszSection) {
     };
     const int visible = read("Visible", -1);
     if (visible < 0) return FALSE;
+    m_bPlaced = TRUE;
     m_bFloating = read("Floating", 0) != 0;
     m_nDockBarId = static_cast<UINT>(read("DockBarId", static_cast<int>(AFX_IDW_DOCKBAR_TOP)));
     if (m_nDockBarId < AFX_IDW_DOCKBAR_TOP || m_nDockBarId > AFX_IDW_DOCKBAR_FLOAT) m_nDockBarId = AFX_IDW_DOCKBAR_TOP;

@@ -50,11 +50,13 @@ public:
     void SaveState(LPCTSTR lpszSection);
     BOOL LoadState(LPCTSTR lpszSection);
 
-private:
+protected:
     friend class SECMDIFrameWnd;
 
     // The frame whose layout holds the bar: the parent it was made in, when that is a toolkit frame.
     SECMDIFrameWnd* m_pDockFrame = nullptr;
+    // Docked or floated once (or restored): only such bars take part in the frame's layout.
+    BOOL m_bPlaced = FALSE;
 
     DWORD m_dwDockStyle = 0;
     DWORD m_dwBarStyle = 0;

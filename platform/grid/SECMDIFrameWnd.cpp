@@ -51,6 +51,7 @@ BOOL SECMDIFrameWnd::DockControlBarEx(SECControlBar* pBar, UINT nDockBarID, int 
     const DWORD side = alignmentOf(nDockBarID);
     if (!pBar || side == 0 || !(m_dwDockStyle & side) || !(pBar->GetDockStyle() & side)) return FALSE;
     Register(pBar);
+    pBar->m_bPlaced = TRUE;
     pBar->m_bFloating = FALSE;
     pBar->m_nDockBarId = nDockBarID;
     pBar->m_nDockCol = std::max(nCol, 0);
@@ -64,6 +65,7 @@ BOOL SECMDIFrameWnd::DockControlBarEx(SECControlBar* pBar, UINT nDockBarID, int 
 void SECMDIFrameWnd::FloatControlBar(SECControlBar* pBar, CPoint point, DWORD dwStyle) {
     if (!pBar) return;
     Register(pBar);
+    pBar->m_bPlaced = TRUE;
     pBar->m_bFloating = TRUE;
     pBar->m_ptFloat = point;
     pBar->m_dwFloatAlign = dwStyle & CBRS_ALIGN_ANY;
@@ -88,7 +90,7 @@ void SECMDIFrameWnd::RecalcLayout(BOOL) {
     };
     std::map<UINT, std::map<int, Row>> rows;
     for (SECControlBar* bar : m_bars) {
-        if (!bar->m_hWnd || bar->m_bFloating || !(bar->GetStyle() & WS_VISIBLE)) continue;
+        if (!bar->m_hWnd || !bar->m_bPlaced || bar->m_bFloating || !(bar->GetStyle() & WS_VISIBLE)) continue;
         const bool vertical = bar->m_nDockBarId == AFX_IDW_DOCKBAR_LEFT || bar->m_nDockBarId == AFX_IDW_DOCKBAR_RIGHT;
         Row& row = rows[bar->m_nDockBarId][bar->m_nDockRow];
         row.thickness = std::max(row.thickness, vertical ? bar->m_szVert.cx : bar->m_nDockHeight);
@@ -122,7 +124,7 @@ void SECMDIFrameWnd::RecalcLayout(BOOL) {
         }
     }
     for (SECControlBar* bar : m_bars) {
-        if (!bar->m_hWnd || !bar->m_bFloating) continue;
+        if (!bar->m_hWnd || !bar->m_bPlaced || !bar->m_bFloating) continue;
         CPoint origin = bar->m_ptFloat;
         if (m_hWnd) ScreenToClient(&origin);
         bar->MoveWindow(origin.x, origin.y, bar->m_szFloat.cx, bar->m_szFloat.cy, FALSE);

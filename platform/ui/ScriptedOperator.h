@@ -35,6 +35,10 @@ public:
     DialogScript& spin(int controlId, int steps);
     DialogScript& pickDate(int controlId, SYSTEMTIME time);
     DialogScript& click(int controlId);
+    // On a grid control: a click on a cell, rows selected over their headers, a cell clicked and typed into.
+    DialogScript& clickCell(int gridId, DWORD row, DWORD col);
+    DialogScript& selectRows(int gridId, DWORD first, DWORD last);
+    DialogScript& typeInCell(int gridId, DWORD row, DWORD col, std::string characters);
     DialogScript& pressKey(UINT virtualKey);
     DialogScript& close();
     // Lets the dialog run for the time on the platform clock (its timers fire meanwhile).

@@ -1,0 +1,38 @@
+#pragma once
+// A toolbar of a toolbar manager: a docking bar with a row of buttons, each made as its command's class
+// in the manager's button map.
+
+#include <memory>
+#include <vector>
+
+#include "grid/SECControlBar.h"
+#include "grid/SECStdBtn.h"
+
+class SECToolBarManager;
+
+class SECCustomToolBar : public SECControlBar {
+    DECLARE_DYNAMIC(SECCustomToolBar)
+public:
+    explicit SECCustomToolBar(SECToolBarManager* pManager = nullptr) : m_pManager(pManager) {}
+    ~SECCustomToolBar() override;
+
+    // The buttons in order; command 0 is a separator.
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
+    int GetBtnCount() const { return static_cast<int>(m_buttons.size()); }
+    SECStdBtn* GetButton(int nIndex) const;
+    UINT GetItemID(int nIndex) const;
+    UINT GetButtonStyle(int nIndex) const;
+    void SetButtonStyle(int nIndex, UINT nStyle);
+    // The first button with the command; -1 when there is none.
+    int CommandToIndex(UINT nID) const;
+    // Puts a button of another command in the place of the button at the index: the new command's class
+    // from the button map, the old button's style.
+    BOOL ReplaceButton(int nIndex, UINT nNewID);
+    SECToolBarManager* GetManager() const { return m_pManager; }
+
+private:
+    std::unique_ptr<SECStdBtn> MakeButton(UINT nID, const UINT* pStyle);
+
+    SECToolBarManager* m_pManager;
+    std::vector<std::unique_ptr<SECStdBtn>> m_buttons;
+};

@@ -1,0 +1,121 @@
+#include "grid/SECWellButton.h"
+
+#include <array>
+
+#include "mfc/CDialog.h"
+#include "mfc/MessageMap.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/ControlMessages.h"
+#include "win32/MessageBeep.h"
+#include "win32/Module.h"
+
+IMPLEMENT_DYNAMIC(SECWellButton, CButton)
+
+BEGIN_MESSAGE_MAP(SECWellButton, CButton)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr std::array<COLORREF, SEC_WELL_PALETTE_SIZE> kPalette = {
+    RGB(0, 0, 0),     RGB(255, 255, 255), RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 0, 0),
+    RGB(128, 0, 0),   RGB(255, 255, 0),   RGB(128, 128, 0),   RGB(0, 255, 0),     RGB(0, 128, 0),
+    RGB(0, 255, 255), RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(0, 0, 128),     RGB(255, 0, 255),
+    RGB(128, 0, 128), RGB(255, 128, 0),   RGB(128, 64, 0),    RGB(255, 192, 203), RGB(135, 206, 235),
+};
+
+constexpr INT_PTR kOtherChosen = SEC_IDC_WELLOTHER;
+constexpr UINT kBeepRefused = 0x00000030;  // MB_ICONEXCLAMATION
+
+// Red, green and blue, each typed as 0 to 255.
+class OtherColourDialog : public CDialog {
+public:
+    OtherColourDialog(COLORREF start, CWnd* pParent) : CDialog(SEC_IDD_WELLOTHER, pParent), m_colour(start) {}
+
+    COLORREF m_colour;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetDlgItemInt(SEC_IDC_WELLRED, GetRValue(m_colour), FALSE);
+        SetDlgItemInt(SEC_IDC_WELLGREEN, GetGValue(m_colour), FALSE);
+        SetDlgItemInt(SEC_IDC_WELLBLUE, GetBValue(m_colour), FALSE);
+        return TRUE;
+    }
+    void OnOK() override {
+        BYTE parts[3] = {};
+        const int ids[3] = {SEC_IDC_WELLRED, SEC_IDC_WELLGREEN, SEC_IDC_WELLBLUE};
+        for (int i = 0; i < 3; ++i) {
+            BOOL ok = FALSE;
+            const UINT value = GetDlgItemInt(ids[i], &ok, FALSE);
+            if (!ok || value > 255) {
+                MessageBeep(kBeepRefused);
+                if (CWnd* edit = GetDlgItem(ids[i])) GotoDlgCtrl(edit);
+                return;
+            }
+            parts[i] = static_cast<BYTE>(value);
+        }
+        m_colour = RGB(parts[0], parts[1], parts[2]);
+        EndDialog(IDOK);
+    }
+};
+
+class PaletteDialog : public CDialog {
+public:
+    PaletteDialog(COLORREF start, CWnd* pParent) : CDialog(SEC_IDD_WELLPALETTE, pParent), m_colour(start) {}
+
+    COLORREF m_colour;
+
+protected:
+    void OnColour(UINT nID) {
+        m_colour = kPalette[nID - SEC_IDC_WELLCOLOR_FIRST];
+        EndDialog(IDOK);
+    }
+    void OnOther() {
+        OtherColourDialog other(m_colour, this);
+        if (other.DoModal() != IDOK) return;
+        m_colour = other.m_colour;
+        EndDialog(static_cast<int>(kOtherChosen));
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaletteDialog, CDialog)
+    ON_COMMAND_RANGE(SEC_IDC_WELLCOLOR_FIRST, SEC_IDC_WELLCOLOR_FIRST + SEC_WELL_PALETTE_SIZE - 1, OnColour)
+    ON_COMMAND(SEC_IDC_WELLOTHER, OnOther)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+COLORREF SECWellButton::PaletteColor(int nIndex) {
+    return nIndex >= 0 && nIndex < SEC_WELL_PALETTE_SIZE ? kPalette[static_cast<std::size_t>(nIndex)] : 0;
+}
+
+BOOL SECWellButton::Attach(UINT nID, CWnd* pParentWnd, COLORREF crColour) {
+    if (!SubclassDlgItem(nID, pParentWnd)) return FALSE;
+    SetColor(crColour);
+    return TRUE;
+}
+
+void SECWellButton::SetColor(COLORREF crColour) {
+    m_crColour = crColour;
+    if (m_hWnd) Invalidate();
+}
+
+bool SECWellButton::ChooseColor(COLORREF& crColour) {
+    // The palette is the grid library's own dialog, whatever module the program reads its dialogs from.
+    CResourceScope resources(thisModule());
+    PaletteDialog palette(m_crColour, GetParent());
+    const INT_PTR result = palette.DoModal();
+    if (result != IDOK && result != kOtherChosen) return false;
+    crColour = palette.m_colour;
+    return true;
+}
+
+void SECWellButton::OnClicked() {
+    COLORREF chosen = m_crColour;
+    if (!ChooseColor(chosen)) return;
+    SetColor(chosen);
+    if (CWnd* parent = GetParent()) parent->SendMessage(SEC_WM_COLORCHANGED, static_cast<WPARAM>(GetDlgCtrlID()), static_cast<LPARAM>(chosen));
+}

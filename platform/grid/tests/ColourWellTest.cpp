@@ -1,0 +1,84 @@
+// The colour well: the operator answers its palette, and the chosen colour reaches the parent as 1125
+// with the well's control id.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "grid/SECWellButton.h"
+#include "mfc/MessageMap.h"
+#include "ui/PersonInput.h"
+#include "ui/ScriptedOperator.h"
+
+namespace {
+
+constexpr UINT kWellId = 1502;
+
+class ColourPage : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, COLORREF>> reported;
+
+protected:
+    LRESULT OnColorChanged(WPARAM wParam, LPARAM lParam) {
+        reported.emplace_back(wParam, static_cast<COLORREF>(lParam));
+        return 0;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ColourPage, CWnd)
+    ON_MESSAGE(1125, OnColorChanged)
+END_MESSAGE_MAP()
+
+class ColourWellTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_page.CreateEx(0, nullptr, "Page", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+        ASSERT_TRUE(m_button.Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 40, 30), &m_page, kWellId));
+        m_button.UnsubclassWindow();
+        ASSERT_TRUE(m_well.Attach(kWellId, &m_page, RGB(50, 100, 50)));
+    }
+    void TearDown() override { m_page.DestroyWindow(); }
+
+    ui::ScriptedOperator m_operator;
+    ui::ScopedOperator m_installed{m_operator};
+    ColourPage m_page;
+    CButton m_button;
+    SECWellButton m_well;
+};
+
+}  // namespace
+
+TEST_F(ColourWellTest, PickedColourReachesTheParentAs1125) {
+    EXPECT_EQ(SEC_WM_COLORCHANGED, 1125u);
+    m_operator.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLCOLOR_FIRST + 4);
+    ASSERT_TRUE(ui::click(m_well));
+    const std::vector<std::pair<WPARAM, COLORREF>> expected = {{kWellId, RGB(255, 0, 0)}};
+    EXPECT_EQ(m_page.reported, expected);
+    EXPECT_EQ(m_well.GetColor(), RGB(255, 0, 0));
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(ColourWellTest, OtherAsksForRedGreenAndBlue) {
+    m_operator.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLOTHER).thenWait();
+    m_operator.onDialog(SEC_IDD_WELLOTHER)
+        .setText(SEC_IDC_WELLRED, "300")  // refused: the dialog stays open
+        .click(IDOK)
+        .setText(SEC_IDC_WELLRED, "10")
+        .setText(SEC_IDC_WELLGREEN, "20")
+        .setText(SEC_IDC_WELLBLUE, "30")
+        .click(IDOK);
+    ASSERT_TRUE(ui::click(m_well));
+    const std::vector<std::pair<WPARAM, COLORREF>> expected = {{kWellId, RGB(10, 20, 30)}};
+    EXPECT_EQ(m_page.reported, expected);
+    EXPECT_EQ(m_operator.results(SEC_IDD_WELLOTHER), (std::vector<INT_PTR>{IDOK}));
+}
+
+TEST_F(ColourWellTest, CancelChangesNothing) {
+    m_operator.onDialog(SEC_IDD_WELLPALETTE).click(IDCANCEL);
+    ASSERT_TRUE(ui::click(m_well));
+    EXPECT_TRUE(m_page.reported.empty());
+    EXPECT_EQ(m_well.GetColor(), RGB(50, 100, 50));
+}
