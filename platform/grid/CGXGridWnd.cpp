@@ -108,11 +108,31 @@ BOOL CGXGridWnd::LockUpdate(BOOL bLock) {
 void CGXGridWnd::Redraw(UINT) {
     ++m_nRedraws;
     if (m_hWnd) Invalidate();
+    UpdateScrollBars();
 }
 
 void CGXGridWnd::Changed(UINT flags) {
     if (m_bLockUpdate || (flags & GX_INVALIDATE)) return;
     Redraw();
+}
+
+void CGXGridWnd::UpdateScrollBars() {
+    if (!m_hWnd || !m_pParam) return;
+    // A bar is needed while rows (columns) lie beyond the window or above the top row.
+    const ROWCOL lastRow = NextShownRow(GetRowCount(), -1);
+    const ROWCOL lastCol = NextShownCol(GetColCount(), -1);
+    const ROWCOL visibleRow = GetLastVisibleRow();
+    const ROWCOL visibleCol = GetLastVisibleCol();
+    const int vertical = (m_nTopRow > m_nFrozenRows + 1 || (lastRow != GX_INVALID && visibleRow != GX_INVALID && visibleRow < lastRow)) ? 1 : 0;
+    const int horizontal = (m_nLeftCol > m_nFrozenCols + 1 || (lastCol != GX_INVALID && visibleCol != GX_INVALID && visibleCol < lastCol)) ? 1 : 0;
+    if (vertical != m_nVertBarShown) {
+        m_nVertBarShown = vertical;
+        ShowGridScrollBar(SB_VERT, vertical);
+    }
+    if (horizontal != m_nHorzBarShown) {
+        m_nHorzBarShown = horizontal;
+        ShowGridScrollBar(SB_HORZ, horizontal);
+    }
 }
 
 void CGXGridWnd::PostNcDestroy() {
@@ -175,6 +195,7 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SIZE:
         // A smaller window shows less: the current top row and left column stay.
+        UpdateScrollBars();
         return DefWindowProc(message, wParam, lParam);
     default:
         break;

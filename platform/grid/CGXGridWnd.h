@@ -237,6 +237,8 @@ protected:
 
     // Changes were made: redraw now unless held back or flags say only invalidate.
     void Changed(UINT flags);
+    // Shows the scroll bars (through ShowGridScrollBar) the rows and columns now need.
+    void UpdateScrollBars();
     // Ends editing and forgets the control's cell, after a structural change moved cells around.
     void ForgetCurrentControl();
 
@@ -300,6 +302,9 @@ private:
     ROWCOL m_nAnchorRow = GX_INVALID;
     ROWCOL m_nAnchorCol = GX_INVALID;
     BOOL m_bSelectionMoved = FALSE;
+    // The scroll bars as last shown: -1 not yet decided.
+    int m_nVertBarShown = -1;
+    int m_nHorzBarShown = -1;
     // Formula cells being computed, to find cycles.
     std::set<std::pair<ROWCOL, ROWCOL>> m_computing;
 };
