@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GridHost.h"
 #include "grid/CGXCheckBox.h"
 #include "grid/CGXControl.h"
 #include "grid/CGXGridWnd.h"
@@ -61,26 +62,18 @@ public:
     }
 };
 
-class EditingTest : public testing::Test {
+class EditingTest : public GridHostOf<NumberGrid> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 1000));
+        GridHostOf::SetUp();
         m_grid.SetRowCount(5);
         m_grid.SetColCount(3);
-    }
-    void TearDown() override {
-        m_grid.DestroyWindow();
-        m_host.DestroyWindow();
     }
     ROWCOL currentRow() {
         ROWCOL row = 0;
         ROWCOL col = 0;
         return m_grid.GetCurrentCell(row, col) ? row : GX_INVALID;
     }
-
-    CWnd m_host;
-    NumberGrid m_grid;
 };
 
 }  // namespace

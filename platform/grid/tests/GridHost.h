@@ -1,15 +1,16 @@
 #pragma once
-// A grid window in a plain popup host, 400 x 300 pixels, for the grid tests.
+// A grid window (of the test's grid class) filling a plain popup host, for the grid tests.
 
 #include <gtest/gtest.h>
 
 #include "grid/CGXGridWnd.h"
 
-class GridHost : public testing::Test {
+template <class Grid, int Width = 400, int Height = 300>
+class GridHostOf : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 1000));
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, Width, Height, nullptr, nullptr));
+        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, Width, Height), &m_host, 1000));
     }
     void TearDown() override {
         m_grid.DestroyWindow();
@@ -17,5 +18,7 @@ protected:
     }
 
     CWnd m_host;
-    CGXGridWnd m_grid;
+    Grid m_grid;
 };
+
+using GridHost = GridHostOf<CGXGridWnd>;

@@ -76,28 +76,20 @@ TEST_F(GridHost, InsertionAtTheEndAndRemoval) {
     EXPECT_EQ(m_grid.GetRowCount(), 51u);
 }
 
-class FrozenRowsTest : public testing::Test {
+class FrozenRowsTest : public GridHostOf<TopRowGrid, 400, 200> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
-        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 200), &m_host, 1000));
+        GridHostOf::SetUp();
         m_grid.SetRowCount(100);
         m_grid.SetColCount(3);
         m_grid.SetDefaultRowHeight(20);  // ten rows fill the 200 pixels
         m_grid.SetFrozenRows(2);
         m_grid.tops.clear();
     }
-    void TearDown() override {
-        m_grid.DestroyWindow();
-        m_host.DestroyWindow();
-    }
     int topOf(ROWCOL row) {
         RECT rect{};
         return m_grid.GetCellRect(row, 1, rect) ? rect.top : -1;
     }
-
-    CWnd m_host;
-    TopRowGrid m_grid;
 };
 
 TEST_F(FrozenRowsTest, FrozenRowsStayWhileTheOthersScroll) {

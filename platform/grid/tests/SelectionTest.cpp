@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GridHost.h"
 #include "grid/CGXGridWnd.h"
 #include "ui/GridInput.h"
 #include "win32/MouseKeys.h"
@@ -48,17 +49,12 @@ public:
     }
 };
 
-class SelectionTest : public testing::Test {
+class SelectionTest : public GridHostOf<WatchedGrid> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
-        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_host, 1000));
+        GridHostOf::SetUp();
         m_grid.SetRowCount(60);
         m_grid.SetColCount(3);
-    }
-    void TearDown() override {
-        m_grid.DestroyWindow();
-        m_host.DestroyWindow();
     }
     std::vector<DWORD> selectedRows() {
         CRowColArray rows;
@@ -67,9 +63,6 @@ protected:
         for (INT_PTR i = 0; i < rows.GetSize(); ++i) out.push_back(rows[i]);
         return out;
     }
-
-    CWnd m_host;
-    WatchedGrid m_grid;
 };
 
 }  // namespace
