@@ -18,12 +18,21 @@ TEST(DevoluxLinkedDrivers, DemoModeUsesTheSimulatedInstrument) {
     EXPECT_NE(dynamic_cast<ZeltNone*>(DevoluxTestAccess::strategy(control)), nullptr);
 }
 
-TEST(DevoluxLinkedDrivers, CodesOfDriversNotBuiltSelectNoInstrument) {
+TEST(DevoluxLinkedDrivers, EachCodeSelectsItsDriverOrNoInstrumentWhenNotBuilt) {
     Devolux control;
-    for (const int code : {150, 160, 170}) {
-        SCOPED_TRACE(code);
-        control.changeInstrument(code);
-        EXPECT_EQ(DevoluxTestAccess::strategy(control)->getInstrumentId()->getName(), "NONE");
+    struct Case {
+        int code;
+        const char* name;
+    };
+    const Case cases[] = {
+        {150, "Varo-20"},
+        {160, "NONE"},  // the Varo-30 driver is not part of this build
+        {170, "Varo-10A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        control.changeInstrument(c.code);
+        EXPECT_EQ(DevoluxTestAccess::strategy(control)->getInstrumentId()->getName(), c.name);
     }
 }
 

@@ -146,6 +146,7 @@ TEST_F(DialogTest, RangeFailureShowsBothBoundsAndKeepsTheDialogOpen) {
     const auto boxes = AfxGetMessageBoxRecords();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(boxes[0].helpId, 61714U);  // the framework's integer-range prompt, as dialogs name it
     EXPECT_TRUE(m_operator.problems().empty());
 }
 
