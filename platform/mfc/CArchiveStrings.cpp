@@ -1,57 +1,30 @@
 // Archive strings: the MFC length prefix, narrow characters stored as they are, and the wide form
 // (UTF-16) accepted on load and converted to the ANSI code page.
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <limits>
 #include <string>
 
 #include "mfc/CArchive.h"
+#include "win32/CodePage.h"
 
 namespace {
-
-// The code page of the system's narrow texts (documents, resources and the earlier product's files).
-constexpr const char* kAnsiCodePage = "CP932";
 
 // Data arrive in slices of this size, so that a length announced by a damaged file costs no more memory
 // than the data actually present.
 constexpr std::size_t kReadSlice = std::size_t{1} << 20;
 
-// UTF-16LE to the ANSI code page; what the code page cannot show becomes '?', as Windows does.
+// UTF-16LE bytes to the ANSI code page; what the code page cannot show becomes '?', as Windows does.
 std::string wideToAnsi(const std::string& utf16le) {
-    std::string out;
-    iconv_t cd = ::iconv_open(kAnsiCodePage, "UTF-16LE");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (std::size_t i = 0; i + 1 < utf16le.size(); i += 2) {
-            const unsigned unit = static_cast<unsigned char>(utf16le[i]) | (static_cast<unsigned char>(utf16le[i + 1]) << 8);
-            out.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
-        }
-        return out;
-    }
-    char* in = const_cast<char*>(utf16le.data());
-    std::size_t inLeft = utf16le.size();
-    std::string buffer(utf16le.size() + 16, '\0');
-    while (inLeft > 0) {
-        char* outPtr = buffer.data();
-        std::size_t outLeft = buffer.size();
-        const std::size_t r = ::iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer.data(), buffer.size() - outLeft);
-        if (r != static_cast<std::size_t>(-1)) break;
-        if (errno == E2BIG) continue;
-        // A character without a mapping, or a broken surrogate: one '?' per code point.
-        out.push_back('?');
-        const unsigned unit = static_cast<unsigned char>(in[0]) | (inLeft > 1 ? static_cast<unsigned char>(in[1]) << 8 : 0u);
-        std::size_t skip = inLeft >= 2 ? 2 : inLeft;
-        if (unit >= 0xD800 && unit < 0xDC00 && inLeft >= 4) {
-            const unsigned next = static_cast<unsigned char>(in[2]) | (static_cast<unsigned char>(in[3]) << 8);
-            if (next >= 0xDC00 && next < 0xE000) skip = 4;
-        }
-        in += skip;
-        inLeft -= skip;
-    }
-    ::iconv_close(cd);
-    return out;
+    if (utf16le.size() < 2) return {};
+    std::u16string units(utf16le.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(utf16le[2 * i]) |
+                                         (static_cast<unsigned char>(utf16le[2 * i + 1]) << 8));
+    const int length = static_cast<int>(units.size());
+    const int needed = WideCharToMultiByte(CP_ACP, 0, units.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
+    if (needed > 0) WideCharToMultiByte(CP_ACP, 0, units.data(), length, text.data(), needed, nullptr, nullptr);
+    return text;
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ public:
     BOOL LimitText(int nMaxChars);
     int SetDroppedWidth(UINT nWidth);
     int GetDroppedWidth() const;
+
+    // An owner-drawn combo box (CBS_OWNERDRAWFIXED) draws its entries here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
 class CListBox : public CWnd {
@@ -62,4 +66,8 @@ public:
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
     int GetTopIndex() const;
     int SetTopIndex(int nIndex);
+
+    // An owner-drawn list box (LBS_OWNERDRAWFIXED) draws its entries here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

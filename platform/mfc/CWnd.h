@@ -10,10 +10,13 @@
 #include "mfc/CCmdTarget.h"
 #include "mfc/CString.h"
 #include "win32/Geometry.h"
+#include "win32/Paint.h"
 #include "win32/Timers.h"
 #include "win32/Window.h"
 
 class CDataExchange;
+class CDC;
+class CFont;
 class CFrameWnd;
 struct CCreateContext;
 
@@ -73,6 +76,8 @@ public:
     // A notification this control sent its parent, offered back to it first; TRUE when handled here.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Offers a WM_CTLCOLOR... or WM_DRAWITEM to the object of the control it concerns; TRUE when handled.
+    BOOL ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     // Relations.
@@ -129,11 +134,23 @@ public:
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     // Centres the window on its owner (or pAlternateOwner, or the main window), else on the screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
-    // There is no screen: drawing requests are counted (see m_nInvalidations) and nothing else.
+    // Invalid areas and painting (win32/Paint.h); the requests are also counted (see m_nInvalidations).
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    void ValidateRect(LPCRECT lpRect);
     void UpdateWindow();
-    BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr, UINT flags = 0);
+    // A region given here counts as the whole window.
+    BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+
+    // Device contexts and fonts: platform/gdi defines these, so code that calls them links platform_gdi.
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
+    CDC* BeginPaint(LPPAINTSTRUCT lpPaint);
+    void EndPaint(LPPAINTSTRUCT lpPaint);
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
 
     // Messages, timers, focus.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -192,6 +209,9 @@ public:
     BOOL OnQueryEndSession();
     void OnEndSession(BOOL bEnding);
     BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData);
+    // Offer the message to the control it concerns (its reflected handler) before the default processing.
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
     // How often Invalidate, InvalidateRect or RedrawWindow were asked for.
     int m_nInvalidations = 0;

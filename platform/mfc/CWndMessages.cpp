@@ -54,7 +54,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (!header || !OnNotify(wParam, lParam, &result)) return FALSE;
     } else {
-        const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
+        const bool controlColour = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+        const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(controlColour ? WM_CTLCOLOR : message);
+        if (!entry && (controlColour || message == WM_DRAWITEM)) {
+            // No handler of its own: the control the message concerns may answer it.
+            if (!ReflectToControl(message, wParam, lParam, &result)) return FALSE;
+            if (pResult) *pResult = result;
+            return TRUE;
+        }
         if (!entry) return FALSE;
         AfxMessageCall call;
         call.message = message;
@@ -123,8 +130,51 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     }
     case WM_HSCROLL:
     case WM_VSCROLL: return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_DRAWITEM: return OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: {
+        AFX_CTLCOLOR ctl{m_hWnd, reinterpret_cast<HDC>(wParam), message - WM_CTLCOLORMSGBOX};
+        LRESULT brush = 0;
+        // A null brush means the control leaves the answer to its parent.
+        if (!OnWndMsg(WM_REFLECT_BASE + WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&ctl), &brush) || !brush) return FALSE;
+        if (pResult) *pResult = brush;
+        return TRUE;
+    }
     default: return FALSE;
     }
+}
+
+BOOL CWnd::ReflectToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    HWND control = nullptr;
+    if (message == WM_DRAWITEM) {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (!item || item->CtlType == ODT_MENU) return FALSE;
+        control = item->hwndItem;
+    } else {
+        control = reinterpret_cast<HWND>(lParam);
+    }
+    CWnd* child = FromHandlePermanent(control);
+    if (!child || child == this) return FALSE;
+    return child->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+    LRESULT result = 0;
+    if (pWnd && ReflectToControl(t_current.message, t_current.wParam, t_current.lParam, &result))
+        return reinterpret_cast<HBRUSH>(result);
+    return reinterpret_cast<HBRUSH>(Default());
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (ReflectToControl(WM_DRAWITEM, static_cast<WPARAM>(lpDrawItemStruct ? lpDrawItemStruct->CtlID : 0),
+                         reinterpret_cast<LPARAM>(lpDrawItemStruct), nullptr))
+        return;
+    Default();
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }

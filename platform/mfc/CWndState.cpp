@@ -191,13 +191,24 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CWnd::Invalidate(BOOL) { ++m_nInvalidations; }
-void CWnd::InvalidateRect(LPCRECT, BOOL) { ++m_nInvalidations; }
-void CWnd::UpdateWindow() {}
-
-BOOL CWnd::RedrawWindow(LPCRECT, void*, UINT) {
+void CWnd::Invalidate(BOOL bErase) {
     ++m_nInvalidations;
-    return TRUE;
+    ::InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
+    ++m_nInvalidations;
+    ::InvalidateRect(m_hWnd, lpRect, bErase);
+}
+
+void CWnd::ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
+
+void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) {
+    ++m_nInvalidations;
+    if (!m_hWnd) return TRUE;
+    return ::RedrawWindow(m_hWnd, lpRectUpdate, nullptr, flags);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -6,6 +6,7 @@
 // message's arguments unpacked, so that every handler keeps its own typed signature. A class's map is
 // searched before its base class's map.
 
+#include "win32/GdiTypes.h"
 #include "win32/Geometry.h"
 #include "win32/WinTypes.h"
 
@@ -209,3 +210,23 @@ protected:                                           \
 #define ON_WM_QUERYENDSESSION() AFX_ON_WM(WM_QUERYENDSESSION, return self->OnQueryEndSession())
 #define ON_WM_ENDSESSION() AFX_ON_WM(WM_ENDSESSION, self->OnEndSession(static_cast<BOOL>(c.wParam)); return 0)
 #define ON_WM_DEVICECHANGE() AFX_ON_WM(WM_DEVICECHANGE, return self->OnDeviceChange(static_cast<UINT>(c.wParam), static_cast<DWORD_PTR>(c.lParam)))
+
+// ---- Drawing: the handlers take a CDC*, so code that uses these includes gdi/CDC.h ----
+// The message-map key of every WM_CTLCOLOR... message; the handler learns the kind from nCtlColor.
+constexpr UINT WM_CTLCOLOR = 0x0019;
+// What a control-colour message reflected to the control carries.
+struct AFX_CTLCOLOR {
+    HWND hWnd;
+    HDC hDC;
+    UINT nCtlType;
+};
+#define ON_WM_CTLCOLOR()                                                                                  \
+    AFX_ON_WM(WM_CTLCOLOR, return reinterpret_cast<LRESULT>(self->OnCtlColor(                            \
+                               CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)),                          \
+                               CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)), c.message - WM_CTLCOLORMSGBOX)))
+// The control's own answer to its parent's WM_CTLCOLOR...; a null brush leaves the parent to answer.
+#define ON_WM_CTLCOLOR_REFLECT()                                                                          \
+    AFX_ON_WM(WM_REFLECT_BASE + WM_CTLCOLOR, const auto* ctl = reinterpret_cast<const AFX_CTLCOLOR*>(c.lParam); \
+              return reinterpret_cast<LRESULT>(self->CtlColor(CDC::FromHandle(ctl->hDC), ctl->nCtlType)))
+#define ON_WM_DRAWITEM() \
+    AFX_ON_WM(WM_DRAWITEM, self->OnDrawItem(static_cast<int>(c.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam)); return TRUE)

@@ -159,8 +159,9 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
 LONG GetWindowLong(HWND hwnd, int index);
 LONG SetWindowLong(HWND hwnd, int index, LONG value);
 
-// Keeps the window text (WM_NCCREATE, WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH), destroys the window on
-// WM_CLOSE and turns WM_SYSCOMMAND SC_CLOSE into WM_CLOSE; every other message gives 0.
+// Keeps the window text (WM_NCCREATE, WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH) and font (WM_SETFONT,
+// WM_GETFONT), destroys the window on WM_CLOSE and turns WM_SYSCOMMAND SC_CLOSE into WM_CLOSE; WM_PAINT,
+// WM_ERASEBKGND and WM_CTLCOLOR... go to the drawing side (win32/Paint.h); every other message gives 0.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -38,6 +38,11 @@ struct WindowObject {
     HINSTANCE instance = nullptr;
     std::vector<unsigned char> extra;
     bool destroying = false;
+    // What is left to repaint (client coordinates; empty when nothing) and whether to erase it first.
+    RECT updateRect;
+    bool updateErase = false;
+    // The font of WM_SETFONT.
+    HANDLE font = nullptr;
 };
 
 // Null for a handle that is not (or no longer) a window.

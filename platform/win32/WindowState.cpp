@@ -1,10 +1,14 @@
-// The plain state of a window: long values, text, enabled and visible flags, position and size.
+// The plain state of a window: long values, text, enabled and visible flags, position and size, and what it
+// has to repaint.
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
+#include "win32/Paint.h"
 #include "win32/WindowObject.h"
 
 using namespace win32::detail;
@@ -130,6 +134,32 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
+    case WM_PAINT:
+        if (const auto paint = win32::paintHooks().paint) return paint(hwnd);
+        ValidateRect(hwnd, nullptr);
+        return 0;
+    case WM_ERASEBKGND:
+        if (const auto erase = win32::paintHooks().eraseBackground) return erase(hwnd, reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        if (const auto colour = win32::paintHooks().controlColor)
+            return colour(hwnd, message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_SETFONT:
+        withWindow(hwnd, [&](WindowObject& w) { w.font = reinterpret_cast<HANDLE>(wParam); });
+        if (LOWORD(static_cast<DWORD_PTR>(lParam))) InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT: {
+        HANDLE font = nullptr;
+        withWindow(hwnd, [&](WindowObject& w) { font = w.font; });
+        return reinterpret_cast<LRESULT>(font);
+    }
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE)
             SendMessage(hwnd, WM_CLOSE, 0, 0);
@@ -305,3 +335,177 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
     return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+// ---- Invalid areas and the painting that clears them (win32/Paint.h) ----
+
+
+namespace {
+
+bool isEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT intersection(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return isEmpty(r) ? RECT{} : r;
+}
+
+RECT unionOf(const RECT& a, const RECT& b) {
+    if (isEmpty(a)) return b;
+    if (isEmpty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// What stays of a bounding rectangle when `cut` is taken out: only a cut across a whole side shrinks it.
+RECT subtraction(const RECT& from, const RECT& cut) {
+    const RECT common = intersection(from, cut);
+    if (isEmpty(common)) return from;
+    RECT r = from;
+    const bool fullWidth = common.left == from.left && common.right == from.right;
+    const bool fullHeight = common.top == from.top && common.bottom == from.bottom;
+    if (fullWidth && fullHeight) return RECT{};
+    if (fullWidth && common.top == from.top) r.top = common.bottom;
+    else if (fullWidth && common.bottom == from.bottom) r.bottom = common.top;
+    else if (fullHeight && common.left == from.left) r.left = common.right;
+    else if (fullHeight && common.right == from.right) r.right = common.left;
+    return r;
+}
+
+RECT clientOf(const WindowObject& w) { return RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top}; }
+
+std::mutex& hooksMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+win32::PaintHooks& hooks() {
+    static win32::PaintHooks installed;
+    return installed;
+}
+
+bool childrenFollow(const WindowObject& w, UINT flags) {
+    if (flags & RDW_ALLCHILDREN) return true;
+    if (flags & RDW_NOCHILDREN) return false;
+    return (w.style & WS_CLIPCHILDREN) == 0;
+}
+
+// Adds (or with validate, takes away) `area` of the window and, as the flags say, of its children.
+void markLocked(WindowObject& w, const RECT* area, UINT flags, bool validate) {
+    const RECT client = clientOf(w);
+    const RECT part = area ? intersection(*area, client) : client;
+    if (validate) {
+        w.updateRect = subtraction(w.updateRect, part);
+        if (isEmpty(w.updateRect)) w.updateErase = false;
+    } else if (!isEmpty(part)) {
+        w.updateRect = unionOf(w.updateRect, part);
+        if (flags & RDW_ERASE) w.updateErase = true;
+    }
+    if (!childrenFollow(w, flags)) return;
+    const UINT childFlags = flags & RDW_ALLCHILDREN ? flags : flags & ~RDW_NOCHILDREN;
+    for (HWND c : w.children) {
+        WindowObject* child = windowOfLocked(c);
+        if (!child || !(child->style & WS_CHILD)) continue;
+        RECT inChild{part.left - child->rect.left, part.top - child->rect.top, part.right - child->rect.left,
+                     part.bottom - child->rect.top};
+        if (isEmpty(intersection(inChild, clientOf(*child)))) continue;
+        markLocked(*child, &inChild, childFlags, validate);
+    }
+}
+
+bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
+    std::lock_guard lock(kernelMutex());
+    WindowObject* w = windowOfLocked(hwnd);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    markLocked(*w, area, flags, validate);
+    return true;
+}
+
+bool hasUpdate(HWND hwnd) {
+    bool pending = false;
+    withWindow(hwnd, [&](WindowObject& w) { pending = !isEmpty(w.updateRect); });
+    return pending;
+}
+
+std::vector<HWND> visibleChildren(HWND hwnd) {
+    std::vector<HWND> result;
+    withWindow(hwnd, [&](WindowObject& w) {
+        for (HWND c : w.children)
+            if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD) && (child->style & WS_VISIBLE))
+                result.push_back(c);
+    });
+    return result;
+}
+
+void paintTree(HWND hwnd) {
+    if (hasUpdate(hwnd)) {
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+        if (IsWindow(hwnd)) mark(hwnd, nullptr, RDW_NOCHILDREN, true);
+    }
+    for (HWND child : visibleChildren(hwnd))
+        if (IsWindow(child)) paintTree(child);
+}
+
+}  // namespace
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    return mark(hwnd, rect, erase ? RDW_ERASE : 0, false) ? TRUE : FALSE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect) { return mark(hwnd, rect, RDW_NOCHILDREN, true) ? TRUE : FALSE; }
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
+    RECT update{};
+    if (!withWindow(hwnd, [&](WindowObject& w) { update = w.updateRect; })) return FALSE;
+    if (rect) *rect = update;
+    return isEmpty(update) ? FALSE : TRUE;
+}
+
+BOOL UpdateWindow(HWND hwnd) {
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    paintTree(hwnd);
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) {
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    RECT box{};
+    const RECT* area = update;
+    if (!area && region) {
+        const auto regionBox = win32::paintHooks().regionBox;
+        if (regionBox && regionBox(region, &box)) area = &box;
+    }
+    if (flags & RDW_INVALIDATE) mark(hwnd, area, flags & ~RDW_VALIDATE, false);
+    else if (flags & RDW_VALIDATE) mark(hwnd, area, flags, true);
+    if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) paintTree(hwnd);
+    return TRUE;
+}
+
+namespace win32 {
+
+void setPaintHooks(const PaintHooks& installed) {
+    std::lock_guard lock(hooksMutex());
+    hooks() = installed;
+}
+
+const PaintHooks& paintHooks() {
+    std::lock_guard lock(hooksMutex());
+    return hooks();
+}
+
+bool takeEraseRequest(HWND hwnd) {
+    bool erase = false;
+    withWindow(hwnd, [&](WindowObject& w) {
+        erase = w.updateErase;
+        w.updateErase = false;
+    });
+    return erase;
+}
+
+}  // namespace win32

@@ -1,0 +1,121 @@
+// Clip regions of device contexts.
+
+#include "gdi/DcObject.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/RegionShapes.h"
+#include "gdi/Regions.h"
+#include "win32/LastError.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+std::shared_ptr<DcObject> dcOrError(HDC dc) {
+    auto found = findDc(dc);
+    if (!found) SetLastError(ERROR_INVALID_HANDLE);
+    return found;
+}
+
+// What the clip is now: the clip region, or everything the device has.
+QRegion currentClip(const DcObject& dc) { return dc.state.hasClip ? dc.state.clip : dc.deviceArea(); }
+
+int setClip(DcObject& dc, const QRegion& region) {
+    dc.state.hasClip = true;
+    dc.state.clip = region;
+    return regionKind(dc.effectiveClip());
+}
+
+}  // namespace
+
+int SelectClipRgn(HDC dc, HRGN region) { return ExtSelectClipRgn(dc, region, RGN_COPY); }
+
+int ExtSelectClipRgn(HDC dc, HRGN region, int mode) {
+    const auto found = dcOrError(dc);
+    if (!found) return RGN_ERROR;
+    if (!region) {
+        if (mode != RGN_COPY) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return RGN_ERROR;
+        }
+        found->state.hasClip = false;
+        found->state.clip = QRegion();
+        return regionKind(found->effectiveClip());
+    }
+    const auto r = findRegion(region);
+    if (!r) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return RGN_ERROR;
+    }
+    const QRegion now = currentClip(*found);
+    switch (mode) {
+    case RGN_COPY: return setClip(*found, r->region);
+    case RGN_AND: return setClip(*found, now.intersected(r->region));
+    case RGN_OR: return setClip(*found, now.united(r->region));
+    case RGN_XOR: return setClip(*found, now.xored(r->region));
+    case RGN_DIFF: return setClip(*found, now.subtracted(r->region));
+    default: SetLastError(ERROR_INVALID_PARAMETER); return RGN_ERROR;
+    }
+}
+
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+    const auto found = dcOrError(dc);
+    if (!found) return RGN_ERROR;
+    return setClip(*found, currentClip(*found).intersected(deviceRect(found->state, left, top, right, bottom)));
+}
+
+int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
+    const auto found = dcOrError(dc);
+    if (!found) return RGN_ERROR;
+    return setClip(*found, currentClip(*found).subtracted(deviceRect(found->state, left, top, right, bottom)));
+}
+
+int OffsetClipRgn(HDC dc, int dx, int dy) {
+    const auto found = dcOrError(dc);
+    if (!found) return RGN_ERROR;
+    if (!found->state.hasClip) return regionKind(found->effectiveClip());
+    const QPoint d = toDevice(found->state, dx, dy) - toDevice(found->state, 0, 0);
+    found->state.clip.translate(d);
+    return regionKind(found->effectiveClip());
+}
+
+int GetClipBox(HDC dc, LPRECT rect) {
+    const auto found = dcOrError(dc);
+    if (!found || !rect) return RGN_ERROR;
+    const QRegion clip = found->effectiveClip();
+    const QRect box = clip.boundingRect();
+    if (box.isEmpty()) {
+        *rect = RECT{};
+        return NULLREGION;
+    }
+    const QPoint a = toLogical(found->state, box.left(), box.top());
+    const QPoint b = toLogical(found->state, box.right() + 1, box.bottom() + 1);
+    // The device box's corners in logical units: under a y-up mapping the top is the larger value.
+    *rect = RECT{a.x(), a.y(), b.x(), b.y()};
+    return regionKind(clip);
+}
+
+int GetClipRgn(HDC dc, HRGN region) {
+    const auto found = dcOrError(dc);
+    const auto r = findRegion(region);
+    if (!found || !r) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return -1;
+    }
+    if (!found->state.hasClip) return 0;
+    r->region = found->state.clip;
+    return 1;
+}
+
+BOOL PtVisible(HDC dc, int x, int y) {
+    const auto found = dcOrError(dc);
+    if (!found) return FALSE;
+    return found->effectiveClip().contains(toDevice(found->state, x, y)) ? TRUE : FALSE;
+}
+
+BOOL RectVisible(HDC dc, const RECT* rect) {
+    const auto found = dcOrError(dc);
+    if (!found || !rect) return FALSE;
+    return found->effectiveClip().intersects(deviceRect(found->state, rect->left, rect->top, rect->right, rect->bottom))
+               ? TRUE
+               : FALSE;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Inside the platform only: how windows without a WM_PAINT handler of their own paint.
+
+#include "win32/GdiTypes.h"
+
+namespace gdi::detail {
+
+// Paints a standard control (button, static, edit, combo box, list box, progress bar and the frames of
+// the other common controls); false for a window of any other class.
+bool paintStandardControl(HWND hwnd);
+// Paints a document view as MFC's CView does (a CPaintDC and OnDraw); false for a window that is no view.
+bool paintAsView(HWND hwnd);
+// DefWindowProc's answer to a WM_CTLCOLOR... message: sets the colours and gives the brush.
+LRESULT defaultControlColourOf(UINT message, HDC dc);
+
+}  // namespace gdi::detail

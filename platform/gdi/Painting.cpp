@@ -1,0 +1,257 @@
+// Windows' pictures, their device contexts, and how windows paint and erase by default.
+
+#include "gdi/Painting.h"
+
+#include <map>
+#include <mutex>
+#include <string_view>
+
+#include "gdi/ControlPainting.h"
+#include "gdi/DcObject.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Drawing.h"
+#include "gdi/DrawingSupport.h"
+#include "gdi/Objects.h"
+#include "gdi/Regions.h"
+#include "gdi/StockObjects.h"
+#include "gdi/SystemMetrics.h"
+#include "win32/Dialogs.h"
+#include "win32/LastError.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+struct Surfaces {
+    std::mutex mutex;
+    std::map<HWND, std::shared_ptr<BitmapObject>> pictures;
+    std::shared_ptr<BitmapObject> screen;
+};
+
+// Never destroyed: windows may paint while other libraries' statics go away at exit.
+Surfaces& surfaces() {
+    static auto* all = new Surfaces;
+    return *all;
+}
+
+HWND topLevelOf(HWND hwnd) {
+    while ((static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_CHILD) && GetParent(hwnd)) hwnd = GetParent(hwnd);
+    return hwnd;
+}
+
+QSize clientSize(HWND hwnd) {
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    return QSize(r.right, r.bottom);
+}
+
+// The picture of a top-level window, as large as its client area; made or resized on demand, keeping what
+// it held where the sizes overlap.
+std::shared_ptr<BitmapObject> pictureOf(HWND top) {
+    const QSize size = clientSize(top).expandedTo(QSize(1, 1));
+    Surfaces& s = surfaces();
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.pictures.begin(); it != s.pictures.end();) {
+        if (!IsWindow(it->first)) it = s.pictures.erase(it);
+        else ++it;
+    }
+    std::shared_ptr<BitmapObject>& picture = s.pictures[top];
+    if (picture && picture->width == size.width() && picture->height == size.height()) return picture;
+    auto resized = makeBitmap(size.width(), size.height(), 32);
+    if (!resized) return picture;
+    std::fill(resized->bits.begin(), resized->bits.end(), std::uint8_t{0xFF});
+    if (picture) {
+        const PixelBuffer from = picture->pixels();
+        const PixelBuffer to = resized->pixels();
+        for (int y = 0; y < std::min(from.height, to.height); ++y)
+            for (int x = 0; x < std::min(from.width, to.width); ++x) to.set(x, y, from.get(x, y));
+    }
+    picture = resized;
+    return picture;
+}
+
+std::shared_ptr<BitmapObject> screenPicture() {
+    Surfaces& s = surfaces();
+    std::lock_guard lock(s.mutex);
+    if (!s.screen) {
+        s.screen = makeBitmap(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 32);
+        std::fill(s.screen->bits.begin(), s.screen->bits.end(), std::uint8_t{0xFF});
+    }
+    return s.screen;
+}
+
+QPoint screenOrigin(HWND hwnd) {
+    POINT p{0, 0};
+    ClientToScreen(hwnd, &p);
+    return QPoint(p.x, p.y);
+}
+
+// What the window may draw, in its client coordinates: its client area inside every parent's, less its
+// visible children when it clips them.
+QRegion visibleArea(HWND hwnd) {
+    const QPoint origin = screenOrigin(hwnd);
+    QRegion area(QRect(QPoint(0, 0), clientSize(hwnd)));
+    for (HWND w = hwnd; (static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) && GetParent(w);) {
+        w = GetParent(w);
+        area &= QRect(screenOrigin(w) - origin, clientSize(w));
+    }
+    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_CLIPCHILDREN) {
+        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!(static_cast<DWORD>(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE)) continue;
+            area -= QRect(screenOrigin(child) - origin, clientSize(child));
+        }
+    }
+    return area;
+}
+
+HDC windowDc(HWND hwnd, const QRegion* limit) {
+    if (!hwnd) {
+        auto dc = std::make_shared<DcObject>();
+        dc->type = DcType::Display;
+        dc->surface = screenPicture();
+        resetState(*dc);
+        return handleCast<HDC>(addObject(dc));
+    }
+    if (!IsWindow(hwnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    const HWND top = topLevelOf(hwnd);
+    auto dc = std::make_shared<DcObject>();
+    dc->type = DcType::Window;
+    dc->window = hwnd;
+    dc->surface = pictureOf(top);
+    dc->origin = screenOrigin(hwnd) - screenOrigin(top);
+    dc->visible = visibleArea(hwnd);
+    if (limit) dc->visible &= *limit;
+    resetState(*dc);
+    return handleCast<HDC>(addObject(dc));
+}
+
+bool isClass(HWND hwnd, std::string_view name) {
+    char buffer[64] = {};
+    GetClassName(hwnd, buffer, sizeof buffer);
+    return std::string_view(buffer) == name;
+}
+
+LRESULT defaultPaint(HWND hwnd) {
+    if (paintAsView(hwnd) || paintStandardControl(hwnd)) return 0;
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+    return 0;
+}
+
+LRESULT defaultErase(HWND hwnd, HDC dc) {
+    HBRUSH brush = nullptr;
+    if (isClass(hwnd, WC_DIALOG)) {
+        brush = reinterpret_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
+        if (!brush) brush = GetSysColorBrush(COLOR_3DFACE);
+    } else {
+        char name[64] = {};
+        GetClassName(hwnd, name, sizeof name);
+        WNDCLASS info;
+        if (GetClassInfo(reinterpret_cast<HINSTANCE>(GetWindowLongPtr(hwnd, GWLP_HINSTANCE)), name, &info))
+            brush = reinterpret_cast<HBRUSH>(info.hbrBackground);
+    }
+    if (!brush) return 0;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int saved = SaveDC(dc);
+    SetMapMode(dc, MM_TEXT);
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    FillRect(dc, &client, brush);
+    RestoreDC(dc, saved);
+    return 1;
+}
+
+LRESULT defaultControlColour(HWND, UINT message, HDC dc, HWND) {
+    switch (message) {
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_CTLCOLORSCROLLBAR: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_SCROLLBAR));
+    default:
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
+    }
+}
+
+BOOL regionBox(HRGN region, LPRECT box) { return GetRgnBox(region, box) != RGN_ERROR; }
+
+// DefWindowProc paints, erases and colours through these once this library is loaded.
+const bool g_hooksInstalled = [] {
+    win32::PaintHooks hooks;
+    hooks.paint = defaultPaint;
+    hooks.eraseBackground = defaultErase;
+    hooks.controlColor = defaultControlColour;
+    hooks.regionBox = regionBox;
+    win32::setPaintHooks(hooks);
+    return true;
+}();
+
+}  // namespace
+
+namespace gdi::detail {
+
+LRESULT defaultControlColourOf(UINT message, HDC dc) { return defaultControlColour(nullptr, message, dc, nullptr); }
+
+}  // namespace gdi::detail
+
+HDC GetDC(HWND hwnd) { return windowDc(hwnd, nullptr); }
+
+HDC GetWindowDC(HWND hwnd) { return windowDc(hwnd, nullptr); }
+
+int ReleaseDC(HWND, HDC dc) {
+    const auto found = findDc(dc);
+    if (!found || (found->type != DcType::Window && found->type != DcType::Display)) return 0;
+    removeObject(dc);
+    return 1;
+}
+
+HWND WindowFromDC(HDC dc) {
+    const auto found = findDc(dc);
+    return found ? found->window : nullptr;
+}
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+    if (!paint || !IsWindow(hwnd)) {
+        SetLastError(paint ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    RECT update{};
+    GetUpdateRect(hwnd, &update, FALSE);
+    const bool erase = win32::takeEraseRequest(hwnd);
+    ValidateRect(hwnd, nullptr);
+    const QRegion limit(QRect(QPoint(update.left, update.top), QPoint(update.right - 1, update.bottom - 1)));
+    const HDC dc = windowDc(hwnd, &limit);
+    *paint = PAINTSTRUCT{};
+    paint->hdc = dc;
+    paint->rcPaint = update;
+    if (erase && dc) paint->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
+    return dc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+    if (!paint) return FALSE;
+    ReleaseDC(hwnd, paint->hdc);
+    return TRUE;
+}
+
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+    if (!region) return InvalidateRect(hwnd, nullptr, erase);
+    RECT box{};
+    if (GetRgnBox(region, &box) == RGN_ERROR) return FALSE;
+    return InvalidateRect(hwnd, &box, erase);
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN region) {
+    if (!region) return ValidateRect(hwnd, nullptr);
+    RECT box{};
+    if (GetRgnBox(region, &box) == RGN_ERROR) return FALSE;
+    return ValidateRect(hwnd, &box);
+}

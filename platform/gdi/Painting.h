@@ -1,0 +1,21 @@
+#pragma once
+// Device contexts of windows. A top-level window and its children draw on one picture as large as the
+// top-level window's client area; each window's device context covers its own client area of it, so a
+// child drawn after its parent appears over it, a window can read what its parent drew under it, and the
+// whole family renders to one image (gdi/Pictures.h). A window with WS_CLIPCHILDREN leaves its children's
+// areas alone. BeginPaint clips to the window's invalid area, sends WM_ERASEBKGND when an erase was asked
+// for (DefWindowProc fills with the class brush; dialogs and controls with what their WM_CTLCOLOR answer
+// gives) and validates the window.
+
+#include "win32/Paint.h"
+#include "win32/Window.h"
+
+HDC GetDC(HWND hwnd);
+// The whole window; the same as GetDC here, where a window's client area is the whole window.
+HDC GetWindowDC(HWND hwnd);
+int ReleaseDC(HWND hwnd, HDC dc);
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+HWND WindowFromDC(HDC dc);
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
+BOOL ValidateRgn(HWND hwnd, HRGN region);

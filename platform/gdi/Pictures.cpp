@@ -1,0 +1,115 @@
+#include "gdi/Pictures.h"
+
+#include <fstream>
+
+#include "gdi/Bitmaps.h"
+#include "gdi/BmpFile.h"
+#include "gdi/DcObject.h"
+#include "gdi/Objects.h"
+#include "gdi/Painting.h"
+#include "gdi/QtApplication.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+QImage imageOfPixels(const PixelBuffer& px, const QRect& area) {
+    QImage image(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            const int bx = area.left() + x;
+            const int by = area.top() + y;
+            const COLORREF c = px.contains(bx, by) ? px.get(bx, by) : RGB(255, 255, 255);
+            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+namespace gdi {
+
+QImage imageOfBitmap(HBITMAP bitmap) {
+    const auto b = findBitmap(bitmap);
+    if (!b) return QImage();
+    return imageOfPixels(b->pixels(), QRect(0, 0, b->width, b->height));
+}
+
+QImage imageOfDC(HDC dc) {
+    const auto found = findDc(dc);
+    if (!found) return QImage();
+    switch (found->type) {
+    case DcType::Memory:
+        return found->state.bitmap ? imageOfPixels(found->state.bitmap->pixels(), QRect(0, 0, found->state.bitmap->width, found->state.bitmap->height))
+                                   : QImage();
+    case DcType::Window:
+    case DcType::Display: {
+        if (!found->surface) return QImage();
+        RECT client{0, 0, found->device.width, found->device.height};
+        if (found->window) GetClientRect(found->window, &client);
+        return imageOfPixels(found->surface->pixels(), QRect(found->origin.x(), found->origin.y(), client.right, client.bottom));
+    }
+    default: return QImage();
+    }
+}
+
+QImage renderWindow(HWND hwnd) {
+    if (!IsWindow(hwnd)) return QImage();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const HDC dc = GetDC(hwnd);
+    QImage image = imageOfDC(dc);
+    ReleaseDC(hwnd, dc);
+    return image;
+}
+
+bool savePng(const QImage& image, const std::string& path) {
+    if (image.isNull()) return false;
+    ensureQt();
+    return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+}
+
+bool saveBitmapPng(HBITMAP bitmap, const std::string& path) { return savePng(imageOfBitmap(bitmap), path); }
+
+bool saveWindowPng(HWND hwnd, const std::string& path) { return savePng(renderWindow(hwnd), path); }
+
+std::vector<BYTE> bitmapFileBytes(HBITMAP bitmap) {
+    const auto b = findBitmap(bitmap);
+    if (!b) return {};
+    return bmpFileBytes(*b);
+}
+
+bool saveBitmapFile(HBITMAP bitmap, const std::string& path) {
+    const std::vector<BYTE> bytes = bitmapFileBytes(bitmap);
+    if (bytes.empty()) return false;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+HDC createPageDC(int width, int height, int dotsPerInch) {
+    if (dotsPerInch <= 0) return nullptr;
+    const HBITMAP bitmap = CreateBitmap(width, height, 1, 32, nullptr);
+    const auto b = findBitmap(bitmap);
+    if (!b || b->stock) return nullptr;
+    std::fill(b->bits.begin(), b->bits.end(), std::uint8_t{0xFF});
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const auto found = findDc(dc);
+    SelectObject(dc, bitmap);
+    found->ownedBitmap = bitmap;
+    DeviceInfo& d = found->device;
+    d.technology = DT_RASPRINTER;
+    d.dpiX = dotsPerInch;
+    d.dpiY = dotsPerInch;
+    d.width = width;
+    d.height = height;
+    d.physicalWidth = width;
+    d.physicalHeight = height;
+    d.widthMm = static_cast<int>((width * 254LL / dotsPerInch + 5) / 10);
+    d.heightMm = static_cast<int>((height * 254LL / dotsPerInch + 5) / 10);
+    d.bitsPixel = 32;
+    return dc;
+}
+
+}  // namespace gdi

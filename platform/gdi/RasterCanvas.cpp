@@ -1,0 +1,385 @@
+#include "gdi/RasterCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTransform>
+
+#include "gdi/DeviceContext.h"
+
+namespace gdi::detail {
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Hatch rows, bit 7 the leftmost pixel of eight.
+constexpr std::uint8_t kHatches[6][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF},  // HS_HORIZONTAL
+    {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},  // HS_VERTICAL
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // HS_FDIAGONAL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // HS_BDIAGONAL
+    {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0xFF},  // HS_CROSS
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // HS_DIAGCROSS
+};
+
+int floorMod(int a, int m) {
+    const int r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+bool covered(const QImage& mask, int x, int y) { return qAlpha(mask.pixel(x, y)) >= 128; }
+
+}  // namespace
+
+bool Fill::colourAt(int x, int y, COLORREF& out) const {
+    switch (type) {
+    case Type::None: return false;
+    case Type::Solid: out = colour; return true;
+    case Type::Hatch: {
+        const int row = floorMod(y - origin.y(), 8);
+        const int column = floorMod(x - origin.x(), 8);
+        const int index = std::clamp(hatch, 0, 5);
+        if ((kHatches[index][row] >> (7 - column)) & 1) {
+            out = colour;
+            return true;
+        }
+        if (!opaque) return false;
+        out = background;
+        return true;
+    }
+    case Type::Pattern: {
+        if (!pattern || pattern->width <= 0 || pattern->height <= 0) return false;
+        const PixelBuffer px = pattern->pixels();
+        const COLORREF c = px.get(floorMod(x - origin.x(), px.width), floorMod(y - origin.y(), px.height));
+        out = pattern->monochrome() ? (c == 0 ? foreground : background) : c;
+        return true;
+    }
+    }
+    return false;
+}
+
+const std::vector<int>& dashPattern(int style) {
+    static const std::vector<int> solid;
+    static const std::vector<int> dash{18, 6};
+    static const std::vector<int> dot{3, 3};
+    static const std::vector<int> dashDot{9, 6, 3, 6};
+    static const std::vector<int> dashDotDot{9, 3, 3, 3, 3, 3};
+    static const std::vector<int> alternate{1, 1};
+    switch (style) {
+    case PS_DASH: return dash;
+    case PS_DOT: return dot;
+    case PS_DASHDOT: return dashDot;
+    case PS_DASHDOTDOT: return dashDotDot;
+    case PS_ALTERNATE: return alternate;
+    default: return solid;
+    }
+}
+
+COLORREF mixRop2(int rop2, COLORREF pen, COLORREF destination) {
+    if (rop2 == R2_COPYPEN) return pen;
+    const unsigned table = static_cast<unsigned>(std::clamp(rop2, 1, 16) - 1);
+    const std::uint32_t p = pen;
+    const std::uint32_t d = destination;
+    std::uint32_t r = 0;
+    if (table & 1) r |= ~p & ~d;
+    if (table & 2) r |= ~p & d;
+    if (table & 4) r |= p & ~d;
+    if (table & 8) r |= p & d;
+    return r & 0x00FFFFFF;
+}
+
+COLORREF ternaryRop(DWORD rop, COLORREF pattern, COLORREF source, COLORREF destination) {
+    const unsigned index = (rop >> 16) & 0xFF;
+    switch (index) {
+    case 0xCC: return source;
+    case 0xF0: return pattern;
+    case 0x00: return 0;
+    case 0xFF: return 0x00FFFFFF;
+    default: break;
+    }
+    std::uint32_t r = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        if (!((index >> i) & 1)) continue;
+        r |= ((i & 4) ? pattern : ~pattern) & ((i & 2) ? source : ~source) & ((i & 1) ? destination : ~destination);
+    }
+    return r & 0x00FFFFFF;
+}
+
+bool ropUsesSource(DWORD rop) {
+    const unsigned index = (rop >> 16) & 0xFF;
+    return (((index >> 2) ^ index) & 0x33) != 0;
+}
+
+bool ropUsesPattern(DWORD rop) {
+    const unsigned index = (rop >> 16) & 0xFF;
+    return (((index >> 4) ^ index) & 0x0F) != 0;
+}
+
+bool RasterCanvas::inClip(int x, int y) const { return m_clip.contains(QPoint(x, y)); }
+
+void RasterCanvas::mix(int x, int y, COLORREF colour, int rop2) {
+    const int bx = x + m_origin.x();
+    const int by = y + m_origin.y();
+    if (!m_px.contains(bx, by)) return;
+    m_px.set(bx, by, rop2 == R2_COPYPEN ? colour : mixRop2(rop2, colour, m_px.get(bx, by)));
+}
+
+void RasterCanvas::fillRect(const QRect& rect, const Fill& fill) { fillRegion(QRegion(rect), fill); }
+
+void RasterCanvas::fillRegion(const QRegion& region, const Fill& fill) {
+    if (fill.type == Fill::Type::None) return;
+    const QRegion area = region.intersected(m_clip);
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                COLORREF c;
+                if (fill.colourAt(x, y, c)) mix(x, y, c, fill.rop2);
+            }
+        }
+    }
+}
+
+QImage RasterCanvas::coverage(const QRect& bounds, const std::function<void(QPainter&)>& draw) const {
+    QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.translate(-bounds.left(), -bounds.top());
+    draw(painter);
+    painter.end();
+    return mask;
+}
+
+void RasterCanvas::compositeMask(const QImage& mask, const QRect& bounds, const QRegion& clip,
+                                 const std::function<void(int, int)>& plotAt) {
+    const QRegion area = clip.intersected(bounds);
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (covered(mask, x - bounds.left(), y - bounds.top())) plotAt(x, y);
+            }
+        }
+    }
+}
+
+void RasterCanvas::fillPath(const QPainterPath& path, Qt::FillRule rule, const Fill& fill) {
+    if (fill.type == Fill::Type::None) return;
+    const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(m_clip.boundingRect());
+    if (bounds.isEmpty()) return;
+    QPainterPath filled = path;
+    filled.setFillRule(rule);
+    const QImage mask = coverage(bounds, [&](QPainter& p) { p.fillPath(filled, Qt::black); });
+    compositeMask(mask, bounds, m_clip, [&](int x, int y) {
+        COLORREF c;
+        if (fill.colourAt(x, y, c)) mix(x, y, c, fill.rop2);
+    });
+}
+
+void RasterCanvas::thinLine(const std::vector<QPoint>& points, bool closed, const ThinLine& pen, StyleCursor& cursor) {
+    if (points.size() < 2) return;
+    const std::vector<int>& pattern = dashPattern(pen.style);
+    const auto plot = [&](int x, int y) {
+        bool on = true;
+        if (!pattern.empty()) {
+            on = cursor.index % 2 == 0;
+            if (++cursor.used >= pattern[static_cast<std::size_t>(cursor.index)]) {
+                cursor.used = 0;
+                cursor.index = (cursor.index + 1) % static_cast<int>(pattern.size());
+            }
+        }
+        if (!inClip(x, y)) return;
+        if (on) mix(x, y, pen.colour, pen.rop2);
+        else if (pen.opaque) mix(x, y, pen.background, pen.rop2);
+    };
+    const std::size_t segments = closed ? points.size() : points.size() - 1;
+    for (std::size_t s = 0; s < segments; ++s) {
+        const QPoint a = points[s];
+        const QPoint b = points[(s + 1) % points.size()];
+        // Bresenham along the major axis; the end pixel is the next segment's start, or left out.
+        const int dx = std::abs(b.x() - a.x());
+        const int dy = std::abs(b.y() - a.y());
+        const int sx = a.x() < b.x() ? 1 : -1;
+        const int sy = a.y() < b.y() ? 1 : -1;
+        int x = a.x();
+        int y = a.y();
+        if (dx >= dy) {
+            int error = dx / 2;
+            for (int i = 0; i < dx; ++i) {
+                plot(x, y);
+                x += sx;
+                error -= dy;
+                if (error < 0) {
+                    y += sy;
+                    error += dx;
+                }
+            }
+        } else {
+            int error = dy / 2;
+            for (int i = 0; i < dy; ++i) {
+                plot(x, y);
+                y += sy;
+                error -= dx;
+                if (error < 0) {
+                    x += sx;
+                    error += dy;
+                }
+            }
+        }
+    }
+}
+
+void RasterCanvas::tracePath(const QPainterPath& outline, const ThinLine& pen) {
+    const QRect bounds = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2).intersected(m_clip.boundingRect());
+    if (bounds.isEmpty()) return;
+    const QImage mask = coverage(bounds, [&](QPainter& p) {
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outline);
+    });
+    compositeMask(mask, bounds, m_clip, [&](int x, int y) { mix(x, y, pen.colour, pen.rop2); });
+}
+
+void RasterCanvas::text(const TextRun& run) {
+    if (run.text.isEmpty()) return;
+    const QFontMetricsF metrics(run.font);
+    double width = 0;
+    if (run.advances.empty()) {
+        width = metrics.horizontalAdvance(run.text);
+    } else {
+        for (double a : run.advances) width += a;
+    }
+    const double margin = metrics.height() + 2;
+    QTransform toDevice;
+    toDevice.translate(run.origin.x(), run.origin.y());
+    toDevice.rotate(-run.angle);
+    const QRectF cell(-margin, -metrics.ascent() - margin, width + 2 * margin, metrics.height() + 2 * margin);
+    QRect bounds = toDevice.mapRect(cell).toAlignedRect().intersected(m_clip.boundingRect());
+    QRegion clip = m_clip;
+    if (run.clip.isValid()) {
+        clip = clip.intersected(run.clip);
+        bounds = bounds.intersected(run.clip);
+    }
+    if (bounds.isEmpty()) return;
+    const QImage mask = coverage(bounds, [&](QPainter& p) {
+        p.setTransform(toDevice, true);
+        p.setFont(run.font);
+        p.setPen(Qt::black);
+        if (run.advances.empty()) {
+            p.drawText(QPointF(0, 0), run.text);
+            return;
+        }
+        double x = 0;
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            qsizetype length = 1;
+            if (run.text[i].isHighSurrogate() && i + 1 < run.text.size()) length = 2;
+            p.drawText(QPointF(x, 0), run.text.mid(i, length));
+            if (static_cast<std::size_t>(i) < run.advances.size()) x += run.advances[static_cast<std::size_t>(i)];
+            i += length - 1;
+        }
+    });
+    compositeMask(mask, bounds, clip, [&](int x, int y) { mix(x, y, run.colour, R2_COPYPEN); });
+}
+
+void RasterCanvas::setPixel(int x, int y, COLORREF colour) {
+    if (inClip(x, y)) mix(x, y, colour, R2_COPYPEN);
+}
+
+COLORREF RasterCanvas::pixel(int x, int y) const {
+    const int bx = x + m_origin.x();
+    const int by = y + m_origin.y();
+    if (!inClip(x, y) || !m_px.contains(bx, by)) return CLR_INVALID;
+    return m_px.get(bx, by);
+}
+
+SourcePixels RasterCanvas::read(const QRect& rect) const {
+    SourcePixels out;
+    out.width = std::max(0, rect.width());
+    out.height = std::max(0, rect.height());
+    out.monochrome = m_px.monochrome;
+    out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), CLR_INVALID);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            const int bx = rect.left() + x + m_origin.x();
+            const int by = rect.top() + y + m_origin.y();
+            if (m_px.contains(bx, by)) out.pixels[static_cast<std::size_t>(y) * out.width + x] = m_px.get(bx, by);
+        }
+    }
+    return out;
+}
+
+void RasterCanvas::blit(const BlitRequest& request) {
+    const QRect& d = request.destination;
+    if (d.isEmpty()) return;
+    const bool useSource = request.source && ropUsesSource(request.rop);
+    const bool usePattern = request.pattern && ropUsesPattern(request.rop);
+    const QRect& s = request.sourceRect;
+    const int sw = s.width();
+    const int sh = s.height();
+    const bool shrinking = useSource && (sw > d.width() || sh > d.height());
+    const int mode = request.stretchMode;
+    const auto sourceColour = [&](int sx, int sy) -> COLORREF {
+        if (sx < 0 || sy < 0 || sx >= request.source->width || sy >= request.source->height) return CLR_INVALID;
+        COLORREF c = request.source->at(sx, sy);
+        if (c == CLR_INVALID) return c;
+        if (request.source->monochrome && !m_px.monochrome) return c == 0 ? request.monoZero : request.monoOne;
+        if (!request.source->monochrome && m_px.monochrome) return c == request.sourceBackground ? kWhite : 0;
+        return c;
+    };
+    const QRegion area = m_clip.intersected(d);
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            int j = y - d.top();
+            if (request.mirrorY) j = d.height() - 1 - j;
+            for (int x = r.left(); x <= r.right(); ++x) {
+                int i = x - d.left();
+                if (request.mirrorX) i = d.width() - 1 - i;
+                COLORREF src = 0;
+                if (useSource) {
+                    if (shrinking && mode != COLORONCOLOR) {
+                        // Every source pixel that falls on this one: ANDed, ORed or averaged.
+                        const int x0 = s.left() + static_cast<int>(static_cast<std::int64_t>(i) * sw / d.width());
+                        const int x1 = std::max(x0 + 1, s.left() + static_cast<int>(static_cast<std::int64_t>(i + 1) * sw / d.width()));
+                        const int y0 = s.top() + static_cast<int>(static_cast<std::int64_t>(j) * sh / d.height());
+                        const int y1 = std::max(y0 + 1, s.top() + static_cast<int>(static_cast<std::int64_t>(j + 1) * sh / d.height()));
+                        std::uint32_t all = mode == BLACKONWHITE ? 0x00FFFFFF : 0;
+                        long sum[3] = {0, 0, 0};
+                        int count = 0;
+                        for (int yy = y0; yy < y1; ++yy) {
+                            for (int xx = x0; xx < x1; ++xx) {
+                                const COLORREF c = sourceColour(xx, yy);
+                                if (c == CLR_INVALID) continue;
+                                all = mode == BLACKONWHITE ? (all & c) : (all | c);
+                                sum[0] += GetRValue(c);
+                                sum[1] += GetGValue(c);
+                                sum[2] += GetBValue(c);
+                                ++count;
+                            }
+                        }
+                        if (count == 0) continue;
+                        src = mode == HALFTONE ? RGB(static_cast<BYTE>(sum[0] / count), static_cast<BYTE>(sum[1] / count),
+                                                     static_cast<BYTE>(sum[2] / count))
+                                               : all;
+                    } else {
+                        const int sx = s.left() + static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sw / (2 * d.width()));
+                        const int sy = s.top() + static_cast<int>((2 * static_cast<std::int64_t>(j) + 1) * sh / (2 * d.height()));
+                        src = sourceColour(sx, sy);
+                        if (src == CLR_INVALID) continue;
+                    }
+                }
+                COLORREF pat = 0;
+                if (usePattern && !request.pattern->colourAt(x, y, pat)) pat = request.pattern->background;
+                const int bx = x + m_origin.x();
+                const int by = y + m_origin.y();
+                if (!m_px.contains(bx, by)) continue;
+                m_px.set(bx, by, ternaryRop(request.rop, pat, src, m_px.get(bx, by)));
+            }
+        }
+    }
+}
+
+}  // namespace gdi::detail

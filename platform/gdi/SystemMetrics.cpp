@@ -1,0 +1,76 @@
+#include "gdi/SystemMetrics.h"
+
+#include <iterator>
+
+#include "gdi/StockObjects.h"
+
+namespace {
+
+// The classic "Windows Standard" scheme.
+constexpr COLORREF kSysColours[] = {
+    RGB(192, 192, 192),  // COLOR_SCROLLBAR
+    RGB(0, 128, 128),    // COLOR_BACKGROUND
+    RGB(0, 0, 128),      // COLOR_ACTIVECAPTION
+    RGB(128, 128, 128),  // COLOR_INACTIVECAPTION
+    RGB(192, 192, 192),  // COLOR_MENU
+    RGB(255, 255, 255),  // COLOR_WINDOW
+    RGB(0, 0, 0),        // COLOR_WINDOWFRAME
+    RGB(0, 0, 0),        // COLOR_MENUTEXT
+    RGB(0, 0, 0),        // COLOR_WINDOWTEXT
+    RGB(255, 255, 255),  // COLOR_CAPTIONTEXT
+    RGB(192, 192, 192),  // COLOR_ACTIVEBORDER
+    RGB(192, 192, 192),  // COLOR_INACTIVEBORDER
+    RGB(128, 128, 128),  // COLOR_APPWORKSPACE
+    RGB(0, 0, 128),      // COLOR_HIGHLIGHT
+    RGB(255, 255, 255),  // COLOR_HIGHLIGHTTEXT
+    RGB(192, 192, 192),  // COLOR_BTNFACE
+    RGB(128, 128, 128),  // COLOR_BTNSHADOW
+    RGB(128, 128, 128),  // COLOR_GRAYTEXT
+    RGB(0, 0, 0),        // COLOR_BTNTEXT
+    RGB(192, 192, 192),  // COLOR_INACTIVECAPTIONTEXT
+    RGB(255, 255, 255),  // COLOR_BTNHIGHLIGHT
+    RGB(0, 0, 0),        // COLOR_3DDKSHADOW
+    RGB(223, 223, 223),  // COLOR_3DLIGHT
+    RGB(0, 0, 0),        // COLOR_INFOTEXT
+    RGB(255, 255, 225),  // COLOR_INFOBK
+    RGB(180, 180, 180),  // 25, unnamed
+    RGB(0, 0, 255),      // COLOR_HOTLIGHT
+    RGB(16, 132, 208),   // COLOR_GRADIENTACTIVECAPTION
+    RGB(181, 181, 181),  // COLOR_GRADIENTINACTIVECAPTION
+    RGB(0, 0, 128),      // COLOR_MENUHILIGHT
+    RGB(192, 192, 192),  // COLOR_MENUBAR
+};
+
+struct Metric {
+    int index;
+    int value;
+};
+
+constexpr Metric kMetrics[] = {
+    {SM_CXSCREEN, 1280},     {SM_CYSCREEN, 1024},       {SM_CXVSCROLL, 16},       {SM_CYHSCROLL, 16},
+    {SM_CYCAPTION, 19},      {SM_CXBORDER, 1},          {SM_CYBORDER, 1},         {SM_CXDLGFRAME, 3},
+    {SM_CYDLGFRAME, 3},      {SM_CYVTHUMB, 16},         {SM_CXHTHUMB, 16},        {SM_CXICON, 32},
+    {SM_CYICON, 32},         {SM_CXCURSOR, 32},         {SM_CYCURSOR, 32},        {SM_CYMENU, 19},
+    {SM_CXFULLSCREEN, 1280}, {SM_CYFULLSCREEN, 1005},   {SM_CYVSCROLL, 16},       {SM_CXHSCROLL, 16},
+    {SM_CXMIN, 112},         {SM_CYMIN, 27},            {SM_CXSIZE, 18},          {SM_CYSIZE, 18},
+    {SM_CXFRAME, 4},         {SM_CYFRAME, 4},           {SM_CXDOUBLECLK, 4},      {SM_CYDOUBLECLK, 4},
+    {SM_CXICONSPACING, 75},  {SM_CYICONSPACING, 75},    {SM_CXEDGE, 2},           {SM_CYEDGE, 2},
+    {SM_CXSMICON, 16},       {SM_CYSMICON, 16},         {SM_CXMAXIMIZED, 1288},   {SM_CYMAXIMIZED, 1032},
+    {SM_CXDRAG, 4},          {SM_CYDRAG, 4},            {SM_CXVIRTUALSCREEN, 1280}, {SM_CYVIRTUALSCREEN, 1024},
+    {SM_CMONITORS, 1},
+};
+
+}  // namespace
+
+DWORD GetSysColor(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kSysColours))) return 0;
+    return kSysColours[index];
+}
+
+HBRUSH GetSysColorBrush(int index) { return gdi::detail::sysColourBrush(index); }
+
+int GetSystemMetrics(int index) {
+    for (const Metric& m : kMetrics)
+        if (m.index == index) return m.value;
+    return 0;
+}

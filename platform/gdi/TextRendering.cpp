@@ -1,0 +1,67 @@
+#include "gdi/TextRendering.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPolygonF>
+#include <QTransform>
+
+#include "gdi/Text.h"
+
+namespace gdi::detail {
+
+DeviceFont selectedFont(const DcObject& dc) {
+    const LOGFONT logFont = dc.state.font ? dc.state.font->logFont : LOGFONT{};
+    return deviceFont(logFont, scaleX(dc.state), scaleY(dc.state), dc.device.dpiY);
+}
+
+double selectedAngle(const DcObject& dc) { return dc.state.font ? dc.state.font->logFont.lfEscapement / 10.0 : 0.0; }
+
+double characterExtra(const DcObject& dc) { return dc.state.charExtra * std::fabs(scaleX(dc.state)); }
+
+double textWidth(const DeviceFont& font, const QString& text, double extra) {
+    return QFontMetricsF(font.font).horizontalAdvance(text) + extra * text.size();
+}
+
+double drawText(Drawing& d, const DeviceFont& font, const QString& text, const std::vector<double>& advances,
+                const TextPlacement& p) {
+    double width = 0;
+    if (advances.empty()) {
+        width = textWidth(font, text, 0);
+    } else {
+        for (double a : advances) width += a;
+    }
+    if (!d.canvas || text.isEmpty()) return width;
+    double x = 0;
+    if ((p.align & TA_CENTER) == TA_CENTER) x = -width / 2;
+    else if (p.align & TA_RIGHT) x = -width;
+    double y = font.ascent;
+    if ((p.align & TA_BASELINE) == TA_BASELINE) y = 0;
+    else if (p.align & TA_BOTTOM) y = -font.descent;
+    QTransform toDevice;
+    toDevice.translate(p.reference.x(), p.reference.y());
+    toDevice.rotate(-p.angle);
+    if (p.opaqueCell) {
+        Fill cell;
+        cell.type = Fill::Type::Solid;
+        cell.colour = p.background;
+        QPainterPath path;
+        path.addPolygon(toDevice.map(QPolygonF(QRectF(x, y - font.ascent, width, font.height()))));
+        const QRegion saved = d.canvas->clip();
+        if (p.clip.isValid()) d.canvas->setClip(saved.intersected(p.clip));
+        d.canvas->fillPath(path, Qt::OddEvenFill, cell);
+        d.canvas->setClip(saved);
+    }
+    TextRun run;
+    run.text = text;
+    run.font = font.font;
+    run.origin = toDevice.map(QPointF(x, y));
+    run.angle = p.angle;
+    run.advances = advances;
+    run.colour = d.state().textColour;
+    run.clip = p.clip;
+    d.canvas->text(run);
+    return width;
+}
+
+}  // namespace gdi::detail

@@ -1,0 +1,84 @@
+#pragma once
+// What the drawing tests share: a white picture to draw on, its pixels, and a place to keep the pictures.
+
+#include <cstdlib>
+#include <string>
+
+#include "gdi/Bitmaps.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Objects.h"
+#include "gdi/Pictures.h"
+
+namespace gdi_test {
+
+// A memory device context holding a white true-colour bitmap of width x height; deleted with the object.
+class Canvas {
+public:
+    Canvas(int width, int height) : m_dc(CreateCompatibleDC(nullptr)) {
+        HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        m_bitmap = CreateCompatibleBitmap(screen, width, height);
+        DeleteDC(screen);
+        m_old = SelectObject(m_dc, m_bitmap);
+        PatBlt(m_dc, 0, 0, width, height, 0x00FF0062);  // WHITENESS
+    }
+    ~Canvas() {
+        SelectObject(m_dc, m_old);
+        DeleteDC(m_dc);
+        DeleteObject(m_bitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC dc() const { return m_dc; }
+    HBITMAP bitmap() const { return m_bitmap; }
+    COLORREF at(int x, int y) const { return GetPixel(m_dc, x, y); }
+    bool inked(int x, int y) const { return at(x, y) != RGB(255, 255, 255); }
+    // The smallest rectangle (right and bottom exclusive) holding every pixel that is not white.
+    RECT inkBox() const {
+        const QImage image = gdi::imageOfDC(m_dc);
+        RECT box{image.width(), image.height(), -1, -1};
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    box.left = std::min<LONG>(box.left, x);
+                    box.top = std::min<LONG>(box.top, y);
+                    box.right = std::max<LONG>(box.right, x + 1);
+                    box.bottom = std::max<LONG>(box.bottom, y + 1);
+                }
+        return box;
+    }
+    // Keeps the picture under the build folder for a person to look at.
+    void keep(const std::string& name) const {
+        const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+        gdi::saveBitmapPng(m_bitmap, std::string(folder ? folder : ".") + "/" + name + ".png");
+    }
+
+private:
+    HDC m_dc;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
+// A pen or brush selected for one scope, deleted afterwards.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object), m_old(SelectObject(dc, object)) {}
+    ~Selected() {
+        SelectObject(m_dc, m_old);
+        DeleteObject(m_object);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC m_dc;
+    HGDIOBJ m_object;
+    HGDIOBJ m_old;
+};
+
+inline std::string buildDir() {
+    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+    return folder ? folder : ".";
+}
+
+}  // namespace gdi_test

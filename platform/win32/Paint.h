@@ -1,0 +1,55 @@
+#pragma once
+// What a window must repaint, and when it repaints. Each window keeps the bounding rectangle of its
+// invalid area (client coordinates) and whether its background is to be erased. There is no screen that
+// asks for paint: UpdateWindow and RedrawWindow with RDW_UPDATENOW send WM_PAINT to the window when it has
+// an invalid area, then to every child with WS_VISIBLE that has one, parents before children. A window
+// procedure validates in WM_PAINT (BeginPaint and EndPaint, or DefWindowProc); one that does not is
+// validated after its WM_PAINT, so that it is not painted again for the same request.
+//
+// Invalidating a window invalidates the same area of its children too, unless the window has
+// WS_CLIPCHILDREN (then its drawing leaves the children's pixels alone) or RDW_NOCHILDREN is given.
+// The drawing side (platform/gdi) fills in the hooks below when it is loaded.
+
+#include "win32/GdiTypes.h"
+
+// RedrawWindow flags.
+constexpr UINT RDW_INVALIDATE = 0x0001;
+constexpr UINT RDW_INTERNALPAINT = 0x0002;
+constexpr UINT RDW_ERASE = 0x0004;
+constexpr UINT RDW_VALIDATE = 0x0008;
+constexpr UINT RDW_NOINTERNALPAINT = 0x0010;
+constexpr UINT RDW_NOERASE = 0x0020;
+constexpr UINT RDW_NOCHILDREN = 0x0040;
+constexpr UINT RDW_ALLCHILDREN = 0x0080;
+constexpr UINT RDW_UPDATENOW = 0x0100;
+constexpr UINT RDW_ERASENOW = 0x0200;
+constexpr UINT RDW_FRAME = 0x0400;
+constexpr UINT RDW_NOFRAME = 0x0800;
+
+// A null rectangle stands for the whole client area.
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL ValidateRect(HWND hwnd, const RECT* rect);
+// The bounding rectangle of the invalid area; FALSE (and an empty rectangle) when there is none. Erasing
+// is left to BeginPaint.
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+BOOL UpdateWindow(HWND hwnd);
+// The region counts by its bounding rectangle.
+BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags);
+
+namespace win32 {
+
+// How DefWindowProc paints, erases and colours when the drawing side is present; any hook left null
+// falls back to doing nothing but validating.
+struct PaintHooks {
+    LRESULT (*paint)(HWND hwnd) = nullptr;
+    LRESULT (*eraseBackground)(HWND hwnd, HDC dc) = nullptr;
+    LRESULT (*controlColor)(HWND hwnd, UINT message, HDC dc, HWND control) = nullptr;
+    BOOL (*regionBox)(HRGN region, LPRECT box) = nullptr;
+};
+void setPaintHooks(const PaintHooks& hooks);
+const PaintHooks& paintHooks();
+
+// Whether the window is to erase its background before it paints, and clears that request.
+bool takeEraseRequest(HWND hwnd);
+
+}  // namespace win32
