@@ -1,6 +1,6 @@
 #include "DocumentPaths.h"
 
-#include "mfc/CFile.h"
+#include "win32/FileOperations.h"
 
 namespace converter {
 
@@ -16,10 +16,7 @@ int fileNameStart(const CString& path) {
 
 }  // namespace
 
-bool PathExists(const CString& path) {
-    CFileStatus status;
-    return CFile::GetStatus(path, status) != FALSE;
-}
+bool PathExists(const CString& path) { return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
 
 CString FreePath(const CString& path) {
     CString candidate = path;

@@ -6,7 +6,7 @@
 
 namespace converter {
 
-// Whether a file system entry of that name exists.
+// Whether a file system entry of that name exists (a broken symbolic link is one).
 bool PathExists(const CString& path);
 
 // The path, or while an entry of that name exists, the path with "~" put in front of its file name

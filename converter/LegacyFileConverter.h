@@ -12,22 +12,35 @@
 
 #include "LegacyFileKind.h"
 #include "LegacyRecord.h"
+#include "mfc/CMap.h"
 #include "mfc/CObject.h"
 #include "mfc/CString.h"
 
 class CArchive;
+class CFile;
 class ConvertedDocument;
 class SpectralDataRecord;
 
 class LegacyFileConverter : public CObject {
     DECLARE_DYNAMIC(LegacyFileConverter)
 public:
-    // Records read already, of a file of that kind; WriteDocuments writes them.
+    // The whole conversion: reads the file at inputPath and writes its documents, the first to
+    // outputPath. Reading ends before the first document is written.
+    LegacyFileConverter(const CString& inputPath, const CString& outputPath, int dataMaximum);
+    // A conversion of a file of that kind whose records are given (or read with Serialize);
+    // WriteDocuments writes them.
     LegacyFileConverter(const LegacyFileKind& kind, std::vector<LegacyRecord> records, const CString& outputPath,
                         int dataMaximum);
     ~LegacyFileConverter() override;
     LegacyFileConverter(const LegacyFileConverter&) = delete;
     LegacyFileConverter& operator=(const LegacyFileConverter&) = delete;
+
+    // Takes the kind of data, the layout and the extended fields from the signature at the start of the
+    // file; throws "Error" for an unknown one.
+    void DetectSignature(CFile& file);
+    // Reads every record from a loading archive into the record list; nothing on a storing archive. The
+    // end of the data drops a record cut short in its texts or lines and keeps the ones before.
+    void Serialize(CArchive& ar) override;
 
     // Writes the records as documents of at most the data maximum each, in file order, and answers the
     // paths written, in order. A document that cannot be written leaves no file; the ones before stay.
@@ -44,6 +57,18 @@ public:
     const CString& GetLastWrittenPath() const { return m_lastWrittenPath; }
 
 private:
+    // The three properties a signature gives, 1 meaning yes.
+    struct SignatureKind {
+        BYTE lightSource;
+        BYTE binary;
+        BYTE extended;
+    };
+
+    void registerLegacySignatures();
+    void readBinaryRecord(CArchive& ar, LegacyRecord& record) const;
+    void readTextRecord(CArchive& ar, LegacyRecord& record) const;
+
+    CMap<CString, const CString&, SignatureKind, const SignatureKind&> m_signatures;
     CString m_inputPath;
     CString m_outputPath;
     int m_dataMaximum;

@@ -1,6 +1,7 @@
 #include "win32/FileOperations.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -98,7 +99,24 @@ DWORD errorFromErrno(int error) {
     }
 }
 
+DWORD attributesOf(const struct stat& st) {
+    DWORD attributes = 0;
+    if (S_ISDIR(st.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    if (S_ISLNK(st.st_mode)) attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+    if (!(st.st_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
+    return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
 }  // namespace win32
+
+DWORD GetFileAttributes(LPCSTR fileName) {
+    struct stat st {};
+    if (fileName == nullptr || ::lstat(nativePath(fileName).c_str(), &st) != 0) {
+        SetLastError(fileName == nullptr ? ERROR_INVALID_PARAMETER : win32::errorFromErrno(errno));
+        return INVALID_FILE_ATTRIBUTES;
+    }
+    return win32::attributesOf(st);
+}
 
 BOOL MoveFile(LPCSTR existingName, LPCSTR newName) {
     if (existingName == nullptr || newName == nullptr) {

@@ -4,9 +4,21 @@
 
 #include "win32/WinTypes.h"
 
+struct stat;
+
 #ifndef MAX_PATH
 #define MAX_PATH 260
 #endif
+
+constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
+constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
+constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x00000400;
+constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+
+// The attributes of the entry itself (a symbolic link, even a broken one, is an entry of its own);
+// INVALID_FILE_ATTRIBUTES when there is none.
+DWORD GetFileAttributes(LPCSTR fileName);
 
 // Moves a file or folder; fails with ERROR_ALREADY_EXISTS when newName exists, which it never replaces,
 // even when another process creates it at the same moment.
@@ -23,5 +35,7 @@ namespace win32 {
 
 // The Win32 error code that stands for an errno value of a file operation.
 DWORD errorFromErrno(int error);
+// The attributes of a file system entry.
+DWORD attributesOf(const struct stat& st);
 
 }  // namespace win32
