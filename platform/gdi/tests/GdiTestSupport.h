@@ -6,6 +6,7 @@
 
 #include "gdi/Bitmaps.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/Drawing.h"
 #include "gdi/Objects.h"
 #include "gdi/Pictures.h"
 
@@ -31,11 +32,15 @@ public:
 
     HDC dc() const { return m_dc; }
     HBITMAP bitmap() const { return m_bitmap; }
-    COLORREF at(int x, int y) const { return GetPixel(m_dc, x, y); }
+    // What the bitmap holds, whatever the clip (GetPixel answers CLR_INVALID outside it).
+    COLORREF at(int x, int y) const {
+        const QRgb p = gdi::imageOfBitmap(m_bitmap).pixel(x, y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    }
     bool inked(int x, int y) const { return at(x, y) != RGB(255, 255, 255); }
     // The smallest rectangle (right and bottom exclusive) holding every pixel that is not white.
     RECT inkBox() const {
-        const QImage image = gdi::imageOfDC(m_dc);
+        const QImage image = gdi::imageOfBitmap(m_bitmap);
         RECT box{image.width(), image.height(), -1, -1};
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
