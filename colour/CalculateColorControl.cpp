@@ -9,8 +9,7 @@
 #include "win32/Locale.h"
 
 CalculateColorControl::CalculateColorControl()
-    : m_engine(std::make_unique<ColorCalculator>()), m_statistics(std::make_unique<StatisticsStore>())
-{
+    : m_engine(std::make_unique<ColorCalculator>()), m_statistics(std::make_unique<StatisticsStore>()) {
     // Callers expect the user's number conventions after creating a calculator. Only the calling
     // thread is switched: other threads, and numbers written to files under CNumericLocaleScope, keep
     // their own conventions.
@@ -21,8 +20,7 @@ CalculateColorControl::CalculateColorControl()
 // user illuminants.
 CalculateColorControl::~CalculateColorControl() = default;
 
-CalculateColorControl* CalculateColorControl::getCalculateColorControl()
-{
+CalculateColorControl* CalculateColorControl::getCalculateColorControl() {
     // Lives until the process ends; users hold on to the pointer.
     static CalculateColorControl* const instance = new CalculateColorControl();
     return instance;

@@ -11,15 +11,13 @@ namespace {
 
 // FLT_MIN widened to a double, compared exactly, is the request; any other value (0, FLT_MAX, an
 // earlier result) is kept.
-bool isRequested(const ItemValue& item)
-{
+bool isRequested(const ItemValue& item) {
     return item.value == static_cast<double>(FLT_MIN) && tintoric::ItemCode::isColourItemCode(item.code);
 }
 
-} // namespace
+}  // namespace
 
-bool CalculateColorControl::calculateColor(int kind, int key, std::vector<ItemValue>& items)
-{
+bool CalculateColorControl::calculateColor(int kind, int key, std::vector<ItemValue>& items) {
     for (ItemValue& item : items) {
         if (!isRequested(item))
             continue;
@@ -29,15 +27,13 @@ bool CalculateColorControl::calculateColor(int kind, int key, std::vector<ItemVa
     return true;
 }
 
-bool CalculateColorControl::calculateColor(const int& kind, std::vector<ItemValue>& items)
-{
+bool CalculateColorControl::calculateColor(const int& kind, std::vector<ItemValue>& items) {
     // Groups are computed for every record key at once; key 1 needs no request of its own.
     return calculateColor(kind, 0, items);
 }
 
 bool CalculateColorControl::calculateColor(const int& kind, std::vector<ItemValue>& items0,
-                                           std::vector<ItemValue>& items1)
-{
+                                           std::vector<ItemValue>& items1) {
     for (std::size_t i = 0; i < items0.size(); ++i) {
         if (!isRequested(items0[i]))
             continue;

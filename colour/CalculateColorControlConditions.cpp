@@ -27,10 +27,9 @@ private:
     UserIlluminantStore* m_store;
 };
 
-} // namespace
+}  // namespace
 
-void CalculateColorControl::setObserverAndIlluminant(ItemIterator* observers, ItemIterator* illuminants)
-{
+void CalculateColorControl::setObserverAndIlluminant(ItemIterator* observers, ItemIterator* illuminants) {
     // Without an observer entry the engine keeps its observer rather than reading past the list.
     int observer = m_engine->observer();
     if (observers != nullptr) {
@@ -47,86 +46,61 @@ void CalculateColorControl::setObserverAndIlluminant(ItemIterator* observers, It
     m_engine->setObserverAndIlluminant(observer, slots);
 }
 
-void CalculateColorControl::setObsIll(const int& observer, const int& illuminant)
-{
+void CalculateColorControl::setObsIll(const int& observer, const int& illuminant) {
     m_engine->setObsIll(observer, illuminant);
 }
 
-void CalculateColorControl::setUserWhitePoint(const double* XYZ)
-{
-    m_engine->setUserWhitePoint(XYZ);
-}
+void CalculateColorControl::setUserWhitePoint(const double* XYZ) { m_engine->setUserWhitePoint(XYZ); }
 
-void CalculateColorControl::setUserIlluminant(int n, const CString& name, const double* spd)
-{
+void CalculateColorControl::setUserIlluminant(int n, const CString& name, const double* spd) {
     UserIlluminants store;
     if (store->SetIlluminant(n, name, spd))
         store->SaveToFile();
 }
 
-double* CalculateColorControl::getUserIlluminant(int n, CString& name)
-{
+double* CalculateColorControl::getUserIlluminant(int n, CString& name) {
     UserIlluminants store;
     return store->GetIlluminant(n, name);
 }
 
-void CalculateColorControl::setBrightnessUnit(int unit)
-{
-    m_engine->setBrightnessUnit(unit);
-}
+void CalculateColorControl::setBrightnessUnit(int unit) { m_engine->setBrightnessUnit(unit); }
 
-void CalculateColorControl::setCmc(const float& l, const float& c, float)
-{
-    m_engine->setCmc(0, l, c);
-}
+void CalculateColorControl::setCmc(const float& l, const float& c, float) { m_engine->setCmc(0, l, c); }
 
-void CalculateColorControl::setCmc(const float& l0, const float& c0, const float& l1, const float& c1)
-{
+void CalculateColorControl::setCmc(const float& l0, const float& c0, const float& l1, const float& c1) {
     m_engine->setCmc(0, l0, c0);
     m_engine->setCmc(1, l1, c1);
 }
 
-void CalculateColorControl::getCmc(float& l, float& c, float& third)
-{
+void CalculateColorControl::getCmc(float& l, float& c, float& third) {
     m_engine->getCmc(0, l, c);
     third = kUnusedWeight;
 }
 
-void CalculateColorControl::setDeltaE94(const float& kL, const float& kC, const float& kH)
-{
+void CalculateColorControl::setDeltaE94(const float& kL, const float& kC, const float& kH) {
     m_engine->setDeltaE94(0, kL, kC, kH);
 }
 
 void CalculateColorControl::setDeltaE94(const float& kL0, const float& kC0, const float& kH0, const float& kL1,
-                                        const float& kC1, const float& kH1)
-{
+                                        const float& kC1, const float& kH1) {
     m_engine->setDeltaE94(0, kL0, kC0, kH0);
     m_engine->setDeltaE94(1, kL1, kC1, kH1);
 }
 
-void CalculateColorControl::getDeltaE94(float& kL, float& kC, float& kH)
-{
-    m_engine->getDeltaE94(0, kL, kC, kH);
-}
+void CalculateColorControl::getDeltaE94(float& kL, float& kC, float& kH) { m_engine->getDeltaE94(0, kL, kC, kH); }
 
-void CalculateColorControl::setDeltaE00(const float& kL, const float& kC, const float& kH)
-{
+void CalculateColorControl::setDeltaE00(const float& kL, const float& kC, const float& kH) {
     m_engine->setDeltaE00(0, kL, kC, kH);
 }
 
 void CalculateColorControl::setDeltaE00(const float& kL0, const float& kC0, const float& kH0, const float& kL1,
-                                        const float& kC1, const float& kH1)
-{
+                                        const float& kC1, const float& kH1) {
     m_engine->setDeltaE00(0, kL0, kC0, kH0);
     m_engine->setDeltaE00(1, kL1, kC1, kH1);
 }
 
-void CalculateColorControl::getDeltaE00(float& kL, float& kC, float& kH)
-{
-    m_engine->getDeltaE00(0, kL, kC, kH);
-}
+void CalculateColorControl::getDeltaE00(float& kL, float& kC, float& kH) { m_engine->getDeltaE00(0, kL, kC, kH); }
 
-void CalculateColorControl::setGanzParameters(const double* whiteness, const double* tint, bool sample)
-{
+void CalculateColorControl::setGanzParameters(const double* whiteness, const double* tint, bool sample) {
     m_engine->setGanzParameters(whiteness, tint, sample);
 }

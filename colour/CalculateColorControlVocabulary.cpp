@@ -4,47 +4,28 @@
 
 #include "ColorCalculator.h"
 
-std::vector<ItemMap> CalculateColorControl::getObserverList()
-{
-    return m_engine->vocabulary().observerList();
-}
+std::vector<ItemMap> CalculateColorControl::getObserverList() { return m_engine->vocabulary().observerList(); }
 
-std::vector<ItemMap> CalculateColorControl::getIlluminantList()
-{
-    return m_engine->vocabulary().illuminantList();
-}
+std::vector<ItemMap> CalculateColorControl::getIlluminantList() { return m_engine->vocabulary().illuminantList(); }
 
-std::vector<ItemMap> CalculateColorControl::getColorSpaceList()
-{
-    return m_engine->vocabulary().colorSpaceList();
-}
+std::vector<ItemMap> CalculateColorControl::getColorSpaceList() { return m_engine->vocabulary().colorSpaceList(); }
 
-void CalculateColorControl::updateColorSpaceList(enumBANK bank, int count)
-{
+void CalculateColorControl::updateColorSpaceList(enumBANK bank, int count) {
     m_engine->updateColorSpaceList(bank, count);
 }
 
-CString CalculateColorControl::getColorSpaceShortName(int code)
-{
+CString CalculateColorControl::getColorSpaceShortName(int code) {
     return m_engine->vocabulary().getColorSpaceShortName(code);
 }
 
-bool CalculateColorControl::isEntryColorSpace(int code)
-{
-    return m_engine->vocabulary().isEntryColorSpace(code);
-}
+bool CalculateColorControl::isEntryColorSpace(int code) { return m_engine->vocabulary().isEntryColorSpace(code); }
 
-bool CalculateColorControl::isAvailableColorSpace(int code)
-{
+bool CalculateColorControl::isAvailableColorSpace(int code) {
     return m_engine->vocabulary().isAvailableColorSpace(code);
 }
 
-bool CalculateColorControl::isAvailableIlluminant(int code)
-{
+bool CalculateColorControl::isAvailableIlluminant(int code) {
     return m_engine->vocabulary().isAvailableIlluminant(code);
 }
 
-int CalculateColorControl::getSignificantFigure(int code)
-{
-    return m_engine->vocabulary().getSignificantFigure(code);
-}
+int CalculateColorControl::getSignificantFigure(int code) { return m_engine->vocabulary().getSignificantFigure(code); }

@@ -21,8 +21,7 @@ public:
     // the 10-degree functions, any other value the 2-degree ones. 0 and FLT_MAX when the source is dark.
     short Cal_RadToXYZ(const double* spd, double XYZ[3], int observer, int fullRange) const;
     // A sample of 81-point reflectance lit by the source, scaled so that the source itself has Y = 100.
-    short Cal_RadToXYZ(const double* spd, const double* reflectance, double XYZ[3], int observer,
-                       int fullRange) const;
+    short Cal_RadToXYZ(const double* spd, const double* reflectance, double XYZ[3], int observer, int fullRange) const;
 
     // ---- colour-space formulas (CalculateRoutineSpaces.cpp) ----
     // Observer and illuminant of the filter tristimulus values and of the index formulas.
@@ -148,7 +147,6 @@ private:
     short brightness(const double spectrum[43], const double* weights, double* out) const;
 
 public:
-
     // ---- Munsell conversion (CalculateRoutineMunsell*.cpp) ----
     // L*, C*ab, hab under C/2 degrees -> Munsell H (0 < H <= 10, 10RP at 10), V, C; 0 with H = V = C = 0.
     short Cal_Munsell(const double LCh[3], double HVC[3]) const;
@@ -189,8 +187,8 @@ public:
     // out[0] wavelength (nm, 0.01 resolution), out[1] excitation purity (%), out[2] +1 dominant or -1
     // complementary. 0 with FLT_MAX in out[0..2] when the sample lies on the white or the geometry has
     // no answer.
-    short Cal_domi(const Chromaticity* locus, const long* angles, const double sampleYxy[3],
-                   const double whiteYxy[3], double out[3]) const;
+    short Cal_domi(const Chromaticity* locus, const long* angles, const double sampleYxy[3], const double whiteYxy[3],
+                   double out[3]) const;
 
     // Dominant wavelength in whole nm from the hue-angle table, negative when complementary (out[0]),
     // and purity in % (out[1]); both FLT_MAX, and 0, for a sample on the white. Unless a table was
@@ -226,8 +224,7 @@ public:
     // for a degenerate triangle.
     short Cal_Square(const double first[3], const double second[3], const double third[3], double* out) const;
     // 100 x the area of the red, green, blue triangle over that of the NTSC primaries.
-    short Cal_GamutRatio(const double redYxy[3], const double greenYxy[3], const double blueYxy[3],
-                         double* out) const;
+    short Cal_GamutRatio(const double redYxy[3], const double greenYxy[3], const double blueYxy[3], double* out) const;
     // Plain sum of the 1-nm values; FLT_MAX for a value that is not finite.
     short Cal_Radiance(const double v[401], double* out) const;
     // Luminance of a record over that of the black record; 0 with FLT_MAX for a dark or missing black.

@@ -7,29 +7,25 @@
 
 #include "ColourConstants.h"
 
-using tintoric::kDegToRad;
-using tintoric::kRadToDeg;
 using tintoric::isZeroDivisor;
+using tintoric::kDegToRad;
 using tintoric::kDivisorGuard;
 using tintoric::kMissingValue;
+using tintoric::kRadToDeg;
 
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double k25Pow7 = 6103515625.0; // 25^7
+constexpr double k25Pow7 = 6103515625.0;  // 25^7
 
-double square(double v)
-{
-    return v * v;
-}
+double square(double v) { return v * v; }
 
 // Lightness, chroma and hue weights of CMC(l:c) at the target's L*, C*, h.
 struct CmcWeights {
     double SL, SC, SH;
 };
 
-CmcWeights cmcWeights(const double targetLCh[3])
-{
+CmcWeights cmcWeights(const double targetLCh[3]) {
     const double L = targetLCh[0];
     const double C = targetLCh[1];
     const double h = targetLCh[2];
@@ -42,14 +38,12 @@ CmcWeights cmcWeights(const double targetLCh[3])
     return {SL, SC, SC * (F * T + 1.0 - F)};
 }
 
-bool cmcWeightsUsable(const CmcWeights& w)
-{
+bool cmcWeightsUsable(const CmcWeights& w) {
     return w.SL >= kDivisorGuard && w.SC >= kDivisorGuard && w.SH >= kDivisorGuard;
 }
 
 // The a' adjusted hue of CIEDE2000 in degrees, 0 <= h' < 360.
-double primeHue(double aPrime, double b)
-{
+double primeHue(double aPrime, double b) {
     if (isZeroDivisor(aPrime)) {
         if (b > 0.0)
             return 90.0;
@@ -66,8 +60,7 @@ double primeHue(double aPrime, double b)
 }
 
 // x^7 by multiplication: the formula is evaluated for every pair of every record, and pow is slow.
-double seventhPower(double x)
-{
+double seventhPower(double x) {
     const double x2 = x * x;
     const double x3 = x2 * x;
     return x3 * x3 * x;
@@ -75,8 +68,7 @@ double seventhPower(double x)
 
 // T = 1 - 0.17 cos(h - 30) + 0.24 cos(2h) + 0.32 cos(3h + 6) - 0.20 cos(4h - 63), h in degrees. The
 // multiples of h come from one sine and cosine by the multiple-angle identities.
-double hueWeighting(double hBar)
-{
+double hueWeighting(double hBar) {
     double s1;
     double c1;
     ::sincos(hBar * kDegToRad, &s1, &c1);
@@ -96,13 +88,12 @@ double hueWeighting(double hBar)
 
 // What CIEDE2000 derives from the two colours before weighting.
 struct De2000Terms {
-    double dL, dC, dH;   // sample minus target, primed
+    double dL, dC, dH;  // sample minus target, primed
     double SL, SC, SH, RT;
 };
 
 De2000Terms de2000Terms(const double sampleLab[3], const double targetLab[3], const double sampleLCh[3],
-                        const double targetLCh[3])
-{
+                        const double targetLCh[3]) {
     const double cBar = (sampleLCh[1] + targetLCh[1]) / 2.0;
     const double cBar7 = seventhPower(cBar);
     const double G = 0.5 * (1.0 - std::sqrt(cBar7 / (cBar7 + k25Pow7)));
@@ -135,10 +126,9 @@ De2000Terms de2000Terms(const double sampleLab[3], const double targetLab[3], co
     return {sampleLab[0] - targetLab[0], cS - cT, dH, SL, SC, SH, RT};
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_Dlta(const double first[3], const double second[3], double out[3]) const
-{
+short CalculateRoutine::Cal_Dlta(const double first[3], const double second[3], double out[3]) const {
     // A missing component makes the whole difference missing rather than a huge number.
     for (int i = 0; i < 3; ++i) {
         if (first[i] == kMissingValue || second[i] == kMissingValue) {
@@ -152,8 +142,7 @@ short CalculateRoutine::Cal_Dlta(const double first[3], const double second[3], 
 }
 
 short CalculateRoutine::Cal_dLCH(const double targetLCh[3], const double sampleLCh[3], const double dLab[3],
-                                 double out[3]) const
-{
+                                 double out[3]) const {
     const double dC = sampleLCh[1] - targetLCh[1];
     double dh = sampleLCh[2] - targetLCh[2];
     if (dh < 0.0)
@@ -167,8 +156,7 @@ short CalculateRoutine::Cal_dLCH(const double targetLCh[3], const double sampleL
     return 1;
 }
 
-short CalculateRoutine::Cal_dLCH99(const double target99[3], const double sample99[3], double out[3]) const
-{
+short CalculateRoutine::Cal_dLCH99(const double target99[3], const double sample99[3], double out[3]) const {
     out[0] = sample99[0] - target99[0];
     out[1] = sample99[1] - target99[1];
     out[2] = sample99[2] - target99[2];
@@ -185,20 +173,17 @@ short CalculateRoutine::Cal_dLCH99(const double target99[3], const double sample
     return 1;
 }
 
-short CalculateRoutine::Cal_dIndex(double p, double q, double* out) const
-{
+short CalculateRoutine::Cal_dIndex(double p, double q, double* out) const {
     *out = q - p;
     return 1;
 }
 
-short CalculateRoutine::Cal_dE(const double difference[3], double* out) const
-{
+short CalculateRoutine::Cal_dE(const double difference[3], double* out) const {
     *out = std::sqrt(square(difference[0]) + square(difference[1]) + square(difference[2]));
     return 1;
 }
 
-short CalculateRoutine::Cal_CMC(const double targetLCh[3], const double dLCh[3], const float lc[2], double* out) const
-{
+short CalculateRoutine::Cal_CMC(const double targetLCh[3], const double dLCh[3], const float lc[2], double* out) const {
     const CmcWeights w = cmcWeights(targetLCh);
     if (!cmcWeightsUsable(w))
         return 0;
@@ -210,22 +195,21 @@ short CalculateRoutine::Cal_CMC(const double targetLCh[3], const double dLCh[3],
     return 1;
 }
 
-short CalculateRoutine::Cal_dE1994(const double targetLCh[3], const double dLCh[3], const float k[3], double* out) const
-{
+short CalculateRoutine::Cal_dE1994(const double targetLCh[3], const double dLCh[3], const float k[3],
+                                   double* out) const {
     const double C = targetLCh[1];
     const double lightnessDivisor = k[0];
     const double chromaDivisor = k[1] * (1.0 + 0.045 * C);
     const double hueDivisor = k[2] * (1.0 + 0.015 * C);
     if (isZeroDivisor(lightnessDivisor) || isZeroDivisor(chromaDivisor) || isZeroDivisor(hueDivisor))
         return 0;
-    *out = std::sqrt(square(dLCh[0] / lightnessDivisor) + square(dLCh[1] / chromaDivisor) +
-                     square(dLCh[2] / hueDivisor));
+    *out =
+        std::sqrt(square(dLCh[0] / lightnessDivisor) + square(dLCh[1] / chromaDivisor) + square(dLCh[2] / hueDivisor));
     return 1;
 }
 
 short CalculateRoutine::Cal_dE2000(const double sampleLab[3], const double targetLab[3], const double sampleLCh[3],
-                                   const double targetLCh[3], const float k[3], double* out) const
-{
+                                   const double targetLCh[3], const float k[3], double* out) const {
     const De2000Terms t = de2000Terms(sampleLab, targetLab, sampleLCh, targetLCh);
     const double lightnessDivisor = k[0] * t.SL;
     const double chromaDivisor = k[1] * t.SC;
@@ -240,8 +224,7 @@ short CalculateRoutine::Cal_dE2000(const double sampleLab[3], const double targe
 }
 
 short CalculateRoutine::Cal_dE1994_AutoTolerance(const double targetLCh[3], double tolerance[3], double dEt,
-                                                 float k[3]) const
-{
+                                                 float k[3]) const {
     if (isZeroDivisor(dEt))
         return 0;
     const double C = targetLCh[1];
@@ -258,8 +241,7 @@ short CalculateRoutine::Cal_dE1994_AutoTolerance(const double targetLCh[3], doub
 }
 
 short CalculateRoutine::Cal_CMC_AutoTolerance(const double targetLCh[3], const double tolerance[3], double& dEt,
-                                              float lc[2]) const
-{
+                                              float lc[2]) const {
     const CmcWeights w = cmcWeights(targetLCh);
     if (!cmcWeightsUsable(w))
         return 0;
@@ -275,8 +257,7 @@ short CalculateRoutine::Cal_CMC_AutoTolerance(const double targetLCh[3], const d
 
 short CalculateRoutine::Cal_dE2000_AutoTolerance(const double sampleLab[3], const double targetLab[3],
                                                  const double sampleLCh[3], const double targetLCh[3],
-                                                 double tolerance[3], double dEt, float k[3]) const
-{
+                                                 double tolerance[3], double dEt, float k[3]) const {
     if (isZeroDivisor(dEt))
         return 0;
     const De2000Terms t = de2000Terms(sampleLab, targetLab, sampleLCh, targetLCh);

@@ -14,15 +14,11 @@ using tintoric::kMissingValue;
 
 namespace {
 
-double square(double v)
-{
-    return v * v;
-}
+double square(double v) { return v * v; }
 
 // Hue axis the sample moved toward from the target hue: 1 toward 0/360 (red), 2 toward 90 (yellow),
 // 3 toward 180 (green), 4 toward 270 (blue); 0 when the target hue is outside 0..360.
-int hueShiftAxis(double ht, double hs)
-{
+int hueShiftAxis(double ht, double hs) {
     if (ht == 0.0 || ht == 180.0)
         return (hs >= 180.0 && hs < 360.0) ? 4 : 2;
     if (ht == 90.0 || ht == 270.0)
@@ -39,8 +35,7 @@ int hueShiftAxis(double ht, double hs)
 }
 
 // Code of one a* or b* difference by the sign of the target's coordinate.
-double axisShiftCode(double targetCoordinate, double difference)
-{
+double axisShiftCode(double targetCoordinate, double difference) {
     if (difference == 0.0)
         return 50000.0;
     if (targetCoordinate > 0.0)
@@ -48,10 +43,9 @@ double axisShiftCode(double targetCoordinate, double difference)
     return difference < 0.0 ? 30000.0 : 40000.0;
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_GreyScale(const double firstLCh[3], const double secondLCh[3], double* out) const
-{
+short CalculateRoutine::Cal_GreyScale(const double firstLCh[3], const double secondLCh[3], double* out) const {
     const double L1 = firstLCh[0];
     const double C1 = firstLCh[1];
     const double h1 = firstLCh[2];
@@ -84,8 +78,7 @@ short CalculateRoutine::Cal_GreyScale(const double firstLCh[3], const double sec
     return 1;
 }
 
-short CalculateRoutine::Cal_StainTest(const double firstLab[3], const double secondLab[3], double* out) const
-{
+short CalculateRoutine::Cal_StainTest(const double firstLab[3], const double secondLab[3], double* out) const {
     const double dL = secondLab[0] - firstLab[0];
     const double da = secondLab[1] - firstLab[1];
     const double db = secondLab[2] - firstLab[2];
@@ -100,8 +93,7 @@ short CalculateRoutine::Cal_StainTest(const double firstLab[3], const double sec
 }
 
 short CalculateRoutine::Cal_ColorAssessment(const double targetLCh[3], const double sampleLCh[3], const double dLCh[3],
-                                            double out[3]) const
-{
+                                            double out[3]) const {
     const int axis = hueShiftAxis(targetLCh[2], sampleLCh[2]);
     out[0] = dLCh[0];
     out[1] = dLCh[1];
@@ -110,15 +102,13 @@ short CalculateRoutine::Cal_ColorAssessment(const double targetLCh[3], const dou
 }
 
 short CalculateRoutine::Cal_ColorAssessmentAB(const double targetLCh[3], const double targetLab[3],
-                                              const double dLab[3], double out[2]) const
-{
+                                              const double dLab[3], double out[2]) const {
     const double h = targetLCh[2];
     const double a = targetLab[1];
     const double b = targetLab[2];
-    const bool inQuadrant = (h > 0.0 && h < 90.0 && a > 0.0 && b > 0.0) ||
-                            (h > 90.0 && h < 180.0 && a < 0.0 && b > 0.0) ||
-                            (h > 180.0 && h < 270.0 && a < 0.0 && b < 0.0) ||
-                            (h > 270.0 && h <= 360.0 && a > 0.0 && b < 0.0);
+    const bool inQuadrant =
+        (h > 0.0 && h < 90.0 && a > 0.0 && b > 0.0) || (h > 90.0 && h < 180.0 && a < 0.0 && b > 0.0) ||
+        (h > 180.0 && h < 270.0 && a < 0.0 && b < 0.0) || (h > 270.0 && h <= 360.0 && a > 0.0 && b < 0.0);
     if (!inQuadrant) {
         out[0] = out[1] = kMissingValue;
         return 1;
@@ -128,8 +118,7 @@ short CalculateRoutine::Cal_ColorAssessmentAB(const double targetLCh[3], const d
     return 1;
 }
 
-short CalculateRoutine::Cal_555(const double first[3], const double second[3], double step, int code[3]) const
-{
+short CalculateRoutine::Cal_555(const double first[3], const double second[3], double step, int code[3]) const {
     // A step of 0 would divide by zero; too fine a step for the digits to hold fails as well.
     if (step < kDivisorGuard)
         return 0;

@@ -16,8 +16,7 @@ constexpr double kNoReading = 290.0;
 // The grading range; a result beyond it is reported as missing.
 constexpr double kLimit = 99.99;
 
-bool holdsNoReading(const double sampleLab[3], const double targetLab[3])
-{
+bool holdsNoReading(const double sampleLab[3], const double targetLab[3]) {
     for (int i = 0; i < 3; ++i) {
         if (sampleLab[i] == kNoReading || targetLab[i] == kNoReading)
             return true;
@@ -25,17 +24,15 @@ bool holdsNoReading(const double sampleLab[3], const double targetLab[3])
     return false;
 }
 
-double withinLimit(double value)
-{
+double withinLimit(double value) {
     // Not a number counts as out of range too.
     return std::fabs(value) <= kLimit ? value : kMissingValue;
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_Toyota_A(const double sampleLab[3], const double targetLab[3], double a, double b,
-                                     double c, double d, double e, double f, double g, double* out) const
-{
+short CalculateRoutine::Cal_Toyota_A(const double sampleLab[3], const double targetLab[3], double a, double b, double c,
+                                     double d, double e, double f, double g, double* out) const {
     if (holdsNoReading(sampleLab, targetLab)) {
         *out = kNoReading;
         return 1;
@@ -63,8 +60,7 @@ short CalculateRoutine::Cal_Toyota_A(const double sampleLab[3], const double tar
     return 1;
 }
 
-short CalculateRoutine::Cal_Toyota_Y(const double sampleLab[3], const double targetLab[3], double* out) const
-{
+short CalculateRoutine::Cal_Toyota_Y(const double sampleLab[3], const double targetLab[3], double* out) const {
     if (holdsNoReading(sampleLab, targetLab)) {
         *out = kNoReading;
         return 1;

@@ -12,25 +12,20 @@ using tintoric::kDivisorGuard;
 
 namespace {
 
-double square(double v)
-{
-    return v * v;
-}
+double square(double v) { return v * v; }
 
 // The opponent signals of FMC-II.
 struct Opponent {
     double P, Q, S;
 };
 
-Opponent opponent(const double XYZ[3])
-{
+Opponent opponent(const double XYZ[3]) {
     return {0.724 * XYZ[0] + 0.382 * XYZ[1] - 0.098 * XYZ[2], -0.48 * XYZ[0] + 1.37 * XYZ[1] + 0.1276 * XYZ[2],
             0.686 * XYZ[2]};
 }
 
 // Judd-Hunter chromaticity coordinates alpha, beta; false when x, y put the denominator at zero.
-bool juddHunter(double x, double y, double& alpha, double& beta)
-{
+bool juddHunter(double x, double y, double& alpha, double& beta) {
     const double d = x + 2.2633 * y + 1.1054;
     if (isZeroDivisor(d))
         return false;
@@ -39,10 +34,9 @@ bool juddHunter(double x, double y, double& alpha, double& beta)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_FMC2(const double targetXYZ[3], const double sampleXYZ[3], double out[4]) const
-{
+short CalculateRoutine::Cal_FMC2(const double targetXYZ[3], const double sampleXYZ[3], double out[4]) const {
     const Opponent t = opponent(targetXYZ);
     const Opponent s = opponent(sampleXYZ);
     const double Y = targetXYZ[1];
@@ -55,10 +49,10 @@ short CalculateRoutine::Cal_FMC2(const double targetXYZ[3], const double sampleX
     if (a < kDivisorGuard || b < kDivisorGuard)
         return 0;
 
-    const double K1 = 0.55669 + 0.049434 * Y - 0.00082575 * Y * Y + 7.9172e-6 * std::pow(Y, 3.0) -
-                      3.0087e-8 * std::pow(Y, 4.0);
-    const double K2 = 0.17548 + 0.027556 * Y - 0.00057262 * Y * Y + 6.3893e-6 * std::pow(Y, 3.0) -
-                      2.6731e-8 * std::pow(Y, 4.0);
+    const double K1 =
+        0.55669 + 0.049434 * Y - 0.00082575 * Y * Y + 7.9172e-6 * std::pow(Y, 3.0) - 3.0087e-8 * std::pow(Y, 4.0);
+    const double K2 =
+        0.17548 + 0.027556 * Y - 0.00057262 * Y * Y + 6.3893e-6 * std::pow(Y, 3.0) - 2.6731e-8 * std::pow(Y, 4.0);
 
     const double dP = s.P - t.P;
     const double dQ = s.Q - t.Q;
@@ -76,13 +70,13 @@ short CalculateRoutine::Cal_FMC2(const double targetXYZ[3], const double sampleX
     return 1;
 }
 
-short CalculateRoutine::Cal_NBS(const double targetYxy[3], const double sampleYxy[3], double k, double* out) const
-{
+short CalculateRoutine::Cal_NBS(const double targetYxy[3], const double sampleYxy[3], double k, double* out) const {
     double alphaT = 0.0;
     double betaT = 0.0;
     double alphaS = 0.0;
     double betaS = 0.0;
-    if (!juddHunter(targetYxy[1], targetYxy[2], alphaT, betaT) || !juddHunter(sampleYxy[1], sampleYxy[2], alphaS, betaS))
+    if (!juddHunter(targetYxy[1], targetYxy[2], alphaT, betaT) ||
+        !juddHunter(sampleYxy[1], sampleYxy[2], alphaS, betaS))
         return 0;
     const double lightnessTerm = k * (std::sqrt(sampleYxy[0] / 100.0) - std::sqrt(targetYxy[0] / 100.0));
     const double q = 700.0 * std::pow(targetYxy[0] / 100.0, 0.25);
@@ -90,16 +84,14 @@ short CalculateRoutine::Cal_NBS(const double targetYxy[3], const double sampleYx
     return 1;
 }
 
-short CalculateRoutine::Cal_JND(const double duv[3], double* out) const
-{
+short CalculateRoutine::Cal_JND(const double duv[3], double* out) const {
     // One just noticeable difference is 0.004 in u', v'.
     *out = 250.0 * std::sqrt(square(duv[1]) + square(duv[2]));
     return 1;
 }
 
 short CalculateRoutine::Cal_MI(const double target1Lab[3], const double sample1Lab[3], const double target2Lab[3],
-                               const double sample2Lab[3], double* out) const
-{
+                               const double sample2Lab[3], double* out) const {
     double sum = 0.0;
     for (int i = 0; i < 3; ++i)
         sum += square((sample2Lab[i] - target2Lab[i]) - (sample1Lab[i] - target1Lab[i]));

@@ -11,25 +11,24 @@
 
 namespace {
 
-constexpr int kSpectrumPoints = 43;      // 360 .. 780 nm
-constexpr int kBrightnessPoints = 41;    // 360 .. 760 nm
+constexpr int kSpectrumPoints = 43;    // 360 .. 780 nm
+constexpr int kBrightnessPoints = 41;  // 360 .. 760 nm
 constexpr double kEpsilon = 2.220446e-16;
 
 // Brightness weights from 360 nm at 10 nm; zero outside the band each function covers.
 constexpr double kIsoR457[kBrightnessPoints] = {
-    0, 0, 0, 0,                                                          // 360 .. 390
+    0,   0,   0,    0,                                                    // 360 .. 390
     1.0, 6.7, 18.2, 34.5, 57.6, 82.5, 100.0, 88.7, 53.1, 20.3, 5.6, 0.3,  // 400 .. 510
 };
 constexpr double kTappi[kBrightnessPoints] = {
-    0, 0, 0,                                                             // 360 .. 380
-    -0.18125, 1.875, 13.525, 36.53125, 69.1375, 114.7375, 165.79375,     // 390 .. 450
-    199.88125, 177.33125, 106.10625, 41.0, 10.95625, 0.84375, -0.1375,   // 460 .. 520
+    0,         0,         0,                                                   // 360 .. 380
+    -0.18125,  1.875,     13.525,    36.53125, 69.1375,  114.7375, 165.79375,  // 390 .. 450
+    199.88125, 177.33125, 106.10625, 41.0,     10.95625, 0.84375,  -0.1375,    // 460 .. 520
 };
 
-} // namespace
+}  // namespace
 
-double CalculateRoutine::calcNormalizedProductSum(const double* values, const double* weights, int n) const
-{
+double CalculateRoutine::calcNormalizedProductSum(const double* values, const double* weights, int n) const {
     double weightSum = 0.0;
     double productSum = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -41,9 +40,8 @@ double CalculateRoutine::calcNormalizedProductSum(const double* values, const do
     return productSum / weightSum;
 }
 
-short CalculateRoutine::Cal_Status(char kind, const double spectrum[43], double out[3]) const
-{
-    const double (*weights)[tintoric::tables::kDensityPoints] = nullptr;
+short CalculateRoutine::Cal_Status(char kind, const double spectrum[43], double out[3]) const {
+    const double(*weights)[tintoric::tables::kDensityPoints] = nullptr;
     if (kind == 'A')
         weights = tintoric::tables::densityStatusA;
     else if (kind == 'T')
@@ -63,18 +61,15 @@ short CalculateRoutine::Cal_Status(char kind, const double spectrum[43], double 
     return 1;
 }
 
-short CalculateRoutine::Cal_Brightness_ISO(const double spectrum[43], double* out) const
-{
+short CalculateRoutine::Cal_Brightness_ISO(const double spectrum[43], double* out) const {
     return brightness(spectrum, kIsoR457, out);
 }
 
-short CalculateRoutine::Cal_Brightness_TAPPI(const double spectrum[43], double* out) const
-{
+short CalculateRoutine::Cal_Brightness_TAPPI(const double spectrum[43], double* out) const {
     return brightness(spectrum, kTappi, out);
 }
 
-short CalculateRoutine::brightness(const double spectrum[43], const double* weights, double* out) const
-{
+short CalculateRoutine::brightness(const double spectrum[43], const double* weights, double* out) const {
     try {
         return tintoric::indices::storeIndex(calcNormalizedProductSum(spectrum, weights, kBrightnessPoints) * 0.001,
                                              out);

@@ -18,22 +18,15 @@ using tintoric::indices::storeIndex;
 namespace {
 
 constexpr int kPoints = 43;
-constexpr int kApparentFirst = 6;   // 420 nm
-constexpr int kApparentLast = 32;   // 680 nm
+constexpr int kApparentFirst = 6;  // 420 nm
+constexpr int kApparentLast = 32;  // 680 nm
 
 // A value that is missing or not positive has no K/S: a perfect absorber would need an infinite one.
-bool hasKubelkaMunk(double value)
-{
-    return value > 0.0 && value < FLT_MAX;
-}
+bool hasKubelkaMunk(double value) { return value > 0.0 && value < FLT_MAX; }
 
-double kubelkaMunkOf(double value)
-{
-    return kubelkaMunk(value * kValueToReflectance);
-}
+double kubelkaMunkOf(double value) { return kubelkaMunk(value * kValueToReflectance); }
 
-short strengthAt(const double target[43], const double sample[43], int index, double* out)
-{
+short strengthAt(const double target[43], const double sample[43], int index, double* out) {
     if (!hasKubelkaMunk(target[index]) || !hasKubelkaMunk(sample[index]))
         return 0;
     const double targetKs = kubelkaMunkOf(target[index]);
@@ -42,10 +35,9 @@ short strengthAt(const double target[43], const double sample[43], int index, do
     return storeIndex(100.0 * kubelkaMunkOf(sample[index]) / targetKs, out);
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_KS(double value, double* out) const
-{
+short CalculateRoutine::Cal_KS(double value, double* out) const {
     if (!hasKubelkaMunk(value)) {
         *out = FLT_MAX;
         return 0;
@@ -53,8 +45,7 @@ short CalculateRoutine::Cal_KS(double value, double* out) const
     return storeIndex(kubelkaMunkOf(value), out);
 }
 
-short CalculateRoutine::Cal_Absorbance(double value, double* out) const
-{
+short CalculateRoutine::Cal_Absorbance(double value, double* out) const {
     if (!hasKubelkaMunk(value)) {
         *out = FLT_MAX;
         return 0;
@@ -63,15 +54,13 @@ short CalculateRoutine::Cal_Absorbance(double value, double* out) const
 }
 
 short CalculateRoutine::Cal_Strength_user(const double target[43], const double sample[43], int index,
-                                          double* out) const
-{
+                                          double* out) const {
     if (index < 0 || index >= kPoints)
         return 0;
     return strengthAt(target, sample, index, out);
 }
 
-short CalculateRoutine::Cal_Strength_max(const double target[43], const double sample[43], double* out) const
-{
+short CalculateRoutine::Cal_Strength_max(const double target[43], const double sample[43], double* out) const {
     int lowest = 0;
     for (int n = 1; n < kPoints; ++n)
         if (target[n] < target[lowest])
@@ -79,8 +68,7 @@ short CalculateRoutine::Cal_Strength_max(const double target[43], const double s
     return strengthAt(target, sample, lowest, out);
 }
 
-short CalculateRoutine::Cal_Strength_apparent(const double target[43], const double sample[43], double* out) const
-{
+short CalculateRoutine::Cal_Strength_apparent(const double target[43], const double sample[43], double* out) const {
     double targetSum = 0.0;
     double sampleSum = 0.0;
     bool complete = true;
@@ -98,8 +86,7 @@ short CalculateRoutine::Cal_Strength_apparent(const double target[43], const dou
     return complete ? stored : 0;
 }
 
-short CalculateRoutine::Cal_Strength_XYZ(const double targetXYZ[3], const double sampleXYZ[3], double out[4]) const
-{
+short CalculateRoutine::Cal_Strength_XYZ(const double targetXYZ[3], const double sampleXYZ[3], double out[4]) const {
     const double targetSum = targetXYZ[0] + targetXYZ[1] + targetXYZ[2];
     if (!(targetSum > FLT_MIN))
         return 0;
@@ -116,9 +103,8 @@ short CalculateRoutine::Cal_Strength_XYZ(const double targetXYZ[3], const double
     return result;
 }
 
-short CalculateRoutine::Cal_Strength_PseudoXYZ(const double target[43], const double sample[43],
-                                               const double W[3][43], double out[4]) const
-{
+short CalculateRoutine::Cal_Strength_PseudoXYZ(const double target[43], const double sample[43], const double W[3][43],
+                                               double out[4]) const {
     double targetKs[kPoints];
     double sampleKs[kPoints];
     for (int n = 0; n < kPoints; ++n) {
@@ -139,8 +125,7 @@ short CalculateRoutine::Cal_Strength_PseudoXYZ(const double target[43], const do
 }
 
 short CalculateRoutine::Cal_Gross(const double W[3][43], const double first[43], const double second[43],
-                                  double* out) const
-{
+                                  double* out) const {
     double sum = 0.0;
     for (int n = 0; n < kPoints; ++n)
         sum += W[1][n] * (first[n] - second[n]);

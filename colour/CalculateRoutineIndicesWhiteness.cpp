@@ -11,8 +11,7 @@ using tintoric::indices::storeIndex;
 namespace {
 
 // Whiteness and tint in the common CIE form; the tint factor is 900 for the 10-degree observer.
-short whitenessAndTint(double Y, double x, double y, double xn, double yn, bool tenDegree, double out[2])
-{
+short whitenessAndTint(double Y, double x, double y, double xn, double yn, bool tenDegree, double out[2]) {
     const double tintFactor = tenDegree ? 900.0 : 1000.0;
     const short w = storeIndex(Y + 800.0 * (xn - x) + 1700.0 * (yn - y), &out[0]);
     const short t = storeIndex(tintFactor * (xn - x) - 650.0 * (yn - y), &out[1]);
@@ -31,43 +30,36 @@ constexpr WhiteChromaticity kAstmE313White[3] = {
     {0.3127, 0.3290, 0.3138, 0.3310},
 };
 
-} // namespace
+}  // namespace
 
 short CalculateRoutine::Cal_WIc(const double sampleYxy[3], const double whiteYxy[3], bool tenDegree,
-                                double out[2]) const
-{
+                                double out[2]) const {
     return whitenessAndTint(sampleYxy[0], sampleYxy[1], sampleYxy[2], whiteYxy[1], whiteYxy[2], tenDegree, out);
 }
 
-short CalculateRoutine::Cal_WIa(const double XYZ[3], double* out) const
-{
+short CalculateRoutine::Cal_WIa(const double XYZ[3], double* out) const {
     return storeIndex(3.388 * XYZ[2] - 3.0 * XYZ[1], out);
 }
 
-short CalculateRoutine::Cal_WI_TAUBE(const double XYZ[3], double* out) const
-{
+short CalculateRoutine::Cal_WI_TAUBE(const double XYZ[3], double* out) const {
     return storeIndex(3.3834 * XYZ[2] - 3.0 * XYZ[1], out);
 }
 
-short CalculateRoutine::Cal_WIb(const double XYZ[3], double* out, const float k[2]) const
-{
+short CalculateRoutine::Cal_WIb(const double XYZ[3], double* out, const float k[2]) const {
     // The constants are single-precision values widened here, as they have always been.
     return storeIndex(XYZ[1] + static_cast<double>(k[0]) * XYZ[2] - static_cast<double>(k[1]) * XYZ[0], out);
 }
 
-short CalculateRoutine::Cal_WI_Hunter(const double HLab[3], double* out) const
-{
+short CalculateRoutine::Cal_WI_Hunter(const double HLab[3], double* out) const {
     const double dL = 100.0 - HLab[0];
     return storeIndex(100.0 - std::sqrt(dL * dL + HLab[1] * HLab[1] + HLab[2] * HLab[2]), out);
 }
 
-short CalculateRoutine::Cal_WI_STENSBY(const double HLab[3], double* out) const
-{
+short CalculateRoutine::Cal_WI_STENSBY(const double HLab[3], double* out) const {
     return storeIndex(HLab[0] + 3.0 * HLab[1] - 3.0 * HLab[2], out);
 }
 
-short CalculateRoutine::Cal_WI_ASTM_E313_96(const double Yxy[3], observer_t observer, int type, double out[2]) const
-{
+short CalculateRoutine::Cal_WI_ASTM_E313_96(const double Yxy[3], observer_t observer, int type, double out[2]) const {
     if (type < 1 || type > 3)
         return 0;
     const WhiteChromaticity& white = kAstmE313White[type - 1];
@@ -81,8 +73,7 @@ short CalculateRoutine::Cal_WI_ASTM_E313_96(const double Yxy[3], observer_t obse
     return w > 40.0 && w < 5.0 * Yxy[0] - 280.0 && std::fabs(out[1]) < 3.0 ? 1 : 0;
 }
 
-short CalculateRoutine::Cal_WI_Ganz(const double Yxy[3], const double parameters[7], double out[2]) const
-{
+short CalculateRoutine::Cal_WI_Ganz(const double Yxy[3], const double parameters[7], double out[2]) const {
     const double D = parameters[0], P = parameters[1], Q = parameters[2], C = parameters[3];
     const double m = parameters[4], n = parameters[5], k = parameters[6];
     const short w = storeIndex(D * Yxy[0] + P * Yxy[1] + Q * Yxy[2] + C, &out[0]);
@@ -90,7 +81,6 @@ short CalculateRoutine::Cal_WI_Ganz(const double Yxy[3], const double parameters
     return w && t ? 1 : 0;
 }
 
-short CalculateRoutine::Cal_WB(const double XYZ[3], double* out) const
-{
+short CalculateRoutine::Cal_WB(const double XYZ[3], double* out) const {
     return storeIndex(0.8467400508044031 * XYZ[2], out);  // Z / 1.181
 }

@@ -32,8 +32,7 @@ constexpr YellownessCoefficients kDin6167[] = {
 
 template <size_t N>
 short yellowness(const YellownessCoefficients (&table)[N], const double XYZ[3], CalculateRoutine::observer_t observer,
-                 CalculateRoutine::illuminant_t illuminant, double* out)
-{
+                 CalculateRoutine::illuminant_t illuminant, double* out) {
     if (XYZ[1] <= 0.0)
         return 0;
     for (const auto& c : table)
@@ -42,30 +41,26 @@ short yellowness(const YellownessCoefficients (&table)[N], const double XYZ[3], 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_YId(const double XYZ[3], double* out) const
-{
+short CalculateRoutine::Cal_YId(const double XYZ[3], double* out) const {
     if (XYZ[1] < tintoric::kDivisorGuard)
         return 0;
     return storeIndex(100.0 * (1.28 * XYZ[0] - 1.06 * XYZ[2]) / XYZ[1], out);
 }
 
-short CalculateRoutine::Cal_YIe(const double XYZ[3], double* out) const
-{
+short CalculateRoutine::Cal_YIe(const double XYZ[3], double* out) const {
     if (XYZ[1] < tintoric::kDivisorGuard)
         return 0;
     return storeIndex(100.0 * (1.0 - 0.847 * XYZ[2] / XYZ[1]), out);
 }
 
 short CalculateRoutine::Cal_YI_ASTM_E313_96(const double XYZ[3], observer_t observer, illuminant_t illuminant,
-                                            double* out) const
-{
+                                            double* out) const {
     return yellowness(kAstmE313, XYZ, observer, illuminant, out);
 }
 
 short CalculateRoutine::Cal_YI_DIN6167(const double XYZ[3], observer_t observer, illuminant_t illuminant,
-                                       double* out) const
-{
+                                       double* out) const {
     return yellowness(kDin6167, XYZ, observer, illuminant, out);
 }

@@ -14,8 +14,7 @@ constexpr int kPoints5nm = 81;
 constexpr double kPhotopicEfficacy = 683.0;   // lm/W
 constexpr double kScotopicEfficacy = 1700.0;  // lm/W
 
-const double (*colourMatching(int observer))[tintoric::tables::kPoints1nm]
-{
+const double (*colourMatching(int observer))[tintoric::tables::kPoints1nm] {
     return observer == 10 ? tintoric::tables::cmf10Degree : tintoric::tables::cmf2Degree;
 }
 
@@ -23,8 +22,7 @@ const double (*colourMatching(int observer))[tintoric::tables::kPoints1nm]
 // independent of each other, so that they pipeline and vectorise; they differ from one running sum only
 // in the last bits.
 template <int N>
-void weightedSums(const double (*W)[N], const double* v, double sums[3])
-{
+void weightedSums(const double (*W)[N], const double* v, double sums[3]) {
     for (int k = 0; k < 3; ++k) {
         const double* w = W[k];
         double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0, a4 = 0.0, a5 = 0.0, a6 = 0.0, a7 = 0.0;
@@ -46,27 +44,17 @@ void weightedSums(const double (*W)[N], const double* v, double sums[3])
 }
 
 // A radiometric sum that came out negative or overflowed has no meaningful value.
-double radiometricOrMissing(double sum)
-{
-    return std::isfinite(sum) && sum >= 0.0 ? sum : FLT_MAX;
-}
+double radiometricOrMissing(double sum) { return std::isfinite(sum) && sum >= 0.0 ? sum : FLT_MAX; }
 
 // The source at 380, 385 .. 780 nm: every fifth value of a 1-nm spectrum, or the 5-nm array itself.
-double sourceAt(const double* spd, int point, int fullRange)
-{
-    return fullRange != 0 ? spd[point * 5] : spd[point];
-}
+double sourceAt(const double* spd, int point, int fullRange) { return fullRange != 0 ? spd[point * 5] : spd[point]; }
 
-void setMissing(double XYZ[3])
-{
-    XYZ[0] = XYZ[1] = XYZ[2] = FLT_MAX;
-}
+void setMissing(double XYZ[3]) { XYZ[0] = XYZ[1] = XYZ[2] = FLT_MAX; }
 
 // Tristimulus values of a reflecting or transmitting sample: a weighting of any length against the
 // sample's values; a sum pushed below zero by negative weights means no light, not negative light.
 template <int N>
-void reflectedSums(const double (*W)[N], const double* v, double scale, double XYZ[3])
-{
+void reflectedSums(const double (*W)[N], const double* v, double scale, double XYZ[3]) {
     double sums[3];
     weightedSums(W, v, sums);
     for (int k = 0; k < 3; ++k) {
@@ -75,22 +63,19 @@ void reflectedSums(const double (*W)[N], const double* v, double scale, double X
     }
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_XYZ(const double W[3][43], const double v[43], double XYZ[3]) const
-{
-    reflectedSums(W, v, 0.00001, XYZ); // percent x 1000 to fractions of the white
+short CalculateRoutine::Cal_XYZ(const double W[3][43], const double v[43], double XYZ[3]) const {
+    reflectedSums(W, v, 0.00001, XYZ);  // percent x 1000 to fractions of the white
     return 1;
 }
 
-short CalculateRoutine::Cal_XYZ_RadRef(const double W[3][401], const double v[401], double XYZ[3]) const
-{
-    reflectedSums(W, v, 0.01, XYZ); // percent to fractions of the white
+short CalculateRoutine::Cal_XYZ_RadRef(const double W[3][401], const double v[401], double XYZ[3]) const {
+    reflectedSums(W, v, 0.01, XYZ);  // percent to fractions of the white
     return 1;
 }
 
-short CalculateRoutine::Cal_XYZ_Rad(const double cmf[3][401], const double v[401], double XYZ[3]) const
-{
+short CalculateRoutine::Cal_XYZ_Rad(const double cmf[3][401], const double v[401], double XYZ[3]) const {
     double sums[3];
     weightedSums(cmf, v, sums);
     // A NaN or infinite reading makes every sum NaN or infinite, zero weights included (0 x inf is NaN).
@@ -103,8 +88,7 @@ short CalculateRoutine::Cal_XYZ_Rad(const double cmf[3][401], const double v[401
     return 1;
 }
 
-short CalculateRoutine::Cal_ScotopicVision(const double v[401], double* out) const
-{
+short CalculateRoutine::Cal_ScotopicVision(const double v[401], double* out) const {
     double sum = 0.0;
     for (int i = 0; i < 401; ++i)
         sum += tintoric::tables::scotopicEfficiency[i] * v[i];
@@ -113,8 +97,7 @@ short CalculateRoutine::Cal_ScotopicVision(const double v[401], double* out) con
     return 1;
 }
 
-short CalculateRoutine::Cal_RadToXYZ(const double* spd, double XYZ[3], int observer, int fullRange) const
-{
+short CalculateRoutine::Cal_RadToXYZ(const double* spd, double XYZ[3], int observer, int fullRange) const {
     const auto* cmf = colourMatching(observer);
     double sums[3] = {0.0, 0.0, 0.0};
     for (int point = 0; point < kPoints5nm; ++point) {
@@ -133,8 +116,7 @@ short CalculateRoutine::Cal_RadToXYZ(const double* spd, double XYZ[3], int obser
 }
 
 short CalculateRoutine::Cal_RadToXYZ(const double* spd, const double* reflectance, double XYZ[3], int observer,
-                                     int fullRange) const
-{
+                                     int fullRange) const {
     const auto* cmf = colourMatching(observer);
     double sums[3] = {0.0, 0.0, 0.0};
     double sourceY = 0.0;

@@ -14,8 +14,7 @@ namespace tintoric::lightsource {
 
 // True when elements 1 and 2 of a Y, x, y (or L*, u', v') triple hold a chromaticity; FLT_MAX marks a
 // missing value.
-inline bool hasChromaticity(const double triple[3])
-{
+inline bool hasChromaticity(const double triple[3]) {
     return std::isfinite(triple[1]) && std::isfinite(triple[2]) && triple[1] != FLT_MAX && triple[2] != FLT_MAX;
 }
 
@@ -64,4 +63,4 @@ private:
 short visibleMetamerismIndex(const CalculateRoutine& routine, const MetamerismSamples& samples, int type,
                              const double spd[401], double* out);
 
-} // namespace tintoric::lightsource
+}  // namespace tintoric::lightsource

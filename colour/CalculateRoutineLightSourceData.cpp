@@ -20,8 +20,7 @@ namespace {
 // Both files are a few kilobytes; anything far larger is not one of them.
 constexpr std::streamoff kLargestFile = 1 << 20;
 
-const char* illuminantFileName(int illuminant)
-{
+const char* illuminantFileName(int illuminant) {
     switch (illuminant) {
     case 1: return "A";
     case 2: return "C";
@@ -43,8 +42,7 @@ const char* illuminantFileName(int illuminant)
     }
 }
 
-bool readSmallFile(const std::string& path, std::string& text)
-{
+bool readSmallFile(const std::string& path, std::string& text) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
@@ -57,8 +55,7 @@ bool readSmallFile(const std::string& path, std::string& text)
     return static_cast<bool>(file.read(text.data(), size));
 }
 
-std::string_view trimmed(std::string_view s)
-{
+std::string_view trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos)
         return {};
@@ -67,8 +64,7 @@ std::string_view trimmed(std::string_view s)
 }
 
 // A whole field as a "C" number, whatever the process locale.
-bool parseNumber(std::string_view field, double& value)
-{
+bool parseNumber(std::string_view field, double& value) {
     field = trimmed(field);
     if (!field.empty() && field.front() == '+')
         field.remove_prefix(1);
@@ -77,8 +73,7 @@ bool parseNumber(std::string_view field, double& value)
     return !field.empty() && error == std::errc() && stop == end && std::isfinite(value);
 }
 
-std::vector<std::string_view> lines(std::string_view text)
-{
+std::vector<std::string_view> lines(std::string_view text) {
     std::vector<std::string_view> out;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -90,16 +85,14 @@ std::vector<std::string_view> lines(std::string_view text)
     return out;
 }
 
-} // namespace
+}  // namespace
 
-std::string hueAngleFilePath(int observer, int illuminant)
-{
+std::string hueAngleFilePath(int observer, int illuminant) {
     return moduleFolder(thisModule()) + "Tintoric/" + illuminantFileName(illuminant) +
            (observer == 10 ? "_10.deg" : "_02.deg");
 }
 
-bool readHueAngleFile(const std::string& path, double table[kHueAngles])
-{
+bool readHueAngleFile(const std::string& path, double table[kHueAngles]) {
     std::string text;
     if (!readSmallFile(path, text))
         return false;
@@ -119,8 +112,7 @@ bool readHueAngleFile(const std::string& path, double table[kHueAngles])
     return true;
 }
 
-const MetamerismSamples& MetamerismSamples::installed()
-{
+const MetamerismSamples& MetamerismSamples::installed() {
     static const MetamerismSamples samples = [] {
         MetamerismSamples s;
         s.load(programFolder() + kFileName);
@@ -129,8 +121,7 @@ const MetamerismSamples& MetamerismSamples::installed()
     return samples;
 }
 
-bool MetamerismSamples::load(const std::string& path)
-{
+bool MetamerismSamples::load(const std::string& path) {
     m_loaded = false;
     std::string text;
     if (!readSmallFile(path, text))
@@ -177,11 +168,10 @@ bool MetamerismSamples::load(const std::string& path)
     return m_loaded;
 }
 
-const double* MetamerismSamples::row(int type, int pair) const
-{
+const double* MetamerismSamples::row(int type, int pair) const {
     if (!m_loaded || type < 1 || type > kTypes || pair < 0 || pair >= kPairs)
         return nullptr;
     return m_rows[type - 1][pair].data();
 }
 
-} // namespace tintoric::lightsource
+}  // namespace tintoric::lightsource

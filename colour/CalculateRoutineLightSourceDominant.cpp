@@ -15,33 +15,29 @@ namespace {
 
 constexpr int kPoints = tintoric::tables::kLocusPoints;
 constexpr int kLast = kPoints - 1;
-constexpr int kMiddle = 34;          // 550 nm: the angles are made monotonic outward from here
-constexpr long kFullTurn = 360000;   // 1/1000 degree
+constexpr int kMiddle = 34;         // 550 nm: the angles are made monotonic outward from here
+constexpr long kFullTurn = 360000;  // 1/1000 degree
 constexpr long kHalfTurn = 180000;
 
 // Far beyond any chromaticity the integer units would overflow.
-bool usable(const double Yxy[3])
-{
+bool usable(const double Yxy[3]) {
     return tintoric::lightsource::hasChromaticity(Yxy) && std::fabs(Yxy[1]) < 1e6 && std::fabs(Yxy[2]) < 1e6;
 }
 
-CalculateRoutine::Chromaticity toUnits(const double Yxy[3])
-{
+CalculateRoutine::Chromaticity toUnits(const double Yxy[3]) {
     return {std::lround(Yxy[1] * 100000.0), std::lround(Yxy[2] * 100000.0)};
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Get_Batei_data(int flag, Chromaticity locus[69]) const
-{
+short CalculateRoutine::Get_Batei_data(int flag, Chromaticity locus[69]) const {
     const auto& table = flag != 0 ? tintoric::tables::spectrumLocus10Degree : tintoric::tables::spectrumLocus2Degree;
     for (int i = 0; i < kPoints; ++i)
         locus[i] = {table[i][0], table[i][1]};
     return 1;
 }
 
-short CalculateRoutine::Cal_BateiH(const Chromaticity& vector, long& out) const
-{
+short CalculateRoutine::Cal_BateiH(const Chromaticity& vector, long& out) const {
     if (vector.x == 0 && vector.y == 0) {
         out = 0;
         return 1;
@@ -54,8 +50,7 @@ short CalculateRoutine::Cal_BateiH(const Chromaticity& vector, long& out) const
     return 1;
 }
 
-short CalculateRoutine::Cal_batei_degree(const Chromaticity* locus, const double whiteYxy[3], long angles[69]) const
-{
+short CalculateRoutine::Cal_batei_degree(const Chromaticity* locus, const double whiteYxy[3], long angles[69]) const {
     if (!usable(whiteYxy))
         return 0;
     const Chromaticity white = toUnits(whiteYxy);
@@ -78,8 +73,7 @@ short CalculateRoutine::Cal_batei_degree(const Chromaticity* locus, const double
 }
 
 short CalculateRoutine::Cal_domi(const Chromaticity* locus, const long* angles, const double sampleYxy[3],
-                                 const double whiteYxy[3], double out[3]) const
-{
+                                 const double whiteYxy[3], double out[3]) const {
     // A wavelength that cannot be found is missing; 0 would read as a measured value.
     out[0] = out[1] = out[2] = FLT_MAX;
     if (!usable(sampleYxy) || !usable(whiteYxy))

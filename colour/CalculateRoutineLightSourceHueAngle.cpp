@@ -18,8 +18,7 @@ constexpr int kLastLocusIndex = tintoric::tables::kPoints1nm - 1;  // 780 nm, th
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Chromaticity of the spectrum locus at 380 + index nm.
-void locusPoint(int observer, int index, double& x, double& y)
-{
+void locusPoint(int observer, int index, double& x, double& y) {
     const auto* cmf = observer == 10 ? tintoric::tables::cmf10Degree : tintoric::tables::cmf2Degree;
     const double sum = cmf[0][index] + cmf[1][index] + cmf[2][index];
     x = cmf[0][index] / sum;
@@ -27,8 +26,7 @@ void locusPoint(int observer, int index, double& x, double& y)
 }
 
 // Direction of (dx, dy) in radians, 0 <= h < 2 pi.
-double direction(double dx, double dy)
-{
+double direction(double dx, double dy) {
     if (dx == 0.0)
         return dy >= 0.0 ? std::numbers::pi / 2.0 : 3.0 * std::numbers::pi / 2.0;
     double h = std::atan2(dy, dx);
@@ -38,16 +36,14 @@ double direction(double dx, double dy)
 }
 
 // Angular distance that treats 0 and 2 pi as the same direction.
-double separation(double a, double b)
-{
+double separation(double a, double b) {
     const double d = std::fabs(a - b);
     return std::min(d, kTwoPi - d);
 }
 
-} // namespace
+}  // namespace
 
-void CalculateRoutine::buildDomiDegree(int observer, double whiteX, double whiteY) const
-{
+void CalculateRoutine::buildDomiDegree(int observer, double whiteX, double whiteY) const {
     for (int i = 0; i < kAngles; ++i) {
         double x = 0.0;
         double y = 0.0;
@@ -61,8 +57,7 @@ void CalculateRoutine::buildDomiDegree(int observer, double whiteX, double white
 }
 
 short CalculateRoutine::Cal_domi_lmq(int observer, const double sampleYxy[3], const double whiteYxy[3],
-                                     double out[3]) const
-{
+                                     double out[3]) const {
     const double wx = whiteYxy[1];
     const double wy = whiteYxy[2];
     using tintoric::lightsource::hasChromaticity;
@@ -123,8 +118,7 @@ short CalculateRoutine::Cal_domi_lmq(int observer, const double sampleYxy[3], co
     return 1;
 }
 
-short CalculateRoutine::Set_domi_degree(int observer, int illuminant)
-{
+short CalculateRoutine::Set_domi_degree(int observer, int illuminant) {
     double table[kAngles];
     std::copy(m_domiDegree, m_domiDegree + kAngles, table);
     if (!tintoric::lightsource::readHueAngleFile(tintoric::lightsource::hueAngleFilePath(observer, illuminant), table))

@@ -21,13 +21,9 @@ constexpr int kPoints = tables::kVisPoints;
 constexpr int kFirstIndex1nm = 20;  // 400 nm in a 1-nm spectrum from 380 nm
 
 // 10-degree colour-matching function k at 400 + 5 i nm.
-double cmf10(int k, int i)
-{
-    return tables::cmf10Degree[k][kFirstIndex1nm + 5 * i];
-}
+double cmf10(int k, int i) { return tables::cmf10Degree[k][kFirstIndex1nm + 5 * i]; }
 
-void tristimulus(const double S[kPoints], const double* factors, double XYZ[3])
-{
+void tristimulus(const double S[kPoints], const double* factors, double XYZ[3]) {
     for (int k = 0; k < 3; ++k) {
         double sum = 0.0;
         for (int i = 0; i < kPoints; ++i)
@@ -36,10 +32,9 @@ void tristimulus(const double S[kPoints], const double* factors, double XYZ[3])
     }
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_VisStandard(const double src[61], double dst[61]) const
-{
+short CalculateRoutine::Cal_VisStandard(const double src[61], double dst[61]) const {
     double luminance = 0.0;
     for (int i = 0; i < kPoints; ++i)
         luminance += cmf10(1, i) * src[i];
@@ -51,25 +46,21 @@ short CalculateRoutine::Cal_VisStandard(const double src[61], double dst[61]) co
     return 1;
 }
 
-const double* CalculateRoutine::GetIllData(int type)
-{
+const double* CalculateRoutine::GetIllData(int type) {
     if (type < MI_VIS_D50 || type > MI_VIS_D75)
         return nullptr;
     return tables::visDaylight[type - 1];
 }
 
-const double* CalculateRoutine::GetVisTable(int type, int pair)
-{
+const double* CalculateRoutine::GetVisTable(int type, int pair) {
     return MetamerismSamples::installed().row(type, pair);
 }
 
-short CalculateRoutine::Cal_MiVis(int type, const double spd[401], double* out) const
-{
+short CalculateRoutine::Cal_MiVis(int type, const double spd[401], double* out) const {
     return tintoric::lightsource::visibleMetamerismIndex(*this, MetamerismSamples::installed(), type, spd, out);
 }
 
-short CalculateRoutine::Cal_MiVisGrade(double index, double* grade) const
-{
+short CalculateRoutine::Cal_MiVisGrade(double index, double* grade) const {
     if (!std::isfinite(index) || index == FLT_MAX || index < 0.0) {
         *grade = FLT_MAX;
         return 0;
@@ -90,8 +81,7 @@ short CalculateRoutine::Cal_MiVisGrade(double index, double* grade) const
 namespace tintoric::lightsource {
 
 short visibleMetamerismIndex(const CalculateRoutine& routine, const MetamerismSamples& samples, int type,
-                             const double spd[401], double* out)
-{
+                             const double spd[401], double* out) {
     *out = FLT_MAX;
     const double* daylight = CalculateRoutine::GetIllData(type);
     if (daylight == nullptr || !samples.loaded())
@@ -131,4 +121,4 @@ short visibleMetamerismIndex(const CalculateRoutine& routine, const MetamerismSa
     return 1;
 }
 
-} // namespace tintoric::lightsource
+}  // namespace tintoric::lightsource

@@ -15,11 +15,10 @@ constexpr double kNtscRed[3] = {0.0, 0.67, 0.33};
 constexpr double kNtscGreen[3] = {0.0, 0.21, 0.71};
 constexpr double kNtscBlue[3] = {0.0, 0.14, 0.08};
 
-} // namespace
+}  // namespace
 
 short CalculateRoutine::Cal_Square(const double first[3], const double second[3], const double third[3],
-                                   double* out) const
-{
+                                   double* out) const {
     *out = FLT_MAX;
     using tintoric::lightsource::hasChromaticity;
     if (!hasChromaticity(first) || !hasChromaticity(second) || !hasChromaticity(third))
@@ -37,8 +36,7 @@ short CalculateRoutine::Cal_Square(const double first[3], const double second[3]
 }
 
 short CalculateRoutine::Cal_GamutRatio(const double redYxy[3], const double greenYxy[3], const double blueYxy[3],
-                                       double* out) const
-{
+                                       double* out) const {
     double measured = 0.0;
     double reference = 0.0;
     if (!Cal_Square(redYxy, greenYxy, blueYxy, &measured) || !Cal_Square(kNtscRed, kNtscGreen, kNtscBlue, &reference)) {
@@ -49,8 +47,7 @@ short CalculateRoutine::Cal_GamutRatio(const double redYxy[3], const double gree
     return 1;
 }
 
-short CalculateRoutine::Cal_Radiance(const double v[401], double* out) const
-{
+short CalculateRoutine::Cal_Radiance(const double v[401], double* out) const {
     double sum = 0.0;
     for (int i = 0; i < 401; ++i)
         sum += v[i];
@@ -62,8 +59,7 @@ short CalculateRoutine::Cal_Radiance(const double v[401], double* out) const
     return 1;
 }
 
-short CalculateRoutine::Cal_Contrast(double Y, double blackY, double* out) const
-{
+short CalculateRoutine::Cal_Contrast(double Y, double blackY, double* out) const {
     const bool missing = Y == FLT_MAX || blackY == FLT_MAX || !std::isfinite(Y) || !std::isfinite(blackY);
     if (missing || blackY < tintoric::kDivisorGuard) {
         *out = FLT_MAX;

@@ -20,8 +20,7 @@ constexpr double kDaylightFrom = 5000.0;
 constexpr double kSecondRadiation = 14388000.0;  // c2 in nm K
 
 // The reference illuminant at 380, 385 .. 780 nm.
-void referenceIlluminant(double T, double S[kPoints])
-{
+void referenceIlluminant(double T, double S[kPoints]) {
     if (T < kDaylightFrom) {
         const double at560 = std::exp(kSecondRadiation / (560.0 * T)) - 1.0;
         for (int i = 0; i < kPoints; ++i) {
@@ -40,18 +39,16 @@ void referenceIlluminant(double T, double S[kPoints])
         S[i] = tables::daylightBasis[0][i] + M1 * tables::daylightBasis[1][i] + M2 * tables::daylightBasis[2][i];
 }
 
-bool allFinite(const double* v, int count)
-{
+bool allFinite(const double* v, int count) {
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(v[i]))
             return false;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_CkDk(const double Wuv[3], double out[2]) const
-{
+short CalculateRoutine::Cal_CkDk(const double Wuv[3], double out[2]) const {
     const double u = Wuv[1];
     const double v = Wuv[2];
     if (tintoric::isZeroDivisor(v))
@@ -61,9 +58,8 @@ short CalculateRoutine::Cal_CkDk(const double Wuv[3], double out[2]) const
     return 1;
 }
 
-short CalculateRoutine::Cal_XYZToWUV(const double referenceXYZ[3], const double sampleXYZ[3], double WUV[3],
-                                     bool plain, const double testXYZ[3]) const
-{
+short CalculateRoutine::Cal_XYZToWUV(const double referenceXYZ[3], const double sampleXYZ[3], double WUV[3], bool plain,
+                                     const double testXYZ[3]) const {
     double reference[3];
     double sample[3];
     Cal_Wuv(referenceXYZ, reference);
@@ -96,8 +92,7 @@ short CalculateRoutine::Cal_XYZToWUV(const double referenceXYZ[3], const double 
 }
 
 short CalculateRoutine::Cal_Rendering(int sample, int observer, const double spd[401], const double& Tcp,
-                                      double& Ri) const
-{
+                                      double& Ri) const {
     Ri = FLT_MAX;
     if (sample < 1 || sample > tables::kTestColourSamples || !std::isfinite(Tcp) || Tcp <= 0.0 || Tcp == FLT_MAX ||
         !allFinite(spd, 401))
@@ -111,8 +106,8 @@ short CalculateRoutine::Cal_Rendering(int sample, int observer, const double spd
     double testWhite[3];
     double underTest[3];
     if (!Cal_RadToXYZ(reference, referenceWhite, observer, 0) ||
-        !Cal_RadToXYZ(reference, factors, underReference, observer, 0) ||
-        !Cal_RadToXYZ(spd, testWhite, observer, 1) || !Cal_RadToXYZ(spd, factors, underTest, observer, 1))
+        !Cal_RadToXYZ(reference, factors, underReference, observer, 0) || !Cal_RadToXYZ(spd, testWhite, observer, 1) ||
+        !Cal_RadToXYZ(spd, factors, underTest, observer, 1))
         return 0;
 
     double expected[3];

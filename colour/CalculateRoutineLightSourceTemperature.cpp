@@ -21,13 +21,9 @@ struct Estimate {
     double duv;
 };
 
-double cube(double t)
-{
-    return t * t * t;
-}
+double cube(double t) { return t * t * t; }
 
-Estimate tenDegrees(double u, double v)
-{
+Estimate tenDegrees(double u, double v) {
     if (!(u < 0.294 && v > 0.25))
         return {false, 0.0, 0.0};
     // Three segments of the locus, each with its own centre and radius of curvature.
@@ -57,8 +53,7 @@ Estimate tenDegrees(double u, double v)
     return {true, temperature, std::sqrt(du * du + dv * dv) - radius};
 }
 
-Estimate twoDegrees(double u, double v)
-{
+Estimate twoDegrees(double u, double v) {
     if (!(u < 0.286 && v > 0.27))
         return {false, 0.0, 0.0};
     const double du = u - 0.286;
@@ -73,10 +68,9 @@ Estimate twoDegrees(double u, double v)
     return {true, temperature, std::sqrt(du * du + dv * dv) - radius};
 }
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_Tduv(const double Yxy[3], double out[3], int observer) const
-{
+short CalculateRoutine::Cal_Tduv(const double Yxy[3], double out[3], int observer) const {
     const double x = Yxy[1];
     const double y = Yxy[2];
     const double denominator = -2.0 * x + 12.0 * y + 3.0;

@@ -10,32 +10,25 @@ namespace {
 
 constexpr double kHueToRadians = 0.6283185307;  // 2 pi over the 10-unit hue circle
 
-bool gradable(const double HVC[3])
-{
+bool gradable(const double HVC[3]) {
     // Black and the perfect white have no clearness.
     return HVC[1] != 0.0 && HVC[1] != 10.0;
 }
 
-} // namespace
+}  // namespace
 
-double CalculateRoutine::HueStep(double a, double b) const
-{
-    return 5.0 - std::fabs(std::fabs(b - a) - 5.0);
-}
+double CalculateRoutine::HueStep(double a, double b) const { return 5.0 - std::fabs(std::fabs(b - a) - 5.0); }
 
-short CalculateRoutine::Calc_Ironoudo(const double HVC[3], double* out) const
-{
+short CalculateRoutine::Calc_Ironoudo(const double HVC[3], double* out) const {
     const double exponent = (HueStep(8.5, HVC[0]) + 0.5) * HVC[2] / 100.0 + std::log10(2.0) * (10.0 - HVC[1]) / 2.0;
     return tintoric::indices::storeIndex(std::pow(10.0, exponent), out);
 }
 
-short CalculateRoutine::Calc_Senmeido(const double HVC[3], double* out) const
-{
+short CalculateRoutine::Calc_Senmeido(const double HVC[3], double* out) const {
     return tintoric::indices::storeIndex(10.0 * HVC[2] / (HVC[1] * (10.0 - HVC[1])), out);
 }
 
-short CalculateRoutine::Cal_NC(const double HVC1[3], const double HVC2[3], double* out) const
-{
+short CalculateRoutine::Cal_NC(const double HVC1[3], const double HVC2[3], double* out) const {
     if (!gradable(HVC1) || !gradable(HVC2))
         return 0;
     double depth1 = 0.0, depth2 = 0.0, clearness1 = 0.0, clearness2 = 0.0;

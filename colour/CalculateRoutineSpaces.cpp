@@ -6,10 +6,10 @@
 
 #include "ColourConstants.h"
 
-using tintoric::kDegToRad;
-using tintoric::kRadToDeg;
 using tintoric::isZeroDivisor;
+using tintoric::kDegToRad;
 using tintoric::kDivisorGuard;
+using tintoric::kRadToDeg;
 
 namespace {
 
@@ -17,29 +17,19 @@ constexpr double kPi = 3.14159265358979323846;
 
 // CIE 1976 lightness function with the rounded constants 0.008856 and 7.787 rather than 216/24389 and
 // 841/108: values near black must stay those the library has always reported.
-double labF(double ratio)
-{
-    return ratio > 0.008856 ? std::cbrt(ratio) : 7.787 * ratio + 16.0 / 116.0;
-}
+double labF(double ratio) { return ratio > 0.008856 ? std::cbrt(ratio) : 7.787 * ratio + 16.0 / 116.0; }
 
-double labFInverse(double f)
-{
-    return f > 0.2068927 ? f * f * f : (f - 16.0 / 116.0) * 0.1284191601386927;
-}
+double labFInverse(double f) { return f > 0.2068927 ? f * f * f : (f - 16.0 / 116.0) * 0.1284191601386927; }
 
-double lightness(double yRatio)
-{
-    return 116.0 * labF(yRatio) - 16.0;
-}
+double lightness(double yRatio) { return 116.0 * labF(yRatio) - 16.0; }
 
 struct FilterCoefficients {
     double d, c, b;
 };
 
-} // namespace
+}  // namespace
 
-short CalculateRoutine::Cal_Yxy(const double XYZ[3], double Yxy[3]) const
-{
+short CalculateRoutine::Cal_Yxy(const double XYZ[3], double Yxy[3]) const {
     const double sum = XYZ[0] + XYZ[1] + XYZ[2];
     if (sum < kDivisorGuard)
         return 0;
@@ -49,8 +39,7 @@ short CalculateRoutine::Cal_Yxy(const double XYZ[3], double Yxy[3]) const
     return 1;
 }
 
-short CalculateRoutine::Cal_Lab(const double XYZ[3], double Lab[3], const double white[3]) const
-{
+short CalculateRoutine::Cal_Lab(const double XYZ[3], double Lab[3], const double white[3]) const {
     if (white[0] < kDivisorGuard || white[1] < kDivisorGuard || white[2] < kDivisorGuard)
         return 0;
     const double fx = labF(XYZ[0] / white[0]);
@@ -62,8 +51,7 @@ short CalculateRoutine::Cal_Lab(const double XYZ[3], double Lab[3], const double
     return 1;
 }
 
-short CalculateRoutine::Cal_LCH(const double Lab[3], double LCh[3]) const
-{
+short CalculateRoutine::Cal_LCH(const double Lab[3], double LCh[3]) const {
     const double a = Lab[1];
     const double b = Lab[2];
     double hue = 0.0;
@@ -78,8 +66,7 @@ short CalculateRoutine::Cal_LCH(const double Lab[3], double LCh[3]) const
     return 1;
 }
 
-short CalculateRoutine::Cal_LCH99(const double Lab[3], double LCh99[3], double kE, double kCH) const
-{
+short CalculateRoutine::Cal_LCH99(const double Lab[3], double LCh99[3], double kE, double kCH) const {
     if (kE <= 0.0 || kCH <= 0.0)
         return 0;
     const double cos16 = std::cos(0.2792526803190927);
@@ -109,8 +96,7 @@ short CalculateRoutine::Cal_LCH99(const double Lab[3], double LCh99[3], double k
     return 1;
 }
 
-short CalculateRoutine::LCHToLab(const double LCh[3], double Lab[3]) const
-{
+short CalculateRoutine::LCHToLab(const double LCh[3], double Lab[3]) const {
     const double hue = LCh[2] * kDegToRad;
     const double chroma = LCh[1];
     Lab[0] = LCh[0];
@@ -119,8 +105,7 @@ short CalculateRoutine::LCHToLab(const double LCh[3], double Lab[3]) const
     return 1;
 }
 
-short CalculateRoutine::Cal_HLab(const double XYZ[3], double HLab[3], const double white[3]) const
-{
+short CalculateRoutine::Cal_HLab(const double XYZ[3], double HLab[3], const double white[3]) const {
     if (white[0] < kDivisorGuard || white[1] < kDivisorGuard || white[2] < kDivisorGuard)
         return 0;
     const double fx = XYZ[0] / white[0];
@@ -134,8 +119,7 @@ short CalculateRoutine::Cal_HLab(const double XYZ[3], double HLab[3], const doub
     return 1;
 }
 
-short CalculateRoutine::Cal_HLab_2C(const double XYZ[3], double HLab[3]) const
-{
+short CalculateRoutine::Cal_HLab_2C(const double XYZ[3], double HLab[3]) const {
     const double X = XYZ[0];
     const double Y = XYZ[1];
     const double Z = XYZ[2];
@@ -149,8 +133,7 @@ short CalculateRoutine::Cal_HLab_2C(const double XYZ[3], double HLab[3]) const
     return 1;
 }
 
-short CalculateRoutine::Cal_Luv(const double XYZ[3], double Luv[3], const double white[3]) const
-{
+short CalculateRoutine::Cal_Luv(const double XYZ[3], double Luv[3], const double white[3]) const {
     if (white[1] < kDivisorGuard)
         return 0;
     const double d = XYZ[0] + 15.0 * XYZ[1] + 3.0 * XYZ[2];
@@ -164,8 +147,7 @@ short CalculateRoutine::Cal_Luv(const double XYZ[3], double Luv[3], const double
     return 1;
 }
 
-short CalculateRoutine::Cal_LuvD(const double XYZ[3], double LuvD[3], const double white[3]) const
-{
+short CalculateRoutine::Cal_LuvD(const double XYZ[3], double LuvD[3], const double white[3]) const {
     if (white[1] < kDivisorGuard)
         return 0;
     const double d = XYZ[0] + 15.0 * XYZ[1] + 3.0 * XYZ[2];
@@ -177,8 +159,7 @@ short CalculateRoutine::Cal_LuvD(const double XYZ[3], double LuvD[3], const doub
     return 1;
 }
 
-short CalculateRoutine::Cal_Wuv(const double XYZ[3], double Wuv[3]) const
-{
+short CalculateRoutine::Cal_Wuv(const double XYZ[3], double Wuv[3]) const {
     const double d = XYZ[0] + 15.0 * XYZ[1] + 3.0 * XYZ[2];
     if (isZeroDivisor(d))
         return 0;
@@ -188,8 +169,7 @@ short CalculateRoutine::Cal_Wuv(const double XYZ[3], double Wuv[3]) const
     return 1;
 }
 
-short CalculateRoutine::Cal_WUV(const double whiteWuv[3], const double sampleWuv[3], double WUV[3]) const
-{
+short CalculateRoutine::Cal_WUV(const double whiteWuv[3], const double sampleWuv[3], double WUV[3]) const {
     const double W = sampleWuv[0];
     WUV[0] = W;
     WUV[1] = 13.0 * W * (sampleWuv[1] - whiteWuv[1]);
@@ -198,8 +178,7 @@ short CalculateRoutine::Cal_WUV(const double whiteWuv[3], const double sampleWuv
 }
 
 short CalculateRoutine::Cal_RxRyRz(const double XYZ[3], observer_t observer, illuminant_t illuminant,
-                                   double RxRyRz[3]) const
-{
+                                   double RxRyRz[3]) const {
     FilterCoefficients k{};
     if (observer == OBSERVER_2 && illuminant == ILLUMINANT_A)
         k = {0.356, 1.045, 0.054};
@@ -219,8 +198,7 @@ short CalculateRoutine::Cal_RxRyRz(const double XYZ[3], observer_t observer, ill
     return 1;
 }
 
-short CalculateRoutine::YxyToXYZ(const double Yxy[3], double XYZ[3]) const
-{
+short CalculateRoutine::YxyToXYZ(const double Yxy[3], double XYZ[3]) const {
     const double Y = Yxy[0];
     const double x = Yxy[1];
     const double y = Yxy[2];
@@ -232,8 +210,7 @@ short CalculateRoutine::YxyToXYZ(const double Yxy[3], double XYZ[3]) const
     return 1;
 }
 
-short CalculateRoutine::LabToXYZ(const double Lab[3], double XYZ[3], const double white[3]) const
-{
+short CalculateRoutine::LabToXYZ(const double Lab[3], double XYZ[3], const double white[3]) const {
     const double fy = (Lab[0] + 16.0) / 116.0;
     const double fx = fy + Lab[1] / 500.0;
     const double fz = fy - Lab[2] / 200.0;
@@ -243,8 +220,7 @@ short CalculateRoutine::LabToXYZ(const double Lab[3], double XYZ[3], const doubl
     return 1;
 }
 
-short CalculateRoutine::HLabToXYZ(const double HLab[3], double XYZ[3], const double white[3]) const
-{
+short CalculateRoutine::HLabToXYZ(const double HLab[3], double XYZ[3], const double white[3]) const {
     if (white[0] < kDivisorGuard || white[2] < kDivisorGuard)
         return 0;
     const double q = (HLab[0] / 100.0) * (HLab[0] / 100.0);
@@ -254,8 +230,7 @@ short CalculateRoutine::HLabToXYZ(const double HLab[3], double XYZ[3], const dou
     return 1;
 }
 
-short CalculateRoutine::YuvToXYZ(const double Yuv[3], double XYZ[3]) const
-{
+short CalculateRoutine::YuvToXYZ(const double Yuv[3], double XYZ[3]) const {
     const double Y = Yuv[0];
     const double u = Yuv[1];
     const double v = Yuv[2];
@@ -268,8 +243,7 @@ short CalculateRoutine::YuvToXYZ(const double Yuv[3], double XYZ[3]) const
     return 1;
 }
 
-void CalculateRoutine::convertXYZtoRGB(const double XYZ[3], unsigned long* rgb) const
-{
+void CalculateRoutine::convertXYZtoRGB(const double XYZ[3], unsigned long* rgb) const {
     const double x = XYZ[0] / 100.0;
     const double y = XYZ[1] / 100.0;
     const double z = XYZ[2] / 100.0;

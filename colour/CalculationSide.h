@@ -7,4 +7,4 @@ enum class Side { Sample = 0, Target = 1 };
 
 inline constexpr int indexOf(Side side) { return static_cast<int>(side); }
 
-} // namespace tintoric
+}  // namespace tintoric

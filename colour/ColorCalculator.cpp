@@ -6,8 +6,7 @@
 
 using namespace tintoric;
 
-ColorCalculator::ColorCalculator()
-{
+ColorCalculator::ColorCalculator() {
     // A slot with no table yet has no white either.
     for (SlotConditions& slot : m_slots)
         for (double& component : slot.white)
@@ -16,8 +15,7 @@ ColorCalculator::ColorCalculator()
 
 ColorCalculator::~ColorCalculator() = default;
 
-void ColorCalculator::updateColorSpaceList(int bank, int count)
-{
+void ColorCalculator::updateColorSpaceList(int bank, int count) {
     const int kind = m_vocabulary.listKind();
     const int records = recordCount();
     m_vocabulary.updateColorSpaceList(bank, count);
@@ -26,12 +24,8 @@ void ColorCalculator::updateColorSpaceList(int bank, int count)
         m_cache.discardAll();
 }
 
-int ColorCalculator::recordCount() const
-{
-    return std::clamp(m_vocabulary.recordCount(), 0, kMaxRecords);
-}
+int ColorCalculator::recordCount() const { return std::clamp(m_vocabulary.recordCount(), 0, kMaxRecords); }
 
-int ColorCalculator::slotIlluminant(int slot) const
-{
+int ColorCalculator::slotIlluminant(int slot) const {
     return slot >= 1 && slot <= kSlotCount ? m_slots[slot - 1].illuminant : 0;
 }

@@ -294,7 +294,7 @@ private:
     int m_brightnessUnit = 0;
     tintoric::ResultCache m_cache;
     DifferenceWeights m_weights[tintoric::kMaxRecords];
-    GanzParameters m_ganz[2];  // by side
+    GanzParameters m_ganz[2];                        // by side
     double m_hazeConstants[2] = {FLT_MAX, FLT_MAX};  // illuminant A, illuminant C
     // Constants of the automotive difference formula, fixed for every engine.
     const double m_automotive[7] = {1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0};

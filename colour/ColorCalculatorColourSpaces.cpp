@@ -36,34 +36,35 @@ struct DerivedGroup {
 };
 
 constexpr DerivedGroup kDerivedGroups[] = {
-    {kGroupYxy, kGroupXYZ, false, [](const CalculateRoutine& r, const double* in, double* out, const double*) {
-         return r.Cal_Yxy(in, out) == 1;
-     }},
-    {kGroupLab, kGroupXYZ, true, [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
+    {kGroupYxy, kGroupXYZ, false,
+     [](const CalculateRoutine& r, const double* in, double* out, const double*) { return r.Cal_Yxy(in, out) == 1; }},
+    {kGroupLab, kGroupXYZ, true,
+     [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
          return r.Cal_Lab(in, out, white) == 1;
      }},
-    {kGroupLuv, kGroupXYZ, true, [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
+    {kGroupLuv, kGroupXYZ, true,
+     [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
          return r.Cal_Luv(in, out, white) == 1;
      }},
-    {kGroupUv, kGroupXYZ, true, [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
+    {kGroupUv, kGroupXYZ, true,
+     [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
          return r.Cal_LuvD(in, out, white) == 1;
      }},
-    {kGroupHunterLab, kGroupXYZ, true, [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
+    {kGroupHunterLab, kGroupXYZ, true,
+     [](const CalculateRoutine& r, const double* in, double* out, const double* white) {
          return r.Cal_HLab(in, out, white) == 1;
      }},
-    {kGroupLCh, kGroupLab, false, [](const CalculateRoutine& r, const double* in, double* out, const double*) {
-         return r.Cal_LCH(in, out) == 1;
-     }},
-    {kGroupDin99LCh, kGroupLab, false, [](const CalculateRoutine& r, const double* in, double* out, const double*) {
+    {kGroupLCh, kGroupLab, false,
+     [](const CalculateRoutine& r, const double* in, double* out, const double*) { return r.Cal_LCH(in, out) == 1; }},
+    {kGroupDin99LCh, kGroupLab, false,
+     [](const CalculateRoutine& r, const double* in, double* out, const double*) {
          return r.Cal_LCH99(in, out, 1.0, 1.0) == 1;
      }},
-    {kGroupDin99Lab, kGroupDin99LCh, false, [](const CalculateRoutine& r, const double* in, double* out, const double*) {
-         return r.LCHToLab(in, out) == 1;
-     }},
+    {kGroupDin99Lab, kGroupDin99LCh, false,
+     [](const CalculateRoutine& r, const double* in, double* out, const double*) { return r.LCHToLab(in, out) == 1; }},
 };
 
-const DerivedGroup* derivedGroup(int group)
-{
+const DerivedGroup* derivedGroup(int group) {
     for (const DerivedGroup& derived : kDerivedGroups)
         if (derived.group == group)
             return &derived;
@@ -84,40 +85,33 @@ constexpr Component kComponents[] = {
     {1202, kGroupLCh, 1},       {1203, kGroupLCh, 2},       // C*ab, hab (L* is 1101)
     {1221, kGroupDin99LCh, 0},  {1222, kGroupDin99LCh, 1},  {1223, kGroupDin99LCh, 2},
     {1301, kGroupYxy, 0},       {1302, kGroupYxy, 1},       {1303, kGroupYxy, 2},
-    {1402, kGroupLuv, 1},       {1403, kGroupLuv, 2},       // u*, v*
-    {1502, kGroupUv, 1},        {1503, kGroupUv, 2},        // u', v'
+    {1402, kGroupLuv, 1},       {1403, kGroupLuv, 2},  // u*, v*
+    {1502, kGroupUv, 1},        {1503, kGroupUv, 2},   // u', v'
     {1601, kGroupHunterLab, 0}, {1602, kGroupHunterLab, 1}, {1603, kGroupHunterLab, 2},
 };
 
-const Component* positionOf(int item)
-{
+const Component* positionOf(int item) {
     for (const Component& component : kComponents)
         if (component.item == item)
             return &component;
     return nullptr;
 }
 
-void invalidateSide(CacheEntry& entry, Side side, int recordCount)
-{
+void invalidateSide(CacheEntry& entry, Side side, int recordCount) {
     for (int key = 0; key < recordCount; ++key)
         entry.blocks[key].of(side).invalidate();
 }
 
-void invalidateDifferences(CacheEntry& entry, int recordCount)
-{
+void invalidateDifferences(CacheEntry& entry, int recordCount) {
     for (int key = 0; key < recordCount; ++key)
         entry.blocks[key].difference.invalidate();
 }
 
-double valueOrMissing(const Triple& triple, int position)
-{
-    return triple.valid ? triple.value[position] : FLT_MAX;
-}
+double valueOrMissing(const Triple& triple, int position) { return triple.valid ? triple.value[position] : FLT_MAX; }
 
-} // namespace
+}  // namespace
 
-const TripleBlock* ColorCalculator::block(int slot, int group, int key) const
-{
+const TripleBlock* ColorCalculator::block(int slot, int group, int key) const {
     const CacheEntry* entry = m_cache.find(slot, group);
     if (entry == nullptr)
         return nullptr;
@@ -125,13 +119,11 @@ const TripleBlock* ColorCalculator::block(int slot, int group, int key) const
     return found != entry->blocks.end() ? &found->second : nullptr;
 }
 
-bool ColorCalculator::evaluateSide(int slot, int group, Side side)
-{
+bool ColorCalculator::evaluateSide(int slot, int group, Side side) {
     return group == kGroupXYZ ? evaluateTristimulus(slot, side) : evaluateDerived(slot, group, side);
 }
 
-bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& record, double XYZ[3]) const
-{
+bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& record, double XYZ[3]) const {
     if (listKind() == ItemVocabulary::kLightSourceList) {
         // Light sources are radiances at 1 nm; a record of 10-nm values has none to integrate.
         if (record.validity != CalculationRecord::kSpectrum1nm)
@@ -150,8 +142,7 @@ bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& rec
     return isValue(XYZ);
 }
 
-void ColorCalculator::givenTristimulus(int slot, const CalculationRecord& record, Triple& triple) const
-{
+void ColorCalculator::givenTristimulus(int slot, const CalculationRecord& record, Triple& triple) const {
     const GivenTristimulus& given = record.given[slot];
     // A key never given values for this slot keeps what it has.
     if (!given.present)
@@ -165,8 +156,7 @@ void ColorCalculator::givenTristimulus(int slot, const CalculationRecord& record
         triple.invalidate();
 }
 
-CacheEntry* ColorCalculator::pendingSide(int slot, int group, Side side)
-{
+CacheEntry* ColorCalculator::pendingSide(int slot, int group, Side side) {
     const int records = recordCount();
     CacheEntry& entry = m_cache.entry(slot, group, records);
     const RecordList& source = recordList(side);
@@ -177,8 +167,7 @@ CacheEntry* ColorCalculator::pendingSide(int slot, int group, Side side)
     return entry.done(side) ? nullptr : &entry;
 }
 
-bool ColorCalculator::evaluateTristimulus(int slot, Side side)
-{
+bool ColorCalculator::evaluateTristimulus(int slot, Side side) {
     CacheEntry* pending = pendingSide(slot, kGroupXYZ, side);
     if (pending == nullptr)
         return true;
@@ -203,8 +192,7 @@ bool ColorCalculator::evaluateTristimulus(int slot, Side side)
     return true;
 }
 
-bool ColorCalculator::evaluateDerived(int slot, int group, Side side)
-{
+bool ColorCalculator::evaluateDerived(int slot, int group, Side side) {
     const DerivedGroup* derived = derivedGroup(group);
     if (derived == nullptr)
         return false;
@@ -232,8 +220,7 @@ bool ColorCalculator::evaluateDerived(int slot, int group, Side side)
     return true;
 }
 
-bool ColorCalculator::evaluateDifference(int slot, int group)
-{
+bool ColorCalculator::evaluateDifference(int slot, int group) {
     const int records = recordCount();
     CacheEntry& entry = m_cache.entry(slot, group, records);
     if (!recordList(Side::Sample).hasDataFor(slot) || !recordList(Side::Target).hasDataFor(slot)) {
@@ -257,9 +244,9 @@ bool ColorCalculator::evaluateDifference(int slot, int group)
         if (entry.sampleDone && entry.targetDone && triples.sample.valid && triples.target.valid) {
             if (group == kGroupLCh) {
                 const TripleBlock* lab = block(slot, kGroupLab, key);
-                computed = lab != nullptr && lab->difference.valid &&
-                           m_routine.Cal_dLCH(triples.target.value, triples.sample.value, lab->difference.value,
-                                              result) == 1;
+                computed =
+                    lab != nullptr && lab->difference.valid &&
+                    m_routine.Cal_dLCH(triples.target.value, triples.sample.value, lab->difference.value, result) == 1;
             } else if (group == kGroupDin99LCh) {
                 computed = m_routine.Cal_dLCH99(triples.target.value, triples.sample.value, result) == 1;
             } else {
@@ -275,8 +262,7 @@ bool ColorCalculator::evaluateDifference(int slot, int group)
     return true;
 }
 
-double ColorCalculator::colourSpaceItem(const ItemRequest& request)
-{
+double ColorCalculator::colourSpaceItem(const ItemRequest& request) {
     const Component* component = positionOf(request.difference ? -request.item : request.item);
     if (component == nullptr)
         return FLT_MAX;
@@ -291,8 +277,7 @@ double ColorCalculator::colourSpaceItem(const ItemRequest& request)
     return valueOrMissing(request.difference ? triples->difference : triples->of(request.side), component->position);
 }
 
-double ColorCalculator::luminance(Side side, int key, double cachedY) const
-{
+double ColorCalculator::luminance(Side side, int key, double cachedY) const {
     const double unit = m_brightnessUnit != 0 ? kFootLambertPerCandela : 1.0;
     if (m_observer == 10) {
         // Luminance is defined by the 2-degree functions alone: it is taken from the spectrum, and
@@ -312,16 +297,14 @@ double ColorCalculator::luminance(Side side, int key, double cachedY) const
     return m_observer == 2 ? cachedY * unit : cachedY;
 }
 
-double ColorCalculator::luminanceItem(const ItemRequest& request)
-{
+double ColorCalculator::luminanceItem(const ItemRequest& request) {
     evaluateSide(request.cacheSlot, kGroupYxy, request.side);
     const TripleBlock* triples = block(request.cacheSlot, kGroupYxy, request.key);
     const double cachedY = triples != nullptr ? valueOrMissing(triples->of(request.side), 0) : FLT_MAX;
     return luminance(request.side, request.key, cachedY);
 }
 
-double ColorCalculator::luminanceDifferenceItem(const ItemRequest& request)
-{
+double ColorCalculator::luminanceDifferenceItem(const ItemRequest& request) {
     evaluateDifference(request.cacheSlot, kGroupYxy);
     const TripleBlock* triples = block(request.cacheSlot, kGroupYxy, request.key);
     if (triples == nullptr || !triples->difference.valid)
@@ -335,19 +318,14 @@ double ColorCalculator::luminanceDifferenceItem(const ItemRequest& request)
     if (!isValue(sample) || !isValue(target))
         return FLT_MAX;
     switch (request.item) {
-    case kLuminanceDifference:
-        return sample - target;
-    case kRelativeLuminanceDifference:
-        return isZeroDivisor(target) ? FLT_MAX : (sample - target) / target * 100.0;
-    case kLuminanceRatio:
-        return isZeroDivisor(target) ? FLT_MAX : sample / target * 100.0;
-    default:
-        return FLT_MAX;
+    case kLuminanceDifference: return sample - target;
+    case kRelativeLuminanceDifference: return isZeroDivisor(target) ? FLT_MAX : (sample - target) / target * 100.0;
+    case kLuminanceRatio: return isZeroDivisor(target) ? FLT_MAX : sample / target * 100.0;
+    default: return FLT_MAX;
     }
 }
 
-double ColorCalculator::pseudoColourItem(const ItemRequest& request)
-{
+double ColorCalculator::pseudoColourItem(const ItemRequest& request) {
     evaluateSide(request.cacheSlot, kGroupXYZ, request.side);
     const TripleBlock* triples = block(request.cacheSlot, kGroupXYZ, request.key);
     if (triples == nullptr || !triples->of(request.side).valid)
@@ -357,8 +335,7 @@ double ColorCalculator::pseudoColourItem(const ItemRequest& request)
     return static_cast<double>(colour);
 }
 
-double ColorCalculator::spectralValue(Side side, int key, int wavelength) const
-{
+double ColorCalculator::spectralValue(Side side, int key, int wavelength) const {
     const CalculationRecord* record = recordList(side).find(key);
     // Only a record that holds a 1-nm spectrum has values at single nanometres.
     if (record == nullptr || record->validity != CalculationRecord::kSpectrum1nm)

@@ -18,21 +18,16 @@ constexpr int kDeltaE00Item = -6003;
 constexpr int kGanzWhiteness = 2210;
 constexpr int kGanzTint = 2610;
 
-bool validKey(int key)
-{
-    return key >= 0 && key < kMaxRecords;
-}
+bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
 // Bitwise comparison: a table is the same when it would give the same results.
 template <typename T>
-bool sameBits(const T& a, const T& b)
-{
+bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <int N>
-bool setWeights(float (&weights)[N], const float (&values)[N])
-{
+bool setWeights(float (&weights)[N], const float (&values)[N]) {
     if (sameBits(weights, values))
         return false;
     for (int i = 0; i < N; ++i)
@@ -40,23 +35,20 @@ bool setWeights(float (&weights)[N], const float (&values)[N])
     return true;
 }
 
-void readWeights(const float* weights, float& kL, float& kC, float& kH)
-{
+void readWeights(const float* weights, float& kL, float& kC, float& kH) {
     kL = weights[0];
     kC = weights[1];
     kH = weights[2];
 }
 
-} // namespace
+}  // namespace
 
-bool ColorCalculator::sameConditions(const SlotConditions& a, const SlotConditions& b)
-{
+bool ColorCalculator::sameConditions(const SlotConditions& a, const SlotConditions& b) {
     return a.illuminant == b.illuminant && a.has10nm == b.has10nm && sameBits(a.weighting10nm, b.weighting10nm) &&
            sameBits(a.white, b.white);
 }
 
-void ColorCalculator::setObserverAndIlluminant(int observer, const std::vector<int>& illuminants)
-{
+void ColorCalculator::setObserverAndIlluminant(int observer, const std::vector<int>& illuminants) {
     const int previousObserver = m_observer;
     bool slotChanged[kSlotCount] = {};
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -94,8 +86,7 @@ void ColorCalculator::setObserverAndIlluminant(int observer, const std::vector<i
     conditionsChanged(m_observer != previousObserver, slotChanged);
 }
 
-void ColorCalculator::setObsIll(int observer, int illuminant)
-{
+void ColorCalculator::setObsIll(int observer, int illuminant) {
     const int previousObserver = m_observer;
     m_direct.loaded = true;
     m_direct.observer = observer;
@@ -109,8 +100,7 @@ void ColorCalculator::setObsIll(int observer, int illuminant)
     conditionsChanged(m_observer != previousObserver, noSlotChanged);
 }
 
-void ColorCalculator::conditionsChanged(bool observerChanged, const bool slotChanged[kSlotCount])
-{
+void ColorCalculator::conditionsChanged(bool observerChanged, const bool slotChanged[kSlotCount]) {
     if (observerChanged) {
         m_cache.discardAll();
         return;
@@ -131,8 +121,7 @@ void ColorCalculator::conditionsChanged(bool observerChanged, const bool slotCha
     }
 }
 
-void ColorCalculator::setUserWhitePoint(const double XYZ[3])
-{
+void ColorCalculator::setUserWhitePoint(const double XYZ[3]) {
     if (XYZ == nullptr)
         return;
     double white[3] = {XYZ[0], XYZ[1], XYZ[2]};
@@ -144,70 +133,59 @@ void ColorCalculator::setUserWhitePoint(const double XYZ[3])
 
 namespace {
 
-const double* usableWhite(const double white[3])
-{
+const double* usableWhite(const double white[3]) {
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(white[i]) || white[i] == FLT_MAX)
             return nullptr;
     return white;
 }
 
-} // namespace
+}  // namespace
 
-const double* ColorCalculator::whitePoint(int slot) const
-{
+const double* ColorCalculator::whitePoint(int slot) const {
     return usableWhite(listKind() == ItemVocabulary::kLightSourceList ? m_userWhite : m_slots[slot].white);
 }
 
-const double* ColorCalculator::slotWhitePoint(int slot) const
-{
+const double* ColorCalculator::slotWhitePoint(int slot) const {
     if (slot < 1 || slot > kSlotCount || m_slots[slot - 1].illuminant == 0)
         return nullptr;
     return usableWhite(m_slots[slot - 1].white);
 }
 
-const double* ColorCalculator::directConversionWhitePoint() const
-{
+const double* ColorCalculator::directConversionWhitePoint() const {
     return m_direct.loaded ? usableWhite(m_direct.white) : nullptr;
 }
 
-void ColorCalculator::setCmc(int key, float l, float c)
-{
+void ColorCalculator::setCmc(int key, float l, float c) {
     if (validKey(key) && setWeights(m_weights[key].cmc, {l, c}))
         m_cache.resetDifference(kCmcItem);
 }
 
-void ColorCalculator::getCmc(int key, float& l, float& c) const
-{
+void ColorCalculator::getCmc(int key, float& l, float& c) const {
     const DifferenceWeights weights = validKey(key) ? m_weights[key] : DifferenceWeights();
     l = weights.cmc[0];
     c = weights.cmc[1];
 }
 
-void ColorCalculator::setDeltaE94(int key, float kL, float kC, float kH)
-{
+void ColorCalculator::setDeltaE94(int key, float kL, float kC, float kH) {
     if (validKey(key) && setWeights(m_weights[key].deltaE94, {kL, kC, kH}))
         m_cache.resetDifference(kDeltaE94Item);
 }
 
-void ColorCalculator::getDeltaE94(int key, float& kL, float& kC, float& kH) const
-{
+void ColorCalculator::getDeltaE94(int key, float& kL, float& kC, float& kH) const {
     readWeights(validKey(key) ? m_weights[key].deltaE94 : DifferenceWeights().deltaE94, kL, kC, kH);
 }
 
-void ColorCalculator::setDeltaE00(int key, float kL, float kC, float kH)
-{
+void ColorCalculator::setDeltaE00(int key, float kL, float kC, float kH) {
     if (validKey(key) && setWeights(m_weights[key].deltaE00, {kL, kC, kH}))
         m_cache.resetDifference(kDeltaE00Item);
 }
 
-void ColorCalculator::getDeltaE00(int key, float& kL, float& kC, float& kH) const
-{
+void ColorCalculator::getDeltaE00(int key, float& kL, float& kC, float& kH) const {
     readWeights(validKey(key) ? m_weights[key].deltaE00 : DifferenceWeights().deltaE00, kL, kC, kH);
 }
 
-void ColorCalculator::setGanzParameters(const double* whiteness, const double* tint, bool sample)
-{
+void ColorCalculator::setGanzParameters(const double* whiteness, const double* tint, bool sample) {
     GanzParameters& parameters = m_ganz[indexOf(sample ? Side::Sample : Side::Target)];
     if (whiteness != nullptr)
         std::memcpy(parameters.whiteness, whiteness, sizeof parameters.whiteness);

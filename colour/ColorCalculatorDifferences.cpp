@@ -15,10 +15,9 @@ namespace {
 
 using namespace tintoric::ItemCode;
 
-} // namespace
+}  // namespace
 
-const ColorCalculator::DifferenceFormula* ColorCalculator::findDifferenceFormula(int item)
-{
+const ColorCalculator::DifferenceFormula* ColorCalculator::findDifferenceFormula(int item) {
     static const DifferenceFormula kFormulas[] = {
         {{-6000}, 1, kGroupLab, &ColorCalculator::deltaEab},
         {{-6001}, 1, kGroupLCh, &ColorCalculator::deltaCmc},
@@ -42,8 +41,7 @@ const ColorCalculator::DifferenceFormula* ColorCalculator::findDifferenceFormula
     return nullptr;
 }
 
-bool ColorCalculator::evaluateColourDifference(int slot, const DifferenceFormula& formula)
-{
+bool ColorCalculator::evaluateColourDifference(int slot, const DifferenceFormula& formula) {
     const int records = recordCount();
     CacheEntry* entries[4] = {};
     for (int i = 0; i < formula.outputs; ++i)
@@ -75,8 +73,7 @@ bool ColorCalculator::evaluateColourDifference(int slot, const DifferenceFormula
     return true;
 }
 
-double ColorCalculator::colourDifferenceItem(const ItemRequest& request)
-{
+double ColorCalculator::colourDifferenceItem(const ItemRequest& request) {
     const DifferenceFormula* formula = findDifferenceFormula(request.item);
     if (formula == nullptr)
         return FLT_MAX;
@@ -88,8 +85,7 @@ double ColorCalculator::colourDifferenceItem(const ItemRequest& request)
     return found != entry->scalars.end() ? found->second[kDifferenceValue] : FLT_MAX;
 }
 
-double ColorCalculator::metamerismIndexItem(const ItemRequest& request)
-{
+double ColorCalculator::metamerismIndexItem(const ItemRequest& request) {
     // The index compares the first slot (reference) with the second (test) and is the sample's value.
     constexpr int kReferenceSlot = 0;
     constexpr int kTestSlot = 1;
@@ -113,28 +109,24 @@ double ColorCalculator::metamerismIndexItem(const ItemRequest& request)
 
 // ---- the formulas, one record key each; false when an input is missing or the formula fails ----
 
-bool ColorCalculator::deltaEab(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaEab(int slot, int key, double out[4]) const {
     const TripleBlock* lab = block(slot, kGroupLab, key);
     return lab != nullptr && lab->difference.valid && m_routine.Cal_dE(lab->difference.value, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaCmc(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaCmc(int slot, int key, double out[4]) const {
     const TripleBlock* lch = block(slot, kGroupLCh, key);
     return lch != nullptr && lch->target.valid && lch->difference.valid &&
            m_routine.Cal_CMC(lch->target.value, lch->difference.value, m_weights[key].cmc, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaE94(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaE94(int slot, int key, double out[4]) const {
     const TripleBlock* lch = block(slot, kGroupLCh, key);
     return lch != nullptr && lch->target.valid && lch->difference.valid &&
            m_routine.Cal_dE1994(lch->target.value, lch->difference.value, m_weights[key].deltaE94, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaE00(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaE00(int slot, int key, double out[4]) const {
     const TripleBlock* lab = block(slot, kGroupLab, key);
     const TripleBlock* lch = block(slot, kGroupLCh, key);
     return lab != nullptr && lch != nullptr && lab->sample.valid && lab->target.valid && lch->sample.valid &&
@@ -143,50 +135,38 @@ bool ColorCalculator::deltaE00(int slot, int key, double out[4]) const
                                 m_weights[key].deltaE00, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaHunter(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaHunter(int slot, int key, double out[4]) const {
     const TripleBlock* hunter = block(slot, kGroupHunterLab, key);
     return hunter != nullptr && hunter->difference.valid && m_routine.Cal_dE(hunter->difference.value, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaE99(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaE99(int slot, int key, double out[4]) const {
     const TripleBlock* din99 = block(slot, kGroupDin99Lab, key);
     return din99 != nullptr && din99->difference.valid && m_routine.Cal_dE(din99->difference.value, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaFmc2(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaFmc2(int slot, int key, double out[4]) const {
     const TripleBlock* xyz = block(slot, kGroupXYZ, key);
     return xyz != nullptr && xyz->target.valid && xyz->sample.valid &&
            m_routine.Cal_FMC2(xyz->target.value, xyz->sample.value, out) == 1;
 }
 
-bool ColorCalculator::deltaNbs100(int slot, int key, double out[4]) const
-{
-    return deltaNbs(slot, key, 100.0, out);
-}
+bool ColorCalculator::deltaNbs100(int slot, int key, double out[4]) const { return deltaNbs(slot, key, 100.0, out); }
 
-bool ColorCalculator::deltaNbs200(int slot, int key, double out[4]) const
-{
-    return deltaNbs(slot, key, 200.0, out);
-}
+bool ColorCalculator::deltaNbs200(int slot, int key, double out[4]) const { return deltaNbs(slot, key, 200.0, out); }
 
-bool ColorCalculator::deltaNbs(int slot, int key, double k, double out[4]) const
-{
+bool ColorCalculator::deltaNbs(int slot, int key, double k, double out[4]) const {
     const TripleBlock* yxy = block(slot, kGroupYxy, key);
     return yxy != nullptr && yxy->target.valid && yxy->sample.valid &&
            m_routine.Cal_NBS(yxy->target.value, yxy->sample.value, k, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaJnd(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaJnd(int slot, int key, double out[4]) const {
     const TripleBlock* uv = block(slot, kGroupUv, key);
     return uv != nullptr && uv->difference.valid && m_routine.Cal_JND(uv->difference.value, &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaAutomotiveA(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaAutomotiveA(int slot, int key, double out[4]) const {
     const TripleBlock* lab = block(slot, kGroupLab, key);
     const double* c = m_automotive;
     return lab != nullptr && lab->sample.valid && lab->target.valid &&
@@ -194,22 +174,19 @@ bool ColorCalculator::deltaAutomotiveA(int slot, int key, double out[4]) const
                                   &out[0]) == 1;
 }
 
-bool ColorCalculator::deltaAutomotiveY(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::deltaAutomotiveY(int slot, int key, double out[4]) const {
     const TripleBlock* lab = block(slot, kGroupLab, key);
     return lab != nullptr && lab->sample.valid && lab->target.valid &&
            m_routine.Cal_Toyota_Y(lab->sample.value, lab->target.value, &out[0]) == 1;
 }
 
-bool ColorCalculator::colourAssessment(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::colourAssessment(int slot, int key, double out[4]) const {
     const TripleBlock* lch = block(slot, kGroupLCh, key);
     return lch != nullptr && lch->target.valid && lch->sample.valid && lch->difference.valid &&
            m_routine.Cal_ColorAssessment(lch->target.value, lch->sample.value, lch->difference.value, out) == 1;
 }
 
-bool ColorCalculator::colourAssessmentAB(int slot, int key, double out[4]) const
-{
+bool ColorCalculator::colourAssessmentAB(int slot, int key, double out[4]) const {
     const TripleBlock* lch = block(slot, kGroupLCh, key);
     const TripleBlock* lab = block(slot, kGroupLab, key);
     return lch != nullptr && lab != nullptr && lch->target.valid && lab->target.valid && lab->difference.valid &&

@@ -26,20 +26,18 @@ constexpr int kIlluminantA = 1;
 constexpr int kIlluminantC = 2;
 
 // The order in which getCalculateData hands the standard values out.
-constexpr int kStandardOrder[] = {1001, 1002, 1003, 1101, 1102, 1103, 1601, 1602, 1603,
-                                  1301, 1302, 1303, 1501, 1502, 1503};
+constexpr int kStandardOrder[] = {1001, 1002, 1003, 1101, 1102, 1103, 1601, 1602,
+                                  1603, 1301, 1302, 1303, 1501, 1502, 1503};
 
-void storeTriple(std::map<int, double>& out, int group, const double values[3])
-{
+void storeTriple(std::map<int, double>& out, int group, const double values[3]) {
     for (int i = 0; i < 3; ++i)
         out[group + 1 + i] = isValue(values[i]) ? values[i] : FLT_MAX;
 }
 
-} // namespace
+}  // namespace
 
 void ColorCalculator::standardValues(const double XYZ[3], const double* white, bool withLCh,
-                                     std::map<int, double>& out) const
-{
+                                     std::map<int, double>& out) const {
     const double missing[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
     storeTriple(out, 1000, XYZ);
     const bool haveXYZ = isValue(XYZ);
@@ -63,16 +61,14 @@ void ColorCalculator::standardValues(const double XYZ[3], const double* white, b
     storeTriple(out, 1500, haveUv ? uv : missing);
 }
 
-void ColorCalculator::setDataForCalculate(const double XYZ[3])
-{
+void ColorCalculator::setDataForCalculate(const double XYZ[3]) {
     m_standardValues.clear();
     if (XYZ == nullptr)
         return;
     standardValues(XYZ, directConversionWhitePoint(), true, m_standardValues);
 }
 
-void ColorCalculator::setDataForCalculate(const std::vector<double>& data, int step, int start, int end, int type)
-{
+void ColorCalculator::setDataForCalculate(const std::vector<double>& data, int step, int start, int end, int type) {
     m_standardValues.clear();
     double XYZ[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
     if (type == kSpectralType) {
@@ -98,8 +94,7 @@ void ColorCalculator::setDataForCalculate(const std::vector<double>& data, int s
     }
 }
 
-std::vector<double> ColorCalculator::getCalculateData() const
-{
+std::vector<double> ColorCalculator::getCalculateData() const {
     std::vector<double> out;
     out.reserve(std::size(kStandardOrder));
     for (int code : kStandardOrder) {
@@ -109,8 +104,7 @@ std::vector<double> ColorCalculator::getCalculateData() const
     return out;
 }
 
-void ColorCalculator::setHazeConstant(const double* first, const double* second, unsigned int count)
-{
+void ColorCalculator::setHazeConstant(const double* first, const double* second, unsigned int count) {
     m_hazeConstants[0] = m_hazeConstants[1] = FLT_MAX;
     int start = 0;
     int end = 0;
@@ -149,8 +143,7 @@ void ColorCalculator::setHazeConstant(const double* first, const double* second,
     }
 }
 
-bool ColorCalculator::loadOwn10nm(OwnConditions& conditions) const
-{
+bool ColorCalculator::loadOwn10nm(OwnConditions& conditions) const {
     if (!conditions.loaded10nm) {
         conditions.loaded10nm = true;
         conditions.has10nm = m_weighting.getWeighting10nm(conditions.observer, conditions.illuminant,
@@ -160,8 +153,7 @@ bool ColorCalculator::loadOwn10nm(OwnConditions& conditions) const
 }
 
 bool ColorCalculator::ownTristimulus(OwnConditions& conditions, const CalculationRecord& record, double XYZ[3],
-                                     const double*& white) const
-{
+                                     const double*& white) const {
     if (record.validity == CalculationRecord::kSpectrum10nm) {
         if (!loadOwn10nm(conditions))
             return false;

@@ -25,10 +25,9 @@ constexpr ItemRun kFoldedRuns[] = {
     {900, 942},      // absorbance at 360 + 10 n nm
 };
 
-} // namespace
+}  // namespace
 
-const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item)
-{
+const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item) {
     using C = ColorCalculator;
     constexpr CacheSlot kSlot = CacheSlot::CodeSlot;
     constexpr CacheSlot kOne = CacheSlot::SlotOne;
@@ -141,8 +140,7 @@ const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item)
     return row >= 0 ? &kRoutes[row] : nullptr;
 }
 
-std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code)
-{
+std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code) {
     if (!ItemCode::isColourItemCode(code))
         return std::nullopt;
     if ((kind != indexOf(Side::Sample) && kind != indexOf(Side::Target)) || key < 0 || key >= recordCount())
@@ -175,15 +173,9 @@ std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code)
     if (route == nullptr)
         return FLT_MAX;
     switch (route->cache) {
-    case CacheSlot::CodeSlot:
-        request.cacheSlot = request.slot;
-        break;
-    case CacheSlot::SlotOne:
-        request.cacheSlot = 0;
-        break;
-    case CacheSlot::None:
-        request.cacheSlot = -1;
-        break;
+    case CacheSlot::CodeSlot: request.cacheSlot = request.slot; break;
+    case CacheSlot::SlotOne: request.cacheSlot = 0; break;
+    case CacheSlot::None: request.cacheSlot = -1; break;
     }
     if (route->cache == CacheSlot::CodeSlot && request.cacheSlot < 0)
         return FLT_MAX;

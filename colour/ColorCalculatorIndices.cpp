@@ -29,25 +29,22 @@ constexpr int kSecondOfPair = 402;  // ... and the measurement through the sampl
 constexpr double kHazeGuard = 2.220446049250313e-16;
 constexpr int kIndexSlot = 0;
 
-void setAllMissing(CacheEntry& entry, int records)
-{
+void setAllMissing(CacheEntry& entry, int records) {
     for (int key = 0; key < records; ++key)
         entry.scalars[key] = {FLT_MAX, FLT_MAX, FLT_MAX};
 }
 
 // Two records, keys 0 and 1, marked as the two measurements of a transmission pair.
-bool holdsTransmissionPair(const RecordList& list)
-{
+bool holdsTransmissionPair(const RecordList& list) {
     const CalculationRecord* first = list.find(0);
     const CalculationRecord* second = list.find(1);
     return list.size() == 2 && first != nullptr && second != nullptr && first->attribute == kFirstOfPair &&
            second->attribute == kSecondOfPair;
 }
 
-} // namespace
+}  // namespace
 
-bool ColorCalculator::prepareIndexInputs(IndexCalculator& calculator, IndexInputs& inputs)
-{
+bool ColorCalculator::prepareIndexInputs(IndexCalculator& calculator, IndexInputs& inputs) {
     inputs = IndexInputs();
     const int records = recordCount();
     const int group = calculator.inputGroup();
@@ -144,8 +141,7 @@ bool ColorCalculator::prepareIndexInputs(IndexCalculator& calculator, IndexInput
 }
 
 bool ColorCalculator::runIndexSide(IndexCalculator& calculator, const IndexInputs& inputs, Side side,
-                                   double values[kMaxRecords])
-{
+                                   double values[kMaxRecords]) {
     std::fill_n(values, kMaxRecords, FLT_MAX);
     if (recordList(side).empty())
         return false;
@@ -164,8 +160,7 @@ bool ColorCalculator::runIndexSide(IndexCalculator& calculator, const IndexInput
     return true;
 }
 
-CacheEntry* ColorCalculator::evaluateIndex(int code, bool withDifference, bool evaluatedSides[2])
-{
+CacheEntry* ColorCalculator::evaluateIndex(int code, bool withDifference, bool evaluatedSides[2]) {
     evaluatedSides[0] = evaluatedSides[1] = false;
     const int records = recordCount();
     CacheEntry& entry = m_cache.entry(kIndexSlot, code, records);
@@ -197,8 +192,8 @@ CacheEntry* ColorCalculator::evaluateIndex(int code, bool withDifference, bool e
     if (withDifference && !entry.differenceDone) {
         for (int key = 0; key < records; ++key) {
             auto& values = entry.scalars[key];
-            const bool both = entry.sampleDone && entry.targetDone && isValue(values[kSampleValue]) &&
-                              isValue(values[kTargetValue]);
+            const bool both =
+                entry.sampleDone && entry.targetDone && isValue(values[kSampleValue]) && isValue(values[kTargetValue]);
             values[kDifferenceValue] = both ? values[kSampleValue] - values[kTargetValue] : FLT_MAX;
         }
         entry.differenceDone = true;
@@ -206,8 +201,7 @@ CacheEntry* ColorCalculator::evaluateIndex(int code, bool withDifference, bool e
     return &entry;
 }
 
-double ColorCalculator::indexItem(const ItemRequest& request)
-{
+double ColorCalculator::indexItem(const ItemRequest& request) {
     bool evaluated[2];
     const CacheEntry* entry = evaluateIndex(std::abs(request.item), request.difference, evaluated);
     if (entry == nullptr)
@@ -218,8 +212,7 @@ double ColorCalculator::indexItem(const ItemRequest& request)
     return found->second[request.difference ? kDifferenceValue : valuePosition(request.side)];
 }
 
-double ColorCalculator::munsellValueDifferenceItem(const ItemRequest& request)
-{
+double ColorCalculator::munsellValueDifferenceItem(const ItemRequest& request) {
     bool evaluated[2];
     const CacheEntry* entry = evaluateIndex(kMunsellValue, true, evaluated);
     if (entry == nullptr || !entry->differenceDone)
@@ -234,8 +227,7 @@ double ColorCalculator::munsellValueDifferenceItem(const ItemRequest& request)
     return request.item == kMunsellValueLoss ? 100.0 * (1.0 - (target - sample)) : 100.0 * (1.0 - (sample - target));
 }
 
-double ColorCalculator::twoColourItem(const ItemRequest& request)
-{
+double ColorCalculator::twoColourItem(const ItemRequest& request) {
     if (recordList(Side::Sample).empty() || recordList(Side::Target).empty())
         return FLT_MAX;
     const int records = recordCount();
@@ -251,10 +243,9 @@ double ColorCalculator::twoColourItem(const ItemRequest& request)
         const int target = indexOf(Side::Target);
         for (int key = 0; key < records; ++key) {
             double value = FLT_MAX;
-            const bool computed = inputs.present[sample][key] && inputs.present[target][key] &&
-                                  calculator->calculate(inputs.values[sample][key], inputs.values[target][key],
-                                                        &value) &&
-                                  isValue(value);
+            const bool computed =
+                inputs.present[sample][key] && inputs.present[target][key] &&
+                calculator->calculate(inputs.values[sample][key], inputs.values[target][key], &value) && isValue(value);
             entry.scalars[key][kDifferenceValue] = computed ? value : FLT_MAX;
         }
         entry.differenceDone = true;
@@ -263,8 +254,7 @@ double ColorCalculator::twoColourItem(const ItemRequest& request)
     return found != entry.scalars.end() ? found->second[kDifferenceValue] : FLT_MAX;
 }
 
-double ColorCalculator::luminousRatioItem(const ItemRequest& request)
-{
+double ColorCalculator::luminousRatioItem(const ItemRequest& request) {
     bool evaluated[2];
     CacheEntry* entry = evaluateIndex(std::abs(request.item), false, evaluated);
     if (entry == nullptr)
@@ -294,8 +284,7 @@ double ColorCalculator::luminousRatioItem(const ItemRequest& request)
     return pair[kDifferenceValue];
 }
 
-double ColorCalculator::hazeItem(const ItemRequest& request)
-{
+double ColorCalculator::hazeItem(const ItemRequest& request) {
     // A haze is a property of one side's pair of measurements; it has no difference.
     if (request.difference)
         return FLT_MAX;

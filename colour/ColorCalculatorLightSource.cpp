@@ -30,31 +30,27 @@ constexpr int kFirstWavelength1nm = 380;
 constexpr int kLightSourceSlot = 0;
 constexpr int kLocusPoints = 69;
 
-const CalculationRecord* spectrum1nm(const RecordList& list, int key)
-{
+const CalculationRecord* spectrum1nm(const RecordList& list, int key) {
     const CalculationRecord* record = list.find(key);
     return record != nullptr && record->validity == CalculationRecord::kSpectrum1nm ? record : nullptr;
 }
 
-double scalarOf(const CacheEntry* entry, int key, int position)
-{
+double scalarOf(const CacheEntry* entry, int key, int position) {
     if (entry == nullptr)
         return FLT_MAX;
     const auto found = entry->scalars.find(key);
     return found != entry->scalars.end() ? found->second[position] : FLT_MAX;
 }
 
-} // namespace
+}  // namespace
 
-const double* ColorCalculator::chromaticity(int slot, Side side, int key)
-{
+const double* ColorCalculator::chromaticity(int slot, Side side, int key) {
     evaluateSide(slot, ItemCode::kGroupYxy, side);
     const TripleBlock* triples = block(slot, ItemCode::kGroupYxy, key);
     return triples != nullptr && triples->of(side).valid ? triples->of(side).value : nullptr;
 }
 
-double ColorCalculator::contrastItem(const ItemRequest& request)
-{
+double ColorCalculator::contrastItem(const ItemRequest& request) {
     const RecordList& list = recordList(request.side);
     const CalculationRecord* black = list.find(1);
     if (list.size() < 2 || black == nullptr || black->attribute != kBlackAttribute)
@@ -67,8 +63,7 @@ double ColorCalculator::contrastItem(const ItemRequest& request)
     return isValue(contrast) ? contrast : FLT_MAX;
 }
 
-bool ColorCalculator::gamutTriangle(int slot, Side side, const double* corners[3])
-{
+bool ColorCalculator::gamutTriangle(int slot, Side side, const double* corners[3]) {
     // White, black, red, green, blue, or red, green, blue alone.
     const RecordList& list = recordList(side);
     int first = -1;
@@ -89,8 +84,7 @@ bool ColorCalculator::gamutTriangle(int slot, Side side, const double* corners[3
     return true;
 }
 
-double ColorCalculator::gamutItem(const ItemRequest& request)
-{
+double ColorCalculator::gamutItem(const ItemRequest& request) {
     const double* corners[3];
     double ratio = FLT_MAX;
     if (!gamutTriangle(request.cacheSlot, request.side, corners) ||
@@ -99,8 +93,7 @@ double ColorCalculator::gamutItem(const ItemRequest& request)
     return isValue(ratio) ? ratio : FLT_MAX;
 }
 
-double ColorCalculator::gamutComparisonItem(const ItemRequest& request)
-{
+double ColorCalculator::gamutComparisonItem(const ItemRequest& request) {
     // The sample's gamut against the target's; a target has nothing to compare with.
     if (request.side != Side::Sample)
         return FLT_MAX;
@@ -117,8 +110,7 @@ double ColorCalculator::gamutComparisonItem(const ItemRequest& request)
     return isValue(ratio) ? ratio : FLT_MAX;
 }
 
-double ColorCalculator::colourTemperatureItem(const ItemRequest& request)
-{
+double ColorCalculator::colourTemperatureItem(const ItemRequest& request) {
     const double* Yxy = chromaticity(request.cacheSlot, request.side, request.key);
     double out[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
     if (Yxy == nullptr || m_routine.Cal_Tduv(Yxy, out, m_observer) != 1)
@@ -127,8 +119,7 @@ double ColorCalculator::colourTemperatureItem(const ItemRequest& request)
     return isValue(value) ? value : FLT_MAX;
 }
 
-double ColorCalculator::radiometricItem(const ItemRequest& request)
-{
+double ColorCalculator::radiometricItem(const ItemRequest& request) {
     // Radiance and scotopic value are quantities of a measured light, not of a lit object.
     const CalculationRecord* record = spectrum1nm(recordList(request.side), request.key);
     if (listKind() != ItemVocabulary::kLightSourceList || record == nullptr)
@@ -139,8 +130,7 @@ double ColorCalculator::radiometricItem(const ItemRequest& request)
     return computed == 1 && isValue(value) ? value : FLT_MAX;
 }
 
-double ColorCalculator::dominantWavelength(int slot, Side side, int key, int item)
-{
+double ColorCalculator::dominantWavelength(int slot, Side side, int key, int item) {
     const double* sample = chromaticity(slot, side, key);
     if (sample == nullptr)
         return FLT_MAX;
@@ -167,8 +157,7 @@ double ColorCalculator::dominantWavelength(int slot, Side side, int key, int ite
     return isValue(out[item - kFirstDominantItem]) ? out[item - kFirstDominantItem] : FLT_MAX;
 }
 
-double ColorCalculator::dominantWavelengthItem(const ItemRequest& request)
-{
+double ColorCalculator::dominantWavelengthItem(const ItemRequest& request) {
     const int slot = request.cacheSlot;
     if (!request.difference)
         return dominantWavelength(slot, request.side, request.key, request.item);
@@ -177,8 +166,7 @@ double ColorCalculator::dominantWavelengthItem(const ItemRequest& request)
     return isValue(sample) && isValue(target) ? sample - target : FLT_MAX;
 }
 
-void ColorCalculator::evaluateRendering(Side side)
-{
+void ColorCalculator::evaluateRendering(Side side) {
     const int records = recordCount();
     CacheEntry* entries[kRenderingSamples + 1];
     for (int i = 0; i <= kRenderingSamples; ++i)
@@ -204,8 +192,8 @@ void ColorCalculator::evaluateRendering(Side side)
         bool general = true;
         for (int i = 1; i <= kRenderingSamples; ++i) {
             double Ri = FLT_MAX;
-            const bool computed = m_routine.Cal_Rendering(i, observer, record->values1nm, temperature[0], Ri) == 1 &&
-                                  isValue(Ri);
+            const bool computed =
+                m_routine.Cal_Rendering(i, observer, record->values1nm, temperature[0], Ri) == 1 && isValue(Ri);
             entries[i]->scalars[key][position] = computed ? Ri : FLT_MAX;
             if (i <= kRaSamples) {
                 general = general && computed;
@@ -218,14 +206,12 @@ void ColorCalculator::evaluateRendering(Side side)
         entry->done(side) = true;
 }
 
-double ColorCalculator::renderingItem(const ItemRequest& request)
-{
+double ColorCalculator::renderingItem(const ItemRequest& request) {
     evaluateRendering(request.side);
     return scalarOf(m_cache.find(kLightSourceSlot, request.item), request.key, valuePosition(request.side));
 }
 
-void ColorCalculator::evaluateVisibleMetamerism(int item, Side side)
-{
+void ColorCalculator::evaluateVisibleMetamerism(int item, Side side) {
     const int records = recordCount();
     CacheEntry& entry = m_cache.entry(kLightSourceSlot, item, records);
     if (entry.done(side))
@@ -236,22 +222,19 @@ void ColorCalculator::evaluateVisibleMetamerism(int item, Side side)
         const CalculationRecord* record = spectrum1nm(list, key);
         double index = FLT_MAX;
         if (record == nullptr ||
-            m_routine.Cal_MiVis(item - kFirstVisibleMetamerism + 1, record->values1nm, &index) != 1 ||
-            !isValue(index))
+            m_routine.Cal_MiVis(item - kFirstVisibleMetamerism + 1, record->values1nm, &index) != 1 || !isValue(index))
             index = FLT_MAX;
         entry.scalars[key][position] = index;
     }
     entry.done(side) = !list.empty();
 }
 
-double ColorCalculator::visibleMetamerismItem(const ItemRequest& request)
-{
+double ColorCalculator::visibleMetamerismItem(const ItemRequest& request) {
     evaluateVisibleMetamerism(request.item, request.side);
     return scalarOf(m_cache.find(kLightSourceSlot, request.item), request.key, valuePosition(request.side));
 }
 
-double ColorCalculator::metamerismGradeItem(const ItemRequest& request)
-{
+double ColorCalculator::metamerismGradeItem(const ItemRequest& request) {
     const int indexItem = request.item - kGradeOffset;
     evaluateVisibleMetamerism(indexItem, request.side);
     const double index = scalarOf(m_cache.find(kLightSourceSlot, indexItem), request.key, valuePosition(request.side));
@@ -261,8 +244,7 @@ double ColorCalculator::metamerismGradeItem(const ItemRequest& request)
     return grade;
 }
 
-double ColorCalculator::peakWavelengthItem(const ItemRequest& request)
-{
+double ColorCalculator::peakWavelengthItem(const ItemRequest& request) {
     const CalculationRecord* record = spectrum1nm(recordList(request.side), request.key);
     if (record == nullptr)
         return FLT_MAX;

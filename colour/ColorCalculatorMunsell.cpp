@@ -20,10 +20,9 @@ constexpr int kMunsellSlot = 0;
 constexpr int kTwoDegrees = 2;
 constexpr int kIlluminantC = 2;
 
-} // namespace
+}  // namespace
 
-void ColorCalculator::evaluateMunsell(Side side)
-{
+void ColorCalculator::evaluateMunsell(Side side) {
     const int records = recordCount();
     CacheEntry& entry = m_cache.entry(kMunsellSlot, kGroupMunsell, records);
     const RecordList& list = recordList(side);
@@ -73,8 +72,7 @@ void ColorCalculator::evaluateMunsell(Side side)
     entry.done(side) = true;
 }
 
-double ColorCalculator::munsellItem(const ItemRequest& request)
-{
+double ColorCalculator::munsellItem(const ItemRequest& request) {
     evaluateMunsell(request.side);
     const TripleBlock* triples = block(kMunsellSlot, kGroupMunsell, request.key);
     if (triples == nullptr || !triples->of(request.side).valid)

@@ -16,13 +16,9 @@ namespace {
 constexpr int kSpectralType = 1;
 constexpr int kRadianceType = 3;
 
-bool validKey(int key)
-{
-    return key >= 0 && key < kMaxRecords;
-}
+bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
-bool holdsMissing(const std::vector<double>& values)
-{
+bool holdsMissing(const std::vector<double>& values) {
     // The largest value first, in independent running maxima that pipeline; only a spectrum reaching
     // FLT_MAX is searched.
     double highest[4] = {-DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX};
@@ -38,40 +34,34 @@ bool holdsMissing(const std::vector<double>& values)
 }
 
 // At most one 1-nm spectrum's worth; a shorter vector leaves the rest of the record as it was.
-void copy1nm(const std::vector<double>& values, double out[kPoints1nm])
-{
+void copy1nm(const std::vector<double>& values, double out[kPoints1nm]) {
     std::copy_n(values.begin(), std::min<std::size_t>(values.size(), kPoints1nm), out);
 }
 
-} // namespace
+}  // namespace
 
 void ColorCalculator::addSampleData(int key, int type, int step, int start, int end, int attribute,
-                                    const std::vector<double>& data)
-{
+                                    const std::vector<double>& data) {
     addSpectral(Side::Sample, key, type, step, start, end, attribute, data);
 }
 
 void ColorCalculator::addTargetData(int key, int type, int step, int start, int end, int attribute,
-                                    const std::vector<double>& data)
-{
+                                    const std::vector<double>& data) {
     addSpectral(Side::Target, key, type, step, start, end, attribute, data);
 }
 
 void ColorCalculator::addSampleData(int key, int slot, int observer, int illuminant, int attribute,
-                                    const std::vector<double>& XYZ)
-{
+                                    const std::vector<double>& XYZ) {
     addColorimetric(Side::Sample, key, slot, observer, illuminant, attribute, XYZ);
 }
 
 void ColorCalculator::addTargetData(int key, int slot, int observer, int illuminant, int attribute,
-                                    const std::vector<double>& XYZ)
-{
+                                    const std::vector<double>& XYZ) {
     addColorimetric(Side::Target, key, slot, observer, illuminant, attribute, XYZ);
 }
 
 void ColorCalculator::addSpectral(Side side, int key, int type, int step, int start, int end, int attribute,
-                                  const std::vector<double>& data)
-{
+                                  const std::vector<double>& data) {
     // Keys the engine has no room for are never evaluated; storing them would only grow the list.
     if (!validKey(key))
         return;
@@ -111,8 +101,7 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
 }
 
 void ColorCalculator::addColorimetric(Side side, int key, int slot, int observer, int illuminant, int attribute,
-                                      const std::vector<double>& XYZ)
-{
+                                      const std::vector<double>& XYZ) {
     if (!validKey(key) || slot < 1 || slot > kSlotCount)
         return;
     const int index = slot - 1;
@@ -150,8 +139,7 @@ void ColorCalculator::addColorimetric(Side side, int key, int slot, int observer
     record.attribute = attribute;
 }
 
-void ColorCalculator::clearList(Side side)
-{
+void ColorCalculator::clearList(Side side) {
     m_cache.clearSide(side);
     list(side).clear();
     m_ganz[indexOf(side)] = GanzParameters();

@@ -27,20 +27,18 @@ constexpr int kTwoDegrees = 2;
 constexpr int kTenDegrees = 10;
 constexpr int kIlluminantC = 2;
 constexpr int kIlluminantD65 = 4;
-constexpr int kGrossFirst = 101;   // attributes that mark a record pair for the Gross value
+constexpr int kGrossFirst = 101;  // attributes that mark a record pair for the Gross value
 constexpr int kGrossSecond = 102;
 constexpr int kStrengthSlot = 0;
 
-const CalculationRecord* spectrum10nm(const RecordList& list, int key)
-{
+const CalculationRecord* spectrum10nm(const RecordList& list, int key) {
     const CalculationRecord* record = list.find(key);
     return record != nullptr && record->validity == CalculationRecord::kSpectrum10nm ? record : nullptr;
 }
 
-} // namespace
+}  // namespace
 
-double ColorCalculator::spectralItem(const ItemRequest& request)
-{
+double ColorCalculator::spectralItem(const ItemRequest& request) {
     const RecordList& list = recordList(request.side);
     if (list.empty() || list.dataType != RecordList::kSpectral)
         return FLT_MAX;
@@ -68,8 +66,7 @@ double ColorCalculator::spectralItem(const ItemRequest& request)
 }
 
 bool ColorCalculator::residualDifference(int observer, int illuminant, const double target[kPoints10nm],
-                                         const double sample[kPoints10nm], double& out) const
-{
+                                         const double sample[kPoints10nm], double& out) const {
     double strength = FLT_MAX;
     if (m_routine.Cal_Strength_apparent(target, sample, &strength) != 1 || !isValue(strength) || strength < 0.0 ||
         isZeroDivisor(strength))
@@ -105,31 +102,22 @@ bool ColorCalculator::residualDifference(int observer, int illuminant, const dou
 }
 
 bool ColorCalculator::strengthOfKey(int item, int subIndex, const double target[kPoints10nm],
-                                    const double sample[kPoints10nm], double& out) const
-{
+                                    const double sample[kPoints10nm], double& out) const {
     short computed = 0;
     switch (item) {
     case kStrengthAtWavelength:
         computed = m_routine.Cal_Strength_user(target, sample, kFirstIndexOf400nm + subIndex, &out);
         break;
-    case kStrengthAtMinimum:
-        computed = m_routine.Cal_Strength_max(target, sample, &out);
-        break;
-    case kApparentStrength:
-        computed = m_routine.Cal_Strength_apparent(target, sample, &out);
-        break;
-    case kResidualC2:
-        return residualDifference(kTwoDegrees, kIlluminantC, target, sample, out);
-    case kResidualD65_10:
-        return residualDifference(kTenDegrees, kIlluminantD65, target, sample, out);
-    default:
-        return false;
+    case kStrengthAtMinimum: computed = m_routine.Cal_Strength_max(target, sample, &out); break;
+    case kApparentStrength: computed = m_routine.Cal_Strength_apparent(target, sample, &out); break;
+    case kResidualC2: return residualDifference(kTwoDegrees, kIlluminantC, target, sample, out);
+    case kResidualD65_10: return residualDifference(kTenDegrees, kIlluminantD65, target, sample, out);
+    default: return false;
     }
     return computed == 1 && isValue(out);
 }
 
-double ColorCalculator::strengthItem(const ItemRequest& request)
-{
+double ColorCalculator::strengthItem(const ItemRequest& request) {
     const RecordList& samples = recordList(Side::Sample);
     const RecordList& targets = recordList(Side::Target);
     if (samples.empty() || targets.empty())
@@ -151,8 +139,7 @@ double ColorCalculator::strengthItem(const ItemRequest& request)
     return FLT_MAX;
 }
 
-double ColorCalculator::tristimulusStrengthItem(const ItemRequest& request)
-{
+double ColorCalculator::tristimulusStrengthItem(const ItemRequest& request) {
     const int slot = request.cacheSlot;
     const CalculationRecord* target = spectrum10nm(recordList(Side::Target), request.key);
     const CalculationRecord* sample = spectrum10nm(recordList(Side::Sample), request.key);
@@ -175,8 +162,7 @@ double ColorCalculator::tristimulusStrengthItem(const ItemRequest& request)
     return isValue(value) ? value : FLT_MAX;
 }
 
-double ColorCalculator::grossItem(const ItemRequest& request)
-{
+double ColorCalculator::grossItem(const ItemRequest& request) {
     const RecordList& list = recordList(request.side);
     const CalculationRecord* first = spectrum10nm(list, 0);
     const CalculationRecord* second = spectrum10nm(list, 1);

@@ -17,9 +17,6 @@ inline constexpr double kRadToDeg = 57.29577951308232;
 
 // True when d may not be divided by. Guards stated as "below the limit" (white components, sums of
 // non-negative terms) compare d < kDivisorGuard directly; this form is for divisors of either sign.
-inline constexpr bool isZeroDivisor(double d)
-{
-    return d < kDivisorGuard && d > -kDivisorGuard;
-}
+inline constexpr bool isZeroDivisor(double d) { return d < kDivisorGuard && d > -kDivisorGuard; }
 
-} // namespace tintoric
+}  // namespace tintoric

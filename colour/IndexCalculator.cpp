@@ -11,71 +11,45 @@ constexpr int kGanzWhiteness = 2210;
 constexpr int kGanzTint = 2610;
 constexpr int kD65 = 4;
 
-} // namespace
+}  // namespace
 
 IndexCalculator::IndexCalculator(CalculateRoutine* routine, int code, int observer, int illuminant, int component)
-    : m_routine(routine), m_code(code), m_observer(observer), m_illuminant(illuminant), m_component(component)
-{
-}
+    : m_routine(routine), m_code(code), m_observer(observer), m_illuminant(illuminant), m_component(component) {}
 
 IndexCalculator::~IndexCalculator() = default;
 
-bool IndexCalculator::acceptsObserver(int /*observer*/)
-{
-    return true;
-}
+bool IndexCalculator::acceptsObserver(int /*observer*/) { return true; }
 
-int IndexCalculator::observer() const
-{
-    return m_observer;
-}
+int IndexCalculator::observer() const { return m_observer; }
 
-int IndexCalculator::illuminant() const
-{
-    return m_illuminant;
-}
+int IndexCalculator::illuminant() const { return m_illuminant; }
 
-bool IndexCalculator::calculate(const double* /*input*/, double* /*out*/) const
-{
+bool IndexCalculator::calculate(const double* /*input*/, double* /*out*/) const { return false; }
+
+bool IndexCalculator::calculate(const double* /*sample*/, const double* /*target*/, double* /*out*/) const {
     return false;
 }
 
-bool IndexCalculator::calculate(const double* /*sample*/, const double* /*target*/, double* /*out*/) const
-{
-    return false;
-}
-
-std::unique_ptr<IndexCalculator> IndexCalculator::create(CalculateRoutine* routine, int code)
-{
+std::unique_ptr<IndexCalculator> IndexCalculator::create(CalculateRoutine* routine, int code) {
     if (code == kGanzWhiteness || code == kGanzTint)
         return std::make_unique<GanzIndexCalculator>(routine, code);
     return tintoric::indices::createFormulaCalculator(routine, code);
 }
 
 GanzIndexCalculator::GanzIndexCalculator(CalculateRoutine* routine, int code)
-    : IndexCalculator(routine, code, 10, kD65, code == kGanzTint ? 1 : 0)
-{
-}
+    : IndexCalculator(routine, code, 10, kD65, code == kGanzTint ? 1 : 0) {}
 
-void GanzIndexCalculator::setParameters(const double* parameters)
-{
+void GanzIndexCalculator::setParameters(const double* parameters) {
     m_hasParameters = parameters != nullptr;
     for (int i = 0; i < 7; ++i)
         m_parameters[i] = parameters != nullptr ? parameters[i] : 0.0;
 }
 
-bool GanzIndexCalculator::acceptsObserver(int observer)
-{
-    return observer == 10;
-}
+bool GanzIndexCalculator::acceptsObserver(int observer) { return observer == 10; }
 
-int GanzIndexCalculator::inputGroup() const
-{
-    return INPUT_YXY;
-}
+int GanzIndexCalculator::inputGroup() const { return INPUT_YXY; }
 
-bool GanzIndexCalculator::calculate(const double* input, double* out) const
-{
+bool GanzIndexCalculator::calculate(const double* input, double* out) const {
     if (!m_hasParameters)
         return false;
     double whitenessAndTint[2];

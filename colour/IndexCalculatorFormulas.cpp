@@ -35,26 +35,18 @@ struct Conditions {
 using Formula = bool (*)(const Routine&, const double* input, const Conditions&, double* out);
 using TwoColourFormula = short (Routine::*)(const double*, const double*, double*) const;
 
-Routine::observer_t observerOf(int observer)
-{
-    return observer == 2 ? Routine::OBSERVER_2 : Routine::OBSERVER_10;
-}
+Routine::observer_t observerOf(int observer) { return observer == 2 ? Routine::OBSERVER_2 : Routine::OBSERVER_10; }
 
-Routine::illuminant_t illuminantOf(int illuminant)
-{
-    return static_cast<Routine::illuminant_t>(illuminant - 1);
-}
+Routine::illuminant_t illuminantOf(int illuminant) { return static_cast<Routine::illuminant_t>(illuminant - 1); }
 
-bool pick(short result, const double* outputs, int component, double* out)
-{
+bool pick(short result, const double* outputs, int component, double* out) {
     if (!result || outputs[component] == FLT_MAX)
         return false;
     *out = outputs[component];
     return true;
 }
 
-bool cieWhiteness(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool cieWhiteness(const Routine& r, const double* in, const Conditions& c, double* out) {
     // The white is D65 under the calculator's observer.
     static const double kD65White2[3] = {95.047, 100.0, 108.883};
     static const double kD65White10[3] = {94.811, 100.0, 107.304};
@@ -64,51 +56,42 @@ bool cieWhiteness(const Routine& r, const double* in, const Conditions& c, doubl
     return pick(r.Cal_WIc(in, whiteYxy, c.observer != 2, wt), wt, c.component, out);
 }
 
-bool astmWhiteness(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool astmWhiteness(const Routine& r, const double* in, const Conditions& c, double* out) {
     double wt[2];
     return pick(r.Cal_WI_ASTM_E313_96(in, observerOf(c.observer), c.illuminant - 1, wt), wt, c.component, out);
 }
 
-bool whitenessB(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool whitenessB(const Routine& r, const double* in, const Conditions& c, double* out) {
     static const float k2[2] = {3.4f, 3.895f};
     static const float k10[2] = {3.448f, 3.904f};
     return r.Cal_WIb(in, out, c.observer == 2 ? k2 : k10) != 0;
 }
 
 template <short (Routine::*F)(const double*, double*) const>
-bool plain(const Routine& r, const double* in, const Conditions&, double* out)
-{
+bool plain(const Routine& r, const double* in, const Conditions&, double* out) {
     return (r.*F)(in, out) != 0;
 }
 
-bool yellownessAstm(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool yellownessAstm(const Routine& r, const double* in, const Conditions& c, double* out) {
     return r.Cal_YI_ASTM_E313_96(in, observerOf(c.observer), illuminantOf(c.illuminant), out) != 0;
 }
 
-bool yellownessDin(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool yellownessDin(const Routine& r, const double* in, const Conditions& c, double* out) {
     return r.Cal_YI_DIN6167(in, observerOf(c.observer), illuminantOf(c.illuminant), out) != 0;
 }
 
-bool secondInput(const Routine&, const double* in, const Conditions&, double* out)
-{
+bool secondInput(const Routine&, const double* in, const Conditions&, double* out) {
     *out = in[1];  // Y of X Y Z, V of H V C
     return true;
 }
 
-bool filterValue(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool filterValue(const Routine& r, const double* in, const Conditions& c, double* out) {
     double filter[3];
-    return pick(r.Cal_RxRyRz(in, observerOf(c.observer), illuminantOf(c.illuminant), filter), filter, c.component,
-                out);
+    return pick(r.Cal_RxRyRz(in, observerOf(c.observer), illuminantOf(c.illuminant), filter), filter, c.component, out);
 }
 
 template <char Kind>
-bool statusDensity(const Routine& r, const double* in, const Conditions& c, double* out)
-{
+bool statusDensity(const Routine& r, const double* in, const Conditions& c, double* out) {
     double densities[3];
     return pick(r.Cal_Status(Kind, in, densities), densities, c.component, out);
 }
@@ -189,43 +172,33 @@ const FormulaRow kRows[] = {
 class FormulaIndexCalculator : public IndexCalculator {
 public:
     FormulaIndexCalculator(CalculateRoutine* routine, int code, const FormulaRow& row)
-        : IndexCalculator(routine, code, row.observer, row.illuminant, row.component), m_row(row)
-    {
-    }
+        : IndexCalculator(routine, code, row.observer, row.illuminant, row.component), m_row(row) {}
 
-    bool acceptsObserver(int observer) override
-    {
+    bool acceptsObserver(int observer) override {
         switch (m_row.rule) {
-        case R::Any:
-            return true;
-        case R::AnyKept:
-            m_observer = observer;
-            return true;
-        case R::Only:
-            return observer == m_observer;
+        case R::Any: return true;
+        case R::AnyKept: m_observer = observer; return true;
+        case R::Only: return observer == m_observer;
         case R::KeptAfterTwo:
             if (m_observer == 2) {
                 m_observer = observer;
                 return true;
             }
             return observer == m_observer;
-        case R::Never:
-            break;
+        case R::Never: break;
         }
         return false;
     }
 
     int inputGroup() const override { return m_row.inputGroup; }
 
-    bool calculate(const double* input, double* out) const override
-    {
+    bool calculate(const double* input, double* out) const override {
         if (m_row.formula == nullptr)
             return false;
         return m_row.formula(*m_routine, input, Conditions{m_observer, m_illuminant, m_component}, out);
     }
 
-    bool calculate(const double* sample, const double* target, double* out) const override
-    {
+    bool calculate(const double* sample, const double* target, double* out) const override {
         // The formulas take the first colour as the sample: their differences run target minus sample.
         if (m_row.twoColour == nullptr)
             return false;
@@ -236,12 +209,11 @@ private:
     const FormulaRow& m_row;
 };
 
-} // namespace
+}  // namespace
 
 namespace tintoric::indices {
 
-std::unique_ptr<IndexCalculator> createFormulaCalculator(CalculateRoutine* routine, int code)
-{
+std::unique_ptr<IndexCalculator> createFormulaCalculator(CalculateRoutine* routine, int code) {
     for (const auto& row : kRows) {
         // Only the two-colour items are negative codes of their own.
         if (row.code == code || (row.twoColour != nullptr && row.code == -code))
@@ -250,4 +222,4 @@ std::unique_ptr<IndexCalculator> createFormulaCalculator(CalculateRoutine* routi
     return nullptr;
 }
 
-} // namespace tintoric::indices
+}  // namespace tintoric::indices

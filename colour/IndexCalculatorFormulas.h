@@ -10,4 +10,4 @@ namespace tintoric::indices {
 // nullptr for a code the table does not hold.
 std::unique_ptr<IndexCalculator> createFormulaCalculator(CalculateRoutine* routine, int code);
 
-} // namespace tintoric::indices
+}  // namespace tintoric::indices

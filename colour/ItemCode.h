@@ -19,7 +19,9 @@ inline constexpr int kSlotFactor = 10000;
 constexpr bool isSlotCode(int code) { return code > kSlotFactor || code < -kSlotFactor; }
 
 // 0 for a code without a slot. Integer division truncates towards zero, as the codes were designed for.
-constexpr int slotOf(int code) { return isSlotCode(code) ? (code < 0 ? -(code / kSlotFactor) : code / kSlotFactor) : 0; }
+constexpr int slotOf(int code) {
+    return isSlotCode(code) ? (code < 0 ? -(code / kSlotFactor) : code / kSlotFactor) : 0;
+}
 
 // The item with the code's sign; a code without a slot is its own item.
 constexpr int itemOf(int code) { return code % kSlotFactor; }
@@ -50,4 +52,4 @@ inline constexpr int kGroupLuv = 1400;
 inline constexpr int kGroupUv = 1500;
 inline constexpr int kGroupHunterLab = 1600;
 
-} // namespace tintoric::ItemCode
+}  // namespace tintoric::ItemCode

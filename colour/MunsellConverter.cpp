@@ -14,10 +14,10 @@ using tintoric::tables::munsellLightness;
 
 namespace {
 
-constexpr int kHueTurn = 18000;       // 360 degrees in hue-code units
+constexpr int kHueTurn = 18000;  // 360 degrees in hue-code units
 constexpr int kHueOffset = 10000;
-constexpr int kHuePerPage = 450;      // 9 degrees
-constexpr int kNeutralChroma = 10;    // C*ab below 0.1 is grey
+constexpr int kHuePerPage = 450;    // 9 degrees
+constexpr int kNeutralChroma = 10;  // C*ab below 0.1 is grey
 constexpr int kMaxMoves = 8;
 constexpr int kMaxWalk = 3 * kMunsellPageCount;
 constexpr int kMissesEndingRows = 4;
@@ -39,20 +39,13 @@ constexpr int kDegenerate = -620;
 constexpr int kZeroDenominator = -720;
 constexpr int kNotBetter = -800;
 
-int wrapPage(int page)
-{
-    return ((page % kMunsellPageCount) + kMunsellPageCount) % kMunsellPageCount;
-}
+int wrapPage(int page) { return ((page % kMunsellPageCount) + kMunsellPageCount) % kMunsellPageCount; }
 
-bool fitsShort(long value)
-{
-    return value >= -32768 && value <= 32767;
-}
+bool fitsShort(long value) { return value >= -32768 && value <= 32767; }
 
-} // namespace
+}  // namespace
 
-bool MunsellConverter::convert(const double LCh[3], double HVC[3])
-{
+bool MunsellConverter::convert(const double LCh[3], double HVC[3]) {
     HVC[0] = HVC[1] = HVC[2] = 0.0;
     double value = 0.0;
     if (!setSample(LCh) || !setValue(value))
@@ -99,8 +92,7 @@ bool MunsellConverter::convert(const double LCh[3], double HVC[3])
     return true;
 }
 
-bool MunsellConverter::setSample(const double LCh[3])
-{
+bool MunsellConverter::setSample(const double LCh[3]) {
     if (!std::isfinite(LCh[0]) || !std::isfinite(LCh[1]) || !std::isfinite(LCh[2]))
         return false;
     if (std::fabs(LCh[0]) > 300.0 || std::fabs(LCh[1]) > 300.0 || std::fabs(LCh[2]) > 1e6)
@@ -116,8 +108,7 @@ bool MunsellConverter::setSample(const double LCh[3])
     return true;
 }
 
-bool MunsellConverter::setValue(double& value)
-{
+bool MunsellConverter::setValue(double& value) {
     const int b = m_sampleLightness;
     int i = 2;
     while (i < kMunsellLevelCount && b >= munsellLightness[i])
@@ -142,8 +133,7 @@ bool MunsellConverter::setValue(double& value)
 
 // The hue code of a page of one level, continued by a full turn beyond the 40 pages; an entry <= 0 is
 // passed on as the level's mark of a page without a colour.
-int MunsellConverter::hueEntry(const short (*hue)[kMunsellPageCount], int rowCount, int row, int page) const
-{
+int MunsellConverter::hueEntry(const short (*hue)[kMunsellPageCount], int rowCount, int row, int page) const {
     if (row < 0 || row > rowCount)
         return -1;
     int entry = hue[row][wrapPage(page)];
@@ -157,8 +147,7 @@ int MunsellConverter::hueEntry(const short (*hue)[kMunsellPageCount], int rowCou
     return entry;
 }
 
-MunsellConverter::Point MunsellConverter::lowerPoint(int row, int page) const
-{
+MunsellConverter::Point MunsellConverter::lowerPoint(int row, int page) const {
     Point p;
     const int hue = hueEntry(m_lowerHue, m_lowerRows, row, page);
     if (hue <= 0)
@@ -169,8 +158,7 @@ MunsellConverter::Point MunsellConverter::lowerPoint(int row, int page) const
     return p;
 }
 
-MunsellConverter::Point MunsellConverter::point(int row, int page) const
-{
+MunsellConverter::Point MunsellConverter::point(int row, int page) const {
     Point p;
     if (row > m_rows)
         return p;
@@ -187,8 +175,7 @@ MunsellConverter::Point MunsellConverter::point(int row, int page) const
 }
 
 // Moves page to the last page of the row (on the lower level) whose hue is not above the sample's.
-bool MunsellConverter::walkPage(int row, int& page) const
-{
+bool MunsellConverter::walkPage(int row, int& page) const {
     int steps = 0;
     for (;; ++steps) {
         if (steps > kMaxWalk)
@@ -212,8 +199,7 @@ bool MunsellConverter::walkPage(int row, int& page) const
     }
 }
 
-void MunsellConverter::initialGuess()
-{
+void MunsellConverter::initialGuess() {
     int page = (m_sampleHue - kHueOffset) / kHuePerPage;
     if (!walkPage(0, page))
         page = (m_sampleHue - kHueOffset) / kHuePerPage;
@@ -251,8 +237,7 @@ void MunsellConverter::initialGuess()
     }
 }
 
-int MunsellConverter::evaluateCell(int row, int page)
-{
+int MunsellConverter::evaluateCell(int row, int page) {
     if (row < 0)
         return kRowUp;
     if (row > m_rows - 1)
@@ -310,8 +295,7 @@ int MunsellConverter::evaluateCell(int row, int page)
 
 // Solves lowerLeft + s B + t C + s t D = sample for (s, t), s along the chroma rows and t along the hue
 // pages; 0 when solved, else the failure code.
-int MunsellConverter::solveCell(const Point corners[4], double& s, double& t) const
-{
+int MunsellConverter::solveCell(const Point corners[4], double& s, double& t) const {
     auto cross = [](double ax, double ay, double bx, double by) { return ax * by - ay * bx; };
     const double ax = static_cast<double>(corners[0].chroma), ay = static_cast<double>(corners[0].hue);
     const double bx = corners[2].chroma - ax, by = corners[2].hue - ay;  // along the rows
@@ -364,8 +348,7 @@ int MunsellConverter::solveCell(const Point corners[4], double& s, double& t) co
     return solved ? 0 : kZeroDenominator;
 }
 
-void MunsellConverter::remember(int row, int page, double s, double t)
-{
+void MunsellConverter::remember(int row, int page, double s, double t) {
     m_haveBest = true;
     m_bestRow = row + s;
     m_bestPage = page + t;

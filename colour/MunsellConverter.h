@@ -36,9 +36,9 @@ private:
     const short (*m_upperHue)[tintoric::tables::kMunsellPageCount] = nullptr;
     const short (*m_lowerChroma)[tintoric::tables::kMunsellPageCount] = nullptr;
     const short (*m_lowerHue)[tintoric::tables::kMunsellPageCount] = nullptr;
-    short m_row = 0;   // current chroma row
-    short m_page = 0;  // current hue page; wraps outside 0..39
-    int m_f = 0;       // position between the lower and the upper level x 10000
+    short m_row = 0;              // current chroma row
+    short m_page = 0;             // current hue page; wraps outside 0..39
+    int m_f = 0;                  // position between the lower and the upper level x 10000
     short m_sampleLightness = 0;  // L* x 100
     short m_sampleChroma = 0;     // C*ab x 100
     short m_sampleHue = 0;        // hab x 50 + 10000, within 10000 .. 27999

@@ -4,15 +4,11 @@ namespace tintoric {
 
 namespace {
 
-bool validKey(int key)
-{
-    return key >= 0 && key < kMaxRecords;
-}
+bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
-} // namespace
+}  // namespace
 
-CalculationRecord& RecordList::record(int key)
-{
+CalculationRecord& RecordList::record(int key) {
     if (!m_present[key]) {
         m_records[key] = CalculationRecord();
         m_present[key] = true;
@@ -20,26 +16,20 @@ CalculationRecord& RecordList::record(int key)
     return m_records[key];
 }
 
-const CalculationRecord* RecordList::find(int key) const
-{
+const CalculationRecord* RecordList::find(int key) const {
     return validKey(key) && m_present[key] ? &m_records[key] : nullptr;
 }
 
-int RecordList::typeOf(int key) const
-{
-    return validKey(key) ? typeByKey[key] : kNothing;
-}
+int RecordList::typeOf(int key) const { return validKey(key) ? typeByKey[key] : kNothing; }
 
-int RecordList::size() const
-{
+int RecordList::size() const {
     int records = 0;
     for (bool present : m_present)
         records += present ? 1 : 0;
     return records;
 }
 
-void RecordList::clear()
-{
+void RecordList::clear() {
     // The records themselves are reset when their key is used again.
     count = 0;
     dataType = kNothing;
@@ -54,4 +44,4 @@ void RecordList::clear()
     }
 }
 
-} // namespace tintoric
+}  // namespace tintoric

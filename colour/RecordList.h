@@ -35,9 +35,9 @@ struct RecordList {
 
     int count = 0;  // additions since the last clear
     int dataType = kNothing;
-    int typeByKey[kMaxRecords] = {};        // kNothing for a key never added
-    int observer = 0;                       // given with the last colorimetric addition
-    int slotIlluminants[kSlotCount] = {};   // likewise, per slot
+    int typeByKey[kMaxRecords] = {};       // kNothing for a key never added
+    int observer = 0;                      // given with the last colorimetric addition
+    int slotIlluminants[kSlotCount] = {};  // likewise, per slot
     bool slotHasData[kSlotCount] = {};
 
     // The record of key 0 .. kMaxRecords - 1, created empty (no spectrum) when absent.
@@ -57,4 +57,4 @@ private:
     CalculationRecord m_records[kMaxRecords];
 };
 
-} // namespace tintoric
+}  // namespace tintoric

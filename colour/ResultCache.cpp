@@ -4,20 +4,15 @@
 
 namespace tintoric {
 
-void Triple::set(const double v[3])
-{
+void Triple::set(const double v[3]) {
     valid = true;
     for (int i = 0; i < 3; ++i)
         value[i] = v[i];
 }
 
-void Triple::invalidate()
-{
-    *this = Triple();
-}
+void Triple::invalidate() { *this = Triple(); }
 
-CacheEntry& ResultCache::entry(int slot, int group, int recordCount)
-{
+CacheEntry& ResultCache::entry(int slot, int group, int recordCount) {
     auto& groups = m_slots[slot];
     const auto found = groups.find(group);
     if (found != groups.end())
@@ -30,14 +25,12 @@ CacheEntry& ResultCache::entry(int slot, int group, int recordCount)
     return created;
 }
 
-const CacheEntry* ResultCache::find(int slot, int group) const
-{
+const CacheEntry* ResultCache::find(int slot, int group) const {
     const auto found = m_slots[slot].find(group);
     return found != m_slots[slot].end() ? &found->second : nullptr;
 }
 
-void ResultCache::clearSide(Side side)
-{
+void ResultCache::clearSide(Side side) {
     for (auto& groups : m_slots) {
         for (auto& [group, entry] : groups) {
             entry.done(side) = false;
@@ -49,8 +42,7 @@ void ResultCache::clearSide(Side side)
     }
 }
 
-void ResultCache::resetDifference(int item)
-{
+void ResultCache::resetDifference(int item) {
     for (auto& groups : m_slots) {
         const auto found = groups.find(item);
         if (found != groups.end())
@@ -58,26 +50,18 @@ void ResultCache::resetDifference(int item)
     }
 }
 
-void ResultCache::forget(int slot, int group)
-{
-    m_slots[slot].erase(group);
-}
+void ResultCache::forget(int slot, int group) { m_slots[slot].erase(group); }
 
-void ResultCache::forgetRange(int slot, int first, int last)
-{
+void ResultCache::forgetRange(int slot, int first, int last) {
     auto& groups = m_slots[slot];
     groups.erase(groups.lower_bound(first), groups.upper_bound(last));
 }
 
-void ResultCache::discardSlot(int slot)
-{
-    m_slots[slot].clear();
-}
+void ResultCache::discardSlot(int slot) { m_slots[slot].clear(); }
 
-void ResultCache::discardAll()
-{
+void ResultCache::discardAll() {
     for (auto& groups : m_slots)
         groups.clear();
 }
 
-} // namespace tintoric
+}  // namespace tintoric

@@ -37,8 +37,8 @@ struct CacheEntry {
     bool targetDone = false;
     bool sampleDone = false;
     bool differenceDone = false;
-    std::map<int, TripleBlock> blocks;              // record key -> triples
-    std::map<int, std::array<double, 3>> scalars;   // record key -> target, sample, difference
+    std::map<int, TripleBlock> blocks;             // record key -> triples
+    std::map<int, std::array<double, 3>> scalars;  // record key -> target, sample, difference
 
     bool& done(Side side) { return side == Side::Sample ? sampleDone : targetDone; }
     bool done(Side side) const { return side == Side::Sample ? sampleDone : targetDone; }
@@ -67,4 +67,4 @@ private:
     std::map<int, CacheEntry> m_slots[kSlotCount];
 };
 
-} // namespace tintoric
+}  // namespace tintoric

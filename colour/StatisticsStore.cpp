@@ -9,51 +9,47 @@ namespace {
 
 // A value with no pass or fail verdict (judgement 2, and the 3 of computed formula values) takes no
 // part in the pass counts.
-bool isVerdict(int judgement)
-{
+bool isVerdict(int judgement) {
     return judgement == StatisticsStore::kJudgePass || judgement == StatisticsStore::kJudgeFail;
 }
 
 // (1 - minimum / maximum) x 100; a maximum of 0 leaves no ratio to express.
-double nonUniformityOf(double minimum, double maximum)
-{
+double nonUniformityOf(double minimum, double maximum) {
     if (tintoric::isZeroDivisor(maximum))
         return FLT_MAX;
     return (1.0 - minimum / maximum) * 100.0;
 }
 
-int answer(double& out, double value, int count)
-{
+int answer(double& out, double value, int count) {
     out = value;
     return count;
 }
 
-int refuse(double& out)
-{
+int refuse(double& out) {
     out = FLT_MAX;
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 StatisticsStore::ItemStatistics::ItemStatistics()
-    : maximum(FLT_MAX), minimum(FLT_MIN), mean(FLT_MAX), variance(FLT_MAX), standardDeviation(FLT_MAX),
-      passPercent(FLT_MAX), nonUniformity(FLT_MAX)
-{
-}
+    : maximum(FLT_MAX),
+      minimum(FLT_MIN),
+      mean(FLT_MAX),
+      variance(FLT_MAX),
+      standardDeviation(FLT_MAX),
+      passPercent(FLT_MAX),
+      nonUniformity(FLT_MAX) {}
 
-StatisticsStore::Slot* StatisticsStore::slotOf(int slot)
-{
+StatisticsStore::Slot* StatisticsStore::slotOf(int slot) {
     return slot >= 1 && slot <= kSlots ? &m_slots[slot - 1] : nullptr;
 }
 
-const StatisticsStore::Slot* StatisticsStore::slotOf(int slot) const
-{
+const StatisticsStore::Slot* StatisticsStore::slotOf(int slot) const {
     return slot >= 1 && slot <= kSlots ? &m_slots[slot - 1] : nullptr;
 }
 
-const StatisticsStore::ItemStatistics* StatisticsStore::find(int slot, int code) const
-{
+const StatisticsStore::ItemStatistics* StatisticsStore::find(int slot, int code) const {
     const Slot* s = slotOf(slot);
     if (!s)
         return nullptr;
@@ -61,14 +57,12 @@ const StatisticsStore::ItemStatistics* StatisticsStore::find(int slot, int code)
     return it == s->items.end() ? nullptr : &it->second;
 }
 
-void StatisticsStore::clearAverageData()
-{
+void StatisticsStore::clearAverageData() {
     for (int slot = kFirstAverageSlot; slot <= kSlots; ++slot)
         m_slots[slot - 1].items.clear();
 }
 
-void StatisticsStore::clearData(int slot)
-{
+void StatisticsStore::clearData(int slot) {
     if (slot == 0) {
         for (int s = 1; s < kFirstAverageSlot; ++s)
             m_slots[s - 1].items.clear();
@@ -77,14 +71,12 @@ void StatisticsStore::clearData(int slot)
     }
 }
 
-void StatisticsStore::setCalculateStyle(int slot, bool style)
-{
+void StatisticsStore::setCalculateStyle(int slot, bool style) {
     if (Slot* s = slotOf(slot))
         s->divideByCountLessOne = style;
 }
 
-void StatisticsStore::addData(int slot, int code, double value, int judgement)
-{
+void StatisticsStore::addData(int slot, int code, double value, int judgement) {
     Slot* s = slotOf(slot);
     if (!s)
         return;
@@ -124,8 +116,7 @@ void StatisticsStore::addData(int slot, int code, double value, int judgement)
     }
 }
 
-const StatisticsStore::ItemStatistics* StatisticsStore::refreshDeviation(int slot, int code)
-{
+const StatisticsStore::ItemStatistics* StatisticsStore::refreshDeviation(int slot, int code) {
     Slot* s = slotOf(slot);
     if (!s)
         return nullptr;
@@ -144,44 +135,38 @@ const StatisticsStore::ItemStatistics* StatisticsStore::refreshDeviation(int slo
     return &item;
 }
 
-int StatisticsStore::getMax(int slot, int code, double& out) const
-{
+int StatisticsStore::getMax(int slot, int code, double& out) const {
     const ItemStatistics* item = find(slot, code);
     return item ? answer(out, item->maximum, item->count) : refuse(out);
 }
 
-int StatisticsStore::getMin(int slot, int code, double& out) const
-{
+int StatisticsStore::getMin(int slot, int code, double& out) const {
     const ItemStatistics* item = find(slot, code);
     if (!item)
         return refuse(out);
     return answer(out, item->minimum == FLT_MIN ? FLT_MAX : item->minimum, item->count);
 }
 
-int StatisticsStore::getAverage(int slot, int code, double& out) const
-{
+int StatisticsStore::getAverage(int slot, int code, double& out) const {
     const ItemStatistics* item = find(slot, code);
     return item ? answer(out, item->mean, item->count) : refuse(out);
 }
 
-int StatisticsStore::getVariance(int slot, int code, double& out)
-{
+int StatisticsStore::getVariance(int slot, int code, double& out) {
     const ItemStatistics* item = refreshDeviation(slot, code);
     if (!item)
         return refuse(out);
     return answer(out, item->count >= 2 ? item->variance : FLT_MAX, item->count);
 }
 
-int StatisticsStore::getStdDiv(int slot, int code, double& out)
-{
+int StatisticsStore::getStdDiv(int slot, int code, double& out) {
     const ItemStatistics* item = refreshDeviation(slot, code);
     if (!item)
         return refuse(out);
     return answer(out, item->count >= 2 ? item->standardDeviation : FLT_MAX, item->count);
 }
 
-int StatisticsStore::get3StdDiv(int slot, int code, double& out, bool upper)
-{
+int StatisticsStore::get3StdDiv(int slot, int code, double& out, bool upper) {
     const ItemStatistics* item = refreshDeviation(slot, code);
     if (!item)
         return refuse(out);
@@ -190,22 +175,19 @@ int StatisticsStore::get3StdDiv(int slot, int code, double& out, bool upper)
     return answer(out, (upper ? 3.0 : -3.0) * item->standardDeviation, item->count);
 }
 
-int StatisticsStore::getNGCount(int slot, int code, double& out) const
-{
+int StatisticsStore::getNGCount(int slot, int code, double& out) const {
     const ItemStatistics* item = find(slot, code);
     if (!item)
         return refuse(out);
     return answer(out, item->judged ? static_cast<double>(item->count - item->passCount) : FLT_MAX, 1);
 }
 
-int StatisticsStore::getOKPercent(int slot, int code, double& out) const
-{
+int StatisticsStore::getOKPercent(int slot, int code, double& out) const {
     const ItemStatistics* item = find(slot, code);
     return item ? answer(out, item->passPercent, 1) : refuse(out);
 }
 
-int StatisticsStore::getNonUniformity(int slot, int code, double& out) const
-{
+int StatisticsStore::getNonUniformity(int slot, int code, double& out) const {
     const ItemStatistics* item = find(slot, code);
     if (!item)
         return refuse(out);

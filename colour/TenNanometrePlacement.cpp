@@ -10,10 +10,9 @@ constexpr int kGridStep = 10;
 constexpr int kLastPosition = 42;
 constexpr double kPercentScale = 1000.0;
 
-} // namespace
+}  // namespace
 
-void placeSpectrum10nm(const double* values, std::size_t count, int step, int start, int end, double out[43])
-{
+void placeSpectrum10nm(const double* values, std::size_t count, int step, int start, int end, double out[43]) {
     if (step != kGridStep || count == 0)
         return;
     for (std::size_t i = 0; i < count; ++i) {
@@ -34,4 +33,4 @@ void placeSpectrum10nm(const double* values, std::size_t count, int step, int st
         out[(wavelength - kFirstWavelength) / kGridStep] = first;
 }
 
-} // namespace tintoric
+}  // namespace tintoric

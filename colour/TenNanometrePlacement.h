@@ -13,4 +13,4 @@ namespace tintoric {
 // rule reaches keep what out held.
 void placeSpectrum10nm(const double* values, std::size_t count, int step, int start, int end, double out[43]);
 
-} // namespace tintoric
+}  // namespace tintoric

@@ -14,18 +14,16 @@ namespace {
 
 constexpr int kArchiveBuffer = 4096;
 
-} // namespace
+}  // namespace
 
-UserIlluminantStore* UserIlluminantStore::Acquire()
-{
+UserIlluminantStore* UserIlluminantStore::Acquire() {
     if (s_instance == nullptr)
         s_instance = new UserIlluminantStore;
     ++s_users;
     return s_instance;
 }
 
-void UserIlluminantStore::Release()
-{
+void UserIlluminantStore::Release() {
     if (s_users <= 0)
         return;
     if (--s_users == 0) {
@@ -34,8 +32,7 @@ void UserIlluminantStore::Release()
     }
 }
 
-double* UserIlluminantStore::GetIlluminant(int n, CString& name)
-{
+double* UserIlluminantStore::GetIlluminant(int n, CString& name) {
     if (n < 1 || n > kEntries) {
         name.Empty();
         return nullptr;
@@ -44,8 +41,7 @@ double* UserIlluminantStore::GetIlluminant(int n, CString& name)
     return m_entries[n - 1].spectrum;
 }
 
-bool UserIlluminantStore::SetIlluminant(int n, const CString& name, const double* spd)
-{
+bool UserIlluminantStore::SetIlluminant(int n, const CString& name, const double* spd) {
     if (n < 1 || n > kEntries || spd == nullptr)
         return false;
     Entry& entry = m_entries[n - 1];
@@ -54,14 +50,12 @@ bool UserIlluminantStore::SetIlluminant(int n, const CString& name, const double
     return true;
 }
 
-void UserIlluminantStore::clearFrom(int first)
-{
+void UserIlluminantStore::clearFrom(int first) {
     for (int i = first; i < kEntries; ++i)
         m_entries[i] = Entry{};
 }
 
-void UserIlluminantStore::Serialize(CArchive& ar)
-{
+void UserIlluminantStore::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         for (const Entry& entry : m_entries) {
             ar << entry.name;
@@ -86,20 +80,15 @@ void UserIlluminantStore::Serialize(CArchive& ar)
     }
 }
 
-CString UserIlluminantStore::GetFolderPath()
-{
+CString UserIlluminantStore::GetFolderPath() {
     // The file lives beside the library on Windows; here the application's writable data folder
     // stands in for that place.
     return CString(lumetraHome());
 }
 
-CString UserIlluminantStore::GetFilePath()
-{
-    return GetFolderPath() + "UserIlluminant";
-}
+CString UserIlluminantStore::GetFilePath() { return GetFolderPath() + "UserIlluminant"; }
 
-void UserIlluminantStore::LoadFromFile()
-{
+void UserIlluminantStore::LoadFromFile() {
     CFile file;
     if (!file.Open(GetFilePath(), CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite))
         return;
@@ -116,8 +105,7 @@ void UserIlluminantStore::LoadFromFile()
     file.Abort();
 }
 
-bool UserIlluminantStore::SaveToFile()
-{
+bool UserIlluminantStore::SaveToFile() {
     CFile file;
     if (!file.Open(GetFilePath(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive))
         return false;

@@ -11,19 +11,10 @@
 namespace tintoric {
 
 // A value is finite and not FLT_MAX, the mark of a missing one.
-inline bool isValue(double v)
-{
-    return std::isfinite(v) && v != FLT_MAX;
-}
+inline bool isValue(double v) { return std::isfinite(v) && v != FLT_MAX; }
 
-inline bool isValue(const double v[3])
-{
-    return isValue(v[0]) && isValue(v[1]) && isValue(v[2]);
-}
+inline bool isValue(const double v[3]) { return isValue(v[0]) && isValue(v[1]) && isValue(v[2]); }
 
-inline int valuePosition(Side side)
-{
-    return side == Side::Sample ? kSampleValue : kTargetValue;
-}
+inline int valuePosition(Side side) { return side == Side::Sample ? kSampleValue : kTargetValue; }
 
-} // namespace tintoric
+}  // namespace tintoric

@@ -10,4 +10,4 @@ inline constexpr int kObserver10Degree = 22731;
 // Name id of an illuminant code (0 .. 17, 101 .. 103); 0 for a code without a name.
 int illuminantNameId(int code);
 
-} // namespace tintoric::VocabularyIds
+}  // namespace tintoric::VocabularyIds

@@ -14,28 +14,20 @@ namespace {
 
 constexpr int kIlluminantC = 2;
 
-const double* builtInSpectrum(int code)
-{
+const double* builtInSpectrum(int code) {
     for (const tables::IlluminantSpectrum& s : tables::illuminantSpectra)
         if (s.code == code)
             return s.values;
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-WeightingTableProvider::WeightingTableProvider() : m_store(UserIlluminantStore::Acquire())
-{
-    m_store->LoadFromFile();
-}
+WeightingTableProvider::WeightingTableProvider() : m_store(UserIlluminantStore::Acquire()) { m_store->LoadFromFile(); }
 
-WeightingTableProvider::~WeightingTableProvider()
-{
-    UserIlluminantStore::Release();
-}
+WeightingTableProvider::~WeightingTableProvider() { UserIlluminantStore::Release(); }
 
-bool WeightingTableProvider::getWeighting10nm(int observer, int illuminant, double W[3][43], double white[3]) const
-{
+bool WeightingTableProvider::getWeighting10nm(int observer, int illuminant, double W[3][43], double white[3]) const {
     if ((observer != 2 && observer != 10) || illuminant < 1 || illuminant > tables::kWeightingCodes)
         return false;
     const tables::WeightingBlock10nm& block =
@@ -48,8 +40,7 @@ bool WeightingTableProvider::getWeighting10nm(int observer, int illuminant, doub
     return true;
 }
 
-const double* WeightingTableProvider::spectrum(int illuminant) const
-{
+const double* WeightingTableProvider::spectrum(int illuminant) const {
     if (illuminant >= 101 && illuminant <= 103) {
         CString name;
         return m_store->GetIlluminant(illuminant - 100, name);
@@ -58,8 +49,7 @@ const double* WeightingTableProvider::spectrum(int illuminant) const
     return builtIn != nullptr ? builtIn : builtInSpectrum(kIlluminantC);
 }
 
-short WeightingTableProvider::getWeighting1nm(int observer, int illuminant, double W[3][401], double white[3]) const
-{
+short WeightingTableProvider::getWeighting1nm(int observer, int illuminant, double W[3][401], double white[3]) const {
     const auto* cmf = observer == 10 ? tables::cmf10Degree : tables::cmf2Degree;
     const double* source = spectrum(illuminant);
     for (int k = 0; k < 3; ++k)

@@ -14,8 +14,7 @@ namespace {
 
 class TargetReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
@@ -25,8 +24,7 @@ public:
         }
     }
 
-    void Finalize() override
-    {
+    void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
         const auto seconds = [this](const char* name) {
@@ -51,10 +49,9 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // The calculators load the user illuminants from the data folder; keep the user's own out of it.
     std::string folder = (std::filesystem::temp_directory_path() / "tintoric-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr)

@@ -5,8 +5,7 @@
 
 namespace tintoric_bench {
 
-std::vector<std::vector<double>> spectra(int n)
-{
+std::vector<std::vector<double>> spectra(int n) {
     std::mt19937 random(1931);
     std::uniform_real_distribution<double> level(20.0, 70.0);
     std::uniform_real_distribution<double> swing(5.0, 25.0);
@@ -22,8 +21,7 @@ std::vector<std::vector<double>> spectra(int n)
     return out;
 }
 
-std::vector<double> labTriples(int n)
-{
+std::vector<double> labTriples(int n) {
     std::mt19937 random(1976);
     std::uniform_real_distribution<double> lightness(5.0, 95.0);
     std::uniform_real_distribution<double> opponent(-80.0, 80.0);
@@ -37,4 +35,4 @@ std::vector<double> labTriples(int n)
     return out;
 }
 
-} // namespace tintoric_bench
+}  // namespace tintoric_bench

@@ -11,4 +11,4 @@ std::vector<std::vector<double>> spectra(int n);
 // n L*, a*, b* triples spread over the object-colour solid, from a fixed seed.
 std::vector<double> labTriples(int n);
 
-} // namespace tintoric_bench
+}  // namespace tintoric_bench

@@ -14,15 +14,14 @@ namespace {
 constexpr int kRecords = 256;
 
 // The items a document offers for each illuminant slot.
-constexpr int kCatalogue[25] = {1001, 1002, 1003, 1301, 1302, 1303, -1301, -1302, -1303, 1501, 1502, 1503, -1502,
+constexpr int kCatalogue[25] = {1001,  1002, 1003, 1301, 1302, 1303, -1301, -1302, -1303, 1501, 1502, 1503, -1502,
                                 -1503, 2161, 2162, 1101, 1102, 1103, -1101, -1102, -1103, 1601, 1602, 1603};
 
 class Entries : public ItemIterator {
 public:
     explicit Entries(std::vector<int> ids) : m_ids(std::move(ids)) {}
     void First() override { m_position = 0; }
-    ItemMap Next() override
-    {
+    ItemMap Next() override {
         ItemMap entry;
         entry.id = m_ids[m_position++];
         return entry;
@@ -34,8 +33,7 @@ private:
     std::size_t m_position = 0;
 };
 
-void BM_CatalogueRecord(benchmark::State& state)
-{
+void BM_CatalogueRecord(benchmark::State& state) {
     const auto spectra = tintoric_bench::spectra(kRecords + 1);
     CalculateColorControl calculator;
     calculator.updateColorSpaceList(BANK_NORMAL, 2);
@@ -65,4 +63,4 @@ void BM_CatalogueRecord(benchmark::State& state)
 }
 BENCHMARK(BM_CatalogueRecord)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

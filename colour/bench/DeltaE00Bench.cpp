@@ -11,8 +11,7 @@ namespace {
 
 constexpr int kPairs = 1024;
 
-void BM_DeltaE00_Tintoric(benchmark::State& state)
-{
+void BM_DeltaE00_Tintoric(benchmark::State& state) {
     const std::vector<double> lab = tintoric_bench::labTriples(2 * kPairs);
     const CalculateRoutine routine;
     const float weights[3] = {1.0f, 1.0f, 1.0f};
@@ -35,8 +34,7 @@ void BM_DeltaE00_Tintoric(benchmark::State& state)
 }
 BENCHMARK(BM_DeltaE00_Tintoric);
 
-void BM_DeltaE00_LittleCMS(benchmark::State& state)
-{
+void BM_DeltaE00_LittleCMS(benchmark::State& state) {
     const std::vector<double> lab = tintoric_bench::labTriples(2 * kPairs);
     for (auto _ : state) {
         double sum = 0.0;
@@ -51,4 +49,4 @@ void BM_DeltaE00_LittleCMS(benchmark::State& state)
 }
 BENCHMARK(BM_DeltaE00_LittleCMS);
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@ class OneEntry : public ItemIterator {
 public:
     explicit OneEntry(int id) : m_id(id) {}
     void First() override { m_done = false; }
-    ItemMap Next() override
-    {
+    ItemMap Next() override {
         m_done = true;
         ItemMap entry;
         entry.id = m_id;
@@ -34,8 +33,7 @@ private:
     bool m_done = false;
 };
 
-void BM_Spectrum401ToXYZAndLab(benchmark::State& state)
-{
+void BM_Spectrum401ToXYZAndLab(benchmark::State& state) {
     const auto spectra = tintoric_bench::spectra(kSpectra);
     const WeightingTableProvider provider;
     static double weighting[3][401];
@@ -57,8 +55,7 @@ void BM_Spectrum401ToXYZAndLab(benchmark::State& state)
 }
 BENCHMARK(BM_Spectrum401ToXYZAndLab);
 
-void BM_Spectrum401RecordToXYZAndLab(benchmark::State& state)
-{
+void BM_Spectrum401RecordToXYZAndLab(benchmark::State& state) {
     const auto spectra = tintoric_bench::spectra(kSpectra);
     CalculateColorControl calculator;
     calculator.updateColorSpaceList(BANK_REFLECTANCE, 1);
@@ -83,4 +80,4 @@ void BM_Spectrum401RecordToXYZAndLab(benchmark::State& state)
 }
 BENCHMARK(BM_Spectrum401RecordToXYZAndLab);
 
-} // namespace
+}  // namespace

@@ -8,8 +8,8 @@
 
 namespace tintoric::tables {
 
-inline constexpr int kPoints1nm = 401;   // 380, 381, ... 780 nm
-inline constexpr int kPoints10nm = 43;   // 360, 370, ... 780 nm
+inline constexpr int kPoints1nm = 401;      // 380, 381, ... 780 nm
+inline constexpr int kPoints10nm = 43;      // 360, 370, ... 780 nm
 inline constexpr int kWeightingCodes = 14;  // illuminant codes 1..14 of the 10-nm blocks
 inline constexpr int kSpectrumCount = 16;
 
@@ -35,4 +35,4 @@ struct WeightingBlock10nm {
 extern const WeightingBlock10nm weighting10nm2Degree[kWeightingCodes];
 extern const WeightingBlock10nm weighting10nm10Degree[kWeightingCodes];
 
-} // namespace tintoric::tables
+}  // namespace tintoric::tables

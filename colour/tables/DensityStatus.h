@@ -13,4 +13,4 @@ inline constexpr int kDensityPoints = 45;  // 360, 370, ... 800 nm
 extern const double densityStatusA[3][kDensityPoints];
 extern const double densityStatusT[3][kDensityPoints];
 
-} // namespace tintoric::tables
+}  // namespace tintoric::tables

@@ -8,11 +8,11 @@
 
 namespace tintoric::tables {
 
-inline constexpr int kLocusPoints = 69;         // 380, 385, ... 720 nm
-inline constexpr int kPoints5nm = 81;           // 380, 385, ... 780 nm
+inline constexpr int kLocusPoints = 69;  // 380, 385, ... 720 nm
+inline constexpr int kPoints5nm = 81;    // 380, 385, ... 780 nm
 inline constexpr int kTestColourSamples = 15;
-inline constexpr int kVisPoints = 61;           // 400, 405, ... 700 nm
-inline constexpr int kVisDaylights = 4;         // D50, D55, D65, D75
+inline constexpr int kVisPoints = 61;    // 400, 405, ... 700 nm
+inline constexpr int kVisDaylights = 4;  // D50, D55, D65, D75
 
 // Chromaticity of the spectrum locus, x and y times 100000.
 extern const long spectrumLocus2Degree[kLocusPoints][2];
@@ -28,4 +28,4 @@ extern const double daylightBasis[3][kPoints5nm];
 // 1-nm spectra at those wavelengths.
 extern const double visDaylight[kVisDaylights][kVisPoints];
 
-} // namespace tintoric::tables
+}  // namespace tintoric::tables

@@ -24,4 +24,4 @@ struct MunsellLevel {
 // Index: level - 1.
 extern const MunsellLevel munsellLevels[kMunsellLevelCount];
 
-} // namespace tintoric::tables
+}  // namespace tintoric::tables

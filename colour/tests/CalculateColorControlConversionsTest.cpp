@@ -8,18 +8,17 @@
 
 using CalculateColorControlConversionsTest = CalculatorTest;
 
-TEST_F(CalculateColorControlConversionsTest, DisplayColourOfXYZ)
-{
+TEST_F(CalculateColorControlConversionsTest, DisplayColourOfXYZ) {
     CalculateColorControl calculator;
     struct Case {
         float X, Y, Z;
         unsigned long colour;
     };
     const Case cases[] = {
-        {20.0f, 20.0f, 20.0f, 59 + 256 * 48 + 65536 * 46},       // 3027003
+        {20.0f, 20.0f, 20.0f, 59 + 256 * 48 + 65536 * 46},           // 3027003
         {95.047f, 100.0f, 108.883f, 254 + 256 * 255 + 65536 * 255},  // green and blue clamped
         {0.0f, 0.0f, 0.0f, 0},
-        {0.0f, 50.0f, 0.0f, 0 + 256 * 255 + 65536 * 0},         // red and blue negative: 0
+        {0.0f, 50.0f, 0.0f, 0 + 256 * 255 + 65536 * 0},  // red and blue negative: 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.X << ' ' << c.Y << ' ' << c.Z);
@@ -30,8 +29,7 @@ TEST_F(CalculateColorControlConversionsTest, DisplayColourOfXYZ)
     }
 }
 
-TEST_F(CalculateColorControlConversionsTest, InverseConversionsWithoutWhite)
-{
+TEST_F(CalculateColorControlConversionsTest, InverseConversionsWithoutWhite) {
     CalculateColorControl calculator;
     // Y 50, x 0.3, y 0.4: X = Y x / y = 37.5, Z = Y (1 - x - y) / y = 37.5.
     double Yxy[3] = {50.0, 0.3, 0.4};
@@ -44,8 +42,7 @@ TEST_F(CalculateColorControlConversionsTest, InverseConversionsWithoutWhite)
     EXPECT_FALSE(calculator.convertYxyToXYZ(flat, XYZ));
 }
 
-TEST_F(CalculateColorControlConversionsTest, SlotFormsServeOnlyTheSlotsConditions)
-{
+TEST_F(CalculateColorControlConversionsTest, SlotFormsServeOnlyTheSlotsConditions) {
     CalculateColorControl calculator;
     ListIterator observer({2});
     ListIterator illuminants({2, 4});
@@ -59,8 +56,8 @@ TEST_F(CalculateColorControlConversionsTest, SlotFormsServeOnlyTheSlotsCondition
         bool served;
     };
     const Case cases[] = {
-        {1, 2, 2, true}, {2, 2, 4, true},
-        {1, 10, 2, false}, {1, 2, 4, false}, {3, 2, 0, true},  // slot 3 is unused: illuminant 0
+        {1, 2, 2, true},  {2, 2, 4, true},  {1, 10, 2, false},
+        {1, 2, 4, false}, {3, 2, 0, true},  // slot 3 is unused: illuminant 0
         {0, 2, 0, false}, {4, 2, 0, false},
     };
     for (const Case& c : cases) {
@@ -70,8 +67,7 @@ TEST_F(CalculateColorControlConversionsTest, SlotFormsServeOnlyTheSlotsCondition
     }
 }
 
-TEST_F(CalculateColorControlConversionsTest, InverseConversionsTakeTheirWhite)
-{
+TEST_F(CalculateColorControlConversionsTest, InverseConversionsTakeTheirWhite) {
     // A neutral of L* 50 has Y = 100 ((50 + 16) / 116)^3 = 18.41865... and X / Y, Z / Y those of the
     // white; Hunter L 50 has Y = (L / 10)^2 = 25. Whites of 2 degrees (CIE 15): D65 95.047, 100, 108.883;
     // C 98.074, 100, 118.232 (the 1-nm white, from 380 nm only, falls up to 0.001 short of the tables').
@@ -108,8 +104,7 @@ TEST_F(CalculateColorControlConversionsTest, InverseConversionsTakeTheirWhite)
     EXPECT_FALSE(calculator.convertLChToXYZ(LCh, XYZ, 1, 10, 2));
 }
 
-TEST_F(CalculateColorControlConversionsTest, StandardValuesOfOneColour)
-{
+TEST_F(CalculateColorControlConversionsTest, StandardValuesOfOneColour) {
     CalculateColorControl calculator;
     std::vector<double> out{1.0};
     EXPECT_TRUE(calculator.getCalculateData(out));
@@ -123,10 +118,10 @@ TEST_F(CalculateColorControlConversionsTest, StandardValuesOfOneColour)
     calculator.setDataForCalculate(red);
     calculator.getCalculateData(out);
     ASSERT_EQ(out.size(), 15u);
-    const double expectedRed[15] = {41.24, 21.26, 1.93, 53.24, 80.09, 67.20, 46.11, 82.70, 28.41,
-                                    21.26, 0.64, 0.33, 53.24, 0.4507, 0.5229};
-    const double tolerance[15] = {1e-12, 1e-12, 1e-12, 0.05, 0.2, 0.2, 0.05, 0.3, 0.3,
-                                  1e-12, 1e-3, 1e-3, 0.05, 1e-3, 1e-3};
+    const double expectedRed[15] = {41.24, 21.26, 1.93, 53.24, 80.09, 67.20,  46.11, 82.70,
+                                    28.41, 21.26, 0.64, 0.33,  53.24, 0.4507, 0.5229};
+    const double tolerance[15] = {1e-12, 1e-12, 1e-12, 0.05, 0.2,  0.2,  0.05, 0.3,
+                                  0.3,   1e-12, 1e-3,  1e-3, 0.05, 1e-3, 1e-3};
     for (int i = 0; i < 15; ++i)
         EXPECT_NEAR(out[i], expectedRed[i], tolerance[i]) << i;
     double white[3] = {95.047, 100.0, 108.883};
@@ -155,8 +150,7 @@ TEST_F(CalculateColorControlConversionsTest, StandardValuesOfOneColour)
     EXPECT_EQ(out, std::vector<double>(15, 0.0));
 }
 
-TEST_F(CalculateColorControlConversionsTest, StandardValuesOfARadiance)
-{
+TEST_F(CalculateColorControlConversionsTest, StandardValuesOfARadiance) {
     // 0.01 W per nm from 380 to 780 nm: luminance 683 x 0.01 x the sum of the 2-degree y-bar (106.86,
     // CIE 15 at 1 nm), whichever observer the colour is computed with.
     CalculateColorControl calculator;

@@ -19,19 +19,17 @@ constexpr double kAsk = FLT_MIN;
 
 // Fifty items of every family, under the three slots.
 const int kItems[] = {
-    11001, 11101, -11101, -16000, -16003, 21302, -21303, 31601, -36001, 12110,           // spaces, differences
-    11701, 11702, 11703, 12460, -12461, -12462,                                           // Munsell
-    12201, -12201, 12204, 12206, 12209, 12210, 12301, -12303, 12400, 12601, 12701,       // indices
-    12801, 12802, 13001, 13012, 13023, 13031, 13042, -13043,
-    12901, -12901, 12911, 12912,                                                          // pairs, haze
-    -14000, -14010, -14101, -14102, -14103, -14104, -14121, -24223, -14231, -14241,      // strength, grades
-    10805,                                                                                // K/S
+    11001,  11101,  -11101, -16000, -16003, 21302,  -21303, 31601,  -36001, 12110,          // spaces, differences
+    11701,  11702,  11703,  12460,  -12461, -12462,                                         // Munsell
+    12201,  -12201, 12204,  12206,  12209,  12210,  12301,  -12303, 12400,  12601,  12701,  // indices
+    12801,  12802,  13001,  13012,  13023,  13031,  13042,  -13043, 12901,  -12901, 12911, 12912,  // pairs, haze
+    -14000, -14010, -14101, -14102, -14103, -14104, -14121, -24223, -14231, -14241,                // strength, grades
+    10805,                                                                                         // K/S
 };
 static_assert(std::size(kItems) == 50);
 
 // A 10-nm reflectance rising from low to high percent, 360 .. 780 nm.
-std::vector<double> ramp(double low, double high)
-{
+std::vector<double> ramp(double low, double high) {
     std::vector<double> v(43);
     for (int n = 0; n < 43; ++n)
         v[n] = low + (high - low) * n / 42.0;
@@ -40,8 +38,7 @@ std::vector<double> ramp(double low, double high)
 
 class CalculateColorControlMixedRequest : public CalculatorTest {
 protected:
-    std::unique_ptr<CalculateColorControl> prepared()
-    {
+    std::unique_ptr<CalculateColorControl> prepared() {
         auto calculator = std::make_unique<CalculateColorControl>();
         calculator->updateColorSpaceList(BANK_REFLECTANCE, 2);
         ListIterator observer({2});
@@ -61,8 +58,7 @@ protected:
 
     // Per item: sample key 0, sample key 1, target key 0, target key 1, asked in the given order.
     using Values = std::map<int, std::array<double, 4>>;
-    Values ask(CalculateColorControl& calculator, const std::vector<int>& order)
-    {
+    Values ask(CalculateColorControl& calculator, const std::vector<int>& order) {
         Values values;
         for (int kind : {0, 1}) {
             std::vector<ItemValue> key0;
@@ -79,10 +75,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(CalculateColorControlMixedRequest, OrderOfTheItemsDoesNotMatter)
-{
+TEST_F(CalculateColorControlMixedRequest, OrderOfTheItemsDoesNotMatter) {
     const std::vector<int> forward(std::begin(kItems), std::end(kItems));
     std::vector<int> shuffled(forward.rbegin(), forward.rend());
     std::rotate(shuffled.begin(), shuffled.begin() + 17, shuffled.end());
@@ -107,8 +102,7 @@ TEST_F(CalculateColorControlMixedRequest, OrderOfTheItemsDoesNotMatter)
     EXPECT_GT(computed, 120);
 }
 
-TEST_F(CalculateColorControlMixedRequest, ItemsLeaveTheDirectConversionsAsTheyFoundThem)
-{
+TEST_F(CalculateColorControlMixedRequest, ItemsLeaveTheDirectConversionsAsTheyFoundThem) {
     const auto calculator = prepared();
     double XYZ[3] = {40.0, 42.0, 20.0};
     calculator->setDataForCalculate(XYZ);

@@ -7,8 +7,7 @@
 
 using CalculateColorControlStatisticsTest = CalculatorTest;
 
-TEST_F(CalculateColorControlStatisticsTest, RefusedSlotsAndCodesAnswerZeroWithoutValue)
-{
+TEST_F(CalculateColorControlStatisticsTest, RefusedSlotsAndCodesAnswerZeroWithoutValue) {
     CalculateColorControl calculator;
     struct Case {
         int slot;
@@ -16,15 +15,33 @@ TEST_F(CalculateColorControlStatisticsTest, RefusedSlotsAndCodesAnswerZeroWithou
         bool answered;
     };
     const Case cases[] = {
-        {1, 11101, true},   {1, -21101, true},  {1, 10001, true},   {1, -10001, true},
-        {1, 300, true},     {1, 555, true},     {1, 999, true},
-        {1, 299, false},    {1, 1000, false},   {1, 10000, false},  {1, -10000, false}, {1, -555, false},
+        {1, 11101, true},
+        {1, -21101, true},
+        {1, 10001, true},
+        {1, -10001, true},
+        {1, 300, true},
+        {1, 555, true},
+        {1, 999, true},
+        {1, 299, false},
+        {1, 1000, false},
+        {1, 10000, false},
+        {1, -10000, false},
+        {1, -555, false},
         {0, 11101, false},  // slot 0 is no slot
-        {11, 11101, false}, {-1, 11101, false},
+        {11, 11101, false},
+        {-1, 11101, false},
         // Munsell hue, metamerism index and pseudo colour are not averaged.
-        {1, 11701, false},  {1, 12100, false},  {1, 12110, false},  {1, 21701, false}, {1, 22100, false},
-        {1, 22110, false},  {1, 31701, false},  {1, 32100, false},  {1, 32110, false},
-        {1, 11702, true},   {1, -12110, true},
+        {1, 11701, false},
+        {1, 12100, false},
+        {1, 12110, false},
+        {1, 21701, false},
+        {1, 22100, false},
+        {1, 22110, false},
+        {1, 31701, false},
+        {1, 32100, false},
+        {1, 32110, false},
+        {1, 11702, true},
+        {1, -12110, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " code " << c.code);
@@ -50,8 +67,7 @@ TEST_F(CalculateColorControlStatisticsTest, RefusedSlotsAndCodesAnswerZeroWithou
     }
 }
 
-TEST_F(CalculateColorControlStatisticsTest, AveragingSlotsAreClearedApart)
-{
+TEST_F(CalculateColorControlStatisticsTest, AveragingSlotsAreClearedApart) {
     // How the instrument control averages three readings of a spectrum position.
     CalculateColorControl calculator;
     calculator.clearAverageData();

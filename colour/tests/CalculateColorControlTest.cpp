@@ -11,32 +11,26 @@
 
 namespace {
 
-std::vector<int> idsOf(const std::vector<ItemMap>& list)
-{
+std::vector<int> idsOf(const std::vector<ItemMap>& list) {
     std::vector<int> ids;
     for (const ItemMap& entry : list)
         ids.push_back(entry.id);
     return ids;
 }
 
-bool holds(const std::vector<int>& ids, int id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+bool holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-std::string printedHalf()
-{
+std::string printedHalf() {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", 0.5);
     return text;
 }
 
-} // namespace
+}  // namespace
 
 using CalculateColorControlTest = CalculatorTest;
 
-TEST_F(CalculateColorControlTest, VocabularyFollowsTheMeasurementKind)
-{
+TEST_F(CalculateColorControlTest, VocabularyFollowsTheMeasurementKind) {
     CalculateColorControl calculator;
     EXPECT_EQ(idsOf(calculator.getObserverList()), (std::vector<int>{0, 2, 10}));
     EXPECT_EQ(calculator.getIlluminantList().size(), 20u);
@@ -54,10 +48,10 @@ TEST_F(CalculateColorControlTest, VocabularyFollowsTheMeasurementKind)
     EXPECT_TRUE(holds(objectColours, 1202));
     EXPECT_FALSE(holds(objectColours, 3900));
     EXPECT_TRUE(calculator.isAvailableColorSpace(21202));
-    EXPECT_TRUE(calculator.isAvailableColorSpace(-31102));   // looks for -1102
+    EXPECT_TRUE(calculator.isAvailableColorSpace(-31102));  // looks for -1102
     EXPECT_FALSE(calculator.isAvailableColorSpace(32161));
-    EXPECT_TRUE(calculator.isEntryColorSpace(1304));          // not an entry, but always answered
-    EXPECT_FALSE(calculator.isEntryColorSpace(11101));        // entries carry no slot
+    EXPECT_TRUE(calculator.isEntryColorSpace(1304));    // not an entry, but always answered
+    EXPECT_FALSE(calculator.isEntryColorSpace(11101));  // entries carry no slot
     EXPECT_TRUE(calculator.getColorSpaceShortName(1200).IsEmpty());
 
     for (enumBANK lightSource : {BANK_NORMAL, BANK_CONTRAST, BANK_RGB, BANK_RGB_CONTRAST}) {
@@ -75,23 +69,21 @@ TEST_F(CalculateColorControlTest, VocabularyFollowsTheMeasurementKind)
     }
 }
 
-TEST_F(CalculateColorControlTest, SignificantFigures)
-{
+TEST_F(CalculateColorControlTest, SignificantFigures) {
     CalculateColorControl calculator;
     struct Case {
         int code;
         int decimals;
     };
     const Case cases[] = {
-        {300, 0}, {301, 2}, {799, 2}, {800, 5}, {899, 5}, {900, 3}, {999, 3},
-        {1000, 0}, {10000, 0}, {11302, 4}, {-11302, 4}, {12201, 0},
+        {300, 0}, {301, 2},  {799, 2},   {800, 5},   {899, 5},    {900, 3},
+        {999, 3}, {1000, 0}, {10000, 0}, {11302, 4}, {-11302, 4}, {12201, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(calculator.getSignificantFigure(c.code), c.decimals) << c.code;
 }
 
-TEST_F(CalculateColorControlTest, DifferenceWeightsOfRecordKeysZeroAndOne)
-{
+TEST_F(CalculateColorControlTest, DifferenceWeightsOfRecordKeysZeroAndOne) {
     CalculateColorControl calculator;
     float a = 0, b = 0, c = 0;
     calculator.getCmc(a, b, c);
@@ -99,7 +91,7 @@ TEST_F(CalculateColorControlTest, DifferenceWeightsOfRecordKeysZeroAndOne)
     EXPECT_EQ(b, 1.0f);
     EXPECT_EQ(c, 1.0f);
 
-    calculator.setCmc(2.0f, 1.5f, 9.0f);   // the third weight goes nowhere
+    calculator.setCmc(2.0f, 1.5f, 9.0f);  // the third weight goes nowhere
     calculator.getCmc(a, b, c);
     EXPECT_EQ(a, 2.0f);
     EXPECT_EQ(b, 1.5f);
@@ -121,8 +113,7 @@ TEST_F(CalculateColorControlTest, DifferenceWeightsOfRecordKeysZeroAndOne)
     EXPECT_EQ(c, 7.0f);
 }
 
-TEST_F(CalculateColorControlTest, UserIlluminantIsKeptInTheSharedStoreAndItsFile)
-{
+TEST_F(CalculateColorControlTest, UserIlluminantIsKeptInTheSharedStoreAndItsFile) {
     std::vector<double> spd(401);
     for (int i = 0; i < 401; ++i)
         spd[i] = 380 + i;
@@ -136,7 +127,7 @@ TEST_F(CalculateColorControlTest, UserIlluminantIsKeptInTheSharedStoreAndItsFile
         EXPECT_EQ(values[0], 380.0);
         EXPECT_EQ(values[400], 780.0);
         EXPECT_EQ(calculator.getUserIlluminant(4, name), nullptr);
-        calculator.setUserIlluminant(0, "Nothing", spd.data());   // no such entry: nothing written
+        calculator.setUserIlluminant(0, "Nothing", spd.data());  // no such entry: nothing written
     }
     // A later calculator reads it back from the file.
     CalculateColorControl later;
@@ -147,8 +138,7 @@ TEST_F(CalculateColorControlTest, UserIlluminantIsKeptInTheSharedStoreAndItsFile
     EXPECT_EQ(values[200], 580.0);
 }
 
-TEST_F(CalculateColorControlTest, ProcessWideInstanceIsOneAndStays)
-{
+TEST_F(CalculateColorControlTest, ProcessWideInstanceIsOneAndStays) {
     // In a child process: the instance is never deleted, and keeps the shared user illuminants with it.
     EXPECT_EXIT(
         {
@@ -163,8 +153,7 @@ TEST_F(CalculateColorControlTest, ProcessWideInstanceIsOneAndStays)
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(CalculateColorControlTest, UserLocaleReachesOnlyTheCreatingThread)
-{
+TEST_F(CalculateColorControlTest, UserLocaleReachesOnlyTheCreatingThread) {
     locale_t probe = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
     if (probe == nullptr)
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";

@@ -13,8 +13,7 @@
 
 class CalculatorTest : public testing_support::TempHomeTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         setThreadLocale(LC_ALL, "C");
         TempHomeTest::TearDown();
     }
@@ -25,8 +24,7 @@ class ListIterator : public ItemIterator {
 public:
     explicit ListIterator(std::vector<int> ids) : m_ids(std::move(ids)) {}
     void First() override { m_position = 0; }
-    ItemMap Next() override
-    {
+    ItemMap Next() override {
         ItemMap entry;
         entry.id = m_ids.at(m_position++);
         ++nextCalls;

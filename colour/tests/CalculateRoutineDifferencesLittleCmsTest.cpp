@@ -18,8 +18,7 @@ struct Pair {
     cmsCIELab target, sample;
 };
 
-Pair makePair(const CalculateRoutine& routine, const double target[3], const double sample[3])
-{
+Pair makePair(const CalculateRoutine& routine, const double target[3], const double sample[3]) {
     Pair p{};
     for (int i = 0; i < 3; ++i) {
         p.targetLab[i] = target[i];
@@ -35,8 +34,7 @@ Pair makePair(const CalculateRoutine& routine, const double target[3], const dou
 }
 
 // Half the pairs are close (the differences a tolerance judges), half are any two colours.
-std::vector<Pair> randomPairs(const CalculateRoutine& routine, int count)
-{
+std::vector<Pair> randomPairs(const CalculateRoutine& routine, int count) {
     std::mt19937 random(1106);
     std::uniform_real_distribution<double> lightness(1.0, 100.0);
     std::uniform_real_distribution<double> opponent(-110.0, 110.0);
@@ -60,8 +58,7 @@ std::vector<Pair> randomPairs(const CalculateRoutine& routine, int count)
 }
 
 // The a'-adjusted hue of CIEDE2000, computed here to tell which pairs the hue departures touch.
-void primeHues(const Pair& p, double& hueSample, double& hueTarget)
-{
+void primeHues(const Pair& p, double& hueSample, double& hueTarget) {
     const double cBar = (std::hypot(p.sampleLab[1], p.sampleLab[2]) + std::hypot(p.targetLab[1], p.targetLab[2])) / 2;
     const double G = 0.5 * (1 - std::sqrt(std::pow(cBar, 7) / (std::pow(cBar, 7) + std::pow(25.0, 7))));
     auto hue = [G](const double lab[3]) {
@@ -74,10 +71,9 @@ void primeHues(const Pair& p, double& hueSample, double& hueTarget)
 
 constexpr int kPairs = 4000;
 
-} // namespace
+}  // namespace
 
-TEST(CalculateRoutineDifferencesLittleCms, DeltaEab)
-{
+TEST(CalculateRoutineDifferencesLittleCms, DeltaEab) {
     CalculateRoutine routine;
     for (const Pair& p : randomPairs(routine, kPairs)) {
         double dE = 0;
@@ -86,8 +82,7 @@ TEST(CalculateRoutineDifferencesLittleCms, DeltaEab)
     }
 }
 
-TEST(CalculateRoutineDifferencesLittleCms, Cmc)
-{
+TEST(CalculateRoutineDifferencesLittleCms, Cmc) {
     CalculateRoutine routine;
     const float weights[][2] = {{2.0f, 1.0f}, {1.0f, 1.0f}};
     for (const Pair& p : randomPairs(routine, kPairs)) {
@@ -100,8 +95,7 @@ TEST(CalculateRoutineDifferencesLittleCms, Cmc)
     }
 }
 
-TEST(CalculateRoutineDifferencesLittleCms, Cie94)
-{
+TEST(CalculateRoutineDifferencesLittleCms, Cie94) {
     // LittleCMS computes the symmetric variant of CIE94: chroma weights from the geometric mean chroma of the
     // two colours with 0.048 and 0.014, instead of the reference chroma with 0.045 and 0.015. The parametric
     // factors kC = (1 + 0.048 Cg) / (1 + 0.045 Ct) and kH = (1 + 0.014 Cg) / (1 + 0.015 Ct) turn ours into
@@ -119,8 +113,7 @@ TEST(CalculateRoutineDifferencesLittleCms, Cie94)
     }
 }
 
-TEST(CalculateRoutineDifferencesLittleCms, Ciede2000WithItsTwoHueDepartures)
-{
+TEST(CalculateRoutineDifferencesLittleCms, Ciede2000WithItsTwoHueDepartures) {
     // Where the a'-adjusted hues lie more than 180 degrees apart, our hue difference is not folded into
     // -180..180: dH' changes sign. That flips only the rotation term, exactly as a negative kH does in the
     // published formula. When in addition the two hues sum to 360 or more, our mean hue lies 360 above the

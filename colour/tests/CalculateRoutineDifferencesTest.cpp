@@ -18,8 +18,7 @@ struct Lab {
     double v[3];
 };
 
-Lab fromLCh(double L, double C, double h)
-{
+Lab fromLCh(double L, double C, double h) {
     const double r = h * M_PI / 180.0;
     return {{L, C * std::cos(r), C * std::sin(r)}};
 }
@@ -28,8 +27,7 @@ Lab fromLCh(double L, double C, double h)
 struct Pair {
     double targetLab[3], sampleLab[3], targetLCh[3], sampleLCh[3], dLab[3], dLCh[3];
 
-    Pair(const CalculateRoutine& routine, const Lab& target, const Lab& sample)
-    {
+    Pair(const CalculateRoutine& routine, const Lab& target, const Lab& sample) {
         for (int i = 0; i < 3; ++i) {
             targetLab[i] = target.v[i];
             sampleLab[i] = sample.v[i];
@@ -41,17 +39,15 @@ struct Pair {
     }
 };
 
-double de2000(const CalculateRoutine& routine, const Pair& p, const float k[3] = kUnit3)
-{
+double de2000(const CalculateRoutine& routine, const Pair& p, const float k[3] = kUnit3) {
     double dE = -1;
     EXPECT_EQ(routine.Cal_dE2000(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, k, &dE), 1);
     return dE;
 }
 
-} // namespace
+}  // namespace
 
-TEST(CalculateRoutineDifferences, IdenticalColoursGiveNoDifference)
-{
+TEST(CalculateRoutineDifferences, IdenticalColoursGiveNoDifference) {
     CalculateRoutine routine;
     const Lab colour = {{62.5, -18.0, 27.0}};
     const Pair p(routine, colour, colour);
@@ -81,8 +77,7 @@ TEST(CalculateRoutineDifferences, IdenticalColoursGiveNoDifference)
     EXPECT_EQ(fmc[0], 0.0);
 }
 
-TEST(CalculateRoutineDifferences, WorkedExamples)
-{
+TEST(CalculateRoutineDifferences, WorkedExamples) {
     // Expected values from an independent Python implementation of each published formula.
     CalculateRoutine routine;
     double value = 0;
@@ -135,8 +130,7 @@ TEST(CalculateRoutineDifferences, WorkedExamples)
     EXPECT_EQ(value, 2.5);
 }
 
-TEST(CalculateRoutineDifferences, TextileGrades)
-{
+TEST(CalculateRoutineDifferences, TextileGrades) {
     // Python, ISO 105-A05 grey scale and ISO 105-A04 staining as the library states them.
     CalculateRoutine routine;
     struct Case {
@@ -164,8 +158,7 @@ TEST(CalculateRoutineDifferences, TextileGrades)
     }
 }
 
-TEST(CalculateRoutineDifferences, Ciede2000Departures)
-{
+TEST(CalculateRoutineDifferences, Ciede2000Departures) {
     // Python, the published CIEDE2000 and ours side by side; LittleCMS confirms the published value.
     CalculateRoutine routine;
     struct Case {
@@ -191,8 +184,7 @@ TEST(CalculateRoutineDifferences, Ciede2000Departures)
     }
 }
 
-TEST(CalculateRoutineDifferences, CmcLightnessWeightBelow16)
-{
+TEST(CalculateRoutineDifferences, CmcLightnessWeightBelow16) {
     CalculateRoutine routine;
     const float lc[2] = {1.0f, 1.0f};
     const double dLCh[3] = {1.0, 0.0, 0.0};
@@ -209,8 +201,7 @@ TEST(CalculateRoutineDifferences, CmcLightnessWeightBelow16)
     }
 }
 
-TEST(CalculateRoutineDifferences, HueDifferenceAcrossZero)
-{
+TEST(CalculateRoutineDifferences, HueDifferenceAcrossZero) {
     CalculateRoutine routine;
     // Target hue 350, sample hue 10: dh = 20 after adding 360, so dH is positive: 2 x 20 x sin 10 degrees.
     const Pair p(routine, fromLCh(50, 20, 350), fromLCh(50, 20, 10));
@@ -221,8 +212,7 @@ TEST(CalculateRoutineDifferences, HueDifferenceAcrossZero)
     EXPECT_NEAR(q.dLCh[2], -6.945927106677213, 1e-9);
 }
 
-TEST(CalculateRoutineDifferences, ComponentDifferenceWithAMissingComponent)
-{
+TEST(CalculateRoutineDifferences, ComponentDifferenceWithAMissingComponent) {
     CalculateRoutine routine;
     const double target[3] = {50, FLT_MAX, 3};
     const double sample[3] = {51, 2, 3};
@@ -235,8 +225,7 @@ TEST(CalculateRoutineDifferences, ComponentDifferenceWithAMissingComponent)
     EXPECT_EQ(out[0], FLT_MAX);
 }
 
-TEST(CalculateRoutineDifferences, Failures)
-{
+TEST(CalculateRoutineDifferences, Failures) {
     CalculateRoutine routine;
     const Pair p(routine, {{50, 20, 30}}, {{52, 18, 33}});
     double value = -7;
@@ -276,8 +265,7 @@ TEST(CalculateRoutineDifferences, Failures)
     EXPECT_EQ(code[0], -1);
 }
 
-TEST(CalculateRoutineDifferences, AutomotiveRange)
-{
+TEST(CalculateRoutineDifferences, AutomotiveRange) {
     CalculateRoutine routine;
     double value = 0;
     const double marked[3] = {50, 290.0, 10};
@@ -301,8 +289,7 @@ TEST(CalculateRoutineDifferences, AutomotiveRange)
     EXPECT_NEAR(value, 64.18180630515408, 1e-9);  // Python, within range
 }
 
-TEST(CalculateRoutineDifferences, ShadeSortingDigits)
-{
+TEST(CalculateRoutineDifferences, ShadeSortingDigits) {
     CalculateRoutine routine;
     struct Case {
         double first[3], second[3];
@@ -321,8 +308,7 @@ TEST(CalculateRoutineDifferences, ShadeSortingDigits)
     }
 }
 
-TEST(CalculateRoutineDifferences, HueShiftCodes)
-{
+TEST(CalculateRoutineDifferences, HueShiftCodes) {
     CalculateRoutine routine;
     struct Case {
         double ht, hs;
@@ -351,25 +337,22 @@ TEST(CalculateRoutineDifferences, HueShiftCodes)
     }
 }
 
-TEST(CalculateRoutineDifferences, AbShiftCodes)
-{
+TEST(CalculateRoutineDifferences, AbShiftCodes) {
     CalculateRoutine routine;
     struct Case {
-        double h, a, b;      // target
-        double da, db;       // difference
+        double h, a, b;  // target
+        double da, db;   // difference
         double out0, out1;
     };
     const Case cases[] = {
-        {45, 10, 10, 1, -2, 10001, 20002},      // redder, less yellow
-        {135, -10, 10, -1, 2, 30001, 10002},    // greener, yellower
-        {225, -10, -10, 1, -2, 40001, 30002},   // less green, bluer
-        {315, 10, -10, -1, 2, 20001, 40002},    // less red, less blue
-        {45, 10, 10, 0, 0, 50000, 50000},       // unchanged, in every quadrant
-        {135, -10, 10, 0, 0, 50000, 50000},
-        {225, -10, -10, 0, 0, 50000, 50000},
-        {315, 10, -10, 0, 0, 50000, 50000},
-        {90, 0, 10, 1, 1, FLT_MAX, FLT_MAX},    // on an axis: no quadrant
-        {45, -10, 10, 1, 1, FLT_MAX, FLT_MAX},  // hue and signs disagree
+        {45, 10, 10, 1, -2, 10001, 20002},     // redder, less yellow
+        {135, -10, 10, -1, 2, 30001, 10002},   // greener, yellower
+        {225, -10, -10, 1, -2, 40001, 30002},  // less green, bluer
+        {315, 10, -10, -1, 2, 20001, 40002},   // less red, less blue
+        {45, 10, 10, 0, 0, 50000, 50000},      // unchanged, in every quadrant
+        {135, -10, 10, 0, 0, 50000, 50000},    {225, -10, -10, 0, 0, 50000, 50000},
+        {315, 10, -10, 0, 0, 50000, 50000},    {90, 0, 10, 1, 1, FLT_MAX, FLT_MAX},  // on an axis: no quadrant
+        {45, -10, 10, 1, 1, FLT_MAX, FLT_MAX},                                       // hue and signs disagree
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.h);
@@ -383,8 +366,7 @@ TEST(CalculateRoutineDifferences, AbShiftCodes)
     }
 }
 
-TEST(CalculateRoutineDifferences, AutoToleranceFactorsMeetTheTotalTolerance)
-{
+TEST(CalculateRoutineDifferences, AutoToleranceFactorsMeetTheTotalTolerance) {
     // With the factors found, a difference at the corner of the tolerance box (dL = tL, dC = tC, dH = tH)
     // scores the total tolerance: each of the three terms carries a third of its square.
     CalculateRoutine routine;
@@ -409,8 +391,8 @@ TEST(CalculateRoutineDifferences, AutoToleranceFactorsMeetTheTotalTolerance)
     // CIEDE2000: Python, sqrt 3 t / (S dEt) with SL, SC, SH of the pair below and dEt 2.
     const Pair p(routine, fromLCh(55, 25, 100), fromLCh(50, 30, 300));
     double tolerance2000[3] = {1.0, 1.5, 0.8};
-    ASSERT_EQ(routine.Cal_dE2000_AutoTolerance(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, tolerance2000, 2.0, k),
-              1);
+    ASSERT_EQ(
+        routine.Cal_dE2000_AutoTolerance(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, tolerance2000, 2.0, k), 1);
     EXPECT_NEAR(k[0], 0.8504635149172913, 1e-6);
     EXPECT_NEAR(k[1], 0.5759469622218497, 1e-6);
     EXPECT_NEAR(k[2], 0.49892551961366477, 1e-6);
@@ -418,7 +400,8 @@ TEST(CalculateRoutineDifferences, AutoToleranceFactorsMeetTheTotalTolerance)
     // No total tolerance, or no hue tolerance for the commercial factor: nothing is written.
     double untouched[3] = {1.0, 1.5, 0.8};
     EXPECT_EQ(routine.Cal_dE1994_AutoTolerance(targetLCh, untouched, 0.0, k), 0);
-    EXPECT_EQ(routine.Cal_dE2000_AutoTolerance(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, untouched, 0.0, k), 0);
+    EXPECT_EQ(routine.Cal_dE2000_AutoTolerance(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, untouched, 0.0, k),
+              0);
     EXPECT_EQ(untouched[1], 1.5);
     const double noHue[3] = {1.0, 1.5, 0.0};
     EXPECT_EQ(routine.Cal_CMC_AutoTolerance(targetLCh, noHue, commercialFactor, lc), 0);

@@ -18,10 +18,9 @@ protected:
     CalculateRoutine routine;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Integration, PerfectWhiteGivesTheRowSumsNotTheStoredWhitePoint)
-{
+TEST_F(Integration, PerfectWhiteGivesTheRowSumsNotTheStoredWhitePoint) {
     WeightingTableProvider provider;
     double W[3][43];
     double white[3];
@@ -39,12 +38,11 @@ TEST_F(Integration, PerfectWhiteGivesTheRowSumsNotTheStoredWhitePoint)
     EXPECT_DOUBLE_EQ(white[2], 108.883);
 }
 
-TEST_F(Integration, TenNanometreSumsAreClampedAtZero)
-{
+TEST_F(Integration, TenNanometreSumsAreClampedAtZero) {
     double W[3][43] = {};
     double v[43] = {};
     W[0][5] = 1.0;
-    W[1][5] = -1.0; // a negative weight against a reading gives a negative sum
+    W[1][5] = -1.0;  // a negative weight against a reading gives a negative sum
     W[2][5] = 2.0;
     v[5] = 50000.0;
     double XYZ[3];
@@ -54,8 +52,7 @@ TEST_F(Integration, TenNanometreSumsAreClampedAtZero)
     EXPECT_DOUBLE_EQ(XYZ[2], 1.0);
 }
 
-TEST_F(Integration, OneNanometreReflectanceOfPerfectWhiteIsTheWhitePoint)
-{
+TEST_F(Integration, OneNanometreReflectanceOfPerfectWhiteIsTheWhitePoint) {
     WeightingTableProvider provider;
     static double W[3][401];
     double white[3];
@@ -72,8 +69,7 @@ TEST_F(Integration, OneNanometreReflectanceOfPerfectWhiteIsTheWhitePoint)
     EXPECT_EQ(XYZ[1], 0.0);
 }
 
-TEST_F(Integration, RadianceOfAnEqualEnergySpectrum)
-{
+TEST_F(Integration, RadianceOfAnEqualEnergySpectrum) {
     const std::vector<double> v(401, 1.0);
     double XYZ[3];
     EXPECT_EQ(routine.Cal_XYZ_Rad(tintoric::tables::cmf2Degree, v.data(), XYZ), 1);
@@ -84,11 +80,10 @@ TEST_F(Integration, RadianceOfAnEqualEnergySpectrum)
 
     double scotopic = 0.0;
     EXPECT_EQ(routine.Cal_ScotopicVision(v.data(), &scotopic), 1);
-    EXPECT_NEAR(scotopic, 165021.2381758001, 1e-7); // 1700 x the sum of V'(lambda), Python
+    EXPECT_NEAR(scotopic, 165021.2381758001, 1e-7);  // 1700 x the sum of V'(lambda), Python
 }
 
-TEST_F(Integration, RadianceThatCannotExistIsMissing)
-{
+TEST_F(Integration, RadianceThatCannotExistIsMissing) {
     struct Case {
         const char* what;
         int index;
@@ -114,8 +109,7 @@ TEST_F(Integration, RadianceThatCannotExistIsMissing)
     }
 }
 
-TEST_F(Integration, RelativeTristimulusValuesOfASource)
-{
+TEST_F(Integration, RelativeTristimulusValuesOfASource) {
     const double* d65 = nullptr;
     for (const auto& s : tintoric::tables::illuminantSpectra)
         if (s.code == kD65)
@@ -143,8 +137,7 @@ TEST_F(Integration, RelativeTristimulusValuesOfASource)
     }
 }
 
-TEST_F(Integration, DarkSourceGivesMissingValuesNotADivisionByZero)
-{
+TEST_F(Integration, DarkSourceGivesMissingValuesNotADivisionByZero) {
     const std::vector<double> dark(401, 0.0), reflectance(81, 0.5);
     double XYZ[3] = {};
     EXPECT_EQ(routine.Cal_RadToXYZ(dark.data(), XYZ, 10, 1), 0);

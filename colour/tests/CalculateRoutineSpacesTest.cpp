@@ -15,18 +15,16 @@ const double kD65[3] = {95.047, 100.0, 108.883};  // D65, 2 degrees
 const double kC2[3] = {98.074, 100.0, 118.232};   // C, 2 degrees
 const double kRed[3] = {41.24, 21.26, 1.93};      // the sRGB red primary at Y 21.26
 
-void expectTriple(const double actual[3], const double expected[3], double tolerance)
-{
+void expectTriple(const double actual[3], const double expected[3], double tolerance) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(actual[i], expected[i], tolerance);
     }
 }
 
-} // namespace
+}  // namespace
 
-TEST(CalculateRoutineSpaces, WorkedExamples)
-{
+TEST(CalculateRoutineSpaces, WorkedExamples) {
     // Expected values from an independent Python implementation of the textbook formulas (CIE 15 L*u*v*
     // and u'v', Hunter Lab in the Xn-scaled form, DIN 6176 DIN99, CIE 1960 W*uv, the filter values).
     using Routine = short (CalculateRoutine::*)(const double*, double*, const double*) const;
@@ -72,8 +70,7 @@ TEST(CalculateRoutineSpaces, WorkedExamples)
     expectTriple(out, WUV, 1e-12);
 }
 
-TEST(CalculateRoutineSpaces, Din99)
-{
+TEST(CalculateRoutineSpaces, Din99) {
     // Python, DIN 6176 with the hue from atan2.
     struct Case {
         double Lab[3];
@@ -103,8 +100,7 @@ TEST(CalculateRoutineSpaces, Din99)
     EXPECT_EQ(out[0], 1.0);
 }
 
-TEST(CalculateRoutineSpaces, LabAgreesWithLittleCmsAboveTheThreshold)
-{
+TEST(CalculateRoutineSpaces, LabAgreesWithLittleCmsAboveTheThreshold) {
     // Above the linear segment the lightness function is the plain cube root in every formulation.
     CalculateRoutine routine;
     std::mt19937 random(1104);
@@ -136,8 +132,7 @@ TEST(CalculateRoutineSpaces, LabAgreesWithLittleCmsAboveTheThreshold)
     }
 }
 
-TEST(CalculateRoutineSpaces, LabEdgeCases)
-{
+TEST(CalculateRoutineSpaces, LabEdgeCases) {
     CalculateRoutine routine;
     struct Case {
         double XYZ[3];
@@ -162,19 +157,16 @@ TEST(CalculateRoutineSpaces, LabEdgeCases)
     }
 }
 
-TEST(CalculateRoutineSpaces, HueOfLCh)
-{
+TEST(CalculateRoutineSpaces, HueOfLCh) {
     CalculateRoutine routine;
     struct Case {
         double Lab[3];
         double C, h;
     };
     const Case cases[] = {
-        {{50, 0, -5}, 5, 270},
-        {{50, 0, 0}, 0, 0},
-        {{50, 1e-38, -1e-38}, 0, 0},  // below the guard: no hue
-        {{50, -3, 0}, 3, 180},
-        {{50, 3, -1e-9}, 3, 360 - 1.909859317102744e-08},  // just below 360
+        {{50, 0, -5}, 5, 270},       {{50, 0, 0}, 0, 0},
+        {{50, 1e-38, -1e-38}, 0, 0},                                                    // below the guard: no hue
+        {{50, -3, 0}, 3, 180},       {{50, 3, -1e-9}, 3, 360 - 1.909859317102744e-08},  // just below 360
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.h);
@@ -187,8 +179,7 @@ TEST(CalculateRoutineSpaces, HueOfLCh)
     }
 }
 
-TEST(CalculateRoutineSpaces, DisplayColour)
-{
+TEST(CalculateRoutineSpaces, DisplayColour) {
     CalculateRoutine routine;
     // Expected channels from Python with the same matrix and curve; packed red + 256 green + 65536 blue.
     struct Case {
@@ -199,7 +190,7 @@ TEST(CalculateRoutineSpaces, DisplayColour)
         // D65 white: blue is 0.99974 before the curve, 254.97 after scaling, truncated to 254.
         {{95.047, 100.0, 108.883}, 255ul + 255ul * 256 + 254ul * 65536},
         {{20.0, 30.0, 40.0}, 0ul + 166ul * 256 + 164ul * 65536},  // red channel negative: 0
-        {{41.24, 21.26, 1.93}, 255ul},                           // red above 1 clips, green and blue below 0
+        {{41.24, 21.26, 1.93}, 255ul},                            // red above 1 clips, green and blue below 0
         {{0.0, 0.0, 0.0}, 0ul},
         {{NAN, 0.0, 0.0}, 0ul},
     };
@@ -210,8 +201,7 @@ TEST(CalculateRoutineSpaces, DisplayColour)
     }
 }
 
-TEST(CalculateRoutineSpaces, FailuresLeaveTheOutputUntouched)
-{
+TEST(CalculateRoutineSpaces, FailuresLeaveTheOutputUntouched) {
     CalculateRoutine routine;
     static const double black[3] = {0, 0, 0};
     static const double zeroWhite[3] = {0, 0, 0};
@@ -226,25 +216,31 @@ TEST(CalculateRoutineSpaces, FailuresLeaveTheOutputUntouched)
         {"Yxy of black", [](const CalculateRoutine& r, double* o) { return r.Cal_Yxy(black, o); }},
         {"Lab without white", [](const CalculateRoutine& r, double* o) { return r.Cal_Lab(kRed, o, zeroWhite); }},
         {"Hunter Lab of black", [](const CalculateRoutine& r, double* o) { return r.Cal_HLab(black, o, kC2); }},
-        {"Hunter Lab without white", [](const CalculateRoutine& r, double* o) { return r.Cal_HLab(kRed, o, whiteNoZ); }},
+        {"Hunter Lab without white",
+         [](const CalculateRoutine& r, double* o) { return r.Cal_HLab(kRed, o, whiteNoZ); }},
         {"Hunter Lab C of Y 0", [](const CalculateRoutine& r, double* o) { return r.Cal_HLab_2C(yZero, o); }},
         {"Luv of black", [](const CalculateRoutine& r, double* o) { return r.Cal_Luv(black, o, kD65); }},
         {"Luv without white", [](const CalculateRoutine& r, double* o) { return r.Cal_Luv(kRed, o, zeroWhite); }},
         {"u'v' of black", [](const CalculateRoutine& r, double* o) { return r.Cal_LuvD(black, o, kD65); }},
         {"W*uv of black", [](const CalculateRoutine& r, double* o) { return r.Cal_Wuv(black, o); }},
-        {"Rx under D50", [](const CalculateRoutine& r, double* o) {
+        {"Rx under D50",
+         [](const CalculateRoutine& r, double* o) {
              return r.Cal_RxRyRz(kRed, CalculateRoutine::OBSERVER_2, CalculateRoutine::ILLUMINANT_D50, o);
          }},
-        {"Rx under C, 10 degrees", [](const CalculateRoutine& r, double* o) {
+        {"Rx under C, 10 degrees",
+         [](const CalculateRoutine& r, double* o) {
              return r.Cal_RxRyRz(kRed, CalculateRoutine::OBSERVER_10, CalculateRoutine::ILLUMINANT_C, o);
          }},
         {"Yxy back with y 0", [](const CalculateRoutine& r, double* o) { return r.YxyToXYZ(lowY, o); }},
-        {"Hunter back without white", [](const CalculateRoutine& r, double* o) { return r.HLabToXYZ(kRed, o, whiteNoZ); }},
-        {"Yu'v' back with u' 0", [](const CalculateRoutine& r, double* o) {
+        {"Hunter back without white",
+         [](const CalculateRoutine& r, double* o) { return r.HLabToXYZ(kRed, o, whiteNoZ); }},
+        {"Yu'v' back with u' 0",
+         [](const CalculateRoutine& r, double* o) {
              const double yuv[3] = {20, 0.0, 0.4};
              return r.YuvToXYZ(yuv, o);
          }},
-        {"Yu'v' back with v' 0", [](const CalculateRoutine& r, double* o) {
+        {"Yu'v' back with v' 0",
+         [](const CalculateRoutine& r, double* o) {
              const double yuv[3] = {20, 0.2, 0.0};
              return r.YuvToXYZ(yuv, o);
          }},
@@ -259,8 +255,7 @@ TEST(CalculateRoutineSpaces, FailuresLeaveTheOutputUntouched)
     }
 }
 
-TEST(CalculateRoutineSpaces, RoundTripsThroughTheInverses)
-{
+TEST(CalculateRoutineSpaces, RoundTripsThroughTheInverses) {
     CalculateRoutine routine;
     std::mt19937 random(2104);
     // Ordinary colours: clear of black and of the linear segment of the lightness function.
@@ -287,7 +282,8 @@ TEST(CalculateRoutineSpaces, RoundTripsThroughTheInverses)
         const double lightnessOnly[3] = {Luv[0], 0.0, 0.0};
         double grey[3] = {};
         routine.LabToXYZ(lightnessOnly, grey, white);
-        const double Yuv[3] = {grey[1], Luv[1] / (13.0 * Luv[0]) + whiteLuvD[1], Luv[2] / (13.0 * Luv[0]) + whiteLuvD[2]};
+        const double Yuv[3] = {grey[1], Luv[1] / (13.0 * Luv[0]) + whiteLuvD[1],
+                               Luv[2] / (13.0 * Luv[0]) + whiteLuvD[2]};
         EXPECT_NEAR(Yuv[1], LuvD[1], 1e-12);
         EXPECT_NEAR(Yuv[2], LuvD[2], 1e-12);
         ASSERT_EQ(routine.YuvToXYZ(Yuv, back), 1);

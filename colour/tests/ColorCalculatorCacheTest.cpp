@@ -12,15 +12,13 @@ namespace {
 
 class ColorCalculatorCache : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         prepare();
     }
 
     // A fresh engine whose slots have computed 50 % and whose record has since become 80 %.
-    void prepare()
-    {
+    void prepare() {
         engine = std::make_unique<ColorCalculator>();
         objectColours();
         engine->setObserverAndIlluminant(2, {4, 3});  // D65, D50
@@ -33,10 +31,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorCache, ConditionsSetAgainKeepTheResults)
-{
+TEST_F(ColorCalculatorCache, ConditionsSetAgainKeepTheResults) {
     engine->setObserverAndIlluminant(2, {4, 3});
     objectColours();
     const double white[3] = {100.0, 100.0, 100.0};
@@ -45,8 +42,7 @@ TEST_F(ColorCalculatorCache, ConditionsSetAgainKeepTheResults)
     EXPECT_NEAR(sample(21002), 50.0, 0.015);
 }
 
-TEST_F(ColorCalculatorCache, AChangedConditionRecomputesWhatDependsOnIt)
-{
+TEST_F(ColorCalculatorCache, AChangedConditionRecomputesWhatDependsOnIt) {
     // Kept: 50 % as computed before (D65 weights sum to 99.999, D50 within 0.015 of 100); recomputed:
     // 80 % of the record now held (every illuminant here has Y sums within 0.03 of 100).
     constexpr double kKept1 = 49.9995, kKept2 = 50.0, kNew = 80.0;
@@ -57,9 +53,21 @@ TEST_F(ColorCalculatorCache, AChangedConditionRecomputesWhatDependsOnIt)
         double slot2;
     };
     const Case cases[] = {
-        {"slot 2 illuminant", [](ColorCalculator& e) { e.setObserverAndIlluminant(2, {4, 2}); }, kKept1, kNew},
-        {"slot 1 illuminant", [](ColorCalculator& e) { e.setObserverAndIlluminant(2, {12, 3}); }, kNew, kKept2},
-        {"observer", [](ColorCalculator& e) { e.setObserverAndIlluminant(10, {4, 3}); }, kNew, kNew},
+        {"slot 2 illuminant",
+         [](ColorCalculator& e) {
+             e.setObserverAndIlluminant(2, {4, 2});
+         },
+         kKept1, kNew},
+        {"slot 1 illuminant",
+         [](ColorCalculator& e) {
+             e.setObserverAndIlluminant(2, {12, 3});
+         },
+         kNew, kKept2},
+        {"observer",
+         [](ColorCalculator& e) {
+             e.setObserverAndIlluminant(10, {4, 3});
+         },
+         kNew, kNew},
         {"observer of the direct conversions", [](ColorCalculator& e) { e.setObsIll(10, 4); }, kNew, kNew},
         {"number of records", [](ColorCalculator& e) { e.updateColorSpaceList(1, 3); }, kNew, kNew},
         // Light sources integrate 1-nm radiances; this record has only 10-nm values.
@@ -74,16 +82,14 @@ TEST_F(ColorCalculatorCache, AChangedConditionRecomputesWhatDependsOnIt)
     }
 }
 
-TEST_F(ColorCalculatorCache, ClearingTheListRecomputes)
-{
+TEST_F(ColorCalculatorCache, ClearingTheListRecomputes) {
     engine->clearSampleData();
     EXPECT_EQ(sample(11002), FLT_MAX);
     engine->addSampleData(0, 1, 10, 360, 780, 0, flat10nm(80.0));
     EXPECT_NEAR(sample(11002), 79.9992, 5e-4);
 }
 
-TEST_F(ColorCalculatorCache, GivenValuesOutliveAChangeOnlyWhileTheyStillFit)
-{
+TEST_F(ColorCalculatorCache, GivenValuesOutliveAChangeOnlyWhileTheyStillFit) {
     engine->clearSampleData();
     engine->addSampleData(0, 1, 0, 4, 0, std::vector<double>{20.0, 30.0, 40.0});  // given for D65
     engine->addSampleData(1, 1, 0, 0, 0, std::vector<double>{21.0, 31.0, 41.0});  // for any illuminant
@@ -98,8 +104,7 @@ TEST_F(ColorCalculatorCache, GivenValuesOutliveAChangeOnlyWhileTheyStillFit)
     EXPECT_EQ(sample(11002, 1), 31.0);
 }
 
-TEST_F(ColorCalculatorCache, AChangedWeightRecomputesOnlyItsFormula)
-{
+TEST_F(ColorCalculatorCache, AChangedWeightRecomputesOnlyItsFormula) {
     engine->clearSampleData();
     const double equalEnergy[3] = {100.0, 100.0, 100.0};
     lightSources(equalEnergy);

@@ -12,8 +12,7 @@ const double kD65[3] = {95.047, 100.0, 108.883};
 
 class ColorCalculatorColourSpaces : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         lightSources(kD65);
         engine->setObserverAndIlluminant(2, {4, 3, 2});
@@ -22,10 +21,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorColourSpaces, EveryItemOfSampleAndTarget)
-{
+TEST_F(ColorCalculatorColourSpaces, EveryItemOfSampleAndTarget) {
     // Expected values from an independent Python implementation of the formulas (CIE 15 L*a*b* with
     // 0.008856 / 7.787, L*u*v* and u'v', Hunter Lab in the Xn-scaled form, DIN 6176 DIN99) with the
     // white 95.047, 100, 108.883.
@@ -66,8 +64,7 @@ TEST_F(ColorCalculatorColourSpaces, EveryItemOfSampleAndTarget)
     }
 }
 
-TEST_F(ColorCalculatorColourSpaces, TheWhiteFollowsTheListKind)
-{
+TEST_F(ColorCalculatorColourSpaces, TheWhiteFollowsTheListKind) {
     // Light sources use the user white in every slot: X = Y = Z = 100 against the equal-energy white
     // is L*a*b* 100, 0, 0 under any illuminant.
     const double equalEnergy[3] = {100.0, 100.0, 100.0};
@@ -90,8 +87,7 @@ TEST_F(ColorCalculatorColourSpaces, TheWhiteFollowsTheListKind)
     EXPECT_NEAR(sample(21103, 1), -13.2268224143, 1e-9);
 }
 
-TEST_F(ColorCalculatorColourSpaces, PseudoColourOfEachSide)
-{
+TEST_F(ColorCalculatorColourSpaces, PseudoColourOfEachSide) {
     // The white of D65 is red 255, green 255, blue 254 (0.99974 truncated): 255 + 256 x 255 + 65536 x 254.
     sampleXYZ(1, 1, 95.047, 100.0, 108.883);
     EXPECT_EQ(sample(12110, 1), 16711679.0);
@@ -100,8 +96,7 @@ TEST_F(ColorCalculatorColourSpaces, PseudoColourOfEachSide)
     EXPECT_EQ(sample(22110, 1), FLT_MAX);  // no values for slot 2
 }
 
-TEST_F(ColorCalculatorColourSpaces, TheTenDegreeObserverHasNoLuminanceFromTristimulusValues)
-{
+TEST_F(ColorCalculatorColourSpaces, TheTenDegreeObserverHasNoLuminanceFromTristimulusValues) {
     engine->setObserverAndIlluminant(10, {4});
     engine->clearSampleData();
     sampleXYZ(0, 1, 42.0, 36.0, 19.0);

@@ -11,8 +11,7 @@ constexpr double kFootLambert = 0.29188558085230587;  // 1 / 3.426
 
 // A 1-nm radiance of 1 at 555 nm only: its luminance is 683 x ybar(555) = 683 under the CIE 1931
 // functions, its cached Y under CIE 1964 683 x 0.99911 (published tables).
-std::vector<double> line555()
-{
+std::vector<double> line555() {
     std::vector<double> spectrum(401, 0.0);
     spectrum[555 - 380] = 1.0;
     return spectrum;
@@ -20,10 +19,9 @@ std::vector<double> line555()
 
 using ColorCalculatorConditions = ColorCalculatorFixture;
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorConditions, TheFirstThreeIlluminantsBecomeTheSlots)
-{
+TEST_F(ColorCalculatorConditions, TheFirstThreeIlluminantsBecomeTheSlots) {
     engine->setObserverAndIlluminant(10, {4, 3, 2, 1});
     EXPECT_EQ(engine->observer(), 10);
     EXPECT_EQ(engine->slotIlluminant(1), 4);
@@ -42,8 +40,7 @@ TEST_F(ColorCalculatorConditions, TheFirstThreeIlluminantsBecomeTheSlots)
     EXPECT_EQ(engine->slotIlluminant(1), 0);
 }
 
-TEST_F(ColorCalculatorConditions, ASlotWithoutIlluminantHasNoValues)
-{
+TEST_F(ColorCalculatorConditions, ASlotWithoutIlluminantHasNoValues) {
     objectColours();
     engine->setObserverAndIlluminant(2, {2});  // C
     engine->addSampleData(0, 1, 10, 360, 780, 0, flat10nm(50.0));
@@ -56,8 +53,7 @@ TEST_F(ColorCalculatorConditions, ASlotWithoutIlluminantHasNoValues)
     EXPECT_NEAR(sample(21002), 50.0, 0.015);
 }
 
-TEST_F(ColorCalculatorConditions, AnIlluminantWithoutTenNanometreTableServesOnlyOneNanometreRecords)
-{
+TEST_F(ColorCalculatorConditions, AnIlluminantWithoutTenNanometreTableServesOnlyOneNanometreRecords) {
     objectColours();
     engine->setObserverAndIlluminant(2, {16, 16});  // D95 has a 1-nm spectrum only
     engine->addSampleData(0, 1, 10, 360, 780, 0, flat10nm(50.0));
@@ -71,8 +67,7 @@ TEST_F(ColorCalculatorConditions, AnIlluminantWithoutTenNanometreTableServesOnly
     EXPECT_EQ(sample(21002, 1), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorConditions, AUserIlluminantNeverSetGivesNoValues)
-{
+TEST_F(ColorCalculatorConditions, AUserIlluminantNeverSetGivesNoValues) {
     objectColours();
     engine->setObserverAndIlluminant(2, {101});
     engine->addSampleData(0, 1, 1, 380, 780, 0, std::vector<double>(401, 50.0));
@@ -83,8 +78,7 @@ TEST_F(ColorCalculatorConditions, AUserIlluminantNeverSetGivesNoValues)
     EXPECT_EQ(sample(11101, 1), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorConditions, LuminanceFollowsTheObserverAndTheUnit)
-{
+TEST_F(ColorCalculatorConditions, LuminanceFollowsTheObserverAndTheUnit) {
     const double equalEnergy[3] = {100.0, 100.0, 100.0};
     struct Case {
         int observer;
@@ -111,8 +105,7 @@ TEST_F(ColorCalculatorConditions, LuminanceFollowsTheObserverAndTheUnit)
     }
 }
 
-TEST_F(ColorCalculatorConditions, LuminanceOfGivenValues)
-{
+TEST_F(ColorCalculatorConditions, LuminanceOfGivenValues) {
     const double equalEnergy[3] = {100.0, 100.0, 100.0};
     lightSources(equalEnergy);
     struct Case {
@@ -124,8 +117,8 @@ TEST_F(ColorCalculatorConditions, LuminanceOfGivenValues)
     const Case cases[] = {
         {2, 0, 100.0, 10.0},
         {2, 1, 100.0 * kFootLambert, 10.0 * kFootLambert},
-        {0, 1, 100.0, 10.0},       // without an observer the unit is not applied
-        {10, 0, FLT_MAX, FLT_MAX}, // no luminance from values of the 10-degree observer
+        {0, 1, 100.0, 10.0},        // without an observer the unit is not applied
+        {10, 0, FLT_MAX, FLT_MAX},  // no luminance from values of the 10-degree observer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.observer << " unit " << c.unit);
@@ -150,8 +143,7 @@ TEST_F(ColorCalculatorConditions, LuminanceOfGivenValues)
     }
 }
 
-TEST_F(ColorCalculatorConditions, DifferenceWeightsArePerRecordKey)
-{
+TEST_F(ColorCalculatorConditions, DifferenceWeightsArePerRecordKey) {
     engine->setCmc(1, 2.0f, 1.5f);
     engine->setDeltaE94(0, 2.0f, 3.0f, 4.0f);
     engine->setDeltaE00(4, 0.5f, 0.25f, 2.0f);
@@ -175,8 +167,7 @@ TEST_F(ColorCalculatorConditions, DifferenceWeightsArePerRecordKey)
     EXPECT_EQ(h, 2.0f);
 }
 
-TEST_F(ColorCalculatorConditions, WhitePointsOfTheSlotsAndTheDirectConversions)
-{
+TEST_F(ColorCalculatorConditions, WhitePointsOfTheSlotsAndTheDirectConversions) {
     EXPECT_EQ(engine->directConversionWhitePoint(), nullptr);
     engine->setObserverAndIlluminant(2, {4, 3});
     // Slot 2 keeps the stored ASTM white of D50 / 2 degrees; slot 1 the white of the 1-nm weighting,

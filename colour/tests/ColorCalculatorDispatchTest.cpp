@@ -12,8 +12,7 @@ namespace {
 
 class ColorCalculatorDispatch : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         const double white[3] = {95.047, 100.0, 108.883};
         lightSources(white);
@@ -26,23 +25,21 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorDispatch, CodesThatNameNoItemGiveNoValue)
-{
+TEST_F(ColorCalculatorDispatch, CodesThatNameNoItemGiveNoValue) {
     for (int code : {0, 1, 300, -301, 1000, 1101, -1101, 10000, -10000}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(engine->evaluateItem(kSample, 0, code).has_value());
     }
 }
 
-TEST_F(ColorCalculatorDispatch, ItemsWithoutAValueGiveFltMaxNeverFltMin)
-{
+TEST_F(ColorCalculatorDispatch, ItemsWithoutAValueGiveFltMaxNeverFltMin) {
     const int codes[] = {
-        11000, -11000, 11100, 11501, -11501, 11401, 11201,  // group codes and unlisted components
-        -11701, 12120, 12501, -13900, 13901 - 2, 12211,    // items that do not exist or have no data here
-        10800, 850, 999, 301, 379, 781, 799,               // spectral items without values
-        99999, -19999,
+        11000,  -11000, 11100, 11501,  -11501,    11401, 11201,  // group codes and unlisted components
+        -11701, 12120,  12501, -13900, 13901 - 2, 12211,         // items that do not exist or have no data here
+        10800,  850,    999,   301,    379,       781,   799,    // spectral items without values
+        99999,  -19999,
     };
     for (int code : codes) {
         SCOPED_TRACE(code);
@@ -51,11 +48,10 @@ TEST_F(ColorCalculatorDispatch, ItemsWithoutAValueGiveFltMaxNeverFltMin)
     }
 }
 
-TEST_F(ColorCalculatorDispatch, SlotsBeyondTheThirdAreNoSlots)
-{
+TEST_F(ColorCalculatorDispatch, SlotsBeyondTheThirdAreNoSlots) {
     // Slots 1 to 3 all hold values; "slot 4" and beyond must neither read past them nor borrow theirs.
-    const int codes[] = {41001, -41001, 41101, 41301, -41304, 42100, 42110, -46000, -46010, 40850, 40950,
-                         49998, 51001, 214741101, INT_MAX, INT_MIN, -INT_MAX};
+    const int codes[] = {41001, -41001, 41101, 41301, -41304,    42100,   42110,   -46000,  -46010,
+                         40850, 40950,  49998, 51001, 214741101, INT_MAX, INT_MIN, -INT_MAX};
     for (int code : codes) {
         SCOPED_TRACE(code);
         EXPECT_EQ(sample(code), FLT_MAX);
@@ -63,8 +59,7 @@ TEST_F(ColorCalculatorDispatch, SlotsBeyondTheThirdAreNoSlots)
     }
 }
 
-TEST_F(ColorCalculatorDispatch, KindsAndKeys)
-{
+TEST_F(ColorCalculatorDispatch, KindsAndKeys) {
     EXPECT_EQ(sample(11001), 10.0);
     EXPECT_EQ(target(11001), 5.0);
     EXPECT_EQ(sample(-11001), 5.0);
@@ -76,8 +71,7 @@ TEST_F(ColorCalculatorDispatch, KindsAndKeys)
     EXPECT_EQ(sample(11001, 1), FLT_MAX);  // a key without a record
 }
 
-TEST_F(ColorCalculatorDispatch, ItemsThatNeedAnIlluminantNeedTheSlotInUse)
-{
+TEST_F(ColorCalculatorDispatch, ItemsThatNeedAnIlluminantNeedTheSlotInUse) {
     engine->setObserverAndIlluminant(2, {4, 3});
     sampleXYZ(0, 3, 30.0, 20.0, 30.0);  // taken: no illuminant named
     targetXYZ(0, 3, 25.0, 20.0, 30.0);
@@ -89,8 +83,7 @@ TEST_F(ColorCalculatorDispatch, ItemsThatNeedAnIlluminantNeedTheSlotInUse)
     EXPECT_NEAR(sample(-36010), 250.0 * std::hypot(du, dv), 1e-12);
 }
 
-TEST_F(ColorCalculatorDispatch, OneNanometreValuesOfTheRecord)
-{
+TEST_F(ColorCalculatorDispatch, OneNanometreValuesOfTheRecord) {
     std::vector<double> spectrum(401);
     for (int i = 0; i < 401; ++i)
         spectrum[i] = 380.0 + i;
@@ -103,10 +96,9 @@ TEST_F(ColorCalculatorDispatch, OneNanometreValuesOfTheRecord)
         double expected;
     };
     const Case cases[] = {
-        {kSample, 380, 380.0}, {kSample, 550, 550.0}, {kSample, 780, 780.0},
-        {kSample, 600, FLT_MAX},  // not a number
-        {kSample, 379, FLT_MAX}, {kSample, 781, FLT_MAX},
-        {kTarget, 550, FLT_MAX},  // a 10-nm record has no 1-nm values
+        {kSample, 380, 380.0},   {kSample, 550, 550.0},   {kSample, 780, 780.0},
+        {kSample, 600, FLT_MAX},                                                    // not a number
+        {kSample, 379, FLT_MAX}, {kSample, 781, FLT_MAX}, {kTarget, 550, FLT_MAX},  // a 10-nm record has no 1-nm values
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -115,8 +107,7 @@ TEST_F(ColorCalculatorDispatch, OneNanometreValuesOfTheRecord)
     EXPECT_EQ(sample(550, 0), FLT_MAX);  // key 0 holds given values only
 }
 
-TEST_F(ColorCalculatorDispatch, ARequestMixingTheThreeSlots)
-{
+TEST_F(ColorCalculatorDispatch, ARequestMixingTheThreeSlots) {
     // Asked in an order that jumps between slots, sides and groups, every code answers from its own slot.
     struct Case {
         int kind;
@@ -124,11 +115,21 @@ TEST_F(ColorCalculatorDispatch, ARequestMixingTheThreeSlots)
         double expected;
     };
     const Case cases[] = {
-        {kSample, 31001, 30.0}, {kSample, -11001, 5.0}, {kTarget, 21001, 15.0}, {kSample, 11001, 10.0},
-        {kSample, -31001, 5.0}, {kTarget, 31001, 25.0}, {kSample, 21001, 20.0}, {kSample, -21001, 5.0},
-        {kTarget, 11001, 5.0},  {kSample, -21002, 0.0}, {kTarget, -31001, FLT_MAX},
+        {kSample, 31001, 30.0},
+        {kSample, -11001, 5.0},
+        {kTarget, 21001, 15.0},
+        {kSample, 11001, 10.0},
+        {kSample, -31001, 5.0},
+        {kTarget, 31001, 25.0},
+        {kSample, 21001, 20.0},
+        {kSample, -21001, 5.0},
+        {kTarget, 11001, 5.0},
+        {kSample, -21002, 0.0},
+        {kTarget, -31001, FLT_MAX},
         // x of X / (X + 50): slot 3 sample 30 / 80, slot 1 target 5 / 55.
-        {kSample, 31302, 30.0 / 80.0}, {kTarget, 11302, 5.0 / 55.0}, {kSample, -21302, 20.0 / 70.0 - 15.0 / 65.0},
+        {kSample, 31302, 30.0 / 80.0},
+        {kTarget, 11302, 5.0 / 55.0},
+        {kSample, -21302, 20.0 / 70.0 - 15.0 / 65.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

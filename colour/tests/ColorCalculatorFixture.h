@@ -18,37 +18,31 @@ protected:
     static constexpr int kObjectColourBank = 1;  // a measurement kind of reflecting samples
     static constexpr int kLightSourceBank = 2;   // a measurement kind of light sources
 
-    void SetUp() override
-    {
+    void SetUp() override {
         TempHomeTest::SetUp();
         engine = std::make_unique<ColorCalculator>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         TempHomeTest::TearDown();
     }
 
     // Light sources with the given white (the colour spaces of every slot use it).
-    void lightSources(const double white[3])
-    {
+    void lightSources(const double white[3]) {
         engine->updateColorSpaceList(kLightSourceBank, 2);
         engine->setUserWhitePoint(white);
     }
     void objectColours() { engine->updateColorSpaceList(kObjectColourBank, 2); }
 
-    void sampleXYZ(int key, int slot, double X, double Y, double Z)
-    {
+    void sampleXYZ(int key, int slot, double X, double Y, double Z) {
         engine->addSampleData(key, slot, 0, 0, 0, std::vector<double>{X, Y, Z});
     }
-    void targetXYZ(int key, int slot, double X, double Y, double Z)
-    {
+    void targetXYZ(int key, int slot, double X, double Y, double Z) {
         engine->addTargetData(key, slot, 0, 0, 0, std::vector<double>{X, Y, Z});
     }
 
     // A value the engine must give (the code names a colour item).
-    double value(int kind, int key, int code)
-    {
+    double value(int kind, int key, int code) {
         const std::optional<double> result = engine->evaluateItem(kind, key, code);
         EXPECT_TRUE(result.has_value()) << code;
         return result.value_or(FLT_MIN);
@@ -60,7 +54,4 @@ protected:
 };
 
 // A flat 10-nm reflectance of percent from 360 to 780 nm.
-inline std::vector<double> flat10nm(double percent)
-{
-    return std::vector<double>(43, percent);
-}
+inline std::vector<double> flat10nm(double percent) { return std::vector<double>(43, percent); }

@@ -19,36 +19,28 @@ constexpr double kWhiteC10[3] = {97.285, 100.0, 116.145};
 
 class ColorCalculatorIndexItems : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         objectColours();
     }
-    void flatSample(int key, double percent, int attribute = 0)
-    {
+    void flatSample(int key, double percent, int attribute = 0) {
         engine->addSampleData(key, 1, 10, 360, 780, attribute, flat10nm(percent));
     }
-    void flatTarget(int key, double percent, int attribute = 0)
-    {
+    void flatTarget(int key, double percent, int attribute = 0) {
         engine->addTargetData(key, 1, 10, 360, 780, attribute, flat10nm(percent));
     }
     // The X, Y, Z of slot's white scaled to Y = lightness factor x 100 (a grey).
-    std::vector<double> grey(int slot, double factor)
-    {
+    std::vector<double> grey(int slot, double factor) {
         const double* white = engine->slotWhitePoint(slot);
         return {white[0] * factor, white[1] * factor, white[2] * factor};
     }
 };
 
-double taube(const double white[3], double percent)
-{
-    return 3.3834 * white[2] * percent / 100.0 - 3.0 * percent;
-}
+double taube(const double white[3], double percent) { return 3.3834 * white[2] * percent / 100.0 - 3.0 * percent; }
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorIndexItems, AnIndexRefusingTheObserverIntegratesUnderItsOwnConditions)
-{
+TEST_F(ColorCalculatorIndexItems, AnIndexRefusingTheObserverIntegratesUnderItsOwnConditions) {
     // Taube whiteness takes only 2 degrees: with a 10-degree slot under C it integrates C / 2 degrees.
     engine->setObserverAndIlluminant(10, {kC});
     flatSample(0, 50.0);
@@ -67,8 +59,7 @@ TEST_F(ColorCalculatorIndexItems, AnIndexRefusingTheObserverIntegratesUnderItsOw
     EXPECT_EQ(sample(12204), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorIndexItems, OneColourIndicesFromTheFittingSlot)
-{
+TEST_F(ColorCalculatorIndexItems, OneColourIndicesFromTheFittingSlot) {
     // Each slot is given its own X, Y, Z; every index reads the slot of its illuminant.
     engine->setObserverAndIlluminant(2, {kD65, kA, kC});
     const double S[3][3] = {{80.0, 85.0, 95.0}, {90.0, 85.0, 30.0}, {82.0, 85.0, 100.0}};  // D65, A, C
@@ -107,11 +98,10 @@ TEST_F(ColorCalculatorIndexItems, OneColourIndicesFromTheFittingSlot)
     EXPECT_EQ(sample(32202), sample(12202));
 }
 
-TEST_F(ColorCalculatorIndexItems, GanzParametersBelongToTheirSide)
-{
+TEST_F(ColorCalculatorIndexItems, GanzParametersBelongToTheirSide) {
     engine->setObserverAndIlluminant(10, {kD65});
-    engine->addSampleData(0, 1, 0, 0, 0, {30.0, 40.0, 50.0});  // x 0.25, y 1/3
-    engine->addTargetData(0, 1, 0, 0, 0, {20.0, 20.0, 60.0});  // x 0.2, y 0.2
+    engine->addSampleData(0, 1, 0, 0, 0, {30.0, 40.0, 50.0});         // x 0.25, y 1/3
+    engine->addTargetData(0, 1, 0, 0, 0, {20.0, 20.0, 60.0});         // x 0.2, y 0.2
     const double whiteness[7] = {1.0, 0.0, 0.0, 5.0, 0.0, 0.0, 0.0};  // W = Y + 5
     const double tint[7] = {0.0, 0.0, 0.0, 0.0, 10.0, 0.0, 1.0};      // T = 10 x + 1
     engine->setGanzParameters(whiteness, tint, true);
@@ -133,14 +123,13 @@ TEST_F(ColorCalculatorIndexItems, GanzParametersBelongToTheirSide)
     EXPECT_NEAR(sample(12210), 45.0, 1e-12);
 }
 
-TEST_F(ColorCalculatorIndexItems, MunsellValuesOfGreys)
-{
+TEST_F(ColorCalculatorIndexItems, MunsellValuesOfGreys) {
     // L* 50 is Munsell value 4 + 879/1037 (the renotation lightness of values 4 and 5 is 41.21 and
     // 51.58); L* 61.67 is value 6 exactly. Greys have hue and chroma 0.
     const double vSample = 4.0 + 879.0 / 1037.0;
     engine->setObserverAndIlluminant(2, {kD65, kC});
-    const double yAtL50 = std::pow(66.0 / 116.0, 3.0);       // Y / Yn of L* 50
-    const double yAtL6167 = std::pow(77.67 / 116.0, 3.0);    // Y / Yn of L* 61.67
+    const double yAtL50 = std::pow(66.0 / 116.0, 3.0);     // Y / Yn of L* 50
+    const double yAtL6167 = std::pow(77.67 / 116.0, 3.0);  // Y / Yn of L* 61.67
     engine->addSampleData(0, 2, 0, 0, 0, grey(2, yAtL50));
     engine->addTargetData(0, 2, 0, 0, 0, grey(2, yAtL6167));
     struct Case {
@@ -179,8 +168,7 @@ TEST_F(ColorCalculatorIndexItems, MunsellValuesOfGreys)
     EXPECT_NEAR(sample(11703), 0.0, 0.05);
 }
 
-TEST_F(ColorCalculatorIndexItems, TwoColourGrades)
-{
+TEST_F(ColorCalculatorIndexItems, TwoColourGrades) {
     engine->setObserverAndIlluminant(2, {kC});
     const std::vector<double> same = grey(1, 0.2);
     engine->addSampleData(0, 1, 0, 0, 0, same);
@@ -199,8 +187,7 @@ TEST_F(ColorCalculatorIndexItems, TwoColourGrades)
     EXPECT_NEAR(sample(-14231), 4.54, 1e-9);
 }
 
-TEST_F(ColorCalculatorIndexItems, LuminousRatioOfATransmissionPair)
-{
+TEST_F(ColorCalculatorIndexItems, LuminousRatioOfATransmissionPair) {
     engine->setObserverAndIlluminant(2, {kC, kA});
     flatSample(0, 50.0, 401);
     flatSample(1, 40.0, 402);
@@ -223,8 +210,7 @@ TEST_F(ColorCalculatorIndexItems, LuminousRatioOfATransmissionPair)
     EXPECT_EQ(sample(12901), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorIndexItems, Haze)
-{
+TEST_F(ColorCalculatorIndexItems, Haze) {
     engine->setObserverAndIlluminant(2, {kC});
     flatSample(0, 50.0);
     flatSample(1, 40.0);
@@ -235,15 +221,15 @@ TEST_F(ColorCalculatorIndexItems, Haze)
     engine->setHazeConstant(full.data(), half.data(), 31);
     EXPECT_NEAR(engine->hazeConstant(0), 0.5, 1e-12);
     EXPECT_NEAR(engine->hazeConstant(1), 0.5, 1e-12);
-    EXPECT_NEAR(sample(12911), 30.0, 1e-9);    // 100 x (40 / 50 - 0.5)
+    EXPECT_NEAR(sample(12911), 30.0, 1e-9);  // 100 x (40 / 50 - 0.5)
     EXPECT_NEAR(sample(22912), 30.0, 1e-9);
     EXPECT_NEAR(sample(12911, 1), 30.0, 1e-9);  // the same for every key
     EXPECT_EQ(sample(-12911), FLT_MAX);
-    EXPECT_EQ(target(12911), FLT_MAX);          // the targets hold no pair
+    EXPECT_EQ(target(12911), FLT_MAX);  // the targets hold no pair
 
     flatSample(2, 30.0);
-    EXPECT_EQ(sample(12911), FLT_MAX);          // three records are no pair
-    engine->clearSampleData();                  // and a clear forgets the constants
+    EXPECT_EQ(sample(12911), FLT_MAX);  // three records are no pair
+    engine->clearSampleData();          // and a clear forgets the constants
     flatSample(0, 50.0);
     flatSample(1, 40.0);
     EXPECT_EQ(sample(12911), FLT_MAX);
@@ -257,8 +243,7 @@ TEST_F(ColorCalculatorIndexItems, Haze)
     EXPECT_NEAR(engine->hazeConstant(1), 0.25, 1e-12);
 }
 
-TEST_F(ColorCalculatorIndexItems, SpectralIndicesAndGross)
-{
+TEST_F(ColorCalculatorIndexItems, SpectralIndicesAndGross) {
     engine->setObserverAndIlluminant(2, {kC});
     flatSample(0, 100.0, 101);
     flatSample(1, 90.0);

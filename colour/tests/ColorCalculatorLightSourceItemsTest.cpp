@@ -18,36 +18,27 @@ constexpr int kD65 = 4;
 constexpr int kF2 = 5;
 constexpr int kThreeBanks = 5;  // a measurement kind of light sources with red, green and blue banks
 
-std::vector<double> toVector(const lightsource_test::Spectrum& s)
-{
-    return std::vector<double>(s.begin(), s.end());
-}
+std::vector<double> toVector(const lightsource_test::Spectrum& s) { return std::vector<double>(s.begin(), s.end()); }
 
 // X, Y, Z of a chromaticity x, y at luminance Y.
-std::vector<double> fromYxy(double Y, double x, double y)
-{
-    return {x / y * Y, Y, (1.0 - x - y) / y * Y};
-}
+std::vector<double> fromYxy(double Y, double x, double y) { return {x / y * Y, Y, (1.0 - x - y) / y * Y}; }
 
 class ColorCalculatorLightSourceItems : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         const double white[3] = {100.0, 100.0, 100.0};
         lightSources(white);
         engine->setObserverAndIlluminant(2, {kD65, kA});
     }
-    void sampleSpectrum(int key, const lightsource_test::Spectrum& s)
-    {
+    void sampleSpectrum(int key, const lightsource_test::Spectrum& s) {
         engine->addSampleData(key, 3, 1, 380, 780, 0, toVector(s));
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorLightSourceItems, ColourTemperatureAndRadiometry)
-{
+TEST_F(ColorCalculatorLightSourceItems, ColourTemperatureAndRadiometry) {
     const auto a = builtIn(kA);
     sampleSpectrum(0, a);
     // Illuminant A: 2856 K on the Planckian locus (CIE 15); its scotopic to photopic ratio is 1.41.
@@ -67,8 +58,7 @@ TEST_F(ColorCalculatorLightSourceItems, ColourTemperatureAndRadiometry)
     EXPECT_EQ(sample(12180), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorLightSourceItems, ColourRendering)
-{
+TEST_F(ColorCalculatorLightSourceItems, ColourRendering) {
     // A Planckian radiator is its own reference (CIE 13.3): every index is 100. F2 has Ra 64 (CIE 15).
     sampleSpectrum(0, planckian(3000.0));
     sampleSpectrum(1, builtIn(kF2));
@@ -86,19 +76,17 @@ TEST_F(ColorCalculatorLightSourceItems, ColourRendering)
     EXPECT_EQ(sample(13900), FLT_MAX);  // no spectrum to render with
 }
 
-TEST_F(ColorCalculatorLightSourceItems, VisibleMetamerismNeedsTheSampleSpectra)
-{
+TEST_F(ColorCalculatorLightSourceItems, VisibleMetamerismNeedsTheSampleSpectra) {
     // The CIE 51.2 samples are not installed beside the test program: no index and no grade.
     sampleSpectrum(0, builtIn(kD65));
     EXPECT_EQ(sample(13930), FLT_MAX);
     EXPECT_EQ(sample(13943), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorLightSourceItems, PeakWavelength)
-{
+TEST_F(ColorCalculatorLightSourceItems, PeakWavelength) {
     struct Case {
         const char* shape;
-        int from;       // the plateau or spike, nm
+        int from;  // the plateau or spike, nm
         int to;
         double height;
         double expected;
@@ -125,8 +113,7 @@ TEST_F(ColorCalculatorLightSourceItems, PeakWavelength)
     EXPECT_EQ(sample(13071), FLT_MAX);  // a 10-nm record has no 1-nm values
 }
 
-TEST_F(ColorCalculatorLightSourceItems, ContrastAndGamut)
-{
+TEST_F(ColorCalculatorLightSourceItems, ContrastAndGamut) {
     engine->updateColorSpaceList(kThreeBanks, 3);
     // White and black: contrast is the ratio of the luminances.
     engine->addSampleData(0, 1, 0, 0, 501, fromYxy(200.0, 0.31, 0.33));
@@ -160,8 +147,7 @@ TEST_F(ColorCalculatorLightSourceItems, ContrastAndGamut)
     EXPECT_EQ(sample(12156), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorLightSourceItems, DominantWavelengthAgainstEqualEnergy)
-{
+TEST_F(ColorCalculatorLightSourceItems, DominantWavelengthAgainstEqualEnergy) {
     // Light sources are seen from the equal-energy white: x 0.5, y 0.4 lies toward 589.35 nm at 70.1 %
     // purity; x 0.35, y 0.2 is complementary to 547.82 nm at 55.4 %.
     engine->addSampleData(0, 1, 0, 0, 0, fromYxy(50.0, 0.5, 0.4));

@@ -13,8 +13,7 @@ namespace {
 
 class ColorCalculatorRecords : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         objectColours();
         engine->setObserverAndIlluminant(2, {4, 3, 2});  // D65, D50, C
@@ -22,10 +21,9 @@ protected:
     const tintoric::RecordList& samples() const { return engine->recordList(Side::Sample); }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorRecords, PerfectWhiteGivesTheRowSumsOfTheWeighting)
-{
+TEST_F(ColorCalculatorRecords, PerfectWhiteGivesTheRowSumsOfTheWeighting) {
     // The ASTM E308 D65 / 2 degree 10-nm weights sum to 95.049, 99.999, 108.882 (not the stored white
     // point 95.047, 100, 108.883). A spectrum from 400 to 700 nm is extended flat to the whole grid, so
     // 100 % over 400 .. 700 nm is the same record.
@@ -42,8 +40,7 @@ TEST_F(ColorCalculatorRecords, PerfectWhiteGivesTheRowSumsOfTheWeighting)
     }
 }
 
-TEST_F(ColorCalculatorRecords, AValueOfFltMaxMakesTheRecordInvalid)
-{
+TEST_F(ColorCalculatorRecords, AValueOfFltMaxMakesTheRecordInvalid) {
     struct Case {
         const char* name;
         int type;
@@ -72,8 +69,7 @@ TEST_F(ColorCalculatorRecords, AValueOfFltMaxMakesTheRecordInvalid)
     }
 }
 
-TEST_F(ColorCalculatorRecords, AValidSpectrumIsCountedAndTyped)
-{
+TEST_F(ColorCalculatorRecords, AValidSpectrumIsCountedAndTyped) {
     engine->addSampleData(0, 1, 10, 360, 780, 101, flat10nm(50.0));
     engine->addSampleData(1, 3, 1, 380, 780, 102, std::vector<double>(401, 2.0));
     EXPECT_EQ(samples().count, 2);
@@ -89,8 +85,7 @@ TEST_F(ColorCalculatorRecords, AValidSpectrumIsCountedAndTyped)
         EXPECT_TRUE(samples().hasDataFor(slot)) << slot;
 }
 
-TEST_F(ColorCalculatorRecords, ASpectrumOfAnotherTypeClearsTheList)
-{
+TEST_F(ColorCalculatorRecords, ASpectrumOfAnotherTypeClearsTheList) {
     engine->addSampleData(0, 1, 10, 360, 780, 0, flat10nm(50.0));
     ASSERT_NEAR(sample(11002), 50.0, 0.01);
     for (int type : {0, 2, 4}) {
@@ -103,8 +98,7 @@ TEST_F(ColorCalculatorRecords, ASpectrumOfAnotherTypeClearsTheList)
     }
 }
 
-TEST_F(ColorCalculatorRecords, GivenTristimulusValuesAreTakenOnlyUnderTheirConditions)
-{
+TEST_F(ColorCalculatorRecords, GivenTristimulusValuesAreTakenOnlyUnderTheirConditions) {
     // Engine observer 2; slot 1 holds D65 (4).
     struct Case {
         int observer;
@@ -112,11 +106,10 @@ TEST_F(ColorCalculatorRecords, GivenTristimulusValuesAreTakenOnlyUnderTheirCondi
         bool taken;
     };
     const Case cases[] = {
-        {0, 0, true},   // no conditions named
-        {2, 4, true},   // the slot's own conditions
-        {2, 0, true},
-        {10, 0, false}, // another observer
-        {0, 3, false},  // another illuminant
+        {0, 0, true},                   // no conditions named
+        {2, 4, true},                   // the slot's own conditions
+        {2, 0, true},  {10, 0, false},  // another observer
+        {0, 3, false},                  // another illuminant
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.observer << "/" << c.illuminant);
@@ -128,12 +121,11 @@ TEST_F(ColorCalculatorRecords, GivenTristimulusValuesAreTakenOnlyUnderTheirCondi
     }
 }
 
-TEST_F(ColorCalculatorRecords, UnusableTristimulusValuesLeaveTheSlotWithoutAValue)
-{
+TEST_F(ColorCalculatorRecords, UnusableTristimulusValuesLeaveTheSlotWithoutAValue) {
     const std::vector<std::vector<double>> unusable = {
-        {20.0, 30.0},                     // too few values
-        {20.0, FLT_MAX, 40.0},            // a missing value
-        {20.0, std::nan(""), 40.0},       // not a number
+        {20.0, 30.0},                // too few values
+        {20.0, FLT_MAX, 40.0},       // a missing value
+        {20.0, std::nan(""), 40.0},  // not a number
     };
     for (const auto& XYZ : unusable) {
         SCOPED_TRACE(XYZ.size());
@@ -145,8 +137,7 @@ TEST_F(ColorCalculatorRecords, UnusableTristimulusValuesLeaveTheSlotWithoutAValu
     }
 }
 
-TEST_F(ColorCalculatorRecords, KeysAndSlotsOutsideTheirRangesAreIgnored)
-{
+TEST_F(ColorCalculatorRecords, KeysAndSlotsOutsideTheirRangesAreIgnored) {
     engine->addSampleData(5, 1, 10, 360, 780, 0, flat10nm(50.0));
     engine->addSampleData(-1, 1, 10, 360, 780, 0, flat10nm(50.0));
     for (int slot : {0, 4, -1})
@@ -155,8 +146,7 @@ TEST_F(ColorCalculatorRecords, KeysAndSlotsOutsideTheirRangesAreIgnored)
     EXPECT_EQ(samples().size(), 0);
 }
 
-TEST_F(ColorCalculatorRecords, ClearingOneListLeavesTheOther)
-{
+TEST_F(ColorCalculatorRecords, ClearingOneListLeavesTheOther) {
     sampleXYZ(0, 1, 20.0, 30.0, 40.0);
     targetXYZ(0, 1, 21.0, 31.0, 41.0);
     ASSERT_EQ(sample(-11002), -1.0);

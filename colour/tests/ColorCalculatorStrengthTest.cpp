@@ -11,33 +11,26 @@ constexpr int kC = 2;
 constexpr int kD65 = 4;
 
 // Kubelka-Munk K/S = (1 - R)^2 / 2R (hand values: R 0.2 gives 1.6, R 0.4 gives 0.45).
-double ks(double R)
-{
-    return (1.0 - R) * (1.0 - R) / (2.0 * R);
-}
+double ks(double R) { return (1.0 - R) * (1.0 - R) / (2.0 * R); }
 
 class ColorCalculatorStrength : public ColorCalculatorFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ColorCalculatorFixture::SetUp();
         objectColours();
         engine->setObserverAndIlluminant(2, {kC, kD65});
     }
-    void sample10nm(int key, const std::vector<double>& percent)
-    {
+    void sample10nm(int key, const std::vector<double>& percent) {
         engine->addSampleData(key, 1, 10, 360, 780, 0, percent);
     }
-    void target10nm(int key, const std::vector<double>& percent)
-    {
+    void target10nm(int key, const std::vector<double>& percent) {
         engine->addTargetData(key, 1, 10, 360, 780, 0, percent);
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ColorCalculatorStrength, StrengthOfFlatSpectra)
-{
+TEST_F(ColorCalculatorStrength, StrengthOfFlatSpectra) {
     sample10nm(0, flat10nm(20.0));
     target10nm(0, flat10nm(40.0));
     const double strength = 100.0 * ks(0.2) / ks(0.4);  // 355.5...
@@ -47,19 +40,27 @@ TEST_F(ColorCalculatorStrength, StrengthOfFlatSpectra)
         double tolerance;
     };
     const Case cases[] = {
-        {-14000, strength, 1e-9},   // at 400 nm
-        {-14030, strength, 1e-9},   // at 700 nm
-        {-34015, strength, 1e-9},   // any slot: the strength items live in slot 1
-        {-14103, strength, 1e-9},   // at the target's minimum
-        {-14104, strength, 1e-9},   // apparent, 420 .. 680 nm
+        {-14000, strength, 1e-9},  // at 400 nm
+        {-14030, strength, 1e-9},  // at 700 nm
+        {-34015, strength, 1e-9},  // any slot: the strength items live in slot 1
+        {-14103, strength, 1e-9},  // at the target's minimum
+        {-14104, strength, 1e-9},  // apparent, 420 .. 680 nm
         // Corrected to the target's strength the sample is the target: nothing is left over.
         {-14101, 0.0, 1e-6},
         {-14102, 0.0, 1e-6},
         // Tristimulus values of flat spectra scale with the reflectance; pseudo values with K/S.
-        {-14121, 50.0, 1e-9}, {-14122, 50.0, 1e-9}, {-14123, 50.0, 1e-9}, {-24124, 50.0, 1e-9},
-        {-14221, strength, 1e-6}, {-14222, strength, 1e-6}, {-24223, strength, 1e-6}, {-14224, strength, 1e-6},
+        {-14121, 50.0, 1e-9},
+        {-14122, 50.0, 1e-9},
+        {-14123, 50.0, 1e-9},
+        {-24124, 50.0, 1e-9},
+        {-14221, strength, 1e-6},
+        {-14222, strength, 1e-6},
+        {-24223, strength, 1e-6},
+        {-14224, strength, 1e-6},
         // K/S and absorbance (-log10 R) at 360 + 10 n nm.
-        {10800, ks(0.2), 1e-12}, {842, ks(0.2), 1e-12}, {30900, -std::log10(0.2), 1e-12},
+        {10800, ks(0.2), 1e-12},
+        {842, ks(0.2), 1e-12},
+        {30900, -std::log10(0.2), 1e-12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -70,8 +71,7 @@ TEST_F(ColorCalculatorStrength, StrengthOfFlatSpectra)
         EXPECT_EQ(target(code), FLT_MAX) << code;  // strength is the sample's
 }
 
-TEST_F(ColorCalculatorStrength, ResidualDifferenceOfAnUncorrectableShape)
-{
+TEST_F(ColorCalculatorStrength, ResidualDifferenceOfAnUncorrectableShape) {
     // A sample twice as strong at every wavelength but with a different shape keeps a difference.
     std::vector<double> sample(43, 30.0);
     std::vector<double> target(43, 50.0);
@@ -84,8 +84,7 @@ TEST_F(ColorCalculatorStrength, ResidualDifferenceOfAnUncorrectableShape)
     EXPECT_NE(this->sample(-14101), this->sample(-14102));
 }
 
-TEST_F(ColorCalculatorStrength, TheWalkStopsAtTheFirstFailingKey)
-{
+TEST_F(ColorCalculatorStrength, TheWalkStopsAtTheFirstFailingKey) {
     // Key 0 fails (a target reflectance of 0 has no K/S): key 1 has no value either, whatever it held.
     std::vector<double> dark = flat10nm(40.0);
     dark[4] = 0.0;  // 400 nm
@@ -105,16 +104,15 @@ TEST_F(ColorCalculatorStrength, TheWalkStopsAtTheFirstFailingKey)
     EXPECT_EQ(sample(-14000, 1), FLT_MAX);
 }
 
-TEST_F(ColorCalculatorStrength, ItemsWithoutSpectraOrWavelengths)
-{
+TEST_F(ColorCalculatorStrength, ItemsWithoutSpectraOrWavelengths) {
     std::vector<double> withZero = flat10nm(20.0);
     withZero[0] = 0.0;
     sample10nm(0, withZero);
-    EXPECT_EQ(sample(10800), FLT_MAX);     // R 0 has no K/S
-    EXPECT_EQ(sample(10900), FLT_MAX);     // nor an absorbance
-    EXPECT_EQ(sample(-14000), FLT_MAX);    // no target
-    EXPECT_EQ(sample(10843), FLT_MAX);     // 790 nm is beyond the grid
-    EXPECT_EQ(sample(-14031), FLT_MAX);    // 710 nm is beyond the strength range
+    EXPECT_EQ(sample(10800), FLT_MAX);   // R 0 has no K/S
+    EXPECT_EQ(sample(10900), FLT_MAX);   // nor an absorbance
+    EXPECT_EQ(sample(-14000), FLT_MAX);  // no target
+    EXPECT_EQ(sample(10843), FLT_MAX);   // 790 nm is beyond the grid
+    EXPECT_EQ(sample(-14031), FLT_MAX);  // 710 nm is beyond the strength range
 
     // Given tristimulus values carry no spectrum.
     engine->clearSampleData();

@@ -24,10 +24,9 @@ constexpr int kSpectrum = IndexCalculator::INPUT_SPECTRUM;
 const double kXYZSample[3] = {80.0, 85.0, 100.0};
 const double kYxySample[3] = {85.0, 0.3018867924528302, 0.32075471698113206};
 
-} // namespace
+}  // namespace
 
-TEST(IndicesCalculator, ConditionsOfEachIndex)
-{
+TEST(IndicesCalculator, ConditionsOfEachIndex) {
     struct Case {
         int code;
         int observer;
@@ -35,16 +34,16 @@ TEST(IndicesCalculator, ConditionsOfEachIndex)
         int inputGroup;
     };
     const Case cases[] = {
-        {2201, 10, 4, kYxy}, {2601, 10, 4, kYxy}, {2202, 2, 2, kXYZ}, {2203, 2, 2, kHunter},
-        {2204, 2, 2, kXYZ}, {2205, 2, 2, kHunter}, {2206, 10, 4, kXYZ}, {2207, 10, 2, kYxy},
-        {2208, 10, 3, kYxy}, {2209, 10, 4, kYxy}, {2607, 10, 2, kYxy}, {2609, 10, 4, kYxy},
-        {2210, 10, 4, kYxy}, {2610, 10, 4, kYxy}, {2301, 10, 2, kXYZ}, {2302, 2, 2, kXYZ},
-        {2303, 2, 2, kXYZ}, {2304, 2, 4, kXYZ}, {2305, 2, 2, kXYZ}, {2306, 2, 4, kXYZ},
-        {2400, 2, 2, kXYZ}, {2460, 2, 2, kMunsell}, {2701, 10, 4, kLCh}, {2801, 0, 0, kSpectrum},
-        {2802, 0, 0, kSpectrum}, {2901, 2, 2, kXYZ}, {2902, 2, 1, kXYZ}, {2911, 2, 1, kXYZ},
-        {2912, 2, 2, kXYZ}, {3001, 2, 2, kXYZ}, {3002, 2, 4, kXYZ}, {3003, 2, 1, kXYZ},
-        {3013, 2, 1, kXYZ}, {3022, 2, 4, kXYZ}, {3031, 0, 0, kSpectrum}, {3043, 0, 0, kSpectrum},
-        {-4231, 2, 2, kLab}, {-4232, 10, 4, kLab}, {-4241, 2, 2, kLCh}, {-4242, 2, 4, kLCh},
+        {2201, 10, 4, kYxy},     {2601, 10, 4, kYxy},    {2202, 2, 2, kXYZ},      {2203, 2, 2, kHunter},
+        {2204, 2, 2, kXYZ},      {2205, 2, 2, kHunter},  {2206, 10, 4, kXYZ},     {2207, 10, 2, kYxy},
+        {2208, 10, 3, kYxy},     {2209, 10, 4, kYxy},    {2607, 10, 2, kYxy},     {2609, 10, 4, kYxy},
+        {2210, 10, 4, kYxy},     {2610, 10, 4, kYxy},    {2301, 10, 2, kXYZ},     {2302, 2, 2, kXYZ},
+        {2303, 2, 2, kXYZ},      {2304, 2, 4, kXYZ},     {2305, 2, 2, kXYZ},      {2306, 2, 4, kXYZ},
+        {2400, 2, 2, kXYZ},      {2460, 2, 2, kMunsell}, {2701, 10, 4, kLCh},     {2801, 0, 0, kSpectrum},
+        {2802, 0, 0, kSpectrum}, {2901, 2, 2, kXYZ},     {2902, 2, 1, kXYZ},      {2911, 2, 1, kXYZ},
+        {2912, 2, 2, kXYZ},      {3001, 2, 2, kXYZ},     {3002, 2, 4, kXYZ},      {3003, 2, 1, kXYZ},
+        {3013, 2, 1, kXYZ},      {3022, 2, 4, kXYZ},     {3031, 0, 0, kSpectrum}, {3043, 0, 0, kSpectrum},
+        {-4231, 2, 2, kLab},     {-4232, 10, 4, kLab},   {-4241, 2, 2, kLCh},     {-4242, 2, 4, kLCh},
     };
     CalculateRoutine routine;
     for (const auto& c : cases) {
@@ -60,8 +59,7 @@ TEST(IndicesCalculator, ConditionsOfEachIndex)
         EXPECT_EQ(IndexCalculator::create(&routine, code), nullptr) << code;
 }
 
-TEST(IndicesCalculator, ObserverOffersAcceptedAndKept)
-{
+TEST(IndicesCalculator, ObserverOffersAcceptedAndKept) {
     // Each case offers the observers in turn: whether each is accepted, and the observer held after.
     struct Offer {
         int observer;
@@ -81,10 +79,10 @@ TEST(IndicesCalculator, ObserverOffersAcceptedAndKept)
         {2306, {{{10, true, 10}, {2, true, 2}}}},    // under D65: any, kept
         {2210, {{{2, false, 10}, {10, true, 10}}}},  // Ganz: 10 only
         {2701, {{{2, false, 10}, {10, true, 10}}}},
-        {2801, {{{10, true, 0}, {2, true, 0}}}},     // the spectrum needs no observer
-        {3001, {{{10, false, 2}, {2, true, 2}}}},    // filter values under C: 2 only
-        {3002, {{{10, true, 10}, {2, true, 2}}}},    // under D65: any, kept
-        {3031, {{{2, false, 0}, {10, false, 0}}}},   // densities: never
+        {2801, {{{10, true, 0}, {2, true, 0}}}},    // the spectrum needs no observer
+        {3001, {{{10, false, 2}, {2, true, 2}}}},   // filter values under C: 2 only
+        {3002, {{{10, true, 10}, {2, true, 2}}}},   // under D65: any, kept
+        {3031, {{{2, false, 0}, {10, false, 0}}}},  // densities: never
         {-4231, {{{10, false, 2}, {2, true, 2}}}},
         {-4232, {{{2, false, 10}, {10, true, 10}}}},
         {-4241, {{{10, true, 10}, {2, true, 2}}}},
@@ -102,8 +100,7 @@ TEST(IndicesCalculator, ObserverOffersAcceptedAndKept)
     }
 }
 
-TEST(IndicesCalculator, ValuesFollowTheKeptObserver)
-{
+TEST(IndicesCalculator, ValuesFollowTheKeptObserver) {
     CalculateRoutine routine;
     const auto whiteness = IndexCalculator::create(&routine, 2201);
     double out = 0.0;
@@ -125,8 +122,7 @@ TEST(IndicesCalculator, ValuesFollowTheKeptObserver)
     EXPECT_NEAR(out, 113.40001106262207, 1e-9);
 }
 
-TEST(IndicesCalculator, OneFormulaPerItem)
-{
+TEST(IndicesCalculator, OneFormulaPerItem) {
     // Expected values from Python (filter values: (X - b Z / d) / c and Z / d with the 2-degree D65
     // coefficients d 1.089, c 0.770, b 0.180).
     CalculateRoutine routine;
@@ -165,15 +161,16 @@ TEST(IndicesCalculator, OneFormulaPerItem)
     }
 }
 
-TEST(IndicesCalculator, DensityChannelsOfASpectrum)
-{
+TEST(IndicesCalculator, DensityChannelsOfASpectrum) {
     CalculateRoutine routine;
     std::array<double, 43> spectrum;
     for (int n = 0; n < 43; ++n)
         spectrum[n] = 20000.0 + 1500.0 * n;
     // Python, status A blue, green, red and status T red of this ramp (see IndicesSpectralTest).
     const std::pair<int, double> cases[] = {
-        {3031, 0.48643300723981725}, {3032, 0.33455371474179113}, {3033, 0.22036439248481468},
+        {3031, 0.48643300723981725},
+        {3032, 0.33455371474179113},
+        {3033, 0.22036439248481468},
         {3043, 0.24005234127026145},
     };
     for (const auto& [code, expected] : cases) {
@@ -187,8 +184,7 @@ TEST(IndicesCalculator, DensityChannelsOfASpectrum)
     EXPECT_FALSE(IndexCalculator::create(&routine, 3031)->calculate(spectrum.data(), &out));
 }
 
-TEST(IndicesCalculator, GanzNeedsTheParametersOfTheSide)
-{
+TEST(IndicesCalculator, GanzNeedsTheParametersOfTheSide) {
     CalculateRoutine routine;
     GanzIndexCalculator whiteness(&routine, 2210);
     GanzIndexCalculator tint(&routine, 2610);
@@ -207,8 +203,7 @@ TEST(IndicesCalculator, GanzNeedsTheParametersOfTheSide)
     EXPECT_FALSE(whiteness.calculate(kYxySample, &out));
 }
 
-TEST(IndicesCalculator, TwoColourIndicesOfSampleAndTarget)
-{
+TEST(IndicesCalculator, TwoColourIndicesOfSampleAndTarget) {
     CalculateRoutine routine;
     double out = 0.0;
 

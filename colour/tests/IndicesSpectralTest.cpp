@@ -12,26 +12,23 @@ namespace {
 
 using Spectrum = std::array<double, 43>;
 
-Spectrum flat(double value)
-{
+Spectrum flat(double value) {
     Spectrum s;
     s.fill(value);
     return s;
 }
 
 // 20 % at 360 nm rising by 1.5 % every 10 nm.
-Spectrum ramp()
-{
+Spectrum ramp() {
     Spectrum s;
     for (int n = 0; n < 43; ++n)
         s[n] = 20000.0 + 1500.0 * n;
     return s;
 }
 
-} // namespace
+}  // namespace
 
-TEST(IndicesSpectral, KubelkaMunkAndAbsorbance)
-{
+TEST(IndicesSpectral, KubelkaMunkAndAbsorbance) {
     // K/S = (1 - R)^2 / 2R and -log10 R of 100, 50 and 20 percent.
     struct Case {
         double value;
@@ -63,8 +60,7 @@ TEST(IndicesSpectral, KubelkaMunkAndAbsorbance)
     }
 }
 
-TEST(IndicesSpectral, FlatSpectrumGivesBrightness100AndDensity0)
-{
+TEST(IndicesSpectral, FlatSpectrumGivesBrightness100AndDensity0) {
     CalculateRoutine routine;
     const Spectrum white = flat(100000.0);
     double out = 0.0;
@@ -81,8 +77,7 @@ TEST(IndicesSpectral, FlatSpectrumGivesBrightness100AndDensity0)
     }
 }
 
-TEST(IndicesSpectral, WorkedDensitiesAndBrightness)
-{
+TEST(IndicesSpectral, WorkedDensitiesAndBrightness) {
     // Python from densitometry_status_A_T_10nm.csv (each channel over 360..800 nm scaled to sum 0.00001,
     // summed over 360..780 nm) and from the ISO R457 and TAPPI weights.
     CalculateRoutine routine;
@@ -110,8 +105,7 @@ TEST(IndicesSpectral, WorkedDensitiesAndBrightness)
     EXPECT_NEAR(out, 34.5733144868786, 1e-9);
 }
 
-TEST(IndicesSpectral, DensityWithoutLightIsMissing)
-{
+TEST(IndicesSpectral, DensityWithoutLightIsMissing) {
     CalculateRoutine routine;
     const Spectrum black = flat(0.0);
     double densities[3] = {};

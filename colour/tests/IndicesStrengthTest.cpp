@@ -11,8 +11,7 @@ namespace {
 
 using Spectrum = std::array<double, 43>;
 
-Spectrum flat(double value)
-{
+Spectrum flat(double value) {
     Spectrum s;
     s.fill(value);
     return s;
@@ -21,8 +20,7 @@ Spectrum flat(double value)
 // A flat weighting: every row sums to 100, so a flat spectrum of p percent integrates to p.
 struct FlatWeighting {
     double W[3][43];
-    FlatWeighting()
-    {
+    FlatWeighting() {
         for (auto& row : W)
             for (double& w : row)
                 w = 100.0 / 43.0;
@@ -32,10 +30,9 @@ struct FlatWeighting {
 // K/S of 50 % is 0.25, of 20 % 1.6 and of 30 % 0.49 / 0.6.
 constexpr double kStrength20Over50 = 640.0;
 
-} // namespace
+}  // namespace
 
-TEST(IndicesStrength, SingleWavelength)
-{
+TEST(IndicesStrength, SingleWavelength) {
     CalculateRoutine routine;
     const Spectrum target = flat(50000.0);
     const Spectrum sample = flat(20000.0);
@@ -62,8 +59,7 @@ TEST(IndicesStrength, SingleWavelength)
     EXPECT_EQ(routine.Cal_Strength_user(target.data(), dark.data(), 4, &out), 0);
 }
 
-TEST(IndicesStrength, AtTheTargetMinimumTakesTheShorterOfEqualMinima)
-{
+TEST(IndicesStrength, AtTheTargetMinimumTakesTheShorterOfEqualMinima) {
     CalculateRoutine routine;
     Spectrum target = flat(60000.0);
     target[10] = 30000.0;
@@ -76,8 +72,7 @@ TEST(IndicesStrength, AtTheTargetMinimumTakesTheShorterOfEqualMinima)
     EXPECT_NEAR(out, 100.0 * 1.6 / (0.49 / 0.6), 1e-9);  // at index 10, not 20
 }
 
-TEST(IndicesStrength, ApparentStrengthOverTheVisible)
-{
+TEST(IndicesStrength, ApparentStrengthOverTheVisible) {
     CalculateRoutine routine;
     const Spectrum target = flat(50000.0);
     double out = 0.0;
@@ -100,8 +95,7 @@ TEST(IndicesStrength, ApparentStrengthOverTheVisible)
     EXPECT_EQ(out, 7.0);  // no target sum to divide by
 }
 
-TEST(IndicesStrength, TristimulusRatios)
-{
+TEST(IndicesStrength, TristimulusRatios) {
     CalculateRoutine routine;
     const double target[3] = {40.0, 50.0, 60.0};
     const double sample[3] = {20.0, 25.0, 90.0};
@@ -122,8 +116,7 @@ TEST(IndicesStrength, TristimulusRatios)
     EXPECT_EQ(routine.Cal_Strength_XYZ(black, sample, out), 0);
 }
 
-TEST(IndicesStrength, PseudoTristimulusRatios)
-{
+TEST(IndicesStrength, PseudoTristimulusRatios) {
     CalculateRoutine routine;
     const FlatWeighting weighting;
     double out[4] = {};
@@ -138,8 +131,7 @@ TEST(IndicesStrength, PseudoTristimulusRatios)
     EXPECT_EQ(routine.Cal_Strength_PseudoXYZ(flat(50000.0).data(), withZero.data(), weighting.W, out), 0);
 }
 
-TEST(IndicesStrength, GrossIs22Point7TimesTheDifferenceOfY)
-{
+TEST(IndicesStrength, GrossIs22Point7TimesTheDifferenceOfY) {
     CalculateRoutine routine;
     const FlatWeighting weighting;
     struct Case {
@@ -149,9 +141,9 @@ TEST(IndicesStrength, GrossIs22Point7TimesTheDifferenceOfY)
     };
     const Case cases[] = {
         {60000.0, 50000.0, 1, 227.0},
-        {50000.0, 60000.0, 1, 0.0},              // a negative value is 0
-        {90000.0, 5000.0, 1, 1929.5},            // 22.7 x 85
-        {100000.0, 10000.0, 0, double(FLT_MAX)}, // 22.7 x 90 = 2043, above 2000
+        {50000.0, 60000.0, 1, 0.0},               // a negative value is 0
+        {90000.0, 5000.0, 1, 1929.5},             // 22.7 x 85
+        {100000.0, 10000.0, 0, double(FLT_MAX)},  // 22.7 x 90 = 2043, above 2000
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

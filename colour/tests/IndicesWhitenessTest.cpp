@@ -13,10 +13,9 @@ namespace {
 const double kXYZ[3] = {80.0, 85.0, 100.0};
 const double kYxy[3] = {85.0, 0.3018867924528302, 0.32075471698113206};
 
-} // namespace
+}  // namespace
 
-TEST(IndicesWhiteness, OneValueFormulas)
-{
+TEST(IndicesWhiteness, OneValueFormulas) {
     // Expected values computed in Python from the textbook formulas (WIb's constants as float32).
     using Formula = short (CalculateRoutine::*)(const double*, double*) const;
     const double hunter[3] = {92.0, -1.5, 3.0};
@@ -58,8 +57,7 @@ TEST(IndicesWhiteness, OneValueFormulas)
     EXPECT_EQ(out, 7.0);
 }
 
-TEST(IndicesWhiteness, CieWhitenessAndTintAgainstD65)
-{
+TEST(IndicesWhiteness, CieWhitenessAndTintAgainstD65) {
     // Python: the D65 whites 95.047, 100, 108.883 (2 degrees) and 94.811, 100, 107.304 (10 degrees).
     CalculateRoutine routine;
     const double white2[3] = {100.0, 0.31272661468101204, 0.3290231303260619};
@@ -73,8 +71,7 @@ TEST(IndicesWhiteness, CieWhitenessAndTintAgainstD65)
     EXPECT_NEAR(out[1], 4.084378090437276, 1e-9);  // the tint factor is 900 under 10 degrees
 }
 
-TEST(IndicesWhiteness, AstmE313WindowDecidesSuccess)
-{
+TEST(IndicesWhiteness, AstmE313WindowDecidesSuccess) {
     // C, 2 degrees: xn 0.3101, yn 0.3161. W and T from Python; both are written when the window refuses.
     struct Case {
         const char* name;
@@ -108,8 +105,7 @@ TEST(IndicesWhiteness, AstmE313WindowDecidesSuccess)
     EXPECT_EQ(routine.Cal_WI_ASTM_E313_96(Yxy, CalculateRoutine::OBSERVER_10, 4, out), 0);  // no such type
 }
 
-TEST(IndicesWhiteness, GanzIsLinearInYxy)
-{
+TEST(IndicesWhiteness, GanzIsLinearInYxy) {
     CalculateRoutine routine;
     const double parameters[7] = {1.0, -1868.322, -3695.690, 1809.441, -1001.223, 748.366, 68.261};
     double out[2] = {};
@@ -119,8 +115,7 @@ TEST(IndicesWhiteness, GanzIsLinearInYxy)
     EXPECT_NEAR(out[1], -1001.223 * kYxy[1] + 748.366 * kYxy[2] + 68.261, 1e-9);
 }
 
-TEST(IndicesWhiteness, YellownessCoefficientPairs)
-{
+TEST(IndicesWhiteness, YellownessCoefficientPairs) {
     // Python: 100 (a X - b Z) / Y with the coefficients of each formula.
     using Routine = CalculateRoutine;
     using Formula = short (Routine::*)(const double*, Routine::observer_t, Routine::illuminant_t, double*) const;
@@ -133,7 +128,8 @@ TEST(IndicesWhiteness, YellownessCoefficientPairs)
         double expected;
     };
     const Case cases[] = {
-        {"E313-96 2/C", &Routine::Cal_YI_ASTM_E313_96, Routine::OBSERVER_2, Routine::ILLUMINANT_C, 1, -4.432941176470589},
+        {"E313-96 2/C", &Routine::Cal_YI_ASTM_E313_96, Routine::OBSERVER_2, Routine::ILLUMINANT_C, 1,
+         -4.432941176470589},
         {"E313-96 10/D65", &Routine::Cal_YI_ASTM_E313_96, Routine::OBSERVER_10, Routine::ILLUMINANT_D65, 1,
          -12.795294117647064},
         {"E313-96 2/A", &Routine::Cal_YI_ASTM_E313_96, Routine::OBSERVER_2, Routine::ILLUMINANT_A, 0, 0.0},
@@ -156,8 +152,7 @@ TEST(IndicesWhiteness, YellownessCoefficientPairs)
     EXPECT_EQ(routine.Cal_YI_DIN6167(noY, Routine::OBSERVER_2, Routine::ILLUMINANT_C, &out), 0);
 }
 
-TEST(IndicesWhiteness, StandardDepthSegments)
-{
+TEST(IndicesWhiteness, StandardDepthSegments) {
     // Python: S C + 6 exp(-S C / 6) + 20.4 with the cubic of the hue segment, C* = 30.
     struct Case {
         double hue;
@@ -167,9 +162,7 @@ TEST(IndicesWhiteness, StandardDepthSegments)
     const Case cases[] = {
         {52.0, 1, 35.3828532903969},      // the bound belongs to segment 0
         {52.0001, 1, 35.37161090455982},  // segment 1
-        {200.0, 1, 33.885649125367756},
-        {360.0, 1, 31.36851111517432},
-        {360.5, 0, 0.0},  // beyond every segment
+        {200.0, 1, 33.885649125367756},  {360.0, 1, 31.36851111517432}, {360.5, 0, 0.0},  // beyond every segment
     };
     CalculateRoutine routine;
     for (const auto& c : cases) {

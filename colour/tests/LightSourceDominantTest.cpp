@@ -17,9 +17,7 @@ constexpr double kEqualEnergy[3] = {100.0, 1.0 / 3.0, 1.0 / 3.0};
 // A comma-decimal process locale for the lifetime of the object.
 struct GermanNumbers {
     GermanNumbers()
-        : previous(std::setlocale(LC_ALL, nullptr)), active(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
-    {
-    }
+        : previous(std::setlocale(LC_ALL, nullptr)), active(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) {}
     ~GermanNumbers() { std::setlocale(LC_ALL, previous.c_str()); }
     const std::string previous;
     const bool active;
@@ -28,8 +26,7 @@ struct GermanNumbers {
 class LightSourceDominant : public testing_support::TempHomeTest {
 protected:
     // Dominant wavelength by the locus table of the observer flag, against the given white.
-    int domi(int flag, const double sample[3], const double white[3], double out[3]) const
-    {
+    int domi(int flag, const double sample[3], const double white[3], double out[3]) const {
         CalculateRoutine::Chromaticity locus[69];
         long angles[69];
         routine.Get_Batei_data(flag, locus);
@@ -41,19 +38,23 @@ protected:
     CalculateRoutine routine;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(LightSourceDominant, LocusTablesHoldTheKnownPoints)
-{
+TEST_F(LightSourceDominant, LocusTablesHoldTheKnownPoints) {
     // Reference points of the locus tables (x, y times 100000), from the rounded published loci.
-    struct Case { int flag; int index; long x; long y; };
+    struct Case {
+        int flag;
+        int index;
+        long x;
+        long y;
+    };
     const Case cases[] = {
-        {0, 0, 17411, 496},      // 380 nm
-        {0, 24, 817, 53842},     // 500 nm
-        {0, 34, 30160, 69231},   // 550 nm
-        {0, 68, 73467, 26533},   // 720 nm
-        {1, 0, 18141, 1927},     // 380 nm, 10 degrees
-        {7, 0, 18141, 1927},     // any non-zero flag selects 10 degrees
+        {0, 0, 17411, 496},     // 380 nm
+        {0, 24, 817, 53842},    // 500 nm
+        {0, 34, 30160, 69231},  // 550 nm
+        {0, 68, 73467, 26533},  // 720 nm
+        {1, 0, 18141, 1927},    // 380 nm, 10 degrees
+        {7, 0, 18141, 1927},    // any non-zero flag selects 10 degrees
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag * 100 + c.index);
@@ -64,12 +65,20 @@ TEST_F(LightSourceDominant, LocusTablesHoldTheKnownPoints)
     }
 }
 
-TEST_F(LightSourceDominant, DirectionInThousandthsOfADegree)
-{
-    struct Case { long x; long y; long direction; };
+TEST_F(LightSourceDominant, DirectionInThousandthsOfADegree) {
+    struct Case {
+        long x;
+        long y;
+        long direction;
+    };
     const Case cases[] = {
-        {0, 0, 0}, {1, 0, 0}, {0, 1, 90000}, {-1, 0, 180000}, {0, -5, 270000},
-        {1, -1, 315000}, {100000, -1, 359999},
+        {0, 0, 0},
+        {1, 0, 0},
+        {0, 1, 90000},
+        {-1, 0, 180000},
+        {0, -5, 270000},
+        {1, -1, 315000},
+        {100000, -1, 359999},
         {1000000, -1, 0},  // 359.99994 degrees rounds to a full turn, which is 0
     };
     for (const Case& c : cases) {
@@ -79,10 +88,15 @@ TEST_F(LightSourceDominant, DirectionInThousandthsOfADegree)
     }
 }
 
-TEST_F(LightSourceDominant, WavelengthAndPurityAgainstEqualEnergyWhite)
-{
+TEST_F(LightSourceDominant, WavelengthAndPurityAgainstEqualEnergyWhite) {
     // Reference examples of the 5-nm method: a purple is complementary (sign -1), an orange dominant.
-    struct Case { double x; double y; double wavelength; double purity; double sign; };
+    struct Case {
+        double x;
+        double y;
+        double wavelength;
+        double purity;
+        double sign;
+    };
     const Case cases[] = {
         {0.35, 0.2, 547.82, 55.4, -1.0},
         {0.5, 0.4, 589.35, 70.1, 1.0},
@@ -98,8 +112,7 @@ TEST_F(LightSourceDominant, WavelengthAndPurityAgainstEqualEnergyWhite)
     }
 }
 
-TEST_F(LightSourceDominant, SampleOnTheWhiteOrWhiteOnTheLocusFails)
-{
+TEST_F(LightSourceDominant, SampleOnTheWhiteOrWhiteOnTheLocusFails) {
     // No wavelength exists: missing, not 0.
     double out[3] = {-1.0, -1.0, -1.0};
     EXPECT_EQ(domi(0, kEqualEnergy, kEqualEnergy, out), 0);
@@ -116,12 +129,17 @@ TEST_F(LightSourceDominant, SampleOnTheWhiteOrWhiteOnTheLocusFails)
     EXPECT_EQ(routine.Cal_batei_degree(locus, onLocus, angles), 0);
 }
 
-TEST_F(LightSourceDominant, HueAngleMethodGivesWholeNanometres)
-{
+TEST_F(LightSourceDominant, HueAngleMethodGivesWholeNanometres) {
     // Expected values: the same construction computed in Python from the CIE 1931 and 1964 1-nm
     // colour-matching functions (nearest 1-nm locus direction; purity against that locus point or the
     // 380-780 nm purple line).
-    struct Case { int observer; double x; double y; double wavelength; double purity; };
+    struct Case {
+        int observer;
+        double x;
+        double y;
+        double wavelength;
+        double purity;
+    };
     const Case cases[] = {
         {2, 0.35, 0.2, -548.0, 55.4484},  // complementary: negative wavelength
         {2, 0.5, 0.4, 589.0, 70.3948},
@@ -145,16 +163,14 @@ TEST_F(LightSourceDominant, HueAngleMethodGivesWholeNanometres)
     EXPECT_NEAR(out[1], 54.2304, 0.0005);
 }
 
-TEST_F(LightSourceDominant, HueAngleMethodOnTheWhiteIsMissing)
-{
+TEST_F(LightSourceDominant, HueAngleMethodOnTheWhiteIsMissing) {
     double out[3] = {0.0, 0.0, 0.0};
     EXPECT_EQ(routine.Cal_domi_lmq(2, kEqualEnergy, kEqualEnergy, out), 0);
     EXPECT_EQ(out[0], FLT_MAX);
     EXPECT_EQ(out[1], FLT_MAX);
 }
 
-TEST_F(LightSourceDominant, HueAngleFiles)
-{
+TEST_F(LightSourceDominant, HueAngleFiles) {
     namespace ls = tintoric::lightsource;
     EXPECT_TRUE(ls::hueAngleFilePath(10, 4).ends_with("/Tintoric/D65_10.deg"));
     EXPECT_TRUE(ls::hueAngleFilePath(2, 17).ends_with("/Tintoric/E_02.deg"));

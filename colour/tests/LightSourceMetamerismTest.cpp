@@ -19,13 +19,11 @@ using tintoric::lightsource::visibleMetamerismIndex;
 namespace {
 
 // A made-up stand-in for the licensed sample spectra: smooth waves, the same five for every type.
-double syntheticFactor(int pair, int nm)
-{
+double syntheticFactor(int pair, int nm) {
     return 0.3 + 0.2 * std::sin((nm - 400) / 300.0 * std::numbers::pi * (pair + 1));
 }
 
-std::string row(int type, int pair)
-{
+std::string row(int type, int pair) {
     std::ostringstream line;
     line.precision(17);
     line << type << ',' << pair;
@@ -34,8 +32,7 @@ std::string row(int type, int pair)
     return line.str();
 }
 
-std::string syntheticFile()
-{
+std::string syntheticFile() {
     std::string text = "# type,pair,400..700 nm\n";
     for (int type = 1; type <= 4; ++type)
         for (int pair = 0; pair < 5; ++pair)
@@ -45,8 +42,7 @@ std::string syntheticFile()
 
 class LightSourceMetamerism : public testing_support::TempHomeTest {
 protected:
-    std::string write(const std::string& text) const
-    {
+    std::string write(const std::string& text) const {
         const auto path = (folder() / MetamerismSamples::kFileName).string();
         std::ofstream(path, std::ios::trunc | std::ios::binary) << text;
         return path;
@@ -55,16 +51,20 @@ protected:
     CalculateRoutine routine;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(LightSourceMetamerism, IndexWithSyntheticSamples)
-{
+TEST_F(LightSourceMetamerism, IndexWithSyntheticSamples) {
     MetamerismSamples samples;
     ASSERT_TRUE(samples.load(write(syntheticFile())));
 
     // Expected values: the same steps (10-degree functions at 400..700 nm in 5-nm steps, each source
     // its own white, CIELAB, mean of five differences) computed in Python from the CIE data files.
-    struct Case { const char* name; int type; Spectrum spd; double index; };
+    struct Case {
+        const char* name;
+        int type;
+        Spectrum spd;
+        double index;
+    };
     const Case cases[] = {
         {"A against D65", CalculateRoutine::MI_VIS_D65, builtIn(1), 8.68221967270841},
         {"A against D50", CalculateRoutine::MI_VIS_D50, builtIn(1), 6.1068845381147785},
@@ -93,8 +93,7 @@ TEST_F(LightSourceMetamerism, IndexWithSyntheticSamples)
     }
 }
 
-TEST_F(LightSourceMetamerism, WithoutInstalledSamplesTheIndexIsMissing)
-{
+TEST_F(LightSourceMetamerism, WithoutInstalledSamplesTheIndexIsMissing) {
     // The program folder of the tests holds no sample file.
     double index = 0.0;
     EXPECT_EQ(routine.Cal_MiVis(3, builtIn(1).data(), &index), 0);
@@ -107,14 +106,16 @@ TEST_F(LightSourceMetamerism, WithoutInstalledSamplesTheIndexIsMissing)
     EXPECT_EQ(index, FLT_MAX);
 }
 
-TEST_F(LightSourceMetamerism, SampleFileMustHoldEveryRowOnce)
-{
+TEST_F(LightSourceMetamerism, SampleFileMustHoldEveryRowOnce) {
     const std::string good = syntheticFile();
     std::string shortRow = good;
     const auto endOfFirstRow = shortRow.find("\r\n");
     const auto lastComma = shortRow.rfind(',', endOfFirstRow);
     shortRow.erase(lastComma, endOfFirstRow - lastComma);  // the first row loses its 700-nm value
-    struct Case { const char* name; std::string text; };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
     const Case cases[] = {
         {"one row missing", good.substr(0, good.rfind(row(4, 4)))},
         {"one row twice", good + row(4, 4) + "\n"},
@@ -139,8 +140,7 @@ TEST_F(LightSourceMetamerism, SampleFileMustHoldEveryRowOnce)
     EXPECT_EQ(samples.row(1, 5), nullptr);
 }
 
-TEST_F(LightSourceMetamerism, DaylightTablesAndScaling)
-{
+TEST_F(LightSourceMetamerism, DaylightTablesAndScaling) {
     for (int type = 1; type <= 4; ++type) {
         const double* daylight = CalculateRoutine::GetIllData(type);
         ASSERT_NE(daylight, nullptr);
@@ -167,13 +167,15 @@ TEST_F(LightSourceMetamerism, DaylightTablesAndScaling)
     EXPECT_EQ(routine.Cal_VisStandard(flat, scaled), 0);
 }
 
-TEST_F(LightSourceMetamerism, Grades)
-{
+TEST_F(LightSourceMetamerism, Grades) {
     // Grade limits 0.25, 0.5, 1 and 2, each limit inside its own grade.
-    struct Case { double index; double grade; };
+    struct Case {
+        double index;
+        double grade;
+    };
     const Case cases[] = {
-        {0.0, 1000.0}, {0.25, 1000.0}, {0.2501, 2000.0}, {0.5, 2000.0}, {1.0, 3000.0},
-        {2.0, 4000.0}, {2.0001, 5000.0}, {40.0, 5000.0},
+        {0.0, 1000.0}, {0.25, 1000.0}, {0.2501, 2000.0}, {0.5, 2000.0},
+        {1.0, 3000.0}, {2.0, 4000.0},  {2.0001, 5000.0}, {40.0, 5000.0},
     };
     for (const Case& c : cases) {
         double grade = 0.0;

@@ -8,8 +8,7 @@
 
 using namespace lightsource_test;
 
-TEST(LightSourceRadiometry, ScotopicLuminanceOfEqualEnergy)
-{
+TEST(LightSourceRadiometry, ScotopicLuminanceOfEqualEnergy) {
     // 1700 x the sum of V'(lambda) over 380..780 nm, summed in Python straight from the CIE 1951 table.
     const CalculateRoutine routine;
     double scotopic = 0.0;
@@ -17,8 +16,7 @@ TEST(LightSourceRadiometry, ScotopicLuminanceOfEqualEnergy)
     EXPECT_NEAR(scotopic, 165021.2381758001, 1e-6);
 }
 
-TEST(LightSourceRadiometry, RadianceIsThePlainSum)
-{
+TEST(LightSourceRadiometry, RadianceIsThePlainSum) {
     const CalculateRoutine routine;
     Spectrum s{};
     s.fill(0.25);
@@ -30,14 +28,18 @@ TEST(LightSourceRadiometry, RadianceIsThePlainSum)
     EXPECT_EQ(radiance, FLT_MAX);
 }
 
-TEST(LightSourceRadiometry, ContrastOfWhiteOverBlack)
-{
+TEST(LightSourceRadiometry, ContrastOfWhiteOverBlack) {
     const CalculateRoutine routine;
-    struct Case { double white; double black; short ok; double contrast; };
+    struct Case {
+        double white;
+        double black;
+        short ok;
+        double contrast;
+    };
     const Case cases[] = {
         {250.0, 0.5, 1, 500.0},
-        {250.0, 0.0, 0, FLT_MAX},       // no light from the black: no ratio
-        {250.0, FLT_MAX, 0, FLT_MAX},   // black not measured
+        {250.0, 0.0, 0, FLT_MAX},      // no light from the black: no ratio
+        {250.0, FLT_MAX, 0, FLT_MAX},  // black not measured
         {FLT_MAX, 0.5, 0, FLT_MAX},
     };
     for (const Case& c : cases) {
@@ -47,8 +49,7 @@ TEST(LightSourceRadiometry, ContrastOfWhiteOverBlack)
     }
 }
 
-TEST(LightSourceRadiometry, TriangleAreaAndGamutRatio)
-{
+TEST(LightSourceRadiometry, TriangleAreaAndGamutRatio) {
     const CalculateRoutine routine;
     const double origin[3] = {0.0, 0.0, 0.0};
     const double alongX[3] = {10.0, 0.3, 0.0};

@@ -17,8 +17,7 @@ struct Rendering {
     double Ra = 0.0;
 };
 
-Rendering renderingOf(const Spectrum& spd, int observer = 2)
-{
+Rendering renderingOf(const Spectrum& spd, int observer = 2) {
     const CalculateRoutine routine;
     Rendering result;
     const auto Yxy = chromaticityOf(spd, observer);
@@ -33,12 +32,15 @@ Rendering renderingOf(const Spectrum& spd, int observer = 2)
     return result;
 }
 
-} // namespace
+}  // namespace
 
-TEST(LightSourceRendering, PublishedGeneralIndicesOfFluorescentLamps)
-{
+TEST(LightSourceRendering, PublishedGeneralIndicesOfFluorescentLamps) {
     // General colour-rendering indices of the CIE fluorescent illuminants as CIE 15 publishes them.
-    struct Case { const char* name; int code; double Ra; };
+    struct Case {
+        const char* name;
+        int code;
+        double Ra;
+    };
     const Case cases[] = {
         {"F2", kF2, 64.0},
         {"F7", kF7, 90.0},
@@ -52,8 +54,7 @@ TEST(LightSourceRendering, PublishedGeneralIndicesOfFluorescentLamps)
     }
 }
 
-TEST(LightSourceRendering, PlanckianSourceRendersLikeItsReference)
-{
+TEST(LightSourceRendering, PlanckianSourceRendersLikeItsReference) {
     // Tcp from the polynomial lies a few kelvin off 3000 K; every index still rounds to 100.
     const Spectrum planck = planckian(3000.0);
     const Rendering r = renderingOf(planck);
@@ -71,8 +72,7 @@ TEST(LightSourceRendering, PlanckianSourceRendersLikeItsReference)
     }
 }
 
-TEST(LightSourceRendering, DaylightSourceRendersLikeItsReference)
-{
+TEST(LightSourceRendering, DaylightSourceRendersLikeItsReference) {
     // D65 against a daylight reference of the polynomial's Tcp: CIE 15 gives D65 an Ra of 100.
     const Rendering r = renderingOf(builtIn(kD65));
     EXPECT_NEAR(r.Ra, 100.0, 0.5);
@@ -80,14 +80,18 @@ TEST(LightSourceRendering, DaylightSourceRendersLikeItsReference)
         EXPECT_NEAR(r.R[i], 100.0, 0.5) << "R" << i;
 }
 
-TEST(LightSourceRendering, RefusesWhatItCannotRate)
-{
+TEST(LightSourceRendering, RefusesWhatItCannotRate) {
     const CalculateRoutine routine;
     const Spectrum planck = planckian(3000.0);
     Spectrum broken = planck;
     broken[200] = std::nan("");
     const Spectrum dark{};
-    struct Case { const char* name; int sample; const Spectrum* spd; double Tcp; };
+    struct Case {
+        const char* name;
+        int sample;
+        const Spectrum* spd;
+        double Tcp;
+    };
     const Case cases[] = {
         {"sample 0", 0, &planck, 3000.0},
         {"sample 16", 16, &planck, 3000.0},
@@ -104,8 +108,7 @@ TEST(LightSourceRendering, RefusesWhatItCannotRate)
     }
 }
 
-TEST(LightSourceRendering, AdaptiveShiftCoefficients)
-{
+TEST(LightSourceRendering, AdaptiveShiftCoefficients) {
     const CalculateRoutine routine;
     // c and d of the equal-energy point u = 4/19, v = 6/19 (CIE 1960): c = (4 - u - 10 v) / v,
     // d = (1.708 v + 0.404 - 1.481 u) / v, worked by hand.

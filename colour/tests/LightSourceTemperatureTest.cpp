@@ -7,10 +7,16 @@
 
 using namespace lightsource_test;
 
-TEST(LightSourceTemperature, KnownChromaticities)
-{
+TEST(LightSourceTemperature, KnownChromaticities) {
     // Expected Tcp and duv: reference values of this polynomial approximation for these points.
-    struct Case { const char* name; double x; double y; int observer; double T; double duv; };
+    struct Case {
+        const char* name;
+        double x;
+        double y;
+        int observer;
+        double T;
+        double duv;
+    };
     const Case cases[] = {
         {"E", 1.0 / 3.0, 1.0 / 3.0, 2, 5447.8, -0.0044},
         {"A", 0.44757, 0.40745, 2, 2856.8, 0.0003},
@@ -32,9 +38,14 @@ TEST(LightSourceTemperature, KnownChromaticities)
     }
 }
 
-TEST(LightSourceTemperature, InvalidPointsGiveMissingValues)
-{
-    struct Case { const char* name; double Y; double x; double y; int observer; };
+TEST(LightSourceTemperature, InvalidPointsGiveMissingValues) {
+    struct Case {
+        const char* name;
+        double Y;
+        double x;
+        double y;
+        int observer;
+    };
     const Case cases[] = {
         {"green, far off the locus (duv about 0.146)", 100.0, 0.2, 0.7, 2},
         {"green, far off the locus, 10 degrees", 100.0, 0.2, 0.7, 10},
@@ -56,8 +67,7 @@ TEST(LightSourceTemperature, InvalidPointsGiveMissingValues)
     }
 }
 
-TEST(LightSourceTemperature, SpectraOfPlanckianRadiatorAndDaylight)
-{
+TEST(LightSourceTemperature, SpectraOfPlanckianRadiatorAndDaylight) {
     const CalculateRoutine routine;
     double out[3];
 

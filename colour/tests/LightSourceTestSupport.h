@@ -12,8 +12,7 @@ namespace lightsource_test {
 using Spectrum = std::array<double, 401>;
 
 // A Planckian radiator at 1 nm from 380 nm, c2 = 1.4388e-2 m K, 100 at 560 nm.
-inline Spectrum planckian(double kelvin)
-{
+inline Spectrum planckian(double kelvin) {
     Spectrum s{};
     const double c2 = 1.4388e7;
     for (int i = 0; i < 401; ++i) {
@@ -24,8 +23,7 @@ inline Spectrum planckian(double kelvin)
     return s;
 }
 
-inline Spectrum builtIn(int code)
-{
+inline Spectrum builtIn(int code) {
     Spectrum s{};
     for (const auto& spectrum : tintoric::tables::illuminantSpectra)
         if (spectrum.code == code)
@@ -34,8 +32,7 @@ inline Spectrum builtIn(int code)
 }
 
 // Y, x, y of a spectral radiance under the observer (10 or 2 degrees).
-inline std::array<double, 3> chromaticityOf(const Spectrum& s, int observer = 2)
-{
+inline std::array<double, 3> chromaticityOf(const Spectrum& s, int observer = 2) {
     const CalculateRoutine routine;
     double XYZ[3];
     routine.Cal_XYZ_Rad(observer == 10 ? tintoric::tables::cmf10Degree : tintoric::tables::cmf2Degree, s.data(), XYZ);
@@ -52,4 +49,4 @@ inline constexpr int kF7 = 7;
 inline constexpr int kF11 = 10;
 inline constexpr int kE = 17;
 
-} // namespace lightsource_test
+}  // namespace lightsource_test

@@ -15,8 +15,7 @@ namespace {
 const double kWhiteC2[3] = {98.074, 100.0, 118.232};
 
 // The 10-unit hue circle: a family per unit, R from 0 to 1, YR from 1 to 2, ... RP from 9 to 10.
-double hueOf(const std::string& notation)
-{
+double hueOf(const std::string& notation) {
     static const char* families[] = {"R", "YR", "Y", "GY", "G", "BG", "B", "PB", "P", "RP"};
     const size_t digits = notation.find_first_not_of("0123456789.");
     const double step = std::stod(notation.substr(0, digits));
@@ -28,10 +27,9 @@ double hueOf(const std::string& notation)
     return 0.0;
 }
 
-} // namespace
+}  // namespace
 
-TEST(MunsellConversion, ValueSteps)
-{
+TEST(MunsellConversion, ValueSteps) {
     struct Case {
         double lightness;
         double value;
@@ -66,8 +64,7 @@ TEST(MunsellConversion, ValueSteps)
     }
 }
 
-TEST(MunsellConversion, RenotationColoursComeBack)
-{
+TEST(MunsellConversion, RenotationColoursComeBack) {
     // Every 114th colour of the renotation "real" set (C, 2 degrees; Y relative to magnesium oxide as the
     // set gives it) and a few around 10RP, where the hue circle closes.
     struct Colour {
@@ -76,20 +73,20 @@ TEST(MunsellConversion, RenotationColoursComeBack)
         double x, y, Y;
     };
     const Colour colours[] = {
-        {"7.5G", 1, 8, 0.0530, 0.4943, 1.2100},     {"10P", 1, 12, 0.3094, 0.1110, 1.2100},
-        {"7.5G", 2, 8, 0.1842, 0.4244, 3.1260},     {"2.5P", 2, 18, 0.2345, 0.0873, 3.1260},
-        {"2.5YR", 3, 10, 0.5941, 0.3818, 6.5550},   {"7.5BG", 3, 16, 0.0691, 0.2559, 6.5550},
-        {"5P", 3, 30, 0.2568, 0.0690, 6.5550},      {"5YR", 4, 6, 0.4651, 0.3859, 12.0000},
-        {"2.5BG", 4, 18, 0.0915, 0.3754, 12.0000},  {"2.5P", 4, 14, 0.2509, 0.1585, 12.0000},
-        {"5R", 5, 8, 0.4413, 0.3240, 19.7700},      {"2.5G", 5, 18, 0.1782, 0.6095, 19.7700},
-        {"10B", 5, 6, 0.2299, 0.2548, 19.7700},     {"2.5RP", 5, 24, 0.3965, 0.1738, 19.7700},
-        {"5Y", 6, 10, 0.4639, 0.4790, 30.0500},     {"2.5BG", 6, 22, 0.1120, 0.3860, 30.0500},
-        {"7.5P", 6, 12, 0.3090, 0.2222, 30.0500},   {"7.5YR", 7, 6, 0.4107, 0.3820, 43.0600},
-        {"7.5G", 7, 10, 0.2445, 0.3914, 43.0600},   {"5P", 7, 4, 0.3009, 0.2831, 43.0600},
-        {"2.5Y", 8, 8, 0.4231, 0.4231, 59.1000},    {"10G", 8, 14, 0.2148, 0.3903, 59.1000},
-        {"5R", 9, 2, 0.3240, 0.3188, 78.6600},      {"10G", 9, 4, 0.2840, 0.3402, 78.6600},
-        {"2.5R", 1, 2, 0.3768, 0.2816, 1.2100},     {"7.5RP", 3, 8, 0.4234, 0.2556, 6.5550},
-        {"10RP", 5, 10, 0.4332, 0.2918, 19.7700},   {"10RP", 9, 2, 0.3205, 0.3155, 78.6600},
+        {"7.5G", 1, 8, 0.0530, 0.4943, 1.2100},    {"10P", 1, 12, 0.3094, 0.1110, 1.2100},
+        {"7.5G", 2, 8, 0.1842, 0.4244, 3.1260},    {"2.5P", 2, 18, 0.2345, 0.0873, 3.1260},
+        {"2.5YR", 3, 10, 0.5941, 0.3818, 6.5550},  {"7.5BG", 3, 16, 0.0691, 0.2559, 6.5550},
+        {"5P", 3, 30, 0.2568, 0.0690, 6.5550},     {"5YR", 4, 6, 0.4651, 0.3859, 12.0000},
+        {"2.5BG", 4, 18, 0.0915, 0.3754, 12.0000}, {"2.5P", 4, 14, 0.2509, 0.1585, 12.0000},
+        {"5R", 5, 8, 0.4413, 0.3240, 19.7700},     {"2.5G", 5, 18, 0.1782, 0.6095, 19.7700},
+        {"10B", 5, 6, 0.2299, 0.2548, 19.7700},    {"2.5RP", 5, 24, 0.3965, 0.1738, 19.7700},
+        {"5Y", 6, 10, 0.4639, 0.4790, 30.0500},    {"2.5BG", 6, 22, 0.1120, 0.3860, 30.0500},
+        {"7.5P", 6, 12, 0.3090, 0.2222, 30.0500},  {"7.5YR", 7, 6, 0.4107, 0.3820, 43.0600},
+        {"7.5G", 7, 10, 0.2445, 0.3914, 43.0600},  {"5P", 7, 4, 0.3009, 0.2831, 43.0600},
+        {"2.5Y", 8, 8, 0.4231, 0.4231, 59.1000},   {"10G", 8, 14, 0.2148, 0.3903, 59.1000},
+        {"5R", 9, 2, 0.3240, 0.3188, 78.6600},     {"10G", 9, 4, 0.2840, 0.3402, 78.6600},
+        {"2.5R", 1, 2, 0.3768, 0.2816, 1.2100},    {"7.5RP", 3, 8, 0.4234, 0.2556, 6.5550},
+        {"10RP", 5, 10, 0.4332, 0.2918, 19.7700},  {"10RP", 9, 2, 0.3205, 0.3155, 78.6600},
     };
     CalculateRoutine routine;
     for (const auto& c : colours) {
@@ -110,8 +107,7 @@ TEST(MunsellConversion, RenotationColoursComeBack)
     }
 }
 
-TEST(MunsellConversion, OutsideTheTableFails)
-{
+TEST(MunsellConversion, OutsideTheTableFails) {
     CalculateRoutine routine;
     // L* 50 with C* 150: far beyond every renotation colour of value 4 and 5.
     const double LCh[3] = {50.0, 150.0, 200.0};
@@ -125,8 +121,7 @@ TEST(MunsellConversion, OutsideTheTableFails)
     EXPECT_EQ(routine.Cal_Munsell(notANumber, HVC), 0);
 }
 
-TEST(MunsellConversion, TableHoldsTheReferenceEntries)
-{
+TEST(MunsellConversion, TableHoldsTheReferenceEntries) {
     using namespace tintoric::tables;
     // L* x 100 of the 13 levels, as the conversion has always used them.
     const short lightness[] = {0, 214, 422, 631, 852, 1063, 2054, 3077, 4121, 5158, 6167, 7156, 8135, 9108};
@@ -147,8 +142,7 @@ TEST(MunsellConversion, TableHoldsTheReferenceEntries)
     }
 }
 
-TEST(MunsellConversion, DifferenceGrade)
-{
+TEST(MunsellConversion, DifferenceGrade) {
     CalculateRoutine routine;
     const double colour[3] = {5.0, 5.0, 6.0};
     double out = 0.0;

@@ -24,8 +24,7 @@ struct Answers {
     int ngCount, okCount, nuCount;
 };
 
-Answers read(StatisticsStore& store, int slot, int code)
-{
+Answers read(StatisticsStore& store, int slot, int code) {
     Answers a{};
     a.count = store.getMax(slot, code, a.maximum);
     store.getMin(slot, code, a.minimum);
@@ -41,18 +40,16 @@ Answers read(StatisticsStore& store, int slot, int code)
 }
 
 // Exact for FLT_MAX, close for numbers: the mean comes back through a sum scaled by 0.001.
-void expectValue(double actual, double expected, const char* what)
-{
+void expectValue(double actual, double expected, const char* what) {
     if (expected == kNone)
         EXPECT_EQ(actual, kNone) << what;
     else
         EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;
 }
 
-} // namespace
+}  // namespace
 
-TEST(StatisticsStore, AnswersOfEachSeries)
-{
+TEST(StatisticsStore, AnswersOfEachSeries) {
     const double root50 = std::sqrt(50.0);
     struct Case {
         std::string name;
@@ -102,8 +99,7 @@ TEST(StatisticsStore, AnswersOfEachSeries)
     }
 }
 
-TEST(StatisticsStore, SeriesAgreesWithPythonStatistics)
-{
+TEST(StatisticsStore, SeriesAgreesWithPythonStatistics) {
     // Python 3: statistics.mean, variance, pvariance, stdev, pstdev of [10.0, 12.5, 9.75, 11.0, 13.25].
     const double values[] = {10.0, 12.5, 9.75, 11.0, 13.25};
     const double mean = 11.3, variance = 2.35625, pvariance = 1.885;
@@ -132,11 +128,10 @@ TEST(StatisticsStore, SeriesAgreesWithPythonStatistics)
     EXPECT_NEAR(out, -3 * pstdev, 1e-12);
 }
 
-TEST(StatisticsStore, ClearingEmptiesOnlyItsSlots)
-{
+TEST(StatisticsStore, ClearingEmptiesOnlyItsSlots) {
     struct Case {
         const char* what;
-        int clearData;          // -1: clearAverageData instead
+        int clearData;  // -1: clearAverageData instead
         bool kept[StatisticsStore::kSlots];
     };
     const Case cases[] = {
@@ -163,8 +158,7 @@ TEST(StatisticsStore, ClearingEmptiesOnlyItsSlots)
     }
 }
 
-TEST(StatisticsStore, SlotsOutsideOneToTenHoldNothing)
-{
+TEST(StatisticsStore, SlotsOutsideOneToTenHoldNothing) {
     StatisticsStore store;
     for (int slot : {-1, 0, 11}) {
         SCOPED_TRACE(slot);
@@ -188,8 +182,7 @@ TEST(StatisticsStore, SlotsOutsideOneToTenHoldNothing)
     EXPECT_DOUBLE_EQ(variance, 1.0);  // ((1 - 2)^2 + (3 - 2)^2) / 2
 }
 
-TEST(StatisticsStore, NewItemPutsTheSlotBackToSampleVariance)
-{
+TEST(StatisticsStore, NewItemPutsTheSlotBackToSampleVariance) {
     StatisticsStore store;
     store.addData(1, kCode, 1.0, 2);
     store.addData(1, kCode, 3.0, 2);

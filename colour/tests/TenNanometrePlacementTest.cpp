@@ -11,18 +11,16 @@ namespace {
 constexpr double kUntouched = -1.0;
 
 // Each input value is its own wavelength / 10 percent, so a placed value tells where it came from.
-std::vector<double> ramp(int start, int count)
-{
+std::vector<double> ramp(int start, int count) {
     std::vector<double> values;
     for (int i = 0; i < count; ++i)
         values.push_back((start + 10.0 * i) / 10.0);
     return values;
 }
 
-} // namespace
+}  // namespace
 
-TEST(TenNanometrePlacement, FillsTheGridFromTheGivenRange)
-{
+TEST(TenNanometrePlacement, FillsTheGridFromTheGivenRange) {
     // Expected grid: positions below head take head value, positions from tail on take tail value,
     // the rest the input value of wavelength 360 + 10 p + offset; all x 1000.
     struct Case {
@@ -61,8 +59,7 @@ TEST(TenNanometrePlacement, FillsTheGridFromTheGivenRange)
     }
 }
 
-TEST(TenNanometrePlacement, PlacesNothingForAnotherStepOrNoValues)
-{
+TEST(TenNanometrePlacement, PlacesNothingForAnotherStepOrNoValues) {
     struct Case {
         const char* name;
         int step;
@@ -81,8 +78,7 @@ TEST(TenNanometrePlacement, PlacesNothingForAnotherStepOrNoValues)
     }
 }
 
-TEST(TenNanometrePlacement, StaysOnTheGridForExtremeRanges)
-{
+TEST(TenNanometrePlacement, StaysOnTheGridForExtremeRanges) {
     // A start far beyond the grid fills every point with the first value and writes nothing outside.
     std::vector<double> grid(45, kUntouched);
     const double values[] = {12.0, 13.0};

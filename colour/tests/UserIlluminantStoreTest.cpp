@@ -15,18 +15,16 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void appendDoubles(Bytes& bytes, int count, double first)
-{
+void appendDoubles(Bytes& bytes, int count, double first) {
     for (int i = 0; i < count; ++i) {
         const double value = first + i;
         std::uint8_t raw[8];
-        std::memcpy(raw, &value, 8); // the host is little-endian, as the file is
+        std::memcpy(raw, &value, 8);  // the host is little-endian, as the file is
         bytes.insert(bytes.end(), raw, raw + 8);
     }
 }
 
-void appendNarrowName(Bytes& bytes, const std::string& name)
-{
+void appendNarrowName(Bytes& bytes, const std::string& name) {
     bytes.push_back(static_cast<std::uint8_t>(name.size()));
     bytes.insert(bytes.end(), name.begin(), name.end());
 }
@@ -35,23 +33,20 @@ class UserIlluminants : public testing_support::TempHomeTest {
 protected:
     std::string filePath() const { return (folder() / "UserIlluminant").string(); }
 
-    void writeFile(const Bytes& bytes) const
-    {
+    void writeFile(const Bytes& bytes) const {
         std::ofstream out(filePath(), std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    Bytes readFile() const
-    {
+    Bytes readFile() const {
         std::ifstream in(filePath(), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(UserIlluminants, NeverSetIsNamelessAndDark)
-{
-    WeightingTableProvider provider; // no file yet
+TEST_F(UserIlluminants, NeverSetIsNamelessAndDark) {
+    WeightingTableProvider provider;  // no file yet
     for (int n = 1; n <= 3; ++n) {
         CString name("stale");
         const double* spd = provider.userIlluminants().GetIlluminant(n, name);
@@ -62,8 +57,7 @@ TEST_F(UserIlluminants, NeverSetIsNamelessAndDark)
     }
 }
 
-TEST_F(UserIlluminants, LongNameRoundTripsThroughTheFile)
-{
+TEST_F(UserIlluminants, LongNameRoundTripsThroughTheFile) {
     const std::string longName(300, 'L');
     std::vector<double> spd(401);
     for (int i = 0; i < 401; ++i)
@@ -83,10 +77,10 @@ TEST_F(UserIlluminants, LongNameRoundTripsThroughTheFile)
     EXPECT_EQ(bytes[2], 0x01);
     EXPECT_EQ(bytes[3], 'L');
     const Bytes firstValue(bytes.begin() + 303, bytes.begin() + 311);
-    EXPECT_EQ(firstValue, (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x77, 0x40})); // 380.0
-    EXPECT_EQ(bytes[303 + 401 * 8], 0x00); // entry 2: empty name
+    EXPECT_EQ(firstValue, (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x77, 0x40}));  // 380.0
+    EXPECT_EQ(bytes[303 + 401 * 8], 0x00);                                           // entry 2: empty name
 
-    WeightingTableProvider reader; // the last provider is gone, so this is a new store read from disk
+    WeightingTableProvider reader;  // the last provider is gone, so this is a new store read from disk
     CString name;
     const double* read = reader.userIlluminants().GetIlluminant(1, name);
     EXPECT_EQ(std::string(name.GetString()), longName);
@@ -94,9 +88,8 @@ TEST_F(UserIlluminants, LongNameRoundTripsThroughTheFile)
     EXPECT_EQ(read[400], 780.0);
 }
 
-TEST_F(UserIlluminants, WideNameIsAccepted)
-{
-    Bytes bytes = {0xFF, 0xFE, 0xFF, 0x03, 'L', 0x00, 'E', 0x00, 'D', 0x00}; // wide form, 3 UTF-16 units
+TEST_F(UserIlluminants, WideNameIsAccepted) {
+    Bytes bytes = {0xFF, 0xFE, 0xFF, 0x03, 'L', 0x00, 'E', 0x00, 'D', 0x00};  // wide form, 3 UTF-16 units
     appendDoubles(bytes, 401, 1.0);
     appendNarrowName(bytes, "");
     appendDoubles(bytes, 401, 0.0);
@@ -113,16 +106,15 @@ TEST_F(UserIlluminants, WideNameIsAccepted)
     EXPECT_STREQ(name.GetString(), "Lamp");
 }
 
-TEST_F(UserIlluminants, TruncatedFileKeepsTheCompleteEntriesAndIsNotRewritten)
-{
+TEST_F(UserIlluminants, TruncatedFileKeepsTheCompleteEntriesAndIsNotRewritten) {
     Bytes bytes;
     appendNarrowName(bytes, "Whole");
     appendDoubles(bytes, 401, 10.0);
     appendNarrowName(bytes, "Cut");
-    appendDoubles(bytes, 100, 20.0); // the file ends inside entry 2
+    appendDoubles(bytes, 100, 20.0);  // the file ends inside entry 2
     writeFile(bytes);
 
-    WeightingTableProvider provider; // must not throw
+    WeightingTableProvider provider;  // must not throw
     CString name;
     const double* whole = provider.userIlluminants().GetIlluminant(1, name);
     EXPECT_STREQ(name.GetString(), "Whole");
@@ -133,12 +125,11 @@ TEST_F(UserIlluminants, TruncatedFileKeepsTheCompleteEntriesAndIsNotRewritten)
     provider.userIlluminants().GetIlluminant(3, name);
     EXPECT_TRUE(name.IsEmpty());
 
-    WeightingTableProvider another; // reads the damaged file again
+    WeightingTableProvider another;  // reads the damaged file again
     EXPECT_EQ(readFile(), bytes);
 }
 
-TEST_F(UserIlluminants, AbsurdNameLengthIsADamagedFile)
-{
+TEST_F(UserIlluminants, AbsurdNameLengthIsADamagedFile) {
     // 0xFF, 0xFFFF, then a 32-bit length of 0x7FFFFFF0 with nothing behind it.
     writeFile(Bytes{0xFF, 0xFF, 0xFF, 0xF0, 0xFF, 0xFF, 0x7F});
     WeightingTableProvider provider;
@@ -147,8 +138,7 @@ TEST_F(UserIlluminants, AbsurdNameLengthIsADamagedFile)
     EXPECT_TRUE(name.IsEmpty());
 }
 
-TEST_F(UserIlluminants, EntryNumbersOutsideOneToThreeAreRefused)
-{
+TEST_F(UserIlluminants, EntryNumbersOutsideOneToThreeAreRefused) {
     WeightingTableProvider provider;
     UserIlluminantStore& store = provider.userIlluminants();
     const std::vector<double> spd(401, 5.0);
@@ -162,8 +152,7 @@ TEST_F(UserIlluminants, EntryNumbersOutsideOneToThreeAreRefused)
     EXPECT_FALSE(store.SetIlluminant(1, "x", nullptr));
 }
 
-TEST_F(UserIlluminants, OneStoreServesEveryProviderWhileAnyLives)
-{
+TEST_F(UserIlluminants, OneStoreServesEveryProviderWhileAnyLives) {
     {
         WeightingTableProvider first;
         WeightingTableProvider second;

@@ -25,20 +25,17 @@ struct Block1 {
 
 class Weighting : public testing_support::TempHomeTest {
 protected:
-    Block10 block10(int observer, int illuminant)
-    {
+    Block10 block10(int observer, int illuminant) {
         Block10 b{};
         EXPECT_TRUE(provider().getWeighting10nm(observer, illuminant, b.W, b.white));
         return b;
     }
-    Block1 block1(int observer, int illuminant)
-    {
+    Block1 block1(int observer, int illuminant) {
         Block1 b{};
         b.result = provider().getWeighting1nm(observer, illuminant, b.W, b.white);
         return b;
     }
-    WeightingTableProvider& provider()
-    {
+    WeightingTableProvider& provider() {
         if (!m_provider)
             m_provider = std::make_unique<WeightingTableProvider>();
         return *m_provider;
@@ -48,25 +45,22 @@ private:
     std::unique_ptr<WeightingTableProvider> m_provider;
 };
 
-double rowSum(const double* row, int count)
-{
+double rowSum(const double* row, int count) {
     double sum = 0.0;
     for (int i = 0; i < count; ++i)
         sum += row[i];
     return sum;
 }
 
-void chromaticity(const double XYZ[3], double& x, double& y)
-{
+void chromaticity(const double XYZ[3], double& x, double& y) {
     const double sum = XYZ[0] + XYZ[1] + XYZ[2];
     x = XYZ[0] / sum;
     y = XYZ[1] / sum;
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(Weighting, PublishedFactorsOfD65)
-{
+TEST_F(Weighting, PublishedFactorsOfD65) {
     // ASTM E308 D65 factors for 10-nm intervals, 360..780 nm: W_Y at 550 and 560 nm (2 degrees) and
     // the negative W_Z at 380 nm (10 degrees).
     const Block10 two = block10(2, 4);
@@ -76,10 +70,9 @@ TEST_F(Weighting, PublishedFactorsOfD65)
     EXPECT_DOUBLE_EQ(ten.W[2][2], -0.002);
 }
 
-TEST_F(Weighting, PublishedBlocksSumCloseToTheirStoredWhitePoints)
-{
+TEST_F(Weighting, PublishedBlocksSumCloseToTheirStoredWhitePoints) {
     for (int observer : {2, 10}) {
-        for (int illuminant : {3, 4}) { // D50, D65
+        for (int illuminant : {3, 4}) {  // D50, D65
             SCOPED_TRACE(testing::Message() << illuminant << " under " << observer);
             const Block10 b = block10(observer, illuminant);
             for (int k = 0; k < 3; ++k)
@@ -88,8 +81,7 @@ TEST_F(Weighting, PublishedBlocksSumCloseToTheirStoredWhitePoints)
     }
 }
 
-TEST_F(Weighting, StoredWhitePoints)
-{
+TEST_F(Weighting, StoredWhitePoints) {
     struct Case {
         int observer;
         int illuminant;
@@ -97,8 +89,8 @@ TEST_F(Weighting, StoredWhitePoints)
     };
     // ASTM E308 white points of the 10-nm tables.
     const Case cases[] = {
-        {2, 1, 109.850, 100.0, 35.585}, {10, 1, 111.144, 100.0, 35.200}, {2, 2, 98.074, 100.0, 118.232},
-        {2, 3, 96.422, 100.0, 82.521},  {10, 4, 94.811, 100.0, 107.304}, {2, 10, 100.962, 100.0, 64.350},
+        {2, 1, 109.850, 100.0, 35.585},   {10, 1, 111.144, 100.0, 35.200}, {2, 2, 98.074, 100.0, 118.232},
+        {2, 3, 96.422, 100.0, 82.521},    {10, 4, 94.811, 100.0, 107.304}, {2, 10, 100.962, 100.0, 64.350},
         {10, 13, 94.416, 100.0, 120.641},
     };
     for (const Case& c : cases) {
@@ -110,10 +102,9 @@ TEST_F(Weighting, StoredWhitePoints)
     }
 }
 
-TEST_F(Weighting, UnpublishedBlocksSumExactlyToTheirWhitePoints)
-{
+TEST_F(Weighting, UnpublishedBlocksSumExactlyToTheirWhitePoints) {
     for (int observer : {2, 10}) {
-        for (int illuminant : {6, 8, 9, 11, 14}) { // F6, F8, F10, the two three-band lamps
+        for (int illuminant : {6, 8, 9, 11, 14}) {  // F6, F8, F10, the two three-band lamps
             SCOPED_TRACE(testing::Message() << illuminant << " under " << observer);
             const Block10 b = block10(observer, illuminant);
             for (int k = 0; k < 3; ++k)
@@ -122,14 +113,14 @@ TEST_F(Weighting, UnpublishedBlocksSumExactlyToTheirWhitePoints)
     }
 }
 
-TEST_F(Weighting, ThreeBandLampsPeakWhereTheyAreKnownTo)
-{
+TEST_F(Weighting, ThreeBandLampsPeakWhereTheyAreKnownTo) {
     struct Case {
         int illuminant;
         int nm;
         double weight;
     };
-    const Case cases[] = {{11, 540, 25.737}, {11, 550, 24.616}, {11, 610, 16.496}, {14, 540, 28.248}, {14, 550, 26.683}};
+    const Case cases[] = {
+        {11, 540, 25.737}, {11, 550, 24.616}, {11, 610, 16.496}, {14, 540, 28.248}, {14, 550, 26.683}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nm);
         const Block10 b = block10(2, c.illuminant);
@@ -138,11 +129,10 @@ TEST_F(Weighting, ThreeBandLampsPeakWhereTheyAreKnownTo)
     const Block10 f12 = block10(2, 11);
     std::vector<double> y(f12.W[1], f12.W[1] + 43);
     std::sort(y.rbegin(), y.rend());
-    EXPECT_EQ(y[2], 16.496); // the three named weights are the largest
+    EXPECT_EQ(y[2], 16.496);  // the three named weights are the largest
 }
 
-TEST_F(Weighting, TenNanometreWhitePointsDescribeTheOneNanometreSpectra)
-{
+TEST_F(Weighting, TenNanometreWhitePointsDescribeTheOneNanometreSpectra) {
     for (int observer : {2, 10}) {
         for (int illuminant : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}) {
             SCOPED_TRACE(testing::Message() << illuminant << " under " << observer);
@@ -157,8 +147,7 @@ TEST_F(Weighting, TenNanometreWhitePointsDescribeTheOneNanometreSpectra)
     }
 }
 
-TEST_F(Weighting, TenNanometreRequestsOutsideTheTablesAreRefused)
-{
+TEST_F(Weighting, TenNanometreRequestsOutsideTheTablesAreRefused) {
     const int refused[][2] = {{0, 4}, {5, 4}, {2, 0}, {2, 15}, {10, 101}, {2, -1}};
     for (const auto& r : refused) {
         double W[3][43];
@@ -170,8 +159,7 @@ TEST_F(Weighting, TenNanometreRequestsOutsideTheTablesAreRefused)
     }
 }
 
-TEST_F(Weighting, OneNanometreWhitePointsAgreeWithCie15)
-{
+TEST_F(Weighting, OneNanometreWhitePointsAgreeWithCie15) {
     struct Case {
         int illuminant;
         double X, Z;   // CIE 15:2004 Table T.3, 2-degree observer
@@ -199,8 +187,7 @@ TEST_F(Weighting, OneNanometreWhitePointsAgreeWithCie15)
     }
 }
 
-TEST_F(Weighting, TheTenNanometreF12BlockHasAWhiteOfItsOwn)
-{
+TEST_F(Weighting, TheTenNanometreF12BlockHasAWhiteOfItsOwn) {
     // A perfect white under code 11: the 10-nm block's white against that of the 1-nm F12 spectrum
     // (108.044, 100, 39.227 summed in Python from the CIE 5-nm F12 joined by straight lines).
     const Block10 tenNm = block10(2, 11);
@@ -211,10 +198,9 @@ TEST_F(Weighting, TheTenNanometreF12BlockHasAWhiteOfItsOwn)
     EXPECT_NEAR(oneNm.white[2], 39.227, 0.001);
 }
 
-TEST_F(Weighting, OneNanometreFallbacks)
-{
+TEST_F(Weighting, OneNanometreFallbacks) {
     const Block1 c = block1(2, 2);
-    const Block1 fourteen = block1(2, 14); // a 10-nm table only: C stands in
+    const Block1 fourteen = block1(2, 14);  // a 10-nm table only: C stands in
     const Block1 unknown = block1(2, 99);
     const Block1 observer0 = block1(0, 4);
     const Block1 observer5 = block1(5, 4);
@@ -229,19 +215,17 @@ TEST_F(Weighting, OneNanometreFallbacks)
     EXPECT_NE(observer10.white[0], observer2.white[0]);
 }
 
-TEST_F(Weighting, BuiltInSpectraFollowTheCieTables)
-{
+TEST_F(Weighting, BuiltInSpectraFollowTheCieTables) {
     struct Case {
         int illuminant;
         int nm;
-        double value;     // CIE 5-nm tables (CIE 15:2004)
+        double value;  // CIE 5-nm tables (CIE 15:2004)
         double tolerance;
     };
     const Case cases[] = {
-        {1, 380, 9.7951, 0.0005},  {1, 560, 100.0, 1e-9},     {1, 780, 241.675, 0.0005}, // Planck's law
-        {4, 380, 49.9755, 0.03},   {4, 460, 117.812, 0.03},   {4, 780, 63.3828, 0.03},   // daylight basis
-        {2, 460, 123.1, 1e-9},     {5, 380, 1.18, 1e-9},      {5, 560, 16.16, 1e-9},
-        {17, 600, 1.0, 0.0},
+        {1, 380, 9.7951, 0.0005}, {1, 560, 100.0, 1e-9},   {1, 780, 241.675, 0.0005},  // Planck's law
+        {4, 380, 49.9755, 0.03},  {4, 460, 117.812, 0.03}, {4, 780, 63.3828, 0.03},    // daylight basis
+        {2, 460, 123.1, 1e-9},    {5, 380, 1.18, 1e-9},    {5, 560, 16.16, 1e-9},     {17, 600, 1.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.illuminant << " at " << c.nm);
@@ -260,8 +244,7 @@ TEST_F(Weighting, BuiltInSpectraFollowTheCieTables)
     EXPECT_NEAR(f2[2], 1.18 + (1.48 - 1.18) * 2 / 5, 1e-9);
 }
 
-TEST_F(Weighting, UserIlluminantNeverSetHasNoLight)
-{
+TEST_F(Weighting, UserIlluminantNeverSetHasNoLight) {
     const Block1 b = block1(2, 101);
     EXPECT_EQ(b.result, 0);
     for (int k = 0; k < 3; ++k)
