@@ -1,5 +1,6 @@
 include(LumetraResources)
 include(LumetraDialogs)
+include(LumetraBitmaps)
 include(LumetraLayers)
 
 set(LUMETRA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumetraTestSuites.cmake)
