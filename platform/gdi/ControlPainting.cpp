@@ -119,8 +119,8 @@ void paintButton(HWND hwnd, HDC dc, const RECT& client) {
         }
         return;
     }
-    FillRect(dc, &client, controlBrush(hwnd, dc, WM_CTLCOLORSTATIC));
     if (type == BS_GROUPBOX) {
+        // A group box leaves its inside alone: the controls it frames may have painted there already.
         SIZE extent{};
         GetTextExtentPoint32(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         RECT frame = client;
@@ -134,6 +134,7 @@ void paintButton(HWND hwnd, HDC dc, const RECT& client) {
         }
         return;
     }
+    FillRect(dc, &client, controlBrush(hwnd, dc, WM_CTLCOLORSTATIC));
     // Check boxes and radio buttons: a 13-pixel box, then the caption.
     const int box = 13;
     const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
