@@ -5,8 +5,8 @@
 // each test has its own.
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
-#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,19 +27,27 @@ public:
     static std::vector<int> codesOf(CapIterator* list);
 };
 
-// While it lives the process formats numbers with a decimal comma; what goes to and comes from the
-// instrument must not notice.
+// While it lives the test's thread, where the driver runs, formats numbers with a decimal comma; what goes
+// to and comes from the instrument must not notice. The simulator's thread keeps its own locale.
 class CommaLocale {
 public:
-    CommaLocale() : m_previous(std::setlocale(LC_ALL, nullptr)) { m_active = std::setlocale(LC_ALL, "de_DE.UTF-8"); }
-    ~CommaLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+    CommaLocale() : m_locale(newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr))) {
+        if (m_locale != static_cast<locale_t>(nullptr))
+            m_previous = uselocale(m_locale);
+    }
+    ~CommaLocale() {
+        if (m_locale != static_cast<locale_t>(nullptr)) {
+            uselocale(m_previous);
+            freelocale(m_locale);
+        }
+    }
     CommaLocale(const CommaLocale&) = delete;
     CommaLocale& operator=(const CommaLocale&) = delete;
-    bool active() const { return m_active != nullptr; }
+    bool active() const { return m_locale != static_cast<locale_t>(nullptr); }
 
 private:
-    std::string m_previous;
-    const char* m_active = nullptr;
+    locale_t m_locale;
+    locale_t m_previous = LC_GLOBAL_LOCALE;
 };
 
 class Varo20Test : public testing::Test {
