@@ -1,6 +1,7 @@
 #include "com/Guid.h"
 
 #include <cstdio>
+#include <random>
 
 #include "com/HResults.h"
 
@@ -42,3 +43,16 @@ HRESULT parseBraced(LPCOLESTR text, GUID* out) {
 HRESULT CLSIDFromString(LPCOLESTR text, LPCLSID clsid) { return parseBraced(text, clsid); }
 
 HRESULT IIDFromString(LPCOLESTR text, IID* iid) { return parseBraced(text, iid); }
+
+HRESULT CoCreateGuid(GUID* guid) {
+    if (guid == nullptr) return E_INVALIDARG;
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    const std::uint64_t high = generator();
+    const std::uint64_t low = generator();
+    guid->Data1 = static_cast<std::uint32_t>(high >> 32);
+    guid->Data2 = static_cast<std::uint16_t>(high >> 16);
+    guid->Data3 = static_cast<std::uint16_t>((high & 0x0FFF) | 0x4000);
+    for (int i = 0; i < 8; ++i) guid->Data4[i] = static_cast<std::uint8_t>(low >> (56 - 8 * i));
+    guid->Data4[0] = static_cast<std::uint8_t>((guid->Data4[0] & 0x3F) | 0x80);
+    return S_OK;
+}

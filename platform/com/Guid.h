@@ -102,6 +102,8 @@ int StringFromGUID2(REFGUID guid, LPOLESTR buffer, int size);
 // Braced form only, as CLSIDFromString accepts; CO_E_CLASSSTRING otherwise.
 HRESULT CLSIDFromString(LPCOLESTR text, LPCLSID clsid);
 HRESULT IIDFromString(LPCOLESTR text, IID* iid);
+// A fresh random GUID (version 4, RFC 4122 variant).
+HRESULT CoCreateGuid(GUID* guid);
 
 inline constexpr GUID GUID_NULL{};
 inline constexpr IID IID_NULL{};

@@ -57,6 +57,8 @@ enum VARENUM : VARTYPE {
     VT_HRESULT = 25,
     VT_PTR = 26,
     VT_USERDEFINED = 29,
+    VT_RECORD = 36,
+    VT_CLSID = 72,
     VT_ARRAY = 0x2000,
     VT_BYREF = 0x4000,
     VT_TYPEMASK = 0x0FFF,

@@ -1,0 +1,44 @@
+#pragma once
+// The product's common services: the error state of the generator applications, the current application
+// and the start and release of the product with its driver adapter. Callable from any thread; tests read
+// the state back.
+//
+// Errors: SetError makes an error current until ResetError (all, or that one) clears it. A steady error
+// stands for a lasting condition and stays through ResetError() until ResetSteadyError. SignalError
+// reports a passing event and keeps nothing current. Every error that becomes current, and every
+// signalled one, is written to the error log. The number 0 is no error and is ignored.
+
+#include <vector>
+
+#include "generator/PavexError.h"
+#include "generator/ServiceInterfaces.h"
+
+namespace PavexCommon {
+
+void SetError(int iError);
+void ResetError();
+void ResetError(int iError);
+void SignalError(int iError);
+void SetSteadyError(int iError);
+void ResetSteadyError(int iError);
+
+// The current errors in the order they were set, the steady ones likewise, and every signalled one.
+std::vector<int> GetErrors();
+std::vector<int> GetSteadyErrors();
+std::vector<int> GetSignalledErrors();
+
+// The application ids of the current application (10101 until one is set).
+void SetCurrentApplication(long iApplicationId);
+long GetCurrentApplication();
+
+// Starts the product's services with the driver adapter: keeps it and opens it (a null adapter is kept
+// as none: S_FALSE). Another start first releases the one before. The adapter's Open result otherwise.
+HRESULT DoInitialize(IBTDriverAdapterControl* pDriverAdapterControl);
+// Closes and drops the adapter; S_FALSE when none was started.
+HRESULT DoRelease();
+bool IsInitialized();
+
+// Everything back to the start (a new test, a new host).
+void Reset();
+
+}  // namespace PavexCommon
