@@ -1,6 +1,7 @@
 #include "generator/BtLogSink.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "win32/Module.h"
@@ -36,8 +37,17 @@ void CBtLogSink::Write(std::string_view line) {
         return;
     }
     // A log that cannot be written must not take the caller down with it.
-    std::ofstream file(pavexHome() + m_fileName, std::ios::app | std::ios::binary);
+    const std::string path = pavexHome() + m_fileName;
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) >= m_maxFileBytes && !error)
+        std::filesystem::rename(path, path + ".old", error);
+    std::ofstream file(path, std::ios::app | std::ios::binary);
     if (file) file << text << '\n';
+}
+
+void CBtLogSink::SetMaxFileBytes(std::uintmax_t bytes) {
+    std::lock_guard lock(m_lock);
+    m_maxFileBytes = bytes;
 }
 
 std::vector<std::string> CBtLogSink::GetLines() const {

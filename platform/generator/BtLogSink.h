@@ -1,8 +1,11 @@
 #pragma once
 // Where the platform's error reports and trace lines go: a text file in the generator's home folder
-// (PAVEX_HOME) by default, or a list in memory that tests read back.
+// (PAVEX_HOME) by default, or a list in memory that tests read back. A file that has grown past its limit
+// becomes "<name>.old" (replacing the one before) and a new file starts, so a trace left on for a long
+// run keeps at most twice the limit on disk.
 
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,13 +32,16 @@ public:
     void Clear();
     // The file the sink appends to while it writes to a file.
     std::string GetFilePath() const;
+    void SetMaxFileBytes(std::uintmax_t bytes);
 
     static constexpr std::size_t kMaxMemoryLines = 10000;
+    static constexpr std::uintmax_t kDefaultMaxFileBytes = 4u << 20;
 
 private:
     mutable std::mutex m_lock;
     std::string m_fileName;
     bool m_bInMemory = false;
+    std::uintmax_t m_maxFileBytes = kDefaultMaxFileBytes;
     std::vector<std::string> m_lines;
 };
 

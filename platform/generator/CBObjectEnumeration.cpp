@@ -1,5 +1,7 @@
 #include "generator/CBObjectEnumeration.h"
 
+#include "generator/BtQueryInterface.h"
+
 CBObjectEnumeration::CBObjectEnumeration() = default;
 
 CBObjectEnumeration::~CBObjectEnumeration() {
@@ -49,12 +51,5 @@ CObjectEnumeration* CObjectEnumeration::Create(REFGUID guidKindFilter, std::shar
 }
 
 HRESULT CObjectEnumeration::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTObjectEnumeration) {
-        *ppv = static_cast<IBTObjectEnumeration*>(this);
-        addRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    return BtAnswerQueryInterface(riid, ppv, {{IID_IBTObjectEnumeration, static_cast<IBTObjectEnumeration*>(this)}});
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "generator/BtQueryInterface.h"
+
 CBtRootObject* CBtRootObject::Create() {
     return new CBtRootObject();
 }
@@ -16,17 +18,9 @@ CBtRootObject::~CBtRootObject() {
 }
 
 HRESULT CBtRootObject::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTInterfaceRegistration) {
-        *ppv = static_cast<IBTInterfaceRegistration*>(this);
-    } else if (riid == IID_IBTObjectRegistration) {
-        *ppv = static_cast<IBTObjectRegistration*>(this);
-    } else {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    addRef();
-    return S_OK;
+    return BtAnswerQueryInterface(riid, ppv,
+                                  {{IID_IBTInterfaceRegistration, static_cast<IBTInterfaceRegistration*>(this)},
+                                   {IID_IBTObjectRegistration, static_cast<IBTObjectRegistration*>(this)}});
 }
 
 HRESULT CBtRootObject::RegisterInterface(IUnknown* pComponent, REFIID iid, BSTR bsName) {
@@ -41,7 +35,8 @@ HRESULT CBtRootObject::RegisterInterface(IUnknown* pComponent, REFIID iid, BSTR 
     name.Attach(CopyBstr(bsName));
     std::lock_guard lock(m_lock);
     for (const Registered& entry : m_registered) {
-        if (entry.iid == iid) return entry.pObject.GetInterfacePtr() == identity.GetInterfacePtr() ? S_OK : E_INVALIDARG;
+        if (entry.iid == iid)
+            return entry.pObject.GetInterfacePtr() == identity.GetInterfacePtr() ? S_OK : E_INVALIDARG;
     }
     m_registered.push_back({iid, identity, std::move(name)});
     return S_OK;

@@ -1,18 +1,14 @@
 #include "generator/DriverServices.h"
 
+#include "generator/BtQueryInterface.h"
+
 CBtDriverAdapter* CBtDriverAdapter::Create(const char* pszName) {
     return new CBtDriverAdapter(pszName);
 }
 
 HRESULT CBtDriverAdapter::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTDriverAdapterControl) {
-        *ppv = static_cast<IBTDriverAdapterControl*>(this);
-        addRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    return BtAnswerQueryInterface(riid, ppv,
+                                  {{IID_IBTDriverAdapterControl, static_cast<IBTDriverAdapterControl*>(this)}});
 }
 
 HRESULT CBtDriverAdapter::GetAdapterName(BSTR* pbsName) {
@@ -48,14 +44,8 @@ CBtDriverServices* CBtDriverServices::Create() {
 }
 
 HRESULT CBtDriverServices::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTDriverAdapterManagement) {
-        *ppv = static_cast<IBTDriverAdapterManagement*>(this);
-        addRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    return BtAnswerQueryInterface(riid, ppv,
+                                  {{IID_IBTDriverAdapterManagement, static_cast<IBTDriverAdapterManagement*>(this)}});
 }
 
 HRESULT CBtDriverServices::GetAdapterCount(LONG* piCount) {

@@ -1,21 +1,14 @@
 #include "generator/Environment.h"
 
+#include "generator/BtQueryInterface.h"
+
 CBtEnvironment* CBtEnvironment::Create() {
     return new CBtEnvironment();
 }
 
 HRESULT CBtEnvironment::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTEnvironment) {
-        *ppv = static_cast<IBTEnvironment*>(this);
-    } else if (riid == IID_IBTEnvironmentLayer) {
-        *ppv = static_cast<IBTEnvironmentLayer*>(this);
-    } else {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    addRef();
-    return S_OK;
+    return BtAnswerQueryInterface(riid, ppv, {{IID_IBTEnvironment, static_cast<IBTEnvironment*>(this)},
+                                               {IID_IBTEnvironmentLayer, static_cast<IBTEnvironmentLayer*>(this)}});
 }
 
 HRESULT CBtEnvironment::GetService(BSTR bsName, LONG, IUnknown** ppService) {

@@ -1,18 +1,14 @@
 #include "generator/InfoManager.h"
 
+#include "generator/BtQueryInterface.h"
+
 CBtInfoView* CBtInfoView::Create() {
     return new CBtInfoView();
 }
 
 HRESULT CBtInfoView::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTInfoViewConfiguration) {
-        *ppv = static_cast<IBTInfoViewConfiguration*>(this);
-        addRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    return BtAnswerQueryInterface(riid, ppv,
+                                  {{IID_IBTInfoViewConfiguration, static_cast<IBTInfoViewConfiguration*>(this)}});
 }
 
 HRESULT CBtInfoView::EnableViewOption(LONG iOption) {
@@ -35,17 +31,8 @@ CBtInfoManager::CBtInfoManager() {
 }
 
 HRESULT CBtInfoManager::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTInfoManagement) {
-        *ppv = static_cast<IBTInfoManagement*>(this);
-    } else if (riid == IID_IBTInfoAccess) {
-        *ppv = static_cast<IBTInfoAccess*>(this);
-    } else {
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    addRef();
-    return S_OK;
+    return BtAnswerQueryInterface(riid, ppv, {{IID_IBTInfoManagement, static_cast<IBTInfoManagement*>(this)},
+                                               {IID_IBTInfoAccess, static_cast<IBTInfoAccess*>(this)}});
 }
 
 HRESULT CBtInfoManager::GetInfoView(IUnknown** ppView) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/BtQueryInterface.h"
 #include "generator/CBtString.h"
 
 CBtLinkage* CBtLinkage::Create() {
@@ -9,14 +10,7 @@ CBtLinkage* CBtLinkage::Create() {
 }
 
 HRESULT CBtLinkage::QueryInterface(REFIID riid, void** ppv) {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IBTLinkage) {
-        *ppv = static_cast<IBTLinkage*>(this);
-        addRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    return BtAnswerQueryInterface(riid, ppv, {{IID_IBTLinkage, static_cast<IBTLinkage*>(this)}});
 }
 
 HRESULT CBtLinkage::SetPartner(REFGUID guidObject, IUnknown* pPartner) {

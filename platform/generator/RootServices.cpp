@@ -11,7 +11,8 @@ HRESULT BtInstallRootServices(IUnknown* pRoot, bool bWithInfoManager) {
     CSmartPtr<CBtEnvironment> environment;
     environment.Attach(CBtEnvironment::Create());
     const CBtString serviceName(kDriverServicesName);
-    HRESULT result = environment->RegisterService(serviceName, static_cast<IBTDriverAdapterManagement*>(driverServices));
+    HRESULT result =
+        environment->RegisterService(serviceName, static_cast<IBTDriverAdapterManagement*>(driverServices));
     if (SUCCEEDED(result))
         result = BtRegisterInterface(pRoot, static_cast<IBTEnvironment*>(environment), IID_IBTEnvironment,
                                      "IBTEnvironment");

@@ -5,7 +5,7 @@
 // another one wrote.
 //
 //   CBtSettings settings;
-//   const QString folder = settings.value(kSoftwarePlatformKey + QStringLiteral("Pavex/Directories/Config")).toString();
+//   const QString folder = settings.value(kSoftwarePlatformKey + "Pavex/Directories/Config").toString();
 
 #include <QSettings>
 #include <QString>

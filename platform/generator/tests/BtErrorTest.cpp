@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +79,21 @@ TEST_F(BtErrorTest, TheErrorLogIsAFileInTheGeneratorHome) {
     text << file.rdbuf();
     EXPECT_NE(text.str().find("REPAIRED condition=\"pInfoManager != NULL\" hr=0x80001008"), std::string::npos);
     EXPECT_EQ(text.str().back(), '\n');
+}
+
+TEST_F(BtErrorTest, AFullLogFileMakesWayForANewOne) {
+    CBtLogSink sink("Small.txt");
+    sink.SetMaxFileBytes(20);
+    for (const char* line : {"first line", "second line", "third line"}) sink.Write(line);
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    // The first two lines fill 23 bytes; the third starts a new file.
+    EXPECT_EQ(read(m_home / "Small.txt.old"), "first line\nsecond line\n");
+    EXPECT_EQ(read(m_home / "Small.txt"), "third line\n");
 }
 
 }  // namespace

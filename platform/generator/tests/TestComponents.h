@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/BtQueryInterface.h"
 #include "generator/CEComponentManagement.h"
 
 namespace generatortest {
@@ -61,14 +62,9 @@ public:
     }
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (ppv == nullptr) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IBTComponentManagement || (m_bMarker && riid == IID_ITestMarker)) {
-            *ppv = static_cast<IBTComponentManagement*>(this);
-            addRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
+        IUnknown* self = static_cast<IBTComponentManagement*>(this);
+        if (!m_bMarker) return BtAnswerQueryInterface(riid, ppv, {{IID_IBTComponentManagement, self}});
+        return BtAnswerQueryInterface(riid, ppv, {{IID_IBTComponentManagement, self}, {IID_ITestMarker, self}});
     }
     COM_REFCOUNT_METHODS()
 
