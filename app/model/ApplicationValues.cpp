@@ -1,18 +1,37 @@
 #include "ApplicationValues.h"
 
-#include <atomic>
+#include "CLumetraApp.h"
 
 namespace {
 
-constexpr int kDefaultMaxNumberOfData = 5000;
-
-std::atomic<int> g_maxNumberOfData{kDefaultMaxNumberOfData};
-std::atomic<int> g_readFileVersion{0};
+// Used only while there is no application object.
+int g_maxNumberOfData = CLumetraApp::kDefaultMaxNumberOfData;
+int g_readFileVersion = 0;
 
 }  // namespace
 
-int GetMaxNumberOfData() { return g_maxNumberOfData.load(); }
-void SetMaxNumberOfData(int maximum) { g_maxNumberOfData.store(maximum); }
+int GetMaxNumberOfData() {
+    const CLumetraApp* app = GetLumetraApp();
+    return app != nullptr ? app->m_nMaxNumberOfData : g_maxNumberOfData;
+}
 
-int GetReadFileVersion() { return g_readFileVersion.load(); }
-void SetReadFileVersion(int version) { g_readFileVersion.store(version); }
+void SetMaxNumberOfData(int maximum) {
+    if (CLumetraApp* app = GetLumetraApp()) {
+        app->m_nMaxNumberOfData = maximum;
+    } else {
+        g_maxNumberOfData = maximum;
+    }
+}
+
+int GetReadFileVersion() {
+    const CLumetraApp* app = GetLumetraApp();
+    return app != nullptr ? app->m_nFileVersion : g_readFileVersion;
+}
+
+void SetReadFileVersion(int version) {
+    if (CLumetraApp* app = GetLumetraApp()) {
+        app->m_nFileVersion = version;
+    } else {
+        g_readFileVersion = version;
+    }
+}

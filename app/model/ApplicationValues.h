@@ -1,7 +1,8 @@
 #pragma once
-// Values of the application object that the record store reads while a document file is loaded. The
-// application sets them: the maximum number of data once at start-up (5000, or 4000 when the grids are
-// shown sideways), the file version whenever it reads a file header.
+// Values of the application object that the record store reads while a document file is loaded: the
+// maximum number of data, set once at start-up (5000, or 4000 when the grids are shown sideways), and
+// the file version, set whenever a file header is read. Without an application object (tools and tests
+// of the record store alone) the values are kept here.
 
 // How many records (targets and samples together) a document keeps when it is read.
 int GetMaxNumberOfData();

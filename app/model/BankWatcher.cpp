@@ -1,13 +1,13 @@
 #include "BankWatcher.h"
 
 #include "Bank.h"
-#include "CMainFrame.h"
+#include "MainWindowDisplay.h"
 
 void BankWatcher::UpdateBank(CBankSubject* subject) {
     if (subject == nullptr || !subject->IsKindOf(RUNTIME_CLASS(Bank))) return;
-    CMainFrame* frame = CMainFrame::GetAppMainFrame();
-    if (frame == nullptr) return;
-    frame->ShowModeStatus(static_cast<Bank*>(subject)->GetMeasurementType());
+    if (MainWindowDisplay* display = GetMainWindowDisplay()) {
+        display->ShowModeStatus(static_cast<Bank*>(subject)->GetMeasurementType());
+    }
 }
 
 void BankWatcher::UpdateMeasurementType(CBankSubject*) {}

@@ -1,37 +1,19 @@
 #include "CMainFrame.h"
 
-#include <atomic>
+#include "CLumetraDoc.h"
+#include "CListManager.h"
+#include "ShellStrings.h"
+#include "mfc/CMDIChildWnd.h"
 
-namespace {
+IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
-// Mode texts of measurement types 2 to 6; every other type shows the default text.
-constexpr UINT kModeTextFirst = 11730;
-constexpr int kFirstModeType = 2;
-constexpr int kLastModeType = 6;
-constexpr UINT kDefaultText = 11515;
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+    ON_MESSAGE(ShellMessages::kRefillGroupCombo, OnRefillGroupCombo)
+END_MESSAGE_MAP()
 
-std::atomic<CMainFrame*> g_appMainFrame{nullptr};
+CMainFrame::CMainFrame() = default;
 
-}  // namespace
-
-CMainFrame::~CMainFrame() {
-    CMainFrame* self = this;
-    g_appMainFrame.compare_exchange_strong(self, nullptr);
-}
-
-CMainFrame* CMainFrame::GetAppMainFrame() { return g_appMainFrame.load(); }
-
-void CMainFrame::SetAppMainFrame(CMainFrame* frame) { g_appMainFrame.store(frame); }
-
-void CMainFrame::ShowModeStatus(int measurementType) {
-    const bool isMode = measurementType >= kFirstModeType && measurementType <= kLastModeType;
-    const UINT id = isMode ? kModeTextFirst + static_cast<UINT>(measurementType - kFirstModeType) : kDefaultText;
-    CString text;
-    if (!text.LoadString(id)) return;
-    // The number of measuring points of the active document follows the mode text; this frame holds no
-    // document windows, so there is no active document to take it from.
-    SetPaneText(kPaneMode, text);
-}
+CMainFrame::~CMainFrame() = default;
 
 CString CMainFrame::GetPaneText(int pane) const {
     if (pane < 0 || pane >= kPaneCount) return CString();
@@ -41,4 +23,38 @@ CString CMainFrame::GetPaneText(int pane) const {
 void CMainFrame::SetPaneText(int pane, const CString& text) {
     if (pane < 0 || pane >= kPaneCount) return;
     m_paneTexts[static_cast<std::size_t>(pane)] = text;
+}
+
+LRESULT CMainFrame::OnRefillGroupCombo(WPARAM, LPARAM) {
+    FillGroupCombo();
+    return 0;
+}
+
+void CMainFrame::FillGroupCombo() {
+    m_groupComboEntries.clear();
+    m_groupComboSelection = -1;
+    CMDIChildWnd* child = MDIGetActive();
+    auto* doc = child != nullptr ? dynamic_cast<CLumetraDoc*>(child->GetActiveDocument()) : nullptr;
+    if (doc == nullptr) return;
+    CString key;
+    int index = 0;
+    doc->GetCurrentListKey(key, index);
+    std::vector<ListNameEntry> names;
+    doc->GetListNames(names);
+    int selection = 0;
+    for (const ListNameEntry& entry : names) {
+        CString text;
+        if (entry.name == CListManager::kNoList) {
+            text.LoadString(ShellStrings::kNoList);
+        } else {
+            text = entry.level == 2 ? CString("  ") + entry.name : entry.name;
+        }
+        if (entry.name == key) selection = static_cast<int>(m_groupComboEntries.size());
+        m_groupComboEntries.push_back(text);
+    }
+    CString allTargets;
+    allTargets.LoadString(ShellStrings::kAllTargets);
+    m_groupComboEntries.push_back(allTargets);
+    if (key == CListManager::kAllTargets) selection = static_cast<int>(m_groupComboEntries.size()) - 1;
+    m_groupComboSelection = selection;
 }

@@ -1,12 +1,18 @@
 #pragma once
-// The application's main frame, as far as the document model reports to it: the status-bar panes. The
-// frame of the running application is reached through GetAppMainFrame.
+// The application's MDI main window as far as documents report to it: the seven status-bar panes, the
+// instrument status window, the drawing-object toolbar and the group combo. Until the status window and
+// the toolbars exist as windows the frame keeps what it was last told by each status operation.
 
 #include <array>
+#include <optional>
+#include <vector>
 
+#include "MainWindowDisplay.h"
+#include "mfc/CMDIFrameWnd.h"
 #include "mfc/CString.h"
 
-class CMainFrame {
+class CMainFrame : public CMDIFrameWnd, public MainWindowDisplay {
+    DECLARE_DYNCREATE(CMainFrame)
 public:
     // Status-bar panes, in order.
     enum Pane {
@@ -20,24 +26,81 @@ public:
         kPaneCount = 7,
     };
 
-    CMainFrame() = default;
-    // A frame that is the application's main frame stops being it.
-    ~CMainFrame();
-    CMainFrame(const CMainFrame&) = delete;
-    CMainFrame& operator=(const CMainFrame&) = delete;
+    // The arguments of the last call of each status operation; empty before the first call.
+    struct CountItem {
+        bool on = false;
+        int count = 0;
+        bool sound = false;
+    };
+    struct Interval {
+        bool on = false;
+        int count = 0;
+        int hours = 0;
+        int minutes = 0;
+        int seconds = 0;
+    };
+    struct Remote {
+        bool on = false;
+        int command = 0;
+    };
+    struct States {
+        CString text;
+        bool connected = false;
+    };
+    struct Window {
+        CString text;
+        bool demo = false;
+        bool lost = false;
+    };
+    struct StatusLog {
+        std::optional<int> multiPoint;
+        std::optional<CountItem> countItem;
+        std::optional<Interval> interval;
+        std::optional<Remote> remote;
+        std::optional<States> states;
+        std::optional<Window> window;
+        int propertyRefreshes = 0;
+        std::optional<COLORREF> statusWindowColor;
+        std::optional<bool> drawObjToolBar;
+    };
 
-    // The main frame of the running application; null before it is created and after it is gone.
-    static CMainFrame* GetAppMainFrame();
-    static void SetAppMainFrame(CMainFrame* frame);
+    CMainFrame();
+    ~CMainFrame() override;
 
-    // Pane 2: the mode text of the measurement type (an enumBANK value). Nothing changes when the text
-    // cannot be loaded from the resource module.
-    void ShowModeStatus(int measurementType);
+    // ---- MainWindowDisplay ----
+    // Modes 2 to 6 show their text with the active document's number of measuring points; nothing
+    // changes when the text cannot be loaded from the resource module.
+    void ShowModeStatus(int measurementType) override;
+    void ShowStatusAverage(int multiPoint) override;
+    void ShowStatusCountItem(Devolux* control, int reserved, bool on, int& count, bool sound) override;
+    void ShowStatusInterval(Devolux* control, bool on, int count, int hours, int minutes, int seconds) override;
+    void ShowStatusRemote(Devolux* control, bool on, int command) override;
+    void UpdateStatusStates(Devolux* control, const CString& text, bool connected, int reserved) override;
+    void UpdateStatusWindow(Devolux* control, const CString& text, bool demo, bool lost) override;
+    void RefreshStatusProperties(Devolux* control) override;
+    void SetStatusWindowColor(COLORREF& color) override;
+    void ShowDrawObjToolBar(bool show) override;
+
+    // The group combo: the lists of the active document, "TREE_ABS" and the all-targets list by their
+    // tree texts, lists below a target indented by two blanks; the current list selected.
+    void FillGroupCombo() override;
+    const std::vector<CString>& GetGroupComboEntries() const { return m_groupComboEntries; }
+    int GetGroupComboSelection() const { return m_groupComboSelection; }
 
     CString GetPaneText(int pane) const;
+    const StatusLog& GetStatusLog() const { return m_statusLog; }
+
+protected:
+    // Message 1126, posted when a document closed.
+    LRESULT OnRefillGroupCombo(WPARAM, LPARAM);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     void SetPaneText(int pane, const CString& text);
 
     std::array<CString, kPaneCount> m_paneTexts;
+    StatusLog m_statusLog;
+    std::vector<CString> m_groupComboEntries;
+    int m_groupComboSelection = -1;
 };

@@ -12,6 +12,8 @@
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
+class CChildFrame;
+class CLumetraDoc;
 class ItemComposite;
 
 struct DataTransferInfo {
@@ -23,6 +25,11 @@ struct DataTransferInfo {
     CString m_destinationKey;
     // 1 copy, 0 move.
     BYTE m_copyFlag = 1;
+    // The documents and their frames; a null source document means that no transfer is pending.
+    CLumetraDoc* m_pSourceDocument = nullptr;
+    CLumetraDoc* m_pDestinationDocument = nullptr;
+    CChildFrame* m_pSourceFrame = nullptr;
+    CChildFrame* m_pDestinationFrame = nullptr;
     // The entries chosen in the source list; owned by the source document.
     std::list<ItemComposite*> m_draggedEntries;
     // Entries made from copies of the dragged entries' records in the source document; the source's list

@@ -15,8 +15,14 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
         const int end = strings.Find('\n');
         m_strTitle = end < 0 ? strings : strings.Left(end);
     }
-    return CreateEx(0, nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, 0, 0, rectDefault.Width(), rectDefault.Height(),
-                    mdiFrame->m_hWndMDIClient, nullptr, pContext);
+    if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, 0, 0, rectDefault.Width(), rectDefault.Height(),
+                  mdiFrame->m_hWndMDIClient, nullptr, pContext)) {
+        return FALSE;
+    }
+    // The MDI client activates a child as it creates it, so the new document's frame is the active one
+    // while the document is made or read.
+    MDIActivate();
+    return TRUE;
 }
 
 CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {

@@ -8,6 +8,8 @@
 #include "BankListSource.h"
 #include "BankWatcher.h"
 #include "CMainFrame.h"
+#include "DocumentTestSupport.h"
+#include "MainWindowDisplay.h"
 #include "ModelTestSupport.h"
 
 namespace {
@@ -192,18 +194,15 @@ TEST(Bank, NamesABankFromTheListOfItsMeasurementType) {
     EXPECT_EQ(name, "<2>");
 }
 
-class BankWatcherTest : public ResourceTest {
+class BankWatcherTest : public document_test::DocumentTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        CMainFrame::SetAppMainFrame(&m_frame);
+    // A frame of its own as the main window, on which nothing was shown yet.
+    CMainFrame* NewMainFrame() {
+        auto* frame = new CMainFrame;
+        EXPECT_TRUE(frame->LoadFrame(0));
+        app->m_pMainWnd = frame;
+        return frame;
     }
-    void TearDown() override {
-        CMainFrame::SetAppMainFrame(nullptr);
-        ResourceTest::TearDown();
-    }
-
-    CMainFrame m_frame;
 };
 
 TEST_F(BankWatcherTest, FirstBankShowsTheModeOfTheMeasurementType) {
@@ -214,18 +213,18 @@ TEST_F(BankWatcherTest, FirstBankShowsTheModeOfTheMeasurementType) {
     const Case cases[] = {{2, 11730}, {3, 11731}, {4, 11732}, {5, 11733}, {6, 11734}, {0, 11515}, {1, 11515}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        CMainFrame frame;
-        CMainFrame::SetAppMainFrame(&frame);
+        CMainFrame* frame = NewMainFrame();
         Bank bank;
         BankWatcher watcher;
         bank.Attach(&watcher);
         bank.SetMeasurementType(c.type);
-        EXPECT_TRUE(frame.GetPaneText(CMainFrame::kPaneMode).IsEmpty()) << "the type alone is not shown";
+        EXPECT_TRUE(frame->GetPaneText(CMainFrame::kPaneMode).IsEmpty()) << "the type alone is not shown";
         bank.SetBank(1);
         ASSERT_FALSE(text(c.textId).IsEmpty());
-        EXPECT_EQ(frame.GetPaneText(CMainFrame::kPaneMode), text(c.textId));
+        EXPECT_EQ(frame->GetPaneText(CMainFrame::kPaneMode), text(c.textId));
+        frame->DestroyWindow();
     }
-    EXPECT_EQ(CMainFrame::GetAppMainFrame(), nullptr) << "a destroyed frame is no longer the main frame";
+    EXPECT_EQ(GetMainWindowDisplay(), nullptr) << "a destroyed frame is no longer the main window";
 }
 
 TEST_F(BankWatcherTest, OtherSubjectsAndAMissingFrameAreIgnored) {
@@ -233,14 +232,14 @@ TEST_F(BankWatcherTest, OtherSubjectsAndAMissingFrameAreIgnored) {
     BankWatcher watcher;
     subject.Attach(&watcher);
     subject.Notify(1);
-    EXPECT_TRUE(m_frame.GetPaneText(CMainFrame::kPaneMode).IsEmpty());
+    EXPECT_TRUE(main->GetPaneText(CMainFrame::kPaneMode).IsEmpty());
 
-    CMainFrame::SetAppMainFrame(nullptr);
+    app->m_pMainWnd = nullptr;
     Bank bank;
     bank.Attach(&watcher);
     bank.SetMeasurementType(4);
     bank.SetBank(2);
-    EXPECT_TRUE(m_frame.GetPaneText(CMainFrame::kPaneMode).IsEmpty());
+    EXPECT_TRUE(main->GetPaneText(CMainFrame::kPaneMode).IsEmpty());
 }
 
 TEST_F(BankWatcherTest, ModeTextThatCannotBeLoadedChangesNothing) {
@@ -249,13 +248,13 @@ TEST_F(BankWatcherTest, ModeTextThatCannotBeLoadedChangesNothing) {
     bank.Attach(&watcher);
     bank.SetMeasurementType(4);
     bank.SetBank(2);
-    const CString shown = m_frame.GetPaneText(CMainFrame::kPaneMode);
+    const CString shown = main->GetPaneText(CMainFrame::kPaneMode);
     ASSERT_FALSE(shown.IsEmpty());
 
     // Without the resource library no text loads.
     AfxSetResourceHandle(AfxGetInstanceHandle());
-    m_frame.ShowModeStatus(3);
-    EXPECT_EQ(m_frame.GetPaneText(CMainFrame::kPaneMode), shown);
+    main->ShowModeStatus(3);
+    EXPECT_EQ(main->GetPaneText(CMainFrame::kPaneMode), shown);
 }
 
 }  // namespace

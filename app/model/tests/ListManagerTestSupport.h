@@ -81,6 +81,31 @@ inline ItemComposite* EntryNamed(const CListManager::EntryList* list, const char
     return nullptr;
 }
 
+// One entry the way a measurement makes it, numbered next in its class and listed under the current
+// key: one record per point, record i with bank group 501 + i shown as "B<i+1>", each a flat 10-nm
+// spectrum of the level.
+inline void AddEntry(CListManager& manager, CSerializeData* settings, int dataClass, const char* name, int points = 1,
+                     int kind = 2, double level = 50000.0) {
+    const int number =
+        manager.GetEntryCount(dataClass == CBaseData::kTarget ? CListManager::kAllTargets : CListManager::kAllSamples) + 1;
+    std::vector<MeasData> measurements(static_cast<std::size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        PropertyMap group;
+        group.id = 2010;
+        group.value = 501 + i;
+        group.text.Format("B%d", i + 1);
+        measurements[static_cast<std::size_t>(i)].properties = {group};
+        measurements[static_cast<std::size_t>(i)].values = std::vector<double>(43, level);
+    }
+    FormatMap format;
+    format.type = 1;
+    format.amount = 43;
+    format.pitch = 10;
+    format.shortWave = 360;
+    format.longWave = 780;
+    manager.AddMeasuredEntry(settings, dataClass, number, name, CString("c-") + name, kind, measurements, format);
+}
+
 class ListManagerTest : public model_test::ResourceTest {
 protected:
     void SetUp() override {
@@ -100,29 +125,9 @@ protected:
         ResourceTest::TearDown();
     }
 
-    // One entry the way a measurement makes it, numbered next in its class and listed under the current
-    // key: one record per point, record i with bank group 501 + i shown as "B<i+1>", each a flat 10-nm
-    // spectrum of the level.
     static void Add(CListManager& manager, CSerializeData* settings, int dataClass, const char* name, int points = 1,
                     int kind = 2, double level = 50000.0) {
-        const int number =
-            manager.GetEntryCount(dataClass == CBaseData::kTarget ? CListManager::kAllTargets : CListManager::kAllSamples) + 1;
-        std::vector<MeasData> measurements(static_cast<std::size_t>(points));
-        for (int i = 0; i < points; ++i) {
-            PropertyMap group;
-            group.id = 2010;
-            group.value = 501 + i;
-            group.text.Format("B%d", i + 1);
-            measurements[static_cast<std::size_t>(i)].properties = {group};
-            measurements[static_cast<std::size_t>(i)].values = std::vector<double>(43, level);
-        }
-        FormatMap format;
-        format.type = 1;
-        format.amount = 43;
-        format.pitch = 10;
-        format.shortWave = 360;
-        format.longWave = 780;
-        manager.AddMeasuredEntry(settings, dataClass, number, name, CString("c-") + name, kind, measurements, format);
+        AddEntry(manager, settings, dataClass, name, points, kind, level);
     }
     void Add(int dataClass, const char* name, int points = 1, int kind = 2, double level = 50000.0) {
         Add(manager, settings.get(), dataClass, name, points, kind, level);

@@ -1,0 +1,168 @@
+// The document's life cycle: construction from the profile, new and closed documents with the limit on
+// open documents, the page size, the drawing-object toolbar and the grid export command.
+
+#include "CLumetraDoc.h"
+
+#include "CLumetraApp.h"
+#include "CChildFrame.h"
+#include "CDrawObj.h"
+#include "CLumetraView.h"
+#include "CTreeListDlg.h"
+#include "CalculateColorControl.h"
+#include "Devolux.h"
+#include "DocumentStrings.h"
+#include "ShellStrings.h"
+#include "MainWindowDisplay.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CCmdUI.h"
+
+IMPLEMENT_DYNCREATE(CLumetraDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CLumetraDoc, CDocument)
+    ON_COMMAND(DocumentCommands::kExportGridText, OnExportGridText)
+    ON_UPDATE_COMMAND_UI(DocumentCommands::kExportGridText, OnUpdateExportGridText)
+END_MESSAGE_MAP()
+
+CLumetraDoc::CLumetraDoc() {
+    m_pCalculator = std::make_unique<CalculateColorControl>();
+    m_pCalculator->setBrightnessUnit(ProfileInt("OptionBrightnessUnit", 0));
+    m_listManager.SetCalculateColorControl(m_pCalculator.get());
+
+    m_observers.Clear();
+    m_illuminants.Clear();
+    SelectCondition(m_observers, m_pCalculator->getObserverList(), ProfileInt("Observer", 2));
+    CString illuminantEntry;
+    illuminantEntry.Format("Illuminant - %02d", 1);
+    SelectCondition(m_illuminants, m_pCalculator->getIlluminantList(), ProfileInt(illuminantEntry, 2));
+    m_pCalculator->setObserverAndIlluminant(&m_observers, &m_illuminants);
+    ApplyObserverAndIlluminant();
+    UpdateConditionText(false);
+
+    FillFixedColumns();
+    std::vector<ItemMap> items;
+    MakeDefaultItemList(1, items);
+    m_settings.SetItemList(items);
+
+    m_bank.Attach(&m_bankWatcher);
+    m_bank.Attach(&m_settings);
+    m_bank.Attach(&m_listManager);
+}
+
+CLumetraDoc::~CLumetraDoc() {
+    // Nothing else frees the objects still on the sheets.
+    for (DrawObjList& sheet : m_sheetObjects) {
+        while (!sheet.IsEmpty()) delete sheet.RemoveHead();
+    }
+    while (!m_outlineObjects.IsEmpty()) delete m_outlineObjects.RemoveHead();
+    m_listManager.SetCalculateColorControl(nullptr);
+    m_pCalculator.reset();
+    m_bank.Detach(&m_listManager);
+    m_bank.Detach(&m_settings);
+    m_bank.Detach(&m_bankWatcher);
+}
+
+Devolux* CLumetraDoc::InstrumentControl() {
+    const CLumetraApp* app = GetLumetraApp();
+    return app != nullptr ? app->m_pDevolux : nullptr;
+}
+
+int CLumetraDoc::ProfileInt(LPCTSTR entry, int defaultValue) {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? static_cast<int>(app->GetProfileInt(CLumetraApp::kSection, entry, defaultValue))
+                          : defaultValue;
+}
+
+void CLumetraDoc::WriteProfileInt(LPCTSTR entry, int value) {
+    if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(CLumetraApp::kSection, entry, value);
+}
+
+CTreeListDlg* CLumetraDoc::GetActiveTreeList() {
+    CChildFrame* frame = CChildFrame::GetActive();
+    return frame != nullptr ? &frame->GetTreeList() : nullptr;
+}
+
+BOOL CLumetraDoc::OnNewDocument() {
+    UpdatePageSize();
+    if (CLumetraApp* app = GetLumetraApp()) {
+        // The count rises also for a refused document: closing its frame lowers it again.
+        if (++app->m_nOpenDocuments > kMaxOpenDocuments) {
+            AfxMessageBox(DocumentStrings::kTooManyDocuments, MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+    }
+    if (!CDocument::OnNewDocument()) return FALSE;
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->AttachDocument(this);
+    m_listManager.GetSampleCount(m_nextSampleNumber);
+    m_listManager.GetTargetCount(m_nextTargetNumber);
+    RebuildItemCatalogue();
+    ++m_nextSampleNumber;
+    ++m_nextTargetNumber;
+    SetModifiedFlag(FALSE);
+    ApplyEditModeToolBar();
+    return TRUE;
+}
+
+void CLumetraDoc::OnCloseDocument() {
+    CLumetraApp* app = GetLumetraApp();
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    if (app != nullptr) {
+        if (app->m_bCloseHidesToolBar) {
+            if (display != nullptr) display->ShowDrawObjToolBar(false);
+        } else {
+            app->m_bCloseHidesToolBar = true;
+        }
+        if (--app->m_nOpenDocuments <= 0) {
+            Devolux* control = app->m_pDevolux;
+            if (control != nullptr) control->setMeasurementType(BANK_NORMAL);
+            if (display != nullptr) {
+                display->RefreshStatusProperties(control);
+                int count = 1;
+                display->ShowStatusCountItem(control, 0, false, count, false);
+                display->ShowStatusInterval(control, false, 1, 0, 0, 0);
+                display->ShowStatusAverage(0);
+                display->ShowModeStatus(0);
+            }
+        }
+    }
+    // The base deletes the document: only locals from here on.
+    CWnd* main = AfxGetMainWnd();
+    CDocument::OnCloseDocument();
+    if (main != nullptr && main->m_hWnd != nullptr) main->PostMessage(ShellMessages::kRefillGroupCombo, 0, 0);
+}
+
+BOOL CLumetraDoc::IsModified() { return m_bModified; }
+
+void CLumetraDoc::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
+
+void CLumetraDoc::InitNameCounters() {
+    // A list that cannot be read leaves its counter as it was before the increment.
+    m_listManager.GetSampleCount(m_nextSampleNumber);
+    m_listManager.GetTargetCount(m_nextTargetNumber);
+    ++m_nextSampleNumber;
+    ++m_nextTargetNumber;
+}
+
+void CLumetraDoc::UpdatePageSize() {
+    const CSize page{kDefaultPageWidth, kDefaultPageHeight};
+    if (page == m_pageSize) return;
+    m_pageSize = page;
+    for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {
+        if (auto* view = dynamic_cast<CLumetraView*>(GetNextView(pos))) view->SetPageSize(page.cx, page.cy);
+    }
+}
+
+void CLumetraDoc::ApplyEditModeToolBar() {
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    if (ProfileInt("ViewEditMode", 0) == 1) {
+        if (display != nullptr) display->ShowDrawObjToolBar(m_settings.IsEditMode());
+        return;
+    }
+    WriteProfileInt("ViewEditMode", 1);
+    if (display != nullptr) display->ShowDrawObjToolBar(false);
+}
+
+void CLumetraDoc::OnExportGridText() {
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ExportGridText();
+}
+
+void CLumetraDoc::OnUpdateExportGridText(CCmdUI* pCmdUI) { pCmdUI->Enable(m_listManager.HasListSelection()); }

@@ -1,0 +1,199 @@
+#pragma once
+// The document of one document window: the colour calculator, the bank, the lists with every target and
+// sample, the environment settings, the observer and illuminant selection, the item lists and the
+// drawing objects of the two layout sheets. At most 20 documents are open at once.
+//
+// Sources: CLumetraDoc.cpp (life cycle, page size, toolbar, grid export), CLumetraDocLists.cpp (the
+// operations that reach the lists, the settings and the bank), CLumetraDocTransfer.cpp (drag and drop
+// between documents), CLumetraDocSheets.cpp (drawing objects), CLumetraDocConditions.cpp (observer,
+// illuminants, measurement type, captions), CLumetraDocConditionsBlock.cpp (the conditions block of the
+// file), CLumetraDocItems.cpp (item lists, names and choices).
+
+#include <memory>
+#include <vector>
+
+#include "Bank.h"
+#include "BankWatcher.h"
+#include "CListManager.h"
+#include "CSerializeData.h"
+#include "ListItemIterator.h"
+#include "mfc/CDocument.h"
+#include "mfc/CObList.h"
+#include "mfc/CTypedPtrList.h"
+#include "win32/Geometry.h"
+
+class CArchive;
+class CCmdUI;
+class CChildFrame;
+class CDrawObj;
+class CTreeListDlg;
+class CalculateColorControl;
+class Devolux;
+struct DataTransferInfo;
+
+class CLumetraDoc : public CDocument {
+    DECLARE_DYNCREATE(CLumetraDoc)
+public:
+    using DrawObjList = CTypedPtrList<CObList, CDrawObj*>;
+
+    static constexpr int kMaxOpenDocuments = 20;
+    // Hint of UpdateAllViews when list data changed.
+    static constexpr LPARAM kHintListData = 5;
+    // The page of a new document, 1/100 inch.
+    static constexpr int kDefaultPageWidth = 850;
+    static constexpr int kDefaultPageHeight = 1100;
+
+    CLumetraDoc();
+    ~CLumetraDoc() override;
+
+    // ---- life cycle ----
+    BOOL OnNewDocument() override;
+    void OnCloseDocument() override;
+    // The document's own flag: a change inside an embedded control does not make the document modified.
+    BOOL IsModified() override;
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
+
+    // ---- name counters ----
+    void InitNameCounters();
+    int GetNextSampleNumber() const { return m_nextSampleNumber; }
+    int GetNextTargetNumber() const { return m_nextTargetNumber; }
+
+    // ---- transfers between documents (the application drives them) ----
+    // Source: copies of the dragged entries' records; false when the person refused to move targets.
+    bool CopyDraggedData(DataTransferInfo& transfer);
+    // Destination: takes the bank and measurement type of the entries and inserts them.
+    bool DropData(DataTransferInfo& transfer);
+    void DiscardDragCopies(DataTransferInfo& transfer);
+    void DeleteDraggedEntries(DataTransferInfo& transfer);
+    // Within one document; true when anything moved.
+    bool MoveDroppedData(DataTransferInfo& transfer);
+
+    // ---- lists, settings, bank, calculator ----
+    void GetListNames(std::vector<ListNameEntry>& names);
+    CListManager::EntryList* GetCurrentSampleList();
+    CListManager::EntryList* GetAllSampleList();
+    CListManager::EntryList* GetCurrentTargetList();
+    CListManager::EntryList* GetAllTargetList();
+    void GetCurrentListKey(CString& key, int& index) const;
+    // Makes the list current; a changed key updates all views; the main frame refills its group combo.
+    void SetCurrentList(const CString& key, int index);
+    void SelectRows(const std::vector<int>& rows, bool targetList);
+    void GetSelectedItems(CListManager::EntryList& entries);
+    void GetTargetAndSamples(CListManager::EntryList& targets, CListManager::EntryList& samples);
+    int CountSelectedItems();
+    bool HasSelectedItems();
+    void GetUnlinkedTargets(CListManager::EntryList& targets);
+    const std::vector<int>& GetItemIds() const;
+    // Update handler of command 10501: a group list with entries is current.
+    void IsGroupListWithEntries(CCmdUI* pCmdUI);
+    bool CanDeleteData();
+    // False after message 11103 (targets) or 11104 (samples) when an entry of the class has the name.
+    bool CheckNameUnique(int dataClass, const CString& name);
+    COLORREF GetSheetBackColor(int sheet) const;
+    COLORREF GetSheetGridColor(int sheet) const;
+    bool IsSheetGridShown(int sheet) const;
+    const std::vector<ItemMap>& GetItemList() const { return m_settings.GetItemList(); }
+    CSerializeData& GetSerializeData() { return m_settings; }
+    CListManager& GetListManager() { return m_listManager; }
+    void GetBankName(int bankValue, CString& name) const { m_bank.GetBankName(bankValue, name); }
+    // The bank value, or 0 while none is set.
+    void GetBank(int& bank) const;
+    bool HasBank() const { return m_bank.HasBank(); }
+    int GetMeasurementType() const { return m_bank.GetMeasurementType(); }
+    int GetSignificantFigure(int code);
+    CalculateColorControl* GetCalculator() const { return m_pCalculator.get(); }
+    int GetMultiPoint() const { return m_multiPoint; }
+    void SetMultiPoint(int count) { m_multiPoint = count; }
+    // The text of a value for automation: entry (row of the current list), bank (child of the entry,
+    // 0 .. the bank value) and column (1 .. the length of the item list). False outside those bounds.
+    bool GetItem(int entry, int bank, int column, CString& text);
+    void GetListAndItemCounts(int& entries, int& items);
+
+    // ---- drawing objects ----
+    // List 0 or 1: a layout sheet; 2: the outline copies of objects being moved. Null changes nothing.
+    void AddDrawObject(CDrawObj* object, int list);
+    // Takes the object out of the sheet's list (it is not deleted); the document is modified in any case.
+    void RemoveDrawObject(CDrawObj* object, int sheet);
+    // The object drawn last that meets the point; null when none does.
+    CDrawObj* ObjectAt(const CPoint& point, int sheet);
+    DrawObjList& GetSheetObjects(int sheet) { return m_sheetObjects[sheet != 0 ? 1 : 0]; }
+    DrawObjList& GetOutlineObjects() { return m_outlineObjects; }
+
+    // ---- page, toolbar ----
+    // The page of the default printer, 850 x 1100 without one; the views take a changed size.
+    void UpdatePageSize();
+    CSize GetPageSize() const { return m_pageSize; }
+    // On new, open and template load: the drawing-object toolbar follows the settings' edit mode.
+    void ApplyEditModeToolBar();
+
+    // ---- conditions and item lists ----
+    void MakeDefaultItemList(int measurementType, std::vector<ItemMap>& list);
+    void RebuildItemCatalogue();
+    const std::vector<ItemMap>& GetItemCatalogue() const { return m_itemCatalogue; }
+    const std::vector<ItemMap>& GetFixedColumns() const { return m_fixedColumns; }
+    // Leaves the name as it is when nothing matches the code.
+    void GetItemName(int code, CString& name);
+    void GetGroupChoices(std::vector<ItemMap>& out);
+    void GetItemChoices(std::vector<ItemMap>& out);
+    void GetLabelItemChoices(int mode, std::vector<ItemMap>& out);
+    void SetMeasurementType(int measurementType);
+    void UpdateConditionText(bool show);
+    const CString& GetConditionText() const { return m_conditionCaption; }
+    // -1 when no observer is selected.
+    int GetObserver() const;
+    const ListItemIterator& GetObserverSelection() const { return m_observers; }
+    const ListItemIterator& GetIlluminantSelection() const { return m_illuminants; }
+    CString GetColumnCaption(int code);
+    void ApplyObserverAndIlluminant();
+    // The conditions block of the file: the observer and three illuminant slots (code 0 for an empty
+    // slot). Reading replaces the document's conditions; with compare set it refuses (false, nothing
+    // changed) conditions other than the document's while the data cannot be recomputed.
+    void WriteConditions(CArchive& ar);
+    bool ReadConditions(CArchive& ar, bool compare);
+
+    // ---- where the document is shown ----
+    // The list panel of the active child frame; null without one.
+    static CTreeListDlg* GetActiveTreeList();
+
+protected:
+    // Command 10020: the visible grid of the active child frame's list panel is saved as text.
+    void OnExportGridText();
+    void OnUpdateExportGridText(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static Devolux* InstrumentControl();
+    static int ProfileInt(LPCTSTR entry, int defaultValue);
+    static void WriteProfileInt(LPCTSTR entry, int value);
+    void FillFixedColumns();
+    // The selections' code and name as the calculator lists them.
+    void SelectCondition(ListItemIterator& selection, const std::vector<ItemMap>& list, int code);
+    // An entry of a colour item (item code without slot, slot offset signed like the item).
+    ItemMap MakeColourEntry(int itemCode, int slotOffset);
+    // The entry of the settings' item list with the code; null when none.
+    const ItemMap* FindInItemList(int code) const;
+    void RefreshSheetCaptions();
+    // The calculator, the instrument control, the caption and the status lines take the selections.
+    void ApplyConditions();
+
+    CString m_conditionCaption;
+    DrawObjList m_sheetObjects[2];
+    DrawObjList m_outlineObjects{10};
+    CString m_loadedFilePath;
+    int m_multiPoint = 1;
+    std::unique_ptr<CalculateColorControl> m_pCalculator;
+    Bank m_bank;
+    BankWatcher m_bankWatcher;
+    int m_nextSampleNumber = 1;
+    int m_nextTargetNumber = 1;
+    CString m_newDataName;
+    CString m_newDataComment;
+    ListItemIterator m_observers;
+    ListItemIterator m_illuminants;
+    std::vector<ItemMap> m_fixedColumns;
+    std::vector<ItemMap> m_itemCatalogue;
+    CListManager m_listManager;
+    CSerializeData m_settings;
+    CSize m_pageSize{0, 0};
+};

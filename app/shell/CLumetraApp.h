@@ -1,0 +1,74 @@
+#pragma once
+// The application object: what the documents read and write of the running application (instrument
+// control, resource library, profile section, version texts, open-document count, data capacity, flags
+// of the instrument state, the open measurement dialogs), the lock that keeps two saves apart and the
+// record of a pending copy or move of list entries.
+
+#include "DataTransferInfo.h"
+#include "mfc/AfxSync.h"
+#include "mfc/CString.h"
+#include "mfc/CWinApp.h"
+
+class CMeasureAverageDlg;
+class CMeasurementAttributeDlg;
+class CMultiMeasurementDlg;
+class CSelectObserverIlluminant;
+class Devolux;
+
+class CLumetraApp : public CWinApp {
+    DECLARE_DYNAMIC(CLumetraApp)
+public:
+    // The profile section of every value the application and its documents keep.
+    static constexpr const char* kSection = "Lumetra";
+    static constexpr int kDefaultMaxNumberOfData = 5000;
+    static constexpr int kSidewaysMaxNumberOfData = 4000;
+
+    explicit CLumetraApp(LPCTSTR appName = "Lumetra");
+    ~CLumetraApp() override;
+
+    // Empties the transfer record: no source or destination, no entries.
+    void ClearDataTransfer();
+    void GetDragInfo(DataTransferInfo& transfer) const { transfer = m_transfer; }
+    DataTransferInfo& GetDataTransfer() { return m_transfer; }
+
+    // Taken by File Save, File Save As and the auto-save timer, so that no document is written by two of
+    // them at once.
+    CCriticalSection& GetSaveLock() { return m_saveLock; }
+
+    // Owned by the application from start-up to exit; null until then.
+    Devolux* m_pDevolux = nullptr;
+    // ZeltLumetra, made the resource module around single string loads.
+    HINSTANCE m_hResourceLibrary = nullptr;
+    // Written at the start of every document and template file.
+    CString m_strProductVersion;
+    // Of the file being read: its header's version ("1.50.0004" -> 1500004) and format (1 or 2).
+    int m_nFileVersion = 0;
+    int m_nFileFormat = 0;
+    // Raised by every new or open, also when it then fails; lowered by every close.
+    int m_nOpenDocuments = 0;
+    int m_nMaxNumberOfData = kDefaultMaxNumberOfData;
+    // Cleared by a failed open so that closing its frame leaves the drawing-object toolbar as it is.
+    bool m_bCloseHidesToolBar = true;
+    bool m_bDemoMode = false;
+    bool m_bConnected = false;
+    // A remote measurement started by command 10314 or 10315 runs; at most one toggle is set.
+    bool m_bRemoteRunning = false;
+    bool m_bRemote10314 = false;
+    bool m_bRemote10315 = false;
+    // The measurement dialogs while they exist, else null.
+    CMeasureAverageDlg* m_pAverageDlg = nullptr;
+    CMeasurementAttributeDlg* m_pAttributeDlg = nullptr;
+    CMultiMeasurementDlg* m_pMultiDlg = nullptr;
+    CSelectObserverIlluminant* m_pObserverIlluminantDlg = nullptr;
+
+private:
+    CCriticalSection m_saveLock;
+    DataTransferInfo m_transfer;
+};
+
+// The running application object; null when there is none or it is not the application's.
+CLumetraApp* GetLumetraApp();
+
+// A text of the application's resource library (ZeltLumetra), made the resource module for the load
+// when the application holds it; empty when the text cannot be loaded.
+CString LoadAppString(UINT id);

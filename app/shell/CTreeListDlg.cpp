@@ -1,0 +1,261 @@
+#include "CTreeListDlg.h"
+
+#include <vector>
+
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CListManager.h"
+#include "ShellStrings.h"
+
+IMPLEMENT_DYNAMIC(CTreeListDlg, CDialog)
+
+BEGIN_MESSAGE_MAP(CTreeListDlg, CDialog)
+    ON_NOTIFY(TVN_SELCHANGING, CTreeListDlg::kTreeId, OnSelChanging)
+    ON_NOTIFY(TVN_SELCHANGED, CTreeListDlg::kTreeId, OnSelChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+CString GroupText(const CString& name, int count) {
+    CString text;
+    text.Format("%s : %d", name.GetString(), count);
+    return text;
+}
+
+}  // namespace
+
+CTreeListDlg::CTreeListDlg() : CDialog(IDD) {}
+
+CTreeListDlg::~CTreeListDlg() = default;
+
+BOOL CTreeListDlg::Create(CWnd* pParentWnd) { return CDialog::Create(IDD, pParentWnd); }
+
+BOOL CTreeListDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_tree.SubclassDlgItem(kTreeId, this);
+    SetDlgItemText(kCaptionId, m_caption);
+    // The focus stays where it was.
+    return FALSE;
+}
+
+CString CTreeListDlg::StripCount(const CString& text) {
+    const int blank = text.ReverseFind(' ');
+    if (blank < 1 || text[blank - 1] != ':') return text;
+    return text.Left(blank > 2 ? blank - 2 : 0);
+}
+
+CString CTreeListDlg::TreeText(const CString& key) {
+    if (key == CListManager::kAllTargets) return LoadAppString(ShellStrings::kAllTargets);
+    if (key == CListManager::kAllSamples) return LoadAppString(ShellStrings::kAllSamples);
+    if (key == CListManager::kNoList) return LoadAppString(ShellStrings::kNoList);
+    return key;
+}
+
+CString CTreeListDlg::KeyOfText(const CString& text) {
+    const CString name = StripCount(text);
+    if (name == LoadAppString(ShellStrings::kAllTargets)) return CListManager::kAllTargets;
+    if (name == LoadAppString(ShellStrings::kAllSamples)) return CListManager::kAllSamples;
+    if (name == LoadAppString(ShellStrings::kNoList)) return CListManager::kNoList;
+    return name;
+}
+
+int CTreeListDlg::EntryOf(HTREEITEM item) const {
+    return item != nullptr ? static_cast<int>(m_tree.GetItemData(item)) : 0;
+}
+
+HTREEITEM CTreeListDlg::InsertEntry(const CString& text, HTREEITEM parent, int entry) {
+    const HTREEITEM item = m_tree.InsertItem(text, parent, TVI_LAST);
+    m_tree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<LONG_PTR>(entry)));
+    return item;
+}
+
+void CTreeListDlg::SetGroupText(HTREEITEM item, const CString& name, int count) {
+    m_tree.SetItemText(item, GroupText(name, count));
+}
+
+void CTreeListDlg::AttachDocument(CLumetraDoc* document) {
+    m_pDocument = document;
+    BuildTree();
+}
+
+void CTreeListDlg::BuildTree() {
+    if (m_pDocument == nullptr || m_tree.m_hWnd == nullptr) return;
+    m_rebuilding = true;
+    m_documentRoot = InsertEntry(m_pDocument->GetTitle(), TVI_ROOT, kDocumentRoot);
+    m_groupRoot = InsertEntry(LoadAppString(ShellStrings::kGroupRoot), m_documentRoot, kGroupRoot);
+    const HTREEITEM listRoot = InsertEntry(LoadAppString(ShellStrings::kListRoot), m_documentRoot, kListRoot);
+    m_allTargetsItem = InsertEntry(LoadAppString(ShellStrings::kAllTargets), listRoot, kAllTargets);
+    m_tree.Expand(listRoot, TVE_EXPAND);
+    m_tree.Expand(m_groupRoot, TVE_EXPAND);
+
+    std::vector<ListNameEntry> names;
+    m_pDocument->GetListNames(names);
+    CString key;
+    int index = 0;
+    m_pDocument->GetCurrentListKey(key, index);
+
+    HTREEITEM chosen = nullptr;
+    HTREEITEM lastGroup = nullptr;
+    int number = 1;
+    for (const ListNameEntry& entry : names) {
+        const CString shown = entry.name == CListManager::kNoList ? LoadAppString(ShellStrings::kNoList) : entry.name;
+        const bool subEntry = entry.level == 2 && lastGroup != nullptr;
+        HTREEITEM item = nullptr;
+        if (subEntry) {
+            item = InsertEntry(shown, lastGroup, number);
+        } else {
+            item = InsertEntry(GroupText(shown, entry.count), m_groupRoot, number);
+            lastGroup = item;
+            if (entry.name == CListManager::kNoList) {
+                chosen = item;
+                m_currentEntry = number;
+            }
+        }
+        if (entry.name == key) {
+            chosen = item;
+            m_currentEntry = number;
+        }
+        ++number;
+    }
+    m_nextGroupNumber = static_cast<int>(names.size()) + 1;
+
+    if (key == CListManager::kAllTargets) {
+        m_tree.SelectItem(m_allTargetsItem);
+        m_currentEntry = kAllTargets;
+    } else if (key == CListManager::kAllSamples) {
+        // No item stands for all samples: the tree keeps its selection.
+        m_currentEntry = kAllSamples;
+    } else if (chosen != nullptr) {
+        m_tree.SelectItem(chosen);
+    }
+    m_previousEntry = kAllSamples;
+    m_rebuilding = false;
+    ApplyTreeColor();
+    m_pDocument->SetCurrentList(key, m_currentEntry);
+}
+
+void CTreeListDlg::SetRootItemText(const CString& text) {
+    if (m_documentRoot != nullptr) m_tree.SetItemText(m_documentRoot, text);
+}
+
+void CTreeListDlg::SetTitleText(const CString& text) {
+    m_caption = text;
+    if (m_hWnd != nullptr) SetDlgItemText(kCaptionId, m_caption);
+}
+
+void CTreeListDlg::AddGroupItem(const CString& name) {
+    if (m_groupRoot == nullptr) return;
+    InsertEntry(GroupText(name, 0), m_groupRoot, m_nextGroupNumber);
+    ++m_nextGroupNumber;
+}
+
+void CTreeListDlg::RenameGroupItem(const CString& oldKey, const CString& newKey, int count) {
+    if (m_groupRoot == nullptr) return;
+    const CString oldText = TreeText(oldKey);
+    for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
+        for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
+            if (m_tree.GetItemText(sub) == oldText) {
+                m_tree.SetItemText(sub, newKey);
+                return;
+            }
+        }
+        if (StripCount(m_tree.GetItemText(group)) == oldText) {
+            SetGroupText(group, TreeText(newKey), count);
+            return;
+        }
+    }
+}
+
+void CTreeListDlg::RemoveGroupItem(const CString& key) {
+    if (m_groupRoot == nullptr) return;
+    for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
+        for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
+            if (m_tree.GetItemText(sub) == key) {
+                m_tree.DeleteItem(sub);
+                return;
+            }
+        }
+        if (KeyOfText(m_tree.GetItemText(group)) == key) {
+            m_tree.DeleteItem(group);
+            return;
+        }
+    }
+}
+
+bool CTreeListDlg::SelectGroup(const CString& key) {
+    HTREEITEM found = nullptr;
+    if (key == CListManager::kAllTargets) {
+        found = m_allTargetsItem;
+    } else if (key != CListManager::kAllSamples && m_groupRoot != nullptr) {
+        for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr && found == nullptr;
+             group = m_tree.GetNextSiblingItem(group)) {
+            for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
+                if (m_tree.GetItemText(sub) == key) {
+                    found = sub;
+                    break;
+                }
+            }
+            if (found == nullptr) {
+                CString name = StripCount(m_tree.GetItemText(group));
+                if (name == LoadAppString(ShellStrings::kNoList)) name = CListManager::kNoList;
+                if (name == key) found = group;
+            }
+        }
+    }
+    if (found == nullptr) return false;
+    const int before = m_currentEntry;
+    m_tree.SelectItem(found);
+    m_previousEntry = m_currentEntry;
+    m_currentEntry = EntryOf(found);
+    return m_currentEntry != before;
+}
+
+void CTreeListDlg::UpdateGroupCount(int entry, int count) {
+    if (m_groupRoot == nullptr) return;
+    for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
+        if (EntryOf(group) == entry) {
+            SetGroupText(group, StripCount(m_tree.GetItemText(group)), count);
+            return;
+        }
+    }
+}
+
+void CTreeListDlg::OnSelChanging(NMHDR*, LRESULT* pResult) {
+    m_leavingEntry = EntryOf(m_tree.GetSelectedItem());
+    *pResult = 0;
+}
+
+void CTreeListDlg::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    if (m_rebuilding || m_pDocument == nullptr) return;
+    const auto* change = reinterpret_cast<const NMTREEVIEW*>(pNMHDR);
+    const int entry = EntryOf(change->itemNew.hItem);
+    const bool isList = entry == kAllSamples || entry == kAllTargets || entry > 0;
+    if (!isList || entry == m_currentEntry) return;
+    m_currentEntry = entry;
+    m_previousEntry = m_leavingEntry;
+    m_pDocument->SetCurrentList(KeyOfText(m_tree.GetItemText(change->itemNew.hItem)), entry);
+    ReloadGrid();
+}
+
+void CTreeListDlg::ReloadGrid() {}
+
+void CTreeListDlg::RefreshGrid() {}
+
+void CTreeListDlg::ExportGridText() {}
+
+void CTreeListDlg::ApplyTreeColor() {}
+
+void CTreeListDlg::MarkRows(bool, bool) {}
+
+void CTreeListDlg::GetLayoutSizes(int& first, int& second) const {
+    first = m_layoutFirst;
+    second = m_layoutSecond;
+}
+
+void CTreeListDlg::SetLayoutFirstSize(int& first, int& second) {
+    m_layoutFirst = first;
+    m_layoutSecond = second;
+}
+
+void CTreeListDlg::SetLayoutSecondSize(int&, int&) {}
