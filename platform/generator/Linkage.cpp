@@ -1,7 +1,5 @@
 #include "generator/Linkage.h"
 
-#include <algorithm>
-
 #include "generator/BtQueryInterface.h"
 #include "generator/CBtString.h"
 
@@ -14,45 +12,20 @@ HRESULT CBtLinkage::QueryInterface(REFIID riid, void** ppv) {
 }
 
 HRESULT CBtLinkage::SetPartner(REFGUID guidObject, IUnknown* pPartner) {
-    if (pPartner == nullptr) return E_POINTER;
-    CSmartPtr<IUnknown> replaced;
-    std::lock_guard lock(m_lock);
-    for (Partner& partner : m_partners) {
-        if (partner.guidObject == guidObject) {
-            replaced = partner.pPartner;
-            partner.pPartner = pPartner;
-            return S_OK;
-        }
-    }
-    m_partners.push_back({guidObject, CSmartPtr<IUnknown>(pPartner)});
-    return S_OK;
+    return m_partners.Add(guidObject, pPartner);
 }
 
 HRESULT CBtLinkage::RemovePartner(REFGUID guidObject) {
-    CSmartPtr<IUnknown> removed;
-    std::lock_guard lock(m_lock);
-    const auto found = std::find_if(m_partners.begin(), m_partners.end(),
-                                    [&](const Partner& partner) { return partner.guidObject == guidObject; });
-    if (found == m_partners.end()) return S_FALSE;
-    removed = std::move(found->pPartner);
-    m_partners.erase(found);
-    return S_OK;
+    return m_partners.Remove(guidObject);
 }
 
 HRESULT CBtLinkage::GetPartner(REFGUID guidObject, IUnknown** ppPartner) {
-    if (ppPartner == nullptr) return E_POINTER;
-    *ppPartner = nullptr;
-    std::lock_guard lock(m_lock);
-    for (const Partner& partner : m_partners) {
-        if (partner.guidObject == guidObject) return partner.pPartner.CopyTo(ppPartner);
-    }
-    return S_FALSE;
+    return m_partners.Find(guidObject, ppPartner);
 }
 
 HRESULT CBtLinkage::GetPartnerCount(LONG* piCount) {
     if (piCount == nullptr) return E_POINTER;
-    std::lock_guard lock(m_lock);
-    *piCount = static_cast<LONG>(m_partners.size());
+    *piCount = m_partners.GetCount();
     return S_OK;
 }
 

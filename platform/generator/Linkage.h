@@ -2,10 +2,8 @@
 // The component tree seen from a component: its linkage (partners by object GUID, filled by the host)
 // and its ancestors (through IBTComponentManagement::GetSupervisor).
 
-#include <mutex>
-#include <vector>
-
 #include "generator/CSmartPtr.h"
+#include "generator/CSmartPtrList.h"
 #include "generator/ComponentInterfaces.h"
 
 // The host's partner table for one component.
@@ -25,12 +23,7 @@ public:
 private:
     CBtLinkage() = default;
 
-    struct Partner {
-        GUID guidObject;
-        CSmartPtr<IUnknown> pPartner;
-    };
-    std::mutex m_lock;
-    std::vector<Partner> m_partners;
+    CSmartPtrList m_partners;
 };
 
 // The partner linked under the object GUID (a new reference): S_OK; S_FALSE and null when the linkage
