@@ -12,7 +12,7 @@
 
 #include "gdi/QtApplication.h"
 #include "win32/AsciiCase.h"
-#include "win32/CodePage.h"
+#include "win32/CodePage932.h"
 
 namespace gdi::detail {
 
@@ -119,10 +119,7 @@ DeviceFont deviceFont(const LOGFONT& logFont, double xScale, double yScale, int 
 
 QString decodeText(const char* text, int count) {
     if (!text || count <= 0) return QString();
-    const int units = MultiByteToWideChar(CP_ACP, 0, text, count, nullptr, 0);
-    if (units <= 0) return QString();
-    std::u16string wide(static_cast<std::size_t>(units), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, count, wide.data(), units);
+    const std::u16string wide = win32::cp932ToUtf16(std::string_view(text, static_cast<std::size_t>(count)));
     return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mfc/CArchive.h"
-#include "win32/CodePage.h"
+#include "win32/CodePage932.h"
 
 namespace {
 
@@ -15,16 +15,11 @@ constexpr std::size_t kReadSlice = std::size_t{1} << 20;
 
 // UTF-16LE bytes to the ANSI code page; what the code page cannot show becomes '?', as Windows does.
 std::string wideToAnsi(const std::string& utf16le) {
-    if (utf16le.size() < 2) return {};
     std::u16string units(utf16le.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(static_cast<unsigned char>(utf16le[2 * i]) |
                                          (static_cast<unsigned char>(utf16le[2 * i + 1]) << 8));
-    const int length = static_cast<int>(units.size());
-    const int needed = WideCharToMultiByte(CP_ACP, 0, units.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(needed > 0 ? needed : 0), '\0');
-    if (needed > 0) WideCharToMultiByte(CP_ACP, 0, units.data(), length, text.data(), needed, nullptr, nullptr);
-    return text;
+    return win32::utf16ToCp932(units);
 }
 
 }  // namespace
