@@ -98,6 +98,32 @@ QRegion DcObject::effectiveClip() const {
     return state.hasClip ? area.intersected(state.clip) : area;
 }
 
+bool DcObject::rasterTarget(PixelBuffer& pixels, QPoint& at) const {
+    if (type == DcType::Memory && state.bitmap) {
+        pixels = state.bitmap->pixels();
+        at = QPoint(0, 0);
+        return true;
+    }
+    if ((type == DcType::Window || type == DcType::Display) && surface) {
+        pixels = surface->pixels();
+        at = origin;
+        return true;
+    }
+    return false;
+}
+
+bool DcObject::inClip(const QPoint& p) const {
+    if (state.hasClip && !state.clip.contains(p)) return false;
+    switch (type) {
+    case DcType::Memory: return state.bitmap && p.x() >= 0 && p.y() >= 0 && p.x() < state.bitmap->width && p.y() < state.bitmap->height;
+    case DcType::Window: return visible.contains(p);
+    case DcType::Display:
+    case DcType::Printer: return p.x() >= 0 && p.y() >= 0 && p.x() < device.width && p.y() < device.height;
+    case DcType::Information: return false;
+    }
+    return false;
+}
+
 std::unique_ptr<Canvas> DcObject::canvas() const {
     std::unique_ptr<Canvas> result;
     switch (type) {

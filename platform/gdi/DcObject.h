@@ -99,6 +99,10 @@ struct DcObject : GdiObject {
     // Device pixels that can be drawn at all.
     QRegion deviceArea() const;
     QRegion effectiveClip() const;
+    // The pixels of a raster target and where device pixel (0, 0) lies in them; false for a printer.
+    bool rasterTarget(PixelBuffer& pixels, QPoint& origin) const;
+    // Whether a device pixel lies in the clip, without building the clip region when it is one rectangle.
+    bool inClip(const QPoint& p) const;
 };
 
 std::shared_ptr<DcObject> findDc(HDC dc);

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -80,7 +81,43 @@ QString familyFor(const LOGFONT& logFont) {
     return QString::fromLatin1(kSans);
 }
 
+namespace {
+
+DeviceFont makeDeviceFont(const LOGFONT& logFont, double xScale, double yScale, int dpiY);
+
+// Fonts are asked for on every text call; making one (matching, metrics) costs far more than drawing.
+struct FontKey {
+    std::string logFont;
+    double xScale;
+    double yScale;
+    int dpiY;
+    bool operator<(const FontKey& o) const {
+        return std::tie(logFont, xScale, yScale, dpiY) < std::tie(o.logFont, o.xScale, o.yScale, o.dpiY);
+    }
+};
+
+}  // namespace
+
 DeviceFont deviceFont(const LOGFONT& logFont, double xScale, double yScale, int dpiY) {
+    static std::mutex mutex;
+    static std::map<FontKey, DeviceFont> cache;
+    constexpr std::size_t kCacheSize = 256;
+    const FontKey key{std::string(reinterpret_cast<const char*>(&logFont), sizeof logFont), std::fabs(xScale),
+                      std::fabs(yScale), dpiY};
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    }
+    DeviceFont made = makeDeviceFont(logFont, xScale, yScale, dpiY);
+    std::lock_guard lock(mutex);
+    if (cache.size() >= kCacheSize) cache.clear();
+    cache.emplace(key, made);
+    return made;
+}
+
+namespace {
+
+DeviceFont makeDeviceFont(const LOGFONT& logFont, double xScale, double yScale, int dpiY) {
     ensureQt();
     const QString family = familyFor(logFont);
     int em = 0;
@@ -116,6 +153,8 @@ DeviceFont deviceFont(const LOGFONT& logFont, double xScale, double yScale, int 
     result.maxWidth = metrics.maxWidth();
     return result;
 }
+
+}  // namespace
 
 QString decodeText(const char* text, int count) {
     if (!text || count <= 0) return QString();

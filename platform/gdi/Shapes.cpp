@@ -386,28 +386,55 @@ BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
     return TRUE;
 }
 
+namespace {
+
+// Pixels are set and read straight in raster targets: a picture of many single pixels is common (the
+// colour wheels set every pixel of a square as large as the screen).
+enum class PixelAccess { Done, Outside, Canvas };
+
+PixelAccess pixelAccess(const DcObject& dc, int x, int y, PixelBuffer& pixels, QPoint& at) {
+    QPoint origin;
+    const QPoint p = toDevice(dc.state, x, y);
+    if (!dc.rasterTarget(pixels, origin)) return PixelAccess::Canvas;
+    at = p + origin;
+    return dc.inClip(p) && pixels.contains(at.x(), at.y()) ? PixelAccess::Done : PixelAccess::Outside;
+}
+
+}  // namespace
+
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+    const auto found = findDc(dc);
+    if (!found) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return CLR_INVALID;
+    }
+    PixelBuffer pixels;
+    QPoint at;
+    switch (pixelAccess(*found, x, y, pixels, at)) {
+    case PixelAccess::Done:
+        pixels.set(at.x(), at.y(), color & 0xFFFFFF);
+        return pixels.get(at.x(), at.y());
+    case PixelAccess::Outside: return CLR_INVALID;
+    case PixelAccess::Canvas: break;
+    }
     auto d = beginDrawing(dc);
     if (!d || !d->canvas) return CLR_INVALID;
     const QPoint p = toDevice(d->state(), x, y);
     if (!d->canvas->clip().contains(p)) return CLR_INVALID;
     d->canvas->setPixel(p.x(), p.y(), color & 0xFFFFFF);
-    const COLORREF set = d->canvas->pixel(p.x(), p.y());
-    return set == CLR_INVALID ? (color & 0xFFFFFF) : set;
+    return color & 0xFFFFFF;
 }
 
-BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
-    auto d = beginDrawing(dc);
-    if (!d || !d->canvas) return FALSE;
-    const QPoint p = toDevice(d->state(), x, y);
-    if (!d->canvas->clip().contains(p)) return FALSE;
-    d->canvas->setPixel(p.x(), p.y(), color & 0xFFFFFF);
-    return TRUE;
-}
+BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) { return SetPixel(dc, x, y, color) != CLR_INVALID; }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
-    auto d = beginDrawing(dc);
-    if (!d || !d->canvas || !d->canvas->readable()) return CLR_INVALID;
-    const QPoint p = toDevice(d->state(), x, y);
-    return d->canvas->pixel(p.x(), p.y());
+    const auto found = findDc(dc);
+    if (!found) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return CLR_INVALID;
+    }
+    PixelBuffer pixels;
+    QPoint at;
+    // Printers cannot be read back.
+    return pixelAccess(*found, x, y, pixels, at) == PixelAccess::Done ? pixels.get(at.x(), at.y()) : CLR_INVALID;
 }

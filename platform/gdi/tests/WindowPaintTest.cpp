@@ -9,6 +9,7 @@
 #include "gdi/SystemMetrics.h"
 #include "gdi/UiDrawing.h"
 #include "mfc/CButton.h"
+#include "mfc/CView.h"
 #include "mfc/CWnd.h"
 #include "mfc/MessageMap.h"
 #include "win32/CommonControls.h"
@@ -334,4 +335,34 @@ TEST(WindowPaint, StandardControlsInTheClassicLook) {
         for (int x = 0; x < 13; ++x) ticked += at(picture, x, y) == GetSysColor(COLOR_WINDOWTEXT) ? 1 : 0;
     EXPECT_GT(ticked, 6);                                             // ...with a tick in it
     DestroyWindow(parent);
+}
+
+namespace {
+
+class CCrossView : public CView {
+public:
+    void OnDraw(CDC* pDC) override {
+        ++draws;
+        CRect client;
+        GetClientRect(&client);
+        pDC->FillSolidRect(&client, RGB(255, 255, 255));
+        pDC->MoveTo(0, 0);
+        pDC->LineTo(client.right, client.bottom);
+    }
+    static inline int draws = 0;
+};
+
+}  // namespace
+
+TEST(WindowPaint, ViewsDrawThroughOnDraw) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Frame", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr));
+    auto* view = new CCrossView;  // a view deletes itself with its window
+    ASSERT_TRUE(view->Create(nullptr, "View", AFX_WS_DEFAULT_VIEW, CRect(5, 5, 25, 25), &frame, 1));
+    CCrossView::draws = 0;
+    const QImage picture = gdi::renderWindow(frame.m_hWnd);
+    EXPECT_EQ(CCrossView::draws, 1);
+    EXPECT_EQ(at(picture, 10, 10), RGB(0, 0, 0));   // on the diagonal
+    EXPECT_EQ(at(picture, 20, 10), RGB(255, 255, 255));
+    frame.DestroyWindow();
 }
