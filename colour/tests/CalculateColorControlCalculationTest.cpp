@@ -39,7 +39,8 @@ protected:
 
 TEST_F(CalculateColorControlCalculationTest, ColourSpaceItemsOfFlatReflectances) {
     // A flat reflectance has the white's chromaticity and Y of its own percentage; L* = 116 (Y/100)^(1/3)
-    // - 16 (Python: 76.06926101415557 for 50 %, 69.46953076845696 for 40 %). Illuminant C, 2 degrees:
+    // - 16 (76.06926101415557 for 50 %, 69.46953076845696 for 40 %: tools/colour_checks/spaces.py).
+    // Illuminant C, 2 degrees:
     // x 0.3101, y 0.3162 (CIE 15).
     struct Case {
         int kind;

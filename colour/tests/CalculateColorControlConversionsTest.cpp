@@ -71,7 +71,7 @@ TEST_F(CalculateColorControlConversionsTest, InverseConversionsTakeTheirWhite) {
     // A neutral of L* 50 has Y = 100 ((50 + 16) / 116)^3 = 18.41865... and X / Y, Z / Y those of the
     // white; Hunter L 50 has Y = (L / 10)^2 = 25. Whites of 2 degrees (CIE 15): D65 95.047, 100, 108.883;
     // C 98.074, 100, 118.232 (the 1-nm white, from 380 nm only, falls up to 0.001 short of the tables').
-    const double lStarY = 18.418651851244416;  // Python: 100 * (66 / 116) ** 3
+    const double lStarY = 18.418651851244416;  // 100 ((50 + 16) / 116)^3, tools/colour_checks/spaces.py
     CalculateColorControl calculator;
     double neutral[3] = {50.0, 0.0, 0.0};
     double XYZ[3] = {};
@@ -111,8 +111,9 @@ TEST_F(CalculateColorControlConversionsTest, StandardValuesOfOneColour) {
     EXPECT_EQ(out, std::vector<double>(15, 0.0));  // nothing stored yet
 
     // Order: X Y Z, L* a* b*, Hunter L a b, Y x y, L* u' v'. sRGB red under D65 / 2 degrees has
-    // x 0.64, y 0.33, L*a*b* 53.24, 80.09, 67.20 (IEC 61966-2-1); Hunter L a b and u' v' by Python from
-    // the published formulas with the D65 white 95.047, 100, 108.883; the white has u' 0.1978, v' 0.4683.
+    // x 0.64, y 0.33, L*a*b* 53.24, 80.09, 67.20 (IEC 61966-2-1); Hunter L a b and u' v' by
+    // tools/colour_checks/spaces.py from the published formulas with the D65 white 95.047, 100, 108.883;
+    // the white has u' 0.1978, v' 0.4683.
     calculator.setObsIll(2, 4);
     double red[3] = {41.24, 21.26, 1.93};
     calculator.setDataForCalculate(red);

@@ -78,7 +78,8 @@ TEST(CalculateRoutineDifferences, IdenticalColoursGiveNoDifference) {
 }
 
 TEST(CalculateRoutineDifferences, WorkedExamples) {
-    // Expected values from an independent Python implementation of each published formula.
+    // Expected values from an independent implementation of each published formula:
+    // tools/colour_checks/differences.py.
     CalculateRoutine routine;
     double value = 0;
 
@@ -131,7 +132,8 @@ TEST(CalculateRoutineDifferences, WorkedExamples) {
 }
 
 TEST(CalculateRoutineDifferences, TextileGrades) {
-    // Python, ISO 105-A05 grey scale and ISO 105-A04 staining as the library states them.
+    // ISO 105-A05 grey scale and ISO 105-A04 staining as the library states them, computed by
+    // tools/colour_checks/differences.py.
     CalculateRoutine routine;
     struct Case {
         double first[3], second[3];
@@ -159,7 +161,8 @@ TEST(CalculateRoutineDifferences, TextileGrades) {
 }
 
 TEST(CalculateRoutineDifferences, Ciede2000Departures) {
-    // Python, the published CIEDE2000 and ours side by side; LittleCMS confirms the published value.
+    // tools/colour_checks/differences.py: the published CIEDE2000 and ours side by side; LittleCMS
+    // confirms the published value.
     CalculateRoutine routine;
     struct Case {
         const char* what;
@@ -275,7 +278,8 @@ TEST(CalculateRoutineDifferences, AutomotiveRange) {
     ASSERT_EQ(routine.Cal_Toyota_Y(plain, marked, &value), 1);
     EXPECT_EQ(value, 290.0);
 
-    // Python: a neutral target gives no chroma weighting, so this chroma step scores 135.5 (beyond 99.99).
+    // A neutral target gives no chroma weighting, so this chroma step scores 135.5 (beyond 99.99);
+    // this and the two values below from tools/colour_checks/differences.py.
     const double neutral[3] = {50, 0, 0};
     const double vivid[3] = {50, 120, 120};
     ASSERT_EQ(routine.Cal_Toyota_A(vivid, neutral, 1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0, &value), 1);
@@ -283,10 +287,10 @@ TEST(CalculateRoutineDifferences, AutomotiveRange) {
     const double light[3] = {95, -100, -100};
     const double dark[3] = {10, 100, 100};
     ASSERT_EQ(routine.Cal_Toyota_Y(light, dark, &value), 1);
-    EXPECT_EQ(value, FLT_MAX);  // Python: 127.14
+    EXPECT_EQ(value, FLT_MAX);  // 127.14
     const double blue[3] = {95, -80, -90};
     ASSERT_EQ(routine.Cal_Toyota_Y(blue, plain, &value), 1);
-    EXPECT_NEAR(value, 64.18180630515408, 1e-9);  // Python, within range
+    EXPECT_NEAR(value, 64.18180630515408, 1e-9);  // within range
 }
 
 TEST(CalculateRoutineDifferences, ShadeSortingDigits) {
@@ -388,7 +392,8 @@ TEST(CalculateRoutineDifferences, AutoToleranceFactorsMeetTheTotalTolerance) {
     ASSERT_EQ(routine.Cal_CMC(targetLCh, dLCh, lc, &dE), 1);
     EXPECT_NEAR(dE, commercialFactor, 1e-6);
 
-    // CIEDE2000: Python, sqrt 3 t / (S dEt) with SL, SC, SH of the pair below and dEt 2.
+    // CIEDE2000: sqrt 3 t / (S dEt) with SL, SC, SH of the pair below and dEt 2
+    // (tools/colour_checks/differences.py).
     const Pair p(routine, fromLCh(55, 25, 100), fromLCh(50, 30, 300));
     double tolerance2000[3] = {1.0, 1.5, 0.8};
     ASSERT_EQ(

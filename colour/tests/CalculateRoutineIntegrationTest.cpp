@@ -73,14 +73,15 @@ TEST_F(Integration, RadianceOfAnEqualEnergySpectrum) {
     const std::vector<double> v(401, 1.0);
     double XYZ[3];
     EXPECT_EQ(routine.Cal_XYZ_Rad(tintoric::tables::cmf2Degree, v.data(), XYZ), 1);
-    // 683 x the sums of the CIE 1931 functions over 380..780 nm, summed in Python from the CIE file.
+    // 683 x the sums of the CIE 1931 functions over 380..780 nm, summed from the CIE file by
+    // tools/colour_checks/integration.py, as is the scotopic sum below.
     EXPECT_NEAR(XYZ[0], 72982.02326215382, 1e-7);
     EXPECT_NEAR(XYZ[1], 72982.93914779206, 1e-7);
     EXPECT_NEAR(XYZ[2], 72975.87430080738, 1e-7);
 
     double scotopic = 0.0;
     EXPECT_EQ(routine.Cal_ScotopicVision(v.data(), &scotopic), 1);
-    EXPECT_NEAR(scotopic, 165021.2381758001, 1e-7);  // 1700 x the sum of V'(lambda), Python
+    EXPECT_NEAR(scotopic, 165021.2381758001, 1e-7);  // 1700 x the sum of V'(lambda)
 }
 
 TEST_F(Integration, RadianceThatCannotExistIsMissing) {
@@ -118,8 +119,8 @@ TEST_F(Integration, RelativeTristimulusValuesOfASource) {
 
     double XYZ[3];
     EXPECT_EQ(routine.Cal_RadToXYZ(d65, XYZ, 2, 1), 1);
-    // D65 summed at 5 nm over 380..780 nm with the 2-degree functions: 95.043, 100, 108.880 (Python,
-    // from the CIE 5-nm table, which the daylight-basis spectrum matches to 0.001).
+    // D65 summed at 5 nm over 380..780 nm with the 2-degree functions: 95.043, 100, 108.880 from the
+    // CIE 5-nm table, which the daylight-basis spectrum matches to 0.001 (tools/colour_checks/integration.py).
     EXPECT_NEAR(XYZ[0], 95.043, 0.002);
     EXPECT_DOUBLE_EQ(XYZ[1], 100.0);
     EXPECT_NEAR(XYZ[2], 108.880, 0.002);

@@ -25,8 +25,9 @@ void expectTriple(const double actual[3], const double expected[3], double toler
 }  // namespace
 
 TEST(CalculateRoutineSpaces, WorkedExamples) {
-    // Expected values from an independent Python implementation of the textbook formulas (CIE 15 L*u*v*
-    // and u'v', Hunter Lab in the Xn-scaled form, DIN 6176 DIN99, CIE 1960 W*uv, the filter values).
+    // Expected values from tools/colour_checks/spaces.py, an independent implementation of the textbook
+    // formulas (CIE 15 L*u*v* and u'v', Hunter Lab in the Xn-scaled form, DIN 6176 DIN99, CIE 1960 W*uv,
+    // the filter values).
     using Routine = short (CalculateRoutine::*)(const double*, double*, const double*) const;
     struct Case {
         const char* name;
@@ -71,7 +72,7 @@ TEST(CalculateRoutineSpaces, WorkedExamples) {
 }
 
 TEST(CalculateRoutineSpaces, Din99) {
-    // Python, DIN 6176 with the hue from atan2.
+    // DIN 6176 with the hue from atan2 (tools/colour_checks/spaces.py).
     struct Case {
         double Lab[3];
         double expected[3];
@@ -181,7 +182,8 @@ TEST(CalculateRoutineSpaces, HueOfLCh) {
 
 TEST(CalculateRoutineSpaces, DisplayColour) {
     CalculateRoutine routine;
-    // Expected channels from Python with the same matrix and curve; packed red + 256 green + 65536 blue.
+    // Expected channels from tools/colour_checks/spaces.py with the same matrix and curve; packed
+    // red + 256 green + 65536 blue.
     struct Case {
         double XYZ[3];
         unsigned long rgb;

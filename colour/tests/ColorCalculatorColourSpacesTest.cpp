@@ -24,9 +24,9 @@ protected:
 }  // namespace
 
 TEST_F(ColorCalculatorColourSpaces, EveryItemOfSampleAndTarget) {
-    // Expected values from an independent Python implementation of the formulas (CIE 15 L*a*b* with
-    // 0.008856 / 7.787, L*u*v* and u'v', Hunter Lab in the Xn-scaled form, DIN 6176 DIN99) with the
-    // white 95.047, 100, 108.883.
+    // Expected values from tools/colour_checks/spaces.py, an independent implementation of the formulas
+    // (CIE 15 L*a*b* with 0.008856 / 7.787, L*u*v* and u'v', Hunter Lab in the Xn-scaled form, DIN 6176
+    // DIN99) with the white 95.047, 100, 108.883.
     struct Case {
         int code;
         double sample;
@@ -75,7 +75,7 @@ TEST_F(ColorCalculatorColourSpaces, TheWhiteFollowsTheListKind) {
         EXPECT_NEAR(sample(slot * 10000 + 1102, 1), 0.0, 1e-12);
         EXPECT_NEAR(sample(slot * 10000 + 1103, 1), 0.0, 1e-12);
     }
-    // Object colours use the slot's white: D50 / 2 degrees 96.422, 100, 82.521 (Python, as above).
+    // Object colours use the slot's white: D50 / 2 degrees 96.422, 100, 82.521 (tools/colour_checks/spaces.py).
     objectColours();
     engine->clearSampleData();
     sampleXYZ(0, 2, 96.422, 100.0, 82.521);

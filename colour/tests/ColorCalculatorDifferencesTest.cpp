@@ -39,8 +39,9 @@ protected:
 }  // namespace
 
 TEST_F(ColorCalculatorDifferences, EveryGroupIsSampleMinusTarget) {
-    // Expected values from the independent Python implementation of the colour-space test (white D65 /
-    // 2 degrees); with sample and target swapped every difference changes its sign.
+    // Expected values: the differences of the colour-space test's values (white D65 / 2 degrees), from
+    // tools/colour_checks/spaces.py and differences.py; with sample and target swapped every difference
+    // changes its sign.
     struct Case {
         int code;
         double expected;
@@ -83,9 +84,9 @@ TEST_F(ColorCalculatorDifferences, EveryGroupIsSampleMinusTarget) {
 }
 
 TEST_F(ColorCalculatorDifferences, TheDifferenceFormulas) {
-    // Python, as above: FMC-II, NBS, JND, the automotive formulas and the assessment codes as written in
-    // their definitions; the target hue 50.67 lies in the first quadrant, the sample's at 50.51 moved
-    // towards red (code 10000 + |dH|); a* and b* both grew on positive axes (10000 + |d|).
+    // tools/colour_checks/differences.py: FMC-II, NBS, JND, the automotive formulas and the assessment
+    // codes as written in their definitions; the target hue 50.67 lies in the first quadrant, the sample's
+    // at 50.51 moved towards red (code 10000 + |dH|); a* and b* both grew on positive axes (10000 + |d|).
     struct Case {
         int code;
         double expected;
@@ -110,7 +111,8 @@ TEST_F(ColorCalculatorDifferences, WeightedFormulasUseTheWeightsOfTheirRecordKey
     engine->setDeltaE00(1, 2.0f, 1.0f, 1.0f);
     const cmsCIELab targetLab = lab(kTarget, 0);
     const cmsCIELab sampleLab = lab(kSample, 0);
-    // LittleCMS for CMC and CIEDE2000; CIE94 (which LittleCMS has only unweighted) from Python.
+    // LittleCMS for CMC and CIEDE2000; CIE94 (which LittleCMS has only unweighted) from
+    // tools/colour_checks/differences.py.
     EXPECT_NEAR(sample(-16001, 0), cmsCMCdeltaE(&targetLab, &sampleLab, 1.0, 1.0), 1e-9);
     EXPECT_NEAR(sample(-16001, 1), cmsCMCdeltaE(&targetLab, &sampleLab, 2.0, 1.0), 1e-9);
     EXPECT_NEAR(sample(-16002, 0), 1.8368347441003363, 1e-9);
@@ -159,7 +161,7 @@ TEST_F(ColorCalculatorDifferences, RelativeLuminanceOfADarkTargetHasNoValue) {
 TEST_F(ColorCalculatorDifferences, MetamerismIndexComparesTheFirstTwoSlots) {
     engine->addSampleData(0, 2, 0, 0, 0, std::vector<double>{41.0, 36.0, 22.0});
     engine->addTargetData(0, 2, 0, 0, 0, std::vector<double>{38.0, 35.0, 25.0});
-    // Python: the distance between the L*a*b* differences of slot 2 and of slot 1.
+    // The distance between the L*a*b* differences of slot 2 and of slot 1 (tools/colour_checks/differences.py).
     EXPECT_NEAR(sample(12100), 4.58763602121, 1e-9);
     EXPECT_EQ(target(12100), FLT_MAX);
     EXPECT_EQ(sample(22100), FLT_MAX);

@@ -105,7 +105,7 @@ TEST(IndicesCalculator, ValuesFollowTheKeptObserver) {
     const auto whiteness = IndexCalculator::create(&routine, 2201);
     double out = 0.0;
     ASSERT_TRUE(whiteness->calculate(kYxySample, &out));
-    EXPECT_NEAR(out, 111.9665462264619, 1e-9);  // against the 10-degree D65 white (Python)
+    EXPECT_NEAR(out, 111.9665462264619, 1e-9);  // against the 10-degree D65 white
     whiteness->acceptsObserver(2);
     ASSERT_TRUE(whiteness->calculate(kYxySample, &out));
     EXPECT_NEAR(out, 107.7281604689262, 1e-9);  // against the 2-degree D65 white
@@ -123,8 +123,8 @@ TEST(IndicesCalculator, ValuesFollowTheKeptObserver) {
 }
 
 TEST(IndicesCalculator, OneFormulaPerItem) {
-    // Expected values from Python (filter values: (X - b Z / d) / c and Z / d with the 2-degree D65
-    // coefficients d 1.089, c 0.770, b 0.180).
+    // Expected values from tools/colour_checks/indices.py (filter values: (X - b Z / d) / c and Z / d
+    // with the 2-degree D65 coefficients d 1.089, c 0.770, b 0.180).
     CalculateRoutine routine;
     const double munsell[3] = {5.0, 6.25, 8.0};
     const double tinted[3] = {85.0, 0.3066, 0.3161};  // ASTM E313 tint 3.5 under C, 2 degrees
@@ -166,7 +166,7 @@ TEST(IndicesCalculator, DensityChannelsOfASpectrum) {
     std::array<double, 43> spectrum;
     for (int n = 0; n < 43; ++n)
         spectrum[n] = 20000.0 + 1500.0 * n;
-    // Python, status A blue, green, red and status T red of this ramp (see IndicesSpectralTest).
+    // Status A blue, green, red and status T red of this ramp (tools/colour_checks/indices.py).
     const std::pair<int, double> cases[] = {
         {3031, 0.48643300723981725},
         {3032, 0.33455371474179113},

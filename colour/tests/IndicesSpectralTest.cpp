@@ -78,8 +78,8 @@ TEST(IndicesSpectral, FlatSpectrumGivesBrightness100AndDensity0) {
 }
 
 TEST(IndicesSpectral, WorkedDensitiesAndBrightness) {
-    // Python from densitometry_status_A_T_10nm.csv (each channel over 360..800 nm scaled to sum 0.00001,
-    // summed over 360..780 nm) and from the ISO R457 and TAPPI weights.
+    // tools/colour_checks/indices.py from densitometry_status_A_T_10nm.csv (each channel over 360..800 nm
+    // scaled to sum 0.00001, summed over 360..780 nm) and from the ISO R457 and TAPPI weights.
     CalculateRoutine routine;
     const Spectrum s = ramp();
     struct Case {

@@ -1,5 +1,5 @@
 // Whiteness, tint, yellowness and standard-depth formulas: worked values, the ASTM E313 window and the
-// refused conditions.
+// refused conditions. The expected figures are computed by tools/colour_checks/indices.py.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ const double kYxy[3] = {85.0, 0.3018867924528302, 0.32075471698113206};
 }  // namespace
 
 TEST(IndicesWhiteness, OneValueFormulas) {
-    // Expected values computed in Python from the textbook formulas (WIb's constants as float32).
+    // Expected values from the textbook formulas (WIb's constants as float32).
     using Formula = short (CalculateRoutine::*)(const double*, double*) const;
     const double hunter[3] = {92.0, -1.5, 3.0};
     struct Case {
@@ -58,7 +58,7 @@ TEST(IndicesWhiteness, OneValueFormulas) {
 }
 
 TEST(IndicesWhiteness, CieWhitenessAndTintAgainstD65) {
-    // Python: the D65 whites 95.047, 100, 108.883 (2 degrees) and 94.811, 100, 107.304 (10 degrees).
+    // The D65 whites 95.047, 100, 108.883 (2 degrees) and 94.811, 100, 107.304 (10 degrees).
     CalculateRoutine routine;
     const double white2[3] = {100.0, 0.31272661468101204, 0.3290231303260619};
     const double white10[3] = {100.0, 0.3138242060142661, 0.3309997848501398};
@@ -72,7 +72,7 @@ TEST(IndicesWhiteness, CieWhitenessAndTintAgainstD65) {
 }
 
 TEST(IndicesWhiteness, AstmE313WindowDecidesSuccess) {
-    // C, 2 degrees: xn 0.3101, yn 0.3161. W and T from Python; both are written when the window refuses.
+    // C, 2 degrees: xn 0.3101, yn 0.3161. W and T from the formula; both are written when the window refuses.
     struct Case {
         const char* name;
         double Y, x, y;
@@ -96,7 +96,7 @@ TEST(IndicesWhiteness, AstmE313WindowDecidesSuccess) {
         EXPECT_NEAR(out[1], c.t, 1e-9);
     }
 
-    // D65 under 10 degrees: xn 0.3138, yn 0.3310, tint factor 900 (Python: W 98.14, T 1.47).
+    // D65 under 10 degrees: xn 0.3138, yn 0.3310, tint factor 900 (W 98.14, T 1.47).
     const double Yxy[3] = {90.0, 0.3100, 0.3280};
     double out[2] = {};
     EXPECT_EQ(routine.Cal_WI_ASTM_E313_96(Yxy, CalculateRoutine::OBSERVER_10, 3, out), 1);
@@ -110,13 +110,13 @@ TEST(IndicesWhiteness, GanzIsLinearInYxy) {
     const double parameters[7] = {1.0, -1868.322, -3695.690, 1809.441, -1001.223, 748.366, 68.261};
     double out[2] = {};
     ASSERT_EQ(routine.Cal_WI_Ganz(kYxy, parameters, out), 1);
-    // Python: W = D Y + P x + Q y + C, T = m x + n y + k.
+    // W = D Y + P x + Q y + C, T = m x + n y + k.
     EXPECT_NEAR(out[0], 85.0 - 1868.322 * kYxy[1] - 3695.690 * kYxy[2] + 1809.441, 1e-9);
     EXPECT_NEAR(out[1], -1001.223 * kYxy[1] + 748.366 * kYxy[2] + 68.261, 1e-9);
 }
 
 TEST(IndicesWhiteness, YellownessCoefficientPairs) {
-    // Python: 100 (a X - b Z) / Y with the coefficients of each formula.
+    // 100 (a X - b Z) / Y with the coefficients of each formula.
     using Routine = CalculateRoutine;
     using Formula = short (Routine::*)(const double*, Routine::observer_t, Routine::illuminant_t, double*) const;
     struct Case {
@@ -153,7 +153,7 @@ TEST(IndicesWhiteness, YellownessCoefficientPairs) {
 }
 
 TEST(IndicesWhiteness, StandardDepthSegments) {
-    // Python: S C + 6 exp(-S C / 6) + 20.4 with the cubic of the hue segment, C* = 30.
+    // S C + 6 exp(-S C / 6) + 20.4 with the cubic of the hue segment, C* = 30.
     struct Case {
         double hue;
         short result;

@@ -130,9 +130,9 @@ TEST_F(LightSourceDominant, SampleOnTheWhiteOrWhiteOnTheLocusFails) {
 }
 
 TEST_F(LightSourceDominant, HueAngleMethodGivesWholeNanometres) {
-    // Expected values: the same construction computed in Python from the CIE 1931 and 1964 1-nm
-    // colour-matching functions (nearest 1-nm locus direction; purity against that locus point or the
-    // 380-780 nm purple line).
+    // Expected values: the same construction computed by tools/colour_checks/light_sources.py from the
+    // CIE 1931 and 1964 1-nm colour-matching functions (nearest 1-nm locus direction; purity against that
+    // locus point or the 380-780 nm purple line).
     struct Case {
         int observer;
         double x;

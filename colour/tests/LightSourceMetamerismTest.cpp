@@ -58,7 +58,8 @@ TEST_F(LightSourceMetamerism, IndexWithSyntheticSamples) {
     ASSERT_TRUE(samples.load(write(syntheticFile())));
 
     // Expected values: the same steps (10-degree functions at 400..700 nm in 5-nm steps, each source
-    // its own white, CIELAB, mean of five differences) computed in Python from the CIE data files.
+    // its own white, CIELAB, mean of five differences) computed from the CIE data files by
+    // tools/colour_checks/light_sources.py.
     struct Case {
         const char* name;
         int type;

@@ -9,7 +9,8 @@
 using namespace lightsource_test;
 
 TEST(LightSourceRadiometry, ScotopicLuminanceOfEqualEnergy) {
-    // 1700 x the sum of V'(lambda) over 380..780 nm, summed in Python straight from the CIE 1951 table.
+    // 1700 x the sum of V'(lambda) over 380..780 nm, summed straight from the CIE 1951 table by
+    // tools/colour_checks/integration.py.
     const CalculateRoutine routine;
     double scotopic = 0.0;
     ASSERT_EQ(routine.Cal_ScotopicVision(builtIn(kE).data(), &scotopic), 1);

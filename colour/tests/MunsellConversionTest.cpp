@@ -149,7 +149,7 @@ TEST(MunsellConversion, DifferenceGrade) {
     ASSERT_EQ(routine.Cal_NC(colour, colour, &out), 1);
     EXPECT_DOUBLE_EQ(out, 5.5);  // log2 of 1 is 0
 
-    // Python from the formulas: depth, clearness and the grade of 5/5/6 against 5.5/5.2/6.5.
+    // tools/colour_checks/munsell.py from the formulas: depth, clearness and the grade of 5/5/6 against 5.5/5.2/6.5.
     const double other[3] = {5.5, 5.2, 6.5};
     ASSERT_EQ(routine.Cal_NC(colour, other, &out), 1);
     EXPECT_NEAR(out, 2.527228542987497, 1e-9);

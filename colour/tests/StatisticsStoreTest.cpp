@@ -100,7 +100,8 @@ TEST(StatisticsStore, AnswersOfEachSeries) {
 }
 
 TEST(StatisticsStore, SeriesAgreesWithPythonStatistics) {
-    // Python 3: statistics.mean, variance, pvariance, stdev, pstdev of [10.0, 12.5, 9.75, 11.0, 13.25].
+    // Python's statistics.mean, variance, pvariance, stdev, pstdev of [10.0, 12.5, 9.75, 11.0, 13.25]:
+    // tools/colour_checks/series_statistics.py.
     const double values[] = {10.0, 12.5, 9.75, 11.0, 13.25};
     const double mean = 11.3, variance = 2.35625, pvariance = 1.885;
     const double stdev = 1.535008143300875, pstdev = 1.372953021774598;

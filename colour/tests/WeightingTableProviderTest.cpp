@@ -189,7 +189,8 @@ TEST_F(Weighting, OneNanometreWhitePointsAgreeWithCie15) {
 
 TEST_F(Weighting, TheTenNanometreF12BlockHasAWhiteOfItsOwn) {
     // A perfect white under code 11: the 10-nm block's white against that of the 1-nm F12 spectrum
-    // (108.044, 100, 39.227 summed in Python from the CIE 5-nm F12 joined by straight lines).
+    // (108.044, 100, 39.227 summed from the CIE 5-nm F12 joined by straight lines by
+    // tools/colour_checks/integration.py).
     const Block10 tenNm = block10(2, 11);
     EXPECT_DOUBLE_EQ(tenNm.white[0], 104.337);
     EXPECT_DOUBLE_EQ(tenNm.white[2], 38.200);
