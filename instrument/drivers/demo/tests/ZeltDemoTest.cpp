@@ -223,7 +223,7 @@ TEST_F(ZeltDemoTest, ColourMeterGivesXyzThroughTheColourLibrary) {
         double x, y, z;
     };
     // CIE 1931 2-degree functions (1 nm, the CIE table) applied to the stored spectra without jitter,
-    // 683 x sum of S x bar, computed in Python. The jitter raises the values by up to about 2 percent.
+    // 683 x sum of S x bar (tools/colour_checks/integration.py). The jitter raises the values by up to about 2 percent.
     const Case cases[] = {
         {0, 192.3694, 206.4041, 180.1876},
         {4, 192.3694 * 0.00625, 206.4041 * 0.00625, 180.1876 * 0.00625},
