@@ -26,7 +26,7 @@ TEST(DevoluxLinkedDrivers, EachCodeSelectsItsDriverOrNoInstrumentWhenNotBuilt) {
     };
     const Case cases[] = {
         {150, "Varo-20"},
-        {160, "NONE"},  // the Varo-30 driver is not part of this build
+        {160, "Varo-30"},
         {170, "Varo-10A"},
     };
     for (const auto& c : cases) {

@@ -11,7 +11,7 @@ TEST(DevoluxDriverTable, HoldsEveryDriverLibraryOfTheBuild) {
     };
     const Case cases[] = {
         {DevoluxDriver::None, true},   {DevoluxDriver::Demo, true},    {DevoluxDriver::Varo20, true},
-        {DevoluxDriver::Varo10, true}, {DevoluxDriver::Varo30, false}, {DevoluxDriver::Varo40, true},
+        {DevoluxDriver::Varo10, true}, {DevoluxDriver::Varo30, true}, {DevoluxDriver::Varo40, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.model));

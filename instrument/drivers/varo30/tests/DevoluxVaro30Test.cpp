@@ -1,0 +1,33 @@
+// The instrument control selects this driver by the Varo-30's instrument code and connects the simulated
+// instrument through it.
+
+#include <memory>
+
+#include "Devolux.h"
+#include "DevoluxDrivers.h"
+#include "Varo30Fixture.h"
+#include "mfc/CWinApp.h"
+
+namespace {
+
+constexpr int kVaro30Code = 160;
+
+}  // namespace
+
+TEST_F(Varo30Test, TheInstrumentControlConnectsTheInstrumentByItsCode) {
+    CWinApp app("Varo30DevoluxTest");
+    app.WriteProfileInt("Instrument", "Connect", kVaro30Code);
+    auto control = std::make_unique<Devolux>(linkedDevoluxDrivers());
+
+    EXPECT_EQ(control->connect(), 0);
+
+    EXPECT_EQ(control->getInstrumentName(), "Varo-30");
+    EXPECT_EQ(commands(), std::vector<std::string>{"RMT,1"});
+    EXPECT_TRUE(messageBoxTexts().empty());
+    EXPECT_EQ(person().openings(1001), 0);  // no "Select Instrument" retry
+
+    control->disconnect();
+    EXPECT_EQ(commands(), (std::vector<std::string>{"RMT,1", "RMT,0"}));
+    EXPECT_EQ(control->getInstrumentName(), "NONE");
+    control.reset();
+}
