@@ -22,6 +22,26 @@ void ConcreteSensor::disconnect() {}
 
 void ConcreteSensor::setMeasurementType(int /*method*/) {}
 
+void ConcreteSensor::applyObjectOrLightSourceType(int method) {
+    constexpr int kReflective = 1;
+    constexpr int kTransmissive = 2;
+    constexpr int kLightSource = 3;
+    listMode.Clear();
+    if (method == kLightSource) {
+        setCapabilityMode(kLightSource);
+        setupStatus.setMeasurementMethod(kLightSource);
+        calibrationCapability.setWhiteCal(false);
+    } else {
+        setCapabilityMode(kReflective);
+        setCapabilityMode(kTransmissive);
+        const int current = setupStatus.getMeasurementMethod();
+        if (current != kReflective && current != kTransmissive)
+            setupStatus.setMeasurementMethod(method);
+        calibrationCapability.setWhiteCal(true);
+    }
+    checkInstrumentState();
+}
+
 SetupStatus* ConcreteSensor::getSetupStatus() { return &setupStatus; }
 
 void ConcreteSensor::getSetupStatus(SetupStatus& status) { status = setupStatus; }

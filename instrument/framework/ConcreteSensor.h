@@ -81,6 +81,11 @@ public:
     static bool deleteInstance(AbstractSensorStrategy* strategy);
 
 protected:
+    // The measurement-type rule the spectroradiometers and colour meters share: light source (3) offers only
+    // itself; reflective (1) and transmissive (2) offer both and keep whichever of the two is current. The
+    // white calibration is offered with object colours only.
+    void applyObjectOrLightSourceType(int method);
+
     virtual void createThread();
     // The model fills its names, lists, capabilities and defaults.
     virtual void initializeInstrument() = 0;

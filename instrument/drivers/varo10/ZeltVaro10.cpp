@@ -167,20 +167,7 @@ int ZeltVaro10::setupRSProperty(HWND parent, int notConnected) {
 }
 
 void ZeltVaro10::setMeasurementType(int method) {
-    listMode.Clear();
-    if (method == kMethodLightSource) {
-        setCapabilityMode(kMethodLightSource);
-        setupStatus.setMeasurementMethod(kMethodLightSource);
-        calibrationCapability.setWhiteCal(false);
-    } else {
-        setCapabilityMode(kMethodReflection);
-        setCapabilityMode(kMethodTransmission);
-        const int current = setupStatus.getMeasurementMethod();
-        if (current != kMethodReflection && current != kMethodTransmission)
-            setupStatus.setMeasurementMethod(method);
-        calibrationCapability.setWhiteCal(true);
-    }
-    checkInstrumentState();
+    applyObjectOrLightSourceType(method);
 }
 
 int ZeltVaro10::checkInstrumentState() {

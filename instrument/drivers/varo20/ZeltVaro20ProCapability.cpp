@@ -109,20 +109,7 @@ void ZeltVaro20Pro::fitSpeedsToRom() {
 }
 
 void ZeltVaro20Pro::setMeasurementType(int method) {
-    listMode.Clear();
-    if (method == kMethodLightSource) {
-        setCapabilityMode(kMethodLightSource);
-        setupStatus.setMeasurementMethod(kMethodLightSource);
-        calibrationCapability.setWhiteCal(false);
-    } else {
-        setCapabilityMode(kMethodReflective);
-        setCapabilityMode(kMethodTransmissive);
-        const int current = setupStatus.getMeasurementMethod();
-        if (current != kMethodReflective && current != kMethodTransmissive)
-            setupStatus.setMeasurementMethod(method);
-        calibrationCapability.setWhiteCal(true);
-    }
-    checkInstrumentState();
+    applyObjectOrLightSourceType(method);
 }
 
 void ZeltVaro20Pro::setApplicationObserver(int observer) {

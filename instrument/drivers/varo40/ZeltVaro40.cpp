@@ -225,20 +225,7 @@ int ZeltVaro40::setupRSProperty(HWND parent, int notConnected) {
 }
 
 void ZeltVaro40::setMeasurementType(int method) {
-    listMode.Clear();
-    if (method == kMethodLightSource) {
-        setCapabilityMode(kMethodLightSource);
-        setupStatus.setMeasurementMethod(kMethodLightSource);
-        calibrationCapability.setWhiteCal(false);
-    } else {
-        setCapabilityMode(kMethodReflective);
-        setCapabilityMode(kMethodTransmissive);
-        const int current = setupStatus.getMeasurementMethod();
-        if (current != kMethodReflective && current != kMethodTransmissive)
-            setupStatus.setMeasurementMethod(method);
-        calibrationCapability.setWhiteCal(true);
-    }
-    checkInstrumentState();
+    applyObjectOrLightSourceType(method);
 }
 
 void ZeltVaro40::setApplicationObserver(int observer) {
