@@ -5,32 +5,27 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "CRegistryAccess.h"
+#include "TempHomeTest.h"
 #include "win32/Registry.h"
 
 namespace {
 
-// Each test keeps its registry in a fresh home folder.
-class CRegistryAccessTest : public testing::Test {
+// Each test keeps its registry in a fresh home folder, which another user may enter (see the read-only test).
+class CRegistryAccessTest : public testing_support::TempHomeTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/registry-access-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
+        TempHomeTest::SetUp();
+        m_home = folder().string();
         chmod(m_home.c_str(), 0755);
-        setenv("LUMETRA_HOME", m_home.c_str(), 1);
     }
     void TearDown() override {
         chmod(m_home.c_str(), 0755);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
-        unsetenv("LUMETRA_HOME");
+        TempHomeTest::TearDown();
     }
 
     static std::string hiveText() {

@@ -1,33 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "TempHomeTest.h"
 #include "mfc/CArchive.h"
 #include "mfc/CMemFile.h"
 #include "mfc/CStdioFile.h"
 
 namespace {
 
-class FileTest : public ::testing::Test {
+class FileTest : public testing_support::TempHomeTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/mfc-file-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string path(const char* name) const { return (m_dir / name).string(); }
+    std::string path(const char* name) const { return (folder() / name).string(); }
     std::string read(const char* name) const {
         std::ifstream in(path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-
-    std::filesystem::path m_dir;
 };
 
 }  // namespace
@@ -41,7 +32,7 @@ TEST_F(FileTest, OpenFailuresCarryTheirCause) {
     const Case cases[] = {
         {path("missing.lmd"), CFile::modeRead, CFileException::fileNotFound},
         {path("no-folder/new.lmd"), CFile::modeCreate | CFile::modeWrite, CFileException::fileNotFound},
-        {m_dir.string(), CFile::modeRead, CFileException::accessDenied},  // a folder
+        {folder().string(), CFile::modeRead, CFileException::accessDenied},  // a folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -62,7 +53,7 @@ TEST_F(FileTest, OpenFailuresCarryTheirCause) {
 }
 
 TEST_F(FileTest, WindowsPathsAndArchivesOnDisk) {
-    const std::string windowsPath = m_dir.string() + "\\doc.lmd";
+    const std::string windowsPath = folder().string() + "\\doc.lmd";
     {
         CFile file(windowsPath.c_str(), CFile::modeCreate | CFile::modeWrite);
         EXPECT_EQ(file.GetFileName(), "doc.lmd");

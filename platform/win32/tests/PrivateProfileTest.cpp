@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "../../../testing/support/TempHomeTest.h"
 #include "win32/Module.h"
 #include "win32/PrivateProfile.h"
 
@@ -28,19 +28,16 @@ constexpr const char* kIni =
     "[ WhiteCalb ]\r\n"
     "Standard=C:\\cal\\std.wcs\r\n";
 
-class PrivateProfileTest : public ::testing::Test {
+// The INI files of a test lie in a folder of their own beside the data folder, so that a name without a
+// folder is seen to go to the data folder and not beside the file used last.
+class PrivateProfileTest : public testing_support::TempHomeTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ini-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        setenv("LUMETRA_HOME", (m_folder + "/home").c_str(), 1);
+        TempHomeTest::SetUp();
+        m_folder = (folder() / "files").string();
+        ASSERT_TRUE(std::filesystem::create_directory(m_folder));
         m_path = m_folder + "/Varo30.ini";
         write(kIni);
-    }
-    void TearDown() override {
-        unsetenv("LUMETRA_HOME");
-        std::filesystem::remove_all(m_folder);
     }
 
     void write(const std::string& text) const { std::ofstream(m_path, std::ios::binary) << text; }
@@ -181,7 +178,7 @@ TEST_F(PrivateProfileTest, TakesWindowsPathsAndNamesWithoutFolder) {
     EXPECT_EQ(GetPrivateProfileInt("Varo-30", "BaudRate", 0, windowsPath.c_str()), 9600u);
 
     ASSERT_TRUE(WritePrivateProfileString("Lumetra", "ConnectFlag", "1", "Lumetra.INI"));
-    EXPECT_TRUE(std::filesystem::exists(m_folder + "/home/Lumetra.INI"));
+    EXPECT_TRUE(std::filesystem::exists(folder() / "Lumetra.INI"));
     EXPECT_EQ(GetPrivateProfileInt("Lumetra", "ConnectFlag", 0, "Lumetra.INI"), 1u);
 }
 

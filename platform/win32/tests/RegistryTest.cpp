@@ -9,26 +9,26 @@
 #include <sstream>
 #include <string>
 
+#include "../../../testing/support/TempHomeTest.h"
 #include "win32/Module.h"
 #include "win32/Registry.h"
 
 namespace {
 
-// Each test gets its own home folders, so hives start empty.
-class RegistryTest : public ::testing::Test {
+// Each test gets its own home folders, so hives start empty. The two program families get a folder each
+// inside the temporary home, so that a test sees which family's hive a value went to; TempHome puts both
+// variables back afterwards.
+class RegistryTest : public testing_support::TempHomeTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/registry-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
+        TempHomeTest::SetUp();
+        m_home = folder().string();
         setenv("LUMETRA_HOME", (m_home + "/lumetra").c_str(), 1);
         setenv("PAVEX_HOME", (m_home + "/pavex").c_str(), 1);
     }
     void TearDown() override {
         setProgramFamily(ProgramFamily::Lumetra);
-        unsetenv("LUMETRA_HOME");
-        unsetenv("PAVEX_HOME");
-        std::filesystem::remove_all(m_home);
+        TempHomeTest::TearDown();
     }
 
     static std::string readFile(const std::string& path) {

@@ -1,9 +1,5 @@
 #include "Varo40Fixture.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-
 #include "CRegistryAccess.h"
 #include "win32/Clock.h"
 #include "win32/Messages.h"
@@ -83,10 +79,7 @@ std::vector<CString> Varo40UnderTest::textsOf(CapIterator* list) const {
 }
 
 void Varo40Test::SetUp() {
-    char pattern[] = "/tmp/varo40-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_home = pattern;
-    setenv("LUMETRA_HOME", m_home.c_str(), 1);
+    TempHomeTest::SetUp();
     m_sim = std::make_unique<varo40sim::Varo40Simulator>();
     writePortName(m_sim->devicePath());
     createStrategy();
@@ -96,9 +89,7 @@ void Varo40Test::SetUp() {
 void Varo40Test::TearDown() {
     m_strategy.reset();
     m_sim.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_home, ignored);
-    unsetenv("LUMETRA_HOME");
+    TempHomeTest::TearDown();
 }
 
 void Varo40Test::createStrategy() {

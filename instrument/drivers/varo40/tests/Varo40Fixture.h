@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TempHomeTest.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
 #include "portavel/HostConnection.h"
@@ -67,7 +68,7 @@ private:
     HWND m_hwnd = nullptr;
 };
 
-class Varo40Test : public testing::Test {
+class Varo40Test : public testing_support::TempHomeTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -84,7 +85,6 @@ protected:
     Varo40UnderTest& strategy() { return *m_strategy; }
     void createStrategy();
 
-    std::string m_home;
     std::unique_ptr<varo40sim::Varo40Simulator> m_sim;
     std::unique_ptr<Varo40UnderTest> m_strategy;
 };
