@@ -11,6 +11,7 @@ import argparse
 import csv
 import math
 import os
+import struct
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -134,6 +135,11 @@ def din99(Lab):
 
 def polar_to_ab(C, h):
     return C * math.cos(math.radians(h)), C * math.sin(math.radians(h))
+
+
+def float32(value):
+    """The value as a single-precision float holds it."""
+    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 # ---- output -------------------------------------------------------------------------------------

@@ -10,17 +10,12 @@ brightness weights are the ISO 2470 R457 and TAPPI functions.
 """
 
 import math
-import struct
 
-from colour_checks import arguments, heading, read_columns, show, yxy
+from colour_checks import arguments, float32, heading, read_columns, show, yxy
 
 XYZ = (80.0, 85.0, 100.0)  # a slightly bluish white
 D65_2 = (95.047, 100.0, 108.883)
 D65_10 = (94.811, 100.0, 107.304)
-
-
-def float32(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
 
 
 def cie_whiteness(sample_yxy, white_xyz, ten_degree):

@@ -5,13 +5,8 @@
 """
 
 import statistics
-import struct
 
-from colour_checks import arguments, heading, show
-
-
-def float32(value):
-    return struct.unpack("f", struct.pack("f", value))[0]
+from colour_checks import arguments, float32, heading, show
 
 
 def main():
