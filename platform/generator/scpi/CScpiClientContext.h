@@ -1,0 +1,43 @@
+#pragma once
+// One client of the instrument (a connection of a front end): its input stream cut into program
+// messages, each executed by the management service as it completes, and its responses waiting to be
+// read. Contexts of one service share its error queue and status.
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "generator/CSmartPtr.h"
+#include "generator/scpi/CScpiMessageFramer.h"
+#include "generator/scpi/ScpiServiceInterfaces.h"
+
+class CScpiParserManagement;
+
+class CScpiClientContext final : public IBTScpiClientContext, public com::RefCounted {
+public:
+    // Responses a client leaves unread take at most this much; the service drops what would go beyond
+    // it (-430: the client does not read what it asked for).
+    static constexpr std::size_t kMaxPendingResponse = 4u << 20;
+
+    // One reference for the caller; null when it cannot be made.
+    static CScpiClientContext* Create(CScpiParserManagement* pService);
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    COM_REFCOUNT_METHODS()
+
+    HRESULT Input(ULONG uLength, const BYTE* pData) override;
+    HRESULT GetResponseLength(ULONG* puLength) override;
+    HRESULT ReadResponse(ULONG uMax, BYTE* pBuffer, ULONG* puRead) override;
+
+private:
+    explicit CScpiClientContext(CScpiParserManagement* pService);
+    ~CScpiClientContext() override;
+
+    void input(std::string_view bytes);
+
+    CSmartPtr<CScpiParserManagement> m_pService;
+    std::mutex m_lock;
+    CScpiMessageFramer m_framer;
+    std::string m_pending;
+};

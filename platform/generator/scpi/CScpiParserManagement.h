@@ -1,0 +1,81 @@
+#pragma once
+// The SCPI parser management service of one instrument, "ScpiParserManagement": the parsers registered
+// with it (IBTObjectRegistration, records whose object answers IBTScpiParserRegistration), the error queue
+// and status registers, the identification, and the execution of program messages for the client
+// contexts. Units run one at a time, under one lock: a command handler is never called twice at once.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/CBObjectRegistration.h"
+#include "generator/CEObjectRegistration.h"
+#include "generator/CSmartPtr.h"
+#include "generator/scpi/CScpiCommandTree.h"
+#include "generator/scpi/CScpiDeviceStatus.h"
+#include "generator/scpi/CScpiOutputBuffer.h"
+#include "generator/scpi/ScpiServiceInterfaces.h"
+
+class CScpiParserManagement final : public IBTScpiParserManagement,
+                                    public IBTScpiErrorQueue,
+                                    public IBTScpiIdentification,
+                                    public CEObjectRegistration<CBObjectRegistration>,
+                                    public com::RefCounted {
+public:
+    // One reference for the caller.
+    static CScpiParserManagement* Create();
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    COM_REFCOUNT_METHODS()
+
+    HRESULT CreateClientContext(IBTScpiClientContext** ppContext) override;
+    HRESULT ReportError(LONG lCode, BSTR bsDevDepInfo) override;
+    HRESULT SetIdentification(BSTR bsIdentification) override;
+
+    HRESULT DoRegisterObject(const ObjectIdentificationData* pData) override;
+    HRESULT DoUnregisterObject(REFGUID guidId, LONG iFlags) override;
+
+    // Executes one program message (without its terminator) and appends its response, if any, with the
+    // terminating line feed. bMessageAvailable: the client has responses waiting unread. A response that
+    // would take more than responseRoom bytes ends the message there, with -430 and no response.
+    void ExecuteMessage(std::string_view message, bool bMessageAvailable, std::size_t responseRoom,
+                        std::string& response);
+
+    CScpiDeviceStatus& GetStatus() { return m_status; }
+
+    // Bytes of identification kept at most.
+    static constexpr std::size_t kMaxIdentification = 1024;
+
+private:
+    struct Parser {
+        GUID guidId;
+        CSmartPtr<IBTScpiParserRegistration> pRegistration;
+        CSmartPtr<IBTScpiDeviceHandler> pDeviceHandler;
+    };
+    using ParserList = std::vector<Parser>;
+
+    CScpiParserManagement();
+    ~CScpiParserManagement() override;
+
+    std::shared_ptr<const ParserList> parsers() const;
+    std::shared_ptr<const std::string> identification();
+    int executeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, bool bMessageAvailable,
+                    std::string& unitResponse);
+    int executeTreeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, std::string& unitResponse);
+
+    CObjectData m_objectData;
+    CScpiDeviceStatus m_status;
+    std::shared_ptr<const CScpiCommandTree> m_pBuiltInTree;
+
+    mutable std::mutex m_parserLock;
+    std::shared_ptr<const ParserList> m_pParsers;
+
+    std::mutex m_identificationLock;
+    std::shared_ptr<const std::string> m_pIdentification;
+
+    // Held while a message executes.
+    std::mutex m_executionLock;
+    CSmartPtr<CScpiOutputBuffer> m_pOutput;
+};
