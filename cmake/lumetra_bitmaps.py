@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+from lumetra_resource_text import write_if_changed
+
 NAME = re.compile(r"^([0-9]+)(?:-[^.]*)?\.bmp$", re.IGNORECASE)
 
 
@@ -77,14 +79,7 @@ def main(argv):
     except (BitmapError, OSError) as error:
         print(f"bitmaps: {error}", file=sys.stderr)
         return 1
-    try:
-        with open(output, "r", encoding="utf-8") as f:
-            if f.read() == text:
-                return 0
-    except OSError:
-        pass
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(output, text)
     return 0
 
 

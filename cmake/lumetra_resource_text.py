@@ -14,3 +14,15 @@ def c_literal(data):
             out.append(f"\\{byte:03o}")
     out.append('"')
     return "".join(out)
+
+
+def write_if_changed(output, text):
+    """Writes the generated source only when it differs, so that an unchanged one is not compiled again."""
+    try:
+        with open(output, "r", encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(output, "w", encoding="utf-8") as f:
+        f.write(text)

@@ -74,20 +74,6 @@ int SetTextCharacterExtra(HDC dc, int extra) {
 }
 int GetTextCharacterExtra(HDC dc) { return read(dc, &DcState::charExtra, static_cast<int>(0x80000000)); }
 
-BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous) {
-    const auto found = findDc(dc);
-    if (!found) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    if (previous) *previous = found->state.brushOrg;
-    found->state.brushOrg = POINT{x, y};
-    return TRUE;
-}
+BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT previous) { return exchangePoint(dc, &DcState::brushOrg, POINT{x, y}, previous); }
 
-BOOL GetBrushOrgEx(HDC dc, LPPOINT origin) {
-    const auto found = findDc(dc);
-    if (!found || !origin) return FALSE;
-    *origin = found->state.brushOrg;
-    return TRUE;
-}
+BOOL GetBrushOrgEx(HDC dc, LPPOINT origin) { return readPoint(dc, &DcState::brushOrg, origin); }

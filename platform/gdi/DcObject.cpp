@@ -5,6 +5,7 @@
 #include "gdi/PrintJob.h"
 #include "gdi/RasterCanvas.h"
 #include "gdi/StockObjects.h"
+#include "win32/LastError.h"
 
 namespace gdi::detail {
 
@@ -44,6 +45,28 @@ bool selectBitmap(DcObject& dc, HBITMAP handle, const std::shared_ptr<BitmapObje
     dc.state.bitmap = bitmap;
     dc.state.bitmapHandle = handle;
     return true;
+}
+
+BOOL exchangePoint(HDC dc, POINT DcState::*member, POINT value, LPPOINT previous, bool offset) {
+    const auto found = findDc(dc);
+    if (!found) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    POINT& p = found->state.*member;
+    if (previous) *previous = p;
+    p = offset ? POINT{p.x + value.x, p.y + value.y} : value;
+    return TRUE;
+}
+
+BOOL readPoint(HDC dc, POINT DcState::*member, LPPOINT out) {
+    const auto found = findDc(dc);
+    if (!found || !out) {
+        SetLastError(found ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    *out = found->state.*member;
+    return TRUE;
 }
 
 int roundHalfAway(double v) {

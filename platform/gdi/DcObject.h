@@ -113,6 +113,11 @@ void holdBitmap(const std::shared_ptr<BitmapObject>& bitmap, int change);
 // Selects a bitmap into a memory device context; false when it is selected elsewhere.
 bool selectBitmap(DcObject& dc, HBITMAP handle, const std::shared_ptr<BitmapObject>& bitmap);
 
+// A point of the state exchanged (answering the previous one when asked) or read, for the functions that
+// set and get origins and positions; FALSE (and ERROR_INVALID_HANDLE) for a handle that is no device context.
+BOOL exchangePoint(HDC dc, POINT DcState::*member, POINT value, LPPOINT previous, bool offset = false);
+BOOL readPoint(HDC dc, POINT DcState::*member, LPPOINT out);
+
 // Logical to device and back.
 QPointF toDeviceF(const DcState& state, double x, double y);
 QPoint toDevice(const DcState& state, int x, int y);

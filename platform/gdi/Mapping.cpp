@@ -46,22 +46,6 @@ void keepIsotropic(DcState& s) {
     if (s.viewportExt.cy == 0) s.viewportExt.cy = 1;
 }
 
-BOOL setPoint(HDC dc, POINT DcState::*member, int x, int y, LPPOINT previous, bool offset) {
-    const auto found = dcOrError(dc);
-    if (!found) return FALSE;
-    POINT& p = found->state.*member;
-    if (previous) *previous = p;
-    p = offset ? POINT{p.x + x, p.y + y} : POINT{x, y};
-    return TRUE;
-}
-
-BOOL getPoint(HDC dc, POINT DcState::*member, LPPOINT out) {
-    const auto found = dcOrError(dc);
-    if (!found || !out) return FALSE;
-    *out = found->state.*member;
-    return TRUE;
-}
-
 BOOL getSize(HDC dc, SIZE DcState::*member, LPSIZE out) {
     const auto found = dcOrError(dc);
     if (!found || !out) return FALSE;
@@ -135,13 +119,13 @@ int GetMapMode(HDC dc) {
     return found ? found->state.mapMode : 0;
 }
 
-BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) { return setPoint(dc, &DcState::windowOrg, x, y, previous, false); }
-BOOL GetWindowOrgEx(HDC dc, LPPOINT origin) { return getPoint(dc, &DcState::windowOrg, origin); }
-BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) { return setPoint(dc, &DcState::viewportOrg, x, y, previous, false); }
-BOOL GetViewportOrgEx(HDC dc, LPPOINT origin) { return getPoint(dc, &DcState::viewportOrg, origin); }
-BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous) { return setPoint(dc, &DcState::windowOrg, dx, dy, previous, true); }
+BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) { return exchangePoint(dc, &DcState::windowOrg, POINT{x, y}, previous); }
+BOOL GetWindowOrgEx(HDC dc, LPPOINT origin) { return readPoint(dc, &DcState::windowOrg, origin); }
+BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous) { return exchangePoint(dc, &DcState::viewportOrg, POINT{x, y}, previous); }
+BOOL GetViewportOrgEx(HDC dc, LPPOINT origin) { return readPoint(dc, &DcState::viewportOrg, origin); }
+BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous) { return exchangePoint(dc, &DcState::windowOrg, POINT{dx, dy}, previous, true); }
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous) {
-    return setPoint(dc, &DcState::viewportOrg, dx, dy, previous, true);
+    return exchangePoint(dc, &DcState::viewportOrg, POINT{dx, dy}, previous, true);
 }
 BOOL SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous) { return setExtent(dc, &DcState::windowExt, x, y, previous); }
 BOOL GetWindowExtEx(HDC dc, LPSIZE extent) { return getSize(dc, &DcState::windowExt, extent); }

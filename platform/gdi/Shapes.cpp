@@ -1,6 +1,7 @@
 // Lines and shapes with the selected pen and brush.
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <QPolygonF>
@@ -144,25 +145,31 @@ QRegion logicalRegionToDevice(const DcState& s, const QRegion& region) {
     return out;
 }
 
-}  // namespace
+std::shared_ptr<RegionObject> regionOrError(HRGN region) {
+    auto found = findRegion(region);
+    if (!found) SetLastError(ERROR_INVALID_HANDLE);
+    return found;
+}
 
-BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
-    const auto found = findDc(dc);
-    if (!found) {
-        SetLastError(ERROR_INVALID_HANDLE);
+// Fills device pixels with a brush (or a system colour index plus one), copying as FillRect does whatever
+// the mix mode.
+BOOL fillArea(HDC dc, HBRUSH brush, const std::function<QRegion(const DcState&)>& area) {
+    const auto b = brushOrSysColour(brush);
+    if (!b) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (previous) *previous = found->state.position;
-    found->state.position = POINT{x, y};
+    auto d = beginDrawing(dc);
+    if (!d) return FALSE;
+    if (d->canvas) d->canvas->fillRegion(area(d->state()), fillOf(*d->dc, b.get(), R2_COPYPEN));
     return TRUE;
 }
 
-BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) {
-    const auto found = findDc(dc);
-    if (!found || !position) return FALSE;
-    *position = found->state.position;
-    return TRUE;
-}
+}  // namespace
+
+BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous) { return exchangePoint(dc, &DcState::position, POINT{x, y}, previous); }
+
+BOOL GetCurrentPositionEx(HDC dc, LPPOINT position) { return readPoint(dc, &DcState::position, position); }
 
 BOOL LineTo(HDC dc, int x, int y) {
     auto d = beginDrawing(dc);
@@ -284,33 +291,22 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int ySt
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-    const auto b = brushOrSysColour(brush);
-    if (!rect || !b) {
+    if (!rect) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    auto d = beginDrawing(dc);
-    if (!d) return 0;
-    if (d->canvas) d->canvas->fillRect(deviceRect(d->state(), rect->left, rect->top, rect->right, rect->bottom),
-                                       fillOf(*d->dc, b.get(), R2_COPYPEN));
-    return 1;
+    return fillArea(dc, brush, [&](const DcState& s) { return QRegion(deviceRect(s, rect->left, rect->top, rect->right, rect->bottom)); });
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
-    const auto b = brushOrSysColour(brush);
-    if (!rect || !b) {
+    if (!rect) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    auto d = beginDrawing(dc);
-    if (!d) return 0;
-    if (!d->canvas) return 1;
-    const QRect r = deviceRect(d->state(), rect->left, rect->top, rect->right, rect->bottom);
-    if (r.isEmpty()) return 1;
-    QRegion frame(r);
-    frame -= r.adjusted(1, 1, -1, -1);
-    d->canvas->fillRegion(frame, fillOf(*d->dc, b.get(), R2_COPYPEN));
-    return 1;
+    return fillArea(dc, brush, [&](const DcState& s) {
+        const QRect r = deviceRect(s, rect->left, rect->top, rect->right, rect->bottom);
+        return r.isEmpty() ? QRegion() : QRegion(r).subtracted(r.adjusted(1, 1, -1, -1));
+    });
 }
 
 BOOL InvertRect(HDC dc, const RECT* rect) {
@@ -325,24 +321,14 @@ BOOL InvertRect(HDC dc, const RECT* rect) {
 }
 
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
-    const auto r = findRegion(region);
-    const auto b = brushOrSysColour(brush);
-    if (!r || !b) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    auto d = beginDrawing(dc);
-    if (!d) return FALSE;
-    if (d->canvas) d->canvas->fillRegion(logicalRegionToDevice(d->state(), r->region), fillOf(*d->dc, b.get(), R2_COPYPEN));
-    return TRUE;
+    const auto r = regionOrError(region);
+    if (!r) return FALSE;
+    return fillArea(dc, brush, [&](const DcState& s) { return logicalRegionToDevice(s, r->region); });
 }
 
 BOOL PaintRgn(HDC dc, HRGN region) {
-    const auto r = findRegion(region);
-    if (!r) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    const auto r = regionOrError(region);
+    if (!r) return FALSE;
     auto d = beginDrawing(dc);
     if (!d) return FALSE;
     if (d->canvas)
@@ -353,11 +339,8 @@ BOOL PaintRgn(HDC dc, HRGN region) {
 
 BOOL InvertRgn(HDC dc, HRGN region) {
     if (!region) return FALSE;
-    const auto r = findRegion(region);
-    if (!r) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    const auto r = regionOrError(region);
+    if (!r) return FALSE;
     auto d = beginDrawing(dc);
     if (!d) return FALSE;
     if (!d->canvas) return TRUE;
@@ -367,23 +350,20 @@ BOOL InvertRgn(HDC dc, HRGN region) {
 
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
     const auto r = findRegion(region);
-    const auto b = brushOrSysColour(brush);
-    if (!r || !b || width <= 0 || height <= 0) {
+    if (!r || width <= 0 || height <= 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    auto d = beginDrawing(dc);
-    if (!d) return FALSE;
-    if (!d->canvas) return TRUE;
-    const QRegion area = logicalRegionToDevice(d->state(), r->region);
-    // What stays of the region when it is shrunk by the frame's width and height.
-    QRegion inner = area;
-    inner &= area.translated(width, 0);
-    inner &= area.translated(-width, 0);
-    inner &= area.translated(0, height);
-    inner &= area.translated(0, -height);
-    d->canvas->fillRegion(area.subtracted(inner), fillOf(*d->dc, b.get(), R2_COPYPEN));
-    return TRUE;
+    return fillArea(dc, brush, [&](const DcState& s) {
+        const QRegion area = logicalRegionToDevice(s, r->region);
+        // What stays of the region when it is shrunk by the frame's width and height.
+        QRegion inner = area;
+        inner &= area.translated(width, 0);
+        inner &= area.translated(-width, 0);
+        inner &= area.translated(0, height);
+        inner &= area.translated(0, -height);
+        return area.subtracted(inner);
+    });
 }
 
 namespace {
