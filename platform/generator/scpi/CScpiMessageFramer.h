@@ -29,10 +29,12 @@ public:
             const std::size_t lineFeed = scan(bytes, pos);
             if (lineFeed == std::string_view::npos) {
                 if (bytes.size() - start > kMaxMessageBytes - m_pending.size()) {
+                    // What follows the limit is not trusted to be a block: the next line feed ends it.
+                    pos = start + (kMaxMessageBytes - m_pending.size());
                     dropPending();
                     m_bDiscarding = true;
                     onOverflow();
-                    return;
+                    continue;
                 }
                 m_pending.append(bytes.substr(start));
                 return;

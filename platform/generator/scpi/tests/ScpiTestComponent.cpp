@@ -75,6 +75,11 @@ HRESULT ScpiTestComponent::Deactivate() {
 HRESULT ScpiTestComponent::Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes,
                                    ULONG udwParameterCount, BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo,
                                    IBTScpiOutputBuffer* pIOutputBuffer) {
+    if (m_runningCalls.fetch_add(1) != 0) ++m_overlappingCalls;
+    struct Leave {
+        std::atomic<int>& running;
+        ~Leave() { --running; }
+    } leave{m_runningCalls};
     RecordedCall call;
     call.commandId = udwCommandID;
     call.bQuery = bQueryFlag != VARIANT_FALSE;

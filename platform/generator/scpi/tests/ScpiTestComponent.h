@@ -6,6 +6,7 @@
 // with the header the handler was given.
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     bool m_bSelftestFails = false;
     LONG m_calibrationResult = 0;
     std::string m_options;
+    // Calls of Execute that began while another was running.
+    std::atomic<int> m_overlappingCalls{0};
 
 private:
     ScpiTestComponent() = default;
@@ -83,6 +86,7 @@ private:
     CSmartPtr<IUnknown> m_pEngine;
     CSmartPtr<IBTScpiParserManagement> m_pService;
     GUID m_registrationId{};
+    std::atomic<int> m_runningCalls{0};
 };
 
 // Sends bytes through the context and takes every response byte waiting afterwards.

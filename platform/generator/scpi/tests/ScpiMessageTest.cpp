@@ -1,0 +1,173 @@
+// Program messages of several units, relative headers, responses, blocks and the bounds of what a client
+// may send.
+
+#include <thread>
+
+#include "ScpiServiceFixture.h"
+#include "generator/scpi/CScpiOutputBuffer.h"
+
+namespace scpitest {
+namespace {
+
+class ScpiMessageTest : public ScpiServiceFixture {
+protected:
+    std::vector<ULONG> calledIds() const {
+        std::vector<ULONG> ids;
+        for (const RecordedCall& call : m_component->m_calls) ids.push_back(call.commandId);
+        return ids;
+    }
+};
+
+TEST_F(ScpiMessageTest, CompoundMessagesFollowTheRelativeHeaderRule) {
+    struct Case {
+        const char* message;
+        std::vector<ULONG> ids;
+        const char* response;
+    };
+    const Case cases[] = {
+        // After SOUR:FREQ the path is SOURce; ':' goes back to the root.
+        {"SOUR:FREQ 1;MODE FAST;:MEAS:VOLT?;STAT?\n", {0, 1, 60, 61}, "60;61\n"},
+        {"SOUR:OUTP:DEL 1;DEL 2;:SOUR:OUTP?\n", {4, 4, 66}, "66\n"},
+        // The path of a header that skipped an optional node: EEPRom's parent, [SERVice].
+        {"DIAG:EEPR HDD,1,#11x;EEPR? GBB,2;:DIAG:EEPR?\n", {5, 5, 68}, "5;68\n"},
+        // A common command leaves the path as it was.
+        {"SOUR:FREQ 1;*OPC?;MODE SLOW\n", {0, 1}, "1\n"},
+        {"MEAS:VOLT?;*OPC?;:MEAS:STAT:INFO2?\n", {60, 62}, "60;1;62\n"},
+        {";;MEAS:VOLT?;;\n", {60}, "60\n"},
+        // Each message has its own terminator; CR before it is white space.
+        {"MEAS:VOLT?\r\nMEAS:STAT?\n", {60, 61}, "60\n61\n"},
+        {"SOUR:FREQ 1\n", {0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_component->m_calls.clear();
+        EXPECT_EQ(send(c.message), c.response);
+        EXPECT_EQ(calledIds(), c.ids);
+        EXPECT_EQ(errors(), std::vector<int>{});
+    }
+}
+
+TEST_F(ScpiMessageTest, ACommandErrorEndsTheMessageAnExecutionErrorDoesNot) {
+    EXPECT_EQ(send("MEAS:VOLT?;BOGUS 2;:SOUR:MODE FAST\n"), "60\n");
+    EXPECT_EQ(calledIds(), (std::vector<ULONG>{60}));
+    EXPECT_EQ(send("SYST:ERR?\n"), "-113,\"Undefined header;BOGUS\"\n");
+
+    m_component->m_calls.clear();
+    m_component->m_errors[0] = -222;  // the handler refuses the frequency
+    EXPECT_EQ(send("SOUR:FREQ 1E9;MODE FAST;:MEAS:VOLT?\n"), "60\n");
+    EXPECT_EQ(calledIds(), (std::vector<ULONG>{0, 1, 60}));
+    EXPECT_EQ(send("SYST:ERR?\n"), "-222,\"Data out of range;SOUR:FREQ\"\n");
+}
+
+TEST_F(ScpiMessageTest, MessagesArriveInAnyPieces) {
+    const std::string message = "SOUR:LAB 'a;b';:MEAS:VOLT?\n";
+    for (std::size_t cut = 1; cut < message.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        m_component->m_calls.clear();
+        EXPECT_EQ(send(message.substr(0, cut)), "");
+        EXPECT_EQ(send(message.substr(cut)), "60\n");
+        ASSERT_EQ(calledIds(), (std::vector<ULONG>{2, 60}));
+        EXPECT_EQ(m_component->m_calls[0].parameters[0].text, "a;b");
+    }
+}
+
+TEST_F(ScpiMessageTest, ABlockHoldingLineFeedsAndZerosArrivesIntact) {
+    // Eight bytes of data: 'A', LF, CR, NUL, 0xFF, LF, 'Z', LF; then the message's own LF.
+    const std::string data("A\n\r\0\xFF\nZ\n", 8);
+    const std::string message = "DIAG:EEPR GBB,1,#18" + data + "\n";
+    for (std::size_t cut : {std::size_t{0}, message.find('\n'), message.size() - 1}) {
+        SCOPED_TRACE(cut);
+        m_component->m_calls.clear();
+        send(message.substr(0, cut));
+        send(message.substr(cut));
+        ASSERT_EQ(m_component->m_calls.size(), 1u);
+        ASSERT_EQ(m_component->m_calls[0].parameters.size(), 3u);
+        EXPECT_EQ(m_component->m_calls[0].parameters[2].block, data);
+    }
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
+TEST_F(ScpiMessageTest, ABlockAnswerPassesUnchanged) {
+    m_component->m_answers[68] = std::string("#15a\n\0\r", 7) + "\xFF";
+    EXPECT_EQ(send("DIAG:EEPR?\n"), std::string("#15a\n\0\r\xFF\n", 9));
+}
+
+TEST_F(ScpiMessageTest, TheOutputBufferClosesABlockAndRefusesWritesBetweenUnits) {
+    CSmartPtr<CScpiOutputBuffer> buffer;
+    buffer.Attach(CScpiOutputBuffer::Create());
+    std::string answer;
+    buffer->Attach(&answer);
+    ULONG written = 99;
+    EXPECT_EQ(buffer->WriteBytes(3, reinterpret_cast<const BYTE*>("#10"), &written), S_OK);
+    EXPECT_EQ(written, 3u);
+    EXPECT_EQ(buffer->EndBlockElement(0, reinterpret_cast<const BYTE*>("0"), &written), S_OK);
+    EXPECT_EQ(written, 0u);
+    buffer->Detach();
+    EXPECT_EQ(buffer->WriteBytes(1, reinterpret_cast<const BYTE*>("x"), &written), E_UNEXPECTED);
+    EXPECT_EQ(answer, "#10");
+}
+
+TEST_F(ScpiMessageTest, AMessageOver64KiBIsDroppedToItsTerminator) {
+    // 65536 bytes are a message; one more is not.
+    const std::string longest = "MEAS:VOLT?" + std::string(65536 - 10, ' ');
+    EXPECT_EQ(send(longest + "\n"), "60\n");
+    const std::string tooLong = "MEAS:VOLT?" + std::string(65536 - 9, ' ');
+    EXPECT_EQ(send(tooLong.substr(0, 40000)), "");
+    EXPECT_EQ(send(tooLong.substr(40000) + "\nMEAS:STAT?\n"), "61\n");
+    // A block that announces more than a message may hold: dropped up to the next line feed.
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#9999999999" + std::string(70000, 'x') + "\nMEAS:VOLT?\n"), "60\n");
+    EXPECT_EQ(errors(), (std::vector<int>{-223, -223}));
+}
+
+TEST_F(ScpiMessageTest, StringsParametersAndHeadersAreBounded) {
+    send("SOUR:LAB '" + std::string(1023, 's') + "'\n");
+    ASSERT_EQ(m_component->m_calls.size(), 1u);
+    EXPECT_EQ(m_component->m_calls[0].parameters[0].text.size(), 1023u);
+    // Doubled quotes count once.
+    send("SOUR:LAB '" + std::string(1022, 's') + "'''\n");
+    ASSERT_EQ(m_component->m_calls.size(), 2u);
+    EXPECT_EQ(m_component->m_calls[1].parameters[0].text, std::string(1022, 's') + "'");
+    EXPECT_EQ(errors(), std::vector<int>{});
+
+    std::string parameters = "1";
+    for (int i = 1; i < 17; ++i) parameters += ",1";
+    std::string deep = "SOUR";
+    for (int i = 1; i < 33; ++i) deep += ":SOUR";
+    const std::string messages[] = {
+        "SOUR:LAB '" + std::string(1024, 's') + "'\n",
+        "SOUR:FREQ " + parameters + "\n",
+        deep + "\n",
+    };
+    for (const std::string& message : messages) send(message);
+    EXPECT_EQ(m_component->m_calls.size(), 2u);
+    EXPECT_EQ(errors(), (std::vector<int>{-223, -108, -113}));
+}
+
+TEST_F(ScpiMessageTest, AnswersAClientLeavesUnreadAreBounded) {
+    m_component->m_answers[60] = std::string(1u << 20, 'v');
+    CSmartPtr<IBTScpiClientContext> lazy;
+    ASSERT_EQ(m_service->CreateClientContext(&lazy), S_OK);
+    const std::string query = "MEAS:VOLT?\n";
+    for (int i = 0; i < 5; ++i) lazy->Input(static_cast<ULONG>(query.size()), reinterpret_cast<const BYTE*>(query.data()));
+    ULONG waiting = 0;
+    lazy->GetResponseLength(&waiting);
+    EXPECT_EQ(waiting, 3u * ((1u << 20) + 1));  // the fourth answer would pass 4 MiB
+    EXPECT_EQ(errors(), (std::vector<int>{-430, -430}));
+}
+
+TEST_F(ScpiMessageTest, TwoClientsNeverRunTheHandlerAtOnce) {
+    CSmartPtr<IBTScpiClientContext> second;
+    ASSERT_EQ(m_service->CreateClientContext(&second), S_OK);
+    const auto client = [](IBTScpiClientContext* context) {
+        for (int i = 0; i < 300; ++i) Exchange(context, "SOUR:FREQ 1;MODE FAST;:MEAS:VOLT?\n");
+    };
+    std::thread first(client, m_context.GetInterfacePtr());
+    std::thread other(client, second.GetInterfacePtr());
+    first.join();
+    other.join();
+    EXPECT_EQ(m_component->m_calls.size(), 1800u);
+    EXPECT_EQ(m_component->m_overlappingCalls, 0);
+}
+
+}  // namespace
+}  // namespace scpitest
