@@ -20,6 +20,15 @@ constexpr std::size_t kBlockBytes = 240;
 constexpr std::size_t kBinaryBlocks = 7;
 constexpr const char* kExtraField = "999";
 
+constexpr int kModeAuto = 0;
+constexpr int kModeInternal = 1;
+constexpr int kModeExternal = 2;
+constexpr int kModeManual = 3;
+constexpr double kFrequencyMin = 20.0;
+constexpr double kFrequencyMax = 250.0;
+constexpr double kTimeMin = 0.04;
+constexpr double kTimeMax = 60.0;
+
 std::string line(const std::string& text) { return instrumentkit::InstrumentSimulator::line(text); }
 
 std::string status(const char* kind, int number) {
@@ -102,6 +111,16 @@ std::string Varo30Model::respond(const std::string& command) {
         pending.pop_front();
         return answer;
     }
+    if (name == "STR" && arguments.empty())
+        return readSettings();
+    if (name == "MMS")
+        return writeMode(arguments);
+    if (name == "SPR" && arguments.empty())
+        return secondModel ? line("OK00" + std::to_string(speedFlag)) : status("ER", kParameterError);
+    if (name == "SPS")
+        return writeSpeed(arguments);
+    if (name == "MES")
+        return measure(arguments);
     if (name == "BDR")
         return readLast(arguments);
     if (name == "MDR" || name == "TDR")
@@ -111,6 +130,66 @@ std::string Varo30Model::respond(const std::string& command) {
     if (name == "TDD")
         return deleteRecord(targets, kStoredTargets, arguments);
     return status("ER", kParameterError);
+}
+
+std::string Varo30Model::readSettings() const {
+    // Fields 5 to 7 carry nothing the driver reads.
+    return line("OK00," + std::to_string(mode) + "," + number(frequency) + "," + number(integrationTime) + ",0,0,0," +
+                std::to_string(lensIndex));
+}
+
+std::string Varo30Model::writeMode(const std::string& arguments) {
+    const std::size_t comma = arguments.find(',');
+    const auto newMode = integersOf(arguments.substr(0, comma), 1);
+    if (!newMode || comma == std::string::npos)
+        return status("ER", kParameterError);
+    const std::string text = arguments.substr(comma + 1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return status("ER", kParameterError);
+    switch ((*newMode)[0]) {
+    case kModeInternal:
+        if (value < kFrequencyMin || value > kFrequencyMax)
+            return status("ER", kParameterError);
+        frequency = value;
+        break;
+    case kModeManual:
+        if (value < kTimeMin || value > kTimeMax)
+            return status("ER", kParameterError);
+        integrationTime = value;
+        break;
+    case kModeAuto:
+    case kModeExternal:
+        break;
+    default:
+        return status("ER", kParameterError);
+    }
+    mode = (*newMode)[0];
+    return status("OK", 0);
+}
+
+std::string Varo30Model::writeSpeed(const std::string& arguments) {
+    const auto flag = integersOf(arguments, 1);
+    if (!secondModel || !flag || (*flag)[0] < 0 || (*flag)[0] > 1)
+        return status("ER", kParameterError);
+    speedFlag = (*flag)[0];
+    return status("OK", 0);
+}
+
+std::string Varo30Model::measure(const std::string& arguments) {
+    const auto start = integersOf(arguments, 1);
+    if (!start || (*start)[0] < 0 || (*start)[0] > 1)
+        return status("ER", kParameterError);
+    if ((*start)[0] == 0) {
+        stopped = true;
+        return status("OK", 0);
+    }
+    ++measurements;
+    lastSpectrum = scene;
+    // The head's mode index counts the fast automatic integration from 4 on.
+    lastHead = {mode + (speedFlag == 1 ? 4 : 0), integrationTime, lensIndex, sceneUnderexposed};
+    return line("OK00" + number(measuringSeconds)) + status("OK", 0);
 }
 
 std::string Varo30Model::readLast(const std::string& arguments) {

@@ -1,9 +1,12 @@
 #pragma once
 // The state of a simulated Varo-30 spectroradiometer on RS-232C and its answers to command lines: remote
-// mode, which of the two models it is, the last measurement and the samples and targets it stores. Every
-// command draws one line ending in CR LF that begins "OK" or "ER" and two digits; a read command ("BDR",
-// "MDR", "TDR") queues the transfer of its spectrum, whose text lines or binary blocks are then served one
-// per "&". Binary blocks are raw little-endian singles without any line end.
+// mode, which of the two models it is, its measurement settings ("STR" reads them, "MMS" and "SPS" write
+// them, "SPR" reads the speed), measuring ("MES"), the last measurement and the samples and targets it
+// stores. Every command draws one line ending in CR LF that begins "OK" or "ER" and two digits; "MES,1"
+// draws a second one, the completion, at once. A read command ("BDR", "MDR", "TDR") queues the transfer of
+// its spectrum, whose text lines or binary blocks are then served one per "&". Binary blocks are raw
+// little-endian singles without any line end. The measuring time of "MES,1" and the speed flag of "SPR"
+// follow the status "OK00" without a comma, so that the reply read from its fourth character on gives them.
 //
 // Tests set the public state directly, under the simulator's model lock. Error replies, silence, late
 // replies and the cable come from the instrument kit; a block cut short and text lines of another length
@@ -52,6 +55,21 @@ public:
     // The first model knows neither "SPR" nor "SPS".
     bool secondModel = true;
 
+    // Measurement settings. Mode: 0 automatic time without synchronisation, 1 internal synchronisation at
+    // `frequency`, 2 external synchronisation, 3 the manual integration time.
+    int mode = 1;
+    double frequency = 60.0;       // Hz, 20 to 250
+    double integrationTime = 1.0;  // s, 0.04 to 60
+    int lensIndex = 0;             // 0 to 4
+    int speedFlag = 0;             // "SPS": 0 slow, 1 fast automatic integration
+
+    // What the next measurement sees and how long it takes.
+    Spectrum scene = rampSpectrum();
+    bool sceneUnderexposed = false;
+    double measuringSeconds = 0.0;
+    int measurements = 0;
+    bool stopped = false;  // "MES,0" came
+
     // The last measurement: "BDR" with data number 0.
     RecordHead lastHead;
     Spectrum lastSpectrum = rampSpectrum();
@@ -74,6 +92,10 @@ public:
     std::deque<std::string> pending;
 
 private:
+    std::string readSettings() const;
+    std::string writeMode(const std::string& arguments);
+    std::string writeSpeed(const std::string& arguments);
+    std::string measure(const std::string& arguments);
     std::string readRecord(const std::string& kind, const std::string& arguments);
     std::string readLast(const std::string& arguments);
     std::string deleteRecord(std::map<int, StoredRecord>& records, int last, const std::string& arguments);

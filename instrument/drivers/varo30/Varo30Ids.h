@@ -17,6 +17,15 @@ constexpr int kErrorNoResponse = 99;
 constexpr UINT kTextNoResponse = 20099;
 constexpr UINT kTextNoError = 20200;
 constexpr UINT kTextUnderexposed = 20201;
+constexpr UINT kTextFirstModel = 16120;
+constexpr UINT kTextSecondModel = 16121;
+constexpr UINT kTextLevelFileFailed = 20904;
+constexpr UINT kTextWavelengthFileFailed = 20905;
+constexpr UINT kTextNdFileFailed = 20908;
+
+// The variation codes of the two models: the second answers "SPR".
+constexpr int kVariationFirstModel = 1000;
+constexpr int kVariationSecondModel = 1001;
 
 // Vocabrix messages of the port.
 constexpr UINT kMessagePortNotOpened = 23001;
@@ -37,6 +46,29 @@ constexpr int kLeaveRemoteTimeoutSeconds = 1;
 // The time-outs the exchanges are asked for; the link keeps its own (see doCommunication).
 constexpr int kTimeoutCommand = 10;
 constexpr int kTimeoutTransfer = 3;
+
+// The instrument needs a moment after the last exchange before it takes the settings read.
+constexpr DWORD kSettleBeforeSetupMs = 400;
+// A measurement being stopped needs this long before it takes "MES,0".
+constexpr DWORD kSettleBeforeStopMs = 800;
+// The wait for the measuring time looks at the clock (and at a cancel request) this often.
+constexpr DWORD kWaitStepMs = 10;
+
+// The driver's folder, its INI file and its three correction files.
+inline constexpr const char* kSystemFolder = "Varo30/";
+inline constexpr const char* kIniFile = "Varo30.ini";
+inline constexpr const char* kWavelengthFile = "cor_wl.qzd";
+inline constexpr const char* kNdFile = "cor_nd.qzd";
+inline constexpr const char* kLevelFile = "cor_lv.qzd";
+// The INI file's sections and keys.
+inline constexpr const char* kSectionWhite = "WhiteCalb";
+inline constexpr const char* kKeyWhiteStandard = "Standard";
+inline constexpr const char* kKeyWhiteUser = "User";
+inline constexpr const char* kKeyWhiteUserOn = "UserOn";
+inline constexpr const char* kSectionUser = "UserCalb";
+inline constexpr const char* kKeyWavelength = "Wavelen";
+inline constexpr const char* kKeyNd = "ND";
+inline constexpr const char* kKeyLevel = "Level";
 
 // Registry: HKEY_LOCAL_MACHINE "SoftWare\Lumetra", section "Varo-30".
 inline constexpr const char* kApplicationKey = "Lumetra";

@@ -9,6 +9,7 @@
 #include "CRegistryAccess.h"
 #include "FrameworkIds.h"
 #include "Varo30Ids.h"
+#include "Varo30Settings.h"
 #include "portavel/SerialPort.h"
 #include "win32/Locale.h"
 
@@ -76,18 +77,7 @@ void ZeltVaro30::setComPropertyFromPort() {
                                    m_port->getByteSize(), m_port->getStopBits(), m_port->getParity());
 }
 
-void ZeltVaro30::initializeInstrument() {
-    initializeCapability();
-    instrumentId.setName(kModelName);
-}
-
 int ZeltVaro30::checkInstrumentEnable() { return kResultOk; }
-
-int ZeltVaro30::checkSetupStatus() { return kResultOk; }
-
-int ZeltVaro30::setSetupStatus() { return kResultOk; }
-
-int ZeltVaro30::setupInstrument() { return kResultOk; }
 
 void ZeltVaro30::setApplicationObserver(int observer) {
     m_applicationObserver = observer;
@@ -96,14 +86,7 @@ void ZeltVaro30::setApplicationObserver(int observer) {
 
 int ZeltVaro30::doBlackCalibration() { return kResultOk; }
 
-int ZeltVaro30::doWhiteCalibration() { return kResultOk; }
-
 bool ZeltVaro30::getCalibrationImage(int /*step*/, CString& /*path*/) { return true; }
-
-int ZeltVaro30::doMeasurement(std::vector<MeasuringData>& result, HWND /*progress*/) {
-    result.clear();
-    return kResultOk;
-}
 
 int ZeltVaro30::getRemoteData(std::vector<MeasuringData>& /*result*/) { return kResultOk; }
 
@@ -111,8 +94,8 @@ void ZeltVaro30::setMeasurementCancel(bool cancel) { m_measurementCancel = cance
 
 int ZeltVaro30::doInstrumentOption() { return kResultOk; }
 
-int ZeltVaro30::deleteInstrumentData() { return kResultOk; }
-
 int ZeltVaro30::setupInstrumentView() { return kResultOk; }
 
-int ZeltVaro30::checkInstrumentState() { return kResultOk; }
+WhiteCalibrationData* ZeltVaro30::getWhiteCalibrationData(int method) {
+    return method == kMethodReflection ? &m_whiteReflection : &m_whiteTransmission;
+}

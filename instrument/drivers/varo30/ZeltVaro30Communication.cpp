@@ -15,11 +15,15 @@ using framework_ids::kResultInstrumentError;
 using framework_ids::kResultNoResponse;
 using framework_ids::kResultOk;
 
-int ZeltVaro30::openPort() {
+int ZeltVaro30::openPort() { return portOperation(&HostConnection::open, kMessagePortNotOpened); }
+
+int ZeltVaro30::closePort() { return portOperation(&HostConnection::close, kMessagePortNotClosed); }
+
+int ZeltVaro30::portOperation(void (HostConnection::*operation)(), UINT failureMessage) {
     try {
-        connection->open();
+        (connection->*operation)();
     } catch (const SerialPortException&) {
-        const CString text = loadVocabrixString(kMessagePortNotOpened);
+        const CString text = loadVocabrixString(failureMessage);
         if (errorVisible)
             AfxMessageBox(text, MB_OK);
         return kResultNoResponse;
@@ -27,81 +31,59 @@ int ZeltVaro30::openPort() {
     return kResultOk;
 }
 
-int ZeltVaro30::closePort() {
+bool ZeltVaro30::exchange(const CString* command, CString* reply, unsigned char* bytes, unsigned int length) {
     try {
-        connection->close();
+        if (!connection->isOpen())
+            connection->open();
+        instrumentState.clearError();
+        instrumentState.clearState();
+        if (command != nullptr)
+            connection->sendString(command->GetString(), command->GetLength());
+        if (reply != nullptr) {
+            reply->Empty();
+            connection->recvString(*reply);
+        } else {
+            m_port->recvBinary(bytes, length);
+        }
     } catch (const SerialPortException&) {
-        const CString text = loadVocabrixString(kMessagePortNotClosed);
-        if (errorVisible)
-            AfxMessageBox(text, MB_OK);
-        return kResultNoResponse;
+        instrumentState.setErrorCode(kErrorNoResponse);
+        return false;
     }
-    return kResultOk;
+    return true;
+}
+
+int ZeltVaro30::takeReply(const CString& reply) {
+    const ReplyVerdict verdict = evaluateReply(reply);
+    instrumentState.setErrorCode(verdict.code);
+    if (verdict.warning)
+        setWarningMessage(verdict.code);
+    else
+        setErrorMessage(verdict.code);
+    return verdict.result;
 }
 
 int ZeltVaro30::doCommunication(const CString& command, CString& reply, int /*timeout*/, bool checkReply) {
-    try {
-        if (!connection->isOpen())
-            connection->open();
-        instrumentState.clearError();
-        instrumentState.clearState();
-        reply.Empty();
-        connection->sendString(command.GetString(), command.GetLength());
-        connection->recvString(reply);
-    } catch (const SerialPortException&) {
-        instrumentState.setErrorCode(kErrorNoResponse);
+    if (!exchange(&command, &reply, nullptr, 0)) {
         setErrorMessage(kErrorNoResponse);
         return kResultNoResponse;
     }
-
-    if (!checkReply)
-        return isErrorReply(reply) ? kResultInstrumentError : kResultOk;
-    const ReplyVerdict verdict = evaluateReply(reply);
-    instrumentState.setErrorCode(verdict.code);
-    if (verdict.warning)
-        setWarningMessage(verdict.code);
-    else
-        setErrorMessage(verdict.code);
-    return verdict.result;
+    if (checkReply)
+        return takeReply(reply);
+    return isErrorReply(reply) ? kResultInstrumentError : kResultOk;
 }
 
 int ZeltVaro30::doCommunication_Recv(CString& reply, int /*timeout*/) {
-    try {
-        if (!connection->isOpen())
-            connection->open();
-        instrumentState.clearError();
-        instrumentState.clearState();
-        reply.Empty();
-        connection->recvString(reply);
-    } catch (const SerialPortException&) {
-        instrumentState.setErrorCode(kErrorNoResponse);
+    if (!exchange(nullptr, &reply, nullptr, 0)) {
         setErrorMessage(kErrorNoResponse);
         return kResultNoResponse;
     }
-
-    const ReplyVerdict verdict = evaluateReply(reply);
-    instrumentState.setErrorCode(verdict.code);
-    if (verdict.warning)
-        setWarningMessage(verdict.code);
-    else
-        setErrorMessage(verdict.code);
-    return verdict.result;
+    return takeReply(reply);
 }
 
+// A block that does not come whole is no spectrum: the error is set without a message.
 int ZeltVaro30::doCommunicationGetBinary(const CString& command, unsigned char* buffer, unsigned int length,
                                          int /*timeout*/, bool /*flag*/) {
-    try {
-        if (!connection->isOpen())
-            connection->open();
-        instrumentState.clearError();
-        instrumentState.clearState();
-        connection->sendString(command.GetString(), command.GetLength());
-        m_port->recvBinary(buffer, length);
-    } catch (const SerialPortException&) {
-        instrumentState.setErrorCode(kErrorNoResponse);
-        return kResultNoResponse;
-    }
-    return kResultOk;
+    return exchange(&command, nullptr, buffer, length) ? kResultOk : kResultNoResponse;
 }
 
 int ZeltVaro30::setRemoteMode(int mode) {

@@ -100,3 +100,50 @@ TEST(Varo30Model, ReadsAndDeletesStoredRecords) {
     EXPECT_EQ(ask(model, "TDD,20"), "OK00");
     EXPECT_TRUE(model.targets.empty());
 }
+
+TEST(Varo30Model, KeepsItsSettingsAndMeasures) {
+    Varo30Model model;
+    model.remote = true;
+    struct Case {
+        const char* command;
+        const char* answer;
+        int mode;  // afterwards
+        int speedFlag;
+    };
+    const Case cases[] = {
+        {"STR", "OK00,1,60,1,0,0,0,0", 1, 0},
+        {"MMS,3,2.500", "OK00", 3, 0},
+        {"MMS,1,59.94", "OK00", 1, 0},
+        {"MMS,1,10.00", "ER01", 1, 0},   // below 20 Hz
+        {"MMS,3,60.001", "ER01", 1, 0},  // above 60 s
+        {"MMS,4,0", "ER01", 1, 0},
+        {"MMS,2,x", "ER01", 1, 0},
+        {"MMS,2,0", "OK00", 2, 0},
+        {"SPR", "OK000", 2, 0},          // the flag follows the status
+        {"SPS,1", "OK00", 2, 1},
+        {"SPR", "OK001", 2, 1},
+        {"SPS,2", "ER01", 2, 1},
+        {"STR", "OK00,2,59.94,2.5,0,0,0,0", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(ask(model, c.command), c.answer);
+        EXPECT_EQ(model.mode, c.mode);
+        EXPECT_EQ(model.speedFlag, c.speedFlag);
+    }
+
+    model.secondModel = false;
+    EXPECT_EQ(ask(model, "SPR"), "ER01");
+    EXPECT_EQ(ask(model, "SPS,0"), "ER01");
+
+    // "MES,1" answers the measuring time after the status, then the completion at once.
+    model.measuringSeconds = 2.5;
+    model.sceneUnderexposed = true;
+    model.lensIndex = 3;
+    EXPECT_EQ(model.respond("MES,1"), "OK002.5\r\nOK00\r\n");
+    EXPECT_EQ(model.measurements, 1);
+    EXPECT_EQ(ask(model, "BDR,0,1,1"), "OK00,6,2.5,3,1");  // mode 2 with the fast speed: index 6
+    EXPECT_EQ(ask(model, "MES,0"), "OK00");
+    EXPECT_TRUE(model.stopped);
+    EXPECT_EQ(ask(model, "MES,2"), "ER01");
+}

@@ -22,12 +22,13 @@ TEST_F(Varo30Test, TheInstrumentControlConnectsTheInstrumentByItsCode) {
     EXPECT_EQ(control->connect(), 0);
 
     EXPECT_EQ(control->getInstrumentName(), "Varo-30");
-    EXPECT_EQ(commands(), std::vector<std::string>{"RMT,1"});
+    // Connecting, then the settings read that tells the model.
+    EXPECT_EQ(commands(), (std::vector<std::string>{"RMT,1", "STR", "SPR"}));
     EXPECT_TRUE(messageBoxTexts().empty());
     EXPECT_EQ(person().openings(1001), 0);  // no "Select Instrument" retry
 
     control->disconnect();
-    EXPECT_EQ(commands(), (std::vector<std::string>{"RMT,1", "RMT,0"}));
+    EXPECT_EQ(commands(), (std::vector<std::string>{"RMT,1", "STR", "SPR", "RMT,0"}));
     EXPECT_EQ(control->getInstrumentName(), "NONE");
     control.reset();
 }

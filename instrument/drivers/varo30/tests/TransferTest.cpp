@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ArchiveBytes.h"
 #include "BinarySpectrumBlocks.h"
 #include "InstrumentState.h"
 #include "Varo30Fixture.h"
@@ -14,13 +15,6 @@ using instrumentkit::Fault;
 namespace {
 
 constexpr int kPoints = 401;
-
-std::string bytesOfHex(const std::string& hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
 
 // The value at point i of the simulator's ramp spectrum, 0.125 × (i + 1).
 double ramp(int i) { return 0.125 * (i + 1); }
@@ -37,8 +31,10 @@ TEST_F(Varo30Test, BinaryBlocksPackedByPythonReadBackBitExact) {
     connect();
     {
         std::string bytes;
-        for (const char* block : binary_spectrum::kBlockHex)
-            bytes += bytesOfHex(block);
+        for (const char* block : binary_spectrum::kBlockHex) {
+            const archive_bytes::Bytes blockBytes = archive_bytes::hex(block);
+            bytes.append(blockBytes.begin(), blockBytes.end());
+        }
         ASSERT_EQ(bytes.size(), 1604u);
         auto lock = sim().lockModel();
         sim().model().lastSpectrumBytes = bytes;

@@ -1,9 +1,59 @@
 #include "Varo30Fixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "CRegistryAccess.h"
 #include "CapIterator.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/Registry.h"
+#include "win32/Window.h"
+
+namespace {
+
+constexpr const char* kProbeClass = "Varo30ProgressProbe";
+std::map<HWND, ProgressProbe*> g_probes;
+
+}  // namespace
+
+ProgressProbe::ProgressProbe() {
+    static const bool registered = [] {
+        WNDCLASS probe;
+        probe.lpfnWndProc = &ProgressProbe::procedure;
+        probe.lpszClassName = kProbeClass;
+        return RegisterClass(&probe) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    m_hwnd = CreateWindowEx(0, kProbeClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    g_probes[m_hwnd] = this;
+}
+
+ProgressProbe::~ProgressProbe() {
+    g_probes.erase(m_hwnd);
+    DestroyWindow(m_hwnd);
+}
+
+std::vector<ProgressProbe::Message> ProgressProbe::received(UINT message) const {
+    std::vector<Message> found;
+    for (const Message& m : messages)
+        if (m.message == message)
+            found.push_back(m);
+    return found;
+}
+
+LRESULT ProgressProbe::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto probe = g_probes.find(hwnd);
+    if (message >= WM_USER && probe != g_probes.end()) {
+        const Message m{message, wParam, lParam, win32::currentClock().now()};
+        probe->second->messages.push_back(m);
+        if (probe->second->onMessage)
+            probe->second->onMessage(m);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
 
 std::vector<int> codesOf(CapIterator* list) {
     std::vector<int> codes;
@@ -62,6 +112,24 @@ void Varo30Test::setLinkTimeout(DWORD seconds) {
               ERROR_SUCCESS);
     RegSetValueEx(key, "Timeout", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&seconds), sizeof seconds);
     RegCloseKey(key);
+}
+
+std::string Varo30Test::systemFolder() const {
+    const std::filesystem::path folder = m_home / "Varo30";
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
+
+std::string Varo30Test::fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "(missing)";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Varo30Test::writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
 }
 
 std::vector<std::string> Varo30Test::messageBoxTexts() {

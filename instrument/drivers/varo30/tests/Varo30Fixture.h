@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,35 @@ private:
     locale_t m_previous = LC_GLOBAL_LOCALE;
 };
 
+// A window of the test thread standing for a measurement's progress window: it writes down the progress
+// messages it gets (1524, 1525) with the platform clock's time, and may answer them.
+class ProgressProbe {
+public:
+    struct Message {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        ULONGLONG at;  // the platform clock when it came
+    };
+
+    ProgressProbe();
+    ~ProgressProbe();
+    ProgressProbe(const ProgressProbe&) = delete;
+    ProgressProbe& operator=(const ProgressProbe&) = delete;
+
+    HWND hwnd() const { return m_hwnd; }
+    std::vector<Message> received(UINT message) const;
+
+    std::vector<Message> messages;
+    // Called for each message after it was written down.
+    std::function<void(const Message&)> onMessage;
+
+private:
+    static LRESULT procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hwnd = nullptr;
+};
+
 class Varo30Test : public testing::Test {
 protected:
     void SetUp() override;
@@ -55,6 +85,12 @@ protected:
     void connect();
     // The connection library's time-out for every new link, so that silence ends soon.
     static void setLinkTimeout(DWORD seconds);
+    // The driver's folder in the test's home, made when missing, and a file in it.
+    std::string systemFolder() const;
+    std::string systemFile(const std::string& name) const { return systemFolder() + name; }
+    // The whole text of a file; "(missing)" when there is none.
+    static std::string fileText(const std::string& path);
+    static void writeFile(const std::string& path, const std::string& bytes);
 
     std::vector<std::string> transcript() const { return m_sim->kit().transcriptLines(); }
     std::vector<std::string> commands() const { return m_sim->kit().commands(); }

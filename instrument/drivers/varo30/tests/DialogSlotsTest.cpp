@@ -1,0 +1,56 @@
+// The slots that open the driver's dialogs, while those dialogs are not part of the library yet (each
+// answers Cancel), and the small dialogs the library carries.
+
+#include <filesystem>
+
+#include "CMeasureProgressDlg.h"
+#include "CUploadProgDlg.h"
+#include "Varo30Fixture.h"
+#include "instrumentkit/Fault.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/Module.h"
+#include "win32/Window.h"
+
+using instrumentkit::Fault;
+
+TEST_F(Varo30Test, TheSettingsSlotReadsTheSettingsAfterAPauseAndWritesNothingOnCancel) {
+    connect();
+    const ULONGLONG start = clock().now();
+    EXPECT_EQ(strategy().setupInstrument(), 0);
+    EXPECT_EQ(clock().now() - start, 400u);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"STR", "SPR"}));
+
+    forget();
+    sim().kit().injectFault(Fault::errorReply("ER02", "STR"));
+    EXPECT_EQ(strategy().setupInstrument(), 10);
+    EXPECT_EQ(commands(), std::vector<std::string>{"STR"});
+}
+
+TEST_F(Varo30Test, TheOtherDialogSlotsAnswerAsOnCancelWithoutAWord) {
+    connect();
+    std::vector<DataPack> targets, samples;
+    DataPack target;
+    EXPECT_EQ(strategy().doWhiteCalibration(), 0);
+    EXPECT_EQ(strategy().uploadTargetData(targets, nullptr, nullptr), 0);
+    EXPECT_EQ(strategy().uploadSampleData(targets, samples, nullptr, nullptr), 0);
+    EXPECT_EQ(strategy().downloadTargetData(target), 0);
+    EXPECT_EQ(strategy().deleteInstrumentData(), 10);
+    EXPECT_TRUE(targets.empty() && samples.empty());
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(messageBoxTexts().empty());
+}
+
+TEST_F(Varo30Test, TheCorrectionsSlotLeavesTheFilesAloneOnCancel) {
+    writeFile(systemFile("cor_nd.qzd"), "ND1\r\n");
+    strategy().getNdCorrData()->setValid(false);
+    EXPECT_EQ(strategy().setupWhiteCalibrationData(), 0);
+    EXPECT_TRUE(std::filesystem::exists(systemFile("cor_nd.qzd")));
+}
+
+TEST_F(Varo30Test, TheLibraryCarriesTheSmallDialogsOfTheVaro40Templates) {
+    CResourceScope driverResources(moduleOfAddress(reinterpret_cast<const void*>(&ZeltVaro30::getInstance)));
+    CMeasureProgressDlg progress;
+    EXPECT_NE(GetDlgItem(progress.GetSafeHwnd(), CMeasureProgressDlg::IDC_PROGRESS), nullptr);
+    CUploadProgDlg upload;
+    EXPECT_NE(GetDlgItem(upload.GetSafeHwnd(), CUploadProgDlg::IDD + 1), nullptr);
+}
