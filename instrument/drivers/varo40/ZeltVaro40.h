@@ -46,6 +46,8 @@ public:
                          ItemIterator* illuminants) override;
     int downloadTargetData(DataPack& target) override;
     int doInstrumentOption() override;
+    // Lists the calibration channels, runs the calibration-data dialog and selects the channel in use before.
+    int setupWhiteCalibrationData() override;
     int deleteInstrumentData() override;
     int setupRSProperty(HWND parent, int notConnected) override;
     int checkInstrumentState() override;
@@ -176,6 +178,8 @@ protected:
     void createThread() override;
 
 private:
+    // The calibration-data dialog with the strategy's correction records; its end code.
+    INT_PTR runCalibrationDataDialog();
     // The speed list and manual limits of the connected instrument's ROM version.
     void fitSpeedsToRom();
     // Re-enters remote mode after the instrument answered "ER00" and reads identity and settings again.

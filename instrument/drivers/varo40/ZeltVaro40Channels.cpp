@@ -77,9 +77,7 @@ int ZeltVaro40::checkCalibrationCh(int channel, int& activeChannel, int& mode, i
         ndData = checkAdapterNd(2);
     if (ndData == kResultNoResponse)
         return ndData;
-    // The ND part of the mode is decided here, not by a mode the settings may still hold from before.
-    const bool nd = ndData == kResultOk && setupStatus.getNd() != kNdNone;
-    if (nd) {
+    if (ndData == kResultOk && setupStatus.getNd() != kNdNone) {
         mode = kCalNd;
         setupStatus.setCalibrationMode(kCalNd);
     }
@@ -111,8 +109,10 @@ int ZeltVaro40::checkCalibrationCh(int channel, int& activeChannel, int& mode, i
     }
     if (result != kResultOk)
         return result;
+    // ND correction is whatever the settings' calibration mode says by now, including a mode of 9 kept
+    // from an earlier reading.
     if (wavelength || level)
-        mode = modeOfChannel(wavelength, level, nd);
+        mode = modeOfChannel(wavelength, level, setupStatus.getCalibrationMode() == kCalNd);
 
     CString command;
     command.Format(commands::kReadChannelId, activeChannel);

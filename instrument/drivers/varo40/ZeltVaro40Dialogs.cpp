@@ -42,6 +42,21 @@ int ZeltVaro40::setupInstrument() {
     return result;
 }
 
+int ZeltVaro40::setupWhiteCalibrationData() {
+    checkCalibrationCh();
+    const int keptChannel = setupStatus.getCalibrationCh();
+    runCalibrationDataDialog();
+    // The dialog selects channels of its own; the one in use before it is put back on the instrument.
+    setupStatus.setCalibrationCh(keptChannel);
+    return setActiveCh();
+}
+
+INT_PTR ZeltVaro40::runCalibrationDataDialog() {
+    // The calibration-data editor is not part of this library yet: the dialog ends as cancelled.
+    DriverResourceScope resources;
+    return IDCANCEL;
+}
+
 int ZeltVaro40::doInstrumentOption() {
     DriverResourceScope resources;
     zeltvaro40::COptionVaro40Dlg dialog;

@@ -1,6 +1,7 @@
 // Reading and writing the measurement settings, the user-calibration channels and the standalone
 // configuration, against the simulated instrument.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -209,17 +210,21 @@ TEST_F(Varo40Test, CalibrationChannelListShowsModeAndIdOfEveryChannel) {
     }
     struct Case {
         int nd;
+        int calibrationModeBefore;
         std::vector<CString> texts;
     };
     const Case cases[] = {
-        {0, {"00", "00", "00", "05LAB-A", "00", "04FIELD", "00", "22", "00", "00", "00"}},
+        {0, 0, {"00", "00", "00", "05LAB-A", "00", "04FIELD", "00", "22", "00", "00", "00"}},
         // With ND filter 1 in use and its factors in the instrument, every channel corrects ND as well.
-        {15, {"09", "09", "09", "21LAB-A", "09", "23FIELD", "09", "24", "09", "09", "09"}},
+        {15, 0, {"09", "09", "09", "21LAB-A", "09", "23FIELD", "09", "24", "09", "09", "09"}},
+        // Without an ND filter, a calibration mode of 9 still in the settings marks the channels with data as ND.
+        {0, 9, {"00", "00", "00", "21LAB-A", "00", "23FIELD", "00", "24", "00", "00", "00"}},
     };
     connectWithRom("1.10");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nd);
+        SCOPED_TRACE(testing::Message() << c.nd << " " << c.calibrationModeBefore);
         strategy().getSetupStatus()->setNd(c.nd);
+        strategy().setCalibrationMode(c.calibrationModeBefore);
         ASSERT_EQ(strategy().checkCalibrationCh(), 0);
         CapIterator* list = strategy().getSetupCapability()->getListCalList();
         EXPECT_EQ(strategy().codesOf(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -324,6 +329,37 @@ TEST_F(Varo40Test, DialogsThatAreNotThereYetEndAsCancelled) {
     sim().kit().clearTranscript();
     EXPECT_EQ(strategy().doInstrumentOption(), 0);
     EXPECT_TRUE(commands().empty());
+}
+
+TEST_F(Varo40Test, CalibrationDataDialogPutsTheChannelInUseBackAfterCancel) {
+    {
+        auto lock = sim().lockModel();
+        sim().model().activeChannel = 4;
+        sim().model().channels[4].id = "LAB-C";
+    }
+    connectWithRom("1.10");
+    ASSERT_EQ(strategy().checkActiveCh(), 0);
+    ASSERT_EQ(strategy().getSetupStatus()->getCalibrationCh(), 4);
+    sim().kit().clearTranscript();
+    // Someone picks channel 2 on the instrument's panel meanwhile.
+    {
+        auto lock = sim().lockModel();
+        sim().model().activeChannel = 2;
+    }
+    EXPECT_EQ(strategy().setupWhiteCalibrationData(), 0);
+    const auto sent = commands();
+    const auto select = std::find(sent.begin(), sent.end(), "UCCS,04");
+    ASSERT_NE(select, sent.end());
+    // The list of every channel is read before the dialog, the selection and its read-back after it.
+    EXPECT_NE(std::find(sent.begin(), select, "UCPR,2,10"), select);
+    ASSERT_NE(select + 1, sent.end());
+    EXPECT_EQ(*(select + 1), "UCCR");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "UCCS,04"), 1);
+    EXPECT_EQ(strategy().codesOf(strategy().getSetupCapability()->getListCalList()).size(), 11u);
+    EXPECT_EQ(strategy().getSetupStatus()->getCalibrationCh(), 4);
+    EXPECT_EQ(strategy().getSetupStatus()->getCalibrationId(), "LAB-C");
+    auto lock = sim().lockModel();
+    EXPECT_EQ(sim().model().activeChannel, 4);
 }
 
 TEST_F(Varo40Test, MeasurementTypeDecidesTheMethodsAndTheWhiteCalibrationState) {
