@@ -3,7 +3,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
-
+#include <utility>
 
 namespace {
 
@@ -30,8 +30,10 @@ constexpr std::array<std::array<int, 3>, 7> kButtons = {{
 
 std::atomic<AfxMessageBoxPresenter> g_presenter{nullptr};
 std::atomic<AfxAppNameSource> g_appName{nullptr};
+thread_local const char* t_currentAppName = nullptr;
 
 CString appName() {
+    if (t_currentAppName != nullptr) return t_currentAppName;
     const AfxAppNameSource source = g_appName.load();
     const char* name = source ? source() : nullptr;
     return name ? name : "";
@@ -43,6 +45,8 @@ void AfxSetMessageBoxPresenter(AfxMessageBoxPresenter presenter, AfxAppNameSourc
     g_presenter = presenter;
     g_appName = appName;
 }
+
+const char* AfxSetCurrentAppName(const char* name) { return std::exchange(t_currentAppName, name); }
 
 int AfxDefaultMessageBoxAnswer(UINT type) {
     const UINT kind = type & MB_TYPEMASK;

@@ -67,6 +67,10 @@ int AfxShowMessageBox(const AfxMessageBoxRequest& request);
 using AfxMessageBoxPresenter = int (*)(const AfxMessageBoxRequest& request);
 using AfxAppNameSource = const char* (*)();
 void AfxSetMessageBoxPresenter(AfxMessageBoxPresenter presenter, AfxAppNameSource appName);
+// While a library's code runs on this thread (a control during a call into it), boxes without a caption of
+// their own take the library's name instead of the application's. Null gives the application's name back.
+// Returns the name that was current.
+const char* AfxSetCurrentAppName(const char* name);
 
 // The button that has the focus when a box of this type opens.
 int AfxDefaultMessageBoxAnswer(UINT type);

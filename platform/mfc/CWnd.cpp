@@ -110,6 +110,11 @@ CWnd* attachWindowBeingCreated(HWND hwnd) {
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+    if (m_pCtrlSite) {
+        // The hosted control owns the window this object only stands for.
+        m_pCtrlSite.reset();
+        m_hWnd = nullptr;
+    }
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
         // The object goes first: its window goes with it.
         if (::IsWindow(m_hWnd)) {
@@ -233,6 +238,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 }
 
 BOOL CWnd::DestroyWindow() {
+    if (m_pCtrlSite) {
+        const BOOL hadWindow = m_hWnd != nullptr;
+        m_pCtrlSite.reset();
+        m_hWnd = nullptr;
+        return hadWindow;
+    }
     if (!m_hWnd) return FALSE;
     return ::DestroyWindow(m_hWnd);
 }

@@ -6,6 +6,7 @@
 // deleted when the thread is idle.
 
 #include <functional>
+#include <memory>
 
 #include "mfc/CCmdTarget.h"
 #include "mfc/CString.h"
@@ -16,9 +17,18 @@
 
 class CDataExchange;
 class CDC;
+class CFile;
 class CFont;
 class CFrameWnd;
 struct CCreateContext;
+struct IUnknown;
+
+// What a window object keeps of the ActiveX control it hosts (platform/com/ui's COleControlSite, made by
+// CreateControl). Destroying it destroys the control.
+class AfxControlSite {
+public:
+    virtual ~AfxControlSite() = default;
+};
 
 // Scroll-bar notifications name their sender as a plain window.
 using CScrollBar = class CWnd;
@@ -61,6 +71,7 @@ public:
                           int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    // A window hosting an ActiveX control destroys the control with it.
     virtual BOOL DestroyWindow();
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Called once the window is gone; views and frames delete themselves here.
@@ -162,6 +173,24 @@ public:
     static CWnd* GetFocus();
 
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = 0);
+
+    // ActiveX controls: platform/com/ui defines these, so code that calls them links platform_com_ui.
+    // CreateControl makes a control of a class registered in the process (by class id, or by ProgID) as a
+    // child of pParentWnd, and this object stands for its window; the parent's event sink map receives
+    // its events. pPersist, when given, holds the control's saved binary stream.
+    BOOL CreateControl(const GUID& clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nID, CFile* pPersist = nullptr, BOOL bStorage = FALSE, char16_t* bstrLicKey = nullptr);
+    BOOL CreateControl(LPCTSTR pszClass, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nID, CFile* pPersist = nullptr, BOOL bStorage = FALSE, char16_t* bstrLicKey = nullptr);
+    // The hosted control's IUnknown (no reference added); null when this window hosts none.
+    IUnknown* GetControlUnknown();
+    // Calls the hosted control by member id; the arguments follow pbParamInfo (VTS_ strings) and the
+    // result goes to pvRet as vtRet says (com/ui/InvokeHelper.h). Failures throw COleException or
+    // COleDispatchException.
+    void InvokeHelper(LONG dwDispID, WORD wFlags, WORD vtRet, void* pvRet, const BYTE* pbParamInfo, ...);
+    void GetProperty(LONG dwDispID, WORD vtProp, void* pvProp) const;
+    void SetProperty(LONG dwDispID, WORD vtProp, ...);
+    std::unique_ptr<AfxControlSite> m_pCtrlSite;
 
     // Dialog data.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);

@@ -2,9 +2,11 @@
 // maps.
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "com/TypeInfoBuilder.h"
 #include "com/ui/AfxDispatch.h"
+#include "com/ui/COleControl.h"
 #include "com/ui/DispatchMap.h"
 
 namespace {
@@ -40,6 +42,8 @@ public:
     HRESULT Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
                    UINT* argErr) override {
         if (!(riid == IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        std::optional<AfxManageState> controlState;
+        if (const auto* control = dynamic_cast<const COleControl*>(m_owner)) controlState.emplace(control->moduleState());
         return AfxDispatchInvoke(m_owner, id, flags, params, result, excepInfo, argErr);
     }
 

@@ -7,6 +7,7 @@
 #include "com/TypeInfoBuilder.h"
 #include "com/ui/AfxDispatch.h"
 #include "mfc/CArchiveException.h"
+#include "gdi/SystemMetrics.h"
 #include "mfc/CMemFile.h"
 
 IMPLEMENT_DYNAMIC(COleControl, CWnd)
@@ -15,15 +16,6 @@ namespace {
 
 constexpr OLE_COLOR kSysColorWindow = 0x80000005;
 constexpr OLE_COLOR kSysColorWindowText = 0x80000008;
-
-// The classic scheme's window and text colours; other system colours are grey.
-COLORREF classicSysColor(DWORD index) {
-    switch (index) {
-    case 5: return RGB(255, 255, 255);   // COLOR_WINDOW
-    case 8: return RGB(0, 0, 0);         // COLOR_WINDOWTEXT
-    default: return RGB(192, 192, 192);
-    }
-}
 
 }  // namespace
 
@@ -53,11 +45,18 @@ struct COleControl::Interfaces {
         ULONG Release() override { return m_owner->ExternalRelease(); }
         HRESULT GetClassID(CLSID* clsid) override { return m_owner->GetClassID(clsid); }
         HRESULT InitNew() override {
+            AFX_MANAGE_STATE(m_owner->moduleState());
             m_owner->OnResetState();
             return S_OK;
         }
-        HRESULT Load(IPropertyBag* bag, IErrorLog*) override { return m_owner->loadFromBag(bag); }
-        HRESULT Save(IPropertyBag* bag, BOOL clearDirty, BOOL) override { return m_owner->saveToBag(bag, clearDirty); }
+        HRESULT Load(IPropertyBag* bag, IErrorLog*) override {
+            AFX_MANAGE_STATE(m_owner->moduleState());
+            return m_owner->loadFromBag(bag);
+        }
+        HRESULT Save(IPropertyBag* bag, BOOL clearDirty, BOOL) override {
+            AFX_MANAGE_STATE(m_owner->moduleState());
+            return m_owner->saveToBag(bag, clearDirty);
+        }
 
     private:
         COleControl* m_owner;
@@ -71,9 +70,16 @@ struct COleControl::Interfaces {
         ULONG Release() override { return m_owner->ExternalRelease(); }
         HRESULT GetClassID(CLSID* clsid) override { return m_owner->GetClassID(clsid); }
         HRESULT IsDirty() override { return m_owner->IsModified() ? S_OK : S_FALSE; }
-        HRESULT Load(IStream* stream) override { return m_owner->loadFromStream(stream); }
-        HRESULT Save(IStream* stream, BOOL clearDirty) override { return m_owner->saveToStream(stream, clearDirty); }
+        HRESULT Load(IStream* stream) override {
+            AFX_MANAGE_STATE(m_owner->moduleState());
+            return m_owner->loadFromStream(stream);
+        }
+        HRESULT Save(IStream* stream, BOOL clearDirty) override {
+            AFX_MANAGE_STATE(m_owner->moduleState());
+            return m_owner->saveToStream(stream, clearDirty);
+        }
         HRESULT InitNew() override {
+            AFX_MANAGE_STATE(m_owner->moduleState());
             m_owner->OnResetState();
             return S_OK;
         }
@@ -122,6 +128,7 @@ void* COleControl::GetInterfaceHook(const GUID* iid) {
         if (*iid == IID_IConnectionPointContainer) return static_cast<IUnknown*>(&m_interfaces->container);
         if (*iid == m_iidPrimary && !(m_iidPrimary == IID_NULL)) return GetIDispatch(FALSE);
     }
+    if (void* face = oleInterface(*iid)) return face;
     return CWnd::GetInterfaceHook(iid);
 }
 
@@ -275,7 +282,10 @@ HRESULT COleControl::saveToStream(IStream* stream, BOOL clearDirty) {
 
 void COleControl::InvalidateControl(LPCRECT lpRect, BOOL bErase) {
     ++m_invalidations;
-    if (m_hWnd == nullptr) return;
+    if (m_hWnd == nullptr) {
+        if (m_pViewAdvise) m_pViewAdvise->OnViewChange(DVASPECT_CONTENT, -1);
+        return;
+    }
     if (lpRect == nullptr) {
         Invalidate(bErase);
     } else {
@@ -298,6 +308,7 @@ BOOL COleControl::SetControlSize(int cx, int cy) {
     m_cxExtent = cx;
     m_cyExtent = cy;
     SetModifiedFlag();
+    if (m_hWnd != nullptr) SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -315,7 +326,7 @@ void COleControl::SetForeColor(OLE_COLOR color) {
 
 COLORREF COleControl::TranslateColor(OLE_COLOR clrColor, void*) {
     switch (clrColor >> 24) {
-    case 0x80: return classicSysColor(clrColor & 0xFF);
+    case 0x80: return ::GetSysColor(static_cast<int>(clrColor & 0xFF));
     case 0x00:
     case 0x01:   // palette index: no palettes here
     case 0x02: return clrColor & 0x00FFFFFF;

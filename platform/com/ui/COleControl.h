@@ -3,15 +3,23 @@
 // and stock colours, runs property exchange for resets and both stores (property bag, binary stream),
 // fires events to connected sinks and describes itself through IProvideClassInfo (a coclass whose
 // default interface is the dispatch map and whose default source is the event map).
+//
+// A container meets it as an OLE object: it draws into any device context (IViewObject), and when it is
+// activated in a container's window it gets a child window of its own, painted through OnDraw. While the
+// program calls into the control, the control's library is current (COleControlModule.h).
 
 #include <memory>
 
 #include "com/ConnectionPoints.h"
 #include "com/Stream.h"
+#include "com/ui/COleControlModule.h"
 #include "com/ui/COleObjectFactory.h"
 #include "com/ui/CPropExchange.h"
 #include "com/ui/DispatchMap.h"
+#include "com/ui/OleInterfaces.h"
 #include "mfc/CWnd.h"
+
+class CDC;
 
 // Event maps: what the control can fire, for its type information.
 struct AFX_EVENTMAP_ENTRY {
@@ -79,13 +87,26 @@ public:
 
     void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
     BOOL IsModified() const { return m_bModified; }
-    // Repaints the control (its window, when it has one).
+    // Repaints the control: its window when it is active in place, else its container's picture of it
+    // (the container hears of the change through its advise sink).
     void InvalidateControl(LPCRECT lpRect = nullptr, BOOL bErase = TRUE);
     int GetInvalidateCount() const { return m_invalidations; }
 
+    // Draws the control into the device context within rcBounds (logical units of pdc); rcInvalid is the
+    // part that needs it. The base draws nothing.
+    virtual void OnDraw(CDC* pdc, const CRect& rcBounds, const CRect& rcInvalid);
+
+    // The extent in pixels; OLE containers see it in HIMETRIC.
     void SetInitialSize(int cx, int cy);
     void GetControlSize(int* pcx, int* pcy) const;
+    // Also resizes the control's window when it has one.
     BOOL SetControlSize(int cx, int cy);
+
+    BOOL IsInPlaceActive() const { return m_bInPlaceActive; }
+    BOOL IsUIActive() const { return m_bUIActive; }
+    IOleClientSite* GetClientSite() const { return m_pClientSite.get(); }
+    // The misc status the control's class registered (OLEMISC_*); 0 when it is not registered.
+    DWORD GetMiscStatus();
 
     OLE_COLOR GetBackColor() { return m_clrBackColor; }
     void SetBackColor(OLE_COLOR color);
@@ -107,6 +128,12 @@ public:
     // The coclass type information: default interface (flags 1) and default source (flags 3).
     com::ComPtr<ITypeInfo> classTypeInfo();
 
+    // The state of the control's library: current during every call into the control.
+    AfxModuleState moduleState() const;
+    // Every message of the control's window runs with the control's library current.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint();
+
 protected:
     OLE_COLOR m_clrBackColor;
     OLE_COLOR m_clrForeColor;
@@ -117,11 +144,35 @@ protected:
     IID m_iidPrimary{};
     IID m_iidEvents{};
 
+    BOOL m_bInPlaceActive = FALSE;
+    BOOL m_bUIActive = FALSE;
+    com::ComPtr<IOleClientSite> m_pClientSite;
+    com::ComPtr<IOleInPlaceSite> m_pInPlaceSite;
+
 private:
     DWORD stockPropMask() const;
+    // The OLE object faces (COleControlInPlace.cpp).
+    void* oleInterface(const GUID& iid);
+    HRESULT setClientSite(IOleClientSite* site);
+    HRESULT doVerb(LONG verb, IOleClientSite* activeSite, HWND parent, LPCRECT position);
+    HRESULT activateInPlace(IOleClientSite* activeSite, HWND parent, LPCRECT position, bool uiActivate);
+    HRESULT inPlaceDeactivate();
+    HRESULT uiDeactivate();
+    HRESULT close(DWORD saveOption);
+    void windowGone();
+
     struct Interfaces;
+    struct OleFaces;
+    struct OleFacesDeleter {
+        void operator()(OleFaces* faces) const;
+    };
     std::unique_ptr<Interfaces> m_interfaces;
+    std::unique_ptr<OleFaces, OleFacesDeleter> m_ole;
     com::ComPtr<IDispatch> m_ambient;
+    com::ComPtr<IAdviseSink> m_pViewAdvise;
+    com::ComPtr<IAdviseSink> m_pOleAdvise;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // A control's factory (IMPLEMENT_OLECREATE_EX) writes the control's registry entries in UpdateRegistry.

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "com/ComRuntime.h"
+#include "com/ui/COleControl.h"
+#include "com/ui/COleControlModule.h"
 #include "mfc/CDocTemplate.h"
 #include "mfc/CException.h"
 #include "mfc/CDocument.h"
@@ -134,6 +137,12 @@ CCmdTarget* COleObjectFactory::OnCreateObject() {
 }
 
 HRESULT COleObjectFactory::createInstance(REFIID iid, void** ppv) {
+    // A control is made in its library, which is started before its first object.
+    std::optional<AfxManageState> controlState;
+    if (m_pRuntimeClass != nullptr && m_pRuntimeClass->IsDerivedFrom(RUNTIME_CLASS(COleControl))) {
+        if (!COleControlModule::StartModule(m_hModule)) return E_FAIL;
+        controlState.emplace(AfxModuleState::ofModule(m_hModule));
+    }
     CCmdTarget* target = nullptr;
     try {
         target = OnCreateObject();
@@ -186,7 +195,10 @@ HRESULT COleObjectFactory::getClassFactory(REFIID iid, void** ppv) {
 
 BOOL AfxOleInit() { return SUCCEEDED(OleInitialize(nullptr)); }
 
-void AfxOleTerm() { OleUninitialize(); }
+void AfxOleTerm() {
+    COleControlModule::ExitStartedModules();
+    OleUninitialize();
+}
 
 void AfxOleLockApp() { ++g_lockCount; }
 

@@ -6,9 +6,13 @@
 // Binary stream of a control: version (32 bits), extent cx and cy (32 bits each), the stock-property mask
 // (32 bits) and the stock properties it names, then the control's properties in exchange order: BOOL and
 // short as 16 bits, long, unsigned long and colours as 32 bits, float as its 32 IEEE bits, strings as
-// archive strings (length prefix, code page 932 bytes).
+// archive strings (length prefix, code page 932 bytes). A font is its version (8 bits, 1), character
+// set (16 bits), style (8 bits: 0x02 italic, 0x04 underline, 0x08 strike-out), weight (16 bits), size in
+// CY units (32 bits) and face name (archive string). In a property bag a font is stored as a font object
+// of its own (VT_DISPATCH).
 
 #include "com/Stream.h"
+#include "com/ui/CFontHolder.h"
 #include "mfc/CArchive.h"
 #include "mfc/CString.h"
 
@@ -25,6 +29,10 @@ public:
 // CString (VT_BSTR);
     // pvDefault at the same type or null.
     virtual BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vtProp, void* pvProp, const void* pvDefault) = 0;
+    // A font missing from the store (or reset) becomes a copy of the ambient font when one is given, else
+    // a font of pFontDesc (CFontHolder::InitializeFont).
+    virtual BOOL ExchangeFontProp(LPCTSTR pszPropName, CFontHolder& font, const FONTDESC* pFontDesc,
+                                  LPFONTDISP pFontDispAmbient) = 0;
 
 protected:
     BOOL m_bLoading = FALSE;
@@ -39,6 +47,8 @@ public:
     CPropbagPropExchange(IPropertyBag* pBag, BOOL bLoading, BOOL bSaveAllProperties = FALSE);
     BOOL ExchangeVersion(DWORD& dwVersionLoaded, DWORD dwVersionDefault, BOOL bConvert) override;
     BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vtProp, void* pvProp, const void* pvDefault) override;
+    BOOL ExchangeFontProp(LPCTSTR pszPropName, CFontHolder& font, const FONTDESC* pFontDesc,
+                          LPFONTDISP pFontDispAmbient) override;
 
 private:
     IPropertyBag* m_pBag;
@@ -52,6 +62,8 @@ public:
     void setLoadedVersion(DWORD version) { m_dwVersion = version; }
     BOOL ExchangeVersion(DWORD& dwVersionLoaded, DWORD dwVersionDefault, BOOL bConvert) override;
     BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vtProp, void* pvProp, const void* pvDefault) override;
+    BOOL ExchangeFontProp(LPCTSTR pszPropName, CFontHolder& font, const FONTDESC* pFontDesc,
+                          LPFONTDISP pFontDispAmbient) override;
 
 private:
     CArchive& m_ar;
@@ -62,6 +74,8 @@ public:
     CResetPropExchange();
     BOOL ExchangeVersion(DWORD& dwVersionLoaded, DWORD dwVersionDefault, BOOL bConvert) override;
     BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vtProp, void* pvProp, const void* pvDefault) override;
+    BOOL ExchangeFontProp(LPCTSTR pszPropName, CFontHolder& font, const FONTDESC* pFontDesc,
+                          LPFONTDISP pFontDispAmbient) override;
 };
 
 BOOL PX_Bool(CPropExchange* pPX, LPCTSTR pszPropName, BOOL& bValue, BOOL bDefault);
@@ -73,3 +87,5 @@ BOOL PX_ULong(CPropExchange* pPX, LPCTSTR pszPropName, unsigned long& ulValue, u
 BOOL PX_Float(CPropExchange* pPX, LPCTSTR pszPropName, float& floatValue, float floatDefault);
 BOOL PX_Color(CPropExchange* pPX, LPCTSTR pszPropName, DWORD& clrValue, DWORD clrDefault);
 BOOL PX_String(CPropExchange* pPX, LPCTSTR pszPropName, CString& strValue, const CString& strDefault);
+BOOL PX_Font(CPropExchange* pPX, LPCTSTR pszPropName, CFontHolder& font, const FONTDESC* pFontDesc = nullptr,
+             LPFONTDISP pFontDispAmbient = nullptr);

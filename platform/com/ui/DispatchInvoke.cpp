@@ -152,9 +152,6 @@ HRESULT AfxDispatchInvoke(CCmdTarget* target, DISPID id, WORD flags, DISPPARAMS*
     if (member == nullptr) return DISP_E_MEMBERNOTFOUND;
     const AFX_DISPMAP_ENTRY& entry = *member->entry;
 
-    VARIANT scratch;
-    VariantInit(&scratch);
-    VARIANT* out = result != nullptr ? result : &scratch;
     if (result != nullptr) VariantInit(result);
 
     const bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
@@ -177,14 +174,19 @@ HRESULT AfxDispatchInvoke(CCmdTarget* target, DISPID id, WORD flags, DISPPARAMS*
         // A read, also when called as a method without arguments.
         if (entry.pfnGet == nullptr) return DISP_E_MEMBERNOTFOUND;
         if (params->cArgs != 0) return DISP_E_BADPARAMCOUNT;
-        const HRESULT hr = guarded(excepInfo, [&] { return entry.pfnGet(target, nullptr, out, entry.vt); });
-        VariantClear(&scratch);
-        return hr;
+        return AfxDispatchCall(target, entry.pfnGet, nullptr, entry.vt, params, result, excepInfo, argErr);
     }
 
     if (put) return DISP_E_MEMBERNOTFOUND;
+    return AfxDispatchCall(target, entry.pfnGet, entry.lpszParams, entry.vt, params, result, excepInfo, argErr);
+}
+
+HRESULT AfxDispatchCall(CCmdTarget* target, AfxDispGet call, const char* vtsParams, VARTYPE vtResult,
+                        DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo, UINT* argErr) {
+    if (params == nullptr || call == nullptr) return E_INVALIDARG;
+    if (params->cArgs > 0 && params->rgvarg == nullptr) return E_INVALIDARG;
     if (params->cNamedArgs != 0) return DISP_E_NONAMEDARGS;
-    const std::vector<VARTYPE> types = AfxParamTypes(entry.lpszParams);
+    const std::vector<VARTYPE> types = AfxParamTypes(vtsParams);
     if (params->cArgs != types.size()) return DISP_E_BADPARAMCOUNT;
     Arguments args(types.size());
     for (std::size_t i = 0; i < types.size(); ++i) {
@@ -195,7 +197,10 @@ HRESULT AfxDispatchInvoke(CCmdTarget* target, DISPID id, WORD flags, DISPPARAMS*
             return hr;
         }
     }
-    const HRESULT hr = guarded(excepInfo, [&] { return entry.pfnGet(target, args.data(), out, entry.vt); });
+    VARIANT scratch;
+    VariantInit(&scratch);
+    VARIANT* out = result != nullptr ? result : &scratch;
+    const HRESULT hr = guarded(excepInfo, [&] { return call(target, args.data(), out, vtResult); });
     VariantClear(&scratch);
     return hr;
 }

@@ -2,8 +2,12 @@
 
 #include "com/ui/COleControl.h"
 #include "../../tests/TestObjects.h"
+#include "HexBytes.h"
 
 namespace {
+
+using comuitest::bytesOf;
+using comuitest::hex;
 
 constexpr IID IID_DMarkCtrl = com::guid("{8B7E3A10-5C2D-4E6F-9A81-0B2C3D4E5F01}");
 constexpr IID IID_DMarkCtrlEvents = com::guid("{8B7E3A10-5C2D-4E6F-9A81-0B2C3D4E5F02}");
@@ -61,23 +65,6 @@ END_DISPATCH_MAP()
 BEGIN_EVENT_MAP(CMarkCtrl, COleControl)
     EVENT_CUSTOM_ID("ChangeMesPos", 13, FireChangeMesPos, VTS_R4 VTS_R4)
 END_EVENT_MAP()
-
-std::string hex(const std::vector<BYTE>& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (BYTE b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
-std::vector<BYTE> bytesOf(const std::string& text) {
-    std::vector<BYTE> out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 3) out.push_back(static_cast<BYTE>(std::stoi(text.substr(i, 2), nullptr, 16)));
-    return out;
-}
 
 class OleControlTest : public ::testing::Test {
 protected:

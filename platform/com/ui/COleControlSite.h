@@ -1,0 +1,56 @@
+#pragma once
+// COleControlSite: where a window hosts an ActiveX control (CWnd::CreateControl). The site is the
+// control's client site and in-place site in its parent window and serves it the ambient properties; it
+// connects to the control's default source interface and hands every event to the parent's event sink
+// map, with the state that was current when the control was made (the container's library) current.
+// The window object that stands for the control owns the site; destroying the site destroys the control.
+
+#include <memory>
+
+#include "com/ConnectionPoints.h"
+#include "com/ui/COleControlModule.h"
+#include "com/ui/OleInterfaces.h"
+#include "mfc/CWnd.h"
+
+class CFile;
+
+class COleControlSite final : public AfxControlSite {
+public:
+    // pWndCtrl stands for the control's window; pWndContainer is its parent and receives its events.
+    COleControlSite(CWnd* pWndCtrl, CWnd* pWndContainer, UINT nID);
+    ~COleControlSite() override;
+    COleControlSite(const COleControlSite&) = delete;
+    COleControlSite& operator=(const COleControlSite&) = delete;
+
+    // Makes the control, loads it from pPersist (its binary stream) or resets it, activates it in the
+    // container's window at rect with the style and id, and connects to its events. On failure nothing
+    // is left behind.
+    HRESULT CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CFile* pPersist);
+
+    IUnknown* GetControlUnknown() const { return m_pObject.get(); }
+    // The control's IDispatch; null when it has none.
+    IDispatch* GetDispatch() const { return m_pDispatch.get(); }
+    HWND GetWindow() const { return m_hWnd; }
+    UINT GetID() const { return m_nID; }
+    // The control's default source interface (IID_NULL when it fires nothing).
+    const IID& GetEventsIID() const { return m_iidEvents; }
+
+private:
+    struct Faces;
+    void connectEvents();
+    void destroyControl();
+
+    CWnd* m_pWndCtrl;
+    CWnd* m_pWndContainer;
+    UINT m_nID;
+    HWND m_hWnd = nullptr;
+    RECT m_rect{};
+    AfxModuleState m_containerState;
+    std::unique_ptr<Faces> m_faces;
+    com::ComPtr<IUnknown> m_pObject;
+    com::ComPtr<IOleObject> m_pOleObject;
+    com::ComPtr<IDispatch> m_pDispatch;
+    com::ComPtr<IConnectionPoint> m_pEventPoint;
+    DWORD m_dwEventCookie = 0;
+    IID m_iidEvents{};
+};

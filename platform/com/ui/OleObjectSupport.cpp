@@ -1,0 +1,59 @@
+#include "com/ui/OleObjectSupport.h"
+
+#include "com/TypeInfo.h"
+
+namespace afxole {
+
+IID defaultSourceIid(IUnknown* object) {
+    com::ComPtr<IProvideClassInfo> provide;
+    if (object == nullptr || FAILED(object->QueryInterface(IID_IProvideClassInfo, provide.putVoid()))) return IID_NULL;
+    com::ComPtr<ITypeInfo> coclass;
+    if (FAILED(provide->GetClassInfo(coclass.put())) || !coclass) return IID_NULL;
+    TYPEATTR* attributes = nullptr;
+    if (FAILED(coclass->GetTypeAttr(&attributes))) return IID_NULL;
+    const WORD count = attributes->cImplTypes;
+    coclass->ReleaseTypeAttr(attributes);
+    for (UINT i = 0; i < count; ++i) {
+        INT flags = 0;
+        if (FAILED(coclass->GetImplTypeFlags(i, &flags))) continue;
+        if ((flags & 7) != (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE)) continue;
+        HREFTYPE ref = 0;
+        com::ComPtr<ITypeInfo> source;
+        if (FAILED(coclass->GetRefTypeOfImplType(i, &ref)) || FAILED(coclass->GetRefTypeInfo(ref, source.put()))) {
+            return IID_NULL;
+        }
+        TYPEATTR* sourceAttributes = nullptr;
+        if (FAILED(source->GetTypeAttr(&sourceAttributes))) return IID_NULL;
+        const IID iid = sourceAttributes->guid;
+        source->ReleaseTypeAttr(sourceAttributes);
+        return iid;
+    }
+    return IID_NULL;
+}
+
+HRESULT initNew(IUnknown* object) {
+    com::ComPtr<IPersistStreamInit> persist;
+    if (object == nullptr || FAILED(object->QueryInterface(IID_IPersistStreamInit, persist.putVoid()))) return S_OK;
+    return persist->InitNew();
+}
+
+HRESULT loadFromBytes(IUnknown* object, const std::vector<BYTE>& bytes) {
+    com::ComPtr<IPersistStreamInit> persist;
+    if (object == nullptr) return E_POINTER;
+    const HRESULT hr = object->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
+    if (FAILED(hr)) return hr;
+    return persist->Load(com::createMemoryStream(bytes).get());
+}
+
+HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes) {
+    com::ComPtr<IPersistStreamInit> persist;
+    if (object == nullptr) return E_POINTER;
+    HRESULT hr = object->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
+    if (FAILED(hr)) return hr;
+    com::ComPtr<IStream> stream = com::createMemoryStream();
+    hr = persist->Save(stream.get(), FALSE);
+    if (SUCCEEDED(hr)) bytes = com::memoryStreamBytes(stream.get());
+    return hr;
+}
+
+}  // namespace afxole

@@ -1,0 +1,20 @@
+#pragma once
+// What the control site and the client item do alike with an OLE object: reset it or load and save its
+// binary stream, and find its default source interface in its class information.
+
+#include <vector>
+
+#include "com/Stream.h"
+#include "com/ui/OleInterfaces.h"
+
+namespace afxole {
+
+// The object's default source interface (implementation flags default and source, not restricted);
+// IID_NULL when it has no class information or fires nothing.
+IID defaultSourceIid(IUnknown* object);
+// IPersistStreamInit::InitNew, or nothing for an object that cannot persist itself.
+HRESULT initNew(IUnknown* object);
+HRESULT loadFromBytes(IUnknown* object, const std::vector<BYTE>& bytes);
+HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes);
+
+}  // namespace afxole
