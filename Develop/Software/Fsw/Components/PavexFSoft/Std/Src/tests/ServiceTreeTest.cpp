@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,6 +41,25 @@ TEST(StreamDescription, TypeSetsTextAndKind) {
         EXPECT_EQ(stream.streamType, c.type);
         EXPECT_EQ(stream.dataRate, -1);
     }
+}
+
+TEST(StreamDescription, TextsKeepPlainDigitsUnderAGermanLocale) {
+    locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+    if (german == nullptr) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    const locale_t previous = uselocale(german);
+    StreamDescription stream;
+    stream.BuildFrom(libStream(4096, 2));
+    TsLibService service{};
+    service.serviceNumber = 12345;
+    std::strcpy(service.name, "Eins");
+    ServiceDescription built;
+    built.BuildFrom(service);
+    uselocale(previous);
+    freelocale(german);
+    EXPECT_EQ(stream.text, "PID 4096 MPEG-2");
+    EXPECT_EQ(built.text, "Service 12345: Eins.");
 }
 
 TEST(StreamDescription, GetTextShortensWithEllipsis) {
