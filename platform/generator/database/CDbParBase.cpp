@@ -1,0 +1,42 @@
+#include "CDbParBase.h"
+
+#include "CParameterDatabase.h"
+
+CDbParBase::CDbParBase(const CDbTaBase& transaction, const CBtString& path, long /*notifyFlag*/)
+    : m_transaction(transaction.Transaction()), m_path(path.ToUtf8()) {}
+
+CDbParBase::CDbParBase(const CSmartPtr<IBTDatabaseGroupNavigation>& navigation, const CBtString& path,
+                       long /*notifyFlag*/)
+    : m_navigation(navigation), m_path(path.ToUtf8()) {}
+
+CDbParBase::CDbParBase(const CParRefMapEntry* entries, long index, const CSmartPtr<IBTDatabaseTransaction>& transaction)
+    : m_transaction(transaction), m_path(entries[index].path) {}
+
+const CParDescription& CDbParBase::Description() {
+    if (m_transaction != nullptr) return m_transaction->Describe(m_path);
+    CParameterDatabase* database = m_navigation->GetDatabase();
+    auto [owner, ownPath] = database->Resolve(m_path);
+    return owner->Describe(ownPath);
+}
+
+const CParEntry& CDbParBase::Entry() {
+    if (m_transaction != nullptr) return m_transaction->Read(m_path);
+    CDbTaRead read;
+    read.Create(m_navigation->GetDatabase()->ReadControl());
+    m_directEntry = read->Read(m_path);
+    return m_directEntry;
+}
+
+void CDbParBase::WriteValue(CParValue value, long rangeMode) {
+    if (m_transaction != nullptr) {
+        m_transaction->Write(m_path, std::move(value), rangeMode);
+        return;
+    }
+    CDbTaWrite write(m_navigation->GetDatabase()->WriteControl());
+    write->Write(m_path, std::move(value), rangeMode);
+    write.Finish();
+}
+
+CParState CDbParBase::State() {
+    return CParState(Entry().enable);
+}

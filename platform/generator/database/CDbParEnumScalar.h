@@ -1,0 +1,19 @@
+#pragma once
+// An enumeration parameter: its value as index or text.
+
+#include "CDbParBase.h"
+
+class CDbParEnumScalar : public CDbParBase {
+public:
+    using CDbParBase::CDbParBase;
+    CDbParEnumScalar(const CParRefMapEntry* entries, long index, const CSmartPtr<IBTDatabaseTransaction>& transaction,
+                     const CBtString& /*unit*/ = {})
+        : CDbParBase(entries, index, transaction) {}
+
+    long Val();
+    void SetVal(long value);
+    // A text that names no value of the enumeration is out of range.
+    void SetVal(const CBtString& text);
+    CBtString ValString();
+    bool Validity(long value);
+};

@@ -1,0 +1,60 @@
+#pragma once
+// A numeric scalar seen as long or double, in the unit given at construction (empty: the parameter's
+// own). It reaches int32 and double parameters alike; a long view truncates a double toward zero.
+// Range mode 2 refuses values outside the limits; the default clamps them.
+
+#include "CDbParBase.h"
+#include "CUnitLibrary.h"
+#include "DbAccessResult.h"
+#include "ParValidation.h"
+
+template <class T>
+class CDbParNumScalar : public CDbParBase {
+public:
+    CDbParNumScalar(const CDbTaBase& transaction, const CBtString& path, long notifyFlag, const CBtString& unit = {})
+        : CDbParBase(transaction, path, notifyFlag), m_unit(unit.ToUtf8()) {}
+    CDbParNumScalar(const CSmartPtr<IBTDatabaseGroupNavigation>& navigation, const CBtString& path, long notifyFlag,
+                    const CBtString& unit = {})
+        : CDbParBase(navigation, path, notifyFlag), m_unit(unit.ToUtf8()) {}
+    CDbParNumScalar(const CParRefMapEntry* entries, long index, const CSmartPtr<IBTDatabaseTransaction>& transaction,
+                    const CBtString& unit)
+        : CDbParBase(entries, index, transaction), m_unit(unit.ToUtf8()) {}
+
+    T Val() { return Out(NumberOf(Entry().value)); }
+    void SetVal(T value) { WriteValue(In(static_cast<double>(value)), m_rangeMode); }
+
+    T Min(const CBtString& unit = {}) { return Out(Description().min, unit); }
+    T Max(const CBtString& unit = {}) { return Out(Description().max, unit); }
+    T Default(const CBtString& unit = {}) { return Out(Description().defaultValue, unit); }
+    // An increment is a difference: only the scale of the unit applies.
+    T Incr(const CBtString& unit = {}) { return Out(Description().increment, unit); }
+
+    long GetRangeMode() const { return m_rangeMode; }
+    void SetRangeMode(long mode) { m_rangeMode = mode; }
+
+private:
+    double NumberOf(const CParValue& value) {
+        if (const double* real = std::get_if<double>(&value)) return *real;
+        if (const long* integer = std::get_if<long>(&value)) return static_cast<double>(*integer);
+        ThrowDbAccessResult(WrongValueState, Fatal, Path());
+    }
+    double Convert(double value, const std::string& from, const std::string& to) {
+        if (!ConvertUnit(value, from, to)) ThrowDbAccessResult(WrongValueState, Fatal, Path());
+        return value;
+    }
+    T Out(double value, const CBtString& unit = {}) {
+        const std::string wanted = unit.IsNull() || unit.Length() == 0 ? m_unit : unit.ToUtf8();
+        value = Convert(value, Description().unit, wanted);
+        return static_cast<T>(value);
+    }
+    CParValue In(double value) {
+        const CParDescription& par = Description();
+        if (par.type != EParType::Long && par.type != EParType::Double) {
+            ThrowDbAccessResult(WrongValueState, Fatal, Path());
+        }
+        return Convert(value, m_unit, par.unit);
+    }
+
+    std::string m_unit;
+    long m_rangeMode = 0;
+};

@@ -1,0 +1,92 @@
+#include "CDbTransaction.h"
+
+#include "generator/BtQueryInterface.h"
+#include "DbAccessResult.h"
+#include "ParValidation.h"
+
+CDbTransaction::CDbTransaction(CParameterDatabase* database, bool writable)
+    : m_database(database), m_hold(database), m_writable(writable) {
+    if (m_writable) {
+        database->AcquireWriter();
+        m_holdsWriter = true;
+    }
+    // Taken after the writer: a writer always starts from the latest commit.
+    m_base = database->CurrentState();
+}
+
+CDbTransaction::CDbTransaction(CParameterDatabase* database, std::shared_ptr<const CDbState> state)
+    : m_database(database), m_base(std::move(state)), m_writable(false) {}
+
+CDbTransaction::~CDbTransaction() {
+    if (m_holdsWriter) m_database->ReleaseWriter();
+}
+
+HRESULT CDbTransaction::QueryInterface(REFIID riid, void** ppv) {
+    return BtAnswerQueryInterface(riid, ppv, {{IID_IBTDatabaseTransaction, static_cast<IBTDatabaseTransaction*>(this)}});
+}
+
+IBTDatabaseTransaction* CDbTransaction::Other(CParameterDatabase* database) {
+    CSmartPtr<IBTDatabaseTransaction>& other = m_others[database];
+    if (other == nullptr) {
+        IBTDatabaseTransaction* created = new CDbTransaction(database, m_writable);
+        other.Attach(created);
+    }
+    return other;
+}
+
+const CParDescription& CDbTransaction::Describe(const std::string& path) {
+    auto [database, ownPath] = m_database->Resolve(path);
+    if (database != m_database) return Other(database)->Describe(ownPath);
+    return database->Describe(ownPath);
+}
+
+const CParEntry& CDbTransaction::ReadOwn(const std::string& ownPath) {
+    if (auto written = m_writes.find(ownPath); written != m_writes.end()) return written->second;
+    auto committed = m_base->find(ownPath);
+    if (committed == m_base->end()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, ownPath);
+    return *committed->second;
+}
+
+const CParEntry& CDbTransaction::Read(const std::string& path) {
+    auto [database, ownPath] = m_database->Resolve(path);
+    if (database != m_database) return Other(database)->Read(ownPath);
+    return ReadOwn(ownPath);
+}
+
+void CDbTransaction::Store(const std::string& ownPath, CParEntry entry) {
+    auto [position, inserted] = m_writes.insert_or_assign(ownPath, std::move(entry));
+    if (inserted) m_order.push_back(ownPath);
+}
+
+void CDbTransaction::Write(const std::string& path, CParValue value, long rangeMode) {
+    auto [database, ownPath] = m_database->Resolve(path);
+    if (database != m_database) return Other(database)->Write(ownPath, std::move(value), rangeMode);
+    if (!m_writable || m_finished) ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
+    const CParDescription& par = database->Describe(ownPath);
+    CParEntry entry = ReadOwn(ownPath);
+    if (entry.enable == kParDisabled) ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
+    entry.value = CheckParValue(par, entry, std::move(value), rangeMode);
+    Store(ownPath, std::move(entry));
+}
+
+void CDbTransaction::SetEnable(const std::string& path, long enable) {
+    auto [database, ownPath] = m_database->Resolve(path);
+    if (database != m_database) return Other(database)->SetEnable(ownPath, enable);
+    if (!m_writable || m_finished) ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
+    CParEntry entry = ReadOwn(ownPath);
+    entry.enable = enable;
+    Store(ownPath, std::move(entry));
+}
+
+HRESULT CDbTransaction::Finish(bool sync) {
+    if (m_finished) return E_UNEXPECTED;
+    HRESULT result = S_OK;
+    for (auto& [database, other] : m_others) {
+        const HRESULT otherResult = other->Finish(sync);
+        if (FAILED(otherResult)) result = otherResult;
+    }
+    m_finished = true;
+    if (!m_writable) return result;
+    const HRESULT own = m_database->Commit(*this, sync);
+    return FAILED(own) ? own : result;
+}

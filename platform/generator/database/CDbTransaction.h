@@ -1,0 +1,55 @@
+#pragma once
+// A transaction on one database: the committed state it started from and its own writes. A write
+// transaction holds the database's writer from its creation to its commit or destruction; destroyed
+// unfinished it changes nothing and notifies nobody. An access through an alias to another database
+// opens a transaction of the same kind there, finished together with this one.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "CParameterDatabase.h"
+
+class CDbTransaction final : public IBTDatabaseTransaction, public com::RefCounted {
+public:
+    // A write transaction waits for the database's writer.
+    CDbTransaction(CParameterDatabase* database, bool writable);
+    // A read transaction on a given committed state: a notification's, queued inside the database, so it
+    // holds no reference to the database.
+    CDbTransaction(CParameterDatabase* database, std::shared_ptr<const CDbState> state);
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    COM_REFCOUNT_METHODS()
+
+    const CParDescription& Describe(const std::string& path) override;
+    const CParEntry& Read(const std::string& path) override;
+    void Write(const std::string& path, CParValue value, long rangeMode) override;
+    void SetEnable(const std::string& path, long enable) override;
+    bool IsWritable() const override { return m_writable; }
+    HRESULT Finish(bool sync) override;
+
+    // For the commit: the paths written, in the order of their first write, with their new entries.
+    const std::vector<std::string>& WrittenPaths() const { return m_order; }
+    const std::unordered_map<std::string, CParEntry>& Writes() const { return m_writes; }
+    const CDbState& Base() const { return *m_base; }
+    // Marks the writer as handed back by the commit.
+    void WriterReleased() { m_holdsWriter = false; }
+
+private:
+    ~CDbTransaction() override;
+    IBTDatabaseTransaction* Other(CParameterDatabase* database);
+    const CParEntry& ReadOwn(const std::string& ownPath);
+    void Store(const std::string& ownPath, CParEntry entry);
+
+    CParameterDatabase* m_database;
+    CSmartPtr<IBTDatabaseGroupNavigation> m_hold;
+    std::shared_ptr<const CDbState> m_base;
+    bool m_writable;
+    bool m_holdsWriter = false;
+    bool m_finished = false;
+    std::unordered_map<std::string, CParEntry> m_writes;
+    std::vector<std::string> m_order;
+    std::map<CParameterDatabase*, CSmartPtr<IBTDatabaseTransaction>> m_others;
+};

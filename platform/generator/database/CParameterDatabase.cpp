@@ -1,0 +1,189 @@
+#include "CParameterDatabase.h"
+
+#include <map>
+
+#include "generator/BtQueryInterface.h"
+#include "CDbTransaction.h"
+#include "CDbTransactionControl.h"
+#include "DbAccessResult.h"
+
+namespace {
+
+// Aliases may lead through other aliases, but not forever.
+constexpr int kMaxAliasDepth = 8;
+
+std::mutex& registryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::map<std::string, CParameterDatabase*>& registry() {
+    static std::map<std::string, CParameterDatabase*> databases;
+    return databases;
+}
+
+}  // namespace
+
+CParameterDatabase::CParameterDatabase(CDatabaseDescription description) : m_description(std::move(description)) {
+    auto state = std::make_shared<CDbState>();
+    for (const auto& [path, par] : m_description.parameters) {
+        state->emplace(path, std::make_shared<const CParEntry>(par.initial));
+    }
+    m_state = std::move(state);
+    m_readControl = std::make_unique<CDbTransactionControl>(this, false);
+    m_writeControl = std::make_unique<CDbTransactionControl>(this, true);
+}
+
+CParameterDatabase::~CParameterDatabase() {
+    std::lock_guard lock(registryMutex());
+    auto found = registry().find(m_description.name);
+    if (found != registry().end() && found->second == this) registry().erase(found);
+}
+
+CParameterDatabase* CParameterDatabase::Create(const CDatabaseDescription& description, std::string& error) {
+    for (const CAliasDescription& alias : description.aliases) {
+        if (alias.group.empty()) {
+            error = "alias without a group";
+            return nullptr;
+        }
+    }
+    auto* database = new CParameterDatabase(description);
+    std::lock_guard lock(registryMutex());
+    registry()[description.name] = database;
+    return database;
+}
+
+CParameterDatabase* CParameterDatabase::Load(const std::string& filePath, std::string& error) {
+    CDatabaseDescription description;
+    if (!LoadDatabaseDescription(filePath, description, error)) return nullptr;
+    return Create(description, error);
+}
+
+CParameterDatabase* CParameterDatabase::Find(const std::string& name) {
+    std::lock_guard lock(registryMutex());
+    auto found = registry().find(name);
+    if (found == registry().end()) return nullptr;
+    found->second->AddRef();
+    return found->second;
+}
+
+HRESULT CParameterDatabase::QueryInterface(REFIID riid, void** ppv) {
+    if (ppv != nullptr && riid == IID_IBTTransactionControl) {
+        *ppv = m_writeControl.get();
+        AddRef();
+        return S_OK;
+    }
+    return BtAnswerQueryInterface(riid, ppv,
+                                  {{IID_IBTDatabaseGroupNavigation, static_cast<IBTDatabaseGroupNavigation*>(this)}});
+}
+
+IBTTransactionControl* CParameterDatabase::ReadControl() const {
+    return m_readControl.get();
+}
+
+IBTTransactionControl* CParameterDatabase::WriteControl() const {
+    return m_writeControl.get();
+}
+
+std::pair<CParameterDatabase*, std::string> CParameterDatabase::Resolve(const std::string& path) {
+    CParameterDatabase* database = this;
+    std::string ownPath = path;
+    for (int depth = 0; depth < kMaxAliasDepth; ++depth) {
+        const CAliasDescription* match = nullptr;
+        for (const CAliasDescription& alias : database->m_description.aliases) {
+            if (ownPath.starts_with(alias.group) && (match == nullptr || alias.group.size() > match->group.size())) {
+                match = &alias;
+            }
+        }
+        if (match == nullptr) return {database, ownPath};
+        ownPath = match->target + ownPath.substr(match->group.size());
+        if (!match->database.empty() && match->database != database->Name()) {
+            CSmartPtr<IBTDatabaseGroupNavigation> other;
+            other.Attach(Find(match->database));
+            if (other == nullptr) ThrowDbAccessResult(InvalidObjectIndex, Fatal, path);
+            // Registered databases live as long as their owners hold them; the caller holds this one.
+            database = other->GetDatabase();
+        }
+    }
+    ThrowDbAccessResult(InvalidObjectIndex, Fatal, path);
+}
+
+const CParDescription& CParameterDatabase::Describe(const std::string& ownPath) const {
+    auto found = m_description.parameters.find(ownPath);
+    if (found == m_description.parameters.end()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, ownPath);
+    return found->second;
+}
+
+long CParameterDatabase::Advise(IBTTaNotificationSink* sink, long clientCookie) {
+    std::lock_guard lock(m_sinkMutex);
+    m_sinks.emplace_back(CSmartPtr<IBTTaNotificationSink>(sink), clientCookie);
+    return clientCookie;
+}
+
+void CParameterDatabase::Unadvise(long clientCookie) {
+    CDbNotificationQueue::Sinks removed;
+    {
+        std::lock_guard lock(m_sinkMutex);
+        for (auto it = m_sinks.begin(); it != m_sinks.end();) {
+            if (it->second == clientCookie) {
+                removed.push_back(std::move(*it));
+                it = m_sinks.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto& [sink, cookie] : removed) sink->DetachNotificationSink(cookie);
+}
+
+std::shared_ptr<const CDbState> CParameterDatabase::CurrentState() {
+    std::lock_guard lock(m_stateMutex);
+    return m_state;
+}
+
+void CParameterDatabase::AcquireWriter() {
+    std::unique_lock lock(m_writerMutex);
+    m_writerFree.wait(lock, [&] { return !m_writerBusy; });
+    m_writerBusy = true;
+}
+
+void CParameterDatabase::ReleaseWriter() {
+    {
+        std::lock_guard lock(m_writerMutex);
+        m_writerBusy = false;
+    }
+    m_writerFree.notify_one();
+}
+
+HRESULT CParameterDatabase::Commit(CDbTransaction& transaction, bool sync) {
+    uint64_t sequence = 0;
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (transaction.WrittenPaths().empty()) {
+            transaction.WriterReleased();
+            ReleaseWriter();
+            return S_OK;
+        }
+        auto state = std::make_shared<CDbState>(*m_state);
+        TaNotificationData data;
+        for (const std::string& path : transaction.WrittenPaths()) {
+            const CParEntry& entry = transaction.Writes().at(path);
+            std::shared_ptr<const CParEntry>& slot = (*state)[path];
+            const bool changed = slot == nullptr || slot->value != entry.value || slot->enable != entry.enable;
+            slot = std::make_shared<const CParEntry>(entry);
+            data.changes.push_back({path, changed});
+        }
+        m_state = state;
+        data.transaction.Attach(new CDbTransaction(this, std::shared_ptr<const CDbState>(state)));
+        CDbNotificationQueue::Sinks sinks;
+        {
+            std::lock_guard sinkLock(m_sinkMutex);
+            sinks = m_sinks;
+        }
+        // Posted under the state lock, so notifications leave in commit order.
+        sequence = m_notifications.Post(std::move(data), std::move(sinks));
+    }
+    transaction.WriterReleased();
+    ReleaseWriter();
+    if (sync) m_notifications.WaitFor(sequence);
+    return S_OK;
+}

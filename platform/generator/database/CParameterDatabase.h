@@ -1,0 +1,78 @@
+#pragma once
+// One parameter database: its description, the committed state, the serialisation of writers, the sinks
+// and the notification thread. Several databases live in one process, each registered under its name so
+// that an alias of one can stand for a group of another.
+//
+// The committed state is immutable once published; a transaction reads the state it started from plus
+// its own writes, and a commit publishes a new state, so readers never wait for writers.
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "CDbNotificationQueue.h"
+#include "DatabaseDescription.h"
+#include "DatabaseInterfaces.h"
+
+using CDbState = std::unordered_map<std::string, std::shared_ptr<const CParEntry>>;
+
+class CDbTransaction;
+class CDbTransactionControl;
+
+class CParameterDatabase final : public IBTDatabaseGroupNavigation, public com::RefCounted {
+public:
+    // A new database (one reference for the caller); null with a message when the description or one of
+    // its rules cannot be used.
+    static CParameterDatabase* Create(const CDatabaseDescription& description, std::string& error);
+    static CParameterDatabase* Load(const std::string& filePath, std::string& error);
+    // The database registered under the name, with a reference for the caller; null when there is none.
+    static CParameterDatabase* Find(const std::string& name);
+
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    COM_REFCOUNT_METHODS()
+    CParameterDatabase* GetDatabase() override { return this; }
+
+    const std::string& Name() const { return m_description.name; }
+    // Both controls; the navigation itself answers IID_IBTTransactionControl with the write control.
+    IBTTransactionControl* ReadControl() const;
+    IBTTransactionControl* WriteControl() const;
+
+    // The database and its own path for a path that may begin with an alias (no reference added).
+    std::pair<CParameterDatabase*, std::string> Resolve(const std::string& path);
+    // Throws InvalidObjectIndex for an unknown path of this database.
+    const CParDescription& Describe(const std::string& ownPath) const;
+
+    long Advise(IBTTaNotificationSink* sink, long clientCookie);
+    void Unadvise(long clientCookie);
+
+    // Used by the transactions.
+    std::shared_ptr<const CDbState> CurrentState();
+    void AcquireWriter();
+    void ReleaseWriter();
+    HRESULT Commit(CDbTransaction& transaction, bool sync);
+
+private:
+    explicit CParameterDatabase(CDatabaseDescription description);
+    ~CParameterDatabase() override;
+
+    CDatabaseDescription m_description;
+    // The controls live as long as the database; their references count on the database.
+    std::unique_ptr<CDbTransactionControl> m_readControl;
+    std::unique_ptr<CDbTransactionControl> m_writeControl;
+
+    std::mutex m_stateMutex;  // guards m_state and the order of commits
+    std::shared_ptr<const CDbState> m_state;
+
+    std::mutex m_writerMutex;
+    std::condition_variable m_writerFree;
+    bool m_writerBusy = false;
+
+    std::mutex m_sinkMutex;
+    CDbNotificationQueue::Sinks m_sinks;
+
+    CDbNotificationQueue m_notifications;  // last: its thread stops before the rest goes
+};

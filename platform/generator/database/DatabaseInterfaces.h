@@ -1,0 +1,59 @@
+#pragma once
+// The interfaces of the parameter database: group navigation, transaction controls, transactions and
+// notification sinks. Transactions are C++ interfaces whose refusals throw CDbAccessResult*.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generator/CSmartPtr.h"
+#include "ParDescription.h"
+#include "com/Guid.h"
+#include "com/Unknown.h"
+
+class CParameterDatabase;
+
+inline constexpr IID IID_IBTDatabaseGroupNavigation = com::guid("{69CE9E8E-8283-11D5-9A75-00C04F306F62}");
+inline constexpr IID IID_IBTTransactionControl = com::guid("{70D02B07-758B-11D7-8238-00B0D0D4F3D0}");
+inline constexpr IID IID_IBTDatabaseTransaction = com::guid("{5C1E3A10-6B0E-4C53-9E1B-2B7A7E0D4A11}");
+inline constexpr IID IID_IBTTaNotificationSink = com::guid("{5C1E3A11-6B0E-4C53-9E1B-2B7A7E0D4A11}");
+
+struct IBTDatabaseTransaction : IUnknown {
+    virtual const CParDescription& Describe(const std::string& path) = 0;
+    virtual const CParEntry& Read(const std::string& path) = 0;
+    // Checks and stores; rangeMode 2 refuses values outside the limits, any other clamps them.
+    virtual void Write(const std::string& path, CParValue value, long rangeMode) = 0;
+    virtual void SetEnable(const std::string& path, long enable) = 0;
+    virtual bool IsWritable() const = 0;
+    // Commits (write) or closes (read); sync waits until the sinks ran.
+    virtual HRESULT Finish(bool sync) = 0;
+};
+
+struct IBTTransactionControl : IUnknown {
+    STDMETHOD(CreateReadTransaction)(IBTDatabaseTransaction** transaction) = 0;
+    STDMETHOD(CreateWriteTransaction)(IBTDatabaseTransaction** transaction) = 0;
+};
+
+struct IBTDatabaseGroupNavigation : IUnknown {
+    virtual CParameterDatabase* GetDatabase() = 0;
+};
+
+struct CChangedPath {
+    std::string path;
+    bool valueChanged = false;
+};
+
+struct TaNotificationData {
+    std::vector<CChangedPath> changes;
+    CSmartPtr<IBTDatabaseTransaction> transaction;  // reads the state of the commit
+};
+
+struct IBTTaNotificationSink : IUnknown {
+    STDMETHOD(Execute)(long clientCookie, TaNotificationData* data) = 0;
+    STDMETHOD(DetachNotificationSink)(long clientCookie) = 0;
+};
+
+// A rule's reference name as the database bound it.
+struct CParRefMapEntry {
+    std::string path;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// What the database knows of one parameter from its description file, and the value it holds.
+
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+enum class EParType { Enum, Long, Double, String, StringArray, Int8Array };
+
+// Enumeration values are held as their index; int32 and double scalars as long and double.
+using CParValue = std::variant<long, double, std::string, std::vector<std::string>, std::vector<signed char>>;
+
+// CParState::GetEnable value that refuses every write.
+inline constexpr long kParDisabled = 6;
+
+struct CParEntry {
+    CParValue value;
+    long enable = 0;
+    std::vector<bool> validity;  // enumeration values that may be chosen
+};
+
+struct CParSpecialValue {
+    long id = 0;
+    std::string text;
+    long state = 0;
+};
+
+struct CParDescription {
+    std::string path;
+    EParType type = EParType::Double;
+    std::string unit;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    double defaultValue = 0;
+    double increment = 0;
+    std::vector<std::string> enumValues;
+    std::vector<CParSpecialValue> specials;
+    CParEntry initial;
+};
+
+const char* ParTypeName(EParType type);
