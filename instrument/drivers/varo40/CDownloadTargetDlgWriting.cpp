@@ -20,11 +20,14 @@ constexpr int kTypeSpectral = 3;
 constexpr auto kPoints = static_cast<std::size_t>(framework_ids::kSpectrumPoints);
 constexpr int kObserver2 = 2;
 constexpr int kMaxNameLength = 10;
-// From here on the instrument's eight characters leave room for one decimal only.
+// From here on the instrument's eight characters leave room for one decimal only, then for none.
 constexpr double kOneDecimalFrom = 100000.0;
+constexpr double kNoDecimalFrom = 1000000.0;
 
 // Instrument commands take '.' whatever the user's locale.
 CString tristimulusText(double value) {
+    if (value >= kNoDecimalFrom)
+        return CString(formatInCLocale("%8.0lf", value));
     return CString(value < kOneDecimalFrom ? formatInCLocale("%8.2lf", value) : formatInCLocale("%8.1lf", value));
 }
 

@@ -146,8 +146,7 @@ bool ZeltVaro40::pollRemote() {
         if (!disarmed) {
             // The result stays in the remote data but cannot be announced: the key is still live.
             setErrorMessage(instrumentState.getErrorCode());
-            if (errorVisible)
-                AfxMessageBox(driverString(kStringFailedToReceive), MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox(driverString(kStringFailedToReceive), MB_OK | MB_ICONEXCLAMATION);
         } else {
             bool approved = true;
             if (good && m_threadMainWindow != nullptr) {

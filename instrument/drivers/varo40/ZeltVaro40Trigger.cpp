@@ -55,10 +55,9 @@ int ZeltVaro40::setTriggerEnable(bool enable, bool /*flag*/) {
     if (result != kResultOk && !dataReceived)
         setErrorMessage(instrumentState.getErrorCode());
     if (dataReceived) {
-        if (errorVisible) {
-            DriverResourceScope resources;
-            AfxMessageBox(driverString(kStringFailedToReceive), MB_OK | MB_ICONEXCLAMATION);
-        }
+        // Shown whatever the error display: the result the instrument sent in place of the answer is lost.
+        DriverResourceScope resources;
+        AfxMessageBox(driverString(kStringFailedToReceive), MB_OK | MB_ICONEXCLAMATION);
         return kResultInstrumentError;
     }
     return result;

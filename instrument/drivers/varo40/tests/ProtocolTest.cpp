@@ -289,10 +289,19 @@ TEST_F(Varo40Test, ACompletionLineIsReceivedWithoutSending) {
 
 TEST_F(Varo40Test, AMeasurementResultInPlaceOfTheKeyAcknowledgementIsReported) {
     connectWithRom("1.10");
-    sim().kit().injectFault(Fault::errorReply("OK00,0,1,100000,0,0,0,2,0", "MSWE"));
-    EXPECT_EQ(strategy().setTriggerEnable(true, false), 10);
-    EXPECT_EQ(commands(), (std::vector<std::string>{"MSWE,1", "MSWE,1"}));
-    EXPECT_EQ(messageBoxTexts(), std::vector<CString>{"Failed to receive data"});
+    // The lost result is reported whether or not errors are shown.
+    for (const bool visible : {true, false}) {
+        SCOPED_TRACE(visible);
+        strategy().setErrorVisible(visible);
+        sim().kit().clearTranscript();
+        const std::size_t shownBefore = messageBoxTexts().size();
+        sim().kit().injectFault(Fault::errorReply("OK00,0,1,100000,0,0,0,2,0", "MSWE"));
+        EXPECT_EQ(strategy().setTriggerEnable(true, false), 10);
+        EXPECT_EQ(commands(), (std::vector<std::string>{"MSWE,1", "MSWE,1"}));
+        const auto shown = messageBoxTexts();
+        ASSERT_EQ(shown.size(), shownBefore + 1);
+        EXPECT_EQ(shown.back(), "Failed to receive data");
+    }
 }
 
 TEST_F(Varo40Test, TheKeyIsArmedOnceTheInstrumentStopsRefusing) {

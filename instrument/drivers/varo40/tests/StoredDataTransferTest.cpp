@@ -319,6 +319,27 @@ TEST_F(StoredDataTransferTest, DownloadedColourValuesAndNameReplaceTheStoredTarg
     }
 }
 
+TEST_F(StoredDataTransferTest, DownloadedColourValuesFitEightCharactersWithFewerDecimalsAsTheyGrow) {
+    strategy().setApplicationObserver(2);
+    struct Case {
+        double x;
+        const char* command;
+    };
+    // Two decimals below 1e5, one below 1e6, none from 1e6 on; each field is eight characters wide.
+    const Case cases[] = {
+        {1234567.0, "TGDS,0,1,05,01, 1234567,    2.00,    3.00"},
+        {1000000.0, "TGDS,0,1,05,01, 1000000,    2.00,    3.00"},
+        {999999.94, "TGDS,0,1,05,01,999999.9,    2.00,    3.00"},
+        {99999.994, "TGDS,0,1,05,01,99999.99,    2.00,    3.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        sim().kit().clearTranscript();
+        EXPECT_EQ(writeTarget(colorimetricPack(c.x, 2.0, 3.0), 5, "BIG"), 0);
+        EXPECT_EQ(commands(), (std::vector<std::string>{c.command, "TGDS,0,3,05,BIG"}));
+    }
+}
+
 TEST_F(StoredDataTransferTest, DownloadedValuesKeepTheDecimalPointUnderACommaLocale) {
     // The instrument control shows texts in the user's locale; commands must not follow it.
     const std::string previous = setThreadLocale(LC_ALL, nullptr);
