@@ -125,6 +125,22 @@ HMODULE LoadLibrary(LPCSTR fileName) {
     return module;
 }
 
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+    if (procName == nullptr) {
+        return nullptr;
+    }
+    void* handle = nullptr;
+    {
+        std::lock_guard lock(loadedMutex());
+        auto found = loadedLibraries().find(module);
+        if (found == loadedLibraries().end()) {
+            return nullptr;
+        }
+        handle = found->second.handle;
+    }
+    return reinterpret_cast<FARPROC>(dlsym(handle, procName));
+}
+
 BOOL FreeLibrary(HMODULE module) {
     void* handle = nullptr;
     {

@@ -13,6 +13,7 @@
 //
 // Paths handed out here are Linux paths with '/' separators; folders end with '/'.
 
+#include <cstdint>
 #include <string>
 
 #include "win32/WinTypes.h"
@@ -21,6 +22,11 @@
 // call must be balanced by FreeLibrary.
 HMODULE LoadLibrary(LPCSTR fileName);
 BOOL FreeLibrary(HMODULE module);
+
+// An exported function of a library loaded by LoadLibrary, by its exported (unmangled) name; null when the
+// module was not loaded by LoadLibrary or exports no such name.
+using FARPROC = intptr_t (*)();
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 
 // GetModuleHandle(nullptr): the program's own module. Named look-ups are not supported and give null.
 HMODULE GetModuleHandle(LPCSTR moduleName);

@@ -56,6 +56,7 @@ const CParEntry& CDbTransaction::Read(const std::string& path) {
 void CDbTransaction::Store(const std::string& ownPath, CParEntry entry) {
     auto [position, inserted] = m_writes.insert_or_assign(ownPath, std::move(entry));
     if (inserted) m_order.push_back(ownPath);
+    m_log.emplace_back(ownPath, m_writer);
 }
 
 void CDbTransaction::Write(const std::string& path, CParValue value, long rangeMode) {
@@ -85,8 +86,17 @@ HRESULT CDbTransaction::Finish(bool sync) {
         const HRESULT otherResult = other->Finish(sync);
         if (FAILED(otherResult)) result = otherResult;
     }
+    if (!m_writable) {
+        m_finished = true;
+        return result;
+    }
+    HRESULT own = S_OK;
+    try {
+        own = m_database->Commit(*this, sync);
+    } catch (...) {
+        m_finished = true;  // refused: nothing was published, and nothing more can be written
+        throw;
+    }
     m_finished = true;
-    if (!m_writable) return result;
-    const HRESULT own = m_database->Commit(*this, sync);
     return FAILED(own) ? own : result;
 }

@@ -34,6 +34,21 @@ public:
     const std::vector<std::string>& WrittenPaths() const { return m_order; }
     const std::unordered_map<std::string, CParEntry>& Writes() const { return m_writes; }
     const CDbState& Base() const { return *m_base; }
+    // Every write in order with its writer: -1 the caller, otherwise the index of the rule.
+    const std::vector<std::pair<std::string, int>>& WriteLog() const { return m_log; }
+    class WriterScope {
+    public:
+        WriterScope(CDbTransaction& transaction, int writer) : m_transaction(transaction) {
+            m_transaction.m_writer = writer;
+        }
+        ~WriterScope() { m_transaction.m_writer = -1; }
+        WriterScope(const WriterScope&) = delete;
+        WriterScope& operator=(const WriterScope&) = delete;
+
+    private:
+        CDbTransaction& m_transaction;
+    };
+
     // Marks the writer as handed back by the commit.
     void WriterReleased() { m_holdsWriter = false; }
 
@@ -51,5 +66,7 @@ private:
     bool m_finished = false;
     std::unordered_map<std::string, CParEntry> m_writes;
     std::vector<std::string> m_order;
+    std::vector<std::pair<std::string, int>> m_log;
+    int m_writer = -1;
     std::map<CParameterDatabase*, CSmartPtr<IBTDatabaseTransaction>> m_others;
 };

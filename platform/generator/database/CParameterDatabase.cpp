@@ -4,6 +4,7 @@
 
 #include "generator/BtQueryInterface.h"
 #include "CDbTransaction.h"
+#include "CDbRuleSet.h"
 #include "CDbTransactionControl.h"
 #include "DbAccessResult.h"
 
@@ -29,6 +30,7 @@ CParameterDatabase::CParameterDatabase(CDatabaseDescription description) : m_des
         state->emplace(path, std::make_shared<const CParEntry>(par.initial));
     }
     m_state = std::move(state);
+    m_rules = std::make_unique<CDbRuleSet>();
     m_readControl = std::make_unique<CDbTransactionControl>(this, false);
     m_writeControl = std::make_unique<CDbTransactionControl>(this, true);
 }
@@ -46,10 +48,15 @@ CParameterDatabase* CParameterDatabase::Create(const CDatabaseDescription& descr
             return nullptr;
         }
     }
-    auto* database = new CParameterDatabase(description);
-    std::lock_guard lock(registryMutex());
-    registry()[description.name] = database;
-    return database;
+    CSmartPtr<IBTDatabaseGroupNavigation> database;
+    database.Attach(new CParameterDatabase(description));
+    {
+        // Registered first: a rule's reference may lead through an alias into this database by name.
+        std::lock_guard lock(registryMutex());
+        registry()[description.name] = database->GetDatabase();
+    }
+    if (!database->GetDatabase()->m_rules->Bind(*database->GetDatabase(), description.rules, error)) return nullptr;
+    return database.Detach()->GetDatabase();
 }
 
 CParameterDatabase* CParameterDatabase::Load(const std::string& filePath, std::string& error) {
@@ -155,6 +162,7 @@ void CParameterDatabase::ReleaseWriter() {
 }
 
 HRESULT CParameterDatabase::Commit(CDbTransaction& transaction, bool sync) {
+    m_rules->Run(transaction);
     uint64_t sequence = 0;
     {
         std::lock_guard lock(m_stateMutex);

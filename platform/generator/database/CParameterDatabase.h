@@ -22,6 +22,7 @@ using CDbState = std::unordered_map<std::string, std::shared_ptr<const CParEntry
 
 class CDbTransaction;
 class CDbTransactionControl;
+class CDbRuleSet;
 
 class CParameterDatabase final : public IBTDatabaseGroupNavigation, public com::RefCounted {
 public:
@@ -53,6 +54,8 @@ public:
     std::shared_ptr<const CDbState> CurrentState();
     void AcquireWriter();
     void ReleaseWriter();
+    // Runs the rules in the transaction, then publishes it; a rule's refusal is thrown and nothing is
+    // published.
     HRESULT Commit(CDbTransaction& transaction, bool sync);
 
 private:
@@ -60,6 +63,7 @@ private:
     ~CParameterDatabase() override;
 
     CDatabaseDescription m_description;
+    std::unique_ptr<CDbRuleSet> m_rules;
     // The controls live as long as the database; their references count on the database.
     std::unique_ptr<CDbTransactionControl> m_readControl;
     std::unique_ptr<CDbTransactionControl> m_writeControl;

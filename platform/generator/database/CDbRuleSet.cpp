@@ -1,0 +1,91 @@
+#include "CDbRuleSet.h"
+
+#include <bitset>
+
+#include "CDbTransaction.h"
+#include "CParameterDatabase.h"
+#include "DbAccessResult.h"
+
+CDbRuleSet::~CDbRuleSet() {
+    for (Rule& rule : m_rules) {
+        if (rule.remove != nullptr) rule.remove(rule.object);
+    }
+}
+
+bool CDbRuleSet::Bind(CParameterDatabase& database, const std::vector<CRuleDescription>& rules, std::string& error) {
+    for (const CRuleDescription& description : rules) {
+        std::unique_ptr<CDbPlugin>& plugin = m_plugins[description.plugin];
+        if (plugin == nullptr) {
+            plugin = std::make_unique<CDbPlugin>();
+            if (!plugin->Load(description.plugin, error)) return false;
+        }
+        auto create = plugin->ExportAs<CreateDepFunctionProc>("Create" + description.exportName);
+        auto remove = plugin->ExportAs<RemoveDepFunctionProc>("RemoveObj" + description.exportName);
+        if (create == nullptr || remove == nullptr) {
+            error = description.plugin + " does not export the rule " + description.exportName;
+            return false;
+        }
+        Rule rule;
+        rule.object = create(nullptr);
+        if (rule.object == nullptr) {
+            error = "Create" + description.exportName + " gave no object";
+            return false;
+        }
+        rule.remove = remove;
+        m_rules.push_back(std::move(rule));
+        Rule& bound = m_rules.back();
+        for (const std::string& path : description.references) {
+            try {
+                auto [owner, ownPath] = database.Resolve(path);
+                if (owner != &database) {
+                    error = description.exportName + ": reference " + path + " lies in another database";
+                    return false;
+                }
+                database.Describe(ownPath);
+                bound.ownPaths.push_back(ownPath);
+            } catch (CDbAccessResult* result) {
+                delete result;
+                error = description.exportName + ": unknown reference " + path;
+                return false;
+            }
+            bound.entries.push_back({path});
+        }
+        if (bound.object->CheckMap(static_cast<long>(bound.entries.size()), bound.entries.data()) != 0) {
+            error = description.exportName + ": the references do not match the rule's reference map";
+            return false;
+        }
+    }
+    return true;
+}
+
+void CDbRuleSet::Run(CDbTransaction& transaction) {
+    if (m_rules.empty()) return;
+    std::vector<size_t> seen(m_rules.size(), 0);
+    for (int round = 0;; ++round) {
+        bool ran = false;
+        for (size_t k = 0; k < m_rules.size(); ++k) {
+            Rule& rule = m_rules[k];
+            const auto& log = transaction.WriteLog();
+            std::bitset<BtParameter::CDepFunction::kMaxReferences> changed;
+            for (size_t entry = seen[k]; entry < log.size(); ++entry) {
+                if (log[entry].second == static_cast<int>(k)) continue;  // its own writes do not wake it
+                for (size_t i = 0; i < rule.ownPaths.size(); ++i) {
+                    if (rule.ownPaths[i] == log[entry].first) changed.set(i);
+                }
+            }
+            seen[k] = log.size();
+            if (changed.none()) continue;
+            if (round >= kMaxRounds) ThrowDbAccessResult(DependenceCalculationFailed, Fatal, rule.ownPaths.front());
+            ran = true;
+            CDbTransaction::WriterScope writer(transaction, static_cast<int>(k));
+            rule.object->BeginCalculation(&transaction, changed);
+            struct EndGuard {
+                BtParameter::CDepFunction* object;
+                ~EndGuard() { object->EndCalculation(); }
+            } guard{rule.object};
+            rule.object->Calculate();
+            seen[k] = transaction.WriteLog().size();
+        }
+        if (!ran) return;
+    }
+}

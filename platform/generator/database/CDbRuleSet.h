@@ -1,0 +1,45 @@
+#pragma once
+// The dependency functions of one database, bound to its parameters, and the rounds that run them in a
+// committing transaction.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CDbPlugin.h"
+#include "CDepFunction.h"
+#include "DatabaseDescription.h"
+
+class CParameterDatabase;
+class CDbTransaction;
+
+class CDbRuleSet {
+public:
+    // More rounds than this in one commit means the rules do not settle.
+    static constexpr int kMaxRounds = 32;
+
+    CDbRuleSet() = default;
+    ~CDbRuleSet();
+    CDbRuleSet(const CDbRuleSet&) = delete;
+    CDbRuleSet& operator=(const CDbRuleSet&) = delete;
+
+    // Loads the plug-ins, creates the rule objects and binds their references; false with a message.
+    bool Bind(CParameterDatabase& database, const std::vector<CRuleDescription>& rules, std::string& error);
+
+    // Runs every rule that the caller or another rule woke, round after round, until none wakes. A rule's
+    // refusal passes on; past kMaxRounds DependenceCalculationFailed is thrown.
+    void Run(CDbTransaction& transaction);
+    bool Empty() const { return m_rules.empty(); }
+
+private:
+    struct Rule {
+        BtParameter::CDepFunction* object = nullptr;
+        RemoveDepFunctionProc remove = nullptr;
+        std::vector<CParRefMapEntry> entries;  // the paths a rule's objects open, as described
+        std::vector<std::string> ownPaths;     // the same, resolved to this database's paths
+    };
+
+    std::map<std::string, std::unique_ptr<CDbPlugin>> m_plugins;  // before m_rules: unloaded after them
+    std::vector<Rule> m_rules;
+};

@@ -1,0 +1,91 @@
+// Rules of the database tests, loaded by name as a plug-in is.
+
+#include "CDbParEnumScalar.h"
+#include "CDbParNumScalar.h"
+#include "CDepFunction.h"
+
+namespace {
+
+// Out = In / 2 whenever In was written.
+class DepTestHalf : public BtParameter::CDepFunction {
+public:
+    void GetReferenceMap(long* count, const char* const** names) override {
+        static const char* const kNames[] = {"In", "Out", ""};
+        *count = 2;
+        *names = kNames;
+    }
+    void Calculate() override {
+        if (!Changed(0, 0xFFFF)) return;
+        CDbParNumScalar<double> in(m_refMap, 0, m_transaction, CBtString());
+        CDbParNumScalar<double> out(m_refMap, 1, m_transaction, CBtString());
+        out.SetVal(in.Val() / 2);
+    }
+};
+
+// Each of the pair writes the other's reference: a cycle that never settles.
+class DepTestCycle : public BtParameter::CDepFunction {
+public:
+    void GetReferenceMap(long* count, const char* const** names) override {
+        static const char* const kNames[] = {"From", "To", ""};
+        *count = 2;
+        *names = kNames;
+    }
+    void Calculate() override {
+        CDbParNumScalar<long> from(m_refMap, 0, m_transaction, CBtString());
+        CDbParNumScalar<long> to(m_refMap, 1, m_transaction, CBtString());
+        to.SetVal(from.Val() + 1);
+    }
+};
+
+// Rounds its own reference to a whole number: its own write must not wake it again.
+class DepTestSelf : public BtParameter::CDepFunction {
+public:
+    void GetReferenceMap(long* count, const char* const** names) override {
+        static const char* const kNames[] = {"Value", "Runs", ""};
+        *count = 2;
+        *names = kNames;
+    }
+    void Calculate() override {
+        CDbParNumScalar<double> value(m_refMap, 0, m_transaction, CBtString());
+        value.SetVal(static_cast<double>(static_cast<long>(value.Val())));
+        CDbParNumScalar<long> runs(m_refMap, 1, m_transaction, CBtString());
+        runs.SetVal(runs.Val() + 1);
+    }
+};
+
+// Mirrors a number into an enumeration, refusing what the enumeration does not hold.
+class DepTestRefuse : public BtParameter::CDepFunction {
+public:
+    void GetReferenceMap(long* count, const char* const** names) override {
+        static const char* const kNames[] = {"Number", "Choice", ""};
+        *count = 2;
+        *names = kNames;
+    }
+    void Calculate() override {
+        CDbParNumScalar<long> number(m_refMap, 0, m_transaction, CBtString());
+        CDbParEnumScalar choice(m_refMap, 1, m_transaction);
+        choice.SetVal(number.Val());
+    }
+};
+
+template <class Rule>
+BtParameter::CDepFunction* createRule(const BtParameter::CDepFunction* templateObject) {
+    if (templateObject != nullptr) return new Rule(*static_cast<const Rule*>(templateObject));
+    return new Rule;
+}
+
+}  // namespace
+
+#define TEST_RULE_EXPORTS(Name)                                                                                 \
+    extern "C" __attribute__((visibility("default"))) BtParameter::CDepFunction* Create##Name(                  \
+        const BtParameter::CDepFunction* templateObject) {                                                      \
+        return createRule<Name>(templateObject);                                                                \
+    }                                                                                                           \
+    extern "C" __attribute__((visibility("default"))) void RemoveObj##Name(BtParameter::CDepFunction* object) { \
+        delete object;                                                                                          \
+    }
+
+TEST_RULE_EXPORTS(DepTestHalf)
+TEST_RULE_EXPORTS(DepTestCycle)
+TEST_RULE_EXPORTS(DepTestSelf)
+TEST_RULE_EXPORTS(DepTestRefuse)
