@@ -104,19 +104,16 @@ int Devolux::downloadData(LoadDataPack& pack) {
     return leaveGuard(downloadPack(pack));
 }
 
+// A refused download is always explained, whatever the error display: nothing was sent.
 int Devolux::downloadPack(const LoadDataPack& pack) {
     const int observer = m_strategy->getSetupStatus()->getObserver();
     if (observer != 0 && observer != m_applicationObserver) {
-        if (m_errorVisible) {
-            showMessage(kTextObserverDisagree);
-        }
+        showMessage(kTextObserverDisagree);
         return kResultInstrumentError;
     }
     DataPack target;
     if (!toDataPack(pack, target)) {
-        if (m_errorVisible) {
-            showMessage(kTextDownloadIncorrect);
-        }
+        showMessage(kTextDownloadIncorrect);
         return kResultInstrumentError;
     }
     return m_strategy->downloadTargetData(target);

@@ -176,12 +176,28 @@ TEST_F(DevoluxDataTransfer, TargetsTheInstrumentCannotHoldAreRefused) {
     }
 }
 
-TEST_F(DevoluxDataTransfer, RefusalsAreSilentWhileErrorsAreHidden) {
+TEST_F(DevoluxDataTransfer, RefusalsAreShownEvenWhileErrorsAreHidden) {
     control->setErrorVisible(false);
-    LoadDataPack pack = contrastTarget();
-    pack.items[0].properties.push_back(property(2023, 13));
-    EXPECT_EQ(control->downloadData(pack), 10);
-    EXPECT_TRUE(messages().empty());
+    struct Case {
+        const char* name;
+        int illuminant;
+        int instrumentObserver;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"illuminant 1 is 13", 13, 0, "Unable to download since specified data is incorrect."},
+        {"instrument set to another observer", 11, 10, "Unable to download since observer disagree."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AfxClearMessageBoxRecords();
+        driver->setupStatus.setObserver(c.instrumentObserver);
+        LoadDataPack pack = contrastTarget();
+        pack.items[0].properties.push_back(property(2023, c.illuminant));
+        EXPECT_EQ(control->downloadData(pack), 10);
+        EXPECT_EQ(messages(), std::vector<CString>{c.message});
+        EXPECT_TRUE(driver->downloaded.empty());
+    }
 }
 
 TEST_F(DevoluxDataTransfer, TheMeasurementCountIsReadOnlyAsFarAsThePackHoldsMeasurements) {
