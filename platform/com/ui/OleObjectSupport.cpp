@@ -45,13 +45,13 @@ HRESULT loadFromBytes(IUnknown* object, const std::vector<BYTE>& bytes) {
     return persist->Load(com::createMemoryStream(bytes).get());
 }
 
-HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes) {
+HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes, BOOL clearDirty) {
     com::ComPtr<IPersistStreamInit> persist;
     if (object == nullptr) return E_POINTER;
     HRESULT hr = object->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
     if (FAILED(hr)) return hr;
     com::ComPtr<IStream> stream = com::createMemoryStream();
-    hr = persist->Save(stream.get(), FALSE);
+    hr = persist->Save(stream.get(), clearDirty);
     if (SUCCEEDED(hr)) bytes = com::memoryStreamBytes(stream.get());
     return hr;
 }

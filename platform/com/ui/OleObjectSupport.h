@@ -15,6 +15,7 @@ IID defaultSourceIid(IUnknown* object);
 // IPersistStreamInit::InitNew, or nothing for an object that cannot persist itself.
 HRESULT initNew(IUnknown* object);
 HRESULT loadFromBytes(IUnknown* object, const std::vector<BYTE>& bytes);
-HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes);
+// clearDirty: the object counts as saved afterwards.
+HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes, BOOL clearDirty);
 
 }  // namespace afxole
