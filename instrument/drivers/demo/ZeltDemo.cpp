@@ -65,10 +65,8 @@ void ZeltDemo::setCapabilityNone() {
 void ZeltDemo::beginModel(int model, const char* name) {
     m_model = model;
     instrumentId.setName(name);
+    // The sync offers stay as they are: only the Varo-20 sets them, and the other models keep whatever is there.
     initializeCapability();
-    // Only the Varo-20 lets the user set sync values; its setup turns them on again.
-    setupCapability.setSyncManualEnable(false);
-    setupCapability.setSyncInternalEnable(false);
 }
 
 void ZeltDemo::finishModel(int type, int amount, int pitch, int shortWave, int longWave) {

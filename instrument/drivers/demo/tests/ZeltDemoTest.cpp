@@ -118,6 +118,27 @@ TEST_F(ZeltDemoTest, ModelsTakeTheirCapabilities) {
     }
 }
 
+TEST_F(ZeltDemoTest, OnlyTheVaroTwentySetsTheSyncOffersAndTheOthersKeepThem) {
+    struct Case {
+        int model;
+        bool manual;
+        bool internal;
+    };
+    // In connection order: a Varo-30 first finds nothing offered; after a Varo-20 the offers remain.
+    const Case cases[] = {
+        {3, false, false},
+        {1, true, true},
+        {2, true, true},
+        {3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        connectAs(c.model);
+        EXPECT_EQ(strategy->getSetupCapability()->isSyncManualEnable(), c.manual);
+        EXPECT_EQ(strategy->getSetupCapability()->isSyncInternalEnable(), c.internal);
+    }
+}
+
 TEST_F(ZeltDemoTest, MeasurementColourIgnoresValuesOutsideTheTables) {
     for (const int colour : {0, 1, 2, 3, 4}) {
         demo->setMeasurementColor(colour);
