@@ -37,10 +37,14 @@ bool parseInitial(const QJsonValue& json, CParDescription& par, std::string& err
     case EParType::Enum:
         if (json.isString()) {
             const std::string text = json.toString().toStdString();
-            for (size_t i = 0; i < par.enumValues.size(); ++i) {
-                if (par.enumValues[i] == text) value = static_cast<long>(i);
+            bool found = false;
+            for (size_t i = 0; i < par.enumValues.size() && !found; ++i) {
+                if (par.enumValues[i] == text) {
+                    value = static_cast<long>(i);
+                    found = true;
+                }
             }
-            if (!std::holds_alternative<long>(value) || par.enumValues.empty()) {
+            if (!found) {
                 return fail(error, par.path + ": initial value is not one of the enumeration");
             }
         } else {

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "CDbParNumScalar.h"
+#include "CDbParStringScalar.h"
+#include "CParameterDatabase.h"
+#include "DatabaseDescription.h"
+
+namespace {
+
+TEST(DatabaseDescription, MalformedDescriptionsAreRefused) {
+    struct Case {
+        const char* what;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"not JSON", "{"},
+        {"no name", R"({"parameters": []})"},
+        {"unknown type", R"({"name": "X", "parameters": [{"path": "A:B", "type": "float"}]})"},
+        {"path naming a group", R"({"name": "X", "parameters": [{"path": "A:", "type": "double"}]})"},
+        {"min above max", R"({"name": "X", "parameters": [{"path": "A:B", "type": "double", "min": 2, "max": 1}]})"},
+        {"initial outside int32", R"({"name": "X", "parameters": [{"path": "A:B", "type": "int32", "initial": 3e9}]})"},
+        {"enumeration text not a value",
+         R"({"name": "X", "parameters": [{"path": "A:B", "type": "enum", "values": ["On"], "initial": "Off"}]})"},
+        {"int8 element outside int8",
+         R"({"name": "X", "parameters": [{"path": "A:B", "type": "int8Array", "initial": [1, 128]}]})"},
+        {"parameter described twice",
+         R"({"name": "X", "parameters": [{"path": "A:B", "type": "double"}, {"path": "A:B", "type": "double"}]})"},
+        {"alias group without ':'", R"({"name": "X", "aliases": [{"group": "Remote", "target": ""}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDatabaseDescription description;
+        std::string error;
+        EXPECT_FALSE(ParseDatabaseDescription(c.json, description, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(DatabaseDescription, ShippedSetupDatabaseLoadsAndAnswersThroughItsAlias) {
+    const char* source = std::getenv("LUMETRA_TEST_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::string error;
+    CSmartPtr<IBTDatabaseGroupNavigation> navigation;
+    navigation.Attach(CParameterDatabase::Load(std::string(source) + "/../../../data/pavex/database/Setup.json", error));
+    ASSERT_NE(navigation, nullptr) << error;
+    EXPECT_EQ(CDbParNumScalar<long>(navigation, CBtString("DBRemoteGroup:Setup:Communication:ScpiPort"), 0).Val(), 5025);
+    EXPECT_EQ(CDbParStringScalar(navigation, CBtString("Setup:Communication:IpAddress"), 0).Val().ToUtf8(),
+              "192.168.0.10");
+}
+
+}  // namespace
