@@ -1,6 +1,6 @@
 #include "VideoFormatInfo.h"
 
-#include <array>
+#include <iterator>
 #include <cstddef>
 
 namespace {
