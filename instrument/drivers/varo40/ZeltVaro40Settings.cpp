@@ -29,10 +29,16 @@ int areaOfAngle(int angle) {
     }
 }
 
-// The built-in ND the instrument reports: 0 off, 1 on, 2 automatic; -1 for none.
-int insertNdOf(const CString& field) {
-    const int nd = fieldInt(field);
-    return nd >= 0 && nd <= 2 ? nd : -1;
+// The field of a "SPMR" reply that holds the built-in ND, 0 when the reply carries none.
+int insertNdField(int mode, bool builtInNd) {
+    switch (mode) {
+    case 0:
+    case 1: return builtInNd ? 3 : 0;
+    case 2: return builtInNd ? 4 : 0;
+    case 3:
+    case 4: return 4;
+    default: return 0;
+    }
 }
 
 }  // namespace
@@ -134,29 +140,32 @@ int ZeltVaro40::checkSpeed() {
         return result;
     const CsvLine fields(reply);
     const bool builtInNd = m_romNumber >= kRomBuiltInNd;
+    const int mode = fieldInt(fields.getField(2));
     int insertNd = -1;
-    switch (fieldInt(fields.getField(2))) {
+    if (const int field = insertNdField(mode, builtInNd); field != 0) {
+        insertNd = fieldInt(fields.getField(field));
+        // Only 0 off, 1 on and 2 automatic exist; anything else would go back out with the next speed.
+        if (insertNd < 0 || insertNd > 2) {
+            setErrorMessage(kErrorNotReceived);
+            return kResultInstrumentError;
+        }
+    }
+    switch (mode) {
     case 0:
     case 1:
-        setupStatus.setSpeed(fieldInt(fields.getField(2)) == 0 ? kSpeedNormal : kSpeedFast);
-        if (builtInNd)
-            insertNd = insertNdOf(fields.getField(3));
+        setupStatus.setSpeed(mode == 0 ? kSpeedNormal : kSpeedFast);
         break;
     case 2:
         setupStatus.setSpeed(builtInNd ? kSpeedMultiA : kSpeedMulti);
         setupStatus.setSyncManualParam(static_cast<float>(fieldInt(fields.getField(3))));
-        if (builtInNd)
-            insertNd = insertNdOf(fields.getField(4));
         break;
     case 3:
         setupStatus.setSpeed(kSpeedManual);
         setupStatus.setSyncManualDouble(fieldDouble(fields.getField(3)) * 1e-6);
-        insertNd = insertNdOf(fields.getField(4));
         break;
     case 4:
         setupStatus.setSpeed(kSpeedMultiB);
         setupStatus.setSyncManualParam(static_cast<float>(fieldInt(fields.getField(3))));
-        insertNd = insertNdOf(fields.getField(4));
         break;
     default:
         setupStatus.setSpeed(kSpeedNormal);

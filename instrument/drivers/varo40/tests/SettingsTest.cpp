@@ -172,6 +172,25 @@ TEST_F(Varo40Test, SpeedWriteFormsUnderBothRomVersions) {
     }
 }
 
+TEST_F(Varo40Test, ABuiltInNdOutsideItsThreeValuesIsRefusedWhenRead) {
+    connectWithRom("1.10");
+    strategy().getSetupStatus()->setSpeed(7);
+    strategy().getSetupStatus()->setSyncManualDouble(0.5);
+    strategy().setInsertNd(1);
+    strategy().setErrorVisible(false);
+    for (const char* reply : {"OK00,3,001500000,7", "OK00,0,-1", "OK00,4,05,3"}) {
+        SCOPED_TRACE(reply);
+        sim().kit().injectFault(Fault::errorReply(reply, "SPMR"));
+        EXPECT_EQ(strategy().checkSpeed(), 10);
+        EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 43);
+        EXPECT_EQ(strategy().getInsertNd(), 1);
+        EXPECT_EQ(strategy().getSetupStatus()->getSpeed(), 7);
+    }
+    sim().kit().clearTranscript();
+    EXPECT_EQ(strategy().setSpeed(), 0);
+    EXPECT_EQ(commands(), std::vector<std::string>{"SPMS,3,000500000,1"});
+}
+
 TEST_F(Varo40Test, ValuesOutsideTheTablesAreNotSent) {
     connectWithRom("1.10");
     SetupStatus* status = strategy().getSetupStatus();
