@@ -1,6 +1,7 @@
 #include "CDbParBase.h"
 
 #include "CParameterDatabase.h"
+#include "DbAccessResult.h"
 
 CDbParBase::CDbParBase(const CDbTaBase& transaction, const CBtString& path, long /*notifyFlag*/)
     : m_transaction(transaction.Transaction()), m_path(path.ToUtf8()) {}
@@ -39,4 +40,17 @@ void CDbParBase::WriteValue(CParValue value, long rangeMode) {
 
 CParState CDbParBase::State() {
     return CParState(Entry().enable);
+}
+
+double CDbParBase::ConvertValue(double value, const std::string& fromUnit, const std::string& toUnit) {
+    bool converted = false;
+    if (m_transaction != nullptr) {
+        converted = m_transaction->ConvertUnit(m_path, value, fromUnit, toUnit);
+    } else {
+        CDbTaRead read;
+        read.Create(m_navigation->GetDatabase()->ReadControl());
+        converted = read->ConvertUnit(m_path, value, fromUnit, toUnit);
+    }
+    if (!converted) ThrowDbAccessResult(WrongValueState, Fatal, m_path);
+    return value;
 }

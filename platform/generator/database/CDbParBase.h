@@ -33,6 +33,8 @@ protected:
     // The value as this object's transaction sees it (a navigation's: the last commit).
     const CParEntry& Entry();
     void WriteValue(CParValue value, long rangeMode = 0);
+    // Throws WrongValueState when no conversion between the units is known.
+    double ConvertValue(double value, const std::string& fromUnit, const std::string& toUnit);
 
 private:
     CSmartPtr<IBTDatabaseTransaction> m_transaction;

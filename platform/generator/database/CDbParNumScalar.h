@@ -4,7 +4,6 @@
 // Range mode 2 refuses values outside the limits; the default clamps them.
 
 #include "CDbParBase.h"
-#include "CUnitLibrary.h"
 #include "DbAccessResult.h"
 #include "ParValidation.h"
 
@@ -39,8 +38,7 @@ private:
         ThrowDbAccessResult(WrongValueState, Fatal, Path());
     }
     double Convert(double value, const std::string& from, const std::string& to) {
-        if (!ConvertUnit(value, from, to)) ThrowDbAccessResult(WrongValueState, Fatal, Path());
-        return value;
+        return ConvertValue(value, from, to);
     }
     T Out(double value, const CBtString& unit = {}) {
         const std::string wanted = unit.IsNull() || unit.Length() == 0 ? m_unit : unit.ToUtf8();

@@ -4,6 +4,7 @@
 
 #include "CDbTransaction.h"
 #include "CParameterDatabase.h"
+#include "CUnitLibrary.h"
 #include "DbAccessResult.h"
 
 CDbRuleSet::~CDbRuleSet() {
@@ -88,4 +89,32 @@ void CDbRuleSet::Run(CDbTransaction& transaction) {
         }
         if (!ran) return;
     }
+}
+
+bool CDbRuleSet::BindConversions(const std::vector<CConversionDescription>& conversions, std::string& error) {
+    for (const CConversionDescription& description : conversions) {
+        std::unique_ptr<CDbPlugin>& plugin = m_plugins[description.plugin];
+        if (plugin == nullptr) {
+            plugin = std::make_unique<CDbPlugin>();
+            if (!plugin->Load(description.plugin, error)) return false;
+        }
+        auto get = plugin->ExportAs<GetUnitConversionProc>("GetCUconv_" + description.exportName);
+        BtCommon::CUnitConvFunction* conversion = get == nullptr ? nullptr : get();
+        if (conversion == nullptr) {
+            error = description.plugin + " gives no conversion " + description.exportName;
+            return false;
+        }
+        m_conversions[{description.fromUnit, description.toUnit}] = conversion;
+    }
+    return true;
+}
+
+bool CDbRuleSet::ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
+                             const std::string& toUnit) const {
+    auto found = m_conversions.find({fromUnit, toUnit});
+    if (found != m_conversions.end()) {
+        found->second->Convert(transaction, &value);
+        return true;
+    }
+    return ::ConvertUnit(value, fromUnit, toUnit);
 }

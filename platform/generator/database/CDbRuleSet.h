@@ -9,6 +9,7 @@
 
 #include "CDbPlugin.h"
 #include "CDepFunction.h"
+#include "CUnitConvFunction.h"
 #include "DatabaseDescription.h"
 
 class CParameterDatabase;
@@ -32,6 +33,13 @@ public:
     void Run(CDbTransaction& transaction);
     bool Empty() const { return m_rules.empty(); }
 
+    // Loads the conversions the description names; false with a message.
+    bool BindConversions(const std::vector<CConversionDescription>& conversions, std::string& error);
+    // A plug-in conversion from one unit to the other, or the built-in decimal prefixes; false when none
+    // is known.
+    bool ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
+                     const std::string& toUnit) const;
+
 private:
     struct Rule {
         BtParameter::CDepFunction* object = nullptr;
@@ -42,4 +50,5 @@ private:
 
     std::map<std::string, std::unique_ptr<CDbPlugin>> m_plugins;  // before m_rules: unloaded after them
     std::vector<Rule> m_rules;
+    std::map<std::pair<std::string, std::string>, BtCommon::CUnitConvFunction*> m_conversions;
 };

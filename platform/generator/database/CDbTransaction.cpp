@@ -79,6 +79,13 @@ void CDbTransaction::SetEnable(const std::string& path, long enable) {
     Store(ownPath, std::move(entry));
 }
 
+bool CDbTransaction::ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,
+                                 const std::string& toUnit) {
+    if (fromUnit.empty() || toUnit.empty() || fromUnit == toUnit) return true;
+    auto [database, ownPath] = m_database->Resolve(path);
+    return database->ConvertUnit(this, value, fromUnit, toUnit);
+}
+
 HRESULT CDbTransaction::Finish(bool sync) {
     if (m_finished) return E_UNEXPECTED;
     HRESULT result = S_OK;

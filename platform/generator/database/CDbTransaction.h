@@ -28,6 +28,8 @@ public:
     void Write(const std::string& path, CParValue value, long rangeMode) override;
     void SetEnable(const std::string& path, long enable) override;
     bool IsWritable() const override { return m_writable; }
+    bool ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,
+                     const std::string& toUnit) override;
     HRESULT Finish(bool sync) override;
 
     // For the commit: the paths written, in the order of their first write, with their new entries.

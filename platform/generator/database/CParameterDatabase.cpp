@@ -55,6 +55,7 @@ CParameterDatabase* CParameterDatabase::Create(const CDatabaseDescription& descr
         std::lock_guard lock(registryMutex());
         registry()[description.name] = database->GetDatabase();
     }
+    if (!database->GetDatabase()->m_rules->BindConversions(description.conversions, error)) return nullptr;
     if (!database->GetDatabase()->m_rules->Bind(*database->GetDatabase(), description.rules, error)) return nullptr;
     return database.Detach()->GetDatabase();
 }
@@ -118,6 +119,11 @@ const CParDescription& CParameterDatabase::Describe(const std::string& ownPath) 
     auto found = m_description.parameters.find(ownPath);
     if (found == m_description.parameters.end()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, ownPath);
     return found->second;
+}
+
+bool CParameterDatabase::ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
+                                     const std::string& toUnit) const {
+    return m_rules->ConvertUnit(transaction, value, fromUnit, toUnit);
 }
 
 long CParameterDatabase::Advise(IBTTaNotificationSink* sink, long clientCookie) {

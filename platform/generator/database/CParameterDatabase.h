@@ -47,6 +47,10 @@ public:
     // Throws InvalidObjectIndex for an unknown path of this database.
     const CParDescription& Describe(const std::string& ownPath) const;
 
+    // Converts between units with the plug-ins' conversions and the built-in prefixes.
+    bool ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
+                     const std::string& toUnit) const;
+
     long Advise(IBTTaNotificationSink* sink, long clientCookie);
     void Unadvise(long clientCookie);
 

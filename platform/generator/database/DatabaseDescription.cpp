@@ -171,6 +171,17 @@ bool ParseDatabaseDescription(const std::string& jsonText, CDatabaseDescription&
         if (rule.exportName.empty()) return fail(error, "rule without an export name");
         description.rules.push_back(std::move(rule));
     }
+    for (const QJsonValue& value : root.value(QLatin1String("conversions")).toArray()) {
+        const QJsonObject object = value.toObject();
+        CConversionDescription conversion{object.value(QLatin1String("plugin")).toString().toStdString(),
+                                          object.value(QLatin1String("export")).toString().toStdString(),
+                                          object.value(QLatin1String("from")).toString().toStdString(),
+                                          object.value(QLatin1String("to")).toString().toStdString()};
+        if (conversion.exportName.empty() || conversion.fromUnit.empty() || conversion.toUnit.empty()) {
+            return fail(error, "conversion without export or units");
+        }
+        description.conversions.push_back(std::move(conversion));
+    }
     out = std::move(description);
     return true;
 }

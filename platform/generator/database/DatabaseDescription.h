@@ -19,11 +19,19 @@ struct CRuleDescription {
     std::vector<std::string> references; // parameter path per reference name, in the rule's order
 };
 
+struct CConversionDescription {
+    std::string plugin;      // bare library name
+    std::string exportName;  // <Name> of GetCUconv_<Name>
+    std::string fromUnit;
+    std::string toUnit;
+};
+
 struct CDatabaseDescription {
     std::string name;
     std::map<std::string, CParDescription> parameters;
     std::vector<CAliasDescription> aliases;
     std::vector<CRuleDescription> rules;
+    std::vector<CConversionDescription> conversions;
 };
 
 // Parses a description; false with a message for anything malformed or out of bounds.

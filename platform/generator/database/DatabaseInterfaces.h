@@ -25,6 +25,9 @@ struct IBTDatabaseTransaction : IUnknown {
     virtual void Write(const std::string& path, CParValue value, long rangeMode) = 0;
     virtual void SetEnable(const std::string& path, long enable) = 0;
     virtual bool IsWritable() const = 0;
+    // Converts with the conversions of the database that holds path; false when none is known.
+    virtual bool ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,
+                             const std::string& toUnit) = 0;
     // Commits (write) or closes (read); sync waits until the sinks ran.
     virtual HRESULT Finish(bool sync) = 0;
 };

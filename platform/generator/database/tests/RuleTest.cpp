@@ -19,7 +19,11 @@ std::string rulesDescription(const std::string& plugin) {
     {"path": "Rule:Self", "type": "double", "initial": 0},
     {"path": "Rule:SelfRuns", "type": "int32", "initial": 0},
     {"path": "Rule:Number", "type": "int32", "initial": 0},
-    {"path": "Rule:Choice", "type": "enum", "values": ["Zero", "One"], "initial": 0}
+    {"path": "Rule:Choice", "type": "enum", "values": ["Zero", "One"], "initial": 0},
+    {"path": "Rule:Rate", "type": "double", "unit": "byte/s", "initial": 0}
+  ],
+  "conversions": [
+    {"plugin": ")" + plugin + R"(", "export": "TestBitPs2BytePs", "from": "bit/s", "to": "byte/s"}
   ],
   "aliases": [{"group": "DBRemoteGroup:", "target": ""}],
   "rules": [
@@ -92,6 +96,21 @@ TEST_F(RuleTest, RuleRefusalRefusesTheWholeTransaction) {
     // The writer was handed back.
     EXPECT_EQ(WriteAndCommit("Rule:Number", 1L), nullptr);
     EXPECT_EQ(CDbParNumScalar<long>(m_navigation, CBtString("Rule:Choice"), 0).Val(), 1);
+}
+
+TEST_F(RuleTest, PluginConversionAppliesToACallerUnit) {
+    CDbTaWrite write(m_control);
+    CDbParNumScalar<double>(write, CBtString("Rule:Rate"), 0, CBtString("bit/s")).SetVal(800);
+    EXPECT_EQ(CDbParNumScalar<double>(write, CBtString("Rule:Rate"), 0).Val(), 100);  // 800 bit/s = 100 byte/s
+    // No conversion back was described.
+    std::unique_ptr<CDbAccessResult> refusal;
+    try {
+        CDbParNumScalar<double>(write, CBtString("Rule:Rate"), 0, CBtString("bit/s")).Val();
+    } catch (CDbAccessResult* result) {
+        refusal.reset(result);
+    }
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), WrongValueState);
 }
 
 TEST(RulePlugin, LoadsOnlyByBareNameFromTheProgramFolder) {

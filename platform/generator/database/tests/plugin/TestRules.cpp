@@ -3,6 +3,7 @@
 #include "CDbParEnumScalar.h"
 #include "CDbParNumScalar.h"
 #include "CDepFunction.h"
+#include "CUnitConvFunction.h"
 
 namespace {
 
@@ -89,3 +90,19 @@ TEST_RULE_EXPORTS(DepTestHalf)
 TEST_RULE_EXPORTS(DepTestCycle)
 TEST_RULE_EXPORTS(DepTestSelf)
 TEST_RULE_EXPORTS(DepTestRefuse)
+
+namespace {
+
+// bit/s to byte/s.
+class CUconvTestBitPs2BytePs : public BtCommon::CUnitConvFunction {
+public:
+    void Convert(IBTDatabaseTransaction* /*transaction*/, double* value) override { *value *= 0.125; }
+};
+
+CUconvTestBitPs2BytePs g_bitPs2BytePs;
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) BtCommon::CUnitConvFunction* GetCUconv_TestBitPs2BytePs() {
+    return &g_bitPs2BytePs;
+}
