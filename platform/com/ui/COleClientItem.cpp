@@ -2,6 +2,7 @@
 
 #include "com/ClassRegistry.h"
 #include "com/ui/COleDispatchException.h"
+#include "com/ui/CmdTargetFace.h"
 #include "com/ui/COleDocument.h"
 #include "com/ui/OleObjectSupport.h"
 #include "gdi/CDC.h"
@@ -44,20 +45,11 @@ GUID loadGuid(CArchive& ar) {
 // with it every reference to them) before it goes.
 struct COleClientItem::Site {
     template <class Interface>
-    class Face : public Interface {
-    public:
-        explicit Face(COleClientItem* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->m_site->query(riid, ppv); }
-        ULONG AddRef() override { return 2; }
-        ULONG Release() override { return 1; }
-
-    protected:
-        COleClientItem* m_owner;
-    };
+    using Face = AfxOwnedFace<Interface, COleClientItem>;
 
     class ClientSite final : public Face<IOleClientSite> {
     public:
-        using Face::Face;
+        using AfxOwnedFace::AfxOwnedFace;
         HRESULT SaveObject() override {
             m_owner->OnChange(OLE_SAVED, 0);
             return S_OK;
@@ -69,7 +61,7 @@ struct COleClientItem::Site {
 
     class InPlaceSite final : public Face<IOleInPlaceSite> {
     public:
-        using Face::Face;
+        using AfxOwnedFace::AfxOwnedFace;
         HRESULT GetWindow(HWND* hwnd) override {
             if (hwnd == nullptr) return E_POINTER;
             *hwnd = m_owner->m_pView != nullptr ? m_owner->m_pView->m_hWnd : nullptr;
@@ -107,7 +99,7 @@ struct COleClientItem::Site {
 
     class AdviseSink final : public Face<IAdviseSink> {
     public:
-        using Face::Face;
+        using AfxOwnedFace::AfxOwnedFace;
         void OnViewChange(DWORD aspect, LONG) override { m_owner->OnChange(OLE_CHANGED, aspect); }
         void OnSave() override { m_owner->OnChange(OLE_SAVED, 0); }
         void OnClose() override { m_owner->OnChange(OLE_CLOSED, 0); }
@@ -116,16 +108,7 @@ struct COleClientItem::Site {
     explicit Site(COleClientItem* owner) : client(owner), inPlace(owner), advise(owner) {}
 
     HRESULT query(REFIID riid, void** ppv) {
-        if (ppv == nullptr) return E_POINTER;
-        *ppv = nullptr;
-        if (riid == IID_IUnknown || riid == IID_IOleClientSite) {
-            *ppv = static_cast<IOleClientSite*>(&client);
-        } else if (riid == IID_IOleInPlaceSite || riid == IID_IOleWindow) {
-            *ppv = static_cast<IOleInPlaceSite*>(&inPlace);
-        } else if (riid == IID_IAdviseSink) {
-            *ppv = static_cast<IAdviseSink*>(&advise);
-        }
-        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
+        return afxole::querySite(riid, ppv, &client, &inPlace, IID_IAdviseSink, static_cast<IAdviseSink*>(&advise));
     }
 
     ClientSite client;
@@ -135,6 +118,8 @@ struct COleClientItem::Site {
 };
 
 void COleClientItem::SiteDeleter::operator()(Site* site) const { delete site; }
+
+HRESULT COleClientItem::queryFace(REFIID riid, void** ppv) { return m_site->query(riid, ppv); }
 
 COleClientItem::COleClientItem(COleDocument* pContainerDoc) : m_site(new Site(this)) {
     if (pContainerDoc != nullptr) pContainerDoc->AddItem(this);

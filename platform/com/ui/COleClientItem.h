@@ -112,6 +112,9 @@ private:
     struct SiteDeleter {
         void operator()(Site* site) const;
     };
+    template <class, class>
+    friend class AfxOwnedFace;
+    HRESULT queryFace(REFIID riid, void** ppv);
     BOOL attach(IUnknown* object);
     void changeState(UINT state);
 

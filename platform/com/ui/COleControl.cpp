@@ -6,6 +6,7 @@
 
 #include "com/TypeInfoBuilder.h"
 #include "com/ui/AfxDispatch.h"
+#include "com/ui/CmdTargetFace.h"
 #include "mfc/CArchiveException.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/CMemFile.h"
@@ -21,28 +22,20 @@ constexpr OLE_COLOR kSysColorWindowText = 0x80000008;
 
 // The control's COM faces besides IDispatch: each counts references on the control.
 struct COleControl::Interfaces {
-    class ClassInfo final : public IProvideClassInfo {
+    class ClassInfo final : public AfxCmdTargetFace<IProvideClassInfo, COleControl> {
     public:
-        explicit ClassInfo(COleControl* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->ExternalQueryInterface(&riid, ppv); }
-        ULONG AddRef() override { return m_owner->ExternalAddRef(); }
-        ULONG Release() override { return m_owner->ExternalRelease(); }
+        using AfxCmdTargetFace::AfxCmdTargetFace;
         HRESULT GetClassInfo(ITypeInfo** info) override {
             if (info == nullptr) return E_POINTER;
             *info = m_owner->classTypeInfo().detach();
             return S_OK;
         }
 
-    private:
-        COleControl* m_owner;
     };
 
-    class PersistBag final : public IPersistPropertyBag {
+    class PersistBag final : public AfxCmdTargetFace<IPersistPropertyBag, COleControl> {
     public:
-        explicit PersistBag(COleControl* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->ExternalQueryInterface(&riid, ppv); }
-        ULONG AddRef() override { return m_owner->ExternalAddRef(); }
-        ULONG Release() override { return m_owner->ExternalRelease(); }
+        using AfxCmdTargetFace::AfxCmdTargetFace;
         HRESULT GetClassID(CLSID* clsid) override { return m_owner->GetClassID(clsid); }
         HRESULT InitNew() override {
             AFX_MANAGE_STATE(m_owner->moduleState());
@@ -58,16 +51,11 @@ struct COleControl::Interfaces {
             return m_owner->saveToBag(bag, clearDirty);
         }
 
-    private:
-        COleControl* m_owner;
     };
 
-    class PersistStream final : public IPersistStreamInit {
+    class PersistStream final : public AfxCmdTargetFace<IPersistStreamInit, COleControl> {
     public:
-        explicit PersistStream(COleControl* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->ExternalQueryInterface(&riid, ppv); }
-        ULONG AddRef() override { return m_owner->ExternalAddRef(); }
-        ULONG Release() override { return m_owner->ExternalRelease(); }
+        using AfxCmdTargetFace::AfxCmdTargetFace;
         HRESULT GetClassID(CLSID* clsid) override { return m_owner->GetClassID(clsid); }
         HRESULT IsDirty() override { return m_owner->IsModified() ? S_OK : S_FALSE; }
         HRESULT Load(IStream* stream) override {
@@ -84,8 +72,6 @@ struct COleControl::Interfaces {
             return S_OK;
         }
 
-    private:
-        COleControl* m_owner;
     };
 
     Interfaces(COleControl* owner, REFIID eventsIid)

@@ -4,6 +4,7 @@
 
 #include "com/ServerRegistration.h"
 #include "com/ui/COleControl.h"
+#include "com/ui/CmdTargetFace.h"
 #include "com/ui/COleControlModule.h"
 #include "gdi/CDC.h"
 #include "gdi/MulDiv.h"
@@ -24,12 +25,9 @@ int pixelsOf(int himetric) { return ::MulDiv(himetric, screenDpi(), 2540); }
 }  // namespace
 
 struct COleControl::OleFaces {
-    class OleObject final : public IOleObject {
+    class OleObject final : public AfxCmdTargetFace<IOleObject, COleControl> {
     public:
-        explicit OleObject(COleControl* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->ExternalQueryInterface(&riid, ppv); }
-        ULONG AddRef() override { return m_owner->ExternalAddRef(); }
-        ULONG Release() override { return m_owner->ExternalRelease(); }
+        using AfxCmdTargetFace::AfxCmdTargetFace;
 
         HRESULT SetClientSite(IOleClientSite* site) override {
             AFX_MANAGE_STATE(m_owner->moduleState());
@@ -89,16 +87,11 @@ struct COleControl::OleFaces {
             return S_OK;
         }
 
-    private:
-        COleControl* m_owner;
     };
 
-    class InPlaceObject final : public IOleInPlaceObject {
+    class InPlaceObject final : public AfxCmdTargetFace<IOleInPlaceObject, COleControl> {
     public:
-        explicit InPlaceObject(COleControl* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->ExternalQueryInterface(&riid, ppv); }
-        ULONG AddRef() override { return m_owner->ExternalAddRef(); }
-        ULONG Release() override { return m_owner->ExternalRelease(); }
+        using AfxCmdTargetFace::AfxCmdTargetFace;
 
         HRESULT GetWindow(HWND* hwnd) override {
             if (hwnd == nullptr) return E_POINTER;
@@ -122,16 +115,11 @@ struct COleControl::OleFaces {
             return S_OK;
         }
 
-    private:
-        COleControl* m_owner;
     };
 
-    class ViewObject final : public IViewObject {
+    class ViewObject final : public AfxCmdTargetFace<IViewObject, COleControl> {
     public:
-        explicit ViewObject(COleControl* owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return m_owner->ExternalQueryInterface(&riid, ppv); }
-        ULONG AddRef() override { return m_owner->ExternalAddRef(); }
-        ULONG Release() override { return m_owner->ExternalRelease(); }
+        using AfxCmdTargetFace::AfxCmdTargetFace;
 
         HRESULT Draw(DWORD aspect, LONG, void*, void*, HDC, HDC dc, LPCRECTL bounds, LPCRECTL, BOOL (*)(ULONG_PTR),
                      ULONG_PTR) override {
@@ -159,8 +147,6 @@ struct COleControl::OleFaces {
             return S_OK;
         }
 
-    private:
-        COleControl* m_owner;
     };
 
     explicit OleFaces(COleControl* owner) : object(owner), inPlace(owner), view(owner) {}

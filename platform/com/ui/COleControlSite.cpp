@@ -2,6 +2,7 @@
 
 #include "com/BstrCodePage.h"
 #include "com/ClassRegistry.h"
+#include "com/ui/CmdTargetFace.h"
 #include "com/ui/EventSinkMap.h"
 #include "com/ui/OleObjectSupport.h"
 #include "gdi/SystemMetrics.h"
@@ -19,36 +20,20 @@ constexpr ULONGLONG kMaxPersistBytes = 16u * 1024 * 1024;
 // control lets go of every face when it is closed, before the site goes.
 struct COleControlSite::Faces {
     template <class Interface>
-    class Face : public Interface {
-    public:
-        explicit Face(COleControlSite* owner) : m_owner(owner) {}
-        ULONG AddRef() override { return 2; }
-        ULONG Release() override { return 1; }
+    using Face = AfxOwnedFace<Interface, COleControlSite>;
 
-    protected:
-        COleControlSite* m_owner;
-    };
-
-    // Client site, in-place site and ambient properties are one object.
-    template <class Interface>
-    class SiteFace : public Face<Interface> {
+    class ClientSite final : public Face<IOleClientSite> {
     public:
-        using Face<Interface>::Face;
-        HRESULT QueryInterface(REFIID riid, void** ppv) override { return this->m_owner->m_faces->query(riid, ppv); }
-    };
-
-    class ClientSite final : public SiteFace<IOleClientSite> {
-    public:
-        using SiteFace::SiteFace;
+        using AfxOwnedFace::AfxOwnedFace;
         HRESULT SaveObject() override { return S_OK; }
         HRESULT ShowObject() override { return S_OK; }
         HRESULT OnShowWindow(BOOL) override { return S_OK; }
         HRESULT RequestNewObjectLayout() override { return E_NOTIMPL; }
     };
 
-    class InPlaceSite final : public SiteFace<IOleInPlaceSite> {
+    class InPlaceSite final : public Face<IOleInPlaceSite> {
     public:
-        using SiteFace::SiteFace;
+        using AfxOwnedFace::AfxOwnedFace;
         HRESULT GetWindow(HWND* hwnd) override {
             if (hwnd == nullptr) return E_POINTER;
             *hwnd = m_owner->m_pWndContainer->GetSafeHwnd();
@@ -81,9 +66,9 @@ struct COleControlSite::Faces {
         }
     };
 
-    class Ambient final : public SiteFace<IDispatch> {
+    class Ambient final : public Face<IDispatch> {
     public:
-        using SiteFace::SiteFace;
+        using AfxOwnedFace::AfxOwnedFace;
         HRESULT GetTypeInfoCount(UINT* count) override {
             if (count == nullptr) return E_POINTER;
             *count = 0;
@@ -113,7 +98,7 @@ struct COleControlSite::Faces {
     // The control's events: an object of its own, answering IDispatch and the control's source IID.
     class EventSink final : public Face<IDispatch> {
     public:
-        using Face::Face;
+        using AfxOwnedFace::AfxOwnedFace;
         HRESULT QueryInterface(REFIID riid, void** ppv) override {
             if (ppv == nullptr) return E_POINTER;
             *ppv = nullptr;
@@ -140,16 +125,7 @@ struct COleControlSite::Faces {
     explicit Faces(COleControlSite* owner) : client(owner), inPlace(owner), ambient(owner), events(owner) {}
 
     HRESULT query(REFIID riid, void** ppv) {
-        if (ppv == nullptr) return E_POINTER;
-        *ppv = nullptr;
-        if (riid == IID_IUnknown || riid == IID_IOleClientSite) {
-            *ppv = static_cast<IOleClientSite*>(&client);
-        } else if (riid == IID_IOleInPlaceSite || riid == IID_IOleWindow) {
-            *ppv = static_cast<IOleInPlaceSite*>(&inPlace);
-        } else if (riid == IID_IDispatch) {
-            *ppv = static_cast<IDispatch*>(&ambient);
-        }
-        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
+        return afxole::querySite(riid, ppv, &client, &inPlace, IID_IDispatch, static_cast<IDispatch*>(&ambient));
     }
 
     ClientSite client;
@@ -166,6 +142,8 @@ COleControlSite::COleControlSite(CWnd* pWndCtrl, CWnd* pWndContainer, UINT nID)
       m_faces(std::make_unique<Faces>(this)) {}
 
 COleControlSite::~COleControlSite() { destroyControl(); }
+
+HRESULT COleControlSite::queryFace(REFIID riid, void** ppv) { return m_faces->query(riid, ppv); }
 
 HRESULT COleControlSite::CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                        CFile* pPersist) {

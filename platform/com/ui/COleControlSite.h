@@ -37,6 +37,9 @@ public:
 
 private:
     struct Faces;
+    template <class, class>
+    friend class AfxOwnedFace;
+    HRESULT queryFace(REFIID riid, void** ppv);
     void connectEvents();
     void destroyControl();
 

@@ -133,6 +133,12 @@ void storeResult(VARIANT& result, VARTYPE vtRet, void* pvRet) {
     throw e;
 }
 
+// Ends the variable arguments however the call ends (the calls throw their failures).
+struct ArgumentList {
+    va_list args;
+    ~ArgumentList() { va_end(args); }
+};
+
 IDispatch* hostedDispatch(const CWnd* wnd) {
     const auto* site = dynamic_cast<const COleControlSite*>(wnd->m_pCtrlSite.get());
     IDispatch* dispatch = site != nullptr ? site->GetDispatch() : nullptr;
@@ -174,28 +180,16 @@ void AfxInvokeHelperV(IDispatch* dispatch, DISPID dwDispID, WORD wFlags, VARTYPE
 
 void AfxInvokeHelper(IDispatch* dispatch, DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
                      const BYTE* pbParamInfo, ...) {
-    va_list list;
-    va_start(list, pbParamInfo);
-    try {
-        AfxInvokeHelperV(dispatch, dwDispID, wFlags, vtRet, pvRet, pbParamInfo, list);
-    } catch (...) {
-        va_end(list);
-        throw;
-    }
-    va_end(list);
+    ArgumentList list;
+    va_start(list.args, pbParamInfo);
+    AfxInvokeHelperV(dispatch, dwDispID, wFlags, vtRet, pvRet, pbParamInfo, list.args);
 }
 
 void CWnd::InvokeHelper(LONG dwDispID, WORD wFlags, WORD vtRet, void* pvRet, const BYTE* pbParamInfo, ...) {
     IDispatch* dispatch = hostedDispatch(this);
-    va_list list;
-    va_start(list, pbParamInfo);
-    try {
-        AfxInvokeHelperV(dispatch, dwDispID, wFlags, vtRet, pvRet, pbParamInfo, list);
-    } catch (...) {
-        va_end(list);
-        throw;
-    }
-    va_end(list);
+    ArgumentList list;
+    va_start(list.args, pbParamInfo);
+    AfxInvokeHelperV(dispatch, dwDispID, wFlags, vtRet, pvRet, pbParamInfo, list.args);
 }
 
 void CWnd::GetProperty(LONG dwDispID, WORD vtProp, void* pvProp) const {
@@ -205,14 +199,8 @@ void CWnd::GetProperty(LONG dwDispID, WORD vtProp, void* pvProp) const {
 void CWnd::SetProperty(LONG dwDispID, WORD vtProp, ...) {
     IDispatch* dispatch = hostedDispatch(this);
     const BYTE paramInfo[2] = {static_cast<BYTE>(vtProp), 0};
-    va_list list;
-    va_start(list, vtProp);
-    try {
-        AfxInvokeHelperV(dispatch, dwDispID, vtProp == VT_DISPATCH ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT,
-                         VT_EMPTY, nullptr, paramInfo, list);
-    } catch (...) {
-        va_end(list);
-        throw;
-    }
-    va_end(list);
+    ArgumentList list;
+    va_start(list.args, vtProp);
+    AfxInvokeHelperV(dispatch, dwDispID, vtProp == VT_DISPATCH ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT,
+                     VT_EMPTY, nullptr, paramInfo, list.args);
 }

@@ -4,6 +4,20 @@
 
 namespace afxole {
 
+HRESULT querySite(REFIID riid, void** ppv, IOleClientSite* client, IOleInPlaceSite* inPlace, REFIID extraIid,
+                  IUnknown* extra) {
+    if (ppv == nullptr) return E_POINTER;
+    *ppv = nullptr;
+    if (riid == IID_IUnknown || riid == IID_IOleClientSite) {
+        *ppv = client;
+    } else if (riid == IID_IOleInPlaceSite || riid == IID_IOleWindow) {
+        *ppv = inPlace;
+    } else if (riid == extraIid) {
+        *ppv = extra;
+    }
+    return *ppv != nullptr ? S_OK : E_NOINTERFACE;
+}
+
 IID defaultSourceIid(IUnknown* object) {
     com::ComPtr<IProvideClassInfo> provide;
     if (object == nullptr || FAILED(object->QueryInterface(IID_IProvideClassInfo, provide.putVoid()))) return IID_NULL;

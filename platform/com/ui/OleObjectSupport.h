@@ -9,6 +9,11 @@
 
 namespace afxole {
 
+// QueryInterface of a container's site: its client site (also its IUnknown), its in-place site, and one
+// interface more (extraIid, answered with extra).
+HRESULT querySite(REFIID riid, void** ppv, IOleClientSite* client, IOleInPlaceSite* inPlace, REFIID extraIid,
+                  IUnknown* extra);
+
 // The object's default source interface (implementation flags default and source, not restricted);
 // IID_NULL when it has no class information or fires nothing.
 IID defaultSourceIid(IUnknown* object);
