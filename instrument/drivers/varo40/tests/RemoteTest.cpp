@@ -6,6 +6,7 @@
 
 #include "CCheckCommunicationDlg.h"
 #include "Varo40Fixture.h"
+#include "instrumentkit/Fault.h"
 #include "mfc/AfxUiThread.h"
 #include "ui/ScriptedOperator.h"
 
@@ -135,6 +136,22 @@ TEST_F(RemoteTest, PollingKeepsTheErrorDisplayTheApplicationChose) {
         EXPECT_EQ(notifications(), 0u);
         EXPECT_TRUE(messageBoxTexts().empty());
     }
+}
+
+TEST_F(RemoteTest, AKeyThatCannotBeDisarmedAfterAResultIsReportedWithErrorsHidden) {
+    {
+        auto lock = sim().lockModel();
+        sim().model().measuringSeconds = 0.05;
+    }
+    strategy().setErrorVisible(false);
+    ASSERT_EQ(strategy().remoteMeasure(), 0);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        sim().kit().injectFault(instrumentkit::Fault::errorReply("ER11", "MSWE,0"));
+    ASSERT_TRUE(sim().pressMeasureKey());
+    ASSERT_TRUE(MessageProbe::pumpUntil([&] { return !messageBoxTexts().empty(); }, 10s));
+    EXPECT_EQ(messageBoxTexts(), std::vector<CString>{"Failed to receive data"});
+    EXPECT_EQ(notifications(), 0u);
+    EXPECT_EQ(strategy().quitRemoteMeasure(true), 0);
 }
 
 TEST_F(RemoteTest, LockRemoteWhileAResultWaitsDropsIt) {
