@@ -36,7 +36,7 @@ struct COleControlSite::Faces {
         using AfxOwnedFace::AfxOwnedFace;
         HRESULT GetWindow(HWND* hwnd) override {
             if (hwnd == nullptr) return E_POINTER;
-            *hwnd = m_owner->m_pWndContainer->GetSafeHwnd();
+            *hwnd = m_owner->m_hWndParent;
             return S_OK;
         }
         HRESULT CanInPlaceActivate() override { return S_OK; }
@@ -51,7 +51,7 @@ struct COleControlSite::Faces {
         HRESULT OnInPlaceDeactivate() override {
             // The control's window is gone (its parent went, or the control was closed).
             m_owner->m_hWnd = nullptr;
-            m_owner->m_pWndCtrl->m_hWnd = nullptr;
+            if (m_owner->m_pWndCtrl != nullptr) m_owner->m_pWndCtrl->m_hWnd = nullptr;
             return S_OK;
         }
         HRESULT OnPosRectChange(LPCRECT rect) override {
@@ -81,7 +81,8 @@ struct COleControlSite::Faces {
             if (result == nullptr) return E_POINTER;
             VariantInit(result);
             // Colours are system colour references, which the control translates.
-            const bool dialog = m_owner->m_pWndContainer->IsKindOf(RUNTIME_CLASS(CDialog));
+            const CWnd* container = m_owner->container();
+            const bool dialog = container != nullptr && container->IsKindOf(RUNTIME_CLASS(CDialog));
             switch (id) {
             case DISPID_AMBIENT_BACKCOLOR:
                 *result = com::makeVariantI4(static_cast<LONG>(0x80000000u | (dialog ? COLOR_BTNFACE : COLOR_WINDOW)));
@@ -118,7 +119,7 @@ struct COleControlSite::Faces {
         HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
         HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*, UINT*) override {
             AFX_MANAGE_STATE(m_owner->m_containerState);
-            return AfxDispatchControlEvent(m_owner->m_pWndContainer, m_owner->m_nID, id, params);
+            return AfxDispatchControlEvent(m_owner->container(), m_owner->m_nID, id, params);
         }
     };
 
@@ -134,9 +135,10 @@ struct COleControlSite::Faces {
     EventSink events;
 };
 
-COleControlSite::COleControlSite(CWnd* pWndCtrl, CWnd* pWndContainer, UINT nID)
+COleControlSite::COleControlSite(CWnd* pWndCtrl, CWnd* pWndContainer, UINT nID, HWND hWndParent)
     : m_pWndCtrl(pWndCtrl),
       m_pWndContainer(pWndContainer),
+      m_hWndParent(hWndParent),
       m_nID(nID),
       m_containerState(AfxModuleState::current()),
       m_faces(std::make_unique<Faces>(this)) {}
@@ -145,9 +147,14 @@ COleControlSite::~COleControlSite() { destroyControl(); }
 
 HRESULT COleControlSite::queryFace(REFIID riid, void** ppv) { return m_faces->query(riid, ppv); }
 
+CWnd* COleControlSite::container() const {
+    if (m_pWndContainer != nullptr) return m_pWndContainer;
+    return CWnd::FromHandlePermanent(::GetParent(m_hWndParent));
+}
+
 HRESULT COleControlSite::CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                        CFile* pPersist) {
-    if (m_pWndContainer == nullptr || m_pWndContainer->GetSafeHwnd() == nullptr) return E_INVALIDARG;
+    if (m_hWndParent == nullptr) return E_INVALIDARG;
     std::vector<BYTE> saved;
     if (pPersist != nullptr) {
         const ULONGLONG length = pPersist->GetLength() - pPersist->GetPosition();
@@ -161,7 +168,7 @@ HRESULT COleControlSite::CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, D
     if (SUCCEEDED(hr)) hr = m_pOleObject->SetClientSite(&m_faces->client);
     if (SUCCEEDED(hr)) hr = pPersist != nullptr ? afxole::loadFromBytes(m_pObject.get(), saved) : afxole::initNew(m_pObject.get());
     if (SUCCEEDED(hr)) {
-        hr = m_pOleObject->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &m_faces->client, 0, m_pWndContainer->m_hWnd, &rect);
+        hr = m_pOleObject->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &m_faces->client, 0, m_hWndParent, &rect);
     }
     com::ComPtr<IOleInPlaceObject> inPlace;
     if (SUCCEEDED(hr)) hr = m_pObject->QueryInterface(IID_IOleInPlaceObject, inPlace.putVoid());
@@ -205,8 +212,8 @@ void COleControlSite::destroyControl() {
 
 BOOL CWnd::CreateControl(const GUID& clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                          UINT nID, CFile* pPersist, BOOL, char16_t*) {
-    if (m_hWnd != nullptr || m_pCtrlSite) return FALSE;
-    auto site = std::make_unique<COleControlSite>(this, pParentWnd, nID);
+    if (m_hWnd != nullptr || m_pCtrlSite || pParentWnd == nullptr) return FALSE;
+    auto site = std::make_unique<COleControlSite>(this, pParentWnd, nID, pParentWnd->m_hWnd);
     if (FAILED(site->CreateControl(clsid, lpszWindowName, dwStyle, rect, pPersist))) return FALSE;
     m_hWnd = site->GetWindow();
     m_pCtrlSite = std::move(site);
@@ -224,5 +231,6 @@ BOOL CWnd::CreateControl(LPCTSTR pszClass, LPCTSTR lpszWindowName, DWORD dwStyle
 
 IUnknown* CWnd::GetControlUnknown() {
     auto* site = dynamic_cast<COleControlSite*>(m_pCtrlSite.get());
+    if (site == nullptr) site = COleControlSite::FromHostWindow(m_hWnd);
     return site != nullptr ? site->GetControlUnknown() : nullptr;
 }

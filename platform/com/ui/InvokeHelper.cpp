@@ -141,6 +141,7 @@ struct ArgumentList {
 
 IDispatch* hostedDispatch(const CWnd* wnd) {
     const auto* site = dynamic_cast<const COleControlSite*>(wnd->m_pCtrlSite.get());
+    if (site == nullptr) site = COleControlSite::FromHostWindow(wnd->m_hWnd);
     IDispatch* dispatch = site != nullptr ? site->GetDispatch() : nullptr;
     if (dispatch == nullptr) AfxThrowOleException(CO_E_OBJNOTCONNECTED);
     return dispatch;

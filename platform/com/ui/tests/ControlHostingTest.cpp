@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "TestControl.h"
+#include "com/ui/COleControlSite.h"
 #include "com/ui/COleDispatchException.h"
 #include "com/ui/EventSinkMap.h"
 #include "gdi/Pictures.h"
+#include "mfc/CDataExchange.h"
 #include "mfc/CDialog.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/MouseKeys.h"
@@ -119,6 +121,68 @@ TEST_F(ControlHosting, DialogReceivesTheFiredEventAndDrivesTheControlBackByDispi
     // The dialog's window took the control's window with it.
     EXPECT_EQ(dialog.m_viewer.m_hWnd, nullptr);
     EXPECT_NE(dialog.m_viewer.GetControlUnknown(), nullptr);
+}
+
+constexpr UINT kGraphDialog = 701;
+constexpr UINT kGraphId = 4036;
+
+// A dialog whose description names the control by class id; it binds it with DDX_Control.
+class CGraphDlg : public CDialog {
+public:
+    CGraphDlg() : CDialog(kGraphDialog) {}
+
+    CWnd m_graph;
+    std::vector<std::pair<float, float>> m_positions;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kGraphId, m_graph); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_graph.SetProperty(DISPID_BACKCOLOR, VT_I4, RGB(0, 255, 255));
+        return TRUE;
+    }
+    void OnChangeMesPos(float x, float y) { m_positions.emplace_back(x, y); }
+
+    DECLARE_EVENTSINK_MAP()
+};
+
+BEGIN_EVENTSINK_MAP(CGraphDlg, CDialog)
+    ON_EVENT(CGraphDlg, kGraphId, kEventChangeMesPos, OnChangeMesPos, VTS_R4 VTS_R4)
+END_EVENTSINK_MAP()
+
+TEST_F(ControlHosting, ADialogDescriptionNamesTheControlByClassId) {
+    ASSERT_TRUE(AfxEnableControlContainer());
+    QImage picture;
+    RECT host{};
+    m_operator.onDialog(kGraphDialog)
+        .call("double-click the graph in its middle",
+              [&](HWND dialog) {
+                  const HWND hostWindow = GetDlgItem(dialog, kGraphId);
+                  GetWindowRect(hostWindow, &host);
+                  ScreenToClient(dialog, reinterpret_cast<POINT*>(&host.left));
+                  ScreenToClient(dialog, reinterpret_cast<POINT*>(&host.right));
+                  const HWND control = GetWindow(hostWindow, GW_CHILD);
+                  SendMessage(control, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                              MAKELPARAM((host.right - host.left) / 2, (host.bottom - host.top) / 2));
+                  return control != nullptr;
+              })
+        .call("look at the dialog", [&](HWND dialog) {
+            picture = gdi::renderWindow(dialog);
+            return !picture.isNull();
+        })
+        .click(IDOK);
+    CGraphDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_TRUE(m_operator.problems().empty());
+    ASSERT_EQ(dialog.m_positions.size(), 1u);
+    EXPECT_NEAR(dialog.m_positions[0].first, 0.5f, 0.01f);
+    EXPECT_NEAR(dialog.m_positions[0].second, 0.5f, 0.02f);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(pixel(picture, host.left + 2, host.top + 2), RGB(0, 255, 255));
+    EXPECT_EQ(pixel(picture, host.right - 2, host.bottom - 2), RGB(0, 255, 255));
+    EXPECT_NE(pixel(picture, host.right + 2, host.bottom + 2), RGB(0, 255, 255));
 }
 
 // A plain top-level window hosting the control, for calls outside a dialog.
