@@ -28,14 +28,20 @@ const CParEntry& CDbParBase::Entry() {
     return m_directEntry;
 }
 
-void CDbParBase::WriteValue(CParValue value, long rangeMode) {
+void CDbParBase::Modify(const std::function<void(IBTDatabaseTransaction*, const std::string&)>& change) {
     if (m_transaction != nullptr) {
-        m_transaction->Write(m_path, std::move(value), rangeMode);
+        change(m_transaction, m_path);
         return;
     }
     CDbTaWrite write(m_navigation->GetDatabase()->WriteControl());
-    write->Write(m_path, std::move(value), rangeMode);
+    change(write, m_path);
     write.Finish();
+}
+
+void CDbParBase::WriteValue(CParValue value, long rangeMode) {
+    Modify([&](IBTDatabaseTransaction* transaction, const std::string& path) {
+        transaction->Write(path, std::move(value), rangeMode);
+    });
 }
 
 CParState CDbParBase::State() {

@@ -3,6 +3,7 @@
 // on a navigation (each read and each write is then a transaction of its own) or, inside a rule, on a
 // reference-map entry and the rule's transaction.
 
+#include <functional>
 #include <string>
 
 #include "generator/CBtString.h"
@@ -33,6 +34,8 @@ protected:
     // The value as this object's transaction sees it (a navigation's: the last commit).
     const CParEntry& Entry();
     void WriteValue(CParValue value, long rangeMode = 0);
+    // Runs a change on this object's transaction (a navigation's: on a write transaction of its own).
+    void Modify(const std::function<void(IBTDatabaseTransaction*, const std::string&)>& change);
     // Throws WrongValueState when no conversion between the units is known.
     double ConvertValue(double value, const std::string& fromUnit, const std::string& toUnit);
 

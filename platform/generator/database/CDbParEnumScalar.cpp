@@ -31,3 +31,15 @@ bool CDbParEnumScalar::Validity(long value) {
     const CParEntry& entry = Entry();
     return value >= 0 && static_cast<size_t>(value) < entry.validity.size() && entry.validity[static_cast<size_t>(value)];
 }
+
+void CDbParEnumScalar::SetValidity(long value, bool valid) {
+    std::vector<bool> validity = Entry().validity;
+    if (value < 0 || static_cast<size_t>(value) >= validity.size()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
+    validity[static_cast<size_t>(value)] = valid;
+    Modify([&](IBTDatabaseTransaction* transaction, const std::string& path) { transaction->SetValidity(path, validity); });
+}
+
+void CDbParEnumScalar::SetValidityAll(bool valid) {
+    std::vector<bool> validity(Description().enumValues.size(), valid);
+    Modify([&](IBTDatabaseTransaction* transaction, const std::string& path) { transaction->SetValidity(path, validity); });
+}

@@ -16,4 +16,7 @@ public:
     void SetVal(const CBtString& text);
     CBtString ValString();
     bool Validity(long value);
+    // An index outside the enumeration is InvalidObjectIndex.
+    void SetValidity(long value, bool valid);
+    void SetValidityAll(bool valid);
 };

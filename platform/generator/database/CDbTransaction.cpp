@@ -86,6 +86,19 @@ bool CDbTransaction::ConvertUnit(const std::string& path, double& value, const s
     return database->ConvertUnit(this, value, fromUnit, toUnit);
 }
 
+void CDbTransaction::SetValidity(const std::string& path, std::vector<bool> validity) {
+    auto [database, ownPath] = m_database->Resolve(path);
+    if (database != m_database) return Other(database)->SetValidity(ownPath, std::move(validity));
+    if (!m_writable || m_finished) ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
+    const CParDescription& par = database->Describe(ownPath);
+    if (par.type != EParType::Enum || validity.size() != par.enumValues.size()) {
+        ThrowDbAccessResult(WrongValueState, Fatal, ownPath);
+    }
+    CParEntry entry = ReadOwn(ownPath);
+    entry.validity = std::move(validity);
+    Store(ownPath, std::move(entry));
+}
+
 HRESULT CDbTransaction::Finish(bool sync) {
     if (m_finished) return E_UNEXPECTED;
     HRESULT result = S_OK;

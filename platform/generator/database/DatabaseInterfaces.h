@@ -24,6 +24,8 @@ struct IBTDatabaseTransaction : IUnknown {
     // Checks and stores; rangeMode 2 refuses values outside the limits, any other clamps them.
     virtual void Write(const std::string& path, CParValue value, long rangeMode) = 0;
     virtual void SetEnable(const std::string& path, long enable) = 0;
+    // Which values of an enumeration may be chosen.
+    virtual void SetValidity(const std::string& path, std::vector<bool> validity) = 0;
     virtual bool IsWritable() const = 0;
     // Converts with the conversions of the database that holds path; false when none is known.
     virtual bool ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,

@@ -126,6 +126,24 @@ TEST_F(TransactionTest, RefusedWriteThrowsReasonAndLevelAndLeavesTheValue) {
     EXPECT_TRUE(m_sink->m_notifications.empty());
 }
 
+TEST_F(TransactionTest, InvalidatedEnumerationValueIsRefused) {
+    CDbTaWrite write(m_control);
+    CDbParEnumScalar mode(write, CBtString("Setup:Mode"), 0);
+    mode.SetValidity(2, false);
+    EXPECT_FALSE(mode.Validity(2));
+    std::unique_ptr<CDbAccessResult> refusal;
+    try {
+        mode.SetVal(CBtString("Auto"));
+    } catch (CDbAccessResult* result) {
+        refusal.reset(result);
+    }
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueOutOfRange);
+    mode.SetValidityAll(true);
+    mode.SetVal(CBtString("Auto"));
+    EXPECT_EQ(mode.Val(), 2);
+}
+
 TEST_F(TransactionTest, OutOfRangeValuesAreClampedInTheDefaultMode) {
     CDbTaWrite write(m_control);
     CDbParNumScalar<double> frequency(write, CBtString("Setup:Frequency"), 0);
