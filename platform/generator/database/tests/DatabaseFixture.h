@@ -21,7 +21,8 @@ inline const char* const kGeneratorDescription = R"({
     {"path": "Setup:Locked", "type": "double", "initial": 3, "enable": 6},
     {"path": "Setup:Name", "type": "string", "initial": "first",
      "specials": [{"id": 1, "text": "none", "state": 2}]},
-    {"path": "Setup:Files", "type": "stringArray", "initial": ["a.avs", "b.avs"]}
+    {"path": "Setup:Files", "type": "stringArray", "initial": ["a.avs", "b.avs"]},
+    {"path": "Setup:Bytes", "type": "int8Array", "initial": [1, -2, 3]}
   ],
   "aliases": [
     {"group": "DBRemoteGroup:", "target": ""},

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "CDbParEnumScalar.h"
+#include "CDbParNumArray.h"
 #include "CDbParNumScalar.h"
 #include "CDbParStringScalar.h"
 #include "DatabaseFixture.h"
@@ -142,6 +143,43 @@ TEST_F(TransactionTest, InvalidatedEnumerationValueIsRefused) {
     mode.SetValidityAll(true);
     mode.SetVal(CBtString("Auto"));
     EXPECT_EQ(mode.Val(), 2);
+}
+
+TEST_F(TransactionTest, ArraysAreReadAndWrittenBySliceWithinTheirBounds) {
+    CDbTaWrite write(m_control);
+    CDbParNumArray<char> bytes(write, CBtString("Setup:Bytes"), 0);
+    const char update[] = {9, -9};
+    bytes.SetVal(1, 2, update);
+    bytes.SetSize(4);
+    char read[4] = {};
+    bytes.Val(0, 4, read);
+    EXPECT_EQ(std::vector<int>(read, read + 4), (std::vector<int>{1, 9, -9, 0}));
+    CDbParStringArray files(write, CBtString("Setup:Files"), 0);
+    files.SetVal(1, CBtString("c.avs"));
+    EXPECT_EQ(files.GetSize(), 2);
+    EXPECT_EQ(files.ValString(1).ToUtf8(), "c.avs");
+
+    struct Case {
+        const char* what;
+        std::function<void()> access;
+    };
+    const Case cases[] = {
+        {"slice past the end", [&] { bytes.Val(3, 2, read); }},
+        {"negative first", [&] { bytes.SetVal(-1, 1, update); }},
+        {"negative size", [&] { bytes.SetSize(-1); }},
+        {"text index past the end", [&] { files.ValString(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CDbAccessResult> refusal;
+        try {
+            c.access();
+        } catch (CDbAccessResult* result) {
+            refusal.reset(result);
+        }
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), InvalidObjectIndex);
+    }
 }
 
 TEST_F(TransactionTest, OutOfRangeValuesAreClampedInTheDefaultMode) {
