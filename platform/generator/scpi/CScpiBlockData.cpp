@@ -20,6 +20,12 @@ HRESULT CScpiBlockData::QueryInterface(REFIID riid, void** ppv) {
     return BtAnswerQueryInterface(riid, ppv, {{IID_IBTScpiBlockData, static_cast<IBTScpiBlockData*>(this)}});
 }
 
+ULONG CScpiBlockData::Release() {
+    const ULONG left = --m_refs;
+    if (left == 0) delete this;
+    return left;
+}
+
 HRESULT CScpiBlockData::GetBlockData(const BYTE** ppData, ULONG* puLength) {
     if (ppData == nullptr || puLength == nullptr) return E_POINTER;
     *ppData = m_bytes.data();

@@ -5,7 +5,8 @@
 // Matching: a mnemonic is the node's short form (its capitals, digits and '_') or its long form, in any
 // letter case and nothing in between; optional nodes ("[NAME]") may be left out anywhere, and a header that
 // ends at a node without the form it needs continues into the node's optional child. A node that takes a
-// numeric suffix takes digits after its name.
+// numeric suffix takes digits after its name. A numeric parameter also takes UP, DOWN, MINimum, MAXimum and
+// DEFault (ids 4 to 8) when its descriptor's mnemonic group does not hold them.
 
 #include <cstddef>
 #include <cstdint>

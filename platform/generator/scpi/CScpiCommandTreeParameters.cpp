@@ -20,6 +20,25 @@ void setText(BT_SCPI_PARAMETER& parameter, std::string_view text) {
     parameter.udwAsciiBufLen = static_cast<ULONG>(length);
 }
 
+// What a number also takes in place of a value, whatever its descriptor's group: UP, DOWN, MINimum,
+// MAXimum and DEFault with their ids of the mnemonic list; 0 for another word.
+ULONG numericMnemonicId(std::string_view typed) {
+    struct Word {
+        std::string_view shortForm;
+        std::string_view longForm;
+        ULONG id;
+    };
+    constexpr Word kWords[] = {
+        {"UP", "UP", 4}, {"DOWN", "DOWN", 5}, {"MIN", "MINIMUM", 6}, {"MAX", "MAXIMUM", 7}, {"DEF", "DEFAULT", 8},
+    };
+    std::string upper(typed);
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (const Word& word : kWords) {
+        if (upper == word.shortForm || upper == word.longForm) return word.id;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int CScpiCommandTree::findWord(int first, int count, std::string_view typed) const {
@@ -81,11 +100,15 @@ int CScpiCommandTree::buildParameter(const ScpiDataElement& element, int descrip
     case ScpiDataKind::Character: {
         if ((types & kScpiTypeCharacter) == 0) return scpi_error::kDataTypeError;
         const int group = raw.f3;
-        if (group == 0) return scpi_error::kInvalidCharacterData;
-        const int word = findWord(group, m_records[static_cast<std::size_t>(group)].raw.f1, element.text);
-        if (word < 0) return scpi_error::kInvalidCharacterData;
+        const int word = group != 0 ? findWord(group, m_records[static_cast<std::size_t>(group)].raw.f1, element.text) : -1;
+        ULONG id = 0;
+        if (word >= 0)
+            id = static_cast<ULONG>(m_records[static_cast<std::size_t>(word)].raw.f0);
+        else if ((types & kScpiTypeNumeric) != 0)
+            id = numericMnemonicId(element.text);
+        if (word < 0 && id == 0) return scpi_error::kInvalidCharacterData;
         parameter.eParamType = eBT_SCPI_PARAMTYPE_CHAR;
-        parameter.udwSubServiceID = static_cast<ULONG>(m_records[static_cast<std::size_t>(word)].raw.f0);
+        parameter.udwSubServiceID = id;
         setText(parameter, element.text);
         return 0;
     }

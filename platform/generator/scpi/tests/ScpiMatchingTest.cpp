@@ -31,7 +31,7 @@ TEST_F(ScpiMatchingTest, MessagesReachTheHandlerWithIdQueryFlagSuffixesAndParame
         LONG suffix;  // the first suffix slot
         std::vector<P> parameters;
     };
-    // Unit ids: HZ 10, KHZ 11, GHZ 13, S 19, MS 20; mnemonic ids: MAXimum 7, FAST 60, ON 21, GBB 50, HDD 51.
+    // Unit ids: HZ 10, KHZ 11, GHZ 13, S 19, MS 20; mnemonic ids: MAXimum 7, DEFault 8, FAST 60, ON 21, GBB 50, HDD 51.
     const Case cases[] = {
         {"SOUR:FREQ 10", 0, false, 0, {number("10", 10, true)}},
         {"source:frequency 1.5e3 khz", 0, false, 0, {number("1.5e3", 11, false)}},
@@ -51,6 +51,7 @@ TEST_F(ScpiMatchingTest, MessagesReachTheHandlerWithIdQueryFlagSuffixesAndParame
         {"MEAS:STAT:INFO?", 62, true, 0, {}},
         {"SOUR:OUTP ON", 3, false, 0, {mnemonic(21, "ON")}},        // flags 52, the node itself
         {"SOUR:OUTP 1", 3, false, 0, {number("1", 0, true)}},
+        {"SOUR:OUTP? DEF", 3, true, 0, {mnemonic(8, "DEF")}},     // a number takes DEFault outside its group
         {"SOUR:OUTP?", 66, true, 0, {}},
         {"SOUR:OUTP:DEL 5 MS", 4, false, 0, {number("5", 20, false)}},
         {"SOUR:OUTP:DEL 5", 4, false, 0, {number("5", 19, true)}},  // the default unit S
@@ -120,6 +121,8 @@ TEST_F(ScpiMatchingTest, FaultyMessagesGiveTheirErrorAndReachNoHandler) {
         {"SOUR:CH 10 HZ", -131},              // a descriptor without units
         {"SOUR:FREQ 10 VERYLONGSUFFIX", -134},
         {"SOUR:MODE MEDIUM", -141},
+        {"SOUR:MODE MAX", -141},                // a mnemonic-only descriptor takes its group alone
+        {"SOUR:OUTP MAXI", -141},
         {"SOUR:LAB 'open", -151},
         {"DIAG:EEPR GBB,1,#3ab", -161},         // fewer length digits than announced
         {"DIAG:EEPR GBB,1,#x", -161},
