@@ -14,11 +14,17 @@
 #include "ShellStrings.h"
 #include "MainWindowDisplay.h"
 #include "mfc/AfxMessageBox.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(CLumetraDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CLumetraDoc, CDocument)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(DocumentCommands::kInputTarget, OnUpdateFileSave)
     ON_COMMAND(DocumentCommands::kExportGridText, OnExportGridText)
     ON_UPDATE_COMMAND_UI(DocumentCommands::kExportGridText, OnUpdateExportGridText)
 END_MESSAGE_MAP()

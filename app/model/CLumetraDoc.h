@@ -3,11 +3,13 @@
 // sample, the environment settings, the observer and illuminant selection, the item lists and the
 // drawing objects of the two layout sheets. At most 20 documents are open at once.
 //
-// Sources: CLumetraDoc.cpp (life cycle, page size, toolbar, grid export), CLumetraDocLists.cpp (the
-// operations that reach the lists, the settings and the bank), CLumetraDocTransfer.cpp (drag and drop
-// between documents), CLumetraDocSheets.cpp (drawing objects), CLumetraDocConditions.cpp (observer,
-// illuminants, measurement type, captions), CLumetraDocConditionsBlock.cpp (the conditions block of the
-// file), CLumetraDocItems.cpp (item lists, names and choices).
+// Sources: CLumetraDoc.cpp (life cycle, page size, toolbar, grid export), CLumetraDocFile.cpp (the file),
+// CLumetraDocOpen.cpp (opening documents and packages), CLumetraDocSave.cpp (saving),
+// CLumetraDocLists.cpp (the operations that reach the lists, the settings and the bank),
+// CLumetraDocTransfer.cpp (drag and drop between documents), CLumetraDocSheets.cpp (drawing objects),
+// CLumetraDocConditions.cpp (observer, illuminants, measurement type, captions),
+// CLumetraDocConditionsBlock.cpp (the conditions block of the file), CLumetraDocItems.cpp (item lists,
+// names and choices).
 
 #include <memory>
 #include <vector>
@@ -23,6 +25,8 @@
 #include "win32/Geometry.h"
 
 class CArchive;
+class CBaseData;
+class CException;
 class CCmdUI;
 class CChildFrame;
 class CDrawObj;
@@ -52,6 +56,20 @@ public:
     // The document's own flag: a change inside an embedded control does not make the document modified.
     BOOL IsModified() override;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
+
+    // ---- the document file ----
+    // The whole file: the application's header, conditions, bank, multi-point count, settings, lists, the
+    // objects of both layout sheets and the embedded items.
+    void Serialize(CArchive& ar) override;
+    // Documents and packages (".lmx", unpacked beside the package first).
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    // A path ending in ".lmx" writes a package of the document and its pictures.
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    // A failed save shows one message and leaves the path, the modified flag and the old file as they were.
+    BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
+    void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
+    // The file the last open actually read, when it was not the one asked for (the document of a package).
+    const CString& GetLoadedFilePath() const { return m_loadedFilePath; }
 
     // ---- name counters ----
     void InitNameCounters();
@@ -156,6 +174,10 @@ public:
     static CTreeListDlg* GetActiveTreeList();
 
 protected:
+    // File Save: refused (message 11014) for a file of another kind; a package goes on as its document.
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
     // Command 10020: the visible grid of the active child frame's list panel is saved as text.
     void OnExportGridText();
     void OnUpdateExportGridText(CCmdUI* pCmdUI);
@@ -176,6 +198,17 @@ private:
     void RefreshSheetCaptions();
     // The calculator, the instrument control, the caption and the status lines take the selections.
     void ApplyConditions();
+    void StoreFile(CArchive& ar);
+    void LoadFile(CArchive& ar);
+    // After a file was read: the tree's root text and current list, the name counters, the views, the
+    // toolbar, the status colour and the page.
+    void ShowLoadedDocument(const CString& rootText);
+    BOOL OpenPackage(LPCTSTR lpszPathName);
+    BOOL SavePackage(LPCTSTR lpszPathName);
+    // Every record of the all-samples list, then of the all-targets list.
+    std::vector<CBaseData*> AllRecords();
+    // After File Save and Save As: a package goes on under its document's name.
+    void TakeDocumentName();
 
     CString m_conditionCaption;
     DrawObjList m_sheetObjects[2];

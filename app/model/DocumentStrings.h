@@ -5,7 +5,9 @@
 
 namespace DocumentStrings {
 
+constexpr UINT kOtherFileKind = 11014;       // File Save of a file that is no document
 constexpr UINT kTooManyDocuments = 11071;
+constexpr UINT kReplaceUnpacked = 11076;     // "%1": the document a package unpacks to exists
 constexpr UINT kTargetNameTaken = 11103;
 constexpr UINT kSampleNameTaken = 11104;
 constexpr UINT kDropOnMultiPoint = 11182;
@@ -25,6 +27,7 @@ namespace DocumentCommands {
 
 constexpr UINT kExportGridText = 10020;
 constexpr UINT kDeleteData = 10101;
+constexpr UINT kInputTarget = 10405;
 constexpr UINT kGroupCommand = 10501;
 
 }  // namespace DocumentCommands

@@ -5,6 +5,7 @@
 // record of a pending copy or move of list entries.
 
 #include "DataTransferInfo.h"
+#include "DibBuffer.h"
 #include "mfc/AfxSync.h"
 #include "mfc/CString.h"
 #include "mfc/CWinApp.h"
@@ -25,6 +26,11 @@ public:
 
     explicit CLumetraApp(LPCTSTR appName = "Lumetra");
     ~CLumetraApp() override;
+
+    // The header of document and template files: the product version text, the list panel's record of
+    // the document's frame, the format marker and the preview picture. Loading keeps the file's version
+    // and format; a marker other than 55 66 77 88 or 11 22 33 44 ends the load with a user exception.
+    void Serialize(CArchive& ar) override;
 
     // Empties the transfer record: no source or destination, no entries.
     void ClearDataTransfer();
@@ -60,6 +66,8 @@ public:
     CMeasurementAttributeDlg* m_pAttributeDlg = nullptr;
     CMultiMeasurementDlg* m_pMultiDlg = nullptr;
     CSelectObserverIlluminant* m_pObserverIlluminantDlg = nullptr;
+    // The preview picture of the last capture or the last file read.
+    DibBuffer m_dib;
 
 private:
     CCriticalSection m_saveLock;

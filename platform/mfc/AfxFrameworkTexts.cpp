@@ -14,6 +14,7 @@ constexpr FrameworkText kTexts[] = {
     {AFX_IDS_SAVEFILE, "Save As"},
     {AFX_IDS_OPENFILE, "Open"},
     {AFX_IDS_ALLFILTER, "All Files (*.*)"},
+    {AFX_IDS_SAVEFILECOPY, "Save Copy As"},
     {AFX_IDP_ASK_TO_SAVE, "Save the changes to %1?"},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "The document %1 could not be opened."},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "The document %1 could not be saved."},

@@ -134,6 +134,14 @@ BOOL DeleteFile(LPCSTR fileName) {
     return ::unlink(nativePath(fileName).c_str()) == 0 || fail(errno) ? TRUE : FALSE;
 }
 
+BOOL CreateDirectory(LPCSTR pathName, LPSECURITY_ATTRIBUTES) {
+    if (pathName == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return ::mkdir(nativePath(pathName).c_str(), 0777) == 0 || fail(errno) ? TRUE : FALSE;
+}
+
 UINT GetTempFileName(LPCSTR pathName, LPCSTR prefixString, UINT unique, LPSTR tempFileName) {
     if (pathName == nullptr || tempFileName == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -2,6 +2,7 @@
 // Whole-file operations. Paths may be written the Windows way; backslashes become slashes at the moment
 // of use. Failures answer FALSE (or 0) with the reason in GetLastError.
 
+#include "win32/SecurityAttributes.h"
 #include "win32/WinTypes.h"
 
 struct stat;
@@ -24,6 +25,9 @@ DWORD GetFileAttributes(LPCSTR fileName);
 // even when another process creates it at the same moment.
 BOOL MoveFile(LPCSTR existingName, LPCSTR newName);
 BOOL DeleteFile(LPCSTR fileName);
+// Makes one folder (its parent must exist); fails with ERROR_ALREADY_EXISTS when the name is taken. The
+// security attributes are not used.
+BOOL CreateDirectory(LPCSTR pathName, LPSECURITY_ATTRIBUTES securityAttributes);
 
 // With unique 0: creates an empty file named prefix (its first three characters) + four hex digits +
 // ".TMP" in the folder, one that did not exist before, and answers its number; the name (at most

@@ -26,9 +26,11 @@ constexpr UINT kDocumentTemplate = 10000;
 // Accepts modal dialogs as the batch operator does.
 class AnswerOperator : public ui::DefaultOperator {
 public:
+    // A box whose text was formatted is known by its help id.
     int messageBox(const AfxMessageBoxRequest& request) override {
-        shown.push_back(request.textId);
-        const auto it = answers.find(request.textId);
+        const UINT id = request.textId != 0 ? request.textId : request.helpId;
+        shown.push_back(id);
+        const auto it = answers.find(id);
         return it != answers.end() ? it->second : AfxDefaultMessageBoxAnswer(request.type);
     }
     bool fileDialog(const AfxFileDialogRequest&, CString& path) override {

@@ -54,6 +54,16 @@ TEST(FileOperations, DeleteFile) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
+TEST(FileOperations, CreateDirectoryMakesOneFolder) {
+    testing_support::TempHome home("win32-files");
+    EXPECT_TRUE(CreateDirectory((home / "pictures").c_str(), nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(home / "pictures"));
+    EXPECT_FALSE(CreateDirectory((home / "pictures").c_str(), nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_FALSE(CreateDirectory((home / "missing" / "deeper").c_str(), nullptr)) << "one level only";
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
 TEST(FileOperations, TempFilesAreNewAndDistinct) {
     testing_support::TempHome home("win32-files");
     std::set<std::string> names;

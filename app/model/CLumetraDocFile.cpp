@@ -1,0 +1,92 @@
+// The document file: after the application's header the conditions, the bank, the multi-point count, the
+// environment settings, the lists with every record, the objects of the two layout sheets and the
+// embedded items.
+
+#include "CDrawObj.h"
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CalculateColorControl.h"
+#include "Devolux.h"
+#include "MainWindowDisplay.h"
+#include "mfc/CArchive.h"
+#include "mfc/CArchiveException.h"
+
+namespace {
+
+// Marks that a multi-point count follows; older files have two other values in its place.
+constexpr int kMultiPointFollows = 1;
+
+}  // namespace
+
+void CLumetraDoc::Serialize(CArchive& ar) {
+    CLumetraApp* app = GetLumetraApp();
+    // The header belongs to the application; a file without it could not be read again.
+    if (app == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
+    app->Serialize(ar);
+    if (ar.IsStoring()) {
+        StoreFile(ar);
+    } else {
+        LoadFile(ar);
+    }
+}
+
+void CLumetraDoc::StoreFile(CArchive& ar) {
+    WriteConditions(ar);
+    m_bank.Serialize(ar, false);
+    ar << kMultiPointFollows << m_multiPoint << 0;
+    m_settings.Serialize(ar, m_pCalculator.get());
+    m_listManager.Serialize(ar, &m_settings, -1);
+    m_sheetObjects[0].Serialize(ar);
+    m_sheetObjects[1].Serialize(ar);
+    // The embedded items: none yet.
+    ar << 0;
+}
+
+void CLumetraDoc::LoadFile(CArchive& ar) {
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    Devolux* control = InstrumentControl();
+    ReadConditions(ar, false);
+    m_bank.Serialize(ar, false);
+    const int type = m_bank.GetMeasurementType();
+    SetMeasurementType(type);
+    if (control != nullptr) control->setMeasurementType(static_cast<enumBANK>(type));
+    ApplyConditions();
+
+    int flag = 0;
+    int reserved = 0;
+    ar >> flag;
+    if (flag == kMultiPointFollows) {
+        ar >> m_multiPoint;
+    } else {
+        m_multiPoint = 1;
+    }
+    ar >> reserved;
+    if (display != nullptr) display->ShowStatusAverage(m_multiPoint);
+
+    m_settings.Serialize(ar, m_pCalculator.get());
+    m_settings.RebuildOptionalOutlines(GetObserver());
+    if (display != nullptr) {
+        int averageTimes = m_settings.GetAverageTimes();
+        display->ShowStatusCountItem(control, 0, m_settings.IsAverageMeasure(), averageTimes,
+                                     ProfileInt("OptionBeepCheck", -1) == 1);
+        display->ShowStatusInterval(control, m_settings.IsIntervalMeasure(), m_settings.GetIntervalTimes(),
+                                    m_settings.GetIntervalHour(), m_settings.GetIntervalMinute(),
+                                    m_settings.GetIntervalSecond());
+    }
+    std::vector<ItemMap> items = m_settings.GetItemList();
+    for (ItemMap& item : items) item.name = GetColumnCaption(item.id);
+    m_settings.SetItemList(items);
+    RebuildItemCatalogue();
+
+    int bank = 0;
+    GetBank(bank);
+    m_listManager.Serialize(ar, &m_settings, bank != 0 ? bank : -1);
+    for (DrawObjList& sheet : m_sheetObjects) {
+        sheet.Serialize(ar);
+        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
+    }
+    int embedded = 0;
+    ar >> embedded;
+    // Embedded items are not read yet: a file that holds any cannot be opened whole.
+    if (embedded != 0) AfxThrowArchiveException(CArchiveException::badSchema);
+}

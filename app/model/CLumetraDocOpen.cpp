@@ -1,0 +1,120 @@
+// Opening a document file, or a package: the package is unpacked beside itself first, its records are
+// pointed to the unpacked pictures and its document is saved again.
+
+#include "CBaseData.h"
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CTreeListDlg.h"
+#include "DocumentPackage.h"
+#include "DocumentStrings.h"
+#include "ItemComposite.h"
+#include "MainWindowDisplay.h"
+#include "PathParts.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/AfxFrameworkTexts.h"
+#include "mfc/CException.h"
+#include "mfc/CFile.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/FileOperations.h"
+
+namespace {
+
+void ClearToolBarFlag() {
+    if (CLumetraApp* app = GetLumetraApp()) app->m_bCloseHidesToolBar = false;
+}
+
+}  // namespace
+
+std::vector<CBaseData*> CLumetraDoc::AllRecords() {
+    std::vector<CBaseData*> records;
+    for (CListManager::EntryList* list : {m_listManager.GetAllSampleList(), m_listManager.GetAllTargetList()}) {
+        if (list == nullptr) continue;
+        for (ItemComposite* entry : *list) {
+            const std::vector<CBaseData*> own = CListManager::RecordsOf(*entry);
+            records.insert(records.end(), own.begin(), own.end());
+        }
+    }
+    return records;
+}
+
+BOOL CLumetraDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    UpdatePageSize();
+    if (CLumetraApp* app = GetLumetraApp(); app != nullptr && ++app->m_nOpenDocuments > kMaxOpenDocuments) {
+        ClearToolBarFlag();
+        AfxMessageBox(DocumentStrings::kTooManyDocuments, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    const CString path(lpszPathName);
+    if (path_parts::ExtensionOf(path) == "lmx") return OpenPackage(lpszPathName);
+    if (!CDocument::OnOpenDocument(lpszPathName)) {
+        ClearToolBarFlag();
+        SetModifiedFlag(FALSE);
+        return FALSE;
+    }
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->AttachDocument(this);
+    ShowLoadedDocument(path_parts::FileNameOf(path));
+    return TRUE;
+}
+
+void CLumetraDoc::ShowLoadedDocument(const CString& rootText) {
+    CString key;
+    int index = 0;
+    m_listManager.GetCurrentListKey(key, index);
+    if (CTreeListDlg* tree = GetActiveTreeList()) {
+        tree->SetRootItemText(rootText);
+        if (!tree->SelectGroup(key)) tree->ReloadGrid();
+    }
+    InitNameCounters();
+    UpdateAllViews(nullptr);
+    ApplyEditModeToolBar();
+    if (MainWindowDisplay* display = GetMainWindowDisplay()) {
+        COLORREF color = m_settings.GetStatusWindowColor();
+        display->SetStatusWindowColor(color);
+    }
+    UpdatePageSize();
+}
+
+BOOL CLumetraDoc::OpenPackage(LPCTSTR lpszPathName) {
+    const CString package(lpszPathName);
+    const CString folder = path_parts::FolderOf(package);
+    const char separator = path_parts::SeparatorOf(package);
+    const CString fileName = path_parts::FileNameOf(package);
+    const CString base = fileName.Left(std::max(0, fileName.GetLength() - 4));
+    const CString target = path_parts::Join(folder, separator, base + ".lmd");
+    const CString pictures = path_parts::Join(folder, separator, base);
+
+    if (::GetFileAttributes(target) != INVALID_FILE_ATTRIBUTES) {
+        CString question;
+        AfxFormatString1(question, DocumentStrings::kReplaceUnpacked, base + ".lmd");
+        if (AfxMessageBox(question, MB_OKCANCEL | MB_ICONQUESTION, DocumentStrings::kReplaceUnpacked) != IDOK) return FALSE;
+    }
+    try {
+        CFile file(package, CFile::modeRead | CFile::shareDenyWrite);
+        if (!DocumentPackage::Read(file, pictures, separator, target)) return FALSE;
+    } catch (CException* e) {
+        ClearToolBarFlag();
+        ReportSaveLoadException(lpszPathName, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        e->Delete();
+        return FALSE;
+    }
+
+    const CString remembered = m_strPathName;
+    m_strPathName = target;
+    m_loadedFilePath = target;
+    if (!CDocument::OnOpenDocument(target)) {
+        ClearToolBarFlag();
+        SetModifiedFlag(FALSE);
+        return FALSE;
+    }
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->AttachDocument(this);
+    for (CBaseData* record : AllRecords()) {
+        if (record->GetPicturePath().IsEmpty()) continue;
+        const CString name = DocumentPackage::PictureFileName(record->GetPicturePath());
+        if (!name.IsEmpty()) record->SetPicturePath(path_parts::Join(pictures, separator, name));
+    }
+    // The unpacked document keeps the pictures' new places.
+    DoSave(target, TRUE);
+    m_strPathName = remembered;
+    ShowLoadedDocument(fileName);
+    return TRUE;
+}

@@ -1,0 +1,161 @@
+// Saving: File Save and Save As under the application's save lock, the save dialog, and the package of a
+// document with its pictures. Every file is written beside its name and then takes it, so a failed save
+// leaves the old file whole.
+
+#include <algorithm>
+#include <optional>
+
+#include "CChildFrame.h"
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CTreeListDlg.h"
+#include "DocumentPackage.h"
+#include "DocumentStrings.h"
+#include "PackagePictures.h"
+#include "PathParts.h"
+#include "ReplacingFile.h"
+#include "mfc/AfxFrameworkTexts.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/AfxRes.h"
+#include "mfc/AfxSync.h"
+#include "mfc/CCmdUI.h"
+#include "mfc/CDocTemplate.h"
+#include "mfc/CException.h"
+#include "mfc/CFile.h"
+#include "mfc/CFileDialog.h"
+#include "mfc/CWaitCursor.h"
+#include "win32/FileOperations.h"
+
+namespace {
+
+// The one message of a failed save.
+constexpr const char* kSaveError = "Error";
+
+// Locks the application's save lock, when there is an application, for a scope.
+class SaveLock {
+public:
+    SaveLock() {
+        if (CLumetraApp* app = GetLumetraApp()) m_lock.emplace(&app->GetSaveLock(), TRUE);
+    }
+
+private:
+    std::optional<CSingleLock> m_lock;
+};
+
+}  // namespace
+
+void CLumetraDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) {
+    if (!bSaving) {
+        CDocument::ReportSaveLoadException(lpszPathName, e, bSaving, nIDPDefault);
+        return;
+    }
+    if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CUserException))) return;
+    AfxMessageBox(kSaveError, MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CLumetraDoc::OnSaveDocument(LPCTSTR lpszPathName) {
+    const BOOL saved = path_parts::ExtensionOf(lpszPathName) == "lmx" ? SavePackage(lpszPathName)
+                                                                       : CDocument::OnSaveDocument(lpszPathName);
+    if (!saved) return FALSE;
+    if (CChildFrame* frame = CChildFrame::GetActive()) frame->OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
+BOOL CLumetraDoc::SavePackage(LPCTSTR lpszPathName) {
+    const CString package(lpszPathName);
+    const BOOL wasModified = IsModified();
+    CString document;
+    try {
+        document = MakeTemporaryFileBeside(package, "lmd");
+    } catch (CException* e) {
+        ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        e->Delete();
+        return FALSE;
+    }
+    const CString fileName = path_parts::FileNameOf(package);
+    PackagePictures pictures(AllRecords(), fileName.Left(std::max(0, fileName.GetLength() - 4)));
+    const CString remembered = m_strPathName;
+    m_strPathName = document;
+    pictures.PointRecordsToStoredNames();
+    BOOL saved = CDocument::OnSaveDocument(document);
+    pictures.RestoreRecords();
+    m_strPathName = remembered;
+    if (saved) {
+        try {
+            WriteReplacing(package, [&](CFile& out) { DocumentPackage::Write(out, pictures.GetFiles(), document); });
+        } catch (CException* e) {
+            ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+            e->Delete();
+            SetModifiedFlag(wasModified);
+            saved = FALSE;
+        }
+    }
+    ::DeleteFile(document);
+    return saved;
+}
+
+BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
+    // The preview the file carries.
+    if (CLumetraApp* app = GetLumetraApp()) app->m_dib.CaptureThumbnail(CChildFrame::GetActive());
+    CString name = lpszPathName != nullptr ? lpszPathName : "";
+    if (name.IsEmpty()) {
+        name = m_strPathName;
+        if (name.IsEmpty() && bReplace) {
+            name = m_strTitle;
+            const int cut = name.FindOneOf(":/\\");
+            if (cut >= 0) name = name.Left(cut);
+            CString extensions;
+            if (m_pDocTemplate != nullptr && m_pDocTemplate->GetDocString(extensions, CDocTemplate::filterExt) &&
+                !extensions.IsEmpty()) {
+                const int end = extensions.Find(';');
+                name += end < 0 ? extensions : extensions.Left(end);
+            }
+        }
+        CWinApp* app = AfxGetApp();
+        if (app == nullptr || !app->DoPromptFileName(name, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
+                                                     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate)) {
+            return FALSE;
+        }
+    }
+    try {
+        CWaitCursor wait;
+        if (!OnSaveDocument(name)) return FALSE;
+    } catch (CException* e) {
+        AfxMessageBox(kSaveError, MB_OK | MB_ICONEXCLAMATION);
+        e->Delete();
+        return FALSE;
+    }
+    if (bReplace) SetPathName(name);
+    return TRUE;
+}
+
+void CLumetraDoc::OnFileSave() {
+    const CString& path = m_strPathName;
+    // A document read from a file of another kind is saved with Save As.
+    if (path.Right(4).Find('.') >= 0 && path.Find(".lmd") < 0 && path.Find(".LMD") < 0 && path.Find(".lmx") < 0 &&
+        path.Find(".LMX") < 0) {
+        AfxMessageBox(DocumentStrings::kOtherFileKind, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const SaveLock lock;
+    const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
+    const bool ask = path.IsEmpty() || (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0);
+    if (DoSave(ask ? nullptr : path.GetString())) TakeDocumentName();
+}
+
+void CLumetraDoc::OnFileSaveAs() {
+    const SaveLock lock;
+    if (DoSave(nullptr, TRUE)) TakeDocumentName();
+}
+
+void CLumetraDoc::TakeDocumentName() {
+    CString path = m_strPathName;
+    const CString extension = path.Right(4);
+    if (extension == ".lmx" || extension == ".LMX") {
+        path = path.Left(path.GetLength() - 4) + (extension == ".lmx" ? ".lmd" : ".LMD");
+        SetPathName(path);
+    }
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->SetRootItemText(path_parts::FileNameOf(path));
+}
+
+void CLumetraDoc::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

@@ -1,0 +1,304 @@
+// The document file: the header's golden bytes and preview, the format markers, the older multi-point
+// layout, the version texts, a document read back whole, damaged files, and saves that fail.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CBaseData.h"
+#include "DocumentTestSupport.h"
+#include "ListManagerTestSupport.h"
+#include "mfc/AfxRes.h"
+
+namespace {
+
+using document_test::DocumentTest;
+using model_test::Bytes;
+using model_test::hex;
+using model_test::operator+;
+
+// Version string, list panel record, marker, bitmap file header, information header, 150 rows of 452
+// bytes (150 pixels of 3 bytes, padded to 4).
+constexpr std::size_t kVersionBytes = 1 + 9;
+constexpr std::size_t kPanelBytes = 28;
+constexpr std::size_t kMarkerAt = kVersionBytes + kPanelBytes;
+constexpr std::size_t kPreviewAt = kMarkerAt + 4;
+constexpr std::size_t kPreviewBytes = 14 + 40 + 150 * 452;
+constexpr std::size_t kHeaderBytes = kPreviewAt + kPreviewBytes;
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+// What a program prints.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+class FileTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        app->m_strProductVersion = "1.50.0004";
+    }
+    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
+    CLumetraDoc* Open(const CString& path) { return dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path)); }
+    // A document of type 2 with two targets, samples in two lists and in none.
+    CLumetraDoc* FilledDocument() {
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(2);
+        CListManager& lists = doc->GetListManager();
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kTarget, "T1");
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kTarget, "T2");
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, "free");
+        for (const char* list : {"Series A", "Series B"}) {
+            lists.CreateList(list);
+            lists.SetCurrentList(list, 2);
+            list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, (std::string(list) + " 1").c_str());
+        }
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, "Series B 2");
+        doc->SetMultiPoint(1);
+        return doc;
+    }
+    // The offset of the multi-point block: after the header, the conditions and the 13-byte bank block.
+    std::size_t MultiPointAt(CLumetraDoc* doc) {
+        const Bytes conditions = model_test::stored([doc](CArchive& ar) { doc->WriteConditions(ar); });
+        return kHeaderBytes + conditions.size() + 13;
+    }
+};
+
+TEST_F(FileTest, SavedFileStartsWithVersionPanelMarkerAndPreview) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    const CString path = PathOf("golden.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), path);
+
+    const Bytes bytes = ReadBytes(path.GetString());
+    ASSERT_GT(bytes.size(), kHeaderBytes);
+    const Bytes version = hex("09") + Bytes{'1', '.', '5', '0', '.', '0', '0', '0', '4'};
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + kVersionBytes), version);
+    // The panel is shown (1) and docked at the top (0).
+    EXPECT_EQ(Bytes(bytes.begin() + kVersionBytes, bytes.begin() + kVersionBytes + 4), hex("0100 0000"));
+    EXPECT_EQ(Bytes(bytes.begin() + kMarkerAt, bytes.begin() + kPreviewAt), hex("55667788"));
+    EXPECT_EQ(Bytes(bytes.begin() + kPreviewAt, bytes.begin() + kPreviewAt + 14),
+              hex("424D"          // "BM"
+                  "0E090100"      // 14 + 40 + 150 x 452 = 67854 bytes
+                  "0000 0000"     // reserved
+                  "36000000"));   // the pixels follow the two headers: 54
+
+    // The preview is a bitmap file of its own.
+    const std::filesystem::path preview = std::filesystem::path(std::getenv("LUMETRA_TEST_BUILD_DIR")) / "document-preview.bmp";
+    WriteBytes(preview, Bytes(bytes.begin() + kPreviewAt, bytes.begin() + kHeaderBytes));
+    EXPECT_NE(Output("identify '" + preview.string() + "'").find(" 150x150 "), std::string::npos);
+}
+
+TEST_F(FileTest, OlderMarkerLoadsAnyOtherDoesNot) {
+    CLumetraDoc* doc = NewDocument();
+    const CString path = PathOf("marker.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const Bytes saved = ReadBytes(path.GetString());
+    struct Case {
+        const char* marker;
+        bool opens;
+        int format;
+    };
+    const Case cases[] = {{"55667788", true, 2}, {"11223344", true, 1}, {"55667789", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        Bytes bytes = saved;
+        const Bytes marker = hex(c.marker);
+        std::copy(marker.begin(), marker.end(), bytes.begin() + kMarkerAt);
+        const CString copy = PathOf(std::string("m") + c.marker + ".lmd");
+        WriteBytes(copy.GetString(), bytes);
+        person.shown.clear();
+        app->m_nFileFormat = 0;
+        CLumetraDoc* opened = Open(copy);
+        EXPECT_EQ(opened != nullptr, c.opens);
+        EXPECT_EQ(app->m_nFileFormat, c.format);
+        EXPECT_TRUE(person.shown.empty()) << "a wrong marker ends the load without a message";
+    }
+}
+
+TEST_F(FileTest, OlderLayoutWithoutMultiPointCountLoadsWithOnePoint) {
+    CLumetraDoc* doc = FilledDocument();
+    doc->SetMultiPoint(4);
+    const CString path = PathOf("points.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const std::size_t at = MultiPointAt(doc);
+    doc->OnCloseDocument();
+    CLumetraDoc* same = Open(path);
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->GetMultiPoint(), 4);
+
+    Bytes bytes = ReadBytes(path.GetString());
+    ASSERT_EQ(Bytes(bytes.begin() + at, bytes.begin() + at + 12), hex("01000000 04000000 00000000"));
+    // Older files have two values there, the first of them not 1.
+    const Bytes older = hex("00000000 00000000");
+    bytes.erase(bytes.begin() + at, bytes.begin() + at + 12);
+    bytes.insert(bytes.begin() + at, older.begin(), older.end());
+    const CString olderPath = PathOf("older.lmd");
+    WriteBytes(olderPath.GetString(), bytes);
+    CLumetraDoc* opened = Open(olderPath);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetMultiPoint(), 1);
+    EXPECT_EQ(list_test::Names(opened->GetAllTargetList()), (std::vector<std::string>{"T1", "T2"}));
+}
+
+TEST_F(FileTest, VersionTextsOfTheHeader) {
+    struct Case {
+        const char* text;
+        int version;
+    };
+    const Case cases[] = {
+        {"1.50.0004", 1500004},
+        {"ver.1.10.0000", 1100000},  // what the converter writes
+        {"ver 1.20", 120},
+        {"", 0},
+        {"release", 0},
+        {"99999999999", 0},  // beyond the range of a version
+    };
+    DibBuffer picture;
+    picture.CaptureThumbnail(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Bytes header = model_test::stored([&](CArchive& ar) {
+            ar << CString(c.text);
+            CChildFrame::SerializeNoTreeListLayout(ar);
+            ar.Write("\x55\x66\x77\x88", 4);
+            ar.Flush();
+            picture.Write(ar.GetFile());
+        });
+        app->m_nFileVersion = -1;
+        model_test::load(header, [this](CArchive& ar) { app->Serialize(ar); });
+        EXPECT_EQ(app->m_nFileVersion, c.version);
+    }
+}
+
+TEST_F(FileTest, DocumentReadsBackEqual) {
+    CLumetraDoc* doc = FilledDocument();
+    doc->GetSerializeData().SetAverageMeasure(true);
+    doc->GetSerializeData().SetAverageTimes(5);
+    doc->GetListManager().SetCurrentList("Series B", 3);
+    const CString path = PathOf("whole.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const std::vector<std::string> names = list_test::ListNames(doc->GetListManager());
+    const int observer = doc->GetObserver();
+    const std::size_t items = doc->GetItemList().size();
+    doc->OnCloseDocument();
+
+    CLumetraDoc* opened = Open(path);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsModified());
+    EXPECT_EQ(list_test::ListNames(opened->GetListManager()), names);
+    EXPECT_EQ(list_test::Names(opened->GetAllTargetList()), (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_EQ(list_test::Names(opened->GetAllSampleList()),
+              (std::vector<std::string>{"free", "Series A 1", "Series B 1", "Series B 2"}));
+    CString key;
+    int index = 0;
+    opened->GetCurrentListKey(key, index);
+    EXPECT_EQ(key, "Series B");
+    EXPECT_EQ(opened->GetMeasurementType(), 2);
+    EXPECT_EQ(opened->GetObserver(), observer);
+    ASSERT_EQ(opened->GetIlluminantSelection().GetItems().size(), 3u) << "a file always has three slots";
+    EXPECT_EQ(opened->GetItemList().size(), items);
+    EXPECT_EQ(opened->GetNextSampleNumber(), 5);
+    EXPECT_EQ(opened->GetNextTargetNumber(), 3);
+    ASSERT_TRUE(main->GetStatusLog().countItem.has_value());
+    EXPECT_TRUE(main->GetStatusLog().countItem->on);
+    EXPECT_EQ(main->GetStatusLog().countItem->count, 5);
+
+    // Saved again, the document gives the same bytes.
+    const CString again = PathOf("again.lmd");
+    ASSERT_TRUE(opened->DoSave(again, TRUE));
+    EXPECT_EQ(ReadBytes(again.GetString()), ReadBytes(path.GetString()));
+}
+
+TEST_F(FileTest, DamagedPreviewSizeFailsTheOpen) {
+    CLumetraDoc* doc = NewDocument();
+    const CString path = PathOf("preview.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const Bytes saved = ReadBytes(path.GetString());
+    struct Case {
+        const char* what;
+        const char* size;
+    };
+    const Case cases[] = {{"beyond the file", "FFFFFF7F"}, {"smaller than its headers", "20000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = saved;
+        const Bytes size = hex(c.size);
+        std::copy(size.begin(), size.end(), bytes.begin() + kPreviewAt + 2);
+        const CString damaged = PathOf("damaged.lmd");
+        WriteBytes(damaged.GetString(), bytes);
+        person.shown.clear();
+        EXPECT_EQ(Open(damaged), nullptr);
+        EXPECT_EQ(person.shown.size(), 1u) << "the framework's message of a file it cannot open";
+    }
+}
+
+TEST_F(FileTest, FailedSaveLeavesPathFlagAndOldFile) {
+    CLumetraDoc* doc = FilledDocument();
+    const CString path = PathOf("kept.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const Bytes old = ReadBytes(path.GetString());
+    doc->SetModifiedFlag(TRUE);
+
+    std::filesystem::create_directory(Home() / "locked");
+    std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::vector<std::string> targets = {"missing/run.lmd", "missing/run.lmx"};
+    // Permissions bind every user but the superuser.
+    if (::access((Home() / "locked").c_str(), W_OK) != 0) {
+        targets.push_back("locked/run.lmd");
+        targets.push_back("locked/run.lmx");
+    }
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        person.shown.clear();
+        EXPECT_FALSE(doc->DoSave(PathOf(target), TRUE));
+        EXPECT_EQ(person.shown.size(), 1u);
+        EXPECT_EQ(doc->GetPathName(), path);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_FALSE(std::filesystem::exists(Home() / target));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Home() / "locked")) << "no temporary file is left";
+    EXPECT_EQ(ReadBytes(path.GetString()), old);
+    std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_all);
+}
+
+TEST_F(FileTest, FileSaveOfAnotherKindOfFileAsksForSaveAs) {
+    CLumetraDoc* doc = NewDocument();
+    doc->SetPathName(PathOf("earlier.okb"));
+    doc->SetModifiedFlag(TRUE);
+    doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(person.shown, std::vector<UINT>{11014});
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(std::filesystem::exists(Home() / "earlier.okb"));
+
+    // Save As a package: the document goes on under the package's document name.
+    person.filePath = PathOf("renamed.lmx");
+    doc->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(Home() / "renamed.lmx"));
+    EXPECT_EQ(doc->GetPathName(), PathOf("renamed.lmd"));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+}  // namespace

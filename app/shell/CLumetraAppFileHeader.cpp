@@ -1,0 +1,73 @@
+// The header of document and template files, written and read by the application object.
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "CChildFrame.h"
+#include "CLumetraApp.h"
+#include "mfc/CArchive.h"
+#include "mfc/CArchiveException.h"
+#include "mfc/CException.h"
+
+namespace {
+
+constexpr BYTE kMarker[4] = {0x55, 0x66, 0x77, 0x88};
+constexpr BYTE kOlderMarker[4] = {0x11, 0x22, 0x33, 0x44};
+
+void RemoveAll(std::string& text, const std::string& part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+}
+
+// "1.50.0004" -> 1500004, "ver.1.10.0000" -> 1100000: the leading digits once every ".", "ver" and " "
+// is gone; 0 without digits or beyond the range of the version.
+int FileVersionOf(const CString& text) {
+    std::string digits = text.GetString();
+    RemoveAll(digits, ".");
+    RemoveAll(digits, "ver");
+    RemoveAll(digits, " ");
+    int version = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
+    return error == std::errc() ? version : 0;
+}
+
+}  // namespace
+
+void CLumetraApp::Serialize(CArchive& ar) {
+    CChildFrame* frame = CChildFrame::FrameOf(ar.m_pDocument);
+    if (ar.IsStoring()) {
+        ar << m_strProductVersion;
+        if (frame != nullptr) {
+            frame->SerializeTreeListLayout(ar);
+        } else {
+            CChildFrame::SerializeNoTreeListLayout(ar);
+        }
+        ar.Flush();
+        ar.Write(kMarker, sizeof kMarker);
+        ar.Flush();
+        // Every file carries a picture: its readers expect one.
+        if (!m_dib.HasImage()) m_dib.CaptureThumbnail(frame);
+        m_dib.Write(ar.GetFile());
+        return;
+    }
+    CString version;
+    ar >> version;
+    m_nFileVersion = FileVersionOf(version);
+    if (frame != nullptr) {
+        frame->SerializeTreeListLayout(ar);
+    } else {
+        CChildFrame::SerializeNoTreeListLayout(ar);
+    }
+    BYTE marker[sizeof kMarker];
+    if (ar.Read(marker, sizeof marker) < sizeof marker) AfxThrowArchiveException(CArchiveException::endOfFile);
+    if (std::equal(marker, marker + sizeof marker, kMarker)) {
+        m_nFileFormat = 2;
+    } else if (std::equal(marker, marker + sizeof marker, kOlderMarker)) {
+        m_nFileFormat = 1;
+    } else {
+        AfxThrowUserException();
+    }
+    ar.Flush();
+    // A picture that is no bitmap is passed over; the document's data follow the 14 bytes taken.
+    m_dib.Read(ar.GetFile());
+}
