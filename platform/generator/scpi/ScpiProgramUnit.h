@@ -3,6 +3,7 @@
 // elements. Every view points into the message, which outlives the unit.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 

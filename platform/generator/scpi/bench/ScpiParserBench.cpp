@@ -5,30 +5,17 @@
 
 #include <string_view>
 
-#include "ScpiTestComponent.h"
-#include "ScpiTestTree.h"
-#include "generator/BtLogSink.h"
-#include "generator/CBtRootObject.h"
-#include "generator/scpi/ScpiServiceInstall.h"
+#include "ScpiTestInstrument.h"
 
 namespace {
 
 class Instrument {
 public:
     Instrument() {
-        BtErrorLog().UseMemory();
-        BtTraceLog().UseMemory();
-        m_root.Attach(CBtRootObject::Create());
-        BtInstallScpiParserManagement(static_cast<IBTInterfaceRegistration*>(m_root), &m_service);
-        m_component.Attach(scpitest::ScpiTestComponent::Create());
-        m_component->Activate(m_service, scpitest::TestTreeBytes());
-        m_service->CreateClientContext(&m_context);
+        m_instrument.Start();
+        m_instrument.m_service->CreateClientContext(&m_context);
         const CBtString identification("Brantel,PAVEX,0,02.00.00.00");
-        m_service->SetIdentification(identification);
-    }
-    ~Instrument() {
-        m_context.Release();
-        m_component->Deactivate();
+        m_instrument.m_service->SetIdentification(identification);
     }
 
     // Sends the message and reads its response; the bytes read.
@@ -38,12 +25,10 @@ public:
         m_context->ReadResponse(sizeof m_response, m_response, &read);
         return read;
     }
-    CScpiParserManagement& service() { return *m_service; }
+    CScpiParserManagement& service() { return *m_instrument.m_service; }
 
 private:
-    CSmartPtr<CBtRootObject> m_root;
-    CSmartPtr<CScpiParserManagement> m_service;
-    CSmartPtr<scpitest::ScpiTestComponent> m_component;
+    scpitest::ScpiTestInstrument m_instrument;
     CSmartPtr<IBTScpiClientContext> m_context;
     BYTE m_response[4096];
 };

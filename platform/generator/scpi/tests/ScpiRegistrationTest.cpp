@@ -4,6 +4,7 @@
 #include "ScpiServiceFixture.h"
 #include "com/ClassRegistry.h"
 #include "generator/InterfaceRegistry.h"
+#include "generator/scpi/ScpiServiceInstall.h"
 
 namespace scpitest {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
-// A root with the SCPI parser management service, the test component activated with the test tree, and
-// one client context; messages go in as bytes and responses come out as text.
+// The test instrument with one client context; messages go in as bytes and responses come out as text.
 
 #include <gtest/gtest.h>
 
@@ -8,36 +7,22 @@
 #include <string_view>
 #include <vector>
 
-#include "ScpiTestComponent.h"
+#include "ScpiTestInstrument.h"
 #include "ScpiTestTree.h"
 #include "TempHome.h"
 #include "generator/BtLogSink.h"
-#include "generator/CBtRootObject.h"
-#include "generator/scpi/ScpiServiceInstall.h"
 
 namespace scpitest {
 
 class ScpiServiceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        BtErrorLog().UseMemory();
-        BtTraceLog().UseMemory();
-        m_root.Attach(CBtRootObject::Create());
-        ASSERT_EQ(BtInstallScpiParserManagement(static_cast<IBTInterfaceRegistration*>(m_root), &m_service), S_OK);
-        m_component.Attach(ScpiTestComponent::Create());
-        ASSERT_TRUE(m_component);
-        ASSERT_EQ(m_component->Activate(m_service, TestTreeBytes()), S_OK);
+        ASSERT_EQ(m_instrument.Start(), S_OK);
         ASSERT_EQ(m_service->CreateClientContext(&m_context), S_OK);
     }
     void TearDown() override {
         m_context.Release();
-        if (m_component) {
-            EXPECT_EQ(m_component->Deactivate(), S_OK);
-        }
-        m_component.Release();
-        BtRemoveScpiParserManagement(static_cast<IBTInterfaceRegistration*>(m_root));
-        m_service.Release();
-        m_root.Release();
+        EXPECT_EQ(m_instrument.Stop(), S_OK);
         BtErrorLog().UseFile();
         BtTraceLog().UseFile();
     }
@@ -57,9 +42,10 @@ protected:
     }
 
     testing_support::TempHome m_home{"pavex-scpi-test"};
-    CSmartPtr<CBtRootObject> m_root;
-    CSmartPtr<CScpiParserManagement> m_service;
-    CSmartPtr<ScpiTestComponent> m_component;
+    ScpiTestInstrument m_instrument;
+    CSmartPtr<CBtRootObject>& m_root = m_instrument.m_root;
+    CSmartPtr<CScpiParserManagement>& m_service = m_instrument.m_service;
+    CSmartPtr<ScpiTestComponent>& m_component = m_instrument.m_component;
     CSmartPtr<IBTScpiClientContext> m_context;
 };
 
