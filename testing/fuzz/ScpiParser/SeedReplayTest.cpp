@@ -3,37 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
+#include "FuzzInputs.h"
 #include "ScpiMessageFuzz.h"
 
-namespace {
-
-std::vector<std::filesystem::path> inputsUnder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-}  // namespace
-
 TEST(ScpiMessageFuzzSeeds, ReplayEveryInput) {
-    const std::filesystem::path corpus = SCPI_MESSAGE_CORPUS;
-    std::vector<std::filesystem::path> inputs = inputsUnder(corpus);
-    ASSERT_FALSE(inputs.empty()) << "no seeds in " << corpus;
-    const std::vector<std::filesystem::path> findings = inputsUnder(SCPI_MESSAGE_FINDINGS);
-    inputs.insert(inputs.end(), findings.begin(), findings.end());
-    for (const auto& input : inputs) {
+    const std::vector<std::filesystem::path> seeds = testing_support::FuzzInputs({SCPI_MESSAGE_CORPUS});
+    ASSERT_FALSE(seeds.empty()) << "no seeds in " << SCPI_MESSAGE_CORPUS;
+    for (const auto& input : testing_support::FuzzInputs({SCPI_MESSAGE_CORPUS, SCPI_MESSAGE_FINDINGS})) {
         SCOPED_TRACE(input.string());
-        std::ifstream in(input, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::vector<std::uint8_t> bytes = testing_support::FuzzInputBytes(input);
         EXPECT_EQ(fuzzScpiMessages(bytes.data(), bytes.size()), 0);
     }
 }
