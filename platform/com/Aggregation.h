@@ -31,7 +31,6 @@ public:
     IUnknown* innerUnknown() { return &m_inner; }
     // Where the interfaces' IUnknown methods go: the outer object, or the object's own IUnknown.
     IUnknown* controllingUnknown() const { return m_pControlling; }
-    bool isAggregated() const { return m_pControlling != &m_inner; }
 
 protected:
     // pOuter: the controlling object, or null for an object that stands alone. It is not counted: the

@@ -46,8 +46,6 @@ public:
     int BuildParameters(const ScpiProgramUnit& unit, const Command& command, BT_SCPI_PARAMETER* pParameters) const;
     static void ReleaseParameters(BT_SCPI_PARAMETER* pParameters, unsigned count);
 
-    std::size_t GetRecordCount() const { return m_records.size(); }
-
 private:
     struct Record {
         ScpiNodeRecord raw;

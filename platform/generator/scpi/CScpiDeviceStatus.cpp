@@ -62,11 +62,6 @@ std::string CScpiDeviceStatus::PopError() {
     return response;
 }
 
-std::size_t CScpiDeviceStatus::GetErrorCount() const {
-    std::lock_guard lock(m_lock);
-    return m_queue.size();
-}
-
 void CScpiDeviceStatus::Clear() {
     std::lock_guard lock(m_lock);
     m_queue.clear();

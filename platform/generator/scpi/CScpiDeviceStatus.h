@@ -22,7 +22,6 @@ public:
     // The oldest entry as a response ("-113,\"Undefined header;FOO\""), taken from the queue; 0,"No error"
     // when it is empty.
     std::string PopError();
-    std::size_t GetErrorCount() const;
 
     // *CLS: the queue and the event register are emptied.
     void Clear();

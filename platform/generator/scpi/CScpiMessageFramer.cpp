@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-void CScpiMessageFramer::Reset() {
-    dropPending();
-    m_bDiscarding = false;
-}
-
 void CScpiMessageFramer::resetScan() {
     m_state = State::Text;
     m_quote = 0;

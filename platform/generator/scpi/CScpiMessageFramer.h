@@ -56,9 +56,6 @@ public:
         }
     }
 
-    // Forgets a message begun and any dropping (a device clear).
-    void Reset();
-
 private:
     enum class State { Text, Quoted, Hash, LengthDigits, BlockData };
 
