@@ -1,9 +1,6 @@
 // The driver's own folder: the INI file with the white-calibration files and the switches of the user
 // corrections, and the three correction files.
 
-#include <filesystem>
-#include <system_error>
-
 #include "DriverText.h"
 #include "Varo30Ids.h"
 #include "ZeltVaro30.h"
@@ -12,8 +9,10 @@
 #include "mfc/CException.h"
 #include "mfc/CFile.h"
 #include "win32/FileOperations.h"
+#include "win32/LastError.h"
 #include "win32/Module.h"
 #include "win32/PrivateProfile.h"
+#include "win32/WinError.h"
 
 using namespace zeltvaro30;
 using driver_text::driverString;
@@ -41,9 +40,7 @@ CString ZeltVaro30::GetUserCalibrationPathND() const { return GetVaro30SystemFol
 CString ZeltVaro30::GetUserCalibrationPathLevel() const { return GetVaro30SystemFolderPath() + kLevelFile; }
 
 bool ZeltVaro30::makeSystemFolder() const {
-    std::error_code error;
-    std::filesystem::create_directory(nativePath(GetVaro30SystemFolderPath()), error);
-    return !error;
+    return CreateDirectory(GetVaro30SystemFolderPath(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 CString ZeltVaro30::GetStringFromIni(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText) {

@@ -175,6 +175,8 @@ TEST_F(Varo30Test, AfterTheDialogValidRecordsAreWrittenAndTheOthersRemoved) {
 }
 
 TEST_F(Varo30Test, TheIniMembersWriteTheirKeysAsTheyRead) {
+    // The first setting saved makes the folder.
+    ASSERT_FALSE(std::filesystem::exists(home() / "Varo30"));
     strategy().SetWhiteCalirationPathStdToIni("C:\\Lumetra\\white.wcb");
     strategy().SetWhiteCalibrationPathUserToIni("/data/user.wcb");
     strategy().SetWhiteCalibrationUserOnToIni(true);
