@@ -142,7 +142,7 @@ public:
                           const CString& comment, int kind, const std::vector<MeasData>& measurements,
                           const FormatMap& format);
     void AddEntryForRecords(CSerializeData* settings, int dataClass, int number);
-    void AddEntryToLists(int dataClass, int number, ItemComposite* entry);
+    void AddEntryToLists(int dataClass, ItemComposite* entry);
     void AddSampleToCurrentList(int number);
     // While the name is taken in the class: "~" in front, message 11170, and the person edits name and
     // comment. False when the person cancelled.
@@ -220,7 +220,13 @@ private:
     void RemoveKey(ListMap& map, const CString& key);
     // Back to the state of a new manager: no entries, records or lists.
     void Reset();
-    void LoadEntry(CSerializeData* settings, int dataClass, int number);
+    // AddSampleToCurrentList for the sample entry itself.
+    void AddSampleToCurrentList(ItemComposite* sample);
+    // The records of each number of a class, in list order; what a load looks records up in.
+    using RecordIndex = std::map<int, std::vector<CBaseData*>>;
+    RecordIndex IndexRecords(int dataClass) const;
+    void LoadEntry(CSerializeData* settings, int dataClass, int number, const RecordIndex& records,
+                   const RecordIndex& targets);
     void MessageWithMaximum(UINT id) const;
     bool ResolveName(int dataClass, CString& name, CString& comment, const std::vector<CString>& alsoTaken);
     // Appends the entries to the destination and to the list that also holds them: "TREE_ABS" for the

@@ -28,24 +28,26 @@ void CListManager::AddEntryForRecords(CSerializeData* settings, int dataClass, i
         if (m_currentTargetNo != -1) m_records.FindByNumber(CBaseData::kTarget, m_currentTargetNo, targets);
         m_items.CalculateForList(0, dataClass, targets, own);
     }
-    AddEntryToLists(dataClass, number, entry);
+    AddEntryToLists(dataClass, entry);
 }
 
-void CListManager::AddEntryToLists(int dataClass, int number, ItemComposite* entry) {
+void CListManager::AddEntryToLists(int dataClass, ItemComposite* entry) {
     if (entry == nullptr) return;
     if (dataClass == CBaseData::kTarget) {
         GetAllTargetList()->push_back(entry);
     } else if (dataClass == CBaseData::kSample) {
         GetAllSampleList()->push_back(entry);
-        AddSampleToCurrentList(number);
+        AddSampleToCurrentList(entry);
     } else {
         delete entry;
     }
 }
 
 void CListManager::AddSampleToCurrentList(int number) {
-    ItemComposite* sample = FindByNumber(*GetAllSampleList(), number);
-    if (sample == nullptr) return;
+    if (ItemComposite* sample = FindByNumber(*GetAllSampleList(), number)) AddSampleToCurrentList(sample);
+}
+
+void CListManager::AddSampleToCurrentList(ItemComposite* sample) {
     sample->SetTargetNo(m_currentTargetNo);
     sample->SetTargetName(m_currentTargetName);
     // The two all-lists hold every entry of their class already: a sample added while one of them is

@@ -3,6 +3,8 @@
 // from their target numbers and names, and the target links from the targets' link names.
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "ApplicationValues.h"
 #include "ArchiveLists.h"
@@ -60,13 +62,16 @@ void CListManager::Serialize(CArchive& ar, CSerializeData* settings, int multiPo
     int counter = 1;
     int targets = 0;
     ar >> targets;
+    // Looking each number up in the whole store would make a load take the square of its records.
+    const RecordIndex targetRecords = IndexRecords(CBaseData::kTarget);
     for (int number = 1; number <= targets && counter <= limit; ++number, ++counter) {
-        LoadEntry(settings, CBaseData::kTarget, number);
+        LoadEntry(settings, CBaseData::kTarget, number, targetRecords, targetRecords);
     }
     int samples = 0;
     ar >> samples;
+    const RecordIndex sampleRecords = IndexRecords(CBaseData::kSample);
     for (int number = 1; number <= samples && counter <= limit; ++number, ++counter) {
-        LoadEntry(settings, CBaseData::kSample, number);
+        LoadEntry(settings, CBaseData::kSample, number, sampleRecords, targetRecords);
     }
     const int pairs = ReadElementCount(ar, kMinPairBytes);
     for (int i = 0; i < pairs; ++i) {
@@ -81,25 +86,37 @@ void CListManager::Serialize(CArchive& ar, CSerializeData* settings, int multiPo
     UpdateCurrentTarget(storedKey);
 }
 
-void CListManager::LoadEntry(CSerializeData* settings, int dataClass, int number) {
+CListManager::RecordIndex CListManager::IndexRecords(int dataClass) const {
+    RecordIndex index;
+    const CBaseList& store = m_records.GetStore();
+    const std::list<CBaseData>& records = dataClass == CBaseData::kTarget ? store.GetTargets() : store.GetSamples();
+    // The store hands out its records for change through FindByNumber as well.
+    for (const CBaseData& record : records) index[record.GetNumber()].push_back(const_cast<CBaseData*>(&record));
+    return index;
+}
+
+void CListManager::LoadEntry(CSerializeData* settings, int dataClass, int number, const RecordIndex& records,
+                             const RecordIndex& targets) {
     // A count beyond the records of the file makes no empty entries.
-    ItemComposite* entry = MakeEntry(dataClass, number, settings, false);
-    if (entry == nullptr) return;
+    const auto found = records.find(number);
+    if (found == records.end()) return;
+    auto* entry = new ItemComposite(found->second, settings, false);
     const std::vector<CBaseData*> own = RecordsOf(*entry);
     if (dataClass == CBaseData::kTarget) {
         m_items.CalculateWithTargetsFull(1, own, {});
     } else {
-        m_records.GetTargetLink(number, m_currentTargetNo, m_currentTargetName);
-        CString listName;
-        m_records.GetListName(number, listName);
+        // The first record of the sample says where it belongs.
+        const CBaseData& first = *found->second.front();
+        m_currentTargetNo = first.GetTargetNo();
+        m_currentTargetName = first.GetTargetName();
+        const CString listName = first.GetListName();
         m_currentKey = listName.IsEmpty() ? CString(kNoList) : listName;
         if (m_currentTargetNo == -1) {
             m_items.CalculateSamplesFull(own);
         } else {
-            std::vector<CBaseData*> targets;
-            m_records.FindByNumber(CBaseData::kTarget, m_currentTargetNo, targets);
-            m_items.CalculateWithTargetsFull(0, targets, own);
+            const auto target = targets.find(m_currentTargetNo);
+            m_items.CalculateWithTargetsFull(0, target != targets.end() ? target->second : std::vector<CBaseData*>(), own);
         }
     }
-    AddEntryToLists(dataClass, number, entry);
+    AddEntryToLists(dataClass, entry);
 }
