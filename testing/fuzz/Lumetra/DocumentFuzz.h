@@ -1,0 +1,11 @@
+#pragma once
+// Inputs through the readers of the application's files. Only a crash or a sanitizer report is a
+// finding; both always answer 0.
+
+#include <cstddef>
+#include <cstdint>
+
+// A document file: the header with its preview, the conditions, the bank and every block after them.
+int fuzzDocumentFile(const std::uint8_t* data, std::size_t size);
+// A document package, unpacked into a folder of its own.
+int fuzzDocumentPackage(const std::uint8_t* data, std::size_t size);
