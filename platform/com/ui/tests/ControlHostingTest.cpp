@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <cstdlib>
 
 #include "TestControl.h"
 #include "com/ui/COleControlSite.h"
@@ -113,8 +113,8 @@ TEST_F(ControlHosting, DialogReceivesTheFiredEventAndDrivesTheControlBackByDispi
     EXPECT_EQ(control->m_markX, 0.25f);
     EXPECT_EQ(control->m_markY, 0.75f);
     ASSERT_FALSE(picture.isNull());
-    gdi::savePng(picture, std::string(std::getenv("LUMETRA_TEST_BUILD_DIR") ? std::getenv("LUMETRA_TEST_BUILD_DIR") : ".") +
-                              "/hosted-control.png");
+    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+    gdi::savePng(picture, std::string(folder != nullptr ? folder : ".") + "/hosted-control.png");
     EXPECT_EQ(pixel(picture, 10 + 3, 10 + 3), RGB(255, 255, 0));     // the control's back colour
     EXPECT_EQ(pixel(picture, 10 + 25, 10 + 60), RGB(0, 0, 255));     // the mark where the person clicked
     EXPECT_NE(pixel(picture, 5, 5), RGB(255, 255, 0));                // the dialog around it
