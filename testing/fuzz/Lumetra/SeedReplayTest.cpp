@@ -6,42 +6,26 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "DocumentFuzz.h"
+#include "FuzzInputs.h"
 
 namespace {
 
 using Entry = std::function<int(const std::uint8_t*, std::size_t)>;
 
-std::vector<std::filesystem::path> InputsUnder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::vector<std::uint8_t> BytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), {});
-}
-
 // Cut at every length below `everyByteBelow`, then at every `stride`-th length, and whole.
 void Replay(const std::filesystem::path& corpus, const std::filesystem::path& findings, const Entry& entry,
             std::size_t everyByteBelow, std::size_t stride) {
-    const std::vector<std::filesystem::path> seeds = InputsUnder(corpus);
+    const std::vector<std::filesystem::path> seeds = testing_support::FuzzInputs({corpus});
     ASSERT_FALSE(seeds.empty()) << "no seeds in " << corpus;
     for (const auto& seed : seeds) {
         SCOPED_TRACE(seed.string());
-        const std::vector<std::uint8_t> bytes = BytesOf(seed);
+        const std::vector<std::uint8_t> bytes = testing_support::FuzzInputBytes(seed);
         for (std::size_t length = 0; length <= bytes.size(); length += length < everyByteBelow ? 1 : stride) {
             // A copy of exactly `length` bytes, so that reading past it is caught.
             const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
@@ -49,9 +33,9 @@ void Replay(const std::filesystem::path& corpus, const std::filesystem::path& fi
         }
         EXPECT_EQ(entry(bytes.data(), bytes.size()), 0);
     }
-    for (const auto& finding : InputsUnder(findings)) {
+    for (const auto& finding : testing_support::FuzzInputs({findings})) {
         SCOPED_TRACE(finding.string());
-        const std::vector<std::uint8_t> bytes = BytesOf(finding);
+        const std::vector<std::uint8_t> bytes = testing_support::FuzzInputBytes(finding);
         EXPECT_EQ(entry(bytes.data(), bytes.size()), 0);
     }
 }
