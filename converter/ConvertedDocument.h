@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DisplaySettingsRecord.h"
-#include "SpectralDataRecord.h"
+#include "ConvertedMeasurementRecord.h"
 #include "ThumbnailBitmap.h"
 #include "mfc/CObject.h"
 #include "mfc/CString.h"

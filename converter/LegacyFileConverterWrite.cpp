@@ -7,7 +7,7 @@
 #include "DocumentPaths.h"
 #include "LegacyFileConverter.h"
 #include "RecordProperties.h"
-#include "SpectralDataRecord.h"
+#include "ConvertedMeasurementRecord.h"
 #include "mfc/CArchive.h"
 #include "mfc/CException.h"
 #include "mfc/CFile.h"

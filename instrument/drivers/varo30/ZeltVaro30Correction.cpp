@@ -1,7 +1,7 @@
 // The correction chain of a measured spectrum: the white calibration of its method, or for light sources
 // the user's wavelength, ND and level corrections as the calibration mode selects them, in that order.
 
-#include "SpectrumCorrection.h"
+#include "CorrectionChain.h"
 #include "Varo30Settings.h"
 #include "ZeltVaro30.h"
 

@@ -1,4 +1,4 @@
-#include "SpectrumCorrection.h"
+#include "CorrectionChain.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "SpectralDataRecord.h"
+#include "ConvertedMeasurementRecord.h"
 
 #include <cfloat>
 

@@ -8,7 +8,7 @@
 #include "ArchiveBytes.h"
 #include "ConverterTestSupport.h"
 #include "LegacyFileConverter.h"
-#include "SpectralDataRecord.h"
+#include "ConvertedMeasurementRecord.h"
 
 using archive_bytes::Bytes;
 using archive_bytes::hex;
