@@ -37,7 +37,7 @@ SEEDS = {
     "text_japanese_name": text_record("LIGH01200TXT", True, name="試料１"),
     "binary_plain": binary_record("OBJECTCOLBIN", False) * 2,
     "binary_extended_cut_text": binary_record("LIGH01200BIN", True) + binary_record("LIGH01200BIN", True)[:40],
-    "binary_cut_spectrum": binary_record("LIGHTSCOLBIN", False)[:600],
+    "binary_cut_values": binary_record("LIGHTSCOLBIN", False)[:600],
     "binary_odd_values": binary_record("OBJE01200BIN", True, mode=65535, seconds=float("nan"), lens=9, warning=7,
                                        correction=65535, level=float("inf")),
     "unknown_signature": b"LIGH01200bin" + b"\0" * 100,

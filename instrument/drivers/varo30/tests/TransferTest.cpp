@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ArchiveBytes.h"
-#include "BinarySpectrumBlocks.h"
+#include "BinaryBlockFixture.h"
 #include "InstrumentState.h"
 #include "Varo30Fixture.h"
 #include "instrumentkit/Fault.h"
