@@ -323,7 +323,8 @@ void COleClientItem::Serialize(CArchive& ar) {
         ar << static_cast<DWORD>(m_nDrawAspect);
         storeGuid(ar, clsid);
         ar << static_cast<DWORD>(data.size());
-        ar.Write(data.data(), static_cast<UINT>(data.size()));
+        // A blank item has no data, and no buffer to copy from.
+        if (!data.empty()) ar.Write(data.data(), static_cast<UINT>(data.size()));
         return;
     }
     if (m_pDocument == nullptr) {
