@@ -1,24 +1,16 @@
 // Error and warning numbers into the texts of the driver's own table.
 
-#include <algorithm>
-#include <iterator>
-
+#include "DriverErrorText.h"
 #include "Varo10Ids.h"
 #include "Varo10Text.h"
 #include "ZeltVaro10.h"
-#include "mfc/AfxMessageBox.h"
 
 using namespace varo10;
 
 namespace {
 
-struct ErrorText {
-    int error;
-    UINT textId;
-};
-
 // "ER" numbers of the meter, 99 for silence, 100 + n for "OK" n, and 113 for a reading below range.
-constexpr ErrorText kErrorTexts[] = {
+constexpr driver_text::ErrorText kErrorTexts[] = {
     {0, 20201},  {1, 20211},  {10, 20202},  {11, 20203},  {12, 20204},  {19, 20205},
     {20, 20206}, {30, 20207}, {99, 20099}, {111, 20208}, {112, 20209}, {113, 20210},
 };
@@ -26,18 +18,10 @@ constexpr ErrorText kErrorTexts[] = {
 }  // namespace
 
 void ZeltVaro10::setErrorMessage(int error) {
-    const auto* entry = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
-                                     [error](const ErrorText& e) { return e.error == error; });
-    if (entry == std::end(kErrorTexts)) {
-        instrumentState.setErrorMessage(CString());
-        return;
-    }
-    const CString text = driverString(entry->textId);
+    const driver_text::ErrorText* entry = driver_text::findErrorText(kErrorTexts, error);
+    const CString text = driver_text::errorTextOf(entry);
     instrumentState.setErrorMessage(text);
-    if (errorVisible) {
-        DriverResourceScope resources;
-        AfxMessageBox(text, MB_OK);
-    }
+    driver_text::showErrorBox(entry, text, errorVisible, MB_OK);
 }
 
 void ZeltVaro10::setWarningMessage(int warning) {

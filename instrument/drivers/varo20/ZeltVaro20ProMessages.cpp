@@ -1,28 +1,17 @@
 // Error and warning codes into the texts of the driver's own table.
 
-#include <algorithm>
-#include <iterator>
-
-#include "DriverText.h"
+#include "DriverErrorText.h"
 #include "Varo20Ids.h"
 #include "ZeltVaro20Pro.h"
-#include "mfc/AfxMessageBox.h"
 
 using namespace zeltvaro20;
 using driver_text::driverString;
-using driver_text::DriverResourceScope;
 
 namespace {
 
-struct ErrorText {
-    int code;
-    UINT stringId;
-    bool showBox;  // whether the text is shown in a message box while errors are visible
-};
-
 // The instrument's "ER" numbers and 99 for a lost link. Errors of the exchange itself and "measuring" are
 // answered by the driver, not worth a box.
-constexpr ErrorText kErrorTexts[] = {
+constexpr driver_text::ErrorText kErrorTexts[] = {
     {1, 20001, true},   {2, 20002, false},  {3, 20003, true},   {5, 20005, true},   {6, 20006, true},
     {7, 20007, true},   {8, 20008, true},   {10, 20010, false}, {11, 20011, false}, {14, 20014, false},
     {15, 20015, true},  {16, 20016, false}, {19, 20019, false}, {20, 20020, true},  {21, 20021, true},
@@ -42,16 +31,11 @@ constexpr WarningText kWarningTexts[] = {
 }  // namespace
 
 void ZeltVaro20Pro::setErrorMessage(int code) {
-    const auto* entry = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
-                                     [code](const ErrorText& e) { return e.code == code; });
-    const bool known = entry != std::end(kErrorTexts);
-    const CString text = known ? driverString(entry->stringId) : CString();
+    const driver_text::ErrorText* entry = driver_text::findErrorText(kErrorTexts, code);
+    const CString text = driver_text::errorTextOf(entry);
     instrumentState.setErrorCode(code);
     instrumentState.setErrorMessage(text);
-    if (known && entry->showBox && errorVisible) {
-        DriverResourceScope resources;
-        AfxMessageBox(text, MB_OK);
-    }
+    driver_text::showErrorBox(entry, text, errorVisible, MB_OK);
 }
 
 void ZeltVaro20Pro::setWarningMessage(int code) {

@@ -1,26 +1,17 @@
 // Error and warning codes into the texts of the driver's own table.
 
-#include <algorithm>
-#include <iterator>
-
+#include "DriverErrorText.h"
 #include "Varo40Ids.h"
 #include "Varo40Text.h"
 #include "ZeltVaro40.h"
-#include "mfc/AfxMessageBox.h"
 
 using namespace varo40;
 
 namespace {
 
-struct ErrorText {
-    int code;
-    UINT stringId;
-    bool showBox;  // whether the text is shown in a message box while errors are visible
-};
-
 // The instrument's "ER" numbers (below 40, 71, 83), the driver's own 40 to 43, and 99 for a lost link.
 // "No data" is the normal answer of an empty store, not worth a box.
-constexpr ErrorText kErrorTexts[] = {
+constexpr driver_text::ErrorText kErrorTexts[] = {
     {1, 20001, true},   {2, 20002, true},   {3, 20003, true},   {5, 20005, false},  {10, 20010, true},
     {11, 20011, true},  {12, 20012, true},  {20, 20020, false}, {21, 20021, false}, {30, 20030, true},
     {31, 20031, true},  {32, 20032, true},  {33, 20033, true},  {34, 20034, true},  {40, 20155, true},
@@ -31,16 +22,11 @@ constexpr ErrorText kErrorTexts[] = {
 }  // namespace
 
 void ZeltVaro40::setErrorMessage(int code) {
-    const auto* entry = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
-                                     [code](const ErrorText& e) { return e.code == code; });
-    const bool known = entry != std::end(kErrorTexts);
-    const CString text = known ? driverString(entry->stringId) : CString();
+    const driver_text::ErrorText* entry = driver_text::findErrorText(kErrorTexts, code);
+    const CString text = driver_text::errorTextOf(entry);
     instrumentState.setErrorCode(code);
     instrumentState.setErrorMessage(text);
-    if (known && entry->showBox && errorVisible) {
-        DriverResourceScope resources;
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    }
+    driver_text::showErrorBox(entry, text, errorVisible, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ZeltVaro40::setErrorMessageTrgMode(int code, ZeltVaro40* sensor) {
