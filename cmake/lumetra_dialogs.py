@@ -25,7 +25,7 @@ Texts are in double quotes with the escapes \\", \\\\, \\n and \\t.
 import re
 import sys
 
-from lumetra_resource_text import c_literal
+from lumetra_resource_text import c_literal, write_if_changed
 
 KINDS = {
     "pushbutton": ("Button", ["WS_TABSTOP", "BS_PUSHBUTTON"]),
@@ -227,14 +227,7 @@ def main(argv):
     except (DialogError, OSError) as error:
         print(f"dialogs: {error}", file=sys.stderr)
         return 1
-    try:
-        with open(output, encoding="utf-8") as f:
-            if f.read() == text:
-                return 0
-    except OSError:
-        pass
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(output, text)
     return 0
 
 

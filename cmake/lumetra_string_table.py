@@ -11,7 +11,7 @@ Ids are 0 to 65535 and unique across all files of one table. Texts are kept as t
 import re
 import sys
 
-from lumetra_resource_text import c_literal
+from lumetra_resource_text import c_literal, write_if_changed
 
 LINE = re.compile(rb"^[ \t]*([0-9]+)(?:[ \t]+(.*))?$")
 ESCAPES = {ord("n"): b"\n", ord("t"): b"\t", ord("\\"): b"\\"}
@@ -95,14 +95,7 @@ def main(argv):
     except (TableError, OSError) as error:
         print(f"string table: {error}", file=sys.stderr)
         return 1
-    try:
-        with open(output, "r", encoding="utf-8") as f:
-            if f.read() == text:
-                return 0
-    except OSError:
-        pass
-    with open(output, "w", encoding="utf-8") as f:
-        f.write(text)
+    write_if_changed(output, text)
     return 0
 
 
