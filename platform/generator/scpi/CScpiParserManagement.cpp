@@ -93,6 +93,28 @@ HRESULT CScpiParserManagement::SetIdentification(BSTR bsIdentification) {
     }
 }
 
+HRESULT CScpiParserManagement::GotoRemote() {
+    return changeRemoteState(&IBTScpiDeviceHandler::GotoRemote);
+}
+
+HRESULT CScpiParserManagement::GotoLocal() {
+    return changeRemoteState(&IBTScpiDeviceHandler::GotoLocal);
+}
+
+HRESULT CScpiParserManagement::changeRemoteState(HRESULT (IBTScpiDeviceHandler::*change)()) {
+    std::lock_guard lock(m_executionLock);
+    const std::shared_ptr<const ParserList> list = parsers();
+    IBTScpiDeviceHandler* handler = deviceHandler(*list);
+    return handler != nullptr ? (handler->*change)() : S_FALSE;
+}
+
+IBTScpiDeviceHandler* CScpiParserManagement::deviceHandler(const ParserList& list) {
+    for (const Parser& parser : list) {
+        if (parser.pDeviceHandler) return parser.pDeviceHandler;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const std::string> CScpiParserManagement::identification() {
     std::lock_guard lock(m_identificationLock);
     return m_pIdentification;
@@ -172,15 +194,8 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
 int CScpiParserManagement::executeUnit(const ScpiProgramUnit& unit, const ParserList& list, bool bMessageAvailable,
                                        std::string& unitResponse) {
     if (!unit.bCommon) return executeTreeUnit(unit, list, unitResponse);
-    IBTScpiDeviceHandler* deviceHandler = nullptr;
-    for (const Parser& parser : list) {
-        if (parser.pDeviceHandler) {
-            deviceHandler = parser.pDeviceHandler;
-            break;
-        }
-    }
     const std::shared_ptr<const std::string> text = identification();
-    const ScpiCommonContext context{m_status, deviceHandler, *text, bMessageAvailable};
+    const ScpiCommonContext context{m_status, deviceHandler(list), *text, bMessageAvailable};
     return ScpiExecuteCommonCommand(unit, context, unitResponse);
 }
 

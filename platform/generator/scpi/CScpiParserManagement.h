@@ -31,6 +31,8 @@ public:
     COM_REFCOUNT_METHODS()
 
     HRESULT CreateClientContext(IBTScpiClientContext** ppContext) override;
+    HRESULT GotoRemote() override;
+    HRESULT GotoLocal() override;
     HRESULT ReportError(LONG lCode, BSTR bsDevDepInfo) override;
     HRESULT SetIdentification(BSTR bsIdentification) override;
 
@@ -61,6 +63,8 @@ private:
 
     std::shared_ptr<const ParserList> parsers() const;
     std::shared_ptr<const std::string> identification();
+    static IBTScpiDeviceHandler* deviceHandler(const ParserList& parsers);
+    HRESULT changeRemoteState(HRESULT (IBTScpiDeviceHandler::*change)());
     int executeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, bool bMessageAvailable,
                     std::string& unitResponse);
     int executeTreeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, std::string& unitResponse);

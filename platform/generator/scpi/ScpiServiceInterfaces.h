@@ -48,6 +48,10 @@ struct IBTScpiParserManagement : IUnknown {
     // A new client context (one reference for the caller): one input stream of program messages and its
     // responses, sharing the instrument's error queue and status with every other context.
     virtual HRESULT CreateClientContext(IBTScpiClientContext** ppContext) = 0;
+    // A front end's client has taken control of the instrument, or the last one has gone: passed to the
+    // registered device handler, never while a message executes. S_FALSE when no handler is registered.
+    virtual HRESULT GotoRemote() = 0;
+    virtual HRESULT GotoLocal() = 0;
 
 protected:
     ~IBTScpiParserManagement() = default;

@@ -1,0 +1,83 @@
+#pragma once
+// SCPI over TCP: the instrument's LAN front end. One server thread listens and serves up to
+// kMaxConnections clients at once, each with a client context of the SCPI parser management service; all
+// share the instrument's error queue and status. A client's first program message puts the instrument
+// into remote state; when the last client has gone it returns to local.
+//
+// Everything a client sends is bounded: program messages by the service's framer, reads by kReadBytes,
+// responses left unread by CScpiTcpConnection::kMaxPendingOutput (the client is dropped). Sockets never
+// block the thread, so a slow or vanished client holds up neither the others nor the instrument.
+//
+// The control port asks for no login: it listens on the loopback address unless told otherwise, and any
+// other address is written to the error log when the server starts.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "com/HResults.h"
+#include "generator/CSmartPtr.h"
+#include "generator/scpi/CScpiFileDescriptor.h"
+#include "generator/scpi/ScpiServiceInterfaces.h"
+
+class CScpiTcpConnection;
+
+// The Winsock errors the server reports, as HRESULTs.
+constexpr HRESULT kScpiTcpAddressInUse = HRESULT_FROM_WIN32(10048);          // WSAEADDRINUSE
+constexpr HRESULT kScpiTcpAddressNotAvailable = HRESULT_FROM_WIN32(10049);   // WSAEADDRNOTAVAIL
+constexpr HRESULT kScpiTcpAccessDenied = HRESULT_FROM_WIN32(10013);          // WSAEACCES
+
+class ScpiTcpServer {
+public:
+    static constexpr std::uint16_t kDefaultPort = 5025;
+    static constexpr const char* kDefaultBindAddress = "127.0.0.1";
+    static constexpr std::size_t kMaxConnections = 8;
+    static constexpr std::size_t kReadBytes = 64 * 1024;
+
+    struct Settings {
+        std::string bindAddress = kDefaultBindAddress;  // an IPv4 address in dotted form
+        std::uint16_t port = kDefaultPort;              // 0: a free port, see getPort
+    };
+
+    explicit ScpiTcpServer(IBTScpiParserManagement* pService);
+    ~ScpiTcpServer();
+    ScpiTcpServer(const ScpiTcpServer&) = delete;
+    ScpiTcpServer& operator=(const ScpiTcpServer&) = delete;
+
+    // Listens and starts the server thread. On failure nothing runs and getLastError has the reason:
+    // kScpiTcpAddressInUse for a port in use, E_INVALIDARG for an address that is not IPv4, E_UNEXPECTED
+    // when the server runs already, another HRESULT for other failures of the socket layer.
+    HRESULT start(const Settings& settings);
+    // Closes the listener and every connection (the instrument returns to local) and joins the thread.
+    void stop();
+
+    bool isRunning() const;
+    // The port listened on (the one chosen for port 0); 0 while stopped.
+    std::uint16_t getPort() const;
+    // The last failure of the socket layer or refused client, in words (also in the error log while the
+    // server runs); empty when there was none.
+    std::string getLastError() const;
+
+private:
+    void run(int listener, int wake);
+    void acceptClients(int listener, std::vector<std::unique_ptr<CScpiTcpConnection>>& connections,
+                       bool* pbPauseListener);
+    void serve(CScpiTcpConnection& connection, std::vector<char>& buffer);
+    void close(CScpiTcpConnection& connection);
+    void returnToLocalIfIdle(std::size_t connectionCount);
+    HRESULT fail(HRESULT result, const std::string& text);
+    void report(const std::string& text);
+
+    CSmartPtr<IBTScpiParserManagement> m_pService;
+    mutable std::mutex m_lock;  // guards what follows, except where noted
+    std::thread m_thread;
+    CScpiFileDescriptor m_listener;
+    CScpiFileDescriptor m_wake;  // readable when the thread is to end
+    std::uint16_t m_port = 0;
+    std::string m_lastError;
+    std::mutex m_stopLock;  // one stop at a time
+    bool m_bRemote = false;  // server thread only
+};

@@ -1,0 +1,92 @@
+#include "ScpiTcpClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+namespace scpitest {
+
+ScpiTcpClient::ScpiTcpClient(std::uint16_t port, int receiveBuffer)
+    : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (!m_socket.isOpen()) return;
+    if (receiveBuffer > 0) ::setsockopt(m_socket.get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    const timeval giveUp{kGiveUpSeconds, 0};
+    ::setsockopt(m_socket.get(), SOL_SOCKET, SO_RCVTIMEO, &giveUp, sizeof giveUp);
+    ::setsockopt(m_socket.get(), SOL_SOCKET, SO_SNDTIMEO, &giveUp, sizeof giveUp);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(m_socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) m_socket.reset();
+}
+
+bool ScpiTcpClient::sendAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(m_socket.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+bool ScpiTcpClient::fill() {
+    char chunk[65536];
+    for (;;) {
+        const ssize_t received = ::recv(m_socket.get(), chunk, sizeof chunk, 0);
+        if (received < 0 && errno == EINTR) continue;
+        if (received <= 0) return false;
+        m_received.append(chunk, static_cast<std::size_t>(received));
+        return true;
+    }
+}
+
+std::optional<std::string> ScpiTcpClient::readLine() {
+    std::size_t lineFeed;
+    while ((lineFeed = m_received.find('\n')) == std::string::npos) {
+        if (!fill()) return std::nullopt;
+    }
+    std::string line = m_received.substr(0, lineFeed);
+    m_received.erase(0, lineFeed + 1);
+    return line;
+}
+
+std::vector<std::string> ScpiTcpClient::readLines(std::size_t count) {
+    std::vector<std::string> lines;
+    while (lines.size() < count) {
+        std::optional<std::string> line = readLine();
+        if (!line) break;
+        lines.push_back(std::move(*line));
+    }
+    return lines;
+}
+
+std::size_t ScpiTcpClient::readUntilClosed(bool* pbClosed) {
+    std::size_t total = m_received.size();
+    m_received.clear();
+    char chunk[65536];
+    for (;;) {
+        const ssize_t received = ::recv(m_socket.get(), chunk, sizeof chunk, 0);
+        if (received > 0) {
+            total += static_cast<std::size_t>(received);
+            continue;
+        }
+        if (received < 0 && errno == EINTR) continue;
+        *pbClosed = received == 0 || errno == ECONNRESET;
+        return total;
+    }
+}
+
+void ScpiTcpClient::shutdownSending() {
+    ::shutdown(m_socket.get(), SHUT_WR);
+}
+
+void ScpiTcpClient::reset() {
+    const linger abort{1, 0};
+    ::setsockopt(m_socket.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    m_socket.reset();
+}
+
+}  // namespace scpitest

@@ -1,0 +1,47 @@
+#pragma once
+// A plain blocking TCP client on the loopback address for the SCPI TCP server's tests and benchmark. Every
+// wait is cut off after kGiveUpSeconds, so that a server that fails to answer fails the test instead of
+// hanging it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/scpi/CScpiFileDescriptor.h"
+
+namespace scpitest {
+
+class ScpiTcpClient {
+public:
+    static constexpr int kGiveUpSeconds = 60;
+
+    // Connects to 127.0.0.1:port. receiveBuffer: the socket's receive buffer in bytes (0: the system's).
+    explicit ScpiTcpClient(std::uint16_t port, int receiveBuffer = 0);
+
+    bool isConnected() const { return m_socket.isOpen(); }
+    bool sendAll(std::string_view bytes);
+    // The next line without its line feed; nothing when the connection ends first.
+    std::optional<std::string> readLine();
+    // Up to count lines; fewer when the connection ends first.
+    std::vector<std::string> readLines(std::size_t count);
+    // Reads and throws away until the server closes the connection; the bytes read. *pbClosed: the end was
+    // a close or reset by the server, not a give-up.
+    std::size_t readUntilClosed(bool* pbClosed);
+
+    // Ends the sending direction only; answers can still be read.
+    void shutdownSending();
+    // Closes at once with a reset instead of an orderly close.
+    void reset();
+    void close() { m_socket.reset(); }
+
+private:
+    bool fill();
+
+    CScpiFileDescriptor m_socket;
+    std::string m_received;
+};
+
+}  // namespace scpitest

@@ -1,0 +1,327 @@
+// The SCPI TCP server over real loopback sockets: pipelined queries, blocks, bounds, clients that vanish or
+// stop reading, the connection limit, remote and local state, failures of the socket layer, and PyVISA as
+// a real client.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScpiTcpClient.h"
+#include "ScpiTestInstrument.h"
+#include "TempHome.h"
+#include "generator/BtLogSink.h"
+#include "generator/CBtString.h"
+#include "generator/scpi/CScpiFileDescriptor.h"
+#include "generator/scpi/ScpiTcpServer.h"
+
+namespace scpitest {
+namespace {
+
+constexpr const char* kIdentification = "Brantel,PAVEX,0,02.00.00.00";
+constexpr ULONG kVoltageQuery = 60;  // MEAS:VOLT?
+constexpr ULONG kLabelSetting = 2;   // SOUR:LAB
+constexpr ULONG kEepromQuery = 68;   // DIAG:EEPR?
+constexpr ULONG kEepromSetting = 5;  // DIAG:EEPR
+constexpr std::size_t kVoltageAnswerBytes = 256 * 1024;
+
+// Three little-endian float32 values as a definite-length block: 1.5 (3FC00000), -2.25 (C0100000) and
+// 10.000009536743164 (4120000A: 8 * (1 + 0x20000A / 2^23)), whose first byte is a line feed.
+const std::string kFloatBlock = std::string("#212") + std::string("\x00\x00\xC0\x3F", 4) +
+                                std::string("\x00\x00\x10\xC0", 4) + std::string("\x0A\x00\x20\x41", 4);
+
+class ScpiTcpServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_instrument.Start(), S_OK);
+        const CBtString identification(kIdentification);
+        m_instrument.m_service->SetIdentification(identification);
+        m_instrument.m_component->m_answers[kVoltageQuery] = std::string(kVoltageAnswerBytes, 'v');
+        m_instrument.m_component->m_answers[kEepromQuery] = kFloatBlock;
+        startServer();
+    }
+    void TearDown() override {
+        m_server.reset();
+        EXPECT_EQ(m_instrument.Stop(), S_OK);
+        BtErrorLog().UseFile();
+        BtTraceLog().UseFile();
+    }
+
+    void startServer() {
+        m_server = std::make_unique<ScpiTcpServer>(m_instrument.m_service);
+        ASSERT_EQ(m_server->start({ScpiTcpServer::kDefaultBindAddress, 0}), S_OK) << m_server->getLastError();
+        m_port = m_server->getPort();
+        ASSERT_NE(m_port, 0);
+    }
+    // What the component saw can be read once the server thread has ended.
+    ScpiTestComponent& stoppedComponent() {
+        m_server->stop();
+        return *m_instrument.m_component;
+    }
+    std::vector<std::string> errorLog() const { return BtErrorLog().GetLines(); }
+
+    testing_support::TempHome m_home{"pavex-scpi-tcp-test"};
+    ScpiTestInstrument m_instrument;
+    std::unique_ptr<ScpiTcpServer> m_server;
+    std::uint16_t m_port = 0;
+};
+
+bool containsText(const std::vector<std::string>& lines, std::string_view text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST_F(ScpiTcpServerTest, PipelinedQueriesInOneWriteComeBackAsLinesInOrder) {
+    ScpiTcpClient client(m_port);
+    ASSERT_TRUE(client.isConnected());
+    std::string queries;
+    for (int i = 0; i < 1000; ++i) queries += "*IDN?\n";
+    ASSERT_TRUE(client.sendAll(queries));
+    const std::vector<std::string> lines = client.readLines(1000);
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kIdentification), 1000);
+
+    // Answers that differ show the order: each message sets the event enable register and reads it back.
+    std::string numbered;
+    for (int i = 0; i < 1000; ++i) numbered += "*ESE " + std::to_string(i % 256) + ";*ESE?\r\n";
+    ASSERT_TRUE(client.sendAll(numbered));
+    const std::vector<std::string> answers = client.readLines(1000);
+    ASSERT_EQ(answers.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(answers[i], std::to_string(i % 256)) << "message " << i;
+}
+
+TEST_F(ScpiTcpServerTest, ABlockHoldingLineFeedsIsOneParameter) {
+    ScpiTcpClient client(m_port);
+    // The block "a\nb\nc" (5 bytes) ends the first message; the second message asks for the error queue.
+    ASSERT_TRUE(client.sendAll("DIAG:EEPR GBB,1,#15a\nb\nc\nSYST:ERR?\n"));
+    EXPECT_EQ(client.readLine(), "0,\"No error\"");
+    // A block answer with a line feed in it passes unchanged, followed by the response's own line feed.
+    ASSERT_TRUE(client.sendAll("DIAG:EEPR?\n"));
+    EXPECT_EQ(client.readLine(), "#212" + std::string("\x00\x00\xC0\x3F\x00\x00\x10\xC0", 8));
+    EXPECT_EQ(client.readLine(), std::string("\x00\x20\x41", 3));
+
+    const ScpiTestComponent& component = stoppedComponent();
+    ASSERT_EQ(component.m_calls.size(), 2u);
+    EXPECT_EQ(component.m_calls[0].commandId, kEepromSetting);
+    ASSERT_EQ(component.m_calls[0].parameters.size(), 3u);
+    EXPECT_EQ(component.m_calls[0].parameters[2].block, "a\nb\nc");
+}
+
+TEST_F(ScpiTcpServerTest, AnOversizedMessageGivesTooMuchDataAndTheConnectionKeepsWorking) {
+    ScpiTcpClient client(m_port);
+    ASSERT_TRUE(client.sendAll("SOUR:LAB '" + std::string(100000, 'x') + "'\n*IDN?\nSYST:ERR?\nSYST:ERR?\n"));
+    EXPECT_EQ(client.readLines(3), (std::vector<std::string>{kIdentification, "-223,\"Too much data\"",
+                                                              "0,\"No error\""}));
+    EXPECT_TRUE(stoppedComponent().m_calls.empty());
+}
+
+TEST_F(ScpiTcpServerTest, AClientThatVanishesDoesNotDisturbAnother) {
+    enum class Leaving { Close, Reset, CloseWithAnswersUnread };
+    struct Case {
+        const char* what;
+        const char* sent;
+        Leaving leaving;
+    };
+    const Case cases[] = {
+        {"closes in the middle of a string", "SOUR:LAB 'half", Leaving::Close},
+        {"resets in the middle of a block", "DIAG:EEPR GBB,1,#9000000100abc", Leaving::Reset},
+        {"closes with answers unread", "MEAS:VOLT?\nMEAS:VOLT?\nSOUR:LAB 'x", Leaving::CloseWithAnswersUnread},
+    };
+    ScpiTcpClient steady(m_port);
+    ASSERT_TRUE(steady.sendAll("*IDN?\n"));
+    ASSERT_EQ(steady.readLine(), kIdentification);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ScpiTcpClient leaving(m_port);
+            ASSERT_TRUE(leaving.sendAll(c.sent));
+            if (c.leaving == Leaving::Reset) leaving.reset();
+        }
+        ASSERT_TRUE(steady.sendAll("*IDN?;*ESR?\nSYST:ERR?\n"));
+        EXPECT_EQ(steady.readLines(2), (std::vector<std::string>{std::string(kIdentification) + ";0", "0,\"No error\""}));
+    }
+    ScpiTcpClient later(m_port);
+    ASSERT_TRUE(later.sendAll("*IDN?\n"));
+    EXPECT_EQ(later.readLine(), kIdentification);
+
+    // Only the complete queries executed; the parts of messages never reached the component.
+    for (const RecordedCall& call : stoppedComponent().m_calls) EXPECT_EQ(call.commandId, kVoltageQuery);
+}
+
+TEST_F(ScpiTcpServerTest, AClientThatStopsReadingIsDroppedPastOneMebibyte) {
+    // A small receive window, so that the answers pile up at the server rather than in this socket.
+    ScpiTcpClient lazy(m_port, 4096);
+    std::string queries;
+    for (int i = 0; i < 64; ++i) queries += "MEAS:VOLT?\n";
+    ASSERT_TRUE(lazy.sendAll(queries));
+
+    ScpiTcpClient other(m_port);
+    ASSERT_TRUE(other.sendAll("*IDN?\n"));
+    EXPECT_EQ(other.readLine(), kIdentification);
+
+    bool bClosed = false;
+    const std::size_t received = lazy.readUntilClosed(&bClosed);
+    EXPECT_TRUE(bClosed);
+    EXPECT_LT(received, 64 * (kVoltageAnswerBytes + 1));
+    ASSERT_TRUE(other.sendAll("*IDN?\n"));
+    EXPECT_EQ(other.readLine(), kIdentification);
+    m_server->stop();
+    EXPECT_TRUE(containsText(errorLog(), "more than 1 MiB of responses unread"));
+}
+
+TEST_F(ScpiTcpServerTest, AClientThatClosesItsSendingSideStillGetsItsAnswers) {
+    ScpiTcpClient client(m_port);
+    ASSERT_TRUE(client.sendAll("*IDN?\nMEAS:VOLT?\n"));
+    client.shutdownSending();
+    EXPECT_EQ(client.readLine(), kIdentification);
+    EXPECT_EQ(client.readLine(), std::string(kVoltageAnswerBytes, 'v'));
+    bool bClosed = false;
+    EXPECT_EQ(client.readUntilClosed(&bClosed), 0u);
+    EXPECT_TRUE(bClosed);
+}
+
+TEST_F(ScpiTcpServerTest, ANinthClientIsClosedAtOnceWhileEightAreServed) {
+    std::vector<std::unique_ptr<ScpiTcpClient>> clients;
+    for (std::size_t i = 0; i < ScpiTcpServer::kMaxConnections; ++i) {
+        clients.push_back(std::make_unique<ScpiTcpClient>(m_port));
+        ASSERT_TRUE(clients.back()->sendAll("*IDN?\n"));
+        ASSERT_EQ(clients.back()->readLine(), kIdentification) << "client " << i;
+    }
+    ScpiTcpClient ninth(m_port);
+    ASSERT_TRUE(ninth.isConnected());  // the system takes the connection; the server closes it
+    bool bClosed = false;
+    EXPECT_EQ(ninth.readUntilClosed(&bClosed), 0u);
+    EXPECT_TRUE(bClosed);
+    for (auto& client : clients) {
+        ASSERT_TRUE(client->sendAll("*IDN?\n"));
+        EXPECT_EQ(client->readLine(), kIdentification);
+    }
+    m_server->stop();
+    EXPECT_TRUE(containsText(errorLog(), "refused: 8 clients are connected"));
+}
+
+TEST_F(ScpiTcpServerTest, TheFirstMessageGoesRemoteAndTheLastClientLeavingGoesLocal) {
+    struct Case {
+        const char* what;
+        int clients;
+        const char* sent;
+        std::vector<std::string> deviceCalls;
+    };
+    const Case cases[] = {
+        {"one client", 1, "*IDN?\n", {"GotoRemote", "GotoLocal"}},
+        {"two clients: local once, when both have gone", 2, "*IDN?\n", {"GotoRemote", "GotoRemote", "GotoLocal"}},
+        {"a client that sends no whole message", 1, "*IDN", {}},
+        {"a client that sends nothing", 1, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_instrument.m_component->m_deviceCalls.clear();
+        startServer();
+        {
+            std::vector<std::unique_ptr<ScpiTcpClient>> clients;
+            for (int i = 0; i < c.clients; ++i) {
+                clients.push_back(std::make_unique<ScpiTcpClient>(m_port));
+                ASSERT_TRUE(clients.back()->sendAll(c.sent));
+                if (std::string_view(c.sent).ends_with('\n')) {
+                    EXPECT_EQ(clients.back()->readLine(), kIdentification);
+                }
+            }
+        }
+        EXPECT_EQ(stoppedComponent().m_deviceCalls, c.deviceCalls);
+    }
+}
+
+TEST_F(ScpiTcpServerTest, StopClosesEveryConnectionAndThePortCanBeTakenAgain) {
+    ScpiTcpClient client(m_port);
+    ASSERT_TRUE(client.sendAll("*IDN?\n"));
+    ASSERT_EQ(client.readLine(), kIdentification);
+    m_server->stop();
+    EXPECT_FALSE(m_server->isRunning());
+    EXPECT_EQ(m_server->getPort(), 0);
+    bool bClosed = false;
+    client.readUntilClosed(&bClosed);
+    EXPECT_TRUE(bClosed);
+    // The server closed first, so its side of the connection waits out TIME_WAIT on the port.
+    ASSERT_EQ(m_server->start({ScpiTcpServer::kDefaultBindAddress, m_port}), S_OK) << m_server->getLastError();
+    ScpiTcpClient again(m_port);
+    ASSERT_TRUE(again.sendAll("*IDN?\n"));
+    EXPECT_EQ(again.readLine(), kIdentification);
+}
+
+TEST_F(ScpiTcpServerTest, FailuresToListenAreReportedInWords) {
+    // A port some other program listens on.
+    CScpiFileDescriptor other(::socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(other.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(other.get(), 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(other.get(), reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::uint16_t takenPort = ntohs(address.sin_port);
+
+    struct Case {
+        const char* what;
+        ScpiTcpServer::Settings settings;
+        HRESULT result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a port another program listens on", {"127.0.0.1", takenPort}, kScpiTcpAddressInUse, "the port is in use"},
+        {"the port of the running server", {"127.0.0.1", m_port}, kScpiTcpAddressInUse, "the port is in use"},
+        {"a host name", {"localhost", 0}, E_INVALIDARG, "is not an IPv4 address"},
+        {"an address of no interface here (TEST-NET-1)", {"192.0.2.1", 0}, kScpiTcpAddressNotAvailable, "192.0.2.1:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScpiTcpServer server(m_instrument.m_service);
+        EXPECT_EQ(server.start(c.settings), c.result);
+        EXPECT_NE(server.getLastError().find(c.text), std::string::npos) << server.getLastError();
+        EXPECT_FALSE(server.isRunning());
+    }
+    EXPECT_EQ(m_server->start({ScpiTcpServer::kDefaultBindAddress, 0}), E_UNEXPECTED);
+    EXPECT_TRUE(m_server->isRunning());
+}
+
+TEST_F(ScpiTcpServerTest, AnAddressBeyondLoopbackIsLoggedAtStart) {
+    ScpiTcpServer loopback(m_instrument.m_service);
+    ASSERT_EQ(loopback.start({"127.0.0.2", 0}), S_OK);
+    EXPECT_FALSE(containsText(errorLog(), "asks for no login"));
+    ScpiTcpServer everywhere(m_instrument.m_service);
+    ASSERT_EQ(everywhere.start({"0.0.0.0", 0}), S_OK);
+    EXPECT_TRUE(containsText(errorLog(), "0.0.0.0:" + std::to_string(everywhere.getPort())));
+    EXPECT_TRUE(containsText(errorLog(), "asks for no login"));
+}
+
+// PyVISA with its pure-Python backend over a socket resource: tests/scpi_pyvisa_check.py.
+TEST_F(ScpiTcpServerTest, PyVisaTalksToTheServer) {
+    const char* sourceDir = std::getenv("LUMETRA_TEST_SOURCE_DIR");
+    ASSERT_NE(sourceDir, nullptr);
+    const std::string command = "/usr/bin/python3 " + std::string(sourceDir) + "/tests/scpi_pyvisa_check.py " +
+                                std::to_string(m_port) + " '" + kIdentification + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char chunk[4096];
+    std::size_t read;
+    while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, read);
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+
+    const ScpiTestComponent& component = stoppedComponent();
+    const auto label = std::find_if(component.m_calls.begin(), component.m_calls.end(),
+                                    [](const RecordedCall& call) { return call.commandId == kLabelSetting; });
+    ASSERT_NE(label, component.m_calls.end());
+    ASSERT_EQ(label->parameters.size(), 1u);
+    EXPECT_EQ(label->parameters[0].text, "say \"hi\"");
+}
+
+}  // namespace
+}  // namespace scpitest
