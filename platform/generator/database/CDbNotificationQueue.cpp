@@ -13,12 +13,12 @@ CDbNotificationQueue::~CDbNotificationQueue() {
     m_thread.join();
 }
 
-uint64_t CDbNotificationQueue::Post(TaNotificationData data, Sinks sinks) {
+uint64_t CDbNotificationQueue::Post(TaNotificationData data, Sinks sinks, PlainSinks plainSinks) {
     uint64_t sequence = 0;
     {
         std::lock_guard lock(m_mutex);
         sequence = ++m_posted;
-        m_items.push_back({sequence, std::move(data), std::move(sinks)});
+        m_items.push_back({sequence, std::move(data), std::move(sinks), std::move(plainSinks)});
     }
     m_wake.notify_one();
     return sequence;
@@ -42,6 +42,14 @@ void CDbNotificationQueue::Run() {
             // A sink's failure must not stop the others or the thread.
             try {
                 sink->Execute(cookie, &item.data);
+            } catch (CDbAccessResult* result) {
+                delete result;
+            } catch (...) {
+            }
+        }
+        for (auto& [sink, cookie] : item.plainSinks) {
+            try {
+                sink->Execute(cookie);
             } catch (CDbAccessResult* result) {
                 delete result;
             } catch (...) {

@@ -15,6 +15,7 @@
 class CDbNotificationQueue {
 public:
     using Sinks = std::vector<std::pair<CSmartPtr<IBTTaNotificationSink>, long>>;
+    using PlainSinks = std::vector<std::pair<CSmartPtr<IBTNotificationSink>, long>>;
 
     CDbNotificationQueue();
     ~CDbNotificationQueue();
@@ -22,7 +23,8 @@ public:
     CDbNotificationQueue& operator=(const CDbNotificationQueue&) = delete;
 
     // Queues one commit's notification; returns its sequence number for WaitFor.
-    uint64_t Post(TaNotificationData data, Sinks sinks);
+    // The plain sinks are told after the transaction sinks.
+    uint64_t Post(TaNotificationData data, Sinks sinks, PlainSinks plainSinks = {});
     // Returns when the sinks of that notification ran. On the notification thread itself it returns at
     // once: the sinks run after the notification being handled.
     void WaitFor(uint64_t sequence);
@@ -33,6 +35,7 @@ private:
         uint64_t sequence;
         TaNotificationData data;
         Sinks sinks;
+        PlainSinks plainSinks;
     };
     void Run();
 

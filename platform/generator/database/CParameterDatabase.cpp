@@ -132,20 +132,61 @@ long CParameterDatabase::Advise(IBTTaNotificationSink* sink, long clientCookie) 
     return clientCookie;
 }
 
+long CParameterDatabase::Advise(IBTNotificationSink* sink, long clientCookie, const std::string& watched) {
+    auto [owner, ownPath] = Resolve(watched);
+    if (owner != this) {
+        CSmartPtr<IBTDatabaseGroupNavigation> other(owner);
+        other->GetDatabase()->Advise(sink, clientCookie, ownPath);
+        std::lock_guard lock(m_sinkMutex);
+        m_forwardedCookies.emplace_back(clientCookie, std::move(other));
+        return clientCookie;
+    }
+    if (!ownPath.empty() && !ownPath.ends_with(':')) Describe(ownPath);
+    std::lock_guard lock(m_sinkMutex);
+    m_watchingSinks.push_back({CSmartPtr<IBTNotificationSink>(sink), clientCookie, ownPath});
+    return clientCookie;
+}
+
 void CParameterDatabase::Unadvise(long clientCookie) {
     CDbNotificationQueue::Sinks removed;
+    CDbNotificationQueue::PlainSinks removedPlain;
+    std::vector<CSmartPtr<IBTDatabaseGroupNavigation>> forwarded;
     {
         std::lock_guard lock(m_sinkMutex);
-        for (auto it = m_sinks.begin(); it != m_sinks.end();) {
-            if (it->second == clientCookie) {
-                removed.push_back(std::move(*it));
-                it = m_sinks.erase(it);
-            } else {
-                ++it;
+        std::erase_if(m_sinks, [&](auto& entry) {
+            if (entry.second != clientCookie) return false;
+            removed.push_back(std::move(entry));
+            return true;
+        });
+        std::erase_if(m_watchingSinks, [&](CWatchingSink& entry) {
+            if (entry.cookie != clientCookie) return false;
+            removedPlain.emplace_back(std::move(entry.sink), entry.cookie);
+            return true;
+        });
+        std::erase_if(m_forwardedCookies, [&](auto& entry) {
+            if (entry.first != clientCookie) return false;
+            forwarded.push_back(std::move(entry.second));
+            return true;
+        });
+    }
+    for (auto& [sink, cookie] : removed) sink->DetachNotificationSink(cookie);
+    for (auto& [sink, cookie] : removedPlain) sink->DetachNotificationSink(cookie);
+    for (auto& other : forwarded) other->GetDatabase()->Unadvise(clientCookie);
+}
+
+CDbNotificationQueue::PlainSinks CParameterDatabase::WatchingSinks(const std::vector<std::string>& writtenPaths) {
+    CDbNotificationQueue::PlainSinks sinks;
+    std::lock_guard lock(m_sinkMutex);
+    for (const CWatchingSink& watching : m_watchingSinks) {
+        const bool group = watching.watched.empty() || watching.watched.ends_with(':');
+        for (const std::string& path : writtenPaths) {
+            if (group ? path.starts_with(watching.watched) : path == watching.watched) {
+                sinks.emplace_back(watching.sink, watching.cookie);
+                break;
             }
         }
     }
-    for (auto& [sink, cookie] : removed) sink->DetachNotificationSink(cookie);
+    return sinks;
 }
 
 std::shared_ptr<const CDbState> CParameterDatabase::CurrentState() {
@@ -193,8 +234,9 @@ HRESULT CParameterDatabase::Commit(CDbTransaction& transaction, bool sync) {
             std::lock_guard sinkLock(m_sinkMutex);
             sinks = m_sinks;
         }
+        CDbNotificationQueue::PlainSinks plainSinks = WatchingSinks(transaction.WrittenPaths());
         // Posted under the state lock, so notifications leave in commit order.
-        sequence = m_notifications.Post(std::move(data), std::move(sinks));
+        sequence = m_notifications.Post(std::move(data), std::move(sinks), std::move(plainSinks));
     }
     transaction.WriterReleased();
     ReleaseWriter();

@@ -52,6 +52,11 @@ public:
                      const std::string& toUnit) const;
 
     long Advise(IBTTaNotificationSink* sink, long clientCookie);
+    // A plain sink is told after each commit that wrote the watched parameter, a parameter of the watched
+    // group (a path ending in ':') or, when nothing is watched, anything. A path through an alias to
+    // another database watches there. Throws InvalidObjectIndex for a path that leads nowhere.
+    long Advise(IBTNotificationSink* sink, long clientCookie, const std::string& watched);
+    // Removes the sinks of both kinds registered under the cookie and tells each.
     void Unadvise(long clientCookie);
 
     // Used by the transactions.
@@ -79,8 +84,18 @@ private:
     std::condition_variable m_writerFree;
     bool m_writerBusy = false;
 
+    struct CWatchingSink {
+        CSmartPtr<IBTNotificationSink> sink;
+        long cookie = 0;
+        std::string watched;  // own path, group prefix or empty
+    };
+    CDbNotificationQueue::PlainSinks WatchingSinks(const std::vector<std::string>& writtenPaths);
+
     std::mutex m_sinkMutex;
     CDbNotificationQueue::Sinks m_sinks;
+    std::vector<CWatchingSink> m_watchingSinks;
+    // Cookies whose plain sink watches in another database.
+    std::vector<std::pair<long, CSmartPtr<IBTDatabaseGroupNavigation>>> m_forwardedCookies;
 
     CDbNotificationQueue m_notifications;  // last: its thread stops before the rest goes
 };

@@ -33,3 +33,13 @@ CChangeInfo CTaNotification::operator[](const CBtString& path) const {
 HRESULT CBTaNotificationSink::QueryInterface(REFIID riid, void** ppv) {
     return BtAnswerQueryInterface(riid, ppv, {{IID_IBTTaNotificationSink, static_cast<IBTTaNotificationSink*>(this)}});
 }
+
+HRESULT CBTaNotificationSink::Execute(long clientCookie, TaNotificationData* data) {
+    DoExecute(clientCookie, data);
+    return S_OK;
+}
+
+HRESULT CBTaNotificationSink::DetachNotificationSink(long clientCookie) {
+    DoDetachNotificationSink(clientCookie);
+    return S_OK;
+}

@@ -39,11 +39,16 @@ private:
     CSmartPtr<IBTDatabaseTransaction> m_transaction;
 };
 
-// Base of a notification sink object: reference counting and the interface answer; the derived class
-// implements Execute (and may override DetachNotificationSink).
+// Base of a notification sink object: reference counting, the interface answer, and the methods that
+// hand each call to a hook; a derived class overrides the hooks (or the methods themselves).
 class CBTaNotificationSink : public IBTTaNotificationSink, public com::RefCounted {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppv) override;
     COM_REFCOUNT_METHODS()
-    STDMETHODIMP DetachNotificationSink(long /*clientCookie*/) override { return S_OK; }
+    STDMETHODIMP Execute(long clientCookie, TaNotificationData* data) override;
+    STDMETHODIMP DetachNotificationSink(long clientCookie) override;
+
+protected:
+    virtual void DoExecute(long /*clientCookie*/, TaNotificationData* /*data*/) {}
+    virtual void DoDetachNotificationSink(long /*clientCookie*/) {}
 };

@@ -17,6 +17,7 @@ inline constexpr IID IID_IBTDatabaseGroupNavigation = com::guid("{69CE9E8E-8283-
 inline constexpr IID IID_IBTTransactionControl = com::guid("{70D02B07-758B-11D7-8238-00B0D0D4F3D0}");
 inline constexpr IID IID_IBTDatabaseTransaction = com::guid("{5C1E3A10-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 inline constexpr IID IID_IBTTaNotificationSink = com::guid("{5C1E3A11-6B0E-4C53-9E1B-2B7A7E0D4A11}");
+inline constexpr IID IID_IBTNotificationSink = com::guid("{5C1E3A12-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 
 struct IBTDatabaseTransaction : IUnknown {
     virtual const CParDescription& Describe(const std::string& path) = 0;
@@ -55,6 +56,13 @@ struct TaNotificationData {
 
 struct IBTTaNotificationSink : IUnknown {
     STDMETHOD(Execute)(long clientCookie, TaNotificationData* data) = 0;
+    STDMETHOD(DetachNotificationSink)(long clientCookie) = 0;
+};
+
+// A sink that is only told that a commit wrote what it watches (a parameter, a group or everything); it
+// reads the new values itself.
+struct IBTNotificationSink : IUnknown {
+    STDMETHOD(Execute)(long clientCookie) = 0;
     STDMETHOD(DetachNotificationSink)(long clientCookie) = 0;
 };
 
