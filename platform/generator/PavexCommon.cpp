@@ -25,6 +25,8 @@ struct State {
 
 std::mutex g_lock;
 State g_state;
+DriverBindFunction g_pfnBind = nullptr;
+DriverUnbindFunction g_pfnUnbind = nullptr;
 
 void report(const char* what, int iError) {
     BtErrorLog().Write(BtLogTimeStamp() + " PAVEX " + what + " " + std::to_string(iError));
@@ -118,22 +120,37 @@ HRESULT DoInitialize(IBTDriverAdapterControl* pDriverAdapterControl) {
     // The adapter is called outside the lock: a board driver may take its own locks.
     const HRESULT opened = adapter ? adapter->Open() : S_FALSE;
     if (FAILED(opened)) return opened;
-    std::lock_guard lock(g_lock);
-    g_state.bInitialized = true;
-    g_state.pAdapter = adapter;
+    DriverBindFunction bind = nullptr;
+    {
+        std::lock_guard lock(g_lock);
+        g_state.bInitialized = true;
+        g_state.pAdapter = adapter;
+        bind = g_pfnBind;
+    }
+    if (bind != nullptr && adapter) bind(adapter);
     return opened;
 }
 
 HRESULT DoRelease() {
     CSmartPtr<IBTDriverAdapterControl> adapter;
     bool wasInitialized = false;
+    DriverUnbindFunction unbind = nullptr;
     {
         std::lock_guard lock(g_lock);
         adapter = std::move(g_state.pAdapter);
         wasInitialized = std::exchange(g_state.bInitialized, false);
+        unbind = g_pfnUnbind;
     }
+    // The functions go before the adapter closes, so no call reaches a closed board.
+    if (adapter && unbind != nullptr) unbind();
     if (adapter) return adapter->Close();
     return wasInitialized ? S_OK : S_FALSE;
+}
+
+void SetDriverBinding(DriverBindFunction pfnBind, DriverUnbindFunction pfnUnbind) {
+    std::lock_guard lock(g_lock);
+    g_pfnBind = pfnBind;
+    g_pfnUnbind = pfnUnbind;
 }
 
 bool IsInitialized() {

@@ -38,6 +38,13 @@ HRESULT DoInitialize(IBTDriverAdapterControl* pDriverAdapterControl);
 HRESULT DoRelease();
 bool IsInitialized();
 
+// How a board driver binds its functions to the adapter that DoInitialize opened and unbinds them at
+// DoRelease. The driver library installs it when it is loaded; nulls remove it. The hooks are called
+// outside every lock of these services and survive Reset.
+using DriverBindFunction = void (*)(IBTDriverAdapterControl* pDriverAdapterControl);
+using DriverUnbindFunction = void (*)();
+void SetDriverBinding(DriverBindFunction pfnBind, DriverUnbindFunction pfnUnbind);
+
 // Everything back to the start (a new test, a new host).
 void Reset();
 
