@@ -11,15 +11,26 @@ CDbRuleSet::~CDbRuleSet() {
     for (Rule& rule : m_rules) {
         if (rule.remove != nullptr) rule.remove(rule.object);
     }
+    for (auto& [path, function] : m_functions) function.remove(function.object);
+}
+
+CDbPlugin* CDbRuleSet::Plugin(const std::string& name, std::string& error) {
+    std::unique_ptr<CDbPlugin>& plugin = m_plugins[name];
+    if (plugin == nullptr) {
+        auto loaded = std::make_unique<CDbPlugin>();
+        if (!loaded->Load(name, error)) {
+            m_plugins.erase(name);
+            return nullptr;
+        }
+        plugin = std::move(loaded);
+    }
+    return plugin.get();
 }
 
 bool CDbRuleSet::Bind(CParameterDatabase& database, const std::vector<CRuleDescription>& rules, std::string& error) {
     for (const CRuleDescription& description : rules) {
-        std::unique_ptr<CDbPlugin>& plugin = m_plugins[description.plugin];
-        if (plugin == nullptr) {
-            plugin = std::make_unique<CDbPlugin>();
-            if (!plugin->Load(description.plugin, error)) return false;
-        }
+        CDbPlugin* plugin = Plugin(description.plugin, error);
+        if (plugin == nullptr) return false;
         auto create = plugin->ExportAs<CreateDepFunctionProc>("Create" + description.exportName);
         auto remove = plugin->ExportAs<RemoveDepFunctionProc>("RemoveObj" + description.exportName);
         if (create == nullptr || remove == nullptr) {
@@ -91,13 +102,33 @@ void CDbRuleSet::Run(CDbTransaction& transaction) {
     }
 }
 
+bool CDbRuleSet::BindFunctions(const std::map<std::string, CParDescription>& parameters, std::string& error) {
+    for (const auto& [path, par] : parameters) {
+        if (par.functionExport.empty()) continue;
+        CDbPlugin* plugin = Plugin(par.functionPlugin, error);
+        if (plugin == nullptr) return false;
+        auto create = plugin->ExportAs<CreateDepFunctionProc>("Create" + par.functionExport);
+        auto remove = plugin->ExportAs<RemoveDepFunctionProc>("RemoveObj" + par.functionExport);
+        if (create == nullptr || remove == nullptr) {
+            error = par.functionPlugin + " does not export the function " + par.functionExport;
+            return false;
+        }
+        BtParameter::CDepFunction* object = create(nullptr);
+        auto* function = dynamic_cast<BtParameter::CParFunction*>(object);
+        if (function == nullptr || function->CheckMap(0, nullptr) != 0) {
+            if (object != nullptr) remove(object);
+            error = par.functionExport + " is not a parameter function";
+            return false;
+        }
+        m_functions[path] = {function, remove};
+    }
+    return true;
+}
+
 bool CDbRuleSet::BindConversions(const std::vector<CConversionDescription>& conversions, std::string& error) {
     for (const CConversionDescription& description : conversions) {
-        std::unique_ptr<CDbPlugin>& plugin = m_plugins[description.plugin];
-        if (plugin == nullptr) {
-            plugin = std::make_unique<CDbPlugin>();
-            if (!plugin->Load(description.plugin, error)) return false;
-        }
+        CDbPlugin* plugin = Plugin(description.plugin, error);
+        if (plugin == nullptr) return false;
         auto get = plugin->ExportAs<GetUnitConversionProc>("GetCUconv_" + description.exportName);
         BtCommon::CUnitConvFunction* conversion = get == nullptr ? nullptr : get();
         if (conversion == nullptr) {

@@ -5,10 +5,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CDbPlugin.h"
 #include "CDepFunction.h"
+#include "CParFunction.h"
 #include "CUnitConvFunction.h"
 #include "DatabaseDescription.h"
 
@@ -33,6 +35,15 @@ public:
     void Run(CDbTransaction& transaction);
     bool Empty() const { return m_rules.empty(); }
 
+    // Creates the parameter functions that string parameters name; false with a message.
+    bool BindFunctions(const std::map<std::string, CParDescription>& parameters, std::string& error);
+    // The function that fills the parameter, or null.
+    BtParameter::CParFunction* Function(const std::string& ownPath) const {
+        if (m_functions.empty()) return nullptr;
+        auto found = m_functions.find(ownPath);
+        return found == m_functions.end() ? nullptr : found->second.object;
+    }
+
     // Loads the conversions the description names; false with a message.
     bool BindConversions(const std::vector<CConversionDescription>& conversions, std::string& error);
     // A plug-in conversion from one unit to the other, or the built-in decimal prefixes; false when none
@@ -48,7 +59,15 @@ private:
         std::vector<std::string> ownPaths;     // the same, resolved to this database's paths
     };
 
+    struct BoundFunction {
+        BtParameter::CParFunction* object = nullptr;
+        RemoveDepFunctionProc remove = nullptr;
+    };
+    // The plug-in of that name, loaded once; null with a message.
+    CDbPlugin* Plugin(const std::string& name, std::string& error);
+
     std::map<std::string, std::unique_ptr<CDbPlugin>> m_plugins;  // before m_rules: unloaded after them
     std::vector<Rule> m_rules;
+    std::unordered_map<std::string, BoundFunction> m_functions;
     std::map<std::pair<std::string, std::string>, BtCommon::CUnitConvFunction*> m_conversions;
 };

@@ -2,6 +2,7 @@
 
 #include "generator/BtQueryInterface.h"
 #include "DbAccessResult.h"
+#include "CParFunction.h"
 #include "ParValidation.h"
 
 CDbTransaction::CDbTransaction(CParameterDatabase* database, bool writable)
@@ -50,7 +51,16 @@ const CParEntry& CDbTransaction::ReadOwn(const std::string& ownPath) {
 const CParEntry& CDbTransaction::Read(const std::string& path) {
     auto [database, ownPath] = m_database->Resolve(path);
     if (database != m_database) return Other(database)->Read(ownPath);
-    return ReadOwn(ownPath);
+    const CParEntry& entry = ReadOwn(ownPath);
+    BtParameter::CParFunction* function = database->Function(ownPath);
+    if (function == nullptr) return entry;
+    const std::string* stored = std::get_if<std::string>(&entry.value);
+    BtParameter::CParStringScalarValue value(stored == nullptr ? std::string() : *stored);
+    if (function->Calculate(0, &value) != 0) ThrowDbAccessResult(WrongValueState, Fatal, ownPath);
+    CParEntry& filled = m_filled[ownPath];
+    filled = entry;
+    filled.value = value.Text();
+    return filled;
 }
 
 void CDbTransaction::Store(const std::string& ownPath, CParEntry entry) {
@@ -67,6 +77,13 @@ void CDbTransaction::Write(const std::string& path, CParValue value, long rangeM
     CParEntry entry = ReadOwn(ownPath);
     if (entry.enable == kParDisabled) ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
     entry.value = CheckParValue(par, entry, std::move(value), rangeMode);
+    if (BtParameter::CParFunction* function = database->Function(ownPath)) {
+        BtParameter::CParStringScalarValue text(std::get<std::string>(entry.value));
+        if (function->CheckValue(0, &text) != 0 || function->StoreValue(0, &text) != 0) {
+            ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
+        }
+        entry.value = text.Text();
+    }
     Store(ownPath, std::move(entry));
 }
 

@@ -68,6 +68,7 @@ private:
     bool m_holdsWriter = false;
     bool m_finished = false;
     std::unordered_map<std::string, CParEntry> m_writes;
+    std::unordered_map<std::string, CParEntry> m_filled;  // the last read of each function-filled parameter
     std::vector<std::string> m_order;
     std::vector<std::pair<std::string, int>> m_log;
     int m_writer = -1;

@@ -56,6 +56,7 @@ CParameterDatabase* CParameterDatabase::Create(const CDatabaseDescription& descr
         registry()[description.name] = database->GetDatabase();
     }
     if (!database->GetDatabase()->m_rules->BindConversions(description.conversions, error)) return nullptr;
+    if (!database->GetDatabase()->m_rules->BindFunctions(description.parameters, error)) return nullptr;
     if (!database->GetDatabase()->m_rules->Bind(*database->GetDatabase(), description.rules, error)) return nullptr;
     return database.Detach()->GetDatabase();
 }
@@ -124,6 +125,10 @@ const CParDescription& CParameterDatabase::Describe(const std::string& ownPath) 
 bool CParameterDatabase::ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
                                      const std::string& toUnit) const {
     return m_rules->ConvertUnit(transaction, value, fromUnit, toUnit);
+}
+
+BtParameter::CParFunction* CParameterDatabase::Function(const std::string& ownPath) const {
+    return m_rules->Function(ownPath);
 }
 
 long CParameterDatabase::Advise(IBTTaNotificationSink* sink, long clientCookie) {

@@ -23,6 +23,9 @@ using CDbState = std::unordered_map<std::string, std::shared_ptr<const CParEntry
 class CDbTransaction;
 class CDbTransactionControl;
 class CDbRuleSet;
+namespace BtParameter {
+class CParFunction;
+}
 
 class CParameterDatabase final : public IBTDatabaseGroupNavigation, public com::RefCounted {
 public:
@@ -50,6 +53,9 @@ public:
     // Converts between units with the plug-ins' conversions and the built-in prefixes.
     bool ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
                      const std::string& toUnit) const;
+
+    // The parameter function that fills a string parameter of this database, or null.
+    BtParameter::CParFunction* Function(const std::string& ownPath) const;
 
     long Advise(IBTTaNotificationSink* sink, long clientCookie);
     // A plain sink is told after each commit that wrote the watched parameter, a parameter of the watched

@@ -120,6 +120,14 @@ bool parseParameter(const QJsonObject& object, CParDescription& par, std::string
                                 entry.value(QLatin1String("text")).toString().toStdString(),
                                 static_cast<long>(entry.value(QLatin1String("state")).toInt())});
     }
+    if (object.contains(QLatin1String("function"))) {
+        const QJsonObject function = object.value(QLatin1String("function")).toObject();
+        par.functionPlugin = function.value(QLatin1String("plugin")).toString().toStdString();
+        par.functionExport = function.value(QLatin1String("export")).toString().toStdString();
+        if (par.type != EParType::String || par.functionPlugin.empty() || par.functionExport.empty()) {
+            return fail(error, par.path + ": a function needs a string parameter, a plugin and an export");
+        }
+    }
     par.initial.enable = object.value(QLatin1String("enable")).toInt(0);
     par.initial.validity.assign(par.enumValues.size(), true);
     return parseInitial(object.value(QLatin1String("initial")), par, error);

@@ -37,6 +37,9 @@ struct CParDescription {
     std::vector<std::string> enumValues;
     std::vector<CParSpecialValue> specials;
     CParEntry initial;
+    // A string parameter filled by a parameter function of a plug-in (empty: none).
+    std::string functionPlugin;
+    std::string functionExport;
 };
 
 const char* ParTypeName(EParType type);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "CDbParNumScalar.h"
+#include "CDbParStringScalar.h"
 #include "DatabaseFixture.h"
 #include "DbAccessResult.h"
 
@@ -20,7 +22,9 @@ std::string rulesDescription(const std::string& plugin) {
     {"path": "Rule:SelfRuns", "type": "int32", "initial": 0},
     {"path": "Rule:Number", "type": "int32", "initial": 0},
     {"path": "Rule:Choice", "type": "enum", "values": ["Zero", "One"], "initial": 0},
-    {"path": "Rule:Rate", "type": "double", "unit": "byte/s", "initial": 0}
+    {"path": "Rule:Rate", "type": "double", "unit": "byte/s", "initial": 0},
+    {"path": "Rule:Profile", "type": "string", "initial": "stored",
+     "function": {"plugin": ")" + plugin + R"(", "export": "TestEnvironmentText"}}
   ],
   "conversions": [
     {"plugin": ")" + plugin + R"(", "export": "TestBitPs2BytePs", "from": "bit/s", "to": "byte/s"}
@@ -111,6 +115,38 @@ TEST_F(RuleTest, PluginConversionAppliesToACallerUnit) {
     }
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), WrongValueState);
+}
+
+TEST_F(RuleTest, ParameterFunctionFillsEveryReadAndChecksWrites) {
+    auto profile = [&] { return CDbParStringScalar(m_navigation, CBtString("Rule:Profile"), 0).Val().ToUtf8(); };
+    setenv("PAVEX_TEST_FUNCTION_TEXT", "C:/Pavex/Files", 1);
+    EXPECT_EQ(profile(), "C:/Pavex/Files");
+    setenv("PAVEX_TEST_FUNCTION_TEXT", "D:/Other", 1);
+    EXPECT_EQ(profile(), "D:/Other");  // read again, not kept from the first read
+
+    std::unique_ptr<CDbAccessResult> refusal;
+    try {
+        CDbTaWrite write(m_control);
+        CDbParStringScalar(write, CBtString("Rule:Profile"), 0).SetVal("E:/Refused");
+    } catch (CDbAccessResult* result) {
+        refusal.reset(result);
+    }
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueNotChangeable);
+    unsetenv("PAVEX_TEST_FUNCTION_TEXT");
+    EXPECT_EQ(profile(), "");  // a missing entry reads as an empty text
+}
+
+TEST(RulePlugin, ARuleIsNotAcceptedAsAParameterFunction) {
+    const std::string json = R"({"name": "TestWrongFunction", "parameters": [
+        {"path": "P:Text", "type": "string", "function": {"plugin": "PavexDbTestRules", "export": "DepTestHalf"}}]})";
+    CDatabaseDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseDatabaseDescription(json, description, error)) << error;
+    CSmartPtr<IBTDatabaseGroupNavigation> navigation;
+    navigation.Attach(CParameterDatabase::Create(description, error));
+    EXPECT_EQ(navigation, nullptr);
+    EXPECT_EQ(error, "DepTestHalf is not a parameter function");
 }
 
 TEST(RulePlugin, LoadsOnlyByBareNameFromTheProgramFolder) {

@@ -1,8 +1,12 @@
 // Rules of the database tests, loaded by name as a plug-in is.
 
+#include <cstdlib>
+#include <string>
+
 #include "CDbParEnumScalar.h"
 #include "CDbParNumScalar.h"
 #include "CDepFunction.h"
+#include "CParFunction.h"
 #include "CUnitConvFunction.h"
 
 namespace {
@@ -69,6 +73,25 @@ public:
     }
 };
 
+// Fills its parameter with the environment's PAVEX_TEST_FUNCTION_TEXT, as a profile function fills it from
+// the settings; refuses to store a text with a folder separator.
+class TestEnvironmentText : public BtParameter::CParFunction {
+public:
+    void GetReferenceMap(long* count, const char* const** names) override {
+        static const char* const kNames[] = {""};
+        *count = 0;
+        *names = kNames;
+    }
+    long Calculate(long /*reserved*/, BtParameter::CParStringScalarValue* value) override {
+        const char* text = std::getenv("PAVEX_TEST_FUNCTION_TEXT");
+        value->SetVal(text == nullptr ? "" : text);
+        return 0;
+    }
+    long CheckValue(long /*reserved*/, BtParameter::CParStringScalarValue* value) override {
+        return value->Text().find('/') == std::string::npos ? 0 : 1;
+    }
+};
+
 template <class Rule>
 BtParameter::CDepFunction* createRule(const BtParameter::CDepFunction* templateObject) {
     if (templateObject != nullptr) return new Rule(*static_cast<const Rule*>(templateObject));
@@ -90,6 +113,7 @@ TEST_RULE_EXPORTS(DepTestHalf)
 TEST_RULE_EXPORTS(DepTestCycle)
 TEST_RULE_EXPORTS(DepTestSelf)
 TEST_RULE_EXPORTS(DepTestRefuse)
+TEST_RULE_EXPORTS(TestEnvironmentText)
 
 namespace {
 
