@@ -1,6 +1,8 @@
 #pragma once
-// The argument text of a logged driver call: numbers in "C" form joined by ", ".
+// The argument text of a logged driver call (numbers in "C" form joined by ", ") and the copy of a block.
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -32,6 +34,14 @@ std::string BlockText(const T* pWords, std::size_t count) {
         appendNumber(text, +pWords[i]);
     }
     return text + "]";
+}
+
+// The N words a block pointer hands over (not null).
+template <std::size_t N, class T>
+std::array<T, N> CopyBlock(const T* pWords) {
+    std::array<T, N> block{};
+    std::copy_n(pWords, N, block.begin());
+    return block;
 }
 
 template <class... T>

@@ -1,12 +1,11 @@
 // The AV generator functions of the driver.
-#include <algorithm>
-
 #include "CBoardCall.h"
 #include "CallArguments.h"
 #include "Orlix.h"
 
 using orlix_detail::Arguments;
 using orlix_detail::BlockText;
+using orlix_detail::CopyBlock;
 
 namespace {
 
@@ -34,8 +33,7 @@ int CCAVGenStop() {
 int CCAVGenConf(const std::int32_t* pConfig) {
     CBoardCall call("CCAVGenConf", BlockText(pConfig, kGeneratorConfigWords));
     if (!call.Usable() || pConfig == nullptr) return 0;
-    std::array<std::int32_t, kGeneratorConfigWords> config{};
-    std::copy_n(pConfig, config.size(), config.begin());
+    const auto config = CopyBlock<kGeneratorConfigWords>(pConfig);
     call.Board().config.generatorConfig = config;
     call.Board().play.Configure(config);
     return 1;
@@ -84,9 +82,7 @@ int CCAVGenSetAudioAllChannelsAmplification(int bEnable, double dLevelDb) {
 int CCAVGenMotionConf(const std::int32_t* pMotion) {
     CBoardCall call("CCAVGenMotionConf", BlockText(pMotion, kMotionWords));
     if (!call.Usable() || pMotion == nullptr) return 0;
-    std::array<std::int32_t, kMotionWords> motion{};
-    std::copy_n(pMotion, motion.size(), motion.begin());
-    call.Board().config.motionConfig = motion;
+    call.Board().config.motionConfig = CopyBlock<kMotionWords>(pMotion);
     return 1;
 }
 

@@ -1,12 +1,11 @@
 // The DMA functions of the driver: the buffer, the transfer block, the seek address and the transfer.
-#include <algorithm>
-
 #include "CBoardCall.h"
 #include "CallArguments.h"
 #include "Orlix.h"
 
 using orlix_detail::Arguments;
 using orlix_detail::BlockText;
+using orlix_detail::CopyBlock;
 
 namespace {
 
@@ -34,9 +33,7 @@ void* GetNPBufferPointerCC(int iBoard, std::uint32_t* puSizeMiB) {
 int InitCC(int iBoard, const std::int32_t* pBlock) {
     CBoardCall call("InitCC", Arguments(iBoard, BlockText(pBlock, kBlockWords)));
     if (!call.Usable() || iBoard != kOnlyBoard || pBlock == nullptr) return 0;
-    std::array<std::int32_t, kBlockWords> block{};
-    std::copy_n(pBlock, block.size(), block.begin());
-    call.Board().dma.SetBlock(block);
+    call.Board().dma.SetBlock(CopyBlock<kBlockWords>(pBlock));
     return 1;
 }
 
