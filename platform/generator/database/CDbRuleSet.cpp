@@ -129,10 +129,18 @@ bool CDbRuleSet::BindConversions(const std::vector<CConversionDescription>& conv
     for (const CConversionDescription& description : conversions) {
         CDbPlugin* plugin = Plugin(description.plugin, error);
         if (plugin == nullptr) return false;
-        auto get = plugin->ExportAs<GetUnitConversionProc>("GetCUconv_" + description.exportName);
-        BtCommon::CUnitConvFunction* conversion = get == nullptr ? nullptr : get();
+        BtCommon::CUnitConvFunction* conversion = nullptr;
+        if (description.className.empty()) {
+            auto get = plugin->ExportAs<GetUnitConversionProc>("GetCUconv_" + description.exportName);
+            conversion = get == nullptr ? nullptr : get();
+        } else {
+            auto create = plugin->ExportAs<CreateUnitConversionProc>("CreateCConv_" + description.className);
+            if (create != nullptr && (conversion = create(description.y)) != nullptr) {
+                m_ownConversions.emplace_back(conversion);
+            }
+        }
         if (conversion == nullptr) {
-            error = description.plugin + " gives no conversion " + description.exportName;
+            error = description.plugin + " gives no conversion " + description.exportName + description.className;
             return false;
         }
         m_conversions[{description.fromUnit, description.toUnit}] = conversion;

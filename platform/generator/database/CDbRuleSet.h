@@ -70,4 +70,6 @@ private:
     std::vector<Rule> m_rules;
     std::unordered_map<std::string, BoundFunction> m_functions;
     std::map<std::pair<std::string, std::string>, BtCommon::CUnitConvFunction*> m_conversions;
+    // Conversion objects the database made itself (CreateCConv_); deleted before the plug-ins unload.
+    std::vector<std::unique_ptr<BtCommon::CUnitConvFunction>> m_ownConversions;
 };

@@ -26,3 +26,6 @@ public:
 
 // GetCUconv_<Name>: the plug-in's own conversion object, never deleted by the caller.
 using GetUnitConversionProc = BtCommon::CUnitConvFunction* (*)();
+// CreateCConv_<Name>(y): a new object of the conversion class CConv_<Name> with its constant; the caller
+// deletes it (through the virtual destructor); null when allocation fails.
+using CreateUnitConversionProc = BtCommon::CUnitConvFunction* (*)(double y);

@@ -184,9 +184,12 @@ bool ParseDatabaseDescription(const std::string& jsonText, CDatabaseDescription&
         CConversionDescription conversion{object.value(QLatin1String("plugin")).toString().toStdString(),
                                           object.value(QLatin1String("export")).toString().toStdString(),
                                           object.value(QLatin1String("from")).toString().toStdString(),
-                                          object.value(QLatin1String("to")).toString().toStdString()};
-        if (conversion.exportName.empty() || conversion.fromUnit.empty() || conversion.toUnit.empty()) {
-            return fail(error, "conversion without export or units");
+                                          object.value(QLatin1String("to")).toString().toStdString(),
+                                          object.value(QLatin1String("class")).toString().toStdString(),
+                                          numberOr(object, "y", 0)};
+        if (conversion.exportName.empty() == conversion.className.empty() || conversion.fromUnit.empty() ||
+            conversion.toUnit.empty()) {
+            return fail(error, "conversion without units or without exactly one of export and class");
         }
         description.conversions.push_back(std::move(conversion));
     }

@@ -21,9 +21,11 @@ struct CRuleDescription {
 
 struct CConversionDescription {
     std::string plugin;      // bare library name
-    std::string exportName;  // <Name> of GetCUconv_<Name>
+    std::string exportName;  // <Name> of GetCUconv_<Name>, or empty with className
     std::string fromUnit;
     std::string toUnit;
+    std::string className;   // <Name> of CreateCConv_<Name>(y)
+    double y = 0;
 };
 
 struct CDatabaseDescription {

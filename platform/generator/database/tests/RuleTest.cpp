@@ -23,11 +23,13 @@ std::string rulesDescription(const std::string& plugin) {
     {"path": "Rule:Number", "type": "int32", "initial": 0},
     {"path": "Rule:Choice", "type": "enum", "values": ["Zero", "One"], "initial": 0},
     {"path": "Rule:Rate", "type": "double", "unit": "byte/s", "initial": 0},
+    {"path": "Rule:Bits", "type": "double", "unit": "bit/s", "initial": 0},
     {"path": "Rule:Profile", "type": "string", "initial": "stored",
      "function": {"plugin": ")" + plugin + R"(", "export": "TestEnvironmentText"}}
   ],
   "conversions": [
-    {"plugin": ")" + plugin + R"(", "export": "TestBitPs2BytePs", "from": "bit/s", "to": "byte/s"}
+    {"plugin": ")" + plugin + R"(", "export": "TestBitPs2BytePs", "from": "bit/s", "to": "byte/s"},
+    {"plugin": ")" + plugin + R"(", "class": "TestMul", "y": 1000, "from": "kbit/s", "to": "bit/s"}
   ],
   "aliases": [{"group": "DBRemoteGroup:", "target": ""}],
   "rules": [
@@ -115,6 +117,12 @@ TEST_F(RuleTest, PluginConversionAppliesToACallerUnit) {
     }
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), WrongValueState);
+}
+
+TEST_F(RuleTest, ConversionClassMadeWithItsConstantAppliesToACallerUnit) {
+    CDbTaWrite write(m_control);
+    CDbParNumScalar<double>(write, CBtString("Rule:Bits"), 0, CBtString("kbit/s")).SetVal(2.5);
+    EXPECT_EQ(CDbParNumScalar<double>(write, CBtString("Rule:Bits"), 0).Val(), 2500);
 }
 
 TEST_F(RuleTest, ParameterFunctionFillsEveryReadAndChecksWrites) {

@@ -130,3 +130,21 @@ CUconvTestBitPs2BytePs g_bitPs2BytePs;
 extern "C" __attribute__((visibility("default"))) BtCommon::CUnitConvFunction* GetCUconv_TestBitPs2BytePs() {
     return &g_bitPs2BytePs;
 }
+
+namespace {
+
+// v * Y, as a conversion class with its constant.
+class CConv_TestMul : public BtCommon::CUnitConvFunction {
+public:
+    explicit CConv_TestMul(double y) : m_y(y) {}
+    void Convert(IBTDatabaseTransaction* /*transaction*/, double* value) override { *value *= m_y; }
+
+private:
+    double m_y;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) BtCommon::CUnitConvFunction* CreateCConv_TestMul(double y) {
+    return new CConv_TestMul(y);
+}
