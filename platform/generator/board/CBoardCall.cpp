@@ -54,6 +54,7 @@ bool Bound() { return g_bound; }
 CBoardCall::CBoardCall(const char* pszFunction, std::string arguments)
     : m_lock(g_lock), m_board(orlix_detail::LockedBoard()) {
     const bool bound = g_bound;
+    if (m_board.log.size() == CBoardModel::kLogLimit) m_board.log.pop_front();
     m_board.log.push_back({pszFunction, std::move(arguments), bound});
     m_bUsable = bound;
     const auto fault = m_board.faults.find(pszFunction);

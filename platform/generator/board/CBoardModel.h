@@ -2,6 +2,7 @@
 // One simulated board: what it was built with and everything its driver functions change. Internal to
 // the board library; the driver functions reach it only through CBoardCall, under the board's lock.
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ struct CBoardModel {
     OrlixBoard::State config;
     bool bHdmiPlugged = true;
     bool bVgaPlugged = true;
-    std::vector<OrlixBoard::Call> log;
+    // The latest calls only: a host polls the plug lines every second for as long as it runs.
+    static constexpr std::size_t kLogLimit = 10000;
+    std::deque<OrlixBoard::Call> log;
     std::map<std::string, int> faults;  // function -> calls still to fail (negative: all)
 
     OrlixBoard::State Snapshot() const;

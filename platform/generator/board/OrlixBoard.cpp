@@ -40,7 +40,8 @@ State GetState() {
 
 std::vector<Call> GetCallLog() {
     auto lock = LockBoard();
-    return LockedBoard().log;
+    const auto& log = LockedBoard().log;
+    return {log.begin(), log.end()};
 }
 
 std::vector<std::string> GetCallTexts(const std::string& function) {

@@ -66,6 +66,7 @@ void ResetBoard();
 
 State GetState();
 
+// The latest 10000 calls, oldest first.
 std::vector<Call> GetCallLog();
 // The texts of the logged calls to one function, or of all calls when function is empty.
 std::vector<std::string> GetCallTexts(const std::string& function = {});

@@ -101,3 +101,11 @@ TEST_F(BoardTest, AnInjectedFaultFailsTheNamedFunctionOnly) {
     EXPECT_FALSE(OrlixBoard::InjectFault("CCNoSuchFunction"));
     EXPECT_FALSE(OrlixBoard::InjectFault("CCGetHpd", 0));
 }
+
+TEST_F(BoardTest, TheCallLogKeepsTheLatestTenThousandCalls) {
+    for (int frame = 1; frame <= 10001; ++frame) CCAVGenWindowPlay(1, frame, frame);
+    const auto log = OrlixBoard::GetCallLog();
+    ASSERT_EQ(log.size(), 10000u);
+    EXPECT_EQ(log.front().Text(), "CCAVGenWindowPlay(1, 2, 2)");
+    EXPECT_EQ(log.back().Text(), "CCAVGenWindowPlay(1, 10001, 10001)");
+}
