@@ -68,8 +68,13 @@ void CScpiTcpConnection::execute(const char* pData, std::size_t length) {
         return;
     }
     send();
-    if (!m_bFinished && pendingBytes() > kMaxPendingOutput)
+    if (!m_bFinished && pendingBytes() > kMaxPendingOutput) {
+        // Reset rather than close: what the system still holds for a client that does not read is thrown
+        // away at once instead of waiting there for it.
+        const linger abort{1, 0};
+        ::setsockopt(m_socket.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         finish("dropped: the client leaves more than 1 MiB of responses unread");
+    }
 }
 
 void CScpiTcpConnection::send() {

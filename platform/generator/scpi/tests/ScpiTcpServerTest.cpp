@@ -159,18 +159,20 @@ TEST_F(ScpiTcpServerTest, AClientThatVanishesDoesNotDisturbAnother) {
 TEST_F(ScpiTcpServerTest, AClientThatStopsReadingIsDroppedPastOneMebibyte) {
     // A small receive window, so that the answers pile up at the server rather than in this socket.
     ScpiTcpClient lazy(m_port, 4096);
+    ScpiTcpClient other(m_port);
     std::string queries;
     for (int i = 0; i < 64; ++i) queries += "MEAS:VOLT?\n";
-    ASSERT_TRUE(lazy.sendAll(queries));
-
-    ScpiTcpClient other(m_port);
-    ASSERT_TRUE(other.sendAll("*IDN?\n"));
-    EXPECT_EQ(other.readLine(), kIdentification);
-
+    // Each batch asks for 16 MiB; the other client's answer shows that the server went on serving it.
+    int batches = 0;
+    while (batches < 50 && lazy.sendAll(queries)) {
+        ++batches;
+        ASSERT_TRUE(other.sendAll("*IDN?\n"));
+        ASSERT_EQ(other.readLine(), kIdentification);
+    }
+    EXPECT_LT(batches, 50);
     bool bClosed = false;
-    const std::size_t received = lazy.readUntilClosed(&bClosed);
+    lazy.readUntilClosed(&bClosed);
     EXPECT_TRUE(bClosed);
-    EXPECT_LT(received, 64 * (kVoltageAnswerBytes + 1));
     ASSERT_TRUE(other.sendAll("*IDN?\n"));
     EXPECT_EQ(other.readLine(), kIdentification);
     m_server->stop();
