@@ -1,0 +1,14 @@
+#include "CELogicalInstrumentEventControl.h"
+#include "CENotificationSinks.h"
+#include "CEPciInterruptCallback.h"
+#include "CEFSoftCommand.h"
+
+BT_TRACE_CONFIG_NAMES(NotificationSink, "Execute", "DetachNotificationSink")
+BT_TRACE_CONFIG_NAMES(TaNotificationSink, "Execute", "DetachNotificationSink")
+BT_TRACE_CONFIG_NAMES(PciInterruptCallback, "ServiceInterrupt")
+BT_TRACE_CONFIG_NAMES(FSoftCommand, "SetServerMapper", "Activate", "Deactivate", "Execute", "UpdateStarted",
+                      "UpdateFinished", "UpdateDisplay", "Shutdown")
+
+#define BT_LIEC_NAME(name) #name,
+BT_TRACE_CONFIG_NAMES(LogicalInstrumentEventControl,
+                      BT_LOGICAL_INSTRUMENT_EVENT_METHODS(BT_LIEC_NAME, BT_LIEC_NAME, BT_LIEC_NAME, BT_LIEC_NAME))
