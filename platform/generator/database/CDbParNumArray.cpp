@@ -44,3 +44,8 @@ void CDbParNumArray<char>::SetSize(long size) {
     elements.resize(static_cast<size_t>(size), 0);
     WriteValue(std::move(elements));
 }
+
+void CDbParNumArray<char>::SetSize(const CParSize& size) {
+    if (size.GetDimensionCount() != 1) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
+    SetSize(size.GetElementCount());
+}

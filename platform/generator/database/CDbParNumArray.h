@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CDbParBase.h"
+#include "CParSize.h"
 
 template <class T>
 class CDbParNumArray;
@@ -22,6 +23,8 @@ public:
     void SetVal(long first, long count, const char* bytes, const CBtString& unit = {});
     // New elements are 0. A negative size is InvalidObjectIndex.
     void SetSize(long size);
+    // A size of more than one dimension is InvalidObjectIndex.
+    void SetSize(const CParSize& size);
 
 private:
     const std::vector<signed char>& Elements();

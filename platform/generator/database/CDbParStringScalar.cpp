@@ -40,6 +40,16 @@ long CDbParStringArray::GetSize() {
     return static_cast<long>(typed<std::vector<std::string>>(Entry(), Path()).size());
 }
 
+void CDbParStringArray::Val(long first, long count, std::vector<CBtString>& list) {
+    const auto& elements = typed<std::vector<std::string>>(Entry(), Path());
+    if (first < 0 || count < 0 || static_cast<size_t>(first) + static_cast<size_t>(count) > elements.size()) {
+        ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
+    }
+    list.clear();
+    list.reserve(static_cast<size_t>(count));
+    for (long i = 0; i < count; ++i) list.emplace_back(elements[static_cast<size_t>(first + i)].c_str());
+}
+
 CBtString CDbParStringArray::ValString(long index) {
     const auto& list = typed<std::vector<std::string>>(Entry(), Path());
     if (index < 0 || static_cast<size_t>(index) >= list.size()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());

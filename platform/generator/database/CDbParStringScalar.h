@@ -1,6 +1,8 @@
 #pragma once
 // A text parameter, and its special values.
 
+#include <vector>
+
 #include "CDbParBase.h"
 
 class CDbParStringScalar : public CDbParBase {
@@ -26,6 +28,8 @@ public:
         : CDbParBase(entries, index, transaction) {}
 
     long GetSize();
+    // Copies count elements from first into list; a slice outside the array is InvalidObjectIndex.
+    void Val(long first, long count, std::vector<CBtString>& list);
     // An index outside the array is InvalidObjectIndex.
     CBtString ValString(long index);
     void SetVal(long index, const CBtString& text);

@@ -8,6 +8,7 @@
 
 #include "generator/CSmartPtr.h"
 #include "ParDescription.h"
+#include "com/Bstr.h"
 #include "com/Guid.h"
 #include "com/Unknown.h"
 
@@ -17,6 +18,7 @@ inline constexpr IID IID_IBTDatabaseGroupNavigation = com::guid("{69CE9E8E-8283-
 inline constexpr IID IID_IBTTransactionControl = com::guid("{70D02B07-758B-11D7-8238-00B0D0D4F3D0}");
 inline constexpr IID IID_IBTDatabaseTransaction = com::guid("{5C1E3A10-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 inline constexpr IID IID_IBTTaNotificationSink = com::guid("{5C1E3A11-6B0E-4C53-9E1B-2B7A7E0D4A11}");
+inline constexpr IID IID_IBTUnitSpecification = com::guid("{5C1E3A14-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 inline constexpr IID IID_IBTNotificationSink = com::guid("{5C1E3A12-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 
 struct IBTDatabaseTransaction : IUnknown {
@@ -64,6 +66,12 @@ struct IBTTaNotificationSink : IUnknown {
 struct IBTNotificationSink : IUnknown {
     STDMETHOD(Execute)(long clientCookie) = 0;
     STDMETHOD(DetachNotificationSink)(long clientCookie) = 0;
+};
+
+// Names the unit a value is given in, for callers that carry units as objects.
+struct IBTUnitSpecification : IUnknown {
+    // The unit's text ("kHz"); the caller frees it.
+    STDMETHOD(GetUnitText)(BSTR* unit) = 0;
 };
 
 // A rule's reference name as the database bound it.
