@@ -247,6 +247,11 @@ BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPara
     return postTo(queueOfLocked(threadId), ERROR_INVALID_THREAD_ID, nullptr, message, wParam, lParam, nullptr);
 }
 
+BOOL PostThreadMessageOwned(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam, MessageCleanup cleanup) {
+    std::lock_guard lock(kernelMutex());
+    return postTo(queueOfLocked(threadId), ERROR_INVALID_THREAD_ID, nullptr, message, wParam, lParam, cleanup);
+}
+
 BOOL GetMessage(LPMSG msg, HWND filter, UINT filterMin, UINT filterMax) {
     if (!msg) {
         SetLastError(ERROR_INVALID_PARAMETER);

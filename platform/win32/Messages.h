@@ -145,6 +145,8 @@ using MessageCleanup = void (*)(UINT message, WPARAM wParam, LPARAM lParam);
 // PostMessage for a message that carries owned data. On FALSE nothing was queued and the caller still owns
 // the data.
 BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, MessageCleanup cleanup);
+// PostThreadMessage for a message that carries owned data, on the same terms.
+BOOL PostThreadMessageOwned(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam, MessageCleanup cleanup);
 
 // Same thread: a direct call of the window procedure. Another thread: queued to the window's thread and the
 // caller blocks until it is processed there, handling messages sent to itself meanwhile.
