@@ -147,7 +147,7 @@ void ScpiTcpServer::run(int listener, int wake) {
         const std::size_t before = connections.size();
         std::erase_if(connections, [this](const std::unique_ptr<CScpiTcpConnection>& connection) {
             if (!connection->isFinished()) return false;
-            close(*connection);
+            noteClosed(*connection);
             return true;
         });
         if (connections.size() < before) returnToLocalIfIdle(connections.size());
@@ -168,7 +168,7 @@ void ScpiTcpServer::serve(CScpiTcpConnection& connection, std::vector<char>& buf
     connection.execute(buffer.data(), length);
 }
 
-void ScpiTcpServer::close(CScpiTcpConnection& connection) {
+void ScpiTcpServer::noteClosed(const CScpiTcpConnection& connection) {
     if (!connection.getCloseReason().empty())
         report("client " + connection.getPeer() + " " + connection.getCloseReason());
 }

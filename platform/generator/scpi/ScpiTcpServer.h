@@ -66,7 +66,7 @@ private:
     void acceptClients(int listener, std::vector<std::unique_ptr<CScpiTcpConnection>>& connections,
                        bool* pbPauseListener);
     void serve(CScpiTcpConnection& connection, std::vector<char>& buffer);
-    void close(CScpiTcpConnection& connection);
+    void noteClosed(const CScpiTcpConnection& connection);
     void returnToLocalIfIdle(std::size_t connectionCount);
     HRESULT fail(HRESULT result, const std::string& text);
     void report(const std::string& text);

@@ -307,7 +307,7 @@ TEST_F(ScpiTcpServerTest, AnAddressBeyondLoopbackIsLoggedAtStart) {
 TEST_F(ScpiTcpServerTest, PyVisaTalksToTheServer) {
     const char* sourceDir = std::getenv("LUMETRA_TEST_SOURCE_DIR");
     ASSERT_NE(sourceDir, nullptr);
-    const std::string command = "/usr/bin/python3 " + std::string(sourceDir) + "/tests/scpi_pyvisa_check.py " +
+    const std::string command = "/usr/bin/python3 '" + std::string(sourceDir) + "/tests/scpi_pyvisa_check.py' " +
                                 std::to_string(m_port) + " '" + kIdentification + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
