@@ -20,11 +20,27 @@ public:
         : CDbParBase(entries, index, transaction), m_unit(unit.ToUtf8()) {}
 
     T Val() { return Out(NumberOf(Entry().value)); }
+    T Val(const CBtString& unit) { return Out(NumberOf(Entry().value), unit); }
     void SetVal(T value) { WriteValue(In(static_cast<double>(value)), m_rangeMode); }
+    // In the unit given here (empty: the object's).
+    void SetVal(T value, const CBtString& unit) { WriteValue(In(static_cast<double>(value), unit), m_rangeMode); }
 
-    T Min(const CBtString& unit = {}) { return Out(Description().min, unit); }
-    T Max(const CBtString& unit = {}) { return Out(Description().max, unit); }
-    T Default(const CBtString& unit = {}) { return Out(Description().defaultValue, unit); }
+    // The limits and default as they stand in this object's transaction.
+    T Min(const CBtString& unit = {}) { return Out(Entry().min, unit); }
+    T Max(const CBtString& unit = {}) { return Out(Entry().max, unit); }
+    T Default(const CBtString& unit = {}) { return Out(Entry().defaultValue, unit); }
+    // Change a limit or the default; the value follows the limits (clamped, and named in the
+    // notification). A minimum above the maximum, or the reverse, is ValueOutOfRange; a default outside
+    // the limits is clamped, or refused in range mode 2. With a state, the parameter also takes its
+    // enable state.
+    void SetMin(T value, const CBtString& unit = {}) { SetLimit(EParLimit::Min, value, unit); }
+    void SetMax(T value, const CBtString& unit = {}) { SetLimit(EParLimit::Max, value, unit); }
+    void SetDefault(T value, const CBtString& unit = {}) { SetLimit(EParLimit::Default, value, unit); }
+    void SetMin(T value, const CBtString& unit, const CParState& state) { SetLimit(EParLimit::Min, value, unit, &state); }
+    void SetMax(T value, const CBtString& unit, const CParState& state) { SetLimit(EParLimit::Max, value, unit, &state); }
+    void SetDefault(T value, const CBtString& unit, const CParState& state) {
+        SetLimit(EParLimit::Default, value, unit, &state);
+    }
     // An increment is a difference: only the scale of the unit applies.
     T Incr(const CBtString& unit = {}) { return Out(Description().increment, unit); }
 
@@ -45,12 +61,19 @@ private:
         value = Convert(value, Description().unit, wanted);
         return static_cast<T>(value);
     }
-    CParValue In(double value) {
+    double In(double value, const CBtString& unit = {}) {
         const CParDescription& par = Description();
         if (par.type != EParType::Long && par.type != EParType::Double) {
             ThrowDbAccessResult(WrongValueState, Fatal, Path());
         }
-        return Convert(value, m_unit, par.unit);
+        return Convert(value, unit.IsNull() || unit.Length() == 0 ? m_unit : unit.ToUtf8(), par.unit);
+    }
+    void SetLimit(EParLimit which, T value, const CBtString& unit, const CParState* state = nullptr) {
+        const double limit = In(static_cast<double>(value), unit);
+        Modify([&](IBTDatabaseTransaction* transaction, const std::string& path) {
+            transaction->SetLimit(path, which, limit, m_rangeMode);
+            if (state != nullptr) transaction->SetEnable(path, state->GetEnable());
+        });
     }
 
     std::string m_unit;

@@ -96,6 +96,13 @@ void CDbTransaction::SetEnable(const std::string& path, long enable) {
     Store(ownPath, std::move(entry));
 }
 
+void CDbTransaction::SetLimit(const std::string& path, EParLimit which, double value, long rangeMode) {
+    auto [database, ownPath] = m_database->Resolve(path);
+    if (database != m_database) return Other(database)->SetLimit(ownPath, which, value, rangeMode);
+    if (!m_writable || m_finished) ThrowDbAccessResult(ValueNotChangeable, Fatal, ownPath);
+    Store(ownPath, ChangeParLimit(database->Describe(ownPath), ReadOwn(ownPath), which, value, rangeMode));
+}
+
 bool CDbTransaction::ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,
                                  const std::string& toUnit) {
     if (fromUnit.empty() || toUnit.empty() || fromUnit == toUnit) return true;

@@ -27,6 +27,7 @@ public:
     const CParEntry& Read(const std::string& path) override;
     void Write(const std::string& path, CParValue value, long rangeMode) override;
     void SetEnable(const std::string& path, long enable) override;
+    void SetLimit(const std::string& path, EParLimit which, double value, long rangeMode) override;
     void SetValidity(const std::string& path, std::vector<bool> validity) override;
     bool IsWritable() const override { return m_writable; }
     bool ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,

@@ -27,7 +27,11 @@ std::map<std::string, CParameterDatabase*>& registry() {
 CParameterDatabase::CParameterDatabase(CDatabaseDescription description) : m_description(std::move(description)) {
     auto state = std::make_shared<CDbState>();
     for (const auto& [path, par] : m_description.parameters) {
-        state->emplace(path, std::make_shared<const CParEntry>(par.initial));
+        CParEntry entry = par.initial;
+        entry.min = par.min;
+        entry.max = par.max;
+        entry.defaultValue = par.defaultValue;
+        state->emplace(path, std::make_shared<const CParEntry>(std::move(entry)));
     }
     m_state = std::move(state);
     m_rules = std::make_unique<CDbRuleSet>();

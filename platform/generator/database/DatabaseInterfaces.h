@@ -27,6 +27,8 @@ struct IBTDatabaseTransaction : IUnknown {
     // Checks and stores; rangeMode 2 refuses values outside the limits, any other clamps them.
     virtual void Write(const std::string& path, CParValue value, long rangeMode) = 0;
     virtual void SetEnable(const std::string& path, long enable) = 0;
+    // Changes a limit or the default of a number (value in its unit); the value follows the limits.
+    virtual void SetLimit(const std::string& path, EParLimit which, double value, long rangeMode) = 0;
     // Which values of an enumeration may be chosen.
     virtual void SetValidity(const std::string& path, std::vector<bool> validity) = 0;
     virtual bool IsWritable() const = 0;

@@ -18,7 +18,14 @@ struct CParEntry {
     CParValue value;
     long enable = 0;
     std::vector<bool> validity;  // enumeration values that may be chosen
+    // The limits and default of a number as they stand now (the description's at start), in its unit.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    double defaultValue = 0;
 };
+
+// Which of a number's limits a change sets.
+enum class EParLimit { Min, Max, Default };
 
 struct CParSpecialValue {
     long id = 0;

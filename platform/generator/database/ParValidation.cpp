@@ -11,11 +11,19 @@ namespace {
     ThrowDbAccessResult(reason, Fatal, par.path);
 }
 
-double checkLimits(const CParDescription& par, double number, long rangeMode) {
+double checkLimits(const CParDescription& par, double min, double max, double number, long rangeMode) {
     if (std::isnan(number)) refuse(ValueOutOfRange, par);
-    if (number >= par.min && number <= par.max) return number;
+    if (number >= min && number <= max) return number;
     if (rangeMode == kRangeModeRefuse) refuse(ValueOutOfRange, par);
-    return std::clamp(number, par.min, par.max);
+    return std::clamp(number, min, max);
+}
+
+// int32 limits bound the value even when the description gives none.
+constexpr double kInt32Min = -2147483648.0;
+constexpr double kInt32Max = 2147483647.0;
+
+bool isNumber(const CParDescription& par) {
+    return par.type == EParType::Long || par.type == EParType::Double;
 }
 
 }  // namespace
@@ -41,13 +49,9 @@ CParValue CheckParValue(const CParDescription& par, const CParEntry& current, CP
         } else {
             refuse(WrongValueState, par);
         }
-        number = checkLimits(par, number, rangeMode);
+        number = checkLimits(par, current.min, current.max, number, rangeMode);
         if (par.type == EParType::Double) return number;
-        // int32 limits bound the value even when the description gives none.
-        CParDescription int32 = par;
-        int32.min = -2147483648.0;
-        int32.max = 2147483647.0;
-        number = checkLimits(int32, number, rangeMode);
+        number = checkLimits(par, kInt32Min, kInt32Max, number, rangeMode);
         return static_cast<long>(std::trunc(number));
     }
     case EParType::String:
@@ -61,4 +65,31 @@ CParValue CheckParValue(const CParDescription& par, const CParEntry& current, CP
         return value;
     }
     refuse(WrongValueState, par);
+}
+
+CParEntry ChangeParLimit(const CParDescription& par, CParEntry entry, EParLimit which, double limit, long rangeMode) {
+    if (!isNumber(par)) refuse(WrongValueState, par);
+    if (std::isnan(limit)) refuse(ValueOutOfRange, par);
+    if (par.type == EParType::Long) limit = std::trunc(std::clamp(limit, kInt32Min, kInt32Max));
+    switch (which) {
+    case EParLimit::Min:
+        if (limit > entry.max) refuse(ValueOutOfRange, par);
+        entry.min = limit;
+        break;
+    case EParLimit::Max:
+        if (limit < entry.min) refuse(ValueOutOfRange, par);
+        entry.max = limit;
+        break;
+    case EParLimit::Default:
+        entry.defaultValue = checkLimits(par, entry.min, entry.max, limit, rangeMode);
+        return entry;
+    }
+    // The default and the value follow the limits.
+    entry.defaultValue = std::clamp(entry.defaultValue, entry.min, entry.max);
+    if (const double* real = std::get_if<double>(&entry.value)) {
+        entry.value = std::clamp(*real, entry.min, entry.max);
+    } else if (const long* integer = std::get_if<long>(&entry.value)) {
+        entry.value = static_cast<long>(std::trunc(std::clamp(static_cast<double>(*integer), entry.min, entry.max)));
+    }
+    return entry;
 }
