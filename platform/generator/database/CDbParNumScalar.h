@@ -7,8 +7,20 @@
 #include "DbAccessResult.h"
 #include "ParValidation.h"
 
+// Runs an access that returns its own HRESULT, and turns a refusal it throws into one.
+template <class Access>
+HRESULT ParAccessResult(Access&& access) {
+    try {
+        return access();
+    } catch (CDbAccessResult* result) {
+        const long reason = result->GetAcceptance().GetErrorReason();
+        delete result;
+        return reason == ValueOutOfRange ? E_INVALIDARG : reason == ValueNotChangeable ? E_ACCESSDENIED : E_FAIL;
+    }
+}
+
 template <class T>
-class CDbParNumScalar : public CDbParBase {
+class CDbParNumScalar : public CDbParBase, public IBTNumScalarControl {
 public:
     CDbParNumScalar(const CDbTaBase& transaction, const CBtString& path, long notifyFlag, const CBtString& unit = {})
         : CDbParBase(transaction, path, notifyFlag), m_unit(unit.ToUtf8()) {}
@@ -45,9 +57,67 @@ public:
     T Incr(const CBtString& unit = {}) { return Out(Description().increment, unit); }
 
     long GetRangeMode() const { return m_rangeMode; }
-    void SetRangeMode(long mode) { m_rangeMode = mode; }
+
+    // The object lives on its caller's stack, so the counts have no say in its life.
+    IUnknown* GetIUnknown() { return static_cast<IBTNumScalarControl*>(this); }
+    HRESULT QueryInterface(REFIID riid, void** ppv) override {
+        if (ppv == nullptr) return E_POINTER;
+        *ppv = riid == IID_IUnknown || riid == IID_IBTNumScalarControl ? static_cast<IBTNumScalarControl*>(this)
+                                                                        : nullptr;
+        return *ppv == nullptr ? E_NOINTERFACE : S_OK;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    STDMETHODIMP GetPath(BSTR* path) override { return Text(path, Path()); }
+    STDMETHODIMP GetUnit(BSTR* unit) override { return Text(unit, m_unit); }
+    STDMETHODIMP GetValue(double* value) override {
+        return Number(value, [&] { return static_cast<double>(Val()); });
+    }
+    STDMETHODIMP SetValue(double value) override {
+        return ParAccessResult([&] {
+            SetVal(static_cast<T>(value));
+            return S_OK;
+        });
+    }
+    STDMETHODIMP GetMin(double* value) override { return Number(value, [&] { return static_cast<double>(Min()); }); }
+    STDMETHODIMP GetMax(double* value) override { return Number(value, [&] { return static_cast<double>(Max()); }); }
+    STDMETHODIMP GetDefault(double* value) override {
+        return Number(value, [&] { return static_cast<double>(Default()); });
+    }
+    STDMETHODIMP GetIncrement(double* value) override {
+        return Number(value, [&] { return static_cast<double>(Incr()); });
+    }
+    STDMETHODIMP GetEnable(long* enable) override {
+        if (enable == nullptr) return E_POINTER;
+        return ParAccessResult([&] {
+            *enable = State().GetEnable();
+            return S_OK;
+        });
+    }
+    STDMETHODIMP SetRangeMode(long mode) override {
+        m_rangeMode = mode;
+        return S_OK;
+    }
+    STDMETHODIMP GetRangeMode(long* mode) override {
+        if (mode == nullptr) return E_POINTER;
+        *mode = m_rangeMode;
+        return S_OK;
+    }
 
 private:
+    static HRESULT Text(BSTR* out, const std::string& text) {
+        if (out == nullptr) return E_POINTER;
+        *out = CBtString(text.c_str()).Copy();
+        return S_OK;
+    }
+    template <class Read>
+    static HRESULT Number(double* out, Read&& read) {
+        if (out == nullptr) return E_POINTER;
+        return ParAccessResult([&] {
+            *out = read();
+            return S_OK;
+        });
+    }
     double NumberOf(const CParValue& value) {
         if (const double* real = std::get_if<double>(&value)) return *real;
         if (const long* integer = std::get_if<long>(&value)) return static_cast<double>(*integer);

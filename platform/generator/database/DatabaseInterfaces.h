@@ -18,6 +18,7 @@ inline constexpr IID IID_IBTDatabaseGroupNavigation = com::guid("{69CE9E8E-8283-
 inline constexpr IID IID_IBTTransactionControl = com::guid("{70D02B07-758B-11D7-8238-00B0D0D4F3D0}");
 inline constexpr IID IID_IBTDatabaseTransaction = com::guid("{5C1E3A10-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 inline constexpr IID IID_IBTTaNotificationSink = com::guid("{5C1E3A11-6B0E-4C53-9E1B-2B7A7E0D4A11}");
+inline constexpr IID IID_IBTNumScalarControl = com::guid("{3097A0F5-AA9A-11D6-817E-00B0D0D4F3D0}");
 inline constexpr IID IID_IBTUnitSpecification = com::guid("{5C1E3A14-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 inline constexpr IID IID_IBTNotificationSink = com::guid("{5C1E3A12-6B0E-4C53-9E1B-2B7A7E0D4A11}");
 
@@ -74,6 +75,26 @@ struct IBTNotificationSink : IUnknown {
 struct IBTUnitSpecification : IUnknown {
     // The unit's text ("kHz"); the caller frees it.
     STDMETHOD(GetUnitText)(BSTR* unit) = 0;
+};
+
+// The HRESULT face of a numeric scalar object (its IUnknown answers it). Callers reach the range mode by
+// position: slot 12 sets it, slot 13 reads it; 2 refuses values outside the limits, any other clamps
+// them. A refusal is E_INVALIDARG (out of range), E_ACCESSDENIED (not changeable) or E_FAIL.
+struct IBTNumScalarControl : IUnknown {
+    STDMETHOD(GetPath)(BSTR* path) = 0;                  // slot 3
+    STDMETHOD(GetUnit)(BSTR* unit) = 0;                  // slot 4: the object's unit
+    STDMETHOD(GetValue)(double* value) = 0;              // slot 5
+    STDMETHOD(SetValue)(double value) = 0;               // slot 6
+    STDMETHOD(GetMin)(double* value) = 0;                // slot 7
+    STDMETHOD(GetMax)(double* value) = 0;                // slot 8
+    STDMETHOD(GetDefault)(double* value) = 0;            // slot 9
+    STDMETHOD(GetIncrement)(double* value) = 0;          // slot 10
+    STDMETHOD(GetEnable)(long* enable) = 0;              // slot 11
+    STDMETHOD(SetRangeMode)(long mode) = 0;              // slot 12
+    STDMETHOD(GetRangeMode)(long* mode) = 0;             // slot 13
+
+protected:
+    ~IBTNumScalarControl() = default;
 };
 
 // A rule's reference name as the database bound it.

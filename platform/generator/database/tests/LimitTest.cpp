@@ -114,3 +114,45 @@ TEST_F(LimitTest, LimitWithAStateSetsTheEnableStateToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls a method of the interface by its position, as the remote-command component does.
+template <class... Args>
+HRESULT callSlot(IUnknown* object, int slot, Args... args) {
+    using Method = HRESULT (*)(IUnknown*, Args...);
+    Method* table = *reinterpret_cast<Method**>(object);
+    return table[slot](object, args...);
+}
+
+TEST_F(LimitTest, RangeModeThroughItsInterfaceSlotsRefusesOrClamps) {
+    CDbTaWrite write(Control());
+    CDbParNumScalar<double> frequency(write, CBtString("Setup:Frequency"), 0);
+    IUnknown* control = nullptr;
+    ASSERT_EQ(frequency.GetIUnknown()->QueryInterface(IID_IBTNumScalarControl, reinterpret_cast<void**>(&control)),
+              S_OK);
+    long held = -1;
+    ASSERT_EQ(callSlot(control, 13, &held), S_OK);
+    EXPECT_EQ(held, 0);
+    ASSERT_EQ(callSlot(control, 12, 2L), S_OK);
+    std::unique_ptr<CDbAccessResult> refusal;
+    try {
+        frequency.SetVal(2e6);
+    } catch (CDbAccessResult* result) {
+        refusal.reset(result);
+    }
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueOutOfRange);
+    EXPECT_EQ(callSlot(control, 6, 2e6), E_INVALIDARG);  // the same write through the interface
+    EXPECT_EQ(frequency.Val(), 1000);
+
+    ASSERT_EQ(callSlot(control, 12, held), S_OK);  // restored: clamps again
+    frequency.SetVal(2e6);
+    EXPECT_EQ(frequency.Val(), 1e6);
+    double value = 0;
+    ASSERT_EQ(callSlot(control, 5, &value), S_OK);
+    EXPECT_EQ(value, 1e6);
+    control->Release();
+}
+
+}  // namespace
