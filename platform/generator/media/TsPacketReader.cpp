@@ -16,7 +16,7 @@ constexpr std::size_t kReadChunk = 1024 * 1024;
 }  // namespace
 
 std::optional<TsPacketLayout> FindTsPackets(const CMediaFile& file) {
-    std::vector<std::uint8_t> head(kProbeBytes);
+    std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uint64_t>(kProbeBytes, file.Size())));
     const std::size_t n = file.ReadAt(0, head.data(), head.size());
     for (std::size_t start = 0; start < std::min(kStartSearch, n); ++start) {
         if (head[start] != kTsSyncByte) continue;
@@ -34,7 +34,11 @@ std::optional<TsPacketLayout> FindTsPackets(const CMediaFile& file) {
 
 CTsPacketReader::CTsPacketReader(const CMediaFile& file, TsPacketLayout layout, std::uint64_t limit)
     : m_file(file), m_layout(layout), m_end(std::min(limit, file.Size())), m_next(layout.firstPacket) {
-    m_buffer.resize(std::max<std::size_t>(kReadChunk / layout.packetLength, 2) * layout.packetLength);
+    // A chunk of whole packets, no larger than the stretch to read (and at least two packets, which the
+    // search for a lost sync looks at).
+    const std::uint64_t stretch = m_end > m_next ? m_end - m_next : 0;
+    const std::uint64_t packets = std::min<std::uint64_t>(kReadChunk, stretch) / layout.packetLength;
+    m_buffer.resize(static_cast<std::size_t>(std::max<std::uint64_t>(packets, 2)) * layout.packetLength);
 }
 
 bool CTsPacketReader::Fill(std::uint64_t offset) {
