@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "win32/Clock.h"
+
 namespace {
 
 locale_t cLocale() {
@@ -50,7 +52,10 @@ struct tm localTm(std::time_t t) {
 
 }  // namespace
 
-CTime CTime::GetCurrentTime() { return CTime(std::time(nullptr)); }
+CTime CTime::GetCurrentTime() {
+    const LONGLONG milliseconds = win32::currentClock().wallTime();
+    return CTime(static_cast<std::time_t>(milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0)));
+}
 
 CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST) {
     struct tm tm {};

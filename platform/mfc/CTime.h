@@ -38,6 +38,7 @@ private:
 
 class CTime {
 public:
+    // The calendar time of the platform's clock (win32/Clock.h), which a test can set.
     static CTime GetCurrentTime();
 
     CTime() = default;

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "win32/Sync.h"
+#include "win32/SystemTime.h"
 
 namespace win32 {
 
@@ -46,11 +48,21 @@ bool RealClock::waitUntil(std::unique_lock<std::mutex>& lock, std::condition_var
     return signal.wait_until(lock, until, ready);
 }
 
+LONGLONG RealClock::wallTime() const {
+    using namespace std::chrono;
+    return static_cast<LONGLONG>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
 struct ManualClock::State {
     std::atomic<ULONGLONG> now;
+    // Calendar time minus the clock's own time.
+    std::atomic<LONGLONG> wallOffset;
 };
 
-ManualClock::ManualClock(ULONGLONG start) : m_state(std::make_unique<State>()) { m_state->now = start; }
+ManualClock::ManualClock(ULONGLONG start) : m_state(std::make_unique<State>()) {
+    m_state->now = start;
+    m_state->wallOffset = realClock().wallTime() - static_cast<LONGLONG>(start);
+}
 
 ManualClock::~ManualClock() = default;
 
@@ -81,6 +93,12 @@ void ManualClock::advanceTo(ULONGLONG t) {
     }
 }
 
+LONGLONG ManualClock::wallTime() const { return m_state->wallOffset.load() + static_cast<LONGLONG>(now()); }
+
+void ManualClock::setWallTime(LONGLONG millisecondsSince1970) {
+    m_state->wallOffset = millisecondsSince1970 - static_cast<LONGLONG>(now());
+}
+
 Clock& currentClock() {
     Clock* installed = g_installed.load();
     return installed ? *installed : realClock();
@@ -103,3 +121,35 @@ void Sleep(DWORD milliseconds) {
     }
     win32::currentClock().sleep(milliseconds);
 }
+
+namespace {
+
+void toSystemTime(const std::tm& tm, LONGLONG milliseconds, SYSTEMTIME* time) {
+    time->wYear = static_cast<WORD>(tm.tm_year + 1900);
+    time->wMonth = static_cast<WORD>(tm.tm_mon + 1);
+    time->wDayOfWeek = static_cast<WORD>(tm.tm_wday);
+    time->wDay = static_cast<WORD>(tm.tm_mday);
+    time->wHour = static_cast<WORD>(tm.tm_hour);
+    time->wMinute = static_cast<WORD>(tm.tm_min);
+    time->wSecond = static_cast<WORD>(tm.tm_sec);
+    time->wMilliseconds = static_cast<WORD>(((milliseconds % 1000) + 1000) % 1000);
+}
+
+void readWallTime(SYSTEMTIME* time, bool local) {
+    if (time == nullptr) return;
+    const LONGLONG milliseconds = win32::currentClock().wallTime();
+    // Whole seconds rounded down, also before 1970.
+    const std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0));
+    std::tm tm{};
+    if (local)
+        ::localtime_r(&seconds, &tm);
+    else
+        ::gmtime_r(&seconds, &tm);
+    toSystemTime(tm, milliseconds, time);
+}
+
+}  // namespace
+
+void GetSystemTime(SYSTEMTIME* time) { readWallTime(time, false); }
+
+void GetLocalTime(SYSTEMTIME* time) { readWallTime(time, true); }

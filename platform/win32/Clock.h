@@ -40,6 +40,9 @@ public:
 
     // now() + milliseconds, or kForever for INFINITE.
     ULONGLONG deadlineAfter(DWORD milliseconds) const;
+
+    // The calendar time: milliseconds since 1 January 1970 UTC.
+    virtual LONGLONG wallTime() const = 0;
 };
 
 class RealClock final : public Clock {
@@ -48,6 +51,7 @@ public:
     void sleep(DWORD milliseconds) override;
     bool waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& signal, ULONGLONG deadline,
                    const std::function<bool()>& ready) override;
+    LONGLONG wallTime() const override;
 };
 
 class ManualClock final : public Clock {
@@ -63,6 +67,11 @@ public:
     void advance(ULONGLONG milliseconds);
     // Moves time forward to t; a t in the past changes nothing.
     void advanceTo(ULONGLONG t);
+
+    // The calendar time starts at the system's when the clock is made and moves with the clock's own time;
+    // a test sets it (milliseconds since 1970 UTC) to make dates in names and files known.
+    LONGLONG wallTime() const override;
+    void setWallTime(LONGLONG millisecondsSince1970);
 
 private:
     struct State;
@@ -91,3 +100,8 @@ DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 // Sleep(0) gives up the rest of the time slice; Sleep(INFINITE) never returns.
 void Sleep(DWORD milliseconds);
+
+struct SYSTEMTIME;
+// The current clock's calendar time, in UTC and in the local time zone.
+void GetSystemTime(SYSTEMTIME* time);
+void GetLocalTime(SYSTEMTIME* time);
