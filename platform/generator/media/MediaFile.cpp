@@ -23,8 +23,9 @@ bool CMediaFile::Open(std::string_view name) {
     Close();
     std::string path;
     if (!BtResolveMediaPath(name, path)) return false;
-    // The resolved path holds no link; O_NOFOLLOW refuses one put in its place since.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // The resolved path holds no link; O_NOFOLLOW refuses one put in its place since. O_NONBLOCK keeps a
+    // named pipe from holding the caller up until it is refused below as no regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {

@@ -9,7 +9,6 @@
 class CMediaFile;
 
 inline constexpr std::uint8_t kTsSyncByte = 0x47;
-inline constexpr std::size_t kTsPacketSize = 188;  // the part every packet length begins with
 
 struct TsPacketLayout {
     std::uint32_t packetLength = 0;

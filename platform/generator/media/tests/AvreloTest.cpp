@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -161,6 +163,8 @@ TEST_F(Avrelo, RefusesFilesWhoseBlocksDoNotFit) {
     EXPECT_EQ(m_pReader->Open("clips/empty.avf"), PavexError::ERR_NOT_AN_AV_FILE);
     EXPECT_EQ(m_pReader->Open("clips/missing.avf"), PavexError::ERR_FILE_WRITE_OR_OPEN);
     EXPECT_EQ(m_pReader->Open("clips"), PavexError::ERR_FILE_WRITE_OR_OPEN);  // a folder
+    ASSERT_EQ(::mkfifo((Media() / "clips/pipe.avf").c_str(), 0600), 0);
+    EXPECT_EQ(m_pReader->Open("clips/pipe.avf"), PavexError::ERR_FILE_WRITE_OR_OPEN);  // no writer: would wait
     EXPECT_EQ(m_pReader->Open(nullptr), PavexError::ERR_FILE_WRITE_OR_OPEN);
 }
 

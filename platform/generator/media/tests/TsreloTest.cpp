@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <clocale>
 #include <cstring>
+#include <locale>
 #include <memory>
 #include <string>
 
@@ -173,23 +175,50 @@ TEST_F(Tsrelo, DescribesTheServicesAndStreamsAsFfprobeDoes) {
     }
 }
 
+// The process's number conventions for one scope: the C library's and the C++ global locale.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : m_previous(std::setlocale(LC_ALL, nullptr)) {
+        m_active = std::setlocale(LC_ALL, name) != nullptr;
+        if (m_active) m_previousGlobal = std::locale::global(std::locale(name));
+    }
+    ~ProcessLocale() {
+        if (m_active) std::locale::global(m_previousGlobal);
+        std::setlocale(LC_ALL, m_previous.c_str());
+    }
+    bool active() const { return m_active; }
+
+private:
+    std::string m_previous;
+    std::locale m_previousGlobal;
+    bool m_active = false;
+};
+
 TEST_F(Tsrelo, NamesAtscServicesByTheirVirtualChannel) {
     // tools/tsfixtures/make_atsc.py: the numbers below are the ones it builds the stream from.
     Put(kTsFixtures / "atsc_channel.ts", "atsc.ts");
-    TSRELO_FILE_RECORD record{};
-    ASSERT_EQ(Describe("atsc.ts", record), 0);
-    EXPECT_NE(m_block.standard().find("ATSC"), std::string::npos);
-    ASSERT_EQ(m_block.serviceCount(), 1u);  // program 9 came in a section with a wrong CRC
-    EXPECT_EQ(m_block.serviceNumber(0), 3u);
-    EXPECT_EQ(m_block.pmtPid(0), 0x30u);
-    EXPECT_EQ(m_block.name(0), "KXYZ-HD");  // from a table spanning two packets
-    ASSERT_EQ(m_block.streamCount(0), 2u);
-    EXPECT_EQ(m_block.streamPid(0, 0), 0x31u);
-    EXPECT_EQ(m_block.codec(0, 0), "MPEG-2 Video");
-    EXPECT_EQ(m_block.streamPid(0, 1), 0x34u);
-    EXPECT_EQ(m_block.kind(0, 1), "44100 Hz Audio AC-3");
-    EXPECT_DOUBLE_EQ(m_block.dataRate(), 2000000.0);
-    EXPECT_DOUBLE_EQ(m_block.loopTimeUs(), 120 * 188 * 8 / 2.0);  // 120 packets at 2 bit/µs
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        ProcessLocale conventions(locale);
+        if (!conventions.active()) GTEST_SKIP() << locale << " is not installed (scripts/setup generates it)";
+        SCOPED_TRACE(locale);
+        TSRELO_FILE_RECORD record{};
+        ASSERT_EQ(Describe("atsc.ts", record), 0);
+        EXPECT_NE(m_block.standard().find("ATSC"), std::string::npos);
+        ASSERT_EQ(m_block.serviceCount(), 1u);  // program 9 came in a section with a wrong CRC
+        EXPECT_EQ(m_block.serviceNumber(0), 3u);
+        EXPECT_EQ(m_block.pmtPid(0), 0x30u);
+        EXPECT_EQ(m_block.name(0), "KXYZ-HD");  // from a table spanning two packets
+        ASSERT_EQ(m_block.streamCount(0), 2u);
+        EXPECT_EQ(m_block.streamPid(0, 0), 0x31u);
+        EXPECT_EQ(m_block.codec(0, 0), "MPEG-2 Video");
+        EXPECT_EQ(m_block.streamPid(0, 1), 0x34u);
+        EXPECT_EQ(m_block.kind(0, 1), "44100 Hz Audio AC-3");
+        EXPECT_DOUBLE_EQ(m_block.dataRate(), 2000000.0);
+        EXPECT_DOUBLE_EQ(m_block.loopTimeUs(), 120 * 188 * 8 / 2.0);  // 120 packets at 2 bit/µs
+        // Shares of 2 Mbit/s: 2 of 120 packets are 33.3 kbit/s, 1 of 120 is 16.7 kbit/s.
+        EXPECT_EQ(m_block.rate(0, 0), "33 kBit/s");
+        EXPECT_EQ(m_block.rate(0, 1), "17 kBit/s");
+    }
 }
 
 TEST_F(Tsrelo, TellsThePacketLengthAndKeepsTheDescription) {
