@@ -1,5 +1,6 @@
 include(LumetraResources)
 include(LumetraDialogs)
+include(LumetraMenus)
 include(LumetraBitmaps)
 include(LumetraLayers)
 

@@ -8,6 +8,7 @@
 // most 32768 pixels a side. A file that breaks any of that loads as nothing.
 
 #include "win32/GdiTypes.h"
+#include "win32/ResourceIds.h"
 
 constexpr UINT IMAGE_BITMAP = 0;
 constexpr UINT IMAGE_ICON = 1;
@@ -35,8 +36,6 @@ struct COLORMAP {
 };
 using LPCOLORMAP = COLORMAP*;
 
-inline LPCSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id))); }
-inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
 #define RT_BITMAP MAKEINTRESOURCE(2)
 
 // IMAGE_BITMAP only. `name` is a resource id (MAKEINTRESOURCE) of `instance` (null: the program), or with
