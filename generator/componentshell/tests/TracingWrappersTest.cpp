@@ -157,7 +157,6 @@ TEST_F(TracingWrappersTest, TheConfigurationIsStaticOrTheInstancesAsTheClassData
         const char* expectedMethod;  // null: nothing traced
     };
     const Case cases[] = {
-        {"nothing initialised", nullptr, false, false, nullptr},
         {"no class data", nullptr, true, true, "Execute"},
         {"flag set", &flagData, true, true, "Execute"},
         {"flag clear", &clearData, true, true, "DetachNotificationSink"},
@@ -186,6 +185,22 @@ TEST_F(TracingWrappersTest, TheConfigurationIsStaticOrTheInstancesAsTheClassData
                 << trace[0];
         }
     }
+}
+
+// Nothing initialised traces nothing. The static configuration cannot be put back to uninitialised, so the
+// check runs in a fresh process of this program.
+TEST(TracingWrappersDeathTest, WithNothingInitialisedNothingIsTraced) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            BtTraceLog().UseMemory();
+            TracedSink sink(nullptr);
+            const bool bUninitialised = !CETraceConfig_NotificationSink::StaticData().IsInitialized();
+            sink.Execute(4);
+            sink.DetachNotificationSink(4);
+            std::exit(bUninitialised && BtTraceLog().GetLines().empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
