@@ -8,10 +8,19 @@
 CDbTransaction::CDbTransaction(CParameterDatabase* database, bool writable)
     : m_database(database), m_hold(database), m_writable(writable) {
     if (m_writable) {
-        database->AcquireWriter();
+        database->AcquireWriter(&m_writerIdentity);
         m_holdsWriter = true;
     }
     // Taken after the writer: a writer always starts from the latest commit.
+    m_base = database->CurrentState();
+}
+
+CDbTransaction::CDbTransaction(CParameterDatabase* database, CDbTransaction* root)
+    : m_database(database), m_root(root), m_hold(database), m_writable(root->m_writable) {
+    if (m_writable) {
+        database->AcquireWriter(&root->m_writerIdentity);
+        m_holdsWriter = true;
+    }
     m_base = database->CurrentState();
 }
 
@@ -27,12 +36,14 @@ HRESULT CDbTransaction::QueryInterface(REFIID riid, void** ppv) {
 }
 
 IBTDatabaseTransaction* CDbTransaction::Other(CParameterDatabase* database) {
-    CSmartPtr<IBTDatabaseTransaction>& other = m_others[database];
-    if (other == nullptr) {
-        IBTDatabaseTransaction* created = new CDbTransaction(database, m_writable);
-        other.Attach(created);
-    }
-    return other;
+    // One part per database, all held by the caller's transaction; a way back leads to the caller's own.
+    if (m_root != nullptr) return m_root->Other(database);
+    if (database == m_database) return this;
+    auto found = m_others.find(database);
+    if (found != m_others.end()) return found->second;
+    CSmartPtr<CDbTransaction> other;
+    other.Attach(new CDbTransaction(database, this));
+    return m_others.emplace(database, std::move(other)).first->second;
 }
 
 const CParDescription& CDbTransaction::Describe(const std::string& path) {
@@ -123,24 +134,29 @@ void CDbTransaction::SetValidity(const std::string& path, std::vector<bool> vali
     Store(ownPath, std::move(entry));
 }
 
+void CDbTransaction::MarkFinished() {
+    m_finished = true;
+    for (auto& [database, other] : m_others) other->m_finished = true;
+}
+
 HRESULT CDbTransaction::Finish(bool sync) {
-    if (m_finished) return E_UNEXPECTED;
-    HRESULT result = S_OK;
-    for (auto& [database, other] : m_others) {
-        const HRESULT otherResult = other->Finish(sync);
-        if (FAILED(otherResult)) result = otherResult;
-    }
+    if (m_finished || m_root != nullptr) return E_UNEXPECTED;
     if (!m_writable) {
-        m_finished = true;
-        return result;
+        MarkFinished();
+        return S_OK;
     }
-    HRESULT own = S_OK;
+    std::vector<CDbTransaction*> parts{this};
+    for (auto& [database, other] : m_others) parts.push_back(other);
     try {
-        own = m_database->Commit(*this, sync);
+        for (CDbTransaction* part : parts) part->m_database->RunRules(*part);
     } catch (...) {
-        m_finished = true;  // refused: nothing was published, and nothing more can be written
+        MarkFinished();  // refused: nothing was published, and nothing more can be written
         throw;
     }
-    m_finished = true;
-    return FAILED(own) ? own : result;
+    MarkFinished();
+    const std::vector<uint64_t> sequences = CParameterDatabase::Publish(parts);
+    if (sync) {
+        for (size_t i = 0; i < parts.size(); ++i) parts[i]->m_database->WaitForNotification(sequences[i]);
+    }
+    return S_OK;
 }

@@ -2,7 +2,8 @@
 // A transaction on one database: the committed state it started from and its own writes. A write
 // transaction holds the database's writer from its creation to its commit or destruction; destroyed
 // unfinished it changes nothing and notifies nobody. An access through an alias to another database
-// opens a transaction of the same kind there, finished together with this one.
+// opens a part of this transaction there: the rules of every database run before anything is published,
+// so the databases commit together or not at all.
 
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@ class CDbTransaction final : public IBTDatabaseTransaction, public com::RefCount
 public:
     // A write transaction waits for the database's writer.
     CDbTransaction(CParameterDatabase* database, bool writable);
+    // The part of root in another database.
+    CDbTransaction(CParameterDatabase* database, CDbTransaction* root);
     // A read transaction on a given committed state: a notification's, queued inside the database, so it
     // holds no reference to the database.
     CDbTransaction(CParameterDatabase* database, std::shared_ptr<const CDbState> state);
@@ -55,14 +58,18 @@ public:
 
     // Marks the writer as handed back by the commit.
     void WriterReleased() { m_holdsWriter = false; }
+    CParameterDatabase* Database() const { return m_database; }
 
 private:
     ~CDbTransaction() override;
     IBTDatabaseTransaction* Other(CParameterDatabase* database);
+    void MarkFinished();
     const CParEntry& ReadOwn(const std::string& ownPath);
     void Store(const std::string& ownPath, CParEntry entry);
 
     CParameterDatabase* m_database;
+    CDbTransaction* m_root = nullptr;  // the caller's transaction this one is a part of; it holds the parts
+    CDbWriterIdentity m_writerIdentity;
     CSmartPtr<IBTDatabaseGroupNavigation> m_hold;
     std::shared_ptr<const CDbState> m_base;
     bool m_writable;
@@ -73,5 +80,5 @@ private:
     std::vector<std::string> m_order;
     std::vector<std::pair<std::string, int>> m_log;
     int m_writer = -1;
-    std::map<CParameterDatabase*, CSmartPtr<IBTDatabaseTransaction>> m_others;
+    std::map<CParameterDatabase*, CSmartPtr<CDbTransaction>> m_others;
 };

@@ -1,5 +1,6 @@
 #include "CParameterDatabase.h"
 
+#include <algorithm>
 #include <map>
 
 #include "generator/BtQueryInterface.h"
@@ -203,52 +204,88 @@ std::shared_ptr<const CDbState> CParameterDatabase::CurrentState() {
     return m_state;
 }
 
-void CParameterDatabase::AcquireWriter() {
-    std::unique_lock lock(m_writerMutex);
-    m_writerFree.wait(lock, [&] { return !m_writerBusy; });
-    m_writerBusy = true;
+namespace {
+
+// One lock for the writers of every database, so that a wait in a circle can be seen.
+std::mutex& writersMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::condition_variable& writersFree() {
+    static std::condition_variable free;
+    return free;
+}
+
+}  // namespace
+
+void CParameterDatabase::AcquireWriter(CDbWriterIdentity* writer) {
+    std::unique_lock lock(writersMutex());
+    while (m_writer != nullptr && m_writer != writer) {
+        // Follow the holders' waits; reaching this writer again means nobody would ever go on.
+        const CDbWriterIdentity* holder = m_writer;
+        for (int step = 0; holder != nullptr && holder->waitingFor != nullptr && step < 1024; ++step) {
+            holder = holder->waitingFor->m_writer;
+            if (holder == writer) ThrowDbAccessResult(ValueNotChangeable, Fatal, Name());
+        }
+        writer->waitingFor = this;
+        writersFree().wait(lock);
+        writer->waitingFor = nullptr;
+    }
+    m_writer = writer;
 }
 
 void CParameterDatabase::ReleaseWriter() {
     {
-        std::lock_guard lock(m_writerMutex);
-        m_writerBusy = false;
+        std::lock_guard lock(writersMutex());
+        m_writer = nullptr;
     }
-    m_writerFree.notify_one();
+    writersFree().notify_all();
 }
 
-HRESULT CParameterDatabase::Commit(CDbTransaction& transaction, bool sync) {
+void CParameterDatabase::RunRules(CDbTransaction& transaction) {
     m_rules->Run(transaction);
-    uint64_t sequence = 0;
-    {
-        std::lock_guard lock(m_stateMutex);
-        if (transaction.WrittenPaths().empty()) {
-            transaction.WriterReleased();
-            ReleaseWriter();
-            return S_OK;
-        }
-        auto state = std::make_shared<CDbState>(*m_state);
-        TaNotificationData data;
-        for (const std::string& path : transaction.WrittenPaths()) {
-            const CParEntry& entry = transaction.Writes().at(path);
-            std::shared_ptr<const CParEntry>& slot = (*state)[path];
-            const bool changed = slot == nullptr || slot->value != entry.value || slot->enable != entry.enable;
-            slot = std::make_shared<const CParEntry>(entry);
-            data.changes.push_back({path, changed});
-        }
-        m_state = state;
-        data.transaction.Attach(new CDbTransaction(this, std::shared_ptr<const CDbState>(state)));
-        CDbNotificationQueue::Sinks sinks;
-        {
-            std::lock_guard sinkLock(m_sinkMutex);
-            sinks = m_sinks;
-        }
-        CDbNotificationQueue::PlainSinks plainSinks = WatchingSinks(transaction.WrittenPaths());
-        // Posted under the state lock, so notifications leave in commit order.
-        sequence = m_notifications.Post(std::move(data), std::move(sinks), std::move(plainSinks));
+}
+
+std::vector<uint64_t> CParameterDatabase::Publish(const std::vector<CDbTransaction*>& transactions) {
+    // Every state lock at once, in one order, so that no reader sees one database committed and the other not.
+    std::vector<CDbTransaction*> ordered = transactions;
+    std::sort(ordered.begin(), ordered.end(),
+              [](CDbTransaction* a, CDbTransaction* b) { return a->Database() < b->Database(); });
+    std::vector<std::unique_lock<std::mutex>> locks;
+    locks.reserve(ordered.size());
+    for (CDbTransaction* transaction : ordered) locks.emplace_back(transaction->Database()->m_stateMutex);
+    std::vector<uint64_t> sequences;
+    sequences.reserve(transactions.size());
+    for (CDbTransaction* transaction : transactions) {
+        sequences.push_back(transaction->Database()->PublishLocked(*transaction));
     }
-    transaction.WriterReleased();
-    ReleaseWriter();
-    if (sync) m_notifications.WaitFor(sequence);
-    return S_OK;
+    locks.clear();
+    for (CDbTransaction* transaction : transactions) {
+        transaction->WriterReleased();
+        transaction->Database()->ReleaseWriter();
+    }
+    return sequences;
+}
+
+uint64_t CParameterDatabase::PublishLocked(CDbTransaction& transaction) {
+    if (transaction.WrittenPaths().empty()) return 0;
+    auto state = std::make_shared<CDbState>(*m_state);
+    TaNotificationData data;
+    for (const std::string& path : transaction.WrittenPaths()) {
+        const CParEntry& entry = transaction.Writes().at(path);
+        std::shared_ptr<const CParEntry>& slot = (*state)[path];
+        const bool changed = slot == nullptr || slot->value != entry.value || slot->enable != entry.enable;
+        slot = std::make_shared<const CParEntry>(entry);
+        data.changes.push_back({path, changed});
+    }
+    m_state = state;
+    data.transaction.Attach(new CDbTransaction(this, std::shared_ptr<const CDbState>(state)));
+    CDbNotificationQueue::Sinks sinks;
+    {
+        std::lock_guard sinkLock(m_sinkMutex);
+        sinks = m_sinks;
+    }
+    CDbNotificationQueue::PlainSinks plainSinks = WatchingSinks(transaction.WrittenPaths());
+    // Posted under the state lock, so notifications leave in commit order.
+    return m_notifications.Post(std::move(data), std::move(sinks), std::move(plainSinks));
 }

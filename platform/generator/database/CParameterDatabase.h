@@ -7,6 +7,7 @@
 // its own writes, and a commit publishes a new state, so readers never wait for writers.
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +23,13 @@ using CDbState = std::unordered_map<std::string, std::shared_ptr<const CParEntry
 
 class CDbTransaction;
 class CDbTransactionControl;
+class CParameterDatabase;
+
+// Who holds or waits for the writers of databases: one per write transaction, shared by the parts of it
+// that work in other databases. Guarded by the writers' lock of the process.
+struct CDbWriterIdentity {
+    CParameterDatabase* waitingFor = nullptr;
+};
 class CDbRuleSet;
 namespace BtParameter {
 class CParFunction;
@@ -67,11 +75,18 @@ public:
 
     // Used by the transactions.
     std::shared_ptr<const CDbState> CurrentState();
-    void AcquireWriter();
+    // Waits until no other write transaction holds this database. Waiting would never end when the
+    // holder waits, directly or through others, for a database the writer holds: that is refused with
+    // ValueNotChangeable, and the refused transaction, destroyed, lets the others go on.
+    void AcquireWriter(CDbWriterIdentity* writer);
     void ReleaseWriter();
-    // Runs the rules in the transaction, then publishes it; a rule's refusal is thrown and nothing is
-    // published.
-    HRESULT Commit(CDbTransaction& transaction, bool sync);
+    // Runs the rules in the transaction; a rule's refusal is thrown.
+    void RunRules(CDbTransaction& transaction);
+    // Commit of one or more databases' transactions (one caller transaction and the parts of it in other
+    // databases): after their rules ran, each is published, all at once for readers of the current
+    // states; then the writers are handed back. Returns the notifications' sequence numbers for WaitFor.
+    static std::vector<uint64_t> Publish(const std::vector<CDbTransaction*>& transactions);
+    void WaitForNotification(uint64_t sequence) { m_notifications.WaitFor(sequence); }
 
 private:
     explicit CParameterDatabase(CDatabaseDescription description);
@@ -86,9 +101,10 @@ private:
     std::mutex m_stateMutex;  // guards m_state and the order of commits
     std::shared_ptr<const CDbState> m_state;
 
-    std::mutex m_writerMutex;
-    std::condition_variable m_writerFree;
-    bool m_writerBusy = false;
+    // Publishes under m_stateMutex, which the caller holds; 0 when nothing was written.
+    uint64_t PublishLocked(CDbTransaction& transaction);
+
+    CDbWriterIdentity* m_writer = nullptr;  // guarded by the writers' lock of the process
 
     struct CWatchingSink {
         CSmartPtr<IBTNotificationSink> sink;

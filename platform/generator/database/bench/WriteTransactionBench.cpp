@@ -1,6 +1,9 @@
-// Write transactions of one double with one rule and one sink.
+// Write transactions of one double with one rule and one sink, in a database of the given number of
+// further parameters (the commit must not cost in proportion to the database's size).
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "CDbParNumScalar.h"
 #include "CParameterDatabase.h"
@@ -17,24 +20,29 @@ public:
     long m_count = 0;
 };
 
-const char* const kDescription = R"({
-  "name": "Bench",
-  "parameters": [
+std::string description(long fillers) {
+    std::string json = R"({"name": "Bench", "parameters": [
     {"path": "Rule:In", "type": "double", "initial": 0},
-    {"path": "Rule:Out", "type": "double", "initial": 0}
-  ],
+    {"path": "Rule:Out", "type": "double", "initial": 0})";
+    for (long i = 0; i < fillers; ++i) {
+        json += ",\n    {\"path\": \"Filler:P" + std::to_string(i) + "\", \"type\": \"double\", \"initial\": 0}";
+    }
+    json += R"(],
   "rules": [{"plugin": "PavexDbTestRules", "export": "DepTestHalf", "references": ["Rule:In", "Rule:Out"]}]
 })";
+    return json;
+}
 
-void WriteOneDouble(benchmark::State& state) {
-    CDatabaseDescription description;
+// sync: every commit waits for its sink; otherwise every 256th does, so the sinks' work is timed too.
+void writeOneDouble(benchmark::State& state, bool sync) {
+    CDatabaseDescription parsed;
     std::string error;
-    if (!ParseDatabaseDescription(kDescription, description, error)) {
+    if (!ParseDatabaseDescription(description(state.range(0)), parsed, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     CSmartPtr<IBTDatabaseGroupNavigation> navigation;
-    navigation.Attach(CParameterDatabase::Create(description, error));
+    navigation.Attach(CParameterDatabase::Create(parsed, error));
     if (navigation == nullptr) {
         state.SkipWithError(error.c_str());
         return;
@@ -44,15 +52,29 @@ void WriteOneDouble(benchmark::State& state) {
     navigation->GetDatabase()->Advise(sink, 1);
     CSmartPtr<IBTTransactionControl> control = navigation->GetDatabase()->WriteControl();
     double value = 0;
+    long count = 0;
     for (auto _ : state) {
         CDbTaWrite write(control);
         CDbParNumScalar<double>(write, CBtString("Rule:In"), 0).SetVal(value += 1);
-        write.Finish();
+        if (sync || ++count % 256 == 0) {
+            write.FinishSync();
+        } else {
+            write.Finish();
+        }
     }
     navigation->GetDatabase()->Unadvise(1);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(WriteOneDouble);
+
+void WriteOneDouble(benchmark::State& state) {
+    writeOneDouble(state, false);
+}
+void WriteOneDoubleSync(benchmark::State& state) {
+    writeOneDouble(state, true);
+}
+// Wall time: the notification thread's work counts as well.
+BENCHMARK(WriteOneDouble)->Arg(0)->Arg(1000)->UseRealTime();
+BENCHMARK(WriteOneDoubleSync)->Arg(0)->Arg(1000)->UseRealTime();
 
 }  // namespace
 
