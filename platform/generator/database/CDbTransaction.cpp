@@ -54,9 +54,7 @@ const CParDescription& CDbTransaction::Describe(const std::string& path) {
 
 const CParEntry& CDbTransaction::ReadOwn(const std::string& ownPath) {
     if (auto written = m_writes.find(ownPath); written != m_writes.end()) return written->second;
-    auto committed = m_base->find(ownPath);
-    if (committed == m_base->end()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, ownPath);
-    return *committed->second;
+    return m_base->At(m_database->IndexOf(ownPath));
 }
 
 const CParEntry& CDbTransaction::Read(const std::string& path) {

@@ -26,15 +26,17 @@ std::map<std::string, CParameterDatabase*>& registry() {
 }  // namespace
 
 CParameterDatabase::CParameterDatabase(CDatabaseDescription description) : m_description(std::move(description)) {
-    auto state = std::make_shared<CDbState>();
+    std::vector<CParEntry> entries;
     for (const auto& [path, par] : m_description.parameters) {
+        m_indexes.emplace(path, m_byIndex.size());
+        m_byIndex.push_back(&par);
         CParEntry entry = par.initial;
         entry.min = par.min;
         entry.max = par.max;
         entry.defaultValue = par.defaultValue;
-        state->emplace(path, std::make_shared<const CParEntry>(std::move(entry)));
+        entries.push_back(std::move(entry));
     }
-    m_state = std::move(state);
+    m_state = std::make_shared<const CDbState>(std::move(entries));
     m_rules = std::make_unique<CDbRuleSet>();
     m_readControl = std::make_unique<CDbTransactionControl>(this, false);
     m_writeControl = std::make_unique<CDbTransactionControl>(this, true);
@@ -122,8 +124,12 @@ std::pair<CParameterDatabase*, std::string> CParameterDatabase::Resolve(const st
 }
 
 const CParDescription& CParameterDatabase::Describe(const std::string& ownPath) const {
-    auto found = m_description.parameters.find(ownPath);
-    if (found == m_description.parameters.end()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, ownPath);
+    return *m_byIndex[IndexOf(ownPath)];
+}
+
+size_t CParameterDatabase::IndexOf(const std::string& ownPath) const {
+    auto found = m_indexes.find(ownPath);
+    if (found == m_indexes.end()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, ownPath);
     return found->second;
 }
 
@@ -269,17 +275,19 @@ std::vector<uint64_t> CParameterDatabase::Publish(const std::vector<CDbTransacti
 
 uint64_t CParameterDatabase::PublishLocked(CDbTransaction& transaction) {
     if (transaction.WrittenPaths().empty()) return 0;
-    auto state = std::make_shared<CDbState>(*m_state);
     TaNotificationData data;
+    std::vector<std::pair<size_t, CParEntry>> changes;
+    changes.reserve(transaction.WrittenPaths().size());
     for (const std::string& path : transaction.WrittenPaths()) {
         const CParEntry& entry = transaction.Writes().at(path);
-        std::shared_ptr<const CParEntry>& slot = (*state)[path];
-        const bool changed = slot == nullptr || slot->value != entry.value || slot->enable != entry.enable;
-        slot = std::make_shared<const CParEntry>(entry);
+        const size_t index = IndexOf(path);
+        const CParEntry& committed = m_state->At(index);
+        const bool changed = committed.value != entry.value || committed.enable != entry.enable;
+        changes.emplace_back(index, entry);
         data.changes.push_back({path, changed});
     }
-    m_state = state;
-    data.transaction.Attach(new CDbTransaction(this, std::shared_ptr<const CDbState>(state)));
+    m_state = m_state->With(std::move(changes));
+    data.transaction.Attach(new CDbTransaction(this, m_state));
     CDbNotificationQueue::Sinks sinks;
     {
         std::lock_guard sinkLock(m_sinkMutex);

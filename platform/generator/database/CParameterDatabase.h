@@ -16,10 +16,9 @@
 #include <vector>
 
 #include "CDbNotificationQueue.h"
+#include "CDbState.h"
 #include "DatabaseDescription.h"
 #include "DatabaseInterfaces.h"
-
-using CDbState = std::unordered_map<std::string, std::shared_ptr<const CParEntry>>;
 
 class CDbTransaction;
 class CDbTransactionControl;
@@ -57,6 +56,8 @@ public:
     std::pair<CParameterDatabase*, std::string> Resolve(const std::string& path);
     // Throws InvalidObjectIndex for an unknown path of this database.
     const CParDescription& Describe(const std::string& ownPath) const;
+    // The parameter's place in the states; throws InvalidObjectIndex for an unknown path.
+    size_t IndexOf(const std::string& ownPath) const;
 
     // Converts between units with the plug-ins' conversions and the built-in prefixes.
     bool ConvertUnit(IBTDatabaseTransaction* transaction, double& value, const std::string& fromUnit,
@@ -93,6 +94,8 @@ private:
     ~CParameterDatabase() override;
 
     CDatabaseDescription m_description;
+    std::unordered_map<std::string, size_t> m_indexes;
+    std::vector<const CParDescription*> m_byIndex;
     std::unique_ptr<CDbRuleSet> m_rules;
     // The controls live as long as the database; their references count on the database.
     std::unique_ptr<CDbTransactionControl> m_readControl;
