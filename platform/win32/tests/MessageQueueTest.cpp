@@ -155,6 +155,42 @@ TEST(MessageQueue, MessagesLeftWhenTheirThreadEndsAreFreed) {
 }
 
 namespace {
+struct IdleQueue {
+    HANDLE ready;
+    HANDLE go;
+};
+DWORD WINAPI makeQueueAndLeave(LPVOID p) {
+    auto* state = static_cast<IdleQueue*>(p);
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    SetEvent(state->ready);
+    WaitForSingleObject(state->go, INFINITE);
+    return 0;  // leaves without retrieving what was posted to it
+}
+}  // namespace
+
+TEST(MessageQueue, AnOwnedThreadMessageThatIsNeverRetrievedIsFreedWhenItsThreadEnds) {
+    g_cleanups = 0;
+    auto* kept = new int(6);
+    EXPECT_FALSE(PostThreadMessageOwned(0, WM_USER, 0, reinterpret_cast<LPARAM>(kept), countCleanup));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_THREAD_ID));
+    delete kept;  // still ours: nothing was queued
+
+    IdleQueue state{CreateEvent(nullptr, TRUE, FALSE, nullptr), CreateEvent(nullptr, TRUE, FALSE, nullptr)};
+    DWORD id = 0;
+    HANDLE thread = CreateThread(nullptr, 0, makeQueueAndLeave, &state, 0, &id);
+    WaitForSingleObject(state.ready, INFINITE);
+    ASSERT_TRUE(PostThreadMessageOwned(id, WM_USER, 0, reinterpret_cast<LPARAM>(new int(7)), countCleanup));
+    EXPECT_EQ(g_cleanups, 0);
+    SetEvent(state.go);
+    ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(g_cleanups, 1);
+    CloseHandle(thread);
+    CloseHandle(state.ready);
+    CloseHandle(state.go);
+}
+
+namespace {
 struct QueueReady {
     HANDLE ready;
     HANDLE go;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CWorkerThread.h"
@@ -245,6 +246,26 @@ TEST_F(CWorkerTimerTest, AStartedTimerMakesTheWorkerRunItsTickHandler) {
     worker.DestroyTimer();
     EXPECT_FALSE(worker.GetTimer().IsThreadRunning());
     worker.Stop();
+}
+
+TEST_F(CWorkerTimerTest, AThreadThatDoesNotEndIsReportedWithItsExitCodeAndWaitedFor) {
+    // The worker is held in a command; on this clock the 20000 ms after the quit request pass at once.
+    RecordingWorker worker;
+    worker.Configure(0, false);
+    worker.PostCommand(99, 0, 0);
+    worker.m_held.wait();
+    // Lets the worker go once the report is there; until then Stop waits for the thread.
+    std::thread releaser([&] {
+        while (BtErrorLog().GetLines().empty()) std::this_thread::yield();
+        worker.m_release.open();
+    });
+    worker.Stop();
+    releaser.join();
+    EXPECT_FALSE(worker.IsThreadRunning());
+    const auto lines = BtErrorLog().GetLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("REPAIRED condition=\"thread still running\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("exit code 0xD10011"), std::string::npos) << lines[0];
 }
 
 }  // namespace
