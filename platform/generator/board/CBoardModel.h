@@ -31,5 +31,7 @@ struct CBoardModel {
     std::deque<OrlixBoard::Call> log;
     std::map<std::string, int> faults;  // function -> calls still to fail (negative: all)
 
+    bool& Plugged(OrlixBoard::Sink sink) { return sink == OrlixBoard::Sink::Hdmi ? bHdmiPlugged : bVgaPlugged; }
+
     OrlixBoard::State Snapshot() const;
 };

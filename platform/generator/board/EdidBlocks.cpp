@@ -81,8 +81,9 @@ std::string line(const char* name, const std::string& value) {
 
 }  // namespace
 
-const EdidBlock& HdmiMonitorEdid() { return kHdmiMonitor; }
-const EdidBlock& VgaMonitorEdid() { return kVgaMonitor; }
+const EdidBlock& MonitorEdid(OrlixBoard::Sink sink) {
+    return sink == OrlixBoard::Sink::Hdmi ? kHdmiMonitor : kVgaMonitor;
+}
 
 std::string EdidText(const EdidBlock& e) {
     const unsigned id = (static_cast<unsigned>(e[8]) << 8) | e[9];

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "OrlixBoard.h"
+
 using EdidBlock = std::array<std::uint8_t, 128>;
 
-const EdidBlock& HdmiMonitorEdid();
-const EdidBlock& VgaMonitorEdid();
+const EdidBlock& MonitorEdid(OrlixBoard::Sink sink);
 
 // Lines "Name: value" of the identity and the preferred timing, each ended by '\n'.
 std::string EdidText(const EdidBlock& edid);

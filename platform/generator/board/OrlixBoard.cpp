@@ -75,16 +75,16 @@ std::size_t RamPagesInUse() {
 
 void SetSinkPlugged(Sink sink, bool bPlugged) {
     auto lock = LockBoard();
-    (sink == Sink::Hdmi ? LockedBoard().bHdmiPlugged : LockedBoard().bVgaPlugged) = bPlugged;
+    LockedBoard().Plugged(sink) = bPlugged;
 }
 
 bool IsSinkPlugged(Sink sink) {
     auto lock = LockBoard();
-    return sink == Sink::Hdmi ? LockedBoard().bHdmiPlugged : LockedBoard().bVgaPlugged;
+    return LockedBoard().Plugged(sink);
 }
 
 std::array<std::uint8_t, 128> GetSinkEdid(Sink sink) {
-    return sink == Sink::Hdmi ? HdmiMonitorEdid() : VgaMonitorEdid();
+    return MonitorEdid(sink);
 }
 
 std::string GetSinkEdidText(Sink sink) {

@@ -9,6 +9,7 @@
 
 using orlix_detail::Arguments;
 using orlix_detail::BlockText;
+using orlix_detail::CopyBlock;
 
 namespace {
 
@@ -24,9 +25,7 @@ int setConfig(const char* pszFunction, const void* pConfig, int iLength,
     const bool whole = pConfig != nullptr && iLength == static_cast<int>(N);
     CBoardCall call(pszFunction, Arguments(whole ? BlockText(bytes, N) : std::string(pConfig ? "..." : "null"), iLength));
     if (!call.Usable() || !whole) return 0;
-    std::array<std::uint8_t, N> block{};
-    std::memcpy(block.data(), bytes, N);
-    call.Board().config.*member = block;
+    call.Board().config.*member = CopyBlock<N>(bytes);
     return 1;
 }
 
@@ -48,9 +47,8 @@ T* copyOut(const void* pData, std::size_t size) {
 int edidString(const char* pszFunction, OrlixBoard::Sink sink, char** ppText) {
     CBoardCall call(pszFunction, {});
     if (ppText != nullptr) *ppText = nullptr;
-    const bool plugged = sink == OrlixBoard::Sink::Hdmi ? call.Board().bHdmiPlugged : call.Board().bVgaPlugged;
-    if (!call.Usable() || ppText == nullptr || !plugged) return 0;
-    const std::string text = EdidText(sink == OrlixBoard::Sink::Hdmi ? HdmiMonitorEdid() : VgaMonitorEdid());
+    if (!call.Usable() || ppText == nullptr || !call.Board().Plugged(sink)) return 0;
+    const std::string text = EdidText(MonitorEdid(sink));
     *ppText = copyOut<char>(text.c_str(), text.size() + 1);
     return *ppText != nullptr ? 1 : 0;
 }
@@ -59,9 +57,8 @@ int edidDump(const char* pszFunction, OrlixBoard::Sink sink, std::uint8_t** ppDa
     CBoardCall call(pszFunction, {});
     if (ppData != nullptr) *ppData = nullptr;
     if (puLength != nullptr) *puLength = 0;
-    const bool plugged = sink == OrlixBoard::Sink::Hdmi ? call.Board().bHdmiPlugged : call.Board().bVgaPlugged;
-    if (!call.Usable() || ppData == nullptr || puLength == nullptr || !plugged) return 0;
-    const EdidBlock& edid = sink == OrlixBoard::Sink::Hdmi ? HdmiMonitorEdid() : VgaMonitorEdid();
+    if (!call.Usable() || ppData == nullptr || puLength == nullptr || !call.Board().Plugged(sink)) return 0;
+    const EdidBlock& edid = MonitorEdid(sink);
     *ppData = copyOut<std::uint8_t>(edid.data(), edid.size());
     if (*ppData == nullptr) return 0;
     *puLength = static_cast<std::uint32_t>(edid.size());
@@ -103,19 +100,19 @@ int CCSetRGBSync(int bOn) {
 
 int CCRefreshEdidData() {
     CBoardCall call("CCRefreshEdidData", {});
-    if (!call.Usable() || !call.Board().bHdmiPlugged) return 0;
+    if (!call.Usable() || !call.Board().Plugged(OrlixBoard::Sink::Hdmi)) return 0;
     ++call.Board().config.iEdidRefreshes;
     return 1;
 }
 
 int CCGetHpd() {
     CBoardCall call("CCGetHpd", {});
-    return call.Usable() && call.Board().bHdmiPlugged ? 1 : 0;
+    return call.Usable() && call.Board().Plugged(OrlixBoard::Sink::Hdmi) ? 1 : 0;
 }
 
 int CCGetVgaPlugDetect() {
     CBoardCall call("CCGetVgaPlugDetect", {});
-    return call.Usable() && call.Board().bVgaPlugged ? 1 : 0;
+    return call.Usable() && call.Board().Plugged(OrlixBoard::Sink::Vga) ? 1 : 0;
 }
 
 int CCGetEdidDataString(char** ppText) {
