@@ -6,7 +6,8 @@ Packets: 0 a program association table with a wrong CRC (naming program 9, which
 0x31, which carries the clock references, and AC-3 audio of stream type 0x81 on 0x34); 3 a master guide
 table and 4-5 a terrestrial virtual channel table spanning two packets (short name "KXYZ-HD" for
 program 3, with an extended-name descriptor of 150 bytes) on PID 0x1FFB; 6 a clock reference on 0x31;
-7 the start of an AC-3 PES packet (sampling-rate code 1: 44.1 kHz); null packets; 106 a clock reference
+7 the start of an AC-3 PES packet that holds the end of a frame begun before the file, 8 one that begins
+with a frame header (sampling-rate code 1: 44.1 kHz); null packets; 106 a clock reference
 100 packets after the first and 2,030,400 ticks of 27 MHz later, so the stream runs at exactly
 100 * 188 * 8 bits / (2,030,400 / 27,000,000 s) = 2,000,000 bit/s; 120 packets in all.
 """
@@ -79,8 +80,11 @@ def main():
     assert len(stream) == 6
     first_clock = 27000000
     stream.append(clock_packet(0x31, first_clock, counter))
-    pes = bytes([0, 0, 1, 0xBD, 0, 0, 0x80, 0x00, 0]) + bytes([0x0B, 0x77, 0x12, 0x34, 0x40 | 0x0A, 0x50])
-    stream.append(struct.pack(">BHB", 0x47, 0x4000 | 0x34, 0x10) + pes + b"\x00" * (184 - len(pes)))
+    pes_header = bytes([0, 0, 1, 0xBD, 0, 0, 0x80, 0x00, 0])
+    tail = pes_header + b"\x55" * (184 - len(pes_header))
+    stream.append(struct.pack(">BHB", 0x47, 0x4000 | 0x34, 0x10) + tail)
+    pes = pes_header + bytes([0x0B, 0x77, 0x12, 0x34, 0x40 | 0x0A, 0x50])
+    stream.append(struct.pack(">BHB", 0x47, 0x4000 | 0x34, 0x11) + pes + b"\x00" * (184 - len(pes)))
     while len(stream) < 106:
         stream.append(null_packet())
     stream.append(clock_packet(0x31, first_clock + 2030400, counter))

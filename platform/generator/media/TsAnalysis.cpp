@@ -19,6 +19,8 @@ constexpr std::uint64_t kClockWrap = (1ULL << 33) * 300;
 constexpr std::uint64_t kMaxClockStep = 10 * 27000000ULL;
 constexpr std::size_t kMaxTrackedPids = 64;
 constexpr std::size_t kElementaryProbeBytes = 184;
+// PES packets whose start is kept per PID: a frame header need not follow the first one's header.
+constexpr std::size_t kElementaryStarts = 4;
 
 // The clock references of one PID: the stretches without a jump, added up.
 struct ClockTrack {
@@ -81,7 +83,7 @@ private:
     CTsTables m_tables;
     std::vector<std::uint64_t> m_counts;
     std::map<std::uint16_t, ClockTrack> m_clocks;
-    std::map<std::uint16_t, std::vector<std::uint8_t>> m_elementary;
+    std::map<std::uint16_t, std::vector<std::vector<std::uint8_t>>> m_elementary;
     std::map<std::uint16_t, std::unique_ptr<CTsSectionAssembler>> m_pmtAssemblers;
     std::vector<bool> m_pmtPids = std::vector<bool>(kPidCount);
     CTsSectionAssembler m_pat{[this](std::span<const std::uint8_t> s) {
@@ -117,10 +119,11 @@ void CScan::OnPacket(const TsPacketHeader& packet, std::uint64_t offset) {
         PmtAssembler(packet.pid).Add(packet);
         return;
     }
-    if (packet.unitStart && !m_elementary.contains(packet.pid) && m_elementary.size() < kMaxTrackedPids) {
-        std::vector<std::uint8_t> start = elementaryStart(packet);
-        if (!start.empty()) m_elementary[packet.pid] = std::move(start);
-    }
+    if (!packet.unitStart || (!m_elementary.contains(packet.pid) && m_elementary.size() >= kMaxTrackedPids)) return;
+    auto& starts = m_elementary[packet.pid];
+    if (starts.size() >= kElementaryStarts) return;
+    std::vector<std::uint8_t> start = elementaryStart(packet);
+    if (!start.empty()) starts.push_back(std::move(start));
 }
 
 void CScan::Run(const CMediaFile& file, const TsPacketLayout& layout) {
@@ -162,8 +165,12 @@ void CScan::Finish() {
             stream.packets = m_counts[stream.pid];
             const TsStreamClass type = ClassifyTsStream(stream);
             if (type.kind != TsStreamKind::Audio) continue;
-            if (const auto found = m_elementary.find(stream.pid); found != m_elementary.end())
-                stream.sampleRate = TsAudioSampleRate(type.audio, found->second);
+            const auto found = m_elementary.find(stream.pid);
+            if (found == m_elementary.end()) continue;
+            for (const auto& start : found->second) {
+                stream.sampleRate = TsAudioSampleRate(type.audio, start);
+                if (stream.sampleRate != 0) break;
+            }
         }
     }
 }

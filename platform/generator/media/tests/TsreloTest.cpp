@@ -212,12 +212,12 @@ TEST_F(Tsrelo, NamesAtscServicesByTheirVirtualChannel) {
         EXPECT_EQ(m_block.streamPid(0, 0), 0x31u);
         EXPECT_EQ(m_block.codec(0, 0), "MPEG-2 Video");
         EXPECT_EQ(m_block.streamPid(0, 1), 0x34u);
-        EXPECT_EQ(m_block.kind(0, 1), "44100 Hz Audio AC-3");
+        EXPECT_EQ(m_block.kind(0, 1), "44100 Hz Audio AC-3");  // from the second PES packet
         EXPECT_DOUBLE_EQ(m_block.dataRate(), 2000000.0);
         EXPECT_DOUBLE_EQ(m_block.loopTimeUs(), 120 * 188 * 8 / 2.0);  // 120 packets at 2 bit/µs
-        // Shares of 2 Mbit/s: 2 of 120 packets are 33.3 kbit/s, 1 of 120 is 16.7 kbit/s.
+        // Shares of 2 Mbit/s: 2 of 120 packets are 33.3 kbit/s.
         EXPECT_EQ(m_block.rate(0, 0), "33 kBit/s");
-        EXPECT_EQ(m_block.rate(0, 1), "17 kBit/s");
+        EXPECT_EQ(m_block.rate(0, 1), "33 kBit/s");
     }
 }
 
