@@ -2,6 +2,16 @@
 
 #include "DbAccessResult.h"
 
+namespace {
+
+thread_local bool t_runsSinks = false;
+
+}  // namespace
+
+bool CDbNotificationQueue::OnAnyNotificationThread() {
+    return t_runsSinks;
+}
+
 CDbNotificationQueue::CDbNotificationQueue() : m_thread([this] { Run(); }) {}
 
 CDbNotificationQueue::~CDbNotificationQueue() {
@@ -25,12 +35,13 @@ uint64_t CDbNotificationQueue::Post(TaNotificationData data, Sinks sinks, PlainS
 }
 
 void CDbNotificationQueue::WaitFor(uint64_t sequence) {
-    if (IsNotificationThread()) return;
+    if (t_runsSinks) return;
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [&] { return m_finished >= sequence || m_stop; });
 }
 
 void CDbNotificationQueue::Run() {
+    t_runsSinks = true;
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [&] { return m_stop || !m_items.empty(); });

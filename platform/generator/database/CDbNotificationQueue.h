@@ -25,10 +25,13 @@ public:
     // Queues one commit's notification; returns its sequence number for WaitFor.
     // The plain sinks are told after the transaction sinks.
     uint64_t Post(TaNotificationData data, Sinks sinks, PlainSinks plainSinks = {});
-    // Returns when the sinks of that notification ran. On the notification thread itself it returns at
-    // once: the sinks run after the notification being handled.
+    // Returns when the sinks of that notification ran. On a notification thread (this database's or
+    // another's) it returns at once: the sinks run after the notification being handled, and two
+    // databases' sinks waiting for each other's queues would wait forever.
     void WaitFor(uint64_t sequence);
     bool IsNotificationThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+    // Whether the calling thread runs the sinks of some database.
+    static bool OnAnyNotificationThread();
 
 private:
     struct Item {

@@ -16,6 +16,14 @@ public:
     void SetVal(const CBtString& text);
     // 8-bit text, as the rules pass it.
     void SetVal(const char* text);
+    CDbParStringScalar& operator=(const char* text) {
+        SetVal(text);
+        return *this;
+    }
+    CDbParStringScalar& operator=(const CBtString& text) {
+        SetVal(text);
+        return *this;
+    }
     // False when the parameter has no special value of that id.
     bool Special(long specialValue, CBtString& text, long& state);
 };

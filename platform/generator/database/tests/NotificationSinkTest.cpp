@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,55 @@ TEST(NotificationSink, TransactionSinkBaseHandsCallsToItsHooks) {
     generator->GetDatabase()->Unadvise(9);
     EXPECT_EQ(sink->m_counts, (std::vector<long>{1}));
     EXPECT_EQ(sink->m_detached, (std::vector<long>{9}));
+}
+
+// On the first notification, writes another parameter and commits synchronously from the sink.
+class CWritingSink : public CBTaNotificationSink {
+public:
+    explicit CWritingSink(IBTTransactionControl* control) : m_control(control) {}
+    std::vector<std::string> m_firstPaths;
+
+protected:
+    void DoExecute(long /*clientCookie*/, TaNotificationData* data) override {
+        m_firstPaths.push_back(data->changes.at(0).path);
+        if (m_firstPaths.size() > 1) return;
+        CDbTaWrite write(m_control);
+        CDbParNumScalar<long>(write, CBtString("Setup:Count"), 0).SetVal(11);
+        m_result = write.FinishSync();
+    }
+
+public:
+    HRESULT m_result = E_FAIL;
+
+private:
+    CSmartPtr<IBTTransactionControl> m_control;
+};
+
+TEST(NotificationSink, SinkMayCommitSynchronouslyWithoutWaitingForItself) {
+    CSmartPtr<IBTDatabaseGroupNavigation> generator = CreateTestDatabase(kGeneratorDescription);
+    CSmartPtr<CWritingSink> sink;
+    sink.Attach(new CWritingSink(generator->GetDatabase()->WriteControl()));
+    generator->GetDatabase()->Advise(sink, 4);
+    commitDouble(generator, "Setup:Level", 0.25);
+    commitDouble(generator, "Setup:Frequency", 5);  // its notification comes after the sink's own commit
+    generator->GetDatabase()->Unadvise(4);
+    EXPECT_EQ(sink->m_result, S_OK);
+    EXPECT_EQ(sink->m_firstPaths, (std::vector<std::string>{"Setup:Level", "Setup:Count", "Setup:Frequency"}));
+    EXPECT_EQ(CDbParNumScalar<long>(generator, CBtString("Setup:Count"), 0).Val(), 11);
+}
+
+TEST(NotificationSink, NotificationWithoutDataCountsEveryPathAsChanged) {
+    CSmartPtr<IBTDatabaseGroupNavigation> generator = CreateTestDatabase(kGeneratorDescription);
+    CDbTaWrite write(generator->GetDatabase()->WriteControl());
+    CDbParNumScalar<double>(write, CBtString("Setup:Level"), 0).SetVal(0.75);
+    CTaNotification notification;
+    notification.AttachTransaction(write);
+    EXPECT_EQ(notification.ChangedCount(), 0);
+    EXPECT_TRUE(notification.Changed(std::string("Setup:Mode")));
+    EXPECT_TRUE(notification[std::string("Setup:Mode")].ValueChanged());
+    CDbTaRead read;
+    read.Attach(notification.Transaction());
+    EXPECT_EQ(CDbParNumScalar<double>(read, CBtString("Setup:Level"), 0).Val(), 0.75);  // the caller's own state
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(RuleTest, ParameterFunctionFillsEveryReadAndChecksWrites) {
     std::unique_ptr<CDbAccessResult> refusal;
     try {
         CDbTaWrite write(m_control);
-        CDbParStringScalar(write, CBtString("Rule:Profile"), 0).SetVal("E:/Refused");
+        CDbParStringScalar profileParameter(write, CBtString("Rule:Profile"), 0);
+        profileParameter = "E:/Refused";  // 8-bit text through the assignment, as the rules write it
     } catch (CDbAccessResult* result) {
         refusal.reset(result);
     }
