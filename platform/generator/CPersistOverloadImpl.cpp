@@ -9,29 +9,14 @@ namespace {
 
 constexpr ULONG kVarTypeBytes = sizeof(VARTYPE);
 
-// The bytes of a value of these types in a stream.
+// The bytes of a value of this type in a stream; ~0u for a type a stream does not hold (texts have their
+// own form, references and GUIDs none).
 ULONG fixedValueBytes(VARTYPE vt) {
-    switch (vt) {
-    case VT_EMPTY:
-    case VT_NULL: return 0;
-    case VT_I1:
-    case VT_UI1: return 1;
-    case VT_I2:
-    case VT_UI2:
-    case VT_BOOL: return 2;
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-    case VT_R4:
-    case VT_ERROR: return 4;
-    case VT_R8:
-    case VT_CY:
-    case VT_DATE:
-    case VT_I8:
-    case VT_UI8: return 8;
-    default: return ~0u;
-    }
+    if (vt == VT_EMPTY || vt == VT_NULL) return 0;
+    if (vt == VT_BSTR || vt == VT_DISPATCH || vt == VT_UNKNOWN || vt == VT_CLSID || (vt & ~VT_TYPEMASK) != 0)
+        return ~0u;
+    const DWORD size = PropertyDataSize(vt);
+    return size != 0 ? size : ~0u;
 }
 
 // The stream size of one VARIANT; 0 for a type that cannot be written.

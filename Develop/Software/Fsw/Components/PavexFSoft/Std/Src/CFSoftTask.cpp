@@ -1,8 +1,6 @@
 #include "CFSoftTask.h"
 
-#include <exception>
-#include <string>
-
+#include "RunReported.h"
 #include "com/ComRuntime.h"
 #include "generator/BtError.h"
 #include "generator/BtQueryInterface.h"
@@ -91,22 +89,6 @@ void CFSoftTask::DoServiceInterrupt(ULONG, ULONG) {
     m_executeEvent.Set();
 }
 
-template <class Handler>
-void CFSoftTask::RunHandler(const char* pszHandler, Handler&& handler) {
-    try {
-        handler();
-    } catch (const CBtError& error) {
-        RepairError(error.GetCondition().c_str(), error.GetSourceFile().c_str(), error.GetBuildDate().c_str(),
-                    error.GetLine(), true, (std::string("escaped ") + pszHandler).c_str(), error.GetHResult());
-    } catch (const std::exception& error) {
-        RepairError(error.what(), "CFSoftTask", __DATE__, __LINE__, true, (std::string("escaped ") + pszHandler).c_str(),
-                    static_cast<HRESULT>(0x80001003u));
-    } catch (...) {
-        RepairError("unknown exception", "CFSoftTask", __DATE__, __LINE__, true,
-                    (std::string("escaped ") + pszHandler).c_str(), static_cast<HRESULT>(0x80001003u));
-    }
-}
-
 void CFSoftTask::ThreadBody() {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     m_iThreadState = kRunning;
@@ -116,9 +98,9 @@ void CFSoftTask::ThreadBody() {
         const DWORD result = WaitForMultipleObjects(2, events, FALSE, m_iTimeout);
         if (result == WAIT_OBJECT_0) break;
         if (result == WAIT_OBJECT_0 + 1) {
-            RunHandler("OnExecuteEvent", [this] { OnExecuteEvent(); });
+            RunReported("CFSoftTask", "OnExecuteEvent", [this] { OnExecuteEvent(); });
         } else if (result == WAIT_TIMEOUT && m_iThreadState == kRunning) {
-            RunHandler("OnTimer", [this] { OnTimer(); });
+            RunReported("CFSoftTask", "OnTimer", [this] { OnTimer(); });
         }
     }
     CoUninitialize();

@@ -97,9 +97,6 @@ private:
     };
 
     void ThreadBody();
-    // Runs one handler; an error that escapes it is reported, so that the loop goes on.
-    template <class Handler>
-    void RunHandler(const char* pszHandler, Handler&& handler);
 
     std::atomic<ULONG> m_iRefs{0};
     CRITICAL_SECTION m_objectLock;

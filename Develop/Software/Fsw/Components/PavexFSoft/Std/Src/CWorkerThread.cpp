@@ -1,8 +1,6 @@
 #include "CWorkerThread.h"
 
-#include <exception>
-#include <string>
-
+#include "RunReported.h"
 #include "generator/BtError.h"
 
 CWorkerThread::CWorkerThread()
@@ -72,22 +70,6 @@ void CWorkerThread::Stop() {
 void CWorkerThread::OnTick() {}
 void CWorkerThread::OnCommand(const WorkerCommand&) {}
 
-template <class Handler>
-void CWorkerThread::runHandler(const char* pszHandler, Handler&& handler) {
-    try {
-        handler();
-    } catch (const CBtError& error) {
-        RepairError(error.GetCondition().c_str(), error.GetSourceFile().c_str(), error.GetBuildDate().c_str(),
-                    error.GetLine(), true, (std::string("escaped ") + pszHandler).c_str(), error.GetHResult());
-    } catch (const std::exception& error) {
-        RepairError(error.what(), "CWorkerThread", __DATE__, __LINE__, true,
-                    (std::string("escaped ") + pszHandler).c_str(), static_cast<HRESULT>(0x80001003u));
-    } catch (...) {
-        RepairError("unknown exception", "CWorkerThread", __DATE__, __LINE__, true,
-                    (std::string("escaped ") + pszHandler).c_str(), static_cast<HRESULT>(0x80001003u));
-    }
-}
-
 DWORD CWorkerThread::Run() {
     MSG msg;
     PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);  // makes the thread's queue before anyone posts
@@ -111,10 +93,10 @@ DWORD CWorkerThread::Run() {
             break;
         case kWorkerTick:
             ++m_iTicks;
-            runHandler("OnTick", [this] { OnTick(); });
+            RunReported("CWorkerThread", "OnTick", [this] { OnTick(); });
             break;
         case kWorkerCommand:
-            runHandler("OnCommand", [&] { OnCommand(*record); });
+            RunReported("CWorkerThread", "OnCommand", [&] { OnCommand(*record); });
             break;
         default:
             break;

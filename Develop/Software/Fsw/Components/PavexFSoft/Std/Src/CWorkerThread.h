@@ -49,8 +49,6 @@ protected:
     DWORD Run() override;
 
 private:
-    template <class Handler>
-    void runHandler(const char* pszHandler, Handler&& handler);
 
     std::atomic<LONG> m_iTicks{0};
     std::atomic<LONG> m_iValue{0};

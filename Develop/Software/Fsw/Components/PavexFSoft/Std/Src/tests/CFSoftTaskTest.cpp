@@ -5,24 +5,13 @@
 #include <vector>
 
 #include "CFSoftTask.h"
+#include "Gate.h"
 #include "TempHome.h"
 #include "generator/BtError.h"
 #include "generator/BtLogSink.h"
 #include "win32/Clock.h"
 
 namespace {
-
-// An event the test and the task thread meet on; every wait on it is without limit.
-class Gate {
-public:
-    Gate() : m_handle(CreateEvent(nullptr, TRUE, FALSE, nullptr)) {}
-    ~Gate() { CloseHandle(m_handle); }
-    void open() { SetEvent(m_handle); }
-    void wait() { WaitForSingleObject(m_handle, INFINITE); }
-
-private:
-    HANDLE m_handle;
-};
 
 class TestTask : public CFSoftTask {
 public:

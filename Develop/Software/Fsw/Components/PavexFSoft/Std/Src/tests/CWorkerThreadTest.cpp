@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "CWorkerThread.h"
+#include "Gate.h"
 #include "TempHome.h"
 #include "generator/BtLogSink.h"
 #include "win32/Clock.h"
 
 namespace {
-
-class Gate {
-public:
-    Gate() : m_handle(CreateEvent(nullptr, TRUE, FALSE, nullptr)) {}
-    ~Gate() { CloseHandle(m_handle); }
-    void open() { SetEvent(m_handle); }
-    void wait() { WaitForSingleObject(m_handle, INFINITE); }
-    bool isOpen() { return WaitForSingleObject(m_handle, 0) == WAIT_OBJECT_0; }
-    HANDLE handle() { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
 
 // Records what it executes; the command with first argument 99 holds the worker until the gate opens.
 class RecordingWorker : public CWorkerThread {
