@@ -147,6 +147,8 @@ public:
     // While the name is taken in the class: "~" in front, message 11170, and the person edits name and
     // comment. False when the person cancelled.
     bool ResolveDuplicateName(int dataClass, CString& name, CString& comment);
+    // Message 11072 or 11073 (the id) with the maximum number of data as its insert.
+    void MessageWithMaximum(UINT id) const;
 
     // ---- the file block ----
     using CObject::Serialize;
@@ -227,7 +229,6 @@ private:
     RecordIndex IndexRecords(int dataClass) const;
     void LoadEntry(CSerializeData* settings, int dataClass, int number, const RecordIndex& records,
                    const RecordIndex& targets);
-    void MessageWithMaximum(UINT id) const;
     bool ResolveName(int dataClass, CString& name, CString& comment, const std::vector<CString>& alsoTaken);
     // Appends the entries to the destination and to the list that also holds them: "TREE_ABS" for the
     // all-samples list, the all-samples list for any other sample list, none for the all-targets list.

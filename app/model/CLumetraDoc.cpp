@@ -11,6 +11,7 @@
 #include "CalculateColorControl.h"
 #include "Devolux.h"
 #include "DocumentStrings.h"
+#include "MeasureStrings.h"
 #include "ShellStrings.h"
 #include "MainWindowDisplay.h"
 #include "mfc/AfxMessageBox.h"
@@ -27,6 +28,7 @@ BEGIN_MESSAGE_MAP(CLumetraDoc, CDocument)
     ON_UPDATE_COMMAND_UI(DocumentCommands::kInputTarget, OnUpdateFileSave)
     ON_COMMAND(DocumentCommands::kExportGridText, OnExportGridText)
     ON_UPDATE_COMMAND_UI(DocumentCommands::kExportGridText, OnUpdateExportGridText)
+    ON_COMMAND_RANGE(MeasureCommands::kMeasureTarget, MeasureCommands::kMeasureSample, OnMeasure)
 END_MESSAGE_MAP()
 
 CLumetraDoc::CLumetraDoc() {

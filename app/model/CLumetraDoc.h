@@ -9,7 +9,9 @@
 // CLumetraDocTransfer.cpp (drag and drop between documents), CLumetraDocSheets.cpp (drawing objects),
 // CLumetraDocConditions.cpp (observer, illuminants, measurement type, captions),
 // CLumetraDocConditionsBlock.cpp (the conditions block of the file), CLumetraDocItems.cpp (item lists,
-// names and choices).
+// names and choices), CLumetraDocData.cpp (the tree and the grids kept in step, new data added, judged
+// and sounded), CLumetraDocMeasure.cpp (measuring into the document), CLumetraDocRemote.cpp (the remote
+// measurement following the active document).
 
 #include <memory>
 #include <vector>
@@ -18,7 +20,9 @@
 #include "BankWatcher.h"
 #include "CListManager.h"
 #include "CSerializeData.h"
+#include "FormatMap.h"
 #include "ListItemIterator.h"
+#include "MeasData.h"
 #include "mfc/CDocument.h"
 #include "mfc/CObList.h"
 #include "mfc/CTypedPtrList.h"
@@ -127,6 +131,46 @@ public:
     bool GetItem(int entry, int bank, int column, CString& text);
     void GetListAndItemCounts(int& entries, int& items);
 
+    // ---- the tree, the grids and new data ----
+    // "TREE_ALLTARGET", "TREE_ALLSAMPLE" or a list name (the text of "TREE_ABS" for that key) made
+    // current and selected in the active tree; false, nothing changed, for a name no list has.
+    bool SelectListByName(const CString& name);
+    // The current key; without raw the three fixed keys as their tree texts.
+    CString GetCurrentListName(bool raw);
+    // The current list selected in the active tree and its grid brought up to date.
+    void RefreshCurrentList(int targetFlag);
+    // The tree's list items after a transfer or deletion: -6 targets, -5 samples.
+    void RefreshTreeGroups(int index, CChildFrame* frame, const std::vector<CString>& removedNames);
+    void FinishDrop(DataTransferInfo& transfer);
+    // Room for one more target (flag 1) or sample; else message 11072 or 11073 and false.
+    bool CheckCapacity(int targetFlag);
+    // Measured or entered data as records of one new entry named with the new-data name and comment. Kind
+    // -100: decided by the data format and the demonstration mode, and the new entry is judged. Colour
+    // values measured under another observer or illuminant than the document's add nothing (11034).
+    void AddMeasurements(int targetFlag, const std::vector<MeasData>& measurements, const FormatMap& format, int kind);
+    void RecalculateAll(CChildFrame* frame);
+    // The judgement of the entry just added (0 for a target), and its sound when sounds are on and not
+    // quiet: 1 pass, -1 fail, 2 warning, 0 not judged.
+    int JudgeAndSound(int isTarget, int quiet);
+
+    // ---- measuring ----
+    // Commands 10305 and 10306: a target when the all-targets list is current, else a sample.
+    void OnMeasure(UINT nID);
+    // 0, 10 (refused or cancelled) or the instrument control's result (-10: the instrument was lost).
+    int RunMeasurement(int command, std::vector<MeasData>& data);
+    // Message 1526 through the main window: one finished measurement of the instrument control.
+    int ReceiveIntervalMeasurement();
+    // Message 5000 through the main window: the instrument's own key measured.
+    void ReceiveRemoteMeasurement();
+    int MeasureRemoteAndAdd(int command, std::vector<MeasData>& data);
+    // The remote measurement of the second toggle (10315) follows this document: on for a one-point
+    // document of kind 2, off otherwise.
+    int SyncRemoteMeasure();
+    // The name and comment the next added entry receives.
+    const CString& GetNewDataName() const { return m_newDataName; }
+    const CString& GetNewDataComment() const { return m_newDataComment; }
+    void SetNewDataName(const CString& name, const CString& comment);
+
     // ---- drawing objects ----
     // List 0 or 1: a layout sheet; 2: the outline copies of objects being moved. Null changes nothing.
     void AddDrawObject(CDrawObj* object, int list);
@@ -209,6 +253,17 @@ private:
     std::vector<CBaseData*> AllRecords();
     // After File Save and Save As: a package goes on under its document's name.
     void TakeDocumentName();
+    // The name prompt of new data with its loop over taken names; false when the person cancelled.
+    bool PromptNewDataName(int nameCommand, int counter);
+    // After a failed measurement the automatic name counter of the kind gives back the number it gave.
+    void StepNameCounterBack();
+    // The status text of the instrument panel while an operation runs (empty afterwards).
+    void ShowMeasuringStatus(const CString& text, bool lost);
+    // The application's disconnect command, after the instrument was lost.
+    static void DisconnectLostInstrument();
+    // False with message 11034 when a colour-value measurement's observer or illuminant is neither
+    // unset nor the document's.
+    bool ConditionsMatch(const std::vector<MeasData>& measurements) const;
 
     CString m_conditionCaption;
     DrawObjList m_sheetObjects[2];
@@ -222,6 +277,8 @@ private:
     int m_nextTargetNumber = 1;
     CString m_newDataName;
     CString m_newDataComment;
+    // 1 while the measurement under way makes a target, 0 for a sample.
+    int m_targetFlag = 0;
     ListItemIterator m_observers;
     ListItemIterator m_illuminants;
     std::vector<ItemMap> m_fixedColumns;

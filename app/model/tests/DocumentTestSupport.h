@@ -51,7 +51,7 @@ protected:
         app = std::make_unique<CLumetraApp>();
         app->AddDocTemplate(new CMultiDocTemplate(kDocumentTemplate, RUNTIME_CLASS(CLumetraDoc),
                                                   RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CLumetraView)));
-        main = new CMainFrame;
+        main = MakeMainFrame();
         ASSERT_TRUE(main->LoadFrame(0));
         main->ShowWindow(SW_SHOW);
         m_mainWindow = main->m_hWnd;
@@ -73,6 +73,9 @@ protected:
         m_home.reset();
         ResourceTest::TearDown();
     }
+
+    // The main window of the test's application.
+    virtual CMainFrame* MakeMainFrame() { return new CMainFrame; }
 
     // File New; null when no document was made.
     CLumetraDoc* NewDocument() {

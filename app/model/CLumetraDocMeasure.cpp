@@ -1,0 +1,153 @@
+// Measuring into the document: the Measure commands, the name prepared before the instrument control
+// measures, and the data that reach the document through the main window while it measures (1526) or
+// when the instrument's own key measured (5000).
+
+#include <vector>
+
+#include "CBaseData.h"
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CMeasComment.h"
+#include "Devolux.h"
+#include "MainWindowDisplay.h"
+#include "MeasureStrings.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/MessageMap.h"
+
+namespace {
+
+constexpr int kLost = -10;
+constexpr int kRefused = 10;
+
+}  // namespace
+
+void CLumetraDoc::ShowMeasuringStatus(const CString& text, bool lost) {
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    const CLumetraApp* app = GetLumetraApp();
+    if (display == nullptr || app == nullptr) return;
+    display->UpdateStatusWindow(app->m_pDevolux, text, app->m_bDemoMode, lost);
+}
+
+void CLumetraDoc::DisconnectLostInstrument() {
+    if (CWinApp* app = AfxGetApp()) app->OnCmdMsg(MeasureCommands::kDisconnect, CN_COMMAND, nullptr, nullptr);
+}
+
+void CLumetraDoc::OnMeasure(UINT nID) {
+    ShowMeasuringStatus(LoadAppString(MeasureStrings::kMeasuring), false);
+    std::vector<MeasData> data;
+    const int result = RunMeasurement(static_cast<int>(nID), data);
+    const bool lost = result == kLost;
+    if (lost) DisconnectLostInstrument();
+    ShowMeasuringStatus(CString(), lost);
+}
+
+bool CLumetraDoc::PromptNewDataName(int nameCommand, int counter) {
+    const int dataClass = nameCommand == MeasureCommands::kMeasureTarget ? CBaseData::kTarget : CBaseData::kSample;
+    CMeasComment naming;
+    if (!naming.MakeNameAndComment(m_settings, nameCommand, counter, m_newDataName, m_newDataComment, true)) return false;
+    while (m_listManager.NameExists(dataClass, m_newDataName)) {
+        AfxMessageBox(dataClass == CBaseData::kTarget ? MeasureStrings::kTargetNameTaken : MeasureStrings::kSampleNameTaken,
+                      MB_OK);
+        if (!naming.MakeNameAndComment(m_settings, nameCommand, counter, m_newDataName, m_newDataComment, false))
+            return false;
+    }
+    return true;
+}
+
+void CLumetraDoc::StepNameCounterBack() {
+    // The counter wraps from 999 to 0, so 0 steps back to 999.
+    const auto previous = [](int counter) { return counter <= 0 ? 999 : counter - 1; };
+    if (m_targetFlag == 1 && m_settings.IsTargetAutoName())
+        m_settings.SetTargetNameCounter(previous(m_settings.GetTargetNameCounter()));
+    if (m_targetFlag == 0 && m_settings.IsSampleAutoName())
+        m_settings.SetSampleNameCounter(previous(m_settings.GetSampleNameCounter()));
+}
+
+int CLumetraDoc::RunMeasurement(int command, std::vector<MeasData>& data) {
+    Devolux* control = InstrumentControl();
+    if (control == nullptr) return kRefused;
+    FormatMap format;
+    control->getDataFormat(format);
+    m_newDataName.Empty();
+    m_newDataComment.Empty();
+    // The current list decides between target and sample, not the command.
+    int nameCommand = MeasureCommands::kMeasureSample;
+    int counter = m_nextSampleNumber;
+    m_targetFlag = 0;
+    if (m_listManager.IsAllTargetsCurrent()) {
+        m_targetFlag = 1;
+        nameCommand = MeasureCommands::kMeasureTarget;
+        counter = m_nextTargetNumber;
+        m_newDataName = LoadAppString(MeasureStrings::kTargetName);
+    }
+    if (!CheckCapacity(m_targetFlag)) return kRefused;
+    if (m_multiPoint == 1 && command != MeasureCommands::kMeasureSelected && !PromptNewDataName(nameCommand, counter))
+        return kRefused;
+    if (m_settings.IsIntervalMeasure())
+        control->setIntervalTime(m_settings.GetIntervalTimes(), m_settings.GetIntervalHour(),
+                                 m_settings.GetIntervalMinute(), m_settings.GetIntervalSecond());
+    else
+        control->setIntervalTime(1, 0, 0, 0);
+    const int averageCount = m_settings.IsAverageMeasure() ? m_settings.GetAverageTimes() : 1;
+    const int kind = GetMeasurementType();
+    if (m_multiPoint == 1 && command != MeasureCommands::kMeasureSelected && (kind == 2 || kind == 3)) {
+        control->setMeasurementColor(0);
+        // The data arrive during the call, through message 1526.
+        const int result = control->doMeasurement(data, averageCount);
+        if (result != 0) StepNameCounterBack();
+        return result;
+    }
+    // Multi-point and attribute measurements run in their own dialogs, which this build does not have yet:
+    // the prepared name gives its number back.
+    StepNameCounterBack();
+    return kRefused;
+}
+
+int CLumetraDoc::ReceiveIntervalMeasurement() {
+    const CLumetraApp* app = GetLumetraApp();
+    Devolux* control = InstrumentControl();
+    if (app == nullptr || control == nullptr) return 0;
+    // An open measuring dialog takes the data itself.
+    if (app->m_pAttributeDlg != nullptr || app->m_pAverageDlg != nullptr || app->m_pMultiDlg != nullptr) return 0;
+    std::vector<MeasData> data;
+    int seriesNumber = 0;
+    if (control->getIntervalMesurementData(data, seriesNumber) != 0) return 0;
+    FormatMap format;
+    control->getDataFormat(format);
+    const CString prepared = m_newDataName;
+    if (seriesNumber != 0) m_newDataName.Format("%s_%04d", prepared.GetString(), seriesNumber);
+    AddMeasurements(m_targetFlag, data, format, MeasureCommands::kMeasuredKind);
+    m_newDataName = prepared;
+    return 0;
+}
+
+void CLumetraDoc::ReceiveRemoteMeasurement() {
+    const CLumetraApp* app = GetLumetraApp();
+    // An averaging dialog opened for the running remote toggle collects the data itself.
+    if (app != nullptr && app->m_pAverageDlg != nullptr) return;
+    std::vector<MeasData> data;
+    MeasureRemoteAndAdd(m_listManager.IsAllTargetsCurrent() ? MeasureCommands::kMeasureTarget
+                                                            : MeasureCommands::kMeasureSample,
+                        data);
+}
+
+int CLumetraDoc::MeasureRemoteAndAdd(int command, std::vector<MeasData>& data) {
+    Devolux* control = InstrumentControl();
+    if (control == nullptr) return kRefused;
+    FormatMap format;
+    control->getDataFormat(format);
+    m_newDataName.Empty();
+    m_newDataComment.Empty();
+    int counter = m_nextSampleNumber;
+    m_targetFlag = 0;
+    if (command == MeasureCommands::kMeasureTarget) {
+        m_targetFlag = 1;
+        counter = m_nextTargetNumber;
+        m_newDataName = LoadAppString(MeasureStrings::kTargetName);
+    }
+    if (!CheckCapacity(m_targetFlag)) return kRefused;
+    if (!PromptNewDataName(command, counter)) return kRefused;
+    const int result = control->getRemoteMesurementData(data);
+    if (result == 0) AddMeasurements(m_targetFlag, data, format, MeasureCommands::kMeasuredKind);
+    return result;
+}
