@@ -10,6 +10,7 @@ bool paintAsView(HWND hwnd) {
     auto* view = dynamic_cast<CView*>(CWnd::FromHandlePermanent(hwnd));
     if (!view) return false;
     CPaintDC dc(view);
+    view->OnPrepareDC(&dc, nullptr);
     view->OnDraw(&dc);
     return true;
 }

@@ -18,6 +18,7 @@ constexpr FrameworkText kTexts[] = {
     {AFX_IDP_ASK_TO_SAVE, "Save the changes to %1?"},
     {AFX_IDP_FAILED_TO_OPEN_DOC, "The document %1 could not be opened."},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "The document %1 could not be saved."},
+    {AFX_IDP_FAILED_TO_START_PRINT, "The print job could not be started."},
     {AFX_IDP_FAILED_TO_CREATE_DOC, "A new document could not be made."},
     {AFX_IDP_INTERNAL_FAILURE, "The operation could not be completed."},
     {AFX_IDP_PARSE_INT, "Type a whole number."},

@@ -16,6 +16,7 @@ constexpr UINT AFX_IDP_FAILED_TO_OPEN_DOC = 0xF101;
 constexpr UINT AFX_IDP_FAILED_TO_SAVE_DOC = 0xF102;
 constexpr UINT AFX_IDP_FAILED_TO_CREATE_DOC = 0xF104;
 constexpr UINT AFX_IDP_INTERNAL_FAILURE = 0xF108;
+constexpr UINT AFX_IDP_FAILED_TO_START_PRINT = 0xF10B;
 constexpr UINT AFX_IDP_PARSE_INT = 0xF110;
 constexpr UINT AFX_IDP_PARSE_REAL = 0xF111;
 // Dialogs and controls name the two range prompts by number: 61714 and 61715.

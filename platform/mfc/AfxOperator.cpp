@@ -24,6 +24,8 @@ std::vector<Modeless>& modeless() {
 
 void AfxOperator::dialogOpened(HWND, UINT, bool) {}
 void AfxOperator::dialogClosed(HWND, UINT, INT_PTR) {}
+UINT AfxOperator::popupMenu(const AfxPopupMenuRequest&) { return 0; }
+bool AfxOperator::printDialog(const AfxPrintDialogRequest&, CString&) { return false; }
 
 void AfxSetOperator(AfxOperator* op) { g_operator = op; }
 

@@ -3,8 +3,10 @@
 // with AfxSetOperator plays the person's part (platform/ui has the scripted operator of the tests and the
 // default operator of batch runs). Everything an operator is asked happens on the user-interface thread.
 //
-// Without an operator, a message box gets its default button, a file dialog is cancelled and a dialog
-// waits for its own timers and for other threads.
+// Without an operator, a message box gets its default button, a file dialog and a print dialog are
+// cancelled, a pop-up menu gets no pick and a dialog waits for its own timers and for other threads.
+
+#include <vector>
 
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CString.h"
@@ -22,6 +24,30 @@ struct AfxFileDialogRequest {
     DWORD flags = 0;
 };
 
+// One command of a pop-up menu (its sub-menus' commands included), after the owner's update handlers ran.
+struct AfxPopupMenuItem {
+    UINT id = 0;
+    CString text;
+    BOOL enabled = TRUE;
+    BOOL checked = FALSE;
+};
+
+struct AfxPopupMenuRequest {
+    HWND owner = nullptr;
+    // Where the menu opens, in screen coordinates.
+    POINT point{};
+    // In menu order.
+    std::vector<AfxPopupMenuItem> items;
+};
+
+struct AfxPrintDialogRequest {
+    CString printerName;
+    UINT minPage = 1;
+    UINT maxPage = 0xFFFF;
+    UINT fromPage = 1;
+    UINT toPage = 0xFFFF;
+};
+
 class AfxOperator {
 public:
     virtual ~AfxOperator() = default;
@@ -36,6 +62,10 @@ public:
     virtual int messageBox(const AfxMessageBoxRequest& request) = 0;
     // True with the chosen path; false for Cancel.
     virtual bool fileDialog(const AfxFileDialogRequest& request, CString& path) = 0;
+    // The command the person picks from a pop-up menu; 0 for none (the default).
+    virtual UINT popupMenu(const AfxPopupMenuRequest& request);
+    // The print dialog: true with the file the job is printed to; false for Cancel (the default).
+    virtual bool printDialog(const AfxPrintDialogRequest& request, CString& outputPath);
 };
 
 // Installs the operator (null: none); the caller keeps it alive while installed.

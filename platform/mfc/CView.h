@@ -8,6 +8,7 @@
 
 class CDC;
 class CDocument;
+class CPrintInfo;
 
 constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
@@ -25,6 +26,22 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // Drawing is done by the views that draw (platform/gdi provides the device context).
     virtual void OnDraw(CDC* pDC);
+    // Called before every OnDraw, on screen and for each printed page (pInfo is null on screen).
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+
+    // Printing and print preview (platform/gdi runs them, gdi/CPrintInfo.h). A view that prints answers
+    // OnPreparePrinting with DoPreparePrinting, which shows the print dialog (or takes the default printer
+    // when previewing or printing directly) and makes the printer's device context; FALSE cancels the job.
+    // The print loop runs OnBeginPrinting, then per page OnPrepareDC and OnPrint, then OnEndPrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The default draws the page with OnDraw.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The print and print-preview commands; a view maps them to its commands (ID_FILE_PRINT, ...).
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

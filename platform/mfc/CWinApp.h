@@ -16,9 +16,12 @@
 #include "mfc/Position.h"
 #include "win32/WinTypes.h"
 
+class CDC;
 class CDocManager;
 class CDocTemplate;
 class CDocument;
+class CPrintDialog;
+struct PRINTDLG;
 
 class CWinApp : public CWinThread, public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -54,6 +57,13 @@ public:
     void OnFileOpen();
 
     CDocManager* m_pDocManager = nullptr;
+
+    // The application's printer (platform/gdi defines these, so code that calls them links platform_gdi):
+    // its settings as global blocks shared with every print job (made on first use from the default
+    // printer), a device context for them, and the print dialog started from them.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    BOOL CreatePrinterDC(CDC& dc);
+    INT_PTR DoPrintDialog(CPrintDialog* pPD);
 
     // The registry key is also the profile's company part; the profile name becomes the application name.
     void SetRegistryKey(LPCTSTR registryKey);

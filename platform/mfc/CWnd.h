@@ -20,6 +20,7 @@ class CDC;
 class CFile;
 class CFont;
 class CFrameWnd;
+class CMenu;
 struct CCreateContext;
 struct IUnknown;
 
@@ -171,6 +172,12 @@ public:
     BOOL KillTimer(UINT_PTR nIDEvent);
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // Mouse capture (win32/Capture.h): the previous holder.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    // The menu bar (win32/Menus.h); SetMenu leaves the previous menu alone.
+    BOOL SetMenu(CMenu* pMenu);
+    CMenu* GetMenu() const;
 
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = 0);
 
@@ -234,6 +241,8 @@ public:
     void OnContextMenu(CWnd* pWnd, CPoint pos);
     UINT OnGetDlgCode();
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnCaptureChanged(CWnd* pWnd);
+    BOOL OnEraseBkgnd(CDC* pDC);
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     BOOL OnQueryEndSession();
     void OnEndSession(BOOL bEnding);

@@ -6,6 +6,7 @@
 // message's arguments unpacked, so that every handler keeps its own typed signature. A class's map is
 // searched before its base class's map.
 
+#include "win32/Capture.h"
 #include "win32/GdiTypes.h"
 #include "win32/Geometry.h"
 #include "win32/WinTypes.h"
@@ -206,12 +207,14 @@ protected:                                           \
 #define ON_WM_CONTEXTMENU() AFX_ON_WM(WM_CONTEXTMENU, self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), AFX_POINT_OF(c.lParam)); return 0)
 #define ON_WM_GETDLGCODE() AFX_ON_WM(WM_GETDLGCODE, return static_cast<LRESULT>(self->OnGetDlgCode()))
 #define ON_WM_SETCURSOR() AFX_ON_WM(WM_SETCURSOR, return self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(static_cast<DWORD_PTR>(c.lParam)), HIWORD(static_cast<DWORD_PTR>(c.lParam))))
+#define ON_WM_CAPTURECHANGED() AFX_ON_WM(WM_CAPTURECHANGED, self->OnCaptureChanged(CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam))); return 0)
 #define ON_WM_MOUSEACTIVATE() AFX_ON_WM(WM_MOUSEACTIVATE, return self->OnMouseActivate(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)), LOWORD(static_cast<DWORD_PTR>(c.lParam)), HIWORD(static_cast<DWORD_PTR>(c.lParam))))
 #define ON_WM_QUERYENDSESSION() AFX_ON_WM(WM_QUERYENDSESSION, return self->OnQueryEndSession())
 #define ON_WM_ENDSESSION() AFX_ON_WM(WM_ENDSESSION, self->OnEndSession(static_cast<BOOL>(c.wParam)); return 0)
 #define ON_WM_DEVICECHANGE() AFX_ON_WM(WM_DEVICECHANGE, return self->OnDeviceChange(static_cast<UINT>(c.wParam), static_cast<DWORD_PTR>(c.lParam)))
 
 // ---- Drawing: the handlers take a CDC*, so code that uses these includes gdi/CDC.h ----
+#define ON_WM_ERASEBKGND() AFX_ON_WM(WM_ERASEBKGND, return self->OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam))))
 // The message-map key of every WM_CTLCOLOR... message; the handler learns the kind from nCtlColor.
 constexpr UINT WM_CTLCOLOR = 0x0019;
 // What a control-colour message reflected to the control carries.

@@ -1,5 +1,7 @@
 #include "ui/DefaultOperator.h"
 
+#include "mfc/CPrintDialog.h"
+
 #include "mfc/AfxMessageBox.h"
 #include "ui/PersonInput.h"
 #include "win32/Dialogs.h"
@@ -84,6 +86,21 @@ bool DefaultOperator::fileDialog(const AfxFileDialogRequest& request, CString& p
     }
     path = request.fileName;
     write("file dialog: " + path.str());
+    return true;
+}
+
+UINT DefaultOperator::popupMenu(const AfxPopupMenuRequest&) {
+    write("popup menu: none");
+    return 0;
+}
+
+bool DefaultOperator::printDialog(const AfxPrintDialogRequest&, CString& outputPath) {
+    outputPath = CPrintDialog::GetDefaultOutputPath();
+    if (outputPath.IsEmpty()) {
+        write("print dialog: cancelled");
+        return false;
+    }
+    write("print dialog: " + outputPath.str());
     return true;
 }
 

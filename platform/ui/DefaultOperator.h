@@ -19,6 +19,8 @@ public:
     void dialogClosed(HWND dialog, UINT dialogId, INT_PTR result) override;
     int messageBox(const AfxMessageBoxRequest& request) override;
     bool fileDialog(const AfxFileDialogRequest& request, CString& path) override;
+    UINT popupMenu(const AfxPopupMenuRequest& request) override;
+    bool printDialog(const AfxPrintDialogRequest& request, CString& outputPath) override;
 
     // One line per answer: "dialog 1001: IDOK", "message box \"Save?\": IDYES", "file dialog: cancelled".
     std::vector<std::string> log() const;

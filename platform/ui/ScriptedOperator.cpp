@@ -1,5 +1,9 @@
 #include "ui/ScriptedOperator.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "mfc/AfxMessageBox.h"
 #include "ui/PersonInput.h"
 #include "win32/Clock.h"
@@ -101,6 +105,16 @@ void ScriptedOperator::answerMessageBoxContaining(std::string part, int answer) 
 void ScriptedOperator::answerFileDialog(std::string path) {
     std::lock_guard lock(m_mutex);
     m_paths.push_back(std::move(path));
+}
+
+void ScriptedOperator::pickMenuItem(UINT commandId) {
+    std::lock_guard lock(m_mutex);
+    m_menuPicks.push_back(commandId);
+}
+
+void ScriptedOperator::answerPrintDialog(std::string path) {
+    std::lock_guard lock(m_mutex);
+    m_printPaths.push_back(std::move(path));
 }
 
 std::vector<std::string> ScriptedOperator::problems() const {
@@ -223,6 +237,46 @@ bool ScriptedOperator::fileDialog(const AfxFileDialogRequest&, CString& path) {
     }
     path = CString(chosen);
     write("file dialog: " + chosen);
+    return true;
+}
+
+UINT ScriptedOperator::popupMenu(const AfxPopupMenuRequest& request) {
+    UINT pick = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_menuPicks.empty()) {
+            pick = m_menuPicks.front();
+            m_menuPicks.pop_front();
+        }
+    }
+    if (pick == 0) return DefaultOperator::popupMenu(request);
+    const auto item = std::find_if(request.items.begin(), request.items.end(),
+                                   [pick](const AfxPopupMenuItem& i) { return i.id == pick; });
+    if (item == request.items.end() || !item->enabled) {
+        std::lock_guard lock(m_mutex);
+        m_problems.push_back("popup menu: pick " + std::to_string(pick) + " (disabled or missing)");
+        return 0;
+    }
+    write("popup menu: " + std::to_string(pick));
+    return pick;
+}
+
+bool ScriptedOperator::printDialog(const AfxPrintDialogRequest& request, CString& outputPath) {
+    std::optional<std::string> chosen;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_printPaths.empty()) {
+            chosen = m_printPaths.front();
+            m_printPaths.pop_front();
+        }
+    }
+    if (!chosen) return DefaultOperator::printDialog(request, outputPath);
+    if (chosen->empty()) {
+        write("print dialog: cancelled");
+        return false;
+    }
+    outputPath = CString(*chosen);
+    write("print dialog: " + *chosen);
     return true;
 }
 

@@ -8,7 +8,10 @@
 //
 // Message boxes are answered by rules (by text id, by text, or by a part of the text), the first rule that
 // matches; other boxes get their default button. File dialogs take the paths given, in order, and are
-// cancelled when there is none. Actions that a person could not do are written down as problems.
+// cancelled when there is none. Pop-up menus get the commands given, in order (none when there is none; a
+// command that is disabled or not in the menu is a problem and picks nothing). Print dialogs take the
+// files given, in order (an empty one cancels), else print as the default operator does. Actions that a
+// person could not do are written down as problems.
 
 #include <deque>
 #include <functional>
@@ -73,6 +76,9 @@ public:
     void answerMessageBox(std::string text, int answer);
     void answerMessageBoxContaining(std::string part, int answer);
     void answerFileDialog(std::string path);
+    void pickMenuItem(UINT commandId);
+    // An empty path presses Cancel.
+    void answerPrintDialog(std::string path);
 
     // What could not be done: "dialog 1001: click 1 (disabled or missing)".
     std::vector<std::string> problems() const;
@@ -85,6 +91,8 @@ public:
     void dialogClosed(HWND dialog, UINT dialogId, INT_PTR result) override;
     int messageBox(const AfxMessageBoxRequest& request) override;
     bool fileDialog(const AfxFileDialogRequest& request, CString& path) override;
+    UINT popupMenu(const AfxPopupMenuRequest& request) override;
+    bool printDialog(const AfxPrintDialogRequest& request, CString& outputPath) override;
 
 private:
     struct Rule {
@@ -106,6 +114,8 @@ private:
     std::map<UINT, std::vector<INT_PTR>> m_results;
     std::vector<Rule> m_rules;
     std::deque<std::string> m_paths;
+    std::deque<UINT> m_menuPicks;
+    std::deque<std::string> m_printPaths;
     std::vector<std::string> m_problems;
 };
 
