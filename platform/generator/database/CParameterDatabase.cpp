@@ -227,6 +227,7 @@ std::condition_variable& writersFree() {
 void CParameterDatabase::AcquireWriter(CDbWriterIdentity* writer) {
     std::unique_lock lock(writersMutex());
     while (m_writer != nullptr && m_writer != writer) {
+        if (m_writer->thread == writer->thread) ThrowDbAccessResult(ValueNotChangeable, Fatal, Name());
         // Follow the holders' waits; reaching this writer again means nobody would ever go on.
         const CDbWriterIdentity* holder = m_writer;
         for (int step = 0; holder != nullptr && holder->waitingFor != nullptr && step < 1024; ++step) {

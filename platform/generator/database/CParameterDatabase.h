@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ class CParameterDatabase;
 // that work in other databases. Guarded by the writers' lock of the process.
 struct CDbWriterIdentity {
     CParameterDatabase* waitingFor = nullptr;
+    std::thread::id thread = std::this_thread::get_id();  // the thread that opened the transaction
 };
 class CDbRuleSet;
 namespace BtParameter {
@@ -77,8 +79,9 @@ public:
     // Used by the transactions.
     std::shared_ptr<const CDbState> CurrentState();
     // Waits until no other write transaction holds this database. Waiting would never end when the
-    // holder waits, directly or through others, for a database the writer holds: that is refused with
-    // ValueNotChangeable, and the refused transaction, destroyed, lets the others go on.
+    // holder is a transaction of the same thread, or waits, directly or through others, for a database
+    // the writer holds: that is refused with ValueNotChangeable, and the refused transaction, destroyed,
+    // lets the others go on.
     void AcquireWriter(CDbWriterIdentity* writer);
     void ReleaseWriter();
     // Runs the rules in the transaction; a rule's refusal is thrown.

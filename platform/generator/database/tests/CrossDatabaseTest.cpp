@@ -118,4 +118,19 @@ TEST_F(CrossDatabaseTest, WritersWaitingForEachOthersDatabaseDoNotHang) {
     EXPECT_EQ(Read(m_b, "B:Value"), 7);
 }
 
+TEST_F(CrossDatabaseTest, SecondWriteTransactionOfTheHoldingThreadIsRefusedNotLeftWaiting) {
+    CDbTaWrite write(m_a->GetDatabase()->WriteControl());
+    CDbParNumScalar<double>(write, CBtString("A:Value"), 0).SetVal(3);
+    std::unique_ptr<CDbAccessResult> refusal;
+    try {
+        CDbParNumScalar<double>(m_a, CBtString("A:Value"), 0).SetVal(4);  // a write of its own, same database
+    } catch (CDbAccessResult* result) {
+        refusal.reset(result);
+    }
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueNotChangeable);
+    ASSERT_EQ(write.FinishSync(), S_OK);
+    EXPECT_EQ(Read(m_a, "A:Value"), 3);
+}
+
 }  // namespace
