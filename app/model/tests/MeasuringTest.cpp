@@ -246,3 +246,58 @@ TEST_F(MeasuringIntoDocument, JudgementChoosesTheSound) {
         app->CloseAllDocuments(TRUE);
     }
 }
+
+TEST_F(MeasuringIntoDocument, ARemoteResultIsNamedAndAddedToTheKindOfTheCurrentList) {
+    CountingStrategy& driver = UseCountingInstrument();
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllTargets));
+
+    // Nothing waits in the instrument: the driver's answer, nothing added.
+    std::vector<MeasData> data;
+    EXPECT_EQ(document->MeasureRemoteAndAdd(10305, data), 10);
+    EXPECT_TRUE(document->GetAllTargetList()->empty());
+
+    driver.remoteMeasured = true;
+    document->ReceiveRemoteMeasurement();
+    EXPECT_EQ(NamesOf(document->GetAllTargetList()), std::vector<std::string>{"Target1 (12/13/26 09:41:07)"});
+    EXPECT_TRUE(document->GetAllSampleList()->empty());
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    document->ReceiveRemoteMeasurement();
+    EXPECT_EQ(NamesOf(document->GetAllSampleList()), std::vector<std::string>{"1 (12/13/26 09:41:07)"});
+}
+
+TEST_F(MeasuringIntoDocument, ListsAreFoundByKeyOrNameAndShownByTheirTreeTexts) {
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    // A list of one sample; the tree lists "TREE_ABS" first, then the lists of samples.
+    ASSERT_TRUE(document->GetListManager().CreateList("Lamps"));
+    document->SetCurrentList("Lamps", 2);
+    document->SetNewDataName("lamp", "");
+    document->AddMeasurements(kSample, {ColourValues(0, 0)}, ColourFormat(), 3);
+    struct Case {
+        const char* name;
+        bool found;
+        const char* key;
+        int index;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"TREE_ALLTARGET", true, "TREE_ALLTARGET", -6, "All targets"},
+        {"TREE_ALLSAMPLE", true, "TREE_ALLSAMPLE", -5, "All samples"},
+        {"Lamps", true, "Lamps", 2, "Lamps"},
+        {"TREE_ABS", true, "TREE_ABS", 1, "No target"},
+        {"Tubes", false, "TREE_ABS", 1, "No target"},  // nothing changes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(document->SelectListByName(c.name), c.found);
+        CString key;
+        int index = 0;
+        document->GetCurrentListKey(key, index);
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(document->GetCurrentListName(true), c.key);
+        EXPECT_EQ(document->GetCurrentListName(false), c.shown);
+    }
+}

@@ -35,6 +35,7 @@ public:
     CountingStrategy() {
         instrumentId.setName("Varo-40");
         instrumentCapability.setRemoteEnable(true);
+        dataFormat.setType(2, 3);
     }
     ~CountingStrategy() override;
 
@@ -60,6 +61,15 @@ public:
         return quitResult;
     }
     bool runRemote() override { return false; }
+    // One reading of colour values, X, Y and Z, once remoteMeasured is set.
+    int getRemoteData(std::vector<MeasuringData>& result) override {
+        result.clear();
+        if (!remoteMeasured) return 10;
+        MeasuringData reading;
+        reading.values = {47.0, 50.0, 52.0};
+        result.push_back(reading);
+        return 0;
+    }
     void approveGetData() override { ++approvals; }
 
     int remoteStarts = 0;
@@ -67,6 +77,7 @@ public:
     int approvals = 0;
     int quitResult = 0;
     int measureResult = 0;
+    bool remoteMeasured = false;
 
     static CountingStrategy* live;
     static AbstractSensorStrategy* getInstance();
