@@ -27,16 +27,24 @@ CDbPlugin* CDbRuleSet::Plugin(const std::string& name, std::string& error) {
     return plugin.get();
 }
 
+bool CDbRuleSet::Factory(const std::string& pluginName, const std::string& name, CreateDepFunctionProc& create,
+                         RemoveDepFunctionProc& remove, std::string& error) {
+    CDbPlugin* plugin = Plugin(pluginName, error);
+    if (plugin == nullptr) return false;
+    create = plugin->ExportAs<CreateDepFunctionProc>("Create" + name);
+    remove = plugin->ExportAs<RemoveDepFunctionProc>("RemoveObj" + name);
+    if (create == nullptr || remove == nullptr) {
+        error = pluginName + " does not export Create" + name + " and RemoveObj" + name;
+        return false;
+    }
+    return true;
+}
+
 bool CDbRuleSet::Bind(CParameterDatabase& database, const std::vector<CRuleDescription>& rules, std::string& error) {
     for (const CRuleDescription& description : rules) {
-        CDbPlugin* plugin = Plugin(description.plugin, error);
-        if (plugin == nullptr) return false;
-        auto create = plugin->ExportAs<CreateDepFunctionProc>("Create" + description.exportName);
-        auto remove = plugin->ExportAs<RemoveDepFunctionProc>("RemoveObj" + description.exportName);
-        if (create == nullptr || remove == nullptr) {
-            error = description.plugin + " does not export the rule " + description.exportName;
-            return false;
-        }
+        CreateDepFunctionProc create = nullptr;
+        RemoveDepFunctionProc remove = nullptr;
+        if (!Factory(description.plugin, description.exportName, create, remove, error)) return false;
         Rule rule;
         rule.object = create(nullptr);
         if (rule.object == nullptr) {
@@ -105,14 +113,9 @@ void CDbRuleSet::Run(CDbTransaction& transaction) {
 bool CDbRuleSet::BindFunctions(const std::map<std::string, CParDescription>& parameters, std::string& error) {
     for (const auto& [path, par] : parameters) {
         if (par.functionExport.empty()) continue;
-        CDbPlugin* plugin = Plugin(par.functionPlugin, error);
-        if (plugin == nullptr) return false;
-        auto create = plugin->ExportAs<CreateDepFunctionProc>("Create" + par.functionExport);
-        auto remove = plugin->ExportAs<RemoveDepFunctionProc>("RemoveObj" + par.functionExport);
-        if (create == nullptr || remove == nullptr) {
-            error = par.functionPlugin + " does not export the function " + par.functionExport;
-            return false;
-        }
+        CreateDepFunctionProc create = nullptr;
+        RemoveDepFunctionProc remove = nullptr;
+        if (!Factory(par.functionPlugin, par.functionExport, create, remove, error)) return false;
         BtParameter::CDepFunction* object = create(nullptr);
         auto* function = dynamic_cast<BtParameter::CParFunction*>(object);
         if (function == nullptr || function->CheckMap(0, nullptr) != 0) {

@@ -65,6 +65,9 @@ private:
     };
     // The plug-in of that name, loaded once; null with a message.
     CDbPlugin* Plugin(const std::string& name, std::string& error);
+    // The factory and the deleter a plug-in exports for a function; false with a message.
+    bool Factory(const std::string& pluginName, const std::string& name, CreateDepFunctionProc& create,
+                 RemoveDepFunctionProc& remove, std::string& error);
 
     std::map<std::string, std::unique_ptr<CDbPlugin>> m_plugins;  // before m_rules: unloaded after them
     std::vector<Rule> m_rules;

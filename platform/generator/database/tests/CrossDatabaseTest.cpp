@@ -62,17 +62,14 @@ TEST_F(CrossDatabaseTest, ATransactionThroughAnAliasCommitsBothDatabasesOrNeithe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         value += 1;
-        std::unique_ptr<CDbAccessResult> refusal;
-        try {
+        auto refusal = RefusalOf([&] {
             CDbTaWrite write(m_a->GetDatabase()->WriteControl());
             CDbParNumScalar<double>(write, CBtString("A:Value"), 0).SetVal(value);
             CDbParNumScalar<double>(write, CBtString("B:Value"), 0).SetVal(value);
             CDbParNumScalar<long>(write, CBtString("A:Number"), 0).SetVal(c.numberA);
             CDbParNumScalar<long>(write, CBtString("B:Number"), 0).SetVal(c.numberB);
             write.FinishSync();
-        } catch (CDbAccessResult* result) {
-            refusal.reset(result);
-        }
+        });
         EXPECT_EQ(refusal == nullptr, c.commits);
         const double expected = c.commits ? value : 1;
         EXPECT_EQ(Read(m_a, "A:Value"), expected);
@@ -121,12 +118,8 @@ TEST_F(CrossDatabaseTest, WritersWaitingForEachOthersDatabaseDoNotHang) {
 TEST_F(CrossDatabaseTest, SecondWriteTransactionOfTheHoldingThreadIsRefusedNotLeftWaiting) {
     CDbTaWrite write(m_a->GetDatabase()->WriteControl());
     CDbParNumScalar<double>(write, CBtString("A:Value"), 0).SetVal(3);
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
-        CDbParNumScalar<double>(m_a, CBtString("A:Value"), 0).SetVal(4);  // a write of its own, same database
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    // A write of its own on the same database.
+    auto refusal = RefusalOf([&] { CDbParNumScalar<double>(m_a, CBtString("A:Value"), 0).SetVal(4); });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueNotChangeable);
     ASSERT_EQ(write.FinishSync(), S_OK);

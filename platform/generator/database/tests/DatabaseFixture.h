@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "CParameterDatabase.h"
 #include "CTaNotification.h"
+#include "DbAccessResult.h"
 
 inline const char* const kGeneratorDescription = R"({
   "name": "TestGenerator",
@@ -36,6 +38,17 @@ inline const char* const kPlayerDescription = R"({
     {"path": "Play:Position", "type": "double", "unit": "s", "min": 0, "max": 3600, "initial": 0}
   ]
 })";
+
+// The refusal an access throws, or null when it throws none.
+template <class Access>
+std::unique_ptr<CDbAccessResult> RefusalOf(Access&& access) {
+    try {
+        access();
+    } catch (CDbAccessResult* result) {
+        return std::unique_ptr<CDbAccessResult>(result);
+    }
+    return nullptr;
+}
 
 inline CSmartPtr<IBTDatabaseGroupNavigation> CreateTestDatabase(const char* json) {
     CDatabaseDescription description;

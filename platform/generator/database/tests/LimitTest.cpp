@@ -63,15 +63,12 @@ TEST_F(LimitTest, ImpossibleLimitsAreRefusedAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<CDbAccessResult> refusal;
-        try {
+        auto refusal = RefusalOf([&] {
             CDbTaWrite write(Control());
             CDbParNumScalar<double> frequency(write, CBtString("Setup:Frequency"), 0);
             c.change(frequency);
             write.FinishSync();
-        } catch (CDbAccessResult* result) {
-            refusal.reset(result);
-        }
+        });
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), c.reason);
     }
@@ -84,12 +81,7 @@ TEST_F(LimitTest, ImpossibleLimitsAreRefusedAndChangeNothing) {
     CDbParNumScalar<double> clamped(write, CBtString("Setup:Frequency"), 0);
     clamped.SetDefault(2e6);  // the default mode clamps it
     EXPECT_EQ(clamped.Default(), 1e6);
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
-        CDbParNumScalar<double>(write, CBtString("Setup:Name"), 0).SetMax(1);
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    auto refusal = RefusalOf([&] { CDbParNumScalar<double>(write, CBtString("Setup:Name"), 0).SetMax(1); });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), WrongValueState);
 }
@@ -99,12 +91,7 @@ TEST_F(LimitTest, LimitWithAStateSetsTheEnableStateToo) {
     CDbParNumScalar<long> count(write, CBtString("Setup:Count"), 0);
     count.SetMax(50, CBtString(), CParState(kParDisabled));
     EXPECT_EQ(count.State().GetEnable(), kParDisabled);
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
-        count.SetVal(3);
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    auto refusal = RefusalOf([&] { count.SetVal(3); });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueNotChangeable);
     count.SetMin(10, CBtString(), CParState(0));  // a disabled parameter's limits still change
@@ -135,12 +122,7 @@ TEST_F(LimitTest, RangeModeThroughItsInterfaceSlotsRefusesOrClamps) {
     ASSERT_EQ(callSlot(control, 13, &held), S_OK);
     EXPECT_EQ(held, 0);
     ASSERT_EQ(callSlot(control, 12, 2L), S_OK);
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
-        frequency.SetVal(2e6);
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    auto refusal = RefusalOf([&] { frequency.SetVal(2e6); });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueOutOfRange);
     EXPECT_EQ(callSlot(control, 6, 2e6), E_INVALIDARG);  // the same write through the interface

@@ -79,12 +79,7 @@ TEST(NotificationSink, WatchingAPathThatLeadsNowhereIsRefused) {
     CSmartPtr<IBTDatabaseGroupNavigation> generator = CreateTestDatabase(kGeneratorDescription);
     CSmartPtr<CCookieSink> sink;
     sink.Attach(new CCookieSink);
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
-        generator->GetDatabase()->Advise(sink, 1, "Setup:Nothing");
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    auto refusal = RefusalOf([&] { generator->GetDatabase()->Advise(sink, 1, "Setup:Nothing"); });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), InvalidObjectIndex);
 }

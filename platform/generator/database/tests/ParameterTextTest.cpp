@@ -120,12 +120,7 @@ TEST_F(ParameterTextTest, TextsThatAreNoValueAreRefused) {
     CDbTaWrite write(m_navigation->GetDatabase()->WriteControl());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.text);
-        std::unique_ptr<CDbAccessResult> refusal;
-        try {
-            CDbPar(write, CBtString(c.path), 0).SetVal(CBtString(c.text));
-        } catch (CDbAccessResult* result) {
-            refusal.reset(result);
-        }
+        auto refusal = RefusalOf([&] { CDbPar(write, CBtString(c.path), 0).SetVal(CBtString(c.text)); });
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), c.reason);
     }
@@ -143,12 +138,7 @@ TEST(ParameterSize, ArraysAreSizedThroughTheirSizeObject) {
     bytes.SetSize(size);
     EXPECT_EQ(bytes.GetSize(), 5);
 
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
-        size.ResizeDimension(1, 2);
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    auto refusal = RefusalOf([&] { size.ResizeDimension(1, 2); });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), InvalidObjectIndex);
 

@@ -132,14 +132,11 @@ TEST_F(RuleTest, ParameterFunctionFillsEveryReadAndChecksWrites) {
     setenv("PAVEX_TEST_FUNCTION_TEXT", "D:/Other", 1);
     EXPECT_EQ(profile(), "D:/Other");  // read again, not kept from the first read
 
-    std::unique_ptr<CDbAccessResult> refusal;
-    try {
+    auto refusal = RefusalOf([&] {
         CDbTaWrite write(m_control);
         CDbParStringScalar profileParameter(write, CBtString("Rule:Profile"), 0);
         profileParameter = "E:/Refused";  // 8-bit text through the assignment, as the rules write it
-    } catch (CDbAccessResult* result) {
-        refusal.reset(result);
-    }
+    });
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueNotChangeable);
     unsetenv("PAVEX_TEST_FUNCTION_TEXT");
