@@ -16,8 +16,12 @@ CMemFile::CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes) : m_nGrowB
 
 CMemFile::~CMemFile() { Free(); }
 
+BYTE* CMemFile::Realloc(BYTE* lpMem, std::size_t nBytes) { return static_cast<BYTE*>(std::realloc(lpMem, nBytes)); }
+
+void CMemFile::Free(BYTE* lpMem) { std::free(lpMem); }
+
 void CMemFile::Free() {
-    if (m_bAutoDelete) std::free(m_lpBuffer);
+    if (m_bAutoDelete && m_lpBuffer) Free(m_lpBuffer);
     m_lpBuffer = nullptr;
     m_nBufferSize = m_nFileSize = m_nPosition = 0;
     m_bAutoDelete = true;
@@ -55,11 +59,11 @@ void CMemFile::GrowFile(std::size_t newLength) {
     // Doubling keeps writes of many small records linear; the size stays a multiple of the grow step.
     std::size_t size = std::max(newLength, m_nBufferSize * 2);
     size = (size + m_nGrowBytes - 1) / m_nGrowBytes * m_nGrowBytes;
-    auto* grown = static_cast<BYTE*>(std::realloc(m_lpBuffer, size));
+    BYTE* grown = Realloc(m_lpBuffer, size);
     if (grown == nullptr) AfxThrowMemoryException();
     m_lpBuffer = grown;
     m_nBufferSize = size;
-    // realloc has taken the caller's block over: from now on the file releases it (unless detached).
+    // Realloc has taken the caller's block over: from now on the file releases it (unless detached).
     m_bAutoDelete = true;
 }
 

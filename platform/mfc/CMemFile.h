@@ -27,7 +27,12 @@ public:
     void Close() override;
     void Abort() override { Close(); }
 
-private:
+protected:
+    // Where the file's memory comes from: realloc and free, unless a derived file keeps it elsewhere (a
+    // global block). Realloc answers null when it cannot.
+    virtual BYTE* Realloc(BYTE* lpMem, std::size_t nBytes);
+    virtual void Free(BYTE* lpMem);
+
     void GrowFile(std::size_t newLength);
     void Free();
 
