@@ -3,6 +3,7 @@ include(LumetraDialogs)
 include(LumetraMenus)
 include(LumetraBitmaps)
 include(LumetraLayers)
+include(LumetraFuzz)
 
 set(LUMETRA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumetraTestSuites.cmake)
 

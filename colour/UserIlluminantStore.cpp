@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 
 #include "mfc/CArchive.h"
 #include "mfc/CFile.h"
@@ -14,9 +15,17 @@ namespace {
 
 constexpr int kArchiveBuffer = 4096;
 
+// Calculators on several threads share the one store: its count, its creation and deletion, and loading,
+// storing and changing its entries happen under this lock.
+std::mutex& storeLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 UserIlluminantStore* UserIlluminantStore::Acquire() {
+    const std::lock_guard<std::mutex> hold(storeLock());
     if (s_instance == nullptr)
         s_instance = new UserIlluminantStore;
     ++s_users;
@@ -24,6 +33,7 @@ UserIlluminantStore* UserIlluminantStore::Acquire() {
 }
 
 void UserIlluminantStore::Release() {
+    const std::lock_guard<std::mutex> hold(storeLock());
     if (s_users <= 0)
         return;
     if (--s_users == 0) {
@@ -37,6 +47,7 @@ double* UserIlluminantStore::GetIlluminant(int n, CString& name) {
         name.Empty();
         return nullptr;
     }
+    const std::lock_guard<std::mutex> hold(storeLock());
     name = m_entries[n - 1].name;
     return m_entries[n - 1].spectrum;
 }
@@ -44,6 +55,7 @@ double* UserIlluminantStore::GetIlluminant(int n, CString& name) {
 bool UserIlluminantStore::SetIlluminant(int n, const CString& name, const double* spd) {
     if (n < 1 || n > kEntries || spd == nullptr)
         return false;
+    const std::lock_guard<std::mutex> hold(storeLock());
     Entry& entry = m_entries[n - 1];
     entry.name = name;
     std::copy(spd, spd + kPoints, entry.spectrum);
@@ -89,6 +101,7 @@ CString UserIlluminantStore::GetFolderPath() {
 CString UserIlluminantStore::GetFilePath() { return GetFolderPath() + "UserIlluminant"; }
 
 void UserIlluminantStore::LoadFromFile() {
+    const std::lock_guard<std::mutex> hold(storeLock());
     CFile file;
     if (!file.Open(GetFilePath(), CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite))
         return;
@@ -106,6 +119,7 @@ void UserIlluminantStore::LoadFromFile() {
 }
 
 bool UserIlluminantStore::SaveToFile() {
+    const std::lock_guard<std::mutex> hold(storeLock());
     CFile file;
     if (!file.Open(GetFilePath(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::shareExclusive))
         return false;

@@ -3,7 +3,9 @@
 // calculator, counted by its users, and kept in the file "UserIlluminant" in the application's data
 // folder: three records (name as an archive string, 401 doubles from 380 to 780 nm), no header.
 //
-// Not thread-safe: calculators are created and destroyed on one thread.
+// Calculators on several threads may acquire and release it together; an entry's values are read
+// through the pointer GetIlluminant gives, so changing an entry while another thread calculates with it
+// is the caller's to avoid.
 
 #include "mfc/CObject.h"
 #include "mfc/CString.h"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempHomeTest.h"
@@ -174,4 +176,30 @@ TEST_F(UserIlluminants, OneStoreServesEveryProviderWhileAnyLives) {
     CString name;
     later.userIlluminants().GetIlluminant(2, name);
     EXPECT_TRUE(name.IsEmpty());
+}
+
+// Calculators started and ended on two threads at once share the store: its count never loses a user, so
+// no thread is left with a deleted store and the last release still frees it.
+TEST_F(UserIlluminants, ProvidersOnTwoThreadsStartAndEndTogether) {
+    const std::vector<double> flat(401, 1.0);
+    {
+        WeightingTableProvider writer;
+        writer.userIlluminants().SetIlluminant(1, "Flat", flat.data());
+        ASSERT_TRUE(writer.userIlluminants().SaveToFile());
+    }
+    constexpr int kRounds = 300;
+    std::atomic<int> unreadable{0};
+    const auto churn = [&unreadable] {
+        for (int round = 0; round < kRounds; ++round) {
+            WeightingTableProvider provider;
+            CString name;
+            const double* values = provider.userIlluminants().GetIlluminant(1, name);
+            if (values == nullptr || values[200] != 1.0 || name != "Flat") ++unreadable;
+        }
+    };
+    std::thread first(churn);
+    std::thread second(churn);
+    first.join();
+    second.join();
+    EXPECT_EQ(unreadable.load(), 0);
 }

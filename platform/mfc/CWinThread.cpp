@@ -1,8 +1,41 @@
 #include "mfc/CWinThread.h"
 
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+
+#include "mfc/CException.h"
+
 namespace {
 thread_local CWinThread* t_current = nullptr;
+
+std::mutex g_failureLock;
+std::string g_lastFailure;
+
+// What escaped a thread's procedure, as one line.
+std::string describeCurrentException() {
+    try {
+        throw;
+    } catch (CException* e) {
+        char text[512] = {};
+        const std::string message = e->GetErrorMessage(text, sizeof text) ? text : "an MFC exception";
+        e->Delete();
+        return message;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown exception";
+    }
 }
+
+void recordFailure(DWORD threadId, const std::string& what) {
+    const std::string line = "thread " + std::to_string(threadId) + " ended by an exception: " + what;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    const std::lock_guard<std::mutex> hold(g_failureLock);
+    g_lastFailure = line;
+}
+}  // namespace
 
 CWinThread::CWinThread() = default;
 
@@ -36,12 +69,18 @@ DWORD WINAPI CWinThread::threadEntry(LPVOID self) {
     auto* thread = static_cast<CWinThread*>(self);
     t_current = thread;
     UINT exitCode = 0;
-    if (thread->m_pfnThreadProc)
-        exitCode = thread->m_pfnThreadProc(thread->m_pThreadParams);
-    else if (thread->InitInstance())
-        exitCode = static_cast<UINT>(thread->Run());
-    else
-        exitCode = static_cast<UINT>(thread->ExitInstance());
+    // An exception must not leave the thread: it would end the whole process.
+    try {
+        if (thread->m_pfnThreadProc)
+            exitCode = thread->m_pfnThreadProc(thread->m_pThreadParams);
+        else if (thread->InitInstance())
+            exitCode = static_cast<UINT>(thread->Run());
+        else
+            exitCode = static_cast<UINT>(thread->ExitInstance());
+    } catch (...) {
+        recordFailure(thread->m_nThreadID, describeCurrentException());
+        exitCode = kThreadFailedExitCode;
+    }
     t_current = nullptr;
     thread->Delete();
     return exitCode;
@@ -99,3 +138,8 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority, UINT
 CWinThread* AfxGetThread() { return t_current; }
 
 void AfxSetCurrentThread(CWinThread* thread) { t_current = thread; }
+
+std::string AfxLastThreadFailure() {
+    const std::lock_guard<std::mutex> hold(g_failureLock);
+    return g_lastFailure;
+}

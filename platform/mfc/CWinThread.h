@@ -3,6 +3,8 @@
 // user-interface thread: InitInstance, then the message loop of Run, then ExitInstance. A derived class
 // (the application object) overrides the virtual steps.
 
+#include <string>
+
 #include "win32/Messages.h"
 #include "win32/Threads.h"
 
@@ -58,5 +60,11 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param, int priority = THR
 // The thread object running the calling thread; null on a thread no CWinThread started unless one was
 // made current.
 CWinThread* AfxGetThread();
+// The exit code of a thread whose procedure, InitInstance, Run or ExitInstance let an exception escape;
+// the thread ends normally with it, and the exception's text is written to standard error and kept for
+// AfxLastThreadFailure.
+constexpr UINT kThreadFailedExitCode = 0xFFFFFFFFu;
+// The last such text ("thread <id> ended by an exception: <message>"); empty when none has failed.
+std::string AfxLastThreadFailure();
 // Makes thread the calling thread's object (the application object does this on the main thread).
 void AfxSetCurrentThread(CWinThread* thread);

@@ -92,7 +92,8 @@ public:
     }
 
     std::optional<std::size_t> findKey(std::size_t section, std::string_view key) const {
-        for (std::size_t i = section + 1; i < sectionEnd(section); ++i) {
+        const std::size_t end = sectionEnd(section);
+        for (std::size_t i = section + 1; i < end; ++i) {
             if (m_lines[i].kind == IniLine::Kind::Key && equalNoCase(m_lines[i].name, key)) {
                 return i;
             }
@@ -102,7 +103,8 @@ public:
 
     std::vector<std::string> keyNames(std::size_t section) const {
         std::vector<std::string> names;
-        for (std::size_t i = section + 1; i < sectionEnd(section); ++i) {
+        const std::size_t end = sectionEnd(section);
+        for (std::size_t i = section + 1; i < end; ++i) {
             if (m_lines[i].kind == IniLine::Kind::Key) {
                 names.push_back(m_lines[i].name);
             }

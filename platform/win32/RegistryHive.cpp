@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 
 #include "win32/AsciiCase.h"
 #include "win32/Registry.h"
@@ -281,6 +282,8 @@ bool RegistryHive::eraseTree(std::string_view path) {
 RegistryHive RegistryHive::parse(std::string_view text) {
     RegistryHive hive;
     RegistryKey* current = nullptr;
+    // The current key's values by folded name, so that a large key reads in linear time.
+    std::unordered_map<std::string, std::size_t> valueIndex;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -296,6 +299,10 @@ RegistryHive RegistryHive::parse(std::string_view text) {
                 normalizePath(slash == std::string_view::npos ? std::string_view() : full.substr(slash + 1));
             bool created = false;
             current = &hive.create(path, created);
+            valueIndex.clear();
+            for (std::size_t i = 0; i < current->values.size(); ++i) {
+                valueIndex.emplace(foldCase(current->values[i].name), i);
+            }
             continue;
         }
         if (current == nullptr || line.empty()) {
@@ -314,7 +321,13 @@ RegistryHive RegistryHive::parse(std::string_view text) {
         DWORD type = 0;
         std::vector<BYTE> data;
         if (parseData(line, type, data)) {
-            current->setValue(name, type, std::move(data));
+            const auto [entry, added] = valueIndex.emplace(foldCase(name), current->values.size());
+            if (added) {
+                current->values.push_back(RegistryValue{std::move(name), type, std::move(data)});
+            } else {
+                current->values[entry->second].type = type;
+                current->values[entry->second].data = std::move(data);
+            }
         }
     }
     return hive;

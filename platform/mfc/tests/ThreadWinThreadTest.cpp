@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 
+#include "mfc/CFileException.h"
 #include "mfc/CWinThread.h"
 #include "win32/Clock.h"
 #include "win32/Sync.h"
@@ -100,4 +103,41 @@ TEST(ThreadWinThread, UserInterfaceThreadRunsItsMessageLoopUntilQuit) {
     GetExitCodeThread(thread, &code);
     EXPECT_EQ(code, 103u);  // sum 10, then the quit code 3
     CloseHandle(thread.m_ready);
+}
+
+namespace {
+
+UINT throwStandard(LPVOID) { throw std::runtime_error("worker gave up"); }
+UINT throwMfc(LPVOID) { AfxThrowFileException(CFileException::fileNotFound, -1, "missing.dat"); }
+UINT throwOther(LPVOID) { throw 42; }
+
+}  // namespace
+
+// Whatever a worker throws ends that thread with the failure code and a recorded text; the process and
+// the other threads go on.
+TEST(ThreadWinThread, AThrowingWorkerEndsWithTheFailureCodeAndItsMessage) {
+    struct Case {
+        AFX_THREADPROC proc;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {throwStandard, "worker gave up"},
+        {throwMfc, "missing.dat"},
+        {throwOther, "an unknown exception"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        CWinThread* worker = AfxBeginThread(c.proc, nullptr, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+        ASSERT_TRUE(worker);
+        worker->m_bAutoDelete = FALSE;
+        worker->ResumeThread();
+        ASSERT_EQ(WaitForSingleObject(worker->m_hThread, INFINITE), WAIT_OBJECT_0);
+        DWORD code = 0;
+        GetExitCodeThread(*worker, &code);
+        EXPECT_EQ(code, kThreadFailedExitCode);
+        const std::string failure = AfxLastThreadFailure();
+        EXPECT_NE(failure.find("ended by an exception"), std::string::npos) << failure;
+        EXPECT_NE(failure.find(c.expected), std::string::npos) << failure;
+        delete worker;
+    }
 }

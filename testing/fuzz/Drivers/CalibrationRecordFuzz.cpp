@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ArchiveLoad.h"
+#include "FuzzArchiveLoad.h"
 #include "DriverFuzz.h"
 #include "FrameworkIds.h"
 #include "FuzzInputLines.h"
@@ -17,8 +17,8 @@
 #include "WhiteCalibrationData.h"
 
 using driver_fuzz::kMaxInput;
-using driver_fuzz::loadRecord;
-using driver_fuzz::storeRecord;
+using testing_support::loadRecord;
+using testing_support::storeRecord;
 
 namespace {
 

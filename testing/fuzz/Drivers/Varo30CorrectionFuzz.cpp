@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ArchiveLoad.h"
+#include "FuzzArchiveLoad.h"
 #include "CorrectionChain.h"
 #include "DriverFuzz.h"
 #include "DriverReply.h"
@@ -37,19 +37,19 @@ int fuzzVaro30Corrections(const std::uint8_t* data, std::size_t size) {
     switch (data[0] % 3) {
     case 0: {
         WavelengthCorrData wavelength;
-        wavelength.setValid(driver_fuzz::loadRecord(wavelength, file, fileSize));
+        wavelength.setValid(testing_support::loadRecord(wavelength, file, fileSize));
         correctWavelength(values, wavelength.getTable());
         break;
     }
     case 1: {
         NdCorrData nd;
-        nd.setValid(driver_fuzz::loadRecord(nd, file, fileSize));
+        nd.setValid(testing_support::loadRecord(nd, file, fileSize));
         multiplyByFactors(values, [&nd](int index) { return nd.getValue(index); });
         break;
     }
     default: {
         LevelCorrData level;
-        level.setValid(driver_fuzz::loadRecord(level, file, fileSize));
+        level.setValid(testing_support::loadRecord(level, file, fileSize));
         multiplyByFactors(values, [&level](int index) { return level.getValue(index); });
         break;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Inputs through the readers of the application's files. Only a crash or a sanitizer report is a
+// Inputs through the readers of the application's files and of the user formulas. Only a crash or a sanitizer report is a
 // finding; both always answer 0.
 
 #include <cstddef>
@@ -9,3 +9,5 @@
 int fuzzDocumentFile(const std::uint8_t* data, std::size_t size);
 // A document package, unpacked into a folder of its own.
 int fuzzDocumentPackage(const std::uint8_t* data, std::size_t size);
+// A user formula: a form byte (even: formula text, odd: grid formula), then the formula.
+int fuzzUserFormula(const std::uint8_t* data, std::size_t size);

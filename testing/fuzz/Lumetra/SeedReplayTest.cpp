@@ -51,3 +51,7 @@ TEST(DocumentFuzzSeeds, ReplayEveryDocumentInput) {
 TEST(DocumentFuzzSeeds, ReplayEveryPackageInput) {
     Replay(DOCUMENT_CORPUS "/package", DOCUMENT_FINDINGS "/package", fuzzDocumentPackage, SIZE_MAX, 1);
 }
+
+TEST(DocumentFuzzSeeds, ReplayEveryUserFormula) {
+    Replay(DOCUMENT_CORPUS "/formula", DOCUMENT_FINDINGS "/formula", fuzzUserFormula, SIZE_MAX, 1);
+}

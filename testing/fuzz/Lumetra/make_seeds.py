@@ -4,7 +4,7 @@
 The document seeds are built field by field with struct: the header (version text, list panel record,
 format marker and a 1 x 1 preview), the conditions and the bank block, the multi-point block; the blocks
 after it (environment settings, lists, layout sheets, embedded items) are those of an empty document as
-the application writes them.
+the application writes them. The formula seeds are a form byte and a user formula.
 """
 import os
 import struct
@@ -83,6 +83,13 @@ def main():
     write("package", "two_pictures", package([".\\run\\p.jpg", ".\\p001.jpg"], [jpeg, jpeg + b"2"], document()))
     write("package", "hostile_names", package(["..\\..\\evil.jpg", "..", "a/b/c.jpg", ""], [jpeg] * 4, b"doc"))
     write("package", "no_pictures", package([], [], b"doc"))
+    # User formulas: the first byte chooses the form (even: formula text, odd: grid formula).
+    for name, form, text in (("difference", 0, "[11101$0]-[11101$502]"),
+                             ("functions", 0, "SQRT(ABS([11102$0]))+LN(2)*EXP(-1)^2/LOG(10)"),
+                             ("nested", 0, "-(-(-(1+[3$0])))*((2))"),
+                             ("grid", 1, "=A@0-B@502*(C@1/D@0)"),
+                             ("broken", 0, "[11101$-]+(*2")):
+        write("formula", name, bytes([form]) + text.encode("latin-1"))
     return 0
 
 

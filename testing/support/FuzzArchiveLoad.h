@@ -1,5 +1,5 @@
 #pragma once
-// Loads a record from bytes as the drivers load it from its file: an archive over the file, any
+// Loads a record from bytes as it is loaded from its file: an archive over the file, any
 // CException caught, deleted and the archive aborted.
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include "mfc/CMemFile.h"
 #include "mfc/CObject.h"
 
-namespace driver_fuzz {
+namespace testing_support {
 
 // Whether the record loaded without an exception.
 inline bool loadRecord(CObject& record, const std::uint8_t* data, std::size_t size) {
@@ -42,4 +42,4 @@ inline void storeRecord(CObject& record) {
     }
 }
 
-}  // namespace driver_fuzz
+}  // namespace testing_support

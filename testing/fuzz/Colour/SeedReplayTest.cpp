@@ -1,0 +1,23 @@
+// Every seed and past finding of the colour library's readers, whole and cut short, in the normal build.
+
+#include <gtest/gtest.h>
+
+#include "ColourFuzz.h"
+#include "FuzzReplay.h"
+#include "TempHomeTest.h"
+
+class ColourFuzzSeeds : public testing_support::TempHomeTest {};
+
+TEST_F(ColourFuzzSeeds, ReplayUserIlluminantFiles) {
+    testing_support::ReplayFuzzInputs(COLOUR_CORPUS "/UserIlluminant", COLOUR_FINDINGS "/UserIlluminant",
+                                      fuzzUserIlluminant);
+}
+
+TEST_F(ColourFuzzSeeds, ReplayHueAngleFiles) {
+    testing_support::ReplayFuzzInputs(COLOUR_CORPUS "/HueAngleFile", COLOUR_FINDINGS "/HueAngleFile",
+                                      fuzzHueAngleFile, {.everyByteBelow = 32, .cutsAfter = 20});
+}
+
+TEST_F(ColourFuzzSeeds, ReplayMunsellInputs) {
+    testing_support::ReplayFuzzInputs(COLOUR_CORPUS "/Munsell", COLOUR_FINDINGS "/Munsell", fuzzMunsell);
+}
