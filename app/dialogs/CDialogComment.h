@@ -4,11 +4,10 @@
 // the templates and the next numbers on the spot; the caller reads them back after OK. For renaming (no
 // command) only the name and the comment are in use.
 
-#include "NamingControls.h"
-#include "mfc/CDialog.h"
+#include "CNamingDialog.h"
 #include "mfc/CString.h"
 
-class CDialogComment : public CDialog {
+class CDialogComment : public CNamingDialog {
 public:
     explicit CDialogComment(CWnd* pParent = nullptr);
 
@@ -17,11 +16,6 @@ public:
     void SetSampleAutoName(int on) { m_nSampleAutoName = on; }
     int GetTargetAutoName() const { return m_nTargetAutoName; }
     int GetSampleAutoName() const { return m_nSampleAutoName; }
-    void SetTargetNaming(int option, CString nameTemplate, const int& counter);
-    void SetSampleNaming(int option, CString nameTemplate, const int& counter);
-    // The option; the template and the counter through the arguments.
-    int GetTargetNaming(CString& nameTemplate, int& counter) const;
-    int GetSampleNaming(CString& nameTemplate, int& counter) const;
 
     CString m_strName;
     CString m_strComment;
@@ -33,16 +27,6 @@ protected:
 
     void OnClickedTargetAutoName();
     void OnClickedSampleAutoName();
-    void OnSelchangeTargetTemplate();
-    void OnSelchangeSampleTemplate();
-    void OnEditchangeTargetTemplate();
-    void OnEditchangeSampleTemplate();
-    void OnDeltaposTargetNumber(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnDeltaposSampleNumber(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnChangeTargetNumber();
-    void OnChangeSampleNumber();
-    void OnKillfocusTargetNumber();
-    void OnKillfocusSampleNumber();
     void OnChangeName();
 
     DECLARE_MESSAGE_MAP()
@@ -54,9 +38,6 @@ private:
     // True when automatic naming will name the data being added, so that they need no typed name.
     bool NamedAutomatically() const;
 
-    NamingControls m_naming{*this};
-    NamingKind m_target = NamingControls::TargetKind();
-    NamingKind m_sample = NamingControls::SampleKind();
     int m_nCommandId = 0;
     int m_nTargetAutoName = 0;
     int m_nSampleAutoName = 0;
