@@ -13,6 +13,9 @@ int fuzzDatabaseDescription(const std::uint8_t* data, std::size_t size) {
     std::string error;
     if (!ParseDatabaseDescription(std::string(reinterpret_cast<const char*>(data), size), description, error)) return 0;
     if (!description.rules.empty() || !description.conversions.empty()) return 0;
+    for (const auto& [path, par] : description.parameters) {
+        if (!par.functionPlugin.empty()) return 0;
+    }
     if (CParameterDatabase* database = CParameterDatabase::Create(description, error)) database->Release();
     return 0;
 }
