@@ -5,10 +5,12 @@
 
 #include "mfc/CCreateContext.h"
 #include "mfc/CWnd.h"
+#include "win32/DropEffects.h"
 
 class CDC;
 class CDocument;
 class CPrintInfo;
+class COleDataObject;
 
 constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
@@ -42,6 +44,16 @@ public:
     // The print and print-preview commands; a view maps them to its commands (ID_FILE_PRINT, ...).
     void OnFilePrint();
     void OnFilePrintPreview();
+
+    // A drag over the view, through the drop target registered on it (platform/com/ui's COleDropTarget);
+    // points in client coordinates. The defaults accept nothing.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // (DROPEFFECT)-1 leaves the drop to OnDrop.
+    virtual DROPEFFECT OnDropEx(COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT dropList, CPoint point);
+    virtual DROPEFFECT OnDragScroll(DWORD dwKeyState, CPoint point);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
