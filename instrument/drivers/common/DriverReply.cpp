@@ -21,6 +21,16 @@ std::string_view skipBlanks(std::string_view text) {
     return text;
 }
 
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlankOrLineEnd(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlankOrLineEnd(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 int statusNumber(const CString& reply) {
@@ -72,6 +82,56 @@ double valueOfHex(std::string_view text) {
     if (error != std::errc() || bits > std::numeric_limits<std::uint32_t>::max())
         return std::numeric_limits<double>::quiet_NaN();
     return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+}
+
+std::optional<int> strictFieldInt(const CString& field) {
+    std::string_view text = trimmed(field.view());
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> strictFieldDouble(const CString& field) {
+    std::string_view text = trimmed(field.view());
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> strictValueOfHex(std::string_view text) {
+    text = trimmed(text);
+    constexpr std::size_t kMaxDigits = 8;
+    if (text.empty() || text.size() > kMaxDigits)
+        return std::nullopt;
+    std::uint32_t bits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return static_cast<double>(std::bit_cast<float>(bits));
+}
+
+std::optional<CString> strictHexOfValue(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return hexOfValue(value);
+}
+
+std::optional<CString> fixedWidthField(double value, int width, int decimals) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    CString text(formatInCLocale("%*.*lf", width, decimals, value).c_str());
+    if (text.GetLength() > width)
+        return std::nullopt;
+    return text;
 }
 
 std::optional<int> roundedWithin(double value, int limit) {

@@ -29,6 +29,19 @@ CString hexOfValue(double value);
 // cannot be a single: NaN.
 double valueOfHex(std::string_view text);
 
+// The strict readers: the field holds the number and nothing else but blanks and a line end around it;
+// empty or unreadable text, and an int out of range, give no value.
+std::optional<int> strictFieldInt(const CString& field);
+std::optional<double> strictFieldDouble(const CString& field);
+// One to eight hex digits of a single's bits, widened.
+std::optional<double> strictValueOfHex(std::string_view text);
+// hexOfValue for a value a single holds: NaN, infinities and magnitudes beyond the largest single give
+// no text.
+std::optional<CString> strictHexOfValue(double value);
+// The value as "%<width>.<decimals>lf" in the "C" conventions, when it is finite and the text does not
+// grow past `width` characters (a fixed-width field of the instrument).
+std::optional<CString> fixedWidthField(double value, int width, int decimals);
+
 // Whether the text can go into a command line as one field: at most `maxLength` characters, none of them a
 // comma (which would start another field) or a control character (a line end would start another command).
 bool isSafeField(const CString& text, int maxLength);

@@ -1,12 +1,14 @@
 // Writing one record of the application into a target slot of the instrument.
 
+#include <optional>
+#include <vector>
+
 #include "CDownloadTargetDlg.h"
 #include "FrameworkIds.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "ZeltVaro40.h"
-#include "win32/Locale.h"
 
 using namespace varo40;
 using framework_ids::kResultInstrumentError;
@@ -24,11 +26,13 @@ constexpr int kMaxNameLength = 10;
 constexpr double kOneDecimalFrom = 100000.0;
 constexpr double kNoDecimalFrom = 1000000.0;
 
-// Instrument commands take '.' whatever the user's locale.
-CString tristimulusText(double value) {
-    if (value >= kNoDecimalFrom)
-        return CString(formatInCLocale("%8.0lf", value));
-    return CString(value < kOneDecimalFrom ? formatInCLocale("%8.2lf", value) : formatInCLocale("%8.1lf", value));
+constexpr int kTristimulusWidth = 8;
+
+// Instrument commands take '.' whatever the user's locale; a value that does not fit the eight characters
+// (a negative or huge one, NaN) gives no text.
+std::optional<CString> tristimulusText(double value) {
+    const int decimals = value >= kNoDecimalFrom ? 0 : value >= kOneDecimalFrom ? 1 : 2;
+    return fixedWidthField(value, kTristimulusWidth, decimals);
 }
 
 }  // namespace
@@ -42,19 +46,34 @@ int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
     ZeltVaro40& sensor = *m_sensor;
     CString reply;
     if (spectral) {
+        // Every value is checked before the first is sent: a slot half overwritten would pass for whole.
+        std::vector<CString> texts;
+        for (std::size_t point = 0; point < kPoints; ++point) {
+            const std::optional<CString> text = hexOfValue((*values)[point]);
+            if (!text) {
+                sensor.setErrorMessage(kErrorBadData);
+                return kResultInstrumentError;
+            }
+            texts.push_back(*text);
+        }
         for (std::size_t point = 0; point < kPoints; ++point) {
             CString command;
-            command.Format(commands::kWriteTargetPoint, slot, static_cast<int>(point),
-                           hexOfValue((*values)[point]).GetString());
+            command.Format(commands::kWriteTargetPoint, slot, static_cast<int>(point), texts[point].GetString());
             const int result = sensor.doCommunication(command, reply, kTimeoutData, true);
             if (result != kResultOk)
                 return result;
         }
     } else {
+        const std::optional<CString> x = tristimulusText((*values)[0]);
+        const std::optional<CString> y = tristimulusText((*values)[1]);
+        const std::optional<CString> z = tristimulusText((*values)[2]);
+        if (!x || !y || !z) {
+            sensor.setErrorMessage(kErrorBadData);
+            return kResultInstrumentError;
+        }
         CString command;
         command.Format(commands::kWriteTargetColorimetric, slot, sensor.getApplicationObserver() == kObserver2 ? 1 : 11,
-                       tristimulusText((*values)[0]).GetString(), tristimulusText((*values)[1]).GetString(),
-                       tristimulusText((*values)[2]).GetString());
+                       x->GetString(), y->GetString(), z->GetString());
         const int result = sensor.doCommunication(command, reply, kTimeoutData, true);
         if (result != kResultOk)
             return result;

@@ -71,7 +71,8 @@ void decodeSettings(const CString& reply, int romNumber, SetupStatus& status) {
         return;
     }
     const CsvLine line(reply);
-    const auto position = [&line](int field) { return fieldInt(line.getField(field)); };
+    // An unreadable code is one outside every table.
+    const auto position = [&line](int field) { return fieldInt(line.getField(field)).value_or(-1); };
     bool allKnown = true;
     const auto take = [&allKnown](std::optional<int> code, auto&& set) {
         if (code)
@@ -84,7 +85,10 @@ void decodeSettings(const CString& reply, int romNumber, SetupStatus& status) {
                                              : codeAt(kSpeedsBefore110, position(kFieldSpeed));
     take(speed, [&status](int code) { status.setSpeed(code); });
     take(codeAt(kSyncs, position(kFieldSync)), [&status](int code) { status.setSync(code); });
-    status.setIntegralTime(static_cast<float>(fieldDouble(line.getField(kFieldIntegration)) * kMicroseconds));
+    if (const std::optional<double> integration = fieldDouble(line.getField(kFieldIntegration)))
+        status.setIntegralTime(static_cast<float>(*integration * kMicroseconds));
+    else
+        allKnown = false;
     const int builtInNd = position(kFieldBuiltInNd);
     if (from110)
         take(codeAt(std::array{0, 1, 2}, builtInNd), [&status](int nd) { status.setInsertNd(nd); });
@@ -122,8 +126,13 @@ bool readColorimetric(ZeltVaro40& sensor, const char* kind, int slot, std::vecto
     if (sensor.doCommunication(command, reply, kTimeoutData, false) != kResultOk)
         return false;
     const CsvLine line(reply);
-    const std::vector<double> xyz{fieldDouble(line.getField(2)), fieldDouble(line.getField(3)),
-                                  fieldDouble(line.getField(4))};
+    std::vector<double> xyz;
+    for (int field = 2; field <= 4; ++field) {
+        const std::optional<double> value = fieldDouble(line.getField(field));
+        if (!value)
+            return false;
+        xyz.push_back(*value);
+    }
     if (xyz[0] == 0.0 && xyz[1] == 0.0 && xyz[2] == 0.0)
         return false;
     values = xyz;

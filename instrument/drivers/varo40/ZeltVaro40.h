@@ -98,7 +98,8 @@ public:
     int openPort();
     int closePort();
 
-    // Values go to the instrument as the eight hex digits of their single-precision bits.
+    // Values go to the instrument as the eight hex digits of their single-precision bits. A value no single
+    // holds (NaN, infinite, too large) gives an empty text; a text that is no such number reads as NaN.
     void getDoubleToHex(double& value, CString& text);
     void getHexToDouble(CString text, double& value);
 
@@ -106,6 +107,8 @@ public:
     void setErrorMessage(int code);
     static void setErrorMessageTrgMode(int code, ZeltVaro40* sensor);
     void setWarningMessage(int code);
+    // A reply whose field holds no number: error 43, kResultInstrumentError.
+    int refuseUnreadableReply();
 
     // Identification and settings.
     int checkInstrumentId();

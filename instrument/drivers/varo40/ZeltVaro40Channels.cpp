@@ -50,8 +50,13 @@ bool ZeltVaro40::scanChannelTable(int table, int channel, int firstPoint, int la
                 result = read;
             return false;
         }
-        double value = 0.0;
-        getHexToDouble(CsvLine(reply).getField(2), value);
+        const std::optional<double> pointValue = valueOfHex(CsvLine(reply).getField(2).view());
+        if (!pointValue) {
+            setErrorMessage(kErrorNotReceived);
+            result = kResultInstrumentError;
+            return false;
+        }
+        const double value = *pointValue;
         const double uncorrected = table == kTableWavelength ? framework_ids::kSpectrumFirstNm + point : 1.0;
         if (value != uncorrected)
             return true;
@@ -67,7 +72,10 @@ int ZeltVaro40::checkCalibrationCh(int channel, int& activeChannel, int& mode, i
         const int result = doCommunication(commands::kReadActiveChannel, reply, kTimeoutShort, true);
         if (result != kResultOk)
             return result;
-        activeChannel = fieldInt(reply.Mid(5, 2));
+        const std::optional<int> active = fieldInt(reply.Mid(5, 2));
+        if (!active)
+            return refuseUnreadableReply();
+        activeChannel = *active;
     }
 
     mode = kCalNone;

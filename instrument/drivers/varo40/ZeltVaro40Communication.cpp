@@ -1,5 +1,7 @@
 // The one exchange every command of the driver and its dialogs goes through, and the port around it.
 
+#include <limits>
+
 #include "FrameworkIds.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
@@ -134,6 +136,8 @@ int ZeltVaro40::setRemoteMode(int on) {
     return result;
 }
 
-void ZeltVaro40::getDoubleToHex(double& value, CString& text) { text = hexOfValue(value); }
+void ZeltVaro40::getDoubleToHex(double& value, CString& text) { text = hexOfValue(value).value_or(CString()); }
 
-void ZeltVaro40::getHexToDouble(CString text, double& value) { value = valueOfHex(text.view()); }
+void ZeltVaro40::getHexToDouble(CString text, double& value) {
+    value = valueOfHex(text.view()).value_or(std::numeric_limits<double>::quiet_NaN());
+}

@@ -21,7 +21,7 @@ constexpr double kMaxRomNumber = 9999.0;
 
 // "1.10" gives 110; the 0.01 keeps 1.10 from becoming 109 through the binary fraction.
 int romNumberOf(const CString& version) {
-    const double number = fieldDouble(version) * 100.0 + 0.01;
+    const double number = fieldDouble(version).value_or(-1.0) * 100.0 + 0.01;
     if (!(number >= 0.0 && number <= kMaxRomNumber))
         return 0;
     return static_cast<int>(number);
@@ -68,7 +68,7 @@ int ZeltVaro40::checkInstrumentId() {
         return result;
     const CsvLine identity(reply);
     const CString variant = identity.getField(3);
-    switch (variant.IsEmpty() ? -1 : fieldInt(variant)) {
+    switch (fieldInt(variant).value_or(-1)) {
     case 0:
     case 1:
         instrumentId.setVariation(driverString(kStringNormalModel));

@@ -1,6 +1,8 @@
 // The lens and ND filter correction factors kept in the instrument, one table per measurement angle, for
 // the calibration dialogs.
 
+#include <vector>
+
 #include "FrameworkIds.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
@@ -47,19 +49,37 @@ int ZeltVaro40::readCorrectionTable(int filter, double values[kSpectrumPoints]) 
             result = kResultInstrumentError;
             break;
         }
-        values[point] = valueOfHex(reply.Mid(kFactorStart, kFactorDigits).view());
+        const std::optional<double> value = valueOfHex(reply.Mid(kFactorStart, kFactorDigits).view());
+        if (!value) {
+            setErrorMessage(kErrorNotReceived);
+            result = kResultInstrumentError;
+            break;
+        }
+        values[point] = *value;
     }
     return result;
 }
 
 int ZeltVaro40::writeCorrectionTable(int filter, int angle, const double values[kSpectrumPoints]) {
+    // A table with a value no single holds is not sent at all: half a table would be stored as a whole one.
+    std::vector<CString> texts;
+    texts.reserve(kSpectrumPoints);
+    for (int point = 0; point < kSpectrumPoints; ++point) {
+        const std::optional<CString> text = hexOfValue(values[point]);
+        if (!text) {
+            setErrorMessage(kErrorBadData);
+            return kResultInstrumentError;
+        }
+        texts.push_back(*text);
+    }
     CWaitCursor wait;
     for (int point = 0; point < kSpectrumPoints; ++point) {
+        const CString& text = texts[static_cast<std::size_t>(point)];
         CString command;
         if (filter == kLensTable)
-            command.Format(commands::kWriteLensFactor, angle, point, hexOfValue(values[point]).GetString());
+            command.Format(commands::kWriteLensFactor, angle, point, text.GetString());
         else
-            command.Format(commands::kWriteNdFactor, angle, filter, point, hexOfValue(values[point]).GetString());
+            command.Format(commands::kWriteNdFactor, angle, filter, point, text.GetString());
         CString reply;
         const int result = doCommunication(command, reply, kTimeoutSettings, true);
         if (result != kResultOk)

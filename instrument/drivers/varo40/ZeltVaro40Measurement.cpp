@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "CMeasureProgressDlg.h"
 #include "CsvLine.h"
@@ -66,10 +67,16 @@ int ZeltVaro40::doMeasurement(std::vector<MeasuringData>& result, HWND progress)
     if (outcome != kResultOk)
         return outcome;
 
-    // The measuring time in seconds follows "OKnn," in the reply.
-    const double seconds = fieldDouble(reply.Mid(5));
+    // The measuring time in seconds follows "OKnn," in the reply; without it the end cannot be awaited.
+    const std::optional<double> seconds = fieldDouble(reply.Mid(5));
+    if (!seconds) {
+        CString stopped;
+        doCommunication(commands::kAbortMeasurement, stopped, kTimeoutSettings, true);
+        setErrorMessage(kErrorNotReceived);
+        return kResultInstrumentError;
+    }
     const long hundredths =
-        std::isfinite(seconds) && seconds > 0.0 ? std::min(static_cast<long>(seconds * 100.0), kMaxMeasuringHundredths) : 0;
+        *seconds > 0.0 ? std::min(static_cast<long>(*seconds * 100.0), kMaxMeasuringHundredths) : 0;
     sendProgress(progress, WM_MEASURE_RANGE, 0, static_cast<LPARAM>(hundredths));
     outcome = waitMeasuringTime(static_cast<int>(hundredths), progress);
     if (outcome != kResultOk)
@@ -155,13 +162,14 @@ int ZeltVaro40::getMesHexData(const CString& command, MeasuringData& data) {
     if (result != kResultOk)
         return result;
     const CsvLine header(reply);
-    if (header.getFieldCount() < kHeaderFields) {
+    const std::optional<int> angle = fieldInt(header.getField(kHeaderAngleField));
+    const std::optional<double> integration = fieldDouble(header.getField(kHeaderIntegrationField));
+    if (header.getFieldCount() < kHeaderFields || !angle || !integration) {
         setErrorMessage(kErrorNotReceived);
         return kResultInstrumentError;
     }
-    data.status.setMeasurementArea(takeMeasurementAngle(fieldInt(header.getField(kHeaderAngleField))));
-    data.status.setIntegralTime(
-        static_cast<float>(fieldDouble(header.getField(kHeaderIntegrationField)) * kMicroseconds));
+    data.status.setMeasurementArea(takeMeasurementAngle(*angle));
+    data.status.setIntegralTime(static_cast<float>(*integration * kMicroseconds));
     const int transfer = readSpectrumBlocks(commands::kLastMeasurement, true, data.values);
     if (transfer != kResultBlockCutShort)
         return transfer;
@@ -189,8 +197,15 @@ int ZeltVaro40::readSpectrumBlocks(const CString& source, bool askAgain, std::ve
             values.clear();
             return result;
         }
-        for (int field = kFirstValueField; field <= lastField; ++field)
-            values.push_back(valueOfHex(line.getField(field).view()));
+        // An empty or unreadable value is as much a gap as a missing one.
+        for (int field = kFirstValueField; field <= lastField; ++field) {
+            const std::optional<double> value = valueOfHex(line.getField(field).view());
+            if (!value) {
+                values.clear();
+                return kResultBlockCutShort;
+            }
+            values.push_back(*value);
+        }
     }
     return kResultOk;
 }

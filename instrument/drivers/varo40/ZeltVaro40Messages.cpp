@@ -34,6 +34,11 @@ void ZeltVaro40::setErrorMessageTrgMode(int code, ZeltVaro40* sensor) {
         sensor->setErrorMessage(code);
 }
 
+int ZeltVaro40::refuseUnreadableReply() {
+    setErrorMessage(kErrorNotReceived);
+    return framework_ids::kResultInstrumentError;
+}
+
 void ZeltVaro40::setWarningMessage(int code) {
     CString text;
     if (code == kNoError)

@@ -92,8 +92,12 @@ int ZeltVaro40::setLuminanceMode(int mode) {
 int ZeltVaro40::checkActiveTarget() {
     CString reply;
     const int result = doCommunication(commands::kReadActiveTarget, reply, kTimeoutSettings, true);
-    if (result == kResultOk)
-        m_activeTarget = fieldInt(CsvLine(reply).getField(2));
+    if (result != kResultOk)
+        return result;
+    const std::optional<int> target = fieldInt(CsvLine(reply).getField(2));
+    if (!target)
+        return refuseUnreadableReply();
+    m_activeTarget = *target;
     return result;
 }
 

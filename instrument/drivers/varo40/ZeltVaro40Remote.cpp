@@ -169,9 +169,12 @@ bool ZeltVaro40::takeRemoteResult(const CString& header) {
     MeasuringData record;
     record.status = setupStatus;
     record.status.setMeasurementTime(CTime::GetCurrentTime());
-    const CsvLine fields(header);
-    record.status.setIntegralTime(
-        static_cast<float>(fieldDouble(fields.getField(kHeaderIntegrationField)) * kMicroseconds));
+    const std::optional<double> integration = fieldDouble(CsvLine(header).getField(kHeaderIntegrationField));
+    if (!integration) {
+        setErrorMessageTrgMode(kErrorNotReceived, this);
+        return false;
+    }
+    record.status.setIntegralTime(static_cast<float>(*integration * kMicroseconds));
     record.status.setWarning(remoteWarningId(statusNumber(header)), CString());
     // A remote result keeps the spectrum as the instrument sent it: no white reference is applied.
     if (getMeasurementData(record) != kResultOk)

@@ -81,8 +81,12 @@ int ZeltVaro40::writeSetting(const CString& command) {
 int ZeltVaro40::checkLens() {
     CString reply;
     const int result = doCommunication(commands::kReadLens, reply, kTimeoutSettings, true);
-    if (result == kResultOk)
-        setupStatus.setLens(fieldInt(CsvLine(reply).getField(2)) == 1 ? kLensCloseUp : kLensStandard);
+    if (result != kResultOk)
+        return result;
+    const std::optional<int> lens = fieldInt(CsvLine(reply).getField(2));
+    if (!lens)
+        return refuseUnreadableReply();
+    setupStatus.setLens(*lens == 1 ? kLensCloseUp : kLensStandard);
     return result;
 }
 
@@ -97,9 +101,12 @@ int ZeltVaro40::setLens() {
 int ZeltVaro40::checkArea() {
     CString reply;
     const int result = doCommunication(commands::kReadStatus, reply, kTimeoutSettings, true);
-    if (result == kResultOk) {
-        takeMeasurementAngle(fieldInt(CsvLine(reply).getField(2)));
-    }
+    if (result != kResultOk)
+        return result;
+    const std::optional<int> angle = fieldInt(CsvLine(reply).getField(2));
+    if (!angle)
+        return refuseUnreadableReply();
+    takeMeasurementAngle(*angle);
     return result;
 }
 
@@ -114,12 +121,15 @@ int ZeltVaro40::takeMeasurementAngle(int angle) {
 int ZeltVaro40::checkNd() {
     CString reply;
     const int result = doCommunication(commands::kReadNd, reply, kTimeoutSettings, true);
-    if (result == kResultOk) {
-        switch (fieldInt(CsvLine(reply).getField(2))) {
-        case 1: setupStatus.setNd(kNdFilter1); break;
-        case 2: setupStatus.setNd(kNdFilter2); break;
-        default: setupStatus.setNd(kNdNone); break;
-        }
+    if (result != kResultOk)
+        return result;
+    const std::optional<int> nd = fieldInt(CsvLine(reply).getField(2));
+    if (!nd)
+        return refuseUnreadableReply();
+    switch (*nd) {
+    case 1: setupStatus.setNd(kNdFilter1); break;
+    case 2: setupStatus.setNd(kNdFilter2); break;
+    default: setupStatus.setNd(kNdNone); break;
     }
     return result;
 }
@@ -140,32 +150,41 @@ int ZeltVaro40::checkSpeed() {
         return result;
     const CsvLine fields(reply);
     const bool builtInNd = m_romNumber >= kRomBuiltInNd;
-    const int mode = fieldInt(fields.getField(2));
+    const std::optional<int> mode = fieldInt(fields.getField(2));
+    if (!mode)
+        return refuseUnreadableReply();
     int insertNd = -1;
-    if (const int field = insertNdField(mode, builtInNd); field != 0) {
-        insertNd = fieldInt(fields.getField(field));
+    if (const int field = insertNdField(*mode, builtInNd); field != 0) {
         // Only 0 off, 1 on and 2 automatic exist; anything else would go back out with the next speed.
-        if (insertNd < 0 || insertNd > 2) {
-            setErrorMessage(kErrorNotReceived);
-            return kResultInstrumentError;
-        }
+        const std::optional<int> nd = fieldInt(fields.getField(field));
+        if (!nd || *nd < 0 || *nd > 2)
+            return refuseUnreadableReply();
+        insertNd = *nd;
     }
-    switch (mode) {
+    // The count of the multi-integration speeds, the manual time in microseconds.
+    std::optional<double> parameter;
+    if (*mode == 3)
+        parameter = fieldDouble(fields.getField(3));
+    else if (const std::optional<int> count = fieldInt(fields.getField(3)))
+        parameter = *count;
+    if (*mode >= 2 && *mode <= 4 && !parameter)
+        return refuseUnreadableReply();
+    switch (*mode) {
     case 0:
     case 1:
-        setupStatus.setSpeed(mode == 0 ? kSpeedNormal : kSpeedFast);
+        setupStatus.setSpeed(*mode == 0 ? kSpeedNormal : kSpeedFast);
         break;
     case 2:
         setupStatus.setSpeed(builtInNd ? kSpeedMultiA : kSpeedMulti);
-        setupStatus.setSyncManualParam(static_cast<float>(fieldInt(fields.getField(3))));
+        setupStatus.setSyncManualParam(static_cast<float>(*parameter));
         break;
     case 3:
         setupStatus.setSpeed(kSpeedManual);
-        setupStatus.setSyncManualDouble(fieldDouble(fields.getField(3)) * 1e-6);
+        setupStatus.setSyncManualDouble(*parameter * 1e-6);
         break;
     case 4:
         setupStatus.setSpeed(kSpeedMultiB);
-        setupStatus.setSyncManualParam(static_cast<float>(fieldInt(fields.getField(3))));
+        setupStatus.setSyncManualParam(static_cast<float>(*parameter));
         break;
     default:
         setupStatus.setSpeed(kSpeedNormal);
@@ -217,14 +236,21 @@ int ZeltVaro40::checkSync() {
     if (result != kResultOk)
         return result;
     const CsvLine fields(reply);
-    switch (fieldInt(fields.getField(2))) {
+    const std::optional<int> sync = fieldInt(fields.getField(2));
+    if (!sync)
+        return refuseUnreadableReply();
+    switch (*sync) {
     case 0:
         setupStatus.setSync(kSyncNone);
         break;
-    case 1:
+    case 1: {
+        const std::optional<double> hundredths = fieldDouble(fields.getField(3));
+        if (!hundredths)
+            return refuseUnreadableReply();
         setupStatus.setSync(kSyncInternal);
-        setupStatus.setSyncInternalParam(static_cast<float>(fieldDouble(fields.getField(3)) * 0.01));
+        setupStatus.setSyncInternalParam(static_cast<float>(*hundredths * 0.01));
         break;
+    }
     default:
         setupStatus.setSync(kSyncExternal);
         break;

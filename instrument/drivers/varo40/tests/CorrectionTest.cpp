@@ -1,6 +1,12 @@
 // The lens and ND filter correction factors the simulated instrument keeps per measurement angle.
 
+#include <cmath>
+#include <limits>
+
 #include "Varo40Fixture.h"
+#include "instrumentkit/Fault.h"
+
+using instrumentkit::Fault;
 
 namespace {
 
@@ -44,4 +50,35 @@ TEST_F(CorrectionTest, FactorsAreWrittenStoredAndReadBack) {
         for (int i : {0, 1, 250, 400})
             EXPECT_EQ(read[i], written[i]);
     }
+}
+
+TEST_F(CorrectionTest, ATableWithAValueNoSingleHoldsIsNotSentAtAll) {
+    for (const double bad : {std::nan(""), 1e39, -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        double written[401];
+        for (double& value : written)
+            value = 1.0;
+        written[300] = bad;
+        sim().kit().clearTranscript();
+
+        EXPECT_EQ(strategy().setAdapterLens(written, 2), 10);
+
+        EXPECT_TRUE(commands().empty());
+        EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 41);
+    }
+}
+
+TEST_F(CorrectionTest, AFactorThatIsNoNumberEndsTheReading) {
+    // Letters where the eight hex digits belong (read as 0 before).
+    double written[401];
+    for (double& value : written)
+        value = 1.0;
+    ASSERT_EQ(strategy().setAdapterLens(written, 2), 0);
+    sim().kit().injectFault(Fault::errorReply("OK00,ZZZZZZZZ", "ALFR,2,005"));
+
+    double read[401] = {};
+    EXPECT_EQ(strategy().getAdapterLens(read), 10);
+
+    EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 43);
+    EXPECT_EQ(commands().back(), "ALFR,2,005");
 }

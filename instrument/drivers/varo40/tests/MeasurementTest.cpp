@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "CMeasureProgressDlg.h"
 #include "Varo40Fixture.h"
@@ -33,6 +34,14 @@ protected:
         ASSERT_NE(white, nullptr);
         white->setFactors(std::vector<double>(kPoints, 0.5));
         white->setValid(true);
+    }
+
+    // A block reply of `count` values of 1.0 ("3F800000") with `value` in the middle.
+    static std::string blockWith(int count, const std::string& value) {
+        std::string reply = "OK00";
+        for (int i = 0; i < count; ++i)
+            reply += "," + (i == count / 2 ? value : std::string("3F800000"));
+        return reply;
     }
 
     // The simulator's default spectrum: 0.001 × (i + 1) as singles.
@@ -185,6 +194,10 @@ TEST_F(MeasurementTest, BadTransfersGiveTheirErrors) {
         {"a NaN in the spectrum", 200, std::nullopt, 41, 1},
         {"a header of ER00", -1, Fault::errorReply("ER00", "MEDR,0,0,001"), 43, 0},
         {"a block cut short", -1, Fault::errorReply("OK00,3F800000", "MEDR,1,1,2"), 43, 0},
+        // Garbage where numbers belong (each read as 0 before).
+        {"a block of empty fields", -1, Fault::errorReply("OK00" + std::string(100, ','), "MEDR,1,1,3"), 43, 0},
+        {"a block with a value of letters", -1, Fault::errorReply(blockWith(100, "NOTAHEX!"), "MEDR,1,1,1"), 43, 0},
+        {"a header angle of letters", -1, Fault::errorReply("OK00,0,0,100000,0,0,0,X,0", "MEDR,0,0,001"), 43, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,5 +228,29 @@ TEST_F(MeasurementTest, BadTransfersGiveTheirErrors) {
     EXPECT_EQ(messageBoxTexts(), (std::vector<CString>{
                                      "The measurement data is not correct. \nPlease measure it on a correct condition.",
                                      "Data has not been received successfully.",
+                                     "Data has not been received successfully.",
+                                     "Data has not been received successfully.",
+                                     "Data has not been received successfully.",
                                      "Data has not been received successfully."}));
+}
+
+TEST_F(MeasurementTest, AMeasuringTimeThatIsNoNumberStopsTheMeasurement) {
+    sim().kit().injectFault(Fault::errorReply("OK00,soon", "MEAS,1"));
+    std::vector<MeasuringData> result;
+
+    EXPECT_EQ(strategy().doMeasurement(result, nullptr), 10);
+
+    EXPECT_TRUE(result.empty());
+    EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 43);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"STSR", "MEAS,1", "MEAS,0"}));
+}
+
+TEST_F(MeasurementTest, AnAngleThatIsNoNumberStopsTheMeasurementBeforeItStarts) {
+    sim().kit().injectFault(Fault::errorReply("OK00,??", "STSR"));
+    std::vector<MeasuringData> result;
+
+    EXPECT_EQ(strategy().doMeasurement(result, nullptr), 10);
+
+    EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 43);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"STSR"}));
 }

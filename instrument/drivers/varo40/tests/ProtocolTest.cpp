@@ -1,8 +1,11 @@
 // The exchange: reply conventions, error and warning texts, hex-coded values and the recovery of remote
 // mode, against the simulated instrument on a pseudo-terminal.
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <thread>
 
 #include "Varo40Fixture.h"
@@ -57,15 +60,98 @@ TEST(Varo40HexValues, SinglePrecisionBitsAsEightUpperCaseHexDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hex);
-        EXPECT_EQ(varo40::hexOfValue(c.value), c.hex);
+        EXPECT_EQ(varo40::hexOfValue(c.value), CString(c.hex));
         EXPECT_EQ(varo40::valueOfHex(c.hex), static_cast<double>(static_cast<float>(c.value)));
     }
     // What a reply field may carry besides the digits.
     EXPECT_EQ(varo40::valueOfHex("43BE0000\r"), 380.0);
     EXPECT_EQ(varo40::valueOfHex("3f800000"), 1.0);
-    EXPECT_EQ(varo40::valueOfHex(""), 0.0);
-    EXPECT_TRUE(std::isnan(varo40::valueOfHex("1FFFFFFFF")));   // more than 32 bits
-    EXPECT_TRUE(std::isnan(varo40::valueOfHex("7FC00000")));    // the instrument's own NaN stays NaN
+    EXPECT_EQ(varo40::valueOfHex(""), std::nullopt);
+    EXPECT_EQ(varo40::valueOfHex("1FFFFFFFF"), std::nullopt);   // more than 32 bits
+    ASSERT_TRUE(varo40::valueOfHex("7FC00000").has_value());    // the instrument's own NaN stays NaN
+    EXPECT_TRUE(std::isnan(*varo40::valueOfHex("7FC00000")));
+}
+
+TEST(Varo40HexValues, TextThatIsNoNumberIsNoValue) {
+    // The older models read such fields as 0; the Varo-40 takes none of them.
+    struct Case {
+        const char* text;
+        std::optional<int> integer;
+        std::optional<double> decimal;
+        std::optional<double> hex;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, std::nullopt, std::nullopt},
+        {"   ", std::nullopt, std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt, static_cast<double>(std::bit_cast<float>(0xABCu))},
+        {"12x", std::nullopt, std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt, std::nullopt},   // a comma decimal is no decimal here
+        {"nan", std::nullopt, std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt, std::nullopt},
+        {"99999999999", std::nullopt, 99999999999.0, std::nullopt},   // past the int range; past 32 bits
+        {" 42\r", 42, 42.0, static_cast<double>(std::bit_cast<float>(0x42u))},
+        {"+7", 7, 7.0, std::nullopt},
+        {"0.25", std::nullopt, 0.25, std::nullopt},
+        {"-3", -3, -3.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(varo40::fieldInt(c.text), c.integer);
+        EXPECT_EQ(varo40::fieldDouble(c.text), c.decimal);
+        EXPECT_EQ(varo40::valueOfHex(c.text), c.hex);
+    }
+}
+
+TEST(Varo40HexValues, ValuesNoSingleHoldsAreNotWritten) {
+    // FLT_MAX is 3.4028234663852886e38 (IEEE-754 binary32), written 7F7FFFFF.
+    struct Case {
+        double value;
+        const char* hex;   // null: refused
+    };
+    const Case cases[] = {
+        {3.4028234663852886e38, "7F7FFFFF"},
+        {-3.4028234663852886e38, "FF7FFFFF"},
+        {1e39, nullptr},
+        {-1e39, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), nullptr},
+        {std::numeric_limits<double>::infinity(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::optional<CString> text = varo40::hexOfValue(c.value);
+        if (c.hex == nullptr)
+            EXPECT_EQ(text, std::nullopt);
+        else
+            EXPECT_EQ(text, CString(c.hex));
+    }
+}
+
+TEST(Varo40HexValues, FixedWidthFieldsThatWouldOverflowAreRefused) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;   // null: refused
+    };
+    const Case cases[] = {
+        {12.345, 2, "   12.35"},   // expected texts from Python: "%8.*f" % (decimals, value)
+        {99999.99, 2, "99999.99"},
+        {-9999.99, 2, "-9999.99"},
+        {-99999.99, 2, nullptr},     // nine characters
+        {123456.7, 2, nullptr},
+        {123456.7, 1, "123456.7"},
+        {99999999.0, 0, "99999999"},
+        {100000000.0, 0, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::optional<CString> text = varo40::fixedWidthField(c.value, 8, c.decimals);
+        if (c.text == nullptr)
+            EXPECT_EQ(text, std::nullopt);
+        else
+            EXPECT_EQ(text, CString(c.text));
+    }
 }
 
 TEST_F(Varo40Test, HexConversionsOfTheStrategy) {

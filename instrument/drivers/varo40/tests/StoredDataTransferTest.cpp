@@ -92,6 +92,12 @@ protected:
         pack.data.front().values = {x, y, z};
         return pack;
     }
+    // 401 values of 1.0 but one.
+    static std::vector<double> withValueAt(std::size_t point, double value) {
+        std::vector<double> values(401, 1.0);
+        values[point] = value;
+        return values;
+    }
     static DataPack spectralPack(const std::vector<double>& values) {
         DataPack pack;
         pack.format.setType(3, 401);
@@ -401,6 +407,11 @@ TEST_F(StoredDataTransferTest, WhatCannotBeWrittenIsNotSent) {
         {"comma in the name", colorimetricPack(1, 2, 3), 4, "A,B", 0, {"TGDS,0,1,04,11,    1.00,    2.00,    3.00"}},
         {"line end in the name", colorimetricPack(1, 2, 3), 4, "A\r\nTGAD", 0,
          {"TGDS,0,1,04,11,    1.00,    2.00,    3.00"}},
+        // "-99999.99" is nine characters and would shift every later field of the line.
+        {"a colour value wider than its field", colorimetricPack(-99999.99, 2, 3), 4, "A", 10, {}},
+        {"a colour value that is NaN", colorimetricPack(1, std::nan(""), 3), 4, "A", 10, {}},
+        {"a spectrum value beyond the single range", spectralPack(withValueAt(200, 1e39)), 4, "A", 10, {}},
+        {"a spectrum value that is NaN", spectralPack(withValueAt(400, std::nan(""))), 4, "A", 10, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
