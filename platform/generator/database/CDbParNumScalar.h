@@ -3,6 +3,10 @@
 // own). It reaches int32 and double parameters alike; a long view truncates a double toward zero.
 // Range mode 2 refuses values outside the limits; the default clamps them.
 
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
 #include "CDbParBase.h"
 #include "DbAccessResult.h"
 #include "ParValidation.h"
@@ -75,7 +79,7 @@ public:
     }
     STDMETHODIMP SetValue(double value) override {
         return ParAccessResult([&] {
-            SetVal(static_cast<T>(value));
+            SetVal(Narrow(value));
             return S_OK;
         });
     }
@@ -128,8 +132,16 @@ private:
     }
     T Out(double value, const CBtString& unit = {}) {
         const std::string wanted = unit.IsNull() || unit.Length() == 0 ? m_unit : unit.ToUtf8();
-        value = Convert(value, Description().unit, wanted);
-        return static_cast<T>(value);
+        return Narrow(Convert(value, Description().unit, wanted));
+    }
+    static T Narrow(double value) {
+        if constexpr (std::is_integral_v<T>) {
+            // The long view is 32 bits wide, as the callers' long is; it saturates rather than wrap.
+            if (std::isnan(value)) return 0;
+            return static_cast<T>(std::trunc(std::clamp(value, -2147483648.0, 2147483647.0)));
+        } else {
+            return static_cast<T>(value);
+        }
     }
     double In(double value, const CBtString& unit = {}) {
         const CParDescription& par = Description();

@@ -33,6 +33,11 @@ CParameterDatabase::CParameterDatabase(CDatabaseDescription description) : m_des
         CParEntry entry = par.initial;
         entry.min = par.min;
         entry.max = par.max;
+        if (par.type == EParType::Long) {
+            // An int32 is bounded to 32 bits even when the description gives no limit.
+            entry.min = std::max(entry.min, -2147483648.0);
+            entry.max = std::min(entry.max, 2147483647.0);
+        }
         entry.defaultValue = par.defaultValue;
         entries.push_back(std::move(entry));
     }

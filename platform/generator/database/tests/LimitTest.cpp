@@ -86,6 +86,31 @@ TEST_F(LimitTest, ImpossibleLimitsAreRefusedAndChangeNothing) {
     EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), WrongValueState);
 }
 
+TEST_F(LimitTest, LongViewSaturatesAtTheInt32Range) {
+    CDbTaWrite write(Control());
+    CDbParNumScalar<double>(write, CBtString("Setup:Frequency"), 0).SetMax(1e12);
+    CDbParNumScalar<double>(write, CBtString("Setup:Frequency"), 0).SetVal(5e11);
+    struct Case {
+        const char* what;
+        std::function<long()> read;
+        long expected;
+    };
+    const Case cases[] = {
+        {"maximum of an int32 without limits",
+         [&] { return CDbParNumScalar<long>(write, CBtString("Setup:Counter"), 0).Max(); }, 2147483647L},
+        {"minimum of an int32 without limits",
+         [&] { return CDbParNumScalar<long>(write, CBtString("Setup:Counter"), 0).Min(); }, -2147483647L - 1},
+        {"unbounded minimum of a double", [&] { return CDbParNumScalar<long>(write, CBtString("Setup:Locked"), 0).Min(); },
+         -2147483647L - 1},
+        {"double value beyond int32", [&] { return CDbParNumScalar<long>(write, CBtString("Setup:Frequency"), 0).Val(); },
+         2147483647L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.read(), c.expected);
+    }
+}
+
 TEST_F(LimitTest, LimitWithAStateSetsTheEnableStateToo) {
     CDbTaWrite write(Control());
     CDbParNumScalar<long> count(write, CBtString("Setup:Count"), 0);
