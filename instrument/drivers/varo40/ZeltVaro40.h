@@ -208,7 +208,8 @@ private:
     void CalbMeasurementData(MeasuringData& data);
     void CalbRefMeasurementData(MeasuringData& data);
     void CalbTraMeasurementData(MeasuringData& data);
-    void divideByWhite(MeasuringData& data, const WhiteCalibrationData& white);
+    // False, with the values emptied, when a factor is missing, zero or not finite, or a result not finite.
+    bool divideByWhite(MeasuringData& data, const WhiteCalibrationData& white);
     int runWhiteCalibrationDialog(WhiteCalibrationData& white);
 
     // One round of the remote thread; false when it is to end.

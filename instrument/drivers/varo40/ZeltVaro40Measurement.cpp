@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "CMeasureProgressDlg.h"
 #include "CsvLine.h"
@@ -106,6 +107,11 @@ int ZeltVaro40::doMeasurement(std::vector<MeasuringData>& result, HWND progress)
     if (method != kMethodLightSource)
         CalbMeasurementData(record);
     result.push_back(record);
+    // The white reference could not divide it (divideByWhite left no values).
+    if (record.values.empty()) {
+        setErrorMessage(kErrorBadData);
+        return kResultInstrumentError;
+    }
     return kResultOk;
 }
 
@@ -231,12 +237,25 @@ void ZeltVaro40::CalbTraMeasurementData(MeasuringData& data) {
         divideByWhite(data, *white);
 }
 
-void ZeltVaro40::divideByWhite(MeasuringData& data, const WhiteCalibrationData& white) {
-    // Percent of the white standard at each wavelength.
+bool ZeltVaro40::divideByWhite(MeasuringData& data, const WhiteCalibrationData& white) {
+    // Percent of the white standard at each wavelength. A white reference without a usable factor for
+    // every point (missing, zero, not finite) would give infinities or a spectrum half divided.
     const std::vector<double>& factors = white.getFactors();
-    const std::size_t points = std::min(data.values.size(), factors.size());
-    for (std::size_t i = 0; i < points; ++i)
-        data.values[i] = data.values[i] / factors[i] * kPercent;
+    std::vector<double> divided;
+    divided.reserve(data.values.size());
+    bool usable = factors.size() >= data.values.size();
+    for (std::size_t i = 0; usable && i < data.values.size(); ++i) {
+        const double factor = factors[i];
+        const double value = data.values[i] / factor * kPercent;
+        usable = std::isfinite(factor) && factor != 0.0 && std::isfinite(value);
+        divided.push_back(value);
+    }
+    if (!usable) {
+        data.values.clear();
+        return false;
+    }
+    data.values = std::move(divided);
+    return true;
 }
 
 int ZeltVaro40::doWhiteCalibration() {

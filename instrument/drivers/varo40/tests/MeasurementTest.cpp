@@ -254,3 +254,31 @@ TEST_F(MeasurementTest, AnAngleThatIsNoNumberStopsTheMeasurementBeforeItStarts) 
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 43);
     EXPECT_EQ(commands(), (std::vector<std::string>{"STSR"}));
 }
+
+TEST_F(MeasurementTest, AWhiteReferenceThatCannotDivideGivesNoSpectrum) {
+    struct Case {
+        const char* what;
+        std::size_t at;
+        double value;
+    };
+    const Case cases[] = {
+        {"a zero factor", 100, 0.0},
+        {"a NaN factor", 0, std::nan("")},
+        {"an infinite factor", 400, std::numeric_limits<double>::infinity()},
+        {"a factor so small the result overflows", 7, 1e-320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reflectiveWithWhiteOfOneHalf();
+        std::vector<double> factors(kPoints, 0.5);
+        factors[c.at] = c.value;
+        strategy().getWhiteData(1, 2)->setFactors(factors);
+        std::vector<MeasuringData> result;
+
+        EXPECT_EQ(strategy().doMeasurement(result, nullptr), 10);
+
+        ASSERT_EQ(result.size(), 1u);
+        EXPECT_TRUE(result[0].values.empty());
+        EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 41);
+    }
+}
