@@ -1,16 +1,45 @@
 #include "CLumetraApp.h"
 
+#include "CLumetraDoc.h"
+#include "CMainFrame.h"
+#include "ShellStrings.h"
+#include "com/ui/COleObjectFactory.h"
+#include "mfc/CMDIChildWnd.h"
 #include "mfc/ResourceHandle.h"
+#include "win32/Handles.h"
 
 IMPLEMENT_DYNAMIC(CLumetraApp, CWinApp)
 
+BEGIN_MESSAGE_MAP(CLumetraApp, CWinApp)
+    ON_COMMAND(ShellCommands::kFileNew, OnFileNewDocument)
+    ON_COMMAND(ShellCommands::kFileOpen, OnFileOpenDocuments)
+    ON_COMMAND(ShellCommands::kConnect, OnConnect)
+    ON_COMMAND(ShellCommands::kDisconnect, OnDisconnect)
+END_MESSAGE_MAP()
+
 CLumetraApp::CLumetraApp(LPCTSTR appName) : CWinApp(appName) {}
 
-CLumetraApp::~CLumetraApp() = default;
+// The single-instance mutex is given up with the application object, which on Windows is the end of the
+// process; tests that make several application objects rely on it.
+CLumetraApp::~CLumetraApp() {
+    if (m_hSingleInstance != nullptr) CloseHandle(m_hSingleInstance);
+}
 
 void CLumetraApp::ClearDataTransfer() { m_transfer = DataTransferInfo(); }
 
+CMainFrame* CLumetraApp::GetMainFrame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+
+CLumetraDoc* CLumetraApp::GetActiveDocument() const {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr ? frame->GetActiveLumetraDoc() : nullptr;
+}
+
 CLumetraApp* GetLumetraApp() { return dynamic_cast<CLumetraApp*>(AfxGetApp()); }
+
+HINSTANCE GetAppResourceHandle() {
+    const CLumetraApp* app = GetLumetraApp();
+    return app != nullptr && app->m_hResourceLibrary != nullptr ? app->m_hResourceLibrary : AfxGetResourceHandle();
+}
 
 CString LoadAppString(UINT id) {
     CString text;

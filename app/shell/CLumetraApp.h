@@ -4,13 +4,21 @@
 // of the instrument state, the open measurement dialogs), the lock that keeps two saves apart and the
 // record of a pending copy or move of list entries.
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "DataTransferInfo.h"
 #include "DibBuffer.h"
 #include "mfc/AfxSync.h"
 #include "mfc/CString.h"
 #include "mfc/CWinApp.h"
 
+class CDocTemplate;
+class CLumetraDoc;
+class CMainFrame;
 class CMeasureAverageDlg;
+class COleTemplateServer;
 class CMeasurementAttributeDlg;
 class CMultiMeasurementDlg;
 class CSelectObserverIlluminant;
@@ -26,6 +34,39 @@ public:
 
     explicit CLumetraApp(LPCTSTR appName = "Lumetra");
     ~CLumetraApp() override;
+
+    // ---- start and end (CLumetraAppStartup.cpp) ----
+    // The program's arguments after its name, taken by InitInstance's command-line step.
+    void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
+    BOOL InitInstance() override;
+    // Ends a remote measurement and the connection, then the base's end; the resource library goes last,
+    // so that whatever those steps show still finds its texts.
+    int ExitInstance() override;
+    // Started for automation or embedding: no window is shown, and the last automation object's release
+    // ends the program.
+    bool IsAutomated() const { return m_bAutomated; }
+    // Called when the last automation object has gone.
+    void OnAutomationObjectsReleased();
+
+    // ---- the instrument connection (CLumetraAppConnection.cpp) ----
+    // Command 10301: connects unless connected, then brings the instrument and the status window up to
+    // date with the active document. Returns the connected flag.
+    bool OnConnect();
+    // Command 10302, and every operation that lost the instrument: ends a remote measurement, disconnects
+    // and clears the connected flag. Returns true.
+    bool OnDisconnect();
+
+    // ---- documents (CLumetraAppFileNew.cpp) ----
+    // Command 57600: a blank document of the profile's document type with the profile's measuring
+    // settings.
+    void OnFileNewDocument();
+    // Command 57601: the chosen files, as many as the limit of open documents leaves room for.
+    void OnFileOpenDocuments();
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    // The main window when it is the application's main frame; null otherwise.
+    CMainFrame* GetMainFrame() const;
+    // The main frame's active child frame's document; null without one.
+    CLumetraDoc* GetActiveDocument() const;
 
     // The header of document and template files: the product version text, the list panel's record of
     // the document's frame, the format marker and the preview picture. Loading keeps the file's version
@@ -69,13 +110,37 @@ public:
     // The preview picture of the last capture or the last file read.
     DibBuffer m_dib;
 
+    // "ViewSideways" as start-up read it: grids show samples as columns.
+    bool m_bSideways = false;
+    // Folder of the program file, with its separator.
+    CString m_strProgramFolder;
+
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void ReadProductVersion();
+    // The state an automated start and a normal start share after the frame exists: capacity, flags,
+    // demonstration mode from "ConnectFlag" and a disconnected instrument.
+    void PrepareInstrumentState();
+    // The settings of a new document (File New's last steps).
+    void ApplyNewDocumentSettings(CLumetraDoc* doc);
+
     CCriticalSection m_saveLock;
     DataTransferInfo m_transfer;
+    std::vector<std::string> m_arguments;
+    bool m_bAutomated = false;
+    HANDLE m_hSingleInstance = nullptr;
+    CDocTemplate* m_pDocTemplate = nullptr;
+    std::unique_ptr<COleTemplateServer> m_pTemplateServer;
 };
 
 // The running application object; null when there is none or it is not the application's.
 CLumetraApp* GetLumetraApp();
+
+// The application's resource library (ZeltLumetra) when the application holds it, else the current
+// resource module. Handlers that a dialog of another library may dispatch make it current for their run,
+// as the application's module state would.
+HINSTANCE GetAppResourceHandle();
 
 // A text of the application's resource library (ZeltLumetra), made the resource module for the load
 // when the application holds it; empty when the text cannot be loaded.

@@ -9,11 +9,18 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(ShellMessages::kRefillGroupCombo, OnRefillGroupCombo)
+    ON_MESSAGE(ShellMessages::kRemoteDataReady, OnRemoteDataReady)
+    ON_MESSAGE(ShellMessages::kIntervalDataReady, OnIntervalDataReady)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
+
+CLumetraDoc* CMainFrame::GetActiveLumetraDoc() {
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? dynamic_cast<CLumetraDoc*>(child->GetActiveDocument()) : nullptr;
+}
 
 CString CMainFrame::GetPaneText(int pane) const {
     if (pane < 0 || pane >= kPaneCount) return CString();
@@ -33,8 +40,7 @@ LRESULT CMainFrame::OnRefillGroupCombo(WPARAM, LPARAM) {
 void CMainFrame::FillGroupCombo() {
     m_groupComboEntries.clear();
     m_groupComboSelection = -1;
-    CMDIChildWnd* child = MDIGetActive();
-    auto* doc = child != nullptr ? dynamic_cast<CLumetraDoc*>(child->GetActiveDocument()) : nullptr;
+    CLumetraDoc* doc = GetActiveLumetraDoc();
     if (doc == nullptr) return;
     CString key;
     int index = 0;

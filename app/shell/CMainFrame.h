@@ -11,6 +11,8 @@
 #include "mfc/CMDIFrameWnd.h"
 #include "mfc/CString.h"
 
+class CLumetraDoc;
+
 class CMainFrame : public CMDIFrameWnd, public MainWindowDisplay {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -87,12 +89,25 @@ public:
     const std::vector<CString>& GetGroupComboEntries() const { return m_groupComboEntries; }
     int GetGroupComboSelection() const { return m_groupComboSelection; }
 
+    // Panes 1, 3, 4, 5 and 6: luminance unit, demonstration mode, connection, instrument name, state.
+    void RefreshStatusBar();
+    // Whether pane 4 shows the connected look.
+    bool IsConnectionPaneConnected() const { return m_connectedPane; }
+
+    // The document of the active child frame; null without one.
+    CLumetraDoc* GetActiveLumetraDoc();
+
     CString GetPaneText(int pane) const;
     const StatusLog& GetStatusLog() const { return m_statusLog; }
 
 protected:
     // Message 1126, posted when a document closed.
     LRESULT OnRefillGroupCombo(WPARAM, LPARAM);
+    // Message 5000: a remote result waits in the driver. The active document takes it when it measures
+    // normally at one point; in every case the driver is released exactly once.
+    LRESULT OnRemoteDataReady(WPARAM, LPARAM);
+    // Message 1526: an interval measurement has a result for the active document.
+    LRESULT OnIntervalDataReady(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -103,4 +118,5 @@ private:
     StatusLog m_statusLog;
     std::vector<CString> m_groupComboEntries;
     int m_groupComboSelection = -1;
+    bool m_connectedPane = false;
 };

@@ -13,9 +13,7 @@ void CMainFrame::ShowModeStatus(int measurementType) {
                            : ShellStrings::kDefaultText;
     CString text;
     if (!text.LoadString(id)) return;
-    CMDIChildWnd* child = MDIGetActive();
-    if (auto* doc = child != nullptr ? dynamic_cast<CLumetraDoc*>(child->GetActiveDocument()) : nullptr;
-        isMode && doc != nullptr) {
+    if (CLumetraDoc* doc = GetActiveLumetraDoc(); isMode && doc != nullptr) {
         CString count;
         count.Format(" : %d", doc->GetMultiPoint());
         text += count;

@@ -8,9 +8,11 @@
 // data as REG_BINARY; a value stored with another type reads as missing. Before that it lives in the INI
 // file named by m_pszProfileName ("<application name>.INI", in the family's home folder).
 
+#include <memory>
 #include <string>
 
 #include "mfc/CCmdTarget.h"
+#include "mfc/CRecentFileList.h"
 #include "mfc/CString.h"
 #include "mfc/CWinThread.h"
 #include "mfc/Position.h"
@@ -57,6 +59,15 @@ public:
     void OnFileOpen();
 
     CDocManager* m_pDocManager = nullptr;
+
+    // The recent-file list (profile section "Recent File List"), made by LoadStdProfileSettings with at most
+    // 16 entries; none with 0. ExitInstance writes it back.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // ID_FILE_MRU_FILE1 .. ID_FILE_MRU_FILE16: opens that entry; an entry that does not open leaves the list.
+    BOOL OnOpenRecentFile(UINT nID);
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
 
     // The application's printer (platform/gdi defines these, so code that calls them links platform_gdi):
     // its settings as global blocks shared with every print job (made on first use from the default

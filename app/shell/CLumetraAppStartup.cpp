@@ -1,0 +1,221 @@
+// The application's start (InitInstance) and end (ExitInstance).
+
+#include <string_view>
+
+#include "CChildFrame.h"
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CLumetraView.h"
+#include "CMainFrame.h"
+#include "Devolux.h"
+#include "DocumentSound.h"
+#include "ShellStrings.h"
+#include "VersionValue.h"
+#include "com/ui/COleControlSite.h"
+#include "com/ui/COleObjectFactory.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CMultiDocTemplate.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/Handles.h"
+#include "win32/FileOperations.h"
+#include "win32/LastError.h"
+#include "win32/Module.h"
+#include "win32/PlaySound.h"
+#include "win32/Sync.h"
+#include "win32/WinError.h"
+
+namespace {
+
+constexpr const char* kResourceLibrary = "ZeltLumetra.dll";
+constexpr const char* kRegistryKey = "Lumetra";
+constexpr const char* kSingleInstanceMutex = "LumetraApplication";
+constexpr const char* kProductVersion = "ProductVersion";
+constexpr const char* kViewSideways = "ViewSideways";
+constexpr const char* kConnectFlag = "ConnectFlag";
+constexpr const char* kAutoConnect = "AutoConnect";
+constexpr const char* kOptionAddHeader = "OptionAddHeaderCK";
+constexpr UINT kDocumentTemplate = 10000;
+constexpr int kRecentFiles = 5;
+// The document class that the template server connects to the template.
+constexpr CLSID kDocumentClassId = {0x7C9D718B, 0xF6E5, 0x4959, {0x9F, 0x63, 0x39, 0xB8, 0xCC, 0x46, 0xD2, 0x8A}};
+
+// What the command line asks for, with the switches of an OLE server.
+struct CommandLine {
+    bool automation = false;
+    bool embedding = false;
+    CString fileName;
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        const bool isSwitch = !argument.empty() && (argument[0] == '/' || argument[0] == '-');
+        const CString name(isSwitch ? argument.substr(1) : argument);
+        if (isSwitch && name.CompareNoCase("Automation") == 0) {
+            line.automation = true;
+        } else if (isSwitch && name.CompareNoCase("Embedding") == 0) {
+            line.embedding = true;
+        } else if (!isSwitch && line.fileName.IsEmpty()) {
+            line.fileName = name;
+        }
+    }
+    return line;
+}
+
+// The single-instance mutex belongs to one data folder, so that programs with their own data folders
+// (tests among them) run side by side.
+std::string singleInstanceName() { return std::string(kSingleInstanceMutex) + "@" + lumetraHome(); }
+
+}  // namespace
+
+BOOL CLumetraApp::InitInstance() {
+    m_pDevolux = nullptr;
+
+    m_hResourceLibrary = LoadLibrary(kResourceLibrary);
+    // Without the library no text can be shown: the program ends silently.
+    if (m_hResourceLibrary == nullptr) return FALSE;
+    AfxSetResourceHandle(m_hResourceLibrary);
+
+    HANDLE mutex = CreateMutex(nullptr, FALSE, singleInstanceName().c_str());
+    if (mutex == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
+        if (mutex != nullptr) CloseHandle(mutex);
+        AfxMessageBox(ShellStrings::kAlreadyRunning);
+        return FALSE;
+    }
+    m_hSingleInstance = mutex;
+
+    m_strProgramFolder = programFolder().c_str();
+    ReadProductVersion();
+    m_nOpenDocuments = 0;
+
+    SetRegistryKey(kRegistryKey);
+    m_bSideways = GetProfileInt(kSection, kViewSideways, 0) == 1;
+    WriteProfileInt(kSection, kViewSideways, m_bSideways ? 1 : 0);
+
+    m_bDemoMode = true;
+    m_pDevolux = Devolux::getInstrumentControl();
+    // Judged measurements sound through the system's player.
+    SetDocumentSoundPlayer([](const CString& file) { PlaySound(file, nullptr, SND_FILENAME | SND_ASYNC); });
+
+    CWinApp::InitInstance();
+    if (!AfxOleInit()) {
+        AfxMessageBox(ShellStrings::kOleFailed);
+        return FALSE;
+    }
+    AfxEnableControlContainer();
+    LoadStdProfileSettings(kRecentFiles);
+
+    m_pDocTemplate = new CMultiDocTemplate(kDocumentTemplate, RUNTIME_CLASS(CLumetraDoc), RUNTIME_CLASS(CChildFrame),
+                                           RUNTIME_CLASS(CLumetraView));
+    AddDocTemplate(m_pDocTemplate);
+    m_pTemplateServer = std::make_unique<COleTemplateServer>();
+    // One running application serves every document made through OLE.
+    m_pTemplateServer->ConnectTemplate(kDocumentClassId, m_pDocTemplate, FALSE);
+    COleObjectFactory::RegisterAll();
+
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(ShellStrings::kMainFrame, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete frame;
+        return FALSE;
+    }
+    m_pMainWnd = frame;
+
+    const CommandLine commandLine = parseCommandLine(m_arguments);
+    if (commandLine.automation || commandLine.embedding) {
+        // The client drives the program from here. It still needs the capacity and the instrument mode
+        // that a normal start sets further on.
+        m_bAutomated = true;
+        PrepareInstrumentState();
+        return TRUE;
+    }
+
+    // The automation class lives in the program's own class registry only: a normal start writes the
+    // document class's entries, and nothing marks the automation class as safe for scripting.
+    if (commandLine.fileName.IsEmpty()) m_pTemplateServer->UpdateRegistry(TRUE);
+    if (!commandLine.fileName.IsEmpty() && OpenDocumentFile(commandLine.fileName) == nullptr) return FALSE;
+
+    PrepareInstrumentState();
+    frame->ShowWindow(SW_SHOWNORMAL);
+    frame->UpdateWindow();
+    frame->UpdateStatusWindow(m_pDevolux, CString(), m_bDemoMode, false);
+    if (!m_bDemoMode && GetProfileInt(kSection, kAutoConnect, 0) == 1) OnConnect();
+    frame->UpdateStatusWindow(m_pDevolux, CString(), m_bDemoMode, false);
+    frame->RefreshStatusBar();
+    if (GetProfileInt(kSection, kOptionAddHeader, 1) == 1) WriteProfileInt(kSection, kOptionAddHeader, 1);
+    return TRUE;
+}
+
+void CLumetraApp::ReadProductVersion() {
+    char path[MAX_PATH] = "";
+    GetModuleFileName(nullptr, path, sizeof path);
+    std::string_view name(path);
+    name = name.substr(name.find_last_of("/\\") + 1);
+    const CString fileName = CString(std::string(name)) + ".exe";
+    CString text;
+    switch (ReadVersionValue(fileName, kProductVersion, text)) {
+    case VersionValueResult::Found: m_strProductVersion = text; break;
+    case VersionValueResult::Missing: m_strProductVersion = LoadAppString(ShellStrings::kVersionMissing); break;
+    case VersionValueResult::Unreadable: m_strProductVersion.Empty(); break;
+    }
+}
+
+void CLumetraApp::PrepareInstrumentState() {
+    m_nMaxNumberOfData = GetProfileInt(kSection, kViewSideways, 0) != 0 ? kSidewaysMaxNumberOfData : kDefaultMaxNumberOfData;
+    m_bRemoteRunning = false;
+    m_bConnected = false;
+    m_bRemote10314 = false;
+    m_bRemote10315 = false;
+    m_bCloseHidesToolBar = true;
+    m_pAverageDlg = nullptr;
+    m_pAttributeDlg = nullptr;
+    m_pMultiDlg = nullptr;
+    m_pObserverIlluminantDlg = nullptr;
+    const int connectFlag = static_cast<int>(GetProfileInt(kSection, kConnectFlag, -1));
+    if (connectFlag == 0) {
+        m_bDemoMode = true;
+    } else {
+        m_bDemoMode = false;
+        if (connectFlag != 1) {
+            WriteProfileInt(kSection, kConnectFlag, 1);
+            WriteProfileInt(kSection, kAutoConnect, 0);
+        }
+    }
+    if (m_pDevolux != nullptr) {
+        m_pDevolux->setDemoMode(m_bDemoMode);
+        m_pDevolux->disconnect();
+    }
+}
+
+void CLumetraApp::OnAutomationObjectsReleased() {
+    // A person who works with the program keeps it running.
+    if (!m_bAutomated) return;
+    m_bAutomated = false;
+    CloseAllDocuments(TRUE);
+    if (m_pMainWnd != nullptr) {
+        // The main frame's end asks the message loop to quit.
+        m_pMainWnd->DestroyWindow();
+    } else {
+        PostQuitMessage(0);
+    }
+}
+
+int CLumetraApp::ExitInstance() {
+    if (m_pDevolux != nullptr) {
+        if (m_bRemoteRunning) {
+            m_pDevolux->quitRemoteMeasure();
+            m_bRemoteRunning = false;
+        }
+        m_pDevolux->disconnect();
+        delete m_pDevolux;
+        m_pDevolux = nullptr;
+    }
+    SetDocumentSoundPlayer(nullptr);
+    const int exitCode = CWinApp::ExitInstance();
+    AfxOleTerm();
+    if (m_hResourceLibrary != nullptr) {
+        if (AfxGetResourceHandle() == m_hResourceLibrary) AfxSetResourceHandle(nullptr);
+        FreeLibrary(m_hResourceLibrary);
+        m_hResourceLibrary = nullptr;
+    }
+    return exitCode;
+}

@@ -1,0 +1,50 @@
+// The status-bar panes that follow the application's settings and the instrument.
+
+#include <vector>
+
+#include "CLumetraApp.h"
+#include "CMainFrame.h"
+#include "Devolux.h"
+#include "PropertyMap.h"
+#include "ShellStrings.h"
+
+namespace {
+
+constexpr const char* kBrightnessUnit = "OptionBrightnessUnit";
+constexpr int kFootLambert = 1;
+constexpr int kInstrumentNameProperty = 2000;
+constexpr UINT kStateText = 12337;
+constexpr UINT kInstrumentModeText = 12338;
+constexpr UINT kDemoModeText = 12339;
+
+}  // namespace
+
+void CMainFrame::RefreshStatusBar() {
+    CLumetraApp* app = GetLumetraApp();
+    const bool footLambert = app != nullptr && app->GetProfileInt(CLumetraApp::kSection, kBrightnessUnit, 0) == kFootLambert;
+    SetPaneText(kPaneLuminanceUnit, footLambert ? "ft-L" : "cd/m^2");
+
+    CString mode;
+    if (!mode.LoadString(app != nullptr && app->m_bDemoMode ? kDemoModeText : kInstrumentModeText)) return;
+    SetPaneText(kPaneDemo, mode);
+
+    m_connectedPane = app != nullptr && app->m_bConnected;
+
+    CString name;
+    name.LoadString(ShellStrings::kDefaultText);
+    if (app != nullptr && app->m_pDevolux != nullptr) {
+        std::vector<PropertyMap> properties;
+        app->m_pDevolux->getInstrumentProperty(properties);
+        for (const PropertyMap& property : properties) {
+            if (property.id == kInstrumentNameProperty) {
+                name = property.text;
+                break;
+            }
+        }
+    }
+    SetPaneText(kPaneInstrument, name);
+
+    CString state;
+    state.LoadString(kStateText);
+    SetPaneText(kPaneStatus, state);
+}

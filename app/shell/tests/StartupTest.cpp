@@ -1,0 +1,169 @@
+// The start of the application for automation: the settings it reads and writes, the data capacity, the
+// product version from the program's version block, and one running program per data folder.
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "AutomatedAppTestSupport.h"
+#include "VersionValue.h"
+#include "win32/Module.h"
+#include "win32/VersionInfo.h"
+
+namespace {
+
+using namespace shell_test;
+
+class ViewSidewaysStart : public AutomatedAppTest {
+protected:
+    void PrepareProfile() override {
+        AutomatedAppTest::PrepareProfile();
+        app->WriteProfileInt(CLumetraApp::kSection, "ViewSideways", sideways);
+    }
+    int sideways = 0;
+};
+
+class SidewaysSeven : public ViewSidewaysStart {
+protected:
+    void SetUp() override {
+        sideways = 7;
+        ViewSidewaysStart::SetUp();
+    }
+};
+
+class SidewaysOne : public ViewSidewaysStart {
+protected:
+    void SetUp() override {
+        sideways = 1;
+        ViewSidewaysStart::SetUp();
+    }
+};
+
+// A first start: no "ConnectFlag" at all.
+class FirstStart : public AutomatedAppTest {
+protected:
+    void PrepareProfile() override {}
+};
+
+// A version block for the program file (here the test program) while the application starts.
+class VersionStart : public AutomatedAppTest {
+protected:
+    void PrepareProfile() override {
+        AutomatedAppTest::PrepareProfile();
+        m_registration.emplace(GetModuleHandle(nullptr), VersionBlock{kEnglish, 1, strings(), 1});
+    }
+    void TearDown() override {
+        AutomatedAppTest::TearDown();
+        m_registration.reset();
+    }
+    virtual const VersionStringEntry* strings() const { return kProduct; }
+
+    static constexpr VersionTranslation kEnglish[] = {{0x0409, 1252}};
+    static constexpr VersionStringEntry kProduct[] = {{0x0409, 1252, "ProductVersion", "1.50.0004"}};
+    static constexpr VersionStringEntry kFileOnly[] = {{0x0409, 1252, "FileVersion", "1.0"}};
+
+private:
+    std::optional<VersionInfoRegistration> m_registration;
+};
+
+class VersionWithoutProduct : public VersionStart {
+protected:
+    const VersionStringEntry* strings() const override { return kFileOnly; }
+};
+
+// Runs a command and gives its exit status and what it wrote on standard error.
+int runProgram(const std::string& command, std::string& output) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST_F(SidewaysSeven, AnyValueButOneIsNormalViewWithTheFullCapacity) {
+    EXPECT_FALSE(app->m_bSideways);
+    EXPECT_EQ(app->GetProfileInt(CLumetraApp::kSection, "ViewSideways", -1), 0u) << "normalised and written back";
+    EXPECT_EQ(app->m_nMaxNumberOfData, 5000);
+}
+
+TEST_F(SidewaysOne, SidewaysViewHoldsFourThousandEntriesAList) {
+    EXPECT_TRUE(app->m_bSideways);
+    EXPECT_EQ(app->m_nMaxNumberOfData, 4000);
+}
+
+TEST_F(AutomatedAppTest, AnAutomatedStartShowsNoWindowAndRunsWithoutInstrumentWhenTold) {
+    ASSERT_NE(app->GetMainFrame(), nullptr);
+    EXPECT_FALSE(app->GetMainFrame()->IsWindowVisible());
+    EXPECT_TRUE(app->IsAutomated());
+    EXPECT_TRUE(app->m_bDemoMode) << "ConnectFlag 0";
+    EXPECT_FALSE(app->m_bConnected);
+    EXPECT_EQ(ActiveDocument(), nullptr);
+    EXPECT_EQ(app->m_strProductVersion, "") << "the test program has no version block";
+}
+
+TEST_F(FirstStart, WithoutAConnectFlagTheInstrumentIsWantedButNotConnectedAutomatically) {
+    EXPECT_FALSE(app->m_bDemoMode);
+    EXPECT_EQ(app->GetProfileInt(CLumetraApp::kSection, "ConnectFlag", -1), 1u);
+    EXPECT_EQ(app->GetProfileInt(CLumetraApp::kSection, "AutoConnect", -1), 0u);
+    EXPECT_FALSE(app->m_bConnected);
+}
+
+TEST_F(AutomatedAppTest, ASecondProgramOnTheSameDataFolderEndsWithTheRunningMessage) {
+    std::string output;
+    const std::string command = std::string("LUMETRA_HOME=") + Home().path().string() + " QT_QPA_PLATFORM=offscreen " +
+                                LUMETRA_PROGRAM + " --script /dev/null";
+    EXPECT_EQ(runProgram(command, output), 1);
+    CString running;
+    running.LoadString(11070);
+    ASSERT_FALSE(running.IsEmpty());
+    EXPECT_NE(output.find(running.str()), std::string::npos) << output;
+}
+
+TEST(ProductVersion, FromTheTranslationAFallbackPairOrNothing) {
+    const std::string path = moduleFilePath(GetModuleHandle(nullptr));
+    const std::string exe = "C:\\Lumetra\\" + path.substr(path.find_last_of('/') + 1) + ".exe";
+    const VersionTranslation japanese[] = {{0x0411, 932}};
+    const VersionTranslation english[] = {{0x0409, 1252}};
+    const VersionStringEntry underJapanese[] = {{0x0411, 932, "ProductVersion", "1.50.0004"}};
+    // 1031 with code page 1252: the fallback lists try code page 0 and 932 first, then 1252 with 1025 on.
+    const VersionStringEntry underGerman[] = {{1031, 1252, "ProductVersion", "2.00"}};
+    const VersionStringEntry otherValue[] = {{0x0409, 1252, "FileVersion", "1.0"}};
+    struct Case {
+        const char* what;
+        VersionBlock block;
+        VersionValueResult result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"by the translation", {japanese, 1, underJapanese, 1}, VersionValueResult::Found, "1.50.0004"},
+        {"by a fallback pair", {english, 1, underGerman, 1}, VersionValueResult::Found, "2.00"},
+        {"missing", {english, 1, otherValue, 1}, VersionValueResult::Missing, ""},
+        {"no translation", {english, 0, underJapanese, 1}, VersionValueResult::Unreadable, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VersionInfoRegistration registration(GetModuleHandle(nullptr), c.block);
+        CString text;
+        EXPECT_EQ(ReadVersionValue(exe.c_str(), "ProductVersion", text), c.result);
+        EXPECT_EQ(text, c.text);
+    }
+    CString text;
+    EXPECT_EQ(ReadVersionValue(exe.c_str(), "ProductVersion", text), VersionValueResult::Unreadable) << "no block";
+}
+
+TEST_F(VersionStart, TheProductVersionComesFromTheProgramsBlock) {
+    EXPECT_EQ(app->m_strProductVersion, "1.50.0004");
+}
+
+TEST_F(VersionWithoutProduct, ABlockWithoutProductVersionGivesStringTen) {
+    CString missing;
+    missing.LoadString(10);
+    ASSERT_FALSE(missing.IsEmpty());
+    EXPECT_EQ(app->m_strProductVersion, missing);
+}
