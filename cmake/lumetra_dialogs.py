@@ -25,7 +25,8 @@ Texts are in double quotes with the escapes \\", \\\\, \\n and \\t.
 import re
 import sys
 
-from lumetra_resource_text import c_literal, write_if_changed
+from lumetra_resource_text import DescriptionError, c_literal, write_if_changed
+from lumetra_resource_text import tokens as read_tokens
 
 KINDS = {
     "pushbutton": ("Button", ["WS_TABSTOP", "BS_PUSHBUTTON"]),
@@ -52,47 +53,14 @@ DIALOG_STYLES = {
     "page": ["WS_CHILD", "WS_CAPTION"],
 }
 COMBO_TYPES = {"CBS_SIMPLE", "CBS_DROPDOWN", "CBS_DROPDOWNLIST"}
-TOKEN = re.compile(r'\s*(?:"((?:[^"\\]|\\.)*)"|(\S+))')
 FLAG = re.compile(r"~?[A-Z][A-Z0-9_]*$")
-ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"'}
 
 
-class DialogError(Exception):
-    pass
+DialogError = DescriptionError
 
 
 def tokens(line, where):
-    out = []
-    pos = 0
-    while pos < len(line):
-        if not line[pos:].strip():
-            break
-        match = TOKEN.match(line, pos)
-        if not match:
-            raise DialogError(f"{where}: cannot read {line[pos:]!r}")
-        if match.group(1) is not None:
-            out.append(("text", unescape(match.group(1), where)))
-        else:
-            for part in match.group(2).split("|"):
-                if part:
-                    out.append(("word", part))
-        pos = match.end()
-    return out
-
-
-def unescape(text, where):
-    out = []
-    i = 0
-    while i < len(text):
-        if text[i] == "\\":
-            if i + 1 >= len(text) or text[i + 1] not in ESCAPES:
-                raise DialogError(f"{where}: unknown escape in {text!r}")
-            out.append(ESCAPES[text[i + 1]])
-            i += 2
-        else:
-            out.append(text[i])
-            i += 1
-    return "".join(out)
+    return read_tokens(line, where, split_bars=True)
 
 
 def number(token, where, what):

@@ -20,40 +20,12 @@ Flags are GRAYED, DISABLED and CHECKED. Ids are 1 to 65535. Texts are in double 
 import re
 import sys
 
-from lumetra_resource_text import c_literal, write_if_changed
+from lumetra_resource_text import DescriptionError, c_literal, tokens, write_if_changed
 
-TOKEN = re.compile(r'\s*(?:"((?:[^"\\]|\\.)*)"|(\S+))')
-ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"'}
 FLAGS = {"GRAYED": "MF_GRAYED", "DISABLED": "MF_DISABLED", "CHECKED": "MF_CHECKED"}
 
 
-class MenuError(Exception):
-    pass
-
-
-def unescape(text, where):
-    out, i = [], 0
-    while i < len(text):
-        if text[i] == "\\":
-            if i + 1 >= len(text) or text[i + 1] not in ESCAPES:
-                raise MenuError(f"{where}: unknown escape in {text!r}")
-            out.append(ESCAPES[text[i + 1]])
-            i += 2
-        else:
-            out.append(text[i])
-            i += 1
-    return "".join(out)
-
-
-def tokens(line, where):
-    out, pos = [], 0
-    while pos < len(line) and line[pos:].strip():
-        match = TOKEN.match(line, pos)
-        if not match:
-            raise MenuError(f"{where}: cannot read {line[pos:]!r}")
-        out.append(("text", unescape(match.group(1), where)) if match.group(1) is not None else ("word", match.group(2)))
-        pos = match.end()
-    return out
+MenuError = DescriptionError
 
 
 def number(token, where, what, low, high):

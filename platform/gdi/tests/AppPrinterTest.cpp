@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "GdiTestSupport.h"
 #include "TempHome.h"
 #include "gdi/CDC.h"
 #include "gdi/CPrintInfo.h"
@@ -17,17 +16,6 @@
 #include "ui/ScriptedOperator.h"
 
 namespace {
-
-std::string pageSize(const std::string& pdf) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdfinfo '" + pdf + "'").c_str(), "r"), pclose);
-    char buffer[256];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) {
-        const std::string line = buffer;
-        if (line.rfind("Page size:", 0) == 0) out = line.substr(line.find_first_not_of(' ', 10));
-    }
-    return out;
-}
 
 // One page that leaves the printer settings to the application.
 class COnePageView : public CView {
@@ -70,8 +58,8 @@ TEST(AppPrinter, TheDefaultPrinterSettingsTurnItsDeviceContextAndTheJobsOfViews)
         int vertRes;
         const char* pdfSize;
     };
-    for (const Case c : {Case{DMORIENT_LANDSCAPE, 6600, 5100, "792 x 612 pts (letter)\n"},
-                         Case{DMORIENT_PORTRAIT, 5100, 6600, "612 x 792 pts (letter)\n"}}) {
+    for (const Case c : {Case{DMORIENT_LANDSCAPE, 6600, 5100, "792 x 612 pts (letter)"},
+                         Case{DMORIENT_PORTRAIT, 5100, 6600, "612 x 792 pts (letter)"}}) {
         SCOPED_TRACE(c.orientation);
         setOrientation(pd.hDevMode, c.orientation);
         CDC dc;
@@ -85,6 +73,6 @@ TEST(AppPrinter, TheDefaultPrinterSettingsTurnItsDeviceContextAndTheJobsOfViews)
         person.answerPrintDialog(pdf);
         view.OnFilePrint();
         view.DestroyWindow();
-        EXPECT_EQ(pageSize(pdf), c.pdfSize);
+        EXPECT_EQ(gdi_test::pdfinfo(pdf, "Page size"), c.pdfSize);
     }
 }

@@ -14,19 +14,8 @@
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
-}
-
-std::string keptPath(const std::string& name) {
-    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-    return std::string(folder ? folder : ".") + "/" + name;
-}
+using gdi_test::keptPath;
+using gdi_test::run;
 
 // A 13 x 7 picture (odd width: every row of the DIB is padded) with a red bar, a blue corner and a grey
 // pixel, on a bitmap of its own.

@@ -1,7 +1,9 @@
 #pragma once
 // What the drawing tests share: a white picture to draw on, its pixels, and a place to keep the pictures.
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "gdi/Bitmaps.h"
@@ -11,6 +13,32 @@
 #include "gdi/Pictures.h"
 
 namespace gdi_test {
+
+// What a shell command writes to its standard output.
+inline std::string run(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+    return out;
+}
+
+// The value of one "Name: value" line of pdfinfo.
+inline std::string pdfinfo(const std::string& path, const std::string& field) {
+    const std::string all = run("pdfinfo '" + path + "'");
+    const std::size_t at = all.find(field + ":");
+    if (at == std::string::npos) return {};
+    std::size_t start = at + field.size() + 1;
+    while (start < all.size() && all[start] == ' ') ++start;
+    return all.substr(start, all.find('\n', start) - start);
+}
+
+// A file under the build folder that a person can look at after the test.
+inline std::string keptPath(const std::string& name) {
+    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+    return std::string(folder ? folder : ".") + "/" + name;
+}
 
 // A memory device context holding a white true-colour bitmap of width x height; deleted with the object.
 class Canvas {

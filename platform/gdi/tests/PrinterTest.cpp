@@ -16,24 +16,8 @@
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
-}
-
-// The value of one "Name: value" line of pdfinfo.
-std::string pdfinfo(const std::string& path, const std::string& field) {
-    const std::string all = run("pdfinfo '" + path + "'");
-    const std::size_t at = all.find(field + ":");
-    if (at == std::string::npos) return {};
-    std::size_t start = at + field.size() + 1;
-    while (start < all.size() && all[start] == ' ') ++start;
-    return all.substr(start, all.find('\n', start) - start);
-}
+using gdi_test::pdfinfo;
+using gdi_test::run;
 
 HDC printerDc(short orientation = DMORIENT_PORTRAIT) {
     DEVMODE mode = gdi::defaultPrinterDevMode();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GdiTestSupport.h"
 #include "TempHome.h"
 #include "gdi/CDC.h"
 #include "gdi/CPrintInfo.h"
@@ -20,28 +21,9 @@
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
-    return out;
-}
-
-std::string pdfinfo(const std::string& path, const std::string& field) {
-    const std::string all = run("pdfinfo '" + path + "'");
-    const std::size_t at = all.find(field + ":");
-    if (at == std::string::npos) return {};
-    std::size_t start = at + field.size() + 1;
-    while (start < all.size() && all[start] == ' ') ++start;
-    return all.substr(start, all.find('\n', start) - start);
-}
-
-std::string keptPath(const std::string& name) {
-    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-    return std::string(folder ? folder : ".") + "/" + name;
-}
+using gdi_test::keptPath;
+using gdi_test::pdfinfo;
+using gdi_test::run;
 
 // A view of three pages. Each page shows a red block one inch square whose place moves one inch to the
 // right per page, and page N has N blue bars half an inch wide below it; drawn in 1/100 inch with the y axis

@@ -3,20 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "GlobalBlocks.h"
 #include "mfc/CArchive.h"
 #include "mfc/CSharedFile.h"
 
-namespace {
-
-std::string textOf(HGLOBAL block) {
-    const std::size_t size = GlobalSize(block);
-    const auto* bytes = static_cast<const char*>(GlobalLock(block));
-    std::string text(bytes ? bytes : "", bytes ? size : 0);
-    if (bytes) GlobalUnlock(block);
-    return text;
-}
-
-}  // namespace
+using testing_support::bytesOf;
 
 TEST(SharedFile, WritesGrowABlockByTheGrowSizeAndDetachHandsItOver) {
     CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 16);
@@ -26,7 +17,7 @@ TEST(SharedFile, WritesGrowABlockByTheGrowSizeAndDetachHandsItOver) {
     const HGLOBAL block = file.Detach();
     ASSERT_NE(block, nullptr);
     // The block is cut to the file's length, so its reader learns the length from its size.
-    EXPECT_EQ(textOf(block), "0123456789abcdefghij");
+    EXPECT_EQ(bytesOf(block), "0123456789abcdefghij");
     EXPECT_EQ(file.GetLength(), 0u);
     EXPECT_EQ(file.Detach(), nullptr);
     GlobalFree(block);
@@ -63,7 +54,7 @@ TEST(SharedFile, CarriesAnArchiveFromStoreToLoad) {
     }
     const HGLOBAL block = out.Detach();
     // The count (4 bytes, little-endian), then the text with its one-byte length prefix.
-    EXPECT_EQ(textOf(block), std::string("\x03\x00\x00\x00\x06Layout", 11));
+    EXPECT_EQ(bytesOf(block), std::string("\x03\x00\x00\x00\x06Layout", 11));
 
     CSharedFile in;
     in.SetHandle(block, FALSE);

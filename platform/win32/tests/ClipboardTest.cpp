@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GlobalBlocks.h"
 #include "win32/Clipboard.h"
 #include "win32/LastError.h"
 #include "win32/Sync.h"
@@ -12,20 +13,9 @@
 
 namespace {
 
-HGLOBAL blockOf(const std::string& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size());
-    std::memcpy(GlobalLock(block), text.data(), text.size());
-    GlobalUnlock(block);
-    return block;
-}
+using testing_support::blockOf;
 
-std::string textOf(HANDLE block) {
-    const std::size_t size = GlobalSize(block);
-    const auto* bytes = static_cast<const char*>(GlobalLock(block));
-    std::string text(bytes ? bytes : "", bytes ? size : 0);
-    if (bytes) GlobalUnlock(block);
-    return text;
-}
+using testing_support::bytesOf;
 
 DWORD WINAPI tryToOpen(LPVOID result) {
     *static_cast<BOOL*>(result) = OpenClipboard(nullptr);
@@ -67,7 +57,7 @@ TEST(Clipboard, ABlockPutThereIsReadBackByALaterOpening) {
     EXPECT_EQ(CountClipboardFormats(), 2);
 
     ASSERT_TRUE(OpenClipboard(nullptr));
-    EXPECT_EQ(textOf(GetClipboardData(format)), "three objects");
+    EXPECT_EQ(bytesOf(GetClipboardData(format)), "three objects");
     EXPECT_EQ(EnumClipboardFormats(0), format);
     EXPECT_EQ(EnumClipboardFormats(format), CF_TEXT);
     EXPECT_EQ(EnumClipboardFormats(CF_TEXT), 0u);
@@ -85,7 +75,7 @@ TEST(Clipboard, EmptyingAndReplacingFreeTheBlocksItHeld) {
     SetClipboardData(CF_TEXT, second);   // replaces and frees the first
     EXPECT_EQ(GlobalSize(first), 0u);
     EXPECT_EQ(GlobalLock(first), nullptr);
-    EXPECT_EQ(textOf(GetClipboardData(CF_TEXT)), "second");
+    EXPECT_EQ(bytesOf(GetClipboardData(CF_TEXT)), "second");
     EXPECT_TRUE(EmptyClipboard());
     EXPECT_EQ(GlobalSize(second), 0u);
     EXPECT_EQ(GlobalFree(second), second);   // already freed: refused

@@ -7,26 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "GlobalBlocks.h"
 #include "com/ui/COleDataObject.h"
 #include "com/ui/COleDataSource.h"
 #include "mfc/CFile.h"
 
 namespace {
 
-HGLOBAL blockOf(const std::string& text) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size());
-    std::memcpy(GlobalLock(block), text.data(), text.size());
-    GlobalUnlock(block);
-    return block;
-}
+using testing_support::blockOf;
 
-std::string textOf(HGLOBAL block) {
-    const std::size_t size = GlobalSize(block);
-    const auto* bytes = static_cast<const char*>(GlobalLock(block));
-    std::string text(bytes ? bytes : "", bytes ? size : 0);
-    if (bytes) GlobalUnlock(block);
-    return text;
-}
+using testing_support::bytesOf;
 
 const CLIPFORMAT kLayout = static_cast<CLIPFORMAT>(RegisterClipboardFormat("DataTransferTest.Layout"));
 
@@ -44,7 +34,7 @@ TEST(DataTransfer, ADataSourceOnTheClipboardIsReadByADataObject) {
     EXPECT_FALSE(data.IsDataAvailable(CF_DIB));
 
     const HGLOBAL copy = data.GetGlobalData(kLayout);
-    EXPECT_EQ(textOf(copy), "objects");
+    EXPECT_EQ(bytesOf(copy), "objects");
     GlobalFree(copy);   // a copy: the clipboard keeps its own
     EXPECT_EQ(data.GetGlobalData(CF_DIB), nullptr);
 
@@ -71,7 +61,7 @@ TEST(DataTransfer, AnOpenClipboardGivesNothingAndADetachedObjectHasNothing) {
     data.AttachClipboard();
     ASSERT_TRUE(OpenClipboard(nullptr));   // held by this thread: the data object opens it again
     HGLOBAL copy = data.GetGlobalData(CF_TEXT);
-    EXPECT_EQ(textOf(copy), "kept");
+    EXPECT_EQ(bytesOf(copy), "kept");
     GlobalFree(copy);
     CloseClipboard();
     data.Release();
