@@ -17,9 +17,14 @@ namespace testing_support {
 
 using FuzzEntry = int (*)(const std::uint8_t*, std::size_t);
 
+// Which lengths a seed is cut to besides its whole: every length below `everyByteBelow`, then about
+// `cutsAfter` lengths spread over the rest. FuzzCuts::none() replays whole seeds only.
 struct FuzzCuts {
     std::size_t everyByteBelow = 128;
     std::size_t cutsAfter = 100;
+
+    static constexpr FuzzCuts none() { return {0, 0}; }
+    static constexpr FuzzCuts everyLength() { return {SIZE_MAX, 0}; }
 };
 
 inline void ReplayFuzzInputs(const std::filesystem::path& corpus, const std::filesystem::path& findings,
@@ -29,8 +34,15 @@ inline void ReplayFuzzInputs(const std::filesystem::path& corpus, const std::fil
     for (const auto& seed : seeds) {
         SCOPED_TRACE(seed.string());
         const std::vector<std::uint8_t> bytes = FuzzInputBytes(seed);
-        const std::size_t stride = 1 + bytes.size() / (cuts.cutsAfter == 0 ? 1 : cuts.cutsAfter);
-        for (std::size_t length = 0; length < bytes.size(); length += length < cuts.everyByteBelow ? 1 : stride) {
+        std::vector<std::size_t> lengths;
+        for (std::size_t length = 0; length < bytes.size() && length < cuts.everyByteBelow; ++length)
+            lengths.push_back(length);
+        if (cuts.cutsAfter > 0) {
+            const std::size_t stride = 1 + bytes.size() / cuts.cutsAfter;
+            for (std::size_t length = cuts.everyByteBelow; length < bytes.size(); length += stride)
+                lengths.push_back(length);
+        }
+        for (std::size_t length : lengths) {
             // A copy of exactly `length` bytes, so that reading past it is caught.
             const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
             ASSERT_EQ(entry(cut.data(), cut.size()), 0) << "cut to " << length << " bytes";

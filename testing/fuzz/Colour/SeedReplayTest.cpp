@@ -9,15 +9,15 @@
 class ColourFuzzSeeds : public testing_support::TempHomeTest {};
 
 TEST_F(ColourFuzzSeeds, ReplayUserIlluminantFiles) {
-    testing_support::ReplayFuzzInputs(COLOUR_CORPUS "/UserIlluminant", COLOUR_FINDINGS "/UserIlluminant",
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/UserIlluminant", FUZZ_FINDINGS "/UserIlluminant",
                                       fuzzUserIlluminant);
 }
 
 TEST_F(ColourFuzzSeeds, ReplayHueAngleFiles) {
-    testing_support::ReplayFuzzInputs(COLOUR_CORPUS "/HueAngleFile", COLOUR_FINDINGS "/HueAngleFile",
-                                      fuzzHueAngleFile, {.everyByteBelow = 32, .cutsAfter = 20});
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/HueAngleFile", FUZZ_FINDINGS "/HueAngleFile",
+                                      fuzzHueAngleFile, {32, 20});
 }
 
 TEST_F(ColourFuzzSeeds, ReplayMunsellInputs) {
-    testing_support::ReplayFuzzInputs(COLOUR_CORPUS "/Munsell", COLOUR_FINDINGS "/Munsell", fuzzMunsell);
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/Munsell", FUZZ_FINDINGS "/Munsell", fuzzMunsell);
 }

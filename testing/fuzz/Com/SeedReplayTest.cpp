@@ -5,47 +5,32 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <vector>
-
 #include "ComFuzz.h"
-#include "FuzzInputs.h"
+#include "FuzzReplay.h"
 
 namespace {
 
 struct Reader {
     const char* folder;
-    int (*entry)(const std::uint8_t*, std::size_t);
-    bool everyCut;
+    testing_support::FuzzEntry entry;
+    testing_support::FuzzCuts cuts;
 };
 
 const Reader kReaders[] = {
-    {"control_stream", fuzzControlStream, true},
-    {"property_bag", fuzzPropertyBag, true},
-    {"client_item", fuzzClientItem, true},
-    {"ole_document", fuzzOleDocument, true},
+    {"control_stream", fuzzControlStream, testing_support::FuzzCuts::everyLength()},
+    {"property_bag", fuzzPropertyBag, testing_support::FuzzCuts::everyLength()},
+    {"client_item", fuzzClientItem, testing_support::FuzzCuts::everyLength()},
+    {"ole_document", fuzzOleDocument, testing_support::FuzzCuts::everyLength()},
     // Text cut short is mostly not JSON at all: whole files only.
-    {"database_description", fuzzDatabaseDescription, false},
+    {"database_description", fuzzDatabaseDescription, testing_support::FuzzCuts::none()},
 };
 
 TEST(ComFuzzSeeds, ReplayEveryInputOfEveryReader) {
-    const std::filesystem::path corpus = COM_FUZZ_CORPUS;
-    const std::filesystem::path findings = COM_FUZZ_FINDINGS;
     for (const Reader& reader : kReaders) {
         SCOPED_TRACE(reader.folder);
-        const std::vector<std::filesystem::path> seeds = testing_support::FuzzInputs({corpus / reader.folder});
-        ASSERT_FALSE(seeds.empty()) << "no seeds in " << (corpus / reader.folder);
-        for (const auto& input : testing_support::FuzzInputs({corpus / reader.folder, findings / reader.folder})) {
-            SCOPED_TRACE(input.string());
-            const std::vector<std::uint8_t> bytes = testing_support::FuzzInputBytes(input);
-            for (std::size_t length = reader.everyCut ? 0 : bytes.size(); length < bytes.size(); ++length) {
-                // A copy of exactly `length` bytes, so that reading past it is caught.
-                const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-                EXPECT_EQ(reader.entry(cut.data(), cut.size()), 0);
-            }
-            EXPECT_EQ(reader.entry(bytes.data(), bytes.size()), 0);
-        }
+        testing_support::ReplayFuzzInputs(std::filesystem::path(FUZZ_CORPUS) / reader.folder,
+                                          std::filesystem::path(FUZZ_FINDINGS) / reader.folder, reader.entry,
+                                          reader.cuts);
     }
 }
 

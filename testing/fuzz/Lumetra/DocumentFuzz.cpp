@@ -49,7 +49,7 @@ void Fill(CMemFile& file, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-int fuzzDocumentFile(const std::uint8_t* data, std::size_t size) {
+int fuzzDocument(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return 0;
     TheApplication();
     CMemFile file;
@@ -66,7 +66,7 @@ int fuzzDocumentFile(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-int fuzzDocumentPackage(const std::uint8_t* data, std::size_t size) {
+int fuzzPackage(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return 0;
     const std::filesystem::path unpacked = TheApplication().folder / "unpacked";
     std::filesystem::create_directory(unpacked);

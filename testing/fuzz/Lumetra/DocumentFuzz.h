@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // A document file: the header with its preview, the conditions, the bank and every block after them.
-int fuzzDocumentFile(const std::uint8_t* data, std::size_t size);
+int fuzzDocument(const std::uint8_t* data, std::size_t size);
 // A document package, unpacked into a folder of its own.
-int fuzzDocumentPackage(const std::uint8_t* data, std::size_t size);
+int fuzzPackage(const std::uint8_t* data, std::size_t size);
 // A user formula: a form byte (even: formula text, odd: grid formula), then the formula.
 int fuzzUserFormula(const std::uint8_t* data, std::size_t size);

@@ -20,7 +20,7 @@ scpitest::ScpiTestInstrument& instrument() {
 
 }  // namespace
 
-int fuzzScpiMessages(const std::uint8_t* data, std::size_t size) {
+int fuzzMessages(const std::uint8_t* data, std::size_t size) {
     if (size > (std::size_t{1} << 20)) return 0;
     scpitest::ScpiTestInstrument& generator = instrument();
     CSmartPtr<IBTScpiClientContext> context;

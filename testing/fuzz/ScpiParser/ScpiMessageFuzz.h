@@ -7,4 +7,4 @@
 #include <cstddef>
 #include <cstdint>
 
-int fuzzScpiMessages(const std::uint8_t* data, std::size_t size);
+int fuzzMessages(const std::uint8_t* data, std::size_t size);

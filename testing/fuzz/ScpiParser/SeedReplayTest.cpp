@@ -3,15 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "FuzzInputs.h"
+#include "FuzzReplay.h"
 #include "ScpiMessageFuzz.h"
 
 TEST(ScpiMessageFuzzSeeds, ReplayEveryInput) {
-    const std::vector<std::filesystem::path> seeds = testing_support::FuzzInputs({SCPI_MESSAGE_CORPUS});
-    ASSERT_FALSE(seeds.empty()) << "no seeds in " << SCPI_MESSAGE_CORPUS;
-    for (const auto& input : testing_support::FuzzInputs({SCPI_MESSAGE_CORPUS, SCPI_MESSAGE_FINDINGS})) {
-        SCOPED_TRACE(input.string());
-        const std::vector<std::uint8_t> bytes = testing_support::FuzzInputBytes(input);
-        EXPECT_EQ(fuzzScpiMessages(bytes.data(), bytes.size()), 0);
-    }
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS, FUZZ_FINDINGS, fuzzMessages, testing_support::FuzzCuts::none());
 }

@@ -6,11 +6,9 @@
 #include "SettingsFuzz.h"
 
 TEST(SettingsFuzzSeeds, ReplayRegistryHives) {
-    testing_support::ReplayFuzzInputs(SETTINGS_CORPUS "/RegistryHive", SETTINGS_FINDINGS "/RegistryHive",
-                                      fuzzRegistryHive);
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/RegistryHive", FUZZ_FINDINGS "/RegistryHive", fuzzRegistryHive);
 }
 
 TEST(SettingsFuzzSeeds, ReplayIniFiles) {
-    testing_support::ReplayFuzzInputs(SETTINGS_CORPUS "/IniFile", SETTINGS_FINDINGS "/IniFile", fuzzIniFile,
-                                      {.everyByteBelow = 64, .cutsAfter = 20});
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/IniFile", FUZZ_FINDINGS "/IniFile", fuzzIniFile, {64, 20});
 }

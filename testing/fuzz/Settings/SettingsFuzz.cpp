@@ -33,9 +33,11 @@ std::vector<std::string> namesOf(const std::vector<char>& list, DWORD length) {
     return names;
 }
 
+// In memory where the system has it: each input is written, read and rewritten as a file.
 const std::string& iniPath() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(getpid()) + ".ini")).string();
+    static const std::filesystem::path folder =
+        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    static const std::string path = (folder / ("fuzz-settings-" + std::to_string(getpid()) + ".ini")).string();
     return path;
 }
 
