@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "ConcreteSensor.h"
@@ -181,6 +182,18 @@ protected:
     void createThread() override;
 
 private:
+    // Quiets the error display on the calling thread while it lives; the application's setErrorVisible
+    // (errorVisible), made on any thread meanwhile, is neither read nor changed by it.
+    class QuietErrors {
+    public:
+        QuietErrors();
+        ~QuietErrors();
+        QuietErrors(const QuietErrors&) = delete;
+        QuietErrors& operator=(const QuietErrors&) = delete;
+    };
+    // Whether an error shows its message box on the calling thread.
+    bool errorsShown() const;
+
     // The calibration-data dialog with the strategy's correction records; its end code.
     INT_PTR runCalibrationDataDialog();
     // The speed list and manual limits of the connected instrument's ROM version.
@@ -229,7 +242,9 @@ private:
     std::unique_ptr<CRegistryAccess> m_registry;
     std::unique_ptr<SerialPort> m_port;
     int m_applicationObserver = 0;
+    // Written by the remote thread, read by the application's: handed over under the lock.
     std::vector<MeasuringData> m_remoteData;
+    mutable std::mutex m_remoteDataMutex;
     int m_insertNd = 0;
     int m_activeTarget = 0;
     CString m_whitePathStd;

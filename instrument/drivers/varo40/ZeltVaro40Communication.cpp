@@ -31,7 +31,7 @@ int ZeltVaro40::openPort() {
     try {
         connection->open();
     } catch (const PortavelException&) {
-        if (errorVisible)
+        if (errorsShown())
             AfxMessageBox(loadVocabrixString(kMessagePortNotOpened), MB_OK | MB_ICONEXCLAMATION);
         return kResultNoResponse;
     }
@@ -42,7 +42,7 @@ int ZeltVaro40::closePort() {
     try {
         connection->close();
     } catch (const PortavelException&) {
-        if (errorVisible)
+        if (errorsShown())
             AfxMessageBox(loadVocabrixString(kMessagePortNotClosed), MB_OK | MB_ICONEXCLAMATION);
         return kResultNoResponse;
     }

@@ -54,9 +54,8 @@ void ZeltVaro40::disconnect() {
         return;
     // A lost instrument would only make everyone wait for the answer it cannot give.
     if (instrumentState.getErrorCode() != kErrorNoResponse) {
-        errorVisible = false;
+        QuietErrors quiet;
         setRemoteMode(0);
-        errorVisible = true;
     }
     closePort();
 }

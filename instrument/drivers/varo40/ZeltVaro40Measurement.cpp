@@ -118,11 +118,12 @@ int ZeltVaro40::doMeasurement(std::vector<MeasuringData>& result, HWND progress)
 int ZeltVaro40::startMeasurement(CString& reply, HWND progress) {
     const DWORD start = GetTickCount();
     // Refusals while busy are tried again; only the outcome is worth a message box.
-    const bool visible = errorVisible;
-    errorVisible = false;
     int result = kResultOk;
     for (;;) {
-        result = doCommunication(commands::kStartMeasurement, reply, kTimeoutMeasure, true);
+        {
+            QuietErrors quiet;
+            result = doCommunication(commands::kStartMeasurement, reply, kTimeoutMeasure, true);
+        }
         if (result != kResultInstrumentError || instrumentState.getErrorCode() != kErrorBusy)
             break;
         if (GetTickCount() - start >= kBusyLimitMs)
@@ -133,7 +134,6 @@ int ZeltVaro40::startMeasurement(CString& reply, HWND progress) {
             break;
         Sleep(kBusyPauseMs);
     }
-    errorVisible = visible;
     if (result != kResultOk && !m_measurementCancel)
         setErrorMessage(instrumentState.getErrorCode());
     return result;

@@ -9,6 +9,9 @@ using namespace varo40;
 
 namespace {
 
+// Per thread: the remote thread's quiet polls must not silence the user-interface thread, nor the other way.
+thread_local int t_quietDepth = 0;
+
 // The instrument's "ER" numbers (below 40, 71, 83), the driver's own 40 to 43, and 99 for a lost link.
 // "No data" is the normal answer of an empty store, not worth a box.
 constexpr driver_text::ErrorText kErrorTexts[] = {
@@ -26,13 +29,19 @@ void ZeltVaro40::setErrorMessage(int code) {
     const CString text = driver_text::errorTextOf(entry);
     instrumentState.setErrorCode(code);
     instrumentState.setErrorMessage(text);
-    driver_text::showErrorBox(entry, text, errorVisible, MB_OK | MB_ICONEXCLAMATION);
+    driver_text::showErrorBox(entry, text, errorsShown(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ZeltVaro40::setErrorMessageTrgMode(int code, ZeltVaro40* sensor) {
     if (sensor != nullptr)
         sensor->setErrorMessage(code);
 }
+
+ZeltVaro40::QuietErrors::QuietErrors() { ++t_quietDepth; }
+
+ZeltVaro40::QuietErrors::~QuietErrors() { --t_quietDepth; }
+
+bool ZeltVaro40::errorsShown() const { return errorVisible && t_quietDepth == 0; }
 
 int ZeltVaro40::refuseUnreadableReply() {
     setErrorMessage(kErrorNotReceived);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <utility>
 
 #include "CCheckCommunicationDlg.h"
 #include "CsvLine.h"
@@ -83,6 +85,7 @@ UINT ZeltVaro40::recvdataThread(LPVOID arguments) {
 }
 
 int ZeltVaro40::getRemoteData(std::vector<MeasuringData>& result) {
+    const std::lock_guard<std::mutex> lock(m_remoteDataMutex);
     result = m_remoteData;
     return kResultOk;
 }
@@ -102,13 +105,10 @@ bool ZeltVaro40::pollRemote() {
     if (!triggerArmed && remoteOn && setTriggerEnable(true, false) == kResultOk)
         triggerArmed = true;
 
-    // Each poll runs without message boxes; the display the application chose comes back after it.
-    const bool visible = errorVisible;
-    const auto poll = [this, visible](CString& reply) {
-        errorVisible = false;
-        const int polled = doCommunication(commands::kReadMeasurementHeader, reply, kTimeoutData, true);
-        errorVisible = visible;
-        return polled;
+    // Each poll runs without message boxes; the display the application chose is left as it is.
+    const auto poll = [this](CString& reply) {
+        QuietErrors quiet;
+        return doCommunication(commands::kReadMeasurementHeader, reply, kTimeoutData, true);
     };
     CString reply;
     int result = poll(reply);
@@ -165,7 +165,11 @@ bool ZeltVaro40::pollRemote() {
 }
 
 bool ZeltVaro40::takeRemoteResult(const CString& header) {
-    m_remoteData.clear();
+    const auto hand = [this](std::vector<MeasuringData> data) {
+        const std::lock_guard<std::mutex> lock(m_remoteDataMutex);
+        m_remoteData = std::move(data);
+    };
+    hand({});
     MeasuringData record;
     record.status = setupStatus;
     record.status.setMeasurementTime(CTime::GetCurrentTime());
@@ -179,12 +183,11 @@ bool ZeltVaro40::takeRemoteResult(const CString& header) {
     // A remote result keeps the spectrum as the instrument sent it: no white reference is applied.
     if (getMeasurementData(record) != kResultOk)
         return false;
-    if (!allFinite(record.values)) {
+    const bool finite = allFinite(record.values);
+    if (!finite)
         record.values.clear();
-        m_remoteData.push_back(record);
+    hand({record});
+    if (!finite)
         setErrorMessageTrgMode(kErrorBadData, this);
-        return false;
-    }
-    m_remoteData.push_back(record);
-    return true;
+    return finite;
 }

@@ -30,14 +30,15 @@ int ZeltVaro40::setTriggerEnable(bool enable, bool /*flag*/) {
     const CString command = enable ? commands::kMeasureKeyOn : commands::kMeasureKeyOff;
     const DWORD start = GetTickCount();
     // Refusals are tried again; only the outcome is worth a message box, not every refusal on the way.
-    const bool visible = errorVisible;
-    errorVisible = false;
     bool dataReceived = false;
     int otherAttempts = 0;
     int result = kResultOk;
     for (;;) {
         CString reply;
-        result = doCommunication(command, reply, kTimeoutSettings, true);
+        {
+            QuietErrors quiet;
+            result = doCommunication(command, reply, kTimeoutSettings, true);
+        }
         if (result == kResultOk && reply.GetLength() > kAcknowledgementLength) {
             dataReceived = true;
             if (++otherAttempts < kMaxOtherAttempts)
@@ -51,7 +52,6 @@ int ZeltVaro40::setTriggerEnable(bool enable, bool /*flag*/) {
             break;
         Sleep(kRetryPauseMs);
     }
-    errorVisible = visible;
     if (result != kResultOk && !dataReceived)
         setErrorMessage(instrumentState.getErrorCode());
     if (dataReceived) {

@@ -138,6 +138,27 @@ TEST_F(RemoteTest, PollingKeepsTheErrorDisplayTheApplicationChose) {
     }
 }
 
+TEST_F(RemoteTest, AChoiceTheApplicationMakesDuringAQuietPollHolds) {
+    // The polls are answered late, so that the application's choice falls inside one of them.
+    for (int i = 0; i < 4; ++i)
+        sim().kit().injectFault(instrumentkit::Fault::lateReply(300ms, "MEDR,0,0,001"));
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible);
+        strategy().setErrorVisible(!visible);
+        sim().kit().clearTranscript();
+        ASSERT_EQ(strategy().remoteMeasure(), 0);
+        ASSERT_TRUE(MessageProbe::pumpUntil([&] { return polls() >= 1; }, 5s));
+
+        strategy().setErrorVisible(visible);
+
+        // The poll under way has ended, and the next one too.
+        ASSERT_TRUE(MessageProbe::pumpUntil([&] { return polls() >= 3; }, 5s));
+        EXPECT_EQ(strategy().errorsVisible(), visible);
+        EXPECT_EQ(strategy().quitRemoteMeasure(true), 0);
+        EXPECT_EQ(strategy().errorsVisible(), visible);
+    }
+}
+
 TEST_F(RemoteTest, AKeyThatCannotBeDisarmedAfterAResultIsReportedWithErrorsHidden) {
     {
         auto lock = sim().lockModel();
