@@ -1,0 +1,42 @@
+#pragma once
+// The accessors through which every command reads or writes one parameter of the database: each returns
+// an SCPI error number (0 success). A disabled parameter (enable state 6) is left untouched and gives 67,
+// a missing partner -100; a refusal of the database gives -222 (out of range), -221 (not changeable) or
+// -100, and its transaction is dropped unfinished.
+
+#include "CMnemonicTable.h"
+#include "CScpiResponseMessage.h"
+#include "generator/CSmartPtr.h"
+#include "generator/database/DatabaseInterfaces.h"
+#include "generator/scpi/ScpiInterfaces.h"
+
+using ScpiPartner = CSmartPtr<IBTTransactionControl>;
+
+namespace scpi_result {
+constexpr int kOk = 0;
+constexpr int kNotHandled = -100;
+constexpr int kInvalidSuffix = -131;
+constexpr int kInvalidCharacterData = -141;
+constexpr int kSettingsConflict = -221;
+constexpr int kOutOfRange = -222;
+constexpr int kDisabled = 67;
+}  // namespace scpi_result
+
+int GetEnumAsBool(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetEnumAvailable(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetEnumValue(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetInt32(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetDouble(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetString(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+int GetStringArrayElement(ScpiPartner partner, const char* path, long index, CScpiResponseMessage message);
+
+int SetEnumValue(ScpiPartner partner, const char* path, long value);
+int SetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char* path, const char* scpi);
+int SetInt32(ScpiPartner partner, const char* path, long value);
+// A number (its text as typed, wrapping as a 32-bit unsigned reading does) or MINimum, MAXimum, DEFault.
+int SetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter);
+// A number with its unit, or MINimum, MAXimum, DEFault; written in range mode 2, which refuses values
+// outside the limits.
+int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter);
+int SetString(ScpiPartner partner, const char* path, const char* text);
