@@ -301,3 +301,24 @@ TEST_F(MeasuringIntoDocument, ListsAreFoundByKeyOrNameAndShownByTheirTreeTexts) 
         EXPECT_EQ(document->GetCurrentListName(false), c.shown);
     }
 }
+
+TEST_F(MeasuringIntoDocument, AfterADropTheNextNumbersFollowTheListsAndTheDocumentIsModified) {
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetNewDataName("s", "");
+    for (int i = 0; i < 3; ++i) document->AddMeasurements(kSample, {ColourValues(0, 0)}, ColourFormat(), 3);
+    document->AddMeasurements(kTarget, {ColourValues(0, 0)}, ColourFormat(), 3);
+    // As if entries had left the lists by a move: the counters ran ahead.
+    document->GetListManager().DeleteEntries({document->GetAllSampleList()->front()}, CListManager::kAllSamples);
+    document->SetModifiedFlag(FALSE);
+    DataTransferInfo transfer;
+    transfer.m_pSourceDocument = document;
+    transfer.m_sourceKey = CListManager::kAllSamples;
+    transfer.m_sourceId = CListManager::kAllSamplesId;
+
+    document->FinishDrop(transfer);
+
+    EXPECT_EQ(document->GetNextSampleNumber(), 3);
+    EXPECT_EQ(document->GetNextTargetNumber(), 2);
+    EXPECT_TRUE(document->IsModified());
+}
