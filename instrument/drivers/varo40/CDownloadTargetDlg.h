@@ -16,7 +16,8 @@ public:
     explicit CDownloadTargetDlg(CWnd* parent = nullptr);
 
     void setSensor(ZeltVaro40* sensor) { m_sensor = sensor; }
-    // Takes the record to write; false when the instrument cannot hold it (X, Y or Z of 1e6 or more).
+    // Takes the record to write; false when the instrument cannot hold it (X, Y or Z not a number or above
+    // 9.9999e10, or fewer than three values).
     bool setDownloadData(DataPack& data);
     void setColorSpace(int colorSpace) { m_colorSpace = colorSpace; }
     int getColorSpace() const { return m_colorSpace; }

@@ -409,7 +409,7 @@ TEST_F(StoredDataTransferTest, WhatCannotBeWrittenIsNotSent) {
          {"TGDS,0,1,04,11,    1.00,    2.00,    3.00"}},
         // "-99999.99" is nine characters and would shift every later field of the line.
         {"a colour value wider than its field", colorimetricPack(-99999.99, 2, 3), 4, "A", 10, {}},
-        {"a colour value that is NaN", colorimetricPack(1, std::nan(""), 3), 4, "A", 10, {}},
+        {"a large negative colour value", colorimetricPack(1, -1e9, 3), 4, "A", 10, {}},
         {"a spectrum value beyond the single range", spectralPack(withValueAt(200, 1e39)), 4, "A", 10, {}},
         {"a spectrum value that is NaN", spectralPack(withValueAt(400, std::nan(""))), 4, "A", 10, {}},
     };
@@ -420,5 +420,35 @@ TEST_F(StoredDataTransferTest, WhatCannotBeWrittenIsNotSent) {
         EXPECT_EQ(writeTarget(c.pack, c.slot, c.name), c.result);
 
         EXPECT_EQ(commands(), c.commands);
+    }
+}
+
+TEST_F(StoredDataTransferTest, ColourValuesTheTargetStoreCannotHoldAreRefusedBeforeTheDialog) {
+    struct Case {
+        const char* what;
+        DataPack pack;
+        int result;
+        std::size_t boxes;   // "over range"
+    };
+    DataPack twoValues = colorimetricPack(1, 2, 3);
+    twoValues.data.front().values.resize(2);
+    const Case cases[] = {
+        // The dialog that would write it ends as cancelled for now: done, nothing sent.
+        {"ordinary values", colorimetricPack(95.0, 100.0, 108.9), 0, 0},
+        {"the largest value", colorimetricPack(9.9999e10, 1, 1), 0, 0},
+        {"a value above it", colorimetricPack(1, 1e11, 1), 10, 1},
+        {"a NaN", colorimetricPack(1, 1, std::nan("")), 10, 1},
+        {"two values", twoValues, 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfxClearMessageBoxRecords();
+        sim().kit().clearTranscript();
+        DataPack pack = c.pack;
+
+        EXPECT_EQ(strategy().downloadTargetData(pack), c.result);
+
+        EXPECT_EQ(messageBoxTexts().size(), c.boxes);
+        EXPECT_TRUE(commands().empty());
     }
 }
