@@ -124,6 +124,15 @@ int GetString(ScpiPartner partner, const char* path, CScpiResponseMessage messag
     });
 }
 
+int ReadString(ScpiPartner partner, const char* path, std::string& text) {
+    return access(partner, false, [&](const CDbTaBase& ta) {
+        CDbParStringScalar parameter(ta, CBtString(path), 0);
+        if (disabled(parameter)) return scpi_result::kDisabled;
+        text = utf8(parameter.Val());
+        return scpi_result::kOk;
+    });
+}
+
 int GetStringArrayElement(ScpiPartner partner, const char* path, long index, CScpiResponseMessage message) {
     return access(partner, false, [&](const CDbTaBase& ta) {
         CDbParStringArray parameter(ta, CBtString(path), 0);

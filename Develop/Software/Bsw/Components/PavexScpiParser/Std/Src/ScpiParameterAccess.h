@@ -4,6 +4,8 @@
 // a missing partner -100; a refusal of the database gives -222 (out of range), -221 (not changeable) or
 // -100, and its transaction is dropped unfinished.
 
+#include <string>
+
 #include "CMnemonicTable.h"
 #include "CScpiResponseMessage.h"
 #include "generator/CSmartPtr.h"
@@ -29,6 +31,8 @@ int GetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char
 int GetInt32(ScpiPartner partner, const char* path, CScpiResponseMessage message);
 int GetDouble(ScpiPartner partner, const char* path, CScpiResponseMessage message);
 int GetString(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+// The text of a string parameter, for a handler that chooses its answer from it.
+int ReadString(ScpiPartner partner, const char* path, std::string& text);
 int GetStringArrayElement(ScpiPartner partner, const char* path, long index, CScpiResponseMessage message);
 
 int SetEnumValue(ScpiPartner partner, const char* path, long value);
