@@ -1,0 +1,58 @@
+#pragma once
+// The remote-command component on the component shell. It aggregates the platform's parser engine and,
+// while activated, has its command tree registered with the parser management service, its
+// identification published and its database partners bound; the engine calls it back through
+// IBTScpiCommandHandler.
+
+#include "CIecSink.h"
+#include "generator/componentshell/CComponentShellBase.h"
+#include "generator/scpi/ScpiServiceInterfaces.h"
+
+inline constexpr CLSID CLSID_BTPavexScpiParser = com::guid("{8250A3A5-4305-44D6-9B92-B15966CD704E}");
+
+extern CCoClassData sPavexScpiParserClassData;
+
+class CBTPavexScpiParser final : public CComponentShellBase<CBTPavexScpiParser, &sPavexScpiParserClassData>,
+                                 public IBTScpiCommandHandler {
+public:
+    CBTPavexScpiParser();
+    ~CBTPavexScpiParser();
+
+    // The shell's interfaces, the command handler, and the engine's registration and help texts.
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    ULONG AddRef() override { return ShellAddRef(); }
+    ULONG Release() override { return ShellRelease(); }
+
+    // Aggregates the parser engine; a failure raises the platform error.
+    HRESULT FinalConstruct();
+
+    HRESULT Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes, ULONG udwParameterCount,
+                    BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo, IBTScpiOutputBuffer* pIOutputBuffer) override;
+
+    // Switch the component on and off. Every failure but a missing parser service raises the platform
+    // error; a missing service is reported once and leaves the component without commands.
+    HRESULT Activate();
+    HRESULT Deactivate();
+
+    bool IsActivated() const { return m_iActivated == 1; }
+
+protected:
+    std::vector<IID> ComponentInterfaceIds() override;
+
+private:
+    bool initManager();
+    void registerParser();
+    void bindPartners();
+    void publishIdentification();
+    void driveEngine(bool bUp);
+
+    CIecSink m_sink;
+    CSmartPtr<IUnknown> m_pEngine;
+    // The nine interfaces of the parser management service; empty while it is missing.
+    CSmartPtr<IUnknown> m_pServiceInterfaces[9];
+    CSmartPtr<IBTScpiParserRegistration> m_pRegistration;
+    CSmartPtr<IBTScpiHelpText> m_pHelpText;
+    GUID m_parserId{};
+    bool m_bParserRegistered = false;
+    int m_iActivated = 0;
+};

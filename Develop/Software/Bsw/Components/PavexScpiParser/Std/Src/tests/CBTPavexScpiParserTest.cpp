@@ -1,0 +1,107 @@
+// The component on a root with the parser management service: activation registers the tree and binds
+// the partners, so SCPI text reaches the database; deactivation undoes it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CBTPavexScpiParser.h"
+#include "ScpiPartners.h"
+#include "ScpiTestComponent.h"
+#include "TempHome.h"
+#include "generator/BtLogSink.h"
+#include "generator/CBtRootObject.h"
+#include "generator/Linkage.h"
+#include "generator/database/CParameterDatabase.h"
+#include "generator/database/DatabaseDescription.h"
+#include "generator/scpi/ScpiServiceInstall.h"
+
+namespace {
+
+const char* const kDescription = R"({
+  "name": "ScpiComponentTest",
+  "parameters": [
+    {"path": "DBRemoteGroup:CurrentApplication", "type": "string", "initial": "AV PLAYER"}
+  ]
+})";
+
+class CBTPavexScpiParserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BtErrorLog().UseMemory();
+        BtTraceLog().UseMemory();
+        m_root.Attach(CBtRootObject::Create());
+        CDatabaseDescription description;
+        std::string error;
+        ASSERT_TRUE(ParseDatabaseDescription(kDescription, description, error)) << error;
+        m_database.Attach(CParameterDatabase::Create(description, error));
+        ASSERT_NE(m_database, nullptr) << error;
+        m_linkage.Attach(CBtLinkage::Create());
+        ASSERT_EQ(m_linkage->SetPartner(com::guid("{10F9F81D-AA51-46A8-89F2-468849C8ACBF}"), m_database), S_OK);
+        ASSERT_EQ(CBTPavexScpiParser::CreateInstance(IID_IBTScpiCommandHandler, reinterpret_cast<void**>(&m_handler)),
+                  S_OK);
+        m_component = static_cast<CBTPavexScpiParser*>(m_handler.GetInterfacePtr());
+        CSmartPtr<IBTComponentManagement> management;
+        ASSERT_EQ(management.QueryFrom(m_handler, IID_IBTComponentManagement), S_OK);
+        ASSERT_EQ(management->PutReferences(m_linkage, rootUnknown(), nullptr, 0, nullptr), S_OK);
+    }
+    void TearDown() override {
+        if (m_component != nullptr && m_component->IsActivated()) m_component->Deactivate();
+        m_context.Release();
+        m_handler.Release();
+        if (m_service != nullptr) BtRemoveScpiParserManagement(rootUnknown());
+        m_service.Release();
+        m_root.Release();
+        BtErrorLog().UseFile();
+        BtTraceLog().UseFile();
+    }
+
+    IUnknown* rootUnknown() { return static_cast<IBTInterfaceRegistration*>(m_root); }
+    void installService() {
+        ASSERT_EQ(BtInstallScpiParserManagement(rootUnknown(), &m_service), S_OK);
+        ASSERT_EQ(m_service->CreateClientContext(&m_context), S_OK);
+    }
+    std::string send(const char* message) { return scpitest::Exchange(m_context, message); }
+    int errorLines(const char* text) {
+        int count = 0;
+        for (const std::string& line : BtErrorLog().GetLines()) count += line.find(text) != std::string::npos;
+        return count;
+    }
+
+    testing_support::TempHome m_home{"pavex-scpi-component"};
+    CSmartPtr<CBtRootObject> m_root;
+    CSmartPtr<IBTDatabaseGroupNavigation> m_database;
+    CSmartPtr<CBtLinkage> m_linkage;
+    CSmartPtr<IBTScpiCommandHandler> m_handler;
+    CBTPavexScpiParser* m_component = nullptr;
+    CSmartPtr<CScpiParserManagement> m_service;
+    CSmartPtr<IBTScpiClientContext> m_context;
+};
+
+TEST_F(CBTPavexScpiParserTest, SelectsTheInstrumentThroughTheServiceAcrossReactivation) {
+    installService();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(m_component->Activate(), S_OK);
+        EXPECT_EQ(send("INST:SEL AVG\n"), "");
+        EXPECT_EQ(send("INST:SEL?\n"), "AVG\n");
+        EXPECT_EQ(send("INST:SEL TSPL;:INST:SEL?\n"), "TSPL\n");
+        EXPECT_EQ(send("SYST:ERR?\n"), "0,\"No error\"\n");
+        EXPECT_EQ(send("*IDN?\n").rfind("Brantel,", 0), 0u);
+        ASSERT_EQ(m_component->Deactivate(), S_OK);
+        EXPECT_EQ(ScpiPartnerOf(eInstrumentPartner).control, nullptr);
+        // Without the registration the header is unknown.
+        send("INST:SEL?\n");
+        EXPECT_EQ(send("SYST:ERR?\n").rfind("-113", 0), 0u);
+    }
+}
+
+TEST_F(CBTPavexScpiParserTest, AMissingServiceIsReportedOnceAndLeavesNoCommands) {
+    ASSERT_EQ(m_component->Activate(), S_OK);
+    EXPECT_EQ(errorLines("ScpiParserManagement-Service nicht verfuegbar!"), 1);
+    EXPECT_TRUE(m_component->IsActivated());
+    ASSERT_EQ(m_component->Deactivate(), S_OK);
+    EXPECT_EQ(ScpiPartnerOf(eInstrumentPartner).control, nullptr);
+}
+
+}  // namespace
