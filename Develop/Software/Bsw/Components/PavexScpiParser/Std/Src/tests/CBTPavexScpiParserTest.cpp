@@ -9,6 +9,7 @@
 #include "ScpiPartners.h"
 #include "ScpiTestComponent.h"
 #include "TempHome.h"
+#include "com/ClassRegistry.h"
 #include "generator/BtLogSink.h"
 #include "generator/CBtRootObject.h"
 #include "generator/Linkage.h"
@@ -94,6 +95,28 @@ TEST_F(CBTPavexScpiParserTest, SelectsTheInstrumentThroughTheServiceAcrossReacti
         send("INST:SEL?\n");
         EXPECT_EQ(send("SYST:ERR?\n").rfind("-113", 0), 0u);
     }
+}
+
+TEST(CBTPavexScpiParser, ThePlatformCreatesItByClassIdOrProgId) {
+    CLSID clsid{};
+    ASSERT_EQ(CLSIDFromProgID(u"BrantelSoftwarePlatform.BTPavexScpiParser.1", &clsid), S_OK);
+    EXPECT_EQ(clsid, CLSID_BTPavexScpiParser);
+    CSmartPtr<IBTScpiCommandHandler> handler;
+    ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_ALL, IID_IBTScpiCommandHandler, reinterpret_cast<void**>(&handler)),
+              S_OK);
+    // The engine's two interfaces are answered through the component.
+    CSmartPtr<IBTScpiParserRegistration> registration;
+    EXPECT_EQ(registration.QueryFrom(handler, IID_IBTScpiParserRegistration), S_OK);
+    CSmartPtr<IBTScpiHelpText> help;
+    EXPECT_EQ(help.QueryFrom(handler, IID_IBTScpiHelpText), S_OK);
+    CSmartPtr<IUnknown> outer;
+    EXPECT_EQ(outer.QueryFrom(registration, IID_IUnknown), S_OK);
+    CSmartPtr<IUnknown> own;
+    EXPECT_EQ(own.QueryFrom(handler, IID_IUnknown), S_OK);
+    EXPECT_EQ(outer.GetInterfacePtr(), own.GetInterfacePtr());
+    IUnknown* aggregated = nullptr;
+    EXPECT_EQ(CoCreateInstance(clsid, own, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&aggregated)),
+              CLASS_E_NOAGGREGATION);
 }
 
 TEST_F(CBTPavexScpiParserTest, AMissingServiceIsReportedOnceAndLeavesNoCommands) {
