@@ -48,10 +48,7 @@ constexpr UINT kMessagePortNotClosed = 23002;
 constexpr int kVariationNormal = 2000;
 constexpr int kVariationLow = 2001;
 
-// The header of a measurement ("MEDR,0,0,001"): field 4 the integration time, field 8 the angle.
-constexpr int kHeaderIntegrationField = 4;
-constexpr int kHeaderAngleField = 8;
-constexpr int kHeaderFields = 9;
+// The integration time of a measurement header ("MEDR,0,0,001") is in microseconds.
 constexpr double kMicroseconds = 1e-6;
 
 // Stored data: samples 0 to 99, targets 1 to 20.

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "CMeasureProgressDlg.h"
-#include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Blocks.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
@@ -34,12 +33,9 @@ constexpr DWORD kWaitStepMs = 10;
 // The longest measuring time taken from the instrument, in 1/100 s (one hour).
 constexpr long kMaxMeasuringHundredths = 360000;
 
-// Blocks 1 to 3 of a spectrum carry 100 values, block 4 the last 101; the values follow the status field.
+// Blocks 1 to 3 of a spectrum carry 100 values, block 4 the last 101.
 constexpr int kBlocks = 4;
 constexpr int kValuesPerBlock = 100;
-constexpr int kFirstValueField = 2;
-
-constexpr double kPercent = 100.0;
 
 void sendProgress(HWND progress, UINT message, WPARAM wParam, LPARAM lParam) {
     if (progress != nullptr)
@@ -167,15 +163,11 @@ int ZeltVaro40::getMesHexData(const CString& command, MeasuringData& data) {
     }
     if (result != kResultOk)
         return result;
-    const CsvLine header(reply);
-    const std::optional<int> angle = fieldInt(header.getField(kHeaderAngleField));
-    const std::optional<double> integration = fieldDouble(header.getField(kHeaderIntegrationField));
-    if (header.getFieldCount() < kHeaderFields || !angle || !integration) {
-        setErrorMessage(kErrorNotReceived);
-        return kResultInstrumentError;
-    }
-    data.status.setMeasurementArea(takeMeasurementAngle(*angle));
-    data.status.setIntegralTime(static_cast<float>(*integration * kMicroseconds));
+    const std::optional<MeasurementHeader> header = measurementHeaderOf(reply);
+    if (!header)
+        return refuseUnreadableReply();
+    data.status.setMeasurementArea(takeMeasurementAngle(header->angle));
+    data.status.setIntegralTime(static_cast<float>(header->integrationMicroseconds * kMicroseconds));
     const int transfer = readSpectrumBlocks(commands::kLastMeasurement, true, data.values);
     if (transfer != kResultBlockCutShort)
         return transfer;
@@ -194,24 +186,19 @@ int ZeltVaro40::readSpectrumBlocks(const CString& source, bool askAgain, std::ve
         if (askAgain && reply == "ER00")
             result = doCommunication(command, reply, kTimeoutData, false);
         const int count = block == kBlocks ? kSpectrumPoints - (kBlocks - 1) * kValuesPerBlock : kValuesPerBlock;
-        const int lastField = kFirstValueField + count - 1;
-        const CsvLine line(reply);
-        // A block cut short would shift every later wavelength.
-        if (result == kResultOk && line.getFieldCount() < lastField)
-            result = kResultBlockCutShort;
+        // A block cut short would shift every later wavelength; an empty or unreadable value is as much a
+        // gap as a missing one.
+        std::optional<std::vector<double>> blockValues;
+        if (result == kResultOk) {
+            blockValues = spectrumBlockValues(reply, count);
+            if (!blockValues)
+                result = kResultBlockCutShort;
+        }
         if (result != kResultOk) {
             values.clear();
             return result;
         }
-        // An empty or unreadable value is as much a gap as a missing one.
-        for (int field = kFirstValueField; field <= lastField; ++field) {
-            const std::optional<double> value = valueOfHex(line.getField(field).view());
-            if (!value) {
-                values.clear();
-                return kResultBlockCutShort;
-            }
-            values.push_back(*value);
-        }
+        values.insert(values.end(), blockValues->begin(), blockValues->end());
     }
     return kResultOk;
 }
@@ -238,24 +225,12 @@ void ZeltVaro40::CalbTraMeasurementData(MeasuringData& data) {
 }
 
 bool ZeltVaro40::divideByWhite(MeasuringData& data, const WhiteCalibrationData& white) {
-    // Percent of the white standard at each wavelength. A white reference without a usable factor for
-    // every point (missing, zero, not finite) would give infinities or a spectrum half divided.
-    const std::vector<double>& factors = white.getFactors();
-    std::vector<double> divided;
-    divided.reserve(data.values.size());
-    bool usable = factors.size() >= data.values.size();
-    for (std::size_t i = 0; usable && i < data.values.size(); ++i) {
-        const double factor = factors[i];
-        const double value = data.values[i] / factor * kPercent;
-        usable = std::isfinite(factor) && factor != 0.0 && std::isfinite(value);
-        divided.push_back(value);
-    }
-    if (!usable) {
-        data.values.clear();
-        return false;
-    }
-    data.values = std::move(divided);
-    return true;
+    // A white reference without a usable factor for every point would give infinities or a spectrum half
+    // divided: no spectrum at all then.
+    if (divideByWhiteFactors(data.values, white.getFactors()))
+        return true;
+    data.values.clear();
+    return false;
 }
 
 int ZeltVaro40::doWhiteCalibration() {

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "CCheckCommunicationDlg.h"
-#include "CsvLine.h"
 #include "FrameworkIds.h"
+#include "Varo40Blocks.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
@@ -173,12 +173,12 @@ bool ZeltVaro40::takeRemoteResult(const CString& header) {
     MeasuringData record;
     record.status = setupStatus;
     record.status.setMeasurementTime(CTime::GetCurrentTime());
-    const std::optional<double> integration = fieldDouble(CsvLine(header).getField(kHeaderIntegrationField));
-    if (!integration) {
+    const std::optional<MeasurementHeader> fields = measurementHeaderOf(header);
+    if (!fields) {
         setErrorMessageTrgMode(kErrorNotReceived, this);
         return false;
     }
-    record.status.setIntegralTime(static_cast<float>(*integration * kMicroseconds));
+    record.status.setIntegralTime(static_cast<float>(fields->integrationMicroseconds * kMicroseconds));
     record.status.setWarning(remoteWarningId(statusNumber(header)), CString());
     // A remote result keeps the spectrum as the instrument sent it: no white reference is applied.
     if (getMeasurementData(record) != kResultOk)

@@ -22,6 +22,9 @@ int fuzzVaro20Replies(const std::uint8_t* data, std::size_t size);
 int fuzzVaro10Replies(const std::uint8_t* data, std::size_t size);
 // Reply lines of the Varo-30: status, settings ("STR", "SPR", "MES,1") and the text transfer's lines.
 int fuzzVaro30Replies(const std::uint8_t* data, std::size_t size);
+// Reply lines of the Varo-40 through its strict readers: fields, measurement headers, spectrum blocks (every
+// four whole blocks a spectrum, divided by a white reference) and the command texts of the values read.
+int fuzzVaro40Replies(const std::uint8_t* data, std::size_t size);
 // The Varo-30's binary transfer: the input cut into its seven blocks.
 int fuzzVaro30Blocks(const std::uint8_t* data, std::size_t size);
 // A Varo-30 correction file and the correction chain it feeds: the first byte chooses the file (0

@@ -32,6 +32,7 @@ const Reader kReaders[] = {
     {"Varo30Replies", fuzzVaro30Replies},
     {"Varo30Blocks", fuzzVaro30Blocks},
     {"Varo30Corrections", fuzzVaro30Corrections},
+    {"Varo40Replies", fuzzVaro40Replies},
 };
 
 constexpr std::size_t kEveryByteBelow = 128;

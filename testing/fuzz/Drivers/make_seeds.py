@@ -78,6 +78,15 @@ def adapter_reply():
     return reply
 
 
+def varo40_block(values):
+    """A Varo-40 spectrum block reply: the status, then eight hex digits of each single (big-endian bits)."""
+    return "OK00," + ",".join(struct.pack(">f", v).hex().upper() for v in values)
+
+
+def varo40_spectrum(values):
+    return [varo40_block(values[start:end]) for start, end in ((0, 100), (100, 200), (200, 300), (300, 401))]
+
+
 def blocks(values):
     return b"".join(struct.pack("<f", v) for v in values)
 
@@ -136,6 +145,17 @@ SEEDS = {
                           "ER03", "OK0"),
         "text_transfer": lines(*VARO30_TEXT),
         "odd_text_lines": lines("OK00", ",,,,", "1e999,-1e999,nan", "x" * 200, "1.0" + ",1.0" * 60),
+    },
+    "Varo40Replies": {
+        "measurement": lines("OK00,0,0,100000,0,0,0,2,0", *varo40_spectrum(RAMP)),
+        "odd_headers": lines("OK00,0,0,1e400,0,0,0,2,0", "OK00,0,0,100000,0,0,0,X,0", "OK00,0,0,,0,0,0,,0",
+                             "OK16,9,9,-1,9,9,9,2147483648,9", "ER00", "OK00,1"),
+        "empty_and_odd_blocks": lines("OK00" + "," * 100, "OK00," + ",".join(["NOTAHEX!"] * 100),
+                                      "OK00," + ",".join(["7FC00000", "7F800000", "FF7FFFFF", "1FFFFFFFF", " 3F80"] * 20),
+                                      "OK00,3F800000"),
+        "zero_white": lines(*varo40_spectrum([0.0] * 200 + [1e-45] * 201)),
+        "settings": lines("OK00,2", "OK00,3,000100000,1", "OK00,2,05,2", "OK00,1,6000", "OK00,??", "OK00,+7",
+                          "OK00,1,5", "OK00, 42\r"),
     },
     "Varo30Blocks": {
         "ramp": blocks([1e-3 * i for i in range(POINTS)]),
