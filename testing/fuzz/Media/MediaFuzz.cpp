@@ -1,6 +1,10 @@
 #include "MediaFuzz.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,7 +17,24 @@ namespace {
 
 constexpr const char* kInputName = "fuzz-input.bin";
 
+// The readers work below PAVEX_HOME, so a run gets a private one, made on the first input and removed at
+// exit.
+void usePrivateHome() {
+    // Kept for the whole run: the handler that removes the folder runs after static objects are gone.
+    static const std::string* const home = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pavex-media-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return new std::string();
+        ::setenv("PAVEX_HOME", pattern.c_str(), 1);
+        std::atexit([] {
+            std::error_code ignored;
+            if (!home->empty()) std::filesystem::remove_all(*home, ignored);
+        });
+        return new std::string(pattern);
+    }();
+}
+
 bool writeInput(const std::uint8_t* data, std::size_t size) {
+    usePrivateHome();
     const std::string path = BtMediaFolder() + kInputName;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Play files through the generator's media readers, written into the media folder of PAVEX_HOME as a
-// client's file would be. Only a crash or a sanitizer report is a finding; every entry always answers 0.
+// client's file would be (a private PAVEX_HOME of the run's own). Only a crash or a sanitizer report is a
+// finding; every entry always answers 0.
 
 #include <cstddef>
 #include <cstdint>
