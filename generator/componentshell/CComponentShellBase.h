@@ -26,6 +26,7 @@
 // It is created with CreateInstance, which runs the final construction (InitMembers, or the component's
 // own FinalConstruct that calls it) before the requested interface is queried.
 
+#include <array>
 #include <atomic>
 #include <initializer_list>
 #include <mutex>
@@ -157,8 +158,8 @@ private:
         return S_OK;
     }
 
-    std::vector<BtInterfaceEntry> shellEntries() {
-        return {
+    std::array<BtInterfaceEntry, 14> shellEntries() {
+        return {{
             {IID_IBTCoClassInfo, static_cast<IBTCoClassInfo*>(this)},
             {IID_IBTComponentManagement, static_cast<IBTComponentManagement*>(this)},
             {IID_IBTDebugControl, static_cast<IBTDebugControl*>(this)},
@@ -173,7 +174,7 @@ private:
             {IID_IPersistStorage, static_cast<IPersistStorage*>(this)},
             {IID_IPersistPropertyBag, static_cast<IPersistPropertyBag*>(this)},
             {IID_IMarshal, static_cast<IMarshal*>(this)},
-        };
+        }};
     }
 
     std::atomic<ULONG> m_iRefs{0};
