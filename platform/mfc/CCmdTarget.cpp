@@ -1,6 +1,7 @@
 #include "mfc/CCmdTarget.h"
 
 #include "mfc/CCmdUI.h"
+#include "win32/Cursors.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -76,12 +77,23 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const {
     return nullptr;
 }
 
-void CCmdTarget::BeginWaitCursor() { ++t_waitCursors; }
+namespace {
+// The cursor the first wait cursor replaced, put back by the last one.
+thread_local HCURSOR t_cursorBeforeWait = nullptr;
+}  // namespace
 
-void CCmdTarget::EndWaitCursor() {
-    if (t_waitCursors > 0) --t_waitCursors;
+void CCmdTarget::BeginWaitCursor() {
+    if (t_waitCursors++ == 0) t_cursorBeforeWait = ::GetCursor();
+    ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
 }
 
-void CCmdTarget::RestoreWaitCursor() {}
+void CCmdTarget::EndWaitCursor() {
+    if (t_waitCursors == 0) return;
+    if (--t_waitCursors == 0) ::SetCursor(t_cursorBeforeWait);
+}
+
+void CCmdTarget::RestoreWaitCursor() {
+    if (t_waitCursors > 0) ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+}
 
 int AfxGetWaitCursorCount() { return t_waitCursors; }

@@ -62,7 +62,8 @@ public:
     // exists. TRUE when handled.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
-    // The wait cursor: there is no cursor to show, so these only count.
+    // The wait cursor of the calling thread (win32/Cursors.h): the first shows IDC_WAIT, the last puts
+    // the cursor before it back; they are counted.
     void BeginWaitCursor();
     void EndWaitCursor();
     void RestoreWaitCursor();

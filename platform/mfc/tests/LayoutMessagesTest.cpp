@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "mfc/CWaitCursor.h"
 #include "mfc/CWnd.h"
+#include "win32/Cursors.h"
 #include "win32/Capture.h"
 #include "win32/MouseKeys.h"
 #include "win32/ToolTips.h"
@@ -105,4 +107,23 @@ TEST(LayoutMessages, MouseKeyAndContextMessagesReachTheirHandlers) {
     EXPECT_EQ(canvas.m_calls, (std::vector<std::string>{"down 12,34 ctrl", "move 15", "up", "double", "key down 46",
                                                          "key up 46", "context 70"}));
     canvas.DestroyWindow();
+}
+
+TEST(LayoutMessages, AWaitCursorShowsWhileItLivesAndPutsTheFormerCursorBack) {
+    const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    const HCURSOR before = SetCursor(arrow);
+    {
+        CWaitCursor outer;
+        EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_WAIT));
+        {
+            CWaitCursor inner;
+            SetCursor(LoadCursor(nullptr, IDC_CROSS));   // a handler changed it meanwhile
+            inner.Restore();
+            EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_WAIT));
+        }
+        EXPECT_EQ(AfxGetWaitCursorCount(), 1);
+    }
+    EXPECT_EQ(GetCursor(), arrow);
+    EXPECT_EQ(AfxGetWaitCursorCount(), 0);
+    SetCursor(before);
 }
