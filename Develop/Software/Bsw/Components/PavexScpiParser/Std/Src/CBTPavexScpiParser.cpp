@@ -8,6 +8,7 @@
 #include "com/ClassRegistry.h"
 #include "generator/BtError.h"
 #include "generator/BtResults.h"
+#include "generator/Faultbook.h"
 #include "generator/InterfaceRegistry.h"
 #include "generator/KorrinCommon.h"
 #include "generator/Linkage.h"
@@ -57,11 +58,14 @@ HRESULT CBTPavexScpiParser::QueryInterface(REFIID riid, void** ppv) {
     if ((riid == IID_IBTScpiHelpText || riid == IID_IBTScpiParserRegistration) && m_pEngine != nullptr) {
         return m_pEngine->QueryInterface(riid, ppv);
     }
-    return ShellQueryInterface(riid, ppv, {{IID_IBTScpiCommandHandler, static_cast<IBTScpiCommandHandler*>(this)}});
+    return ShellQueryInterface(riid, ppv,
+                               {{IID_IBTScpiCommandHandler, static_cast<IBTScpiCommandHandler*>(this)},
+                                {IID_IBTFwApplicationEventControl, static_cast<IBTFwApplicationEventControl*>(this)}});
 }
 
 std::vector<IID> CBTPavexScpiParser::ComponentInterfaceIds() {
-    return {IID_IBTScpiCommandHandler, IID_IBTScpiHelpText, IID_IBTScpiParserRegistration};
+    return {IID_IBTScpiCommandHandler, IID_IBTScpiHelpText, IID_IBTScpiParserRegistration,
+            IID_IBTFwApplicationEventControl};
 }
 
 HRESULT CBTPavexScpiParser::FinalConstruct() {
@@ -85,6 +89,7 @@ HRESULT CBTPavexScpiParser::Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag,
 }
 
 HRESULT CBTPavexScpiParser::Activate() {
+    CFaultbook::getInstance();
     if (initManager()) {
         driveEngine(true);
         registerParser();

@@ -5,6 +5,7 @@
 // IBTScpiCommandHandler.
 
 #include "CIecSink.h"
+#include "generator/FwApplicationEvents.h"
 #include "generator/componentshell/CComponentShellBase.h"
 #include "generator/scpi/ScpiServiceInterfaces.h"
 
@@ -13,7 +14,8 @@ inline constexpr CLSID CLSID_BTPavexScpiParser = com::guid("{8250A3A5-4305-44D6-
 extern CCoClassData sPavexScpiParserClassData;
 
 class CBTPavexScpiParser final : public CComponentShellBase<CBTPavexScpiParser, &sPavexScpiParserClassData>,
-                                 public IBTScpiCommandHandler {
+                                 public IBTScpiCommandHandler,
+                                 public IBTFwApplicationEventControl {
 public:
     CBTPavexScpiParser();
     ~CBTPavexScpiParser();
@@ -31,8 +33,13 @@ public:
 
     // Switch the component on and off. Every failure but a missing parser service raises the platform
     // error; a missing service is reported once and leaves the component without commands.
-    HRESULT Activate();
-    HRESULT Deactivate();
+    HRESULT Activate() override;
+    HRESULT Deactivate() override;
+    // The other steps of the application's life have nothing to do here.
+    HRESULT Initialize() override { return S_OK; }
+    HRESULT Run() override { return S_OK; }
+    HRESULT Stop() override { return S_OK; }
+    HRESULT Uninitialize() override { return S_OK; }
 
     bool IsActivated() const { return m_iActivated == 1; }
 

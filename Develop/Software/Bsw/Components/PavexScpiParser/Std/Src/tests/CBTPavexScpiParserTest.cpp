@@ -81,15 +81,17 @@ protected:
 
 TEST_F(CBTPavexScpiParserTest, SelectsTheInstrumentThroughTheServiceAcrossReactivation) {
     installService();
+    CSmartPtr<IBTFwApplicationEventControl> events;
+    ASSERT_EQ(events.QueryFrom(m_handler, IID_IBTFwApplicationEventControl), S_OK);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_EQ(m_component->Activate(), S_OK);
+        ASSERT_EQ(events->Activate(), S_OK);
         EXPECT_EQ(send("INST:SEL AVG\n"), "");
         EXPECT_EQ(send("INST:SEL?\n"), "AVG\n");
         EXPECT_EQ(send("INST:SEL TSPL;:INST:SEL?\n"), "TSPL\n");
         EXPECT_EQ(send("SYST:ERR?\n"), "0,\"No error\"\n");
         EXPECT_EQ(send("*IDN?\n").rfind("Brantel,", 0), 0u);
-        ASSERT_EQ(m_component->Deactivate(), S_OK);
+        ASSERT_EQ(events->Deactivate(), S_OK);
         EXPECT_EQ(ScpiPartnerOf(eInstrumentPartner).control, nullptr);
         // Without the registration the header is unknown.
         send("INST:SEL?\n");

@@ -1,0 +1,6 @@
+#include "generator/Faultbook.h"
+
+CFaultbook* CFaultbook::getInstance() {
+    static CFaultbook instance;
+    return &instance;
+}
