@@ -45,6 +45,8 @@ const GUID kPartnerIds[kScpiPartnerCount] = {
 };
 
 constexpr const char* kFirmwareLevel = "02.00.00.00";
+constexpr const char* kObjectName = "Pavex";
+const GUID kObjectKind = com::guid("{4551A743-35B4-11D6-AB33-00B0D06442AD}");
 
 }  // namespace
 
@@ -94,6 +96,7 @@ HRESULT CBTPavexScpiParser::Activate() {
         driveEngine(true);
         registerParser();
     }
+    registerIdentification();
     bindPartners();
     publishIdentification();
     m_iActivated = 1;
@@ -182,6 +185,15 @@ void CBTPavexScpiParser::bindPartners() {
     }
 }
 
+void CBTPavexScpiParser::registerIdentification() {
+    CSmartPtr<IUnknown> root;
+    GetShellComponentManagement().GetRoot(&root);
+    CSmartPtr<IBTObjectRegistration> registry;
+    if (root == nullptr || FAILED(registry.QueryFrom(root, IID_IBTObjectRegistration))) return;
+    check(m_identification.Init(kObjectName, root, kObjectKind), __LINE__);
+    check(m_identification.Register(), __LINE__);
+}
+
 void CBTPavexScpiParser::publishIdentification() {
     CSmartPtr<IUnknown> root;
     GetShellComponentManagement().GetRoot(&root);
@@ -194,6 +206,7 @@ void CBTPavexScpiParser::publishIdentification() {
 }
 
 HRESULT CBTPavexScpiParser::Deactivate() {
+    if (m_identification.IsRegistered()) check(m_identification.Unregister(), __LINE__);
     if (m_pServiceInterfaces[0] != nullptr) {
         m_sink.Release();
         if (m_bParserRegistered) {

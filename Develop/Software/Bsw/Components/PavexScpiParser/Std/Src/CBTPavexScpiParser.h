@@ -5,6 +5,7 @@
 // IBTScpiCommandHandler.
 
 #include "CIecSink.h"
+#include "generator/CSmartObjectIdentificationData.h"
 #include "generator/FwApplicationEvents.h"
 #include "generator/componentshell/CComponentShellBase.h"
 #include "generator/scpi/ScpiServiceInterfaces.h"
@@ -51,6 +52,7 @@ private:
     void registerParser();
     void bindPartners();
     void publishIdentification();
+    void registerIdentification();
     void driveEngine(bool bUp);
 
     CIecSink m_sink;
@@ -59,6 +61,7 @@ private:
     CSmartPtr<IUnknown> m_pServiceInterfaces[9];
     CSmartPtr<IBTScpiParserRegistration> m_pRegistration;
     CSmartPtr<IBTScpiHelpText> m_pHelpText;
+    CSmartObjectIdentificationData m_identification;
     GUID m_parserId{};
     bool m_bParserRegistered = false;
     int m_iActivated = 0;

@@ -121,6 +121,16 @@ TEST(CBTPavexScpiParser, ThePlatformCreatesItByClassIdOrProgId) {
               CLASS_E_NOAGGREGATION);
 }
 
+TEST_F(CBTPavexScpiParserTest, ACommandWhosePartnerIsMissingReportsMinus100Once) {
+    installService();
+    ASSERT_EQ(m_linkage->RemovePartner(com::guid("{10F9F81D-AA51-46A8-89F2-468849C8ACBF}")), S_OK);
+    ASSERT_EQ(m_component->Activate(), S_OK);
+    EXPECT_EQ(send("INST:SEL AVG\n"), "");
+    EXPECT_EQ(send("SYST:ERR?\n").rfind("-100,", 0), 0u);
+    EXPECT_EQ(send("SYST:ERR?\n").rfind("0,", 0), 0u);
+    ASSERT_EQ(m_component->Deactivate(), S_OK);
+}
+
 TEST_F(CBTPavexScpiParserTest, AMissingServiceIsReportedOnceAndLeavesNoCommands) {
     ASSERT_EQ(m_component->Activate(), S_OK);
     EXPECT_EQ(errorLines("ScpiParserManagement-Service nicht verfuegbar!"), 1);
