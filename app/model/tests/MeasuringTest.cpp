@@ -68,10 +68,11 @@ TEST_F(MeasuringIntoDocument, TheCurrentListDecidesBetweenTargetAndSample) {
     CLumetraDoc* document = MeasuringDocument();
     ASSERT_NE(document, nullptr);
 
+    // The commands reach the active document through the main window.
     ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
-    document->OnMeasure(10305);
+    main->SendMessage(WM_COMMAND, 10305, 0);
     ASSERT_TRUE(document->SelectListByName(CListManager::kAllTargets));
-    document->OnMeasure(10306);
+    main->SendMessage(WM_COMMAND, 10306, 0);
 
     // The name dialog proposes the base name, the next number and the date; a sample has no base name.
     EXPECT_EQ(NamesOf(document->GetAllSampleList()), std::vector<std::string>{"1 (12/13/26 09:41:07)"});
