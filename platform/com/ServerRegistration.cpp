@@ -52,7 +52,9 @@ HRESULT registerServerClass(REFCLSID clsid, const std::string& progId, const Ser
     const std::string classKey = "CLSID\\" + clsidText;
     bool ok = setText(classKey, nullptr, info.typeName) == ERROR_SUCCESS;
     ok = ok && setText(classKey + "\\InprocServer32", nullptr, modulePath) == ERROR_SUCCESS;
-    ok = ok && setText(classKey + "\\InprocServer32", "ThreadingModel", info.threadingModel) == ERROR_SUCCESS;
+    if (!info.threadingModel.empty()) {
+        ok = ok && setText(classKey + "\\InprocServer32", "ThreadingModel", info.threadingModel) == ERROR_SUCCESS;
+    }
     if (!progId.empty()) {
         ok = ok && setText(classKey + "\\ProgID", nullptr, progId) == ERROR_SUCCESS;
         ok = ok && setText(progId, nullptr, info.typeName) == ERROR_SUCCESS;

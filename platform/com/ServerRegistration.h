@@ -15,7 +15,7 @@ namespace com {
 
 struct ServerClassInfo {
     std::string typeName;               // default value of the class's key and of its ProgID key
-    std::string threadingModel = "Apartment";
+    std::string threadingModel = "Apartment";   // empty: no "ThreadingModel" value
     bool control = false;               // writes "Control"
     bool insertable = false;            // writes "Insertable" under both keys
     DWORD miscStatus = 0;               // "MiscStatus\1" (content aspect) when not 0

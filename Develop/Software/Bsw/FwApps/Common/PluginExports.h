@@ -1,0 +1,35 @@
+#pragma once
+// The factory and the deleter of each function a plug-in exports, under the unmangled names the database
+// looks up: Create<Name>(template) and RemoveObj<Name>(object).
+//
+// A module defines its deleter once, in the one source that lists its exports:
+//
+//     PAVEX_DEFINE_REMOVE_OBJECT()
+//     PAVEX_EXPORT_FUNCTION(DepNativeVideo)
+//
+// Every RemoveObj<Name> is an alias of that one function, so any deleter accepts any object of the module.
+
+#include <new>
+
+#include "CDepFunction.h"
+#include "PluginVisibility.h"
+
+// A new object, copied from the template (its base part: rules hold no data) when one is given; null when
+// it cannot be allocated.
+template <class Function>
+BtParameter::CDepFunction* PavexCreateFunction(const BtParameter::CDepFunction* templateObject) {
+    if (templateObject != nullptr) return new (std::nothrow) Function(static_cast<const Function&>(*templateObject));
+    return new (std::nothrow) Function;
+}
+
+#define PAVEX_DEFINE_REMOVE_OBJECT()                                                                           \
+    extern "C" __attribute__((visibility("hidden"))) void PavexRemoveObject(BtParameter::CDepFunction* object) noexcept { \
+        delete object;                                                                                         \
+    }
+
+#define PAVEX_EXPORT_FUNCTION(Name)                                                                            \
+    PAVEX_PLUGIN_C_EXPORT BtParameter::CDepFunction* Create##Name(const BtParameter::CDepFunction* templateObject) { \
+        return PavexCreateFunction<Name>(templateObject);                                                      \
+    }                                                                                                          \
+    PAVEX_PLUGIN_C_EXPORT void RemoveObj##Name(BtParameter::CDepFunction* object) noexcept                     \
+        __attribute__((alias("PavexRemoveObject")));

@@ -1,0 +1,15 @@
+// The functions PavexBroadcastDatabase exports, and its registration.
+
+#include "PluginExports.h"
+#include "PluginServer.h"
+#include "ProfileFunctions.h"
+
+const PavexPluginIdentity kPavexPluginIdentity = {
+    "Brantel.FunctionalDll.PavexBroadcastDatabase",
+    "BTPavexBroadcastDatabase Class",
+    com::guid("{3F05BD19-A837-406f-A7A4-4432D988990D}"),
+};
+
+PAVEX_DEFINE_REMOVE_OBJECT()
+PAVEX_EXPORT_FUNCTION(FileManagerProfileFile)
+PAVEX_EXPORT_FUNCTION(SaveRecallProfileFile)

@@ -1,0 +1,15 @@
+// The functions PavexNativeDatabase exports, and its registration.
+
+#include "PluginExports.h"
+#include "PluginServer.h"
+#include "ProfileFunctions.h"
+
+const PavexPluginIdentity kPavexPluginIdentity = {
+    "Brantel.FunctionalDll.PavexNativeDatabase",
+    "BTPavexNativeDatabase Class",
+    com::guid("{FE4C3C0F-220A-4538-ACE3-2B2F7760102E}"),
+};
+
+PAVEX_DEFINE_REMOVE_OBJECT()
+PAVEX_EXPORT_FUNCTION(FileManagerProfileFile)
+PAVEX_EXPORT_FUNCTION(SaveRecallProfileFile)
