@@ -73,6 +73,7 @@ std::vector<IID> CBTPavexScpiParser::ComponentInterfaceIds() {
 HRESULT CBTPavexScpiParser::FinalConstruct() {
     const HRESULT hr = CComponentShellBase::FinalConstruct();
     if (FAILED(hr)) return hr;
+    GetShellTraceControl().AddTraceConfig(IID_IBTScpiCommandHandler, &GetScpiCommandHandlerTraceConfig());
     try {
         check(CoCreateInstance(CLSID_BtScpiParserEngine, GetShellUnknown(), 23, IID_IUnknown,
                                reinterpret_cast<void**>(&m_pEngine)),
@@ -81,13 +82,6 @@ HRESULT CBTPavexScpiParser::FinalConstruct() {
         return HandleError(error, nullptr);
     }
     return S_OK;
-}
-
-HRESULT CBTPavexScpiParser::Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes,
-                                    ULONG udwParameterCount, BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo,
-                                    IBTScpiOutputBuffer* pIOutputBuffer) {
-    return m_sink.Execute(udwCommandID, bQueryFlag, sdwSuffixes, udwParameterCount, pParameters, bstrDevDepInfo,
-                          pIOutputBuffer);
 }
 
 HRESULT CBTPavexScpiParser::Activate() {

@@ -4,6 +4,7 @@
 // identification published and its database partners bound; the engine calls it back through
 // IBTScpiCommandHandler.
 
+#include "CEScpiCommandHandler.h"
 #include "CIecSink.h"
 #include "generator/CSmartObjectIdentificationData.h"
 #include "generator/FwApplicationEvents.h"
@@ -14,8 +15,21 @@ inline constexpr CLSID CLSID_BTPavexScpiParser = com::guid("{8250A3A5-4305-44D6-
 
 extern CCoClassData sPavexScpiParserClassData;
 
+// The command handler's implementation: the sink takes every command.
+class CPavexScpiCommandHandler : public CBScpiCommandHandler {
+public:
+    HRESULT Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes, ULONG udwParameterCount,
+                    BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo, IBTScpiOutputBuffer* pIOutputBuffer) override {
+        return m_sink.Execute(udwCommandID, bQueryFlag, sdwSuffixes, udwParameterCount, pParameters, bstrDevDepInfo,
+                              pIOutputBuffer);
+    }
+
+protected:
+    CIecSink m_sink;
+};
+
 class CBTPavexScpiParser final : public CComponentShellBase<CBTPavexScpiParser, &sPavexScpiParserClassData>,
-                                 public IBTScpiCommandHandler,
+                                 public CEScpiCommandHandler<CPavexScpiCommandHandler>,
                                  public IBTFwApplicationEventControl {
 public:
     CBTPavexScpiParser();
@@ -28,9 +42,6 @@ public:
 
     // Aggregates the parser engine; a failure raises the platform error.
     HRESULT FinalConstruct();
-
-    HRESULT Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes, ULONG udwParameterCount,
-                    BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo, IBTScpiOutputBuffer* pIOutputBuffer) override;
 
     // Switch the component on and off. Every failure but a missing parser service raises the platform
     // error; a missing service is reported once and leaves the component without commands.
@@ -55,7 +66,6 @@ private:
     void registerIdentification();
     void driveEngine(bool bUp);
 
-    CIecSink m_sink;
     CSmartPtr<IUnknown> m_pEngine;
     // The nine interfaces of the parser management service; empty while it is missing.
     CSmartPtr<IUnknown> m_pServiceInterfaces[9];

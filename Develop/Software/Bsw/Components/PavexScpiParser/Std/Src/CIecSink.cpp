@@ -65,22 +65,16 @@ void CIecSink::Release() {
 
 HRESULT CIecSink::Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes, ULONG udwParameterCount,
                           BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo, IBTScpiOutputBuffer* pIOutputBuffer) {
-    try {
-        const CBtString devDepInfo(bstrDevDepInfo != nullptr ? com::bstrView(bstrDevDepInfo) : std::u16string_view());
-        LONG suffixIndexes[kScpiSuffixCount] = {};
-        for (int k = 0; k < kScpiSuffixCount && sdwSuffixes != nullptr; ++k) {
-            suffixIndexes[k] = sdwSuffixes[k] > 0 ? sdwSuffixes[k] - 1 : 0;
-        }
-        const ScpiCommandCall call{udwCommandID, bQueryFlag != VARIANT_FALSE,        suffixIndexes,
-                                   pParameters != nullptr ? udwParameterCount : 0u, pParameters,
-                                   devDepInfo,  pIOutputBuffer};
-        Report(doExecute(call), devDepInfo);
-        return S_OK;
-    } catch (const CBtError& error) {
-        return HandleError(error, nullptr);
-    } catch (...) {
-        return BtReportUnexpectedException(nullptr);
+    const CBtString devDepInfo(bstrDevDepInfo != nullptr ? com::bstrView(bstrDevDepInfo) : std::u16string_view());
+    LONG suffixIndexes[kScpiSuffixCount] = {};
+    for (int k = 0; k < kScpiSuffixCount && sdwSuffixes != nullptr; ++k) {
+        suffixIndexes[k] = sdwSuffixes[k] > 0 ? sdwSuffixes[k] - 1 : 0;
     }
+    const ScpiCommandCall call{udwCommandID, bQueryFlag != VARIANT_FALSE,        suffixIndexes,
+                               pParameters != nullptr ? udwParameterCount : 0u, pParameters,
+                               devDepInfo,  pIOutputBuffer};
+    Report(doExecute(call), devDepInfo);
+    return S_OK;
 }
 
 int CIecSink::doExecute(const ScpiCommandCall& call) {

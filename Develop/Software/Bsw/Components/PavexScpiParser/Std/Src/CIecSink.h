@@ -21,7 +21,8 @@ public:
     void Init(IUnknown* pDrivePartner, IUnknown* pDirectoryPartner);
     void Release();
 
-    // Always S_OK once the command ran; a platform error raised on the way gives its HRESULT.
+    // S_OK: the outcome went to the error queue. A platform error raised on the way (a refused answer)
+    // leaves to the caller's tracing wrapper.
     HRESULT Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes, ULONG udwParameterCount,
                     BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo, IBTScpiOutputBuffer* pIOutputBuffer);
 

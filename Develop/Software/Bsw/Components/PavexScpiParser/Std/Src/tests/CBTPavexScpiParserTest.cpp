@@ -15,6 +15,7 @@
 #include "generator/Linkage.h"
 #include "generator/database/CParameterDatabase.h"
 #include "generator/database/DatabaseDescription.h"
+#include "generator/scpi/CScpiOutputBuffer.h"
 #include "generator/scpi/ScpiServiceInstall.h"
 
 namespace {
@@ -128,6 +129,17 @@ TEST_F(CBTPavexScpiParserTest, ACommandWhosePartnerIsMissingReportsMinus100Once)
     EXPECT_EQ(send("INST:SEL AVG\n"), "");
     EXPECT_EQ(send("SYST:ERR?\n").rfind("-100,", 0), 0u);
     EXPECT_EQ(send("SYST:ERR?\n").rfind("0,", 0), 0u);
+    ASSERT_EQ(m_component->Deactivate(), S_OK);
+}
+
+TEST_F(CBTPavexScpiParserTest, ARefusedAnswerLeavesExecuteAsTheBuffersResult) {
+    ASSERT_EQ(m_component->Activate(), S_OK);
+    CSmartPtr<CScpiOutputBuffer> buffer;
+    buffer.Attach(CScpiOutputBuffer::Create());  // attached to no answer: every write is refused
+    LONG suffixes[kScpiSuffixCount] = {};
+    const CBtString header(u"INST:SEL?");
+    EXPECT_EQ(m_handler->Execute(162, VARIANT_TRUE, suffixes, 0, nullptr, header, buffer), E_UNEXPECTED);
+    EXPECT_EQ(errorLines("HResult was invalid"), 1);
     ASSERT_EQ(m_component->Deactivate(), S_OK);
 }
 
