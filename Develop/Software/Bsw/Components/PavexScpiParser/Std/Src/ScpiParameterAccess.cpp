@@ -56,6 +56,23 @@ std::string utf8(const CBtString& text) {
     return text.ToUtf8();
 }
 
+// The text of a parameter record, bounded by its buffer.
+std::string textOf(const BT_SCPI_PARAMETER& parameter) {
+    const auto* text = reinterpret_cast<const char*>(parameter.uchAsciiBuf);
+    return std::string(text, strnlen(text, sizeof parameter.uchAsciiBuf));
+}
+
+// MINimum, MAXimum or DEFault of a numeric scalar; another mnemonic is invalid character data.
+template <class Scalar>
+int setLimit(Scalar& scalar, ULONG mnemonicId) {
+    switch (mnemonicId) {
+    case kMinimum: scalar.SetVal(scalar.Min()); return scpi_result::kOk;
+    case kMaximum: scalar.SetVal(scalar.Max()); return scpi_result::kOk;
+    case kDefault: scalar.SetVal(scalar.Default()); return scpi_result::kOk;
+    default: return scpi_result::kInvalidCharacterData;
+    }
+}
+
 }  // namespace
 
 int GetEnumAsBool(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
@@ -181,21 +198,14 @@ int SetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER
         CDbParNumScalar<long> scalar(ta, CBtString(path), 0);
         if (disabled(scalar)) return scpi_result::kDisabled;
         if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-            const std::string text(reinterpret_cast<const char*>(parameter.uchAsciiBuf),
-                                   strnlen(reinterpret_cast<const char*>(parameter.uchAsciiBuf),
-                                           sizeof parameter.uchAsciiBuf));
+            const std::string text = textOf(parameter);
             // The reading wraps to 32 bits, so "-5" arrives as -5.
             const auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10)));
             scalar.SetVal(value);
             return scpi_result::kOk;
         }
         if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
-        switch (parameter.udwSubServiceID) {
-        case kMinimum: scalar.SetVal(scalar.Min()); return scpi_result::kOk;
-        case kMaximum: scalar.SetVal(scalar.Max()); return scpi_result::kOk;
-        case kDefault: scalar.SetVal(scalar.Default()); return scpi_result::kOk;
-        default: return scpi_result::kInvalidCharacterData;
-        }
+        return setLimit(scalar, parameter.udwSubServiceID);
     });
 }
 
@@ -215,9 +225,7 @@ int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& pa
         } restore{control, heldMode};
 
         if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-            const std::string text(reinterpret_cast<const char*>(parameter.uchAsciiBuf),
-                                   strnlen(reinterpret_cast<const char*>(parameter.uchAsciiBuf),
-                                           sizeof parameter.uchAsciiBuf));
+            const std::string text = textOf(parameter);
             const double value = std::strtod(text.c_str(), nullptr);
             if (parameter.bIsDefaultUnit != 0) {
                 scalar.SetVal(value, CBtString(""));
@@ -230,12 +238,7 @@ int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& pa
             return scpi_result::kOk;
         }
         if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
-        switch (parameter.udwSubServiceID) {
-        case kMinimum: scalar.SetVal(scalar.Min()); return scpi_result::kOk;
-        case kMaximum: scalar.SetVal(scalar.Max()); return scpi_result::kOk;
-        case kDefault: scalar.SetVal(scalar.Default()); return scpi_result::kOk;
-        default: return scpi_result::kInvalidCharacterData;
-        }
+        return setLimit(scalar, parameter.udwSubServiceID);
     });
 }
 
