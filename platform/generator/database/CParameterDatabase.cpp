@@ -47,10 +47,24 @@ CParameterDatabase::CParameterDatabase(CDatabaseDescription description) : m_des
     m_writeControl = std::make_unique<CDbTransactionControl>(this, true);
 }
 
-CParameterDatabase::~CParameterDatabase() {
-    std::lock_guard lock(registryMutex());
-    auto found = registry().find(m_description.name);
-    if (found != registry().end() && found->second == this) registry().erase(found);
+CParameterDatabase::~CParameterDatabase() = default;
+
+ULONG CParameterDatabase::Release() {
+    ULONG count = m_references.load();
+    while (count > 1) {
+        if (m_references.compare_exchange_weak(count, count - 1)) return count - 1;
+    }
+    ULONG left = 0;
+    {
+        std::lock_guard lock(registryMutex());
+        left = --m_references;
+        if (left == 0) {
+            auto found = registry().find(m_description.name);
+            if (found != registry().end() && found->second == this) registry().erase(found);
+        }
+    }
+    if (left == 0) delete this;
+    return left;
 }
 
 CParameterDatabase* CParameterDatabase::Create(const CDatabaseDescription& description, std::string& error) {
@@ -65,7 +79,10 @@ CParameterDatabase* CParameterDatabase::Create(const CDatabaseDescription& descr
     {
         // Registered first: a rule's reference may lead through an alias into this database by name.
         std::lock_guard lock(registryMutex());
-        registry()[description.name] = database->GetDatabase();
+        if (!registry().emplace(description.name, database->GetDatabase()).second) {
+            error = "a database named \"" + description.name + "\" exists already";
+            return nullptr;  // released after the lock, and not registered, so it leaves the other alone
+        }
     }
     if (!database->GetDatabase()->m_rules->BindConversions(description.conversions, error)) return nullptr;
     if (!database->GetDatabase()->m_rules->BindFunctions(description.parameters, error)) return nullptr;

@@ -6,6 +6,7 @@
 // The committed state is immutable once published; a transaction reads the state it started from plus
 // its own writes, and a commit publishes a new state, so readers never wait for writers.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -36,17 +37,21 @@ namespace BtParameter {
 class CParFunction;
 }
 
-class CParameterDatabase final : public IBTDatabaseGroupNavigation, public com::RefCounted {
+class CParameterDatabase final : public IBTDatabaseGroupNavigation {
 public:
     // A new database (one reference for the caller); null with a message when the description or one of
-    // its rules cannot be used.
+    // its rules cannot be used, or when a database of the same name exists (aliases find databases by
+    // name).
     static CParameterDatabase* Create(const CDatabaseDescription& description, std::string& error);
     static CParameterDatabase* Load(const std::string& filePath, std::string& error);
     // The database registered under the name, with a reference for the caller; null when there is none.
     static CParameterDatabase* Find(const std::string& name);
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override;
-    COM_REFCOUNT_METHODS()
+    ULONG AddRef() override { return ++m_references; }
+    // The last reference leaves the registry under its lock, so that Find never hands out a database
+    // that is going.
+    ULONG Release() override;
     CParameterDatabase* GetDatabase() override { return this; }
 
     const std::string& Name() const { return m_description.name; }
@@ -94,8 +99,9 @@ public:
 
 private:
     explicit CParameterDatabase(CDatabaseDescription description);
-    ~CParameterDatabase() override;
+    ~CParameterDatabase();
 
+    std::atomic<ULONG> m_references{1};
     CDatabaseDescription m_description;
     std::unordered_map<std::string, size_t> m_indexes;
     std::vector<const CParDescription*> m_byIndex;

@@ -7,6 +7,7 @@
 #include "CDbParStringScalar.h"
 #include "CParameterDatabase.h"
 #include "DatabaseDescription.h"
+#include "DatabaseFixture.h"
 
 namespace {
 
@@ -49,6 +50,32 @@ TEST(DatabaseDescription, ShippedSetupDatabaseLoadsAndAnswersThroughItsAlias) {
     EXPECT_EQ(CDbParNumScalar<long>(navigation, CBtString("DBRemoteGroup:Setup:Communication:ScpiPort"), 0).Val(), 5025);
     EXPECT_EQ(CDbParStringScalar(navigation, CBtString("Setup:Communication:IpAddress"), 0).Val().ToUtf8(),
               "192.168.0.10");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatabaseRegistry, ASecondLiveDatabaseOfOneNameIsRefused) {
+    CDatabaseDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseDatabaseDescription(kPlayerDescription, description, error)) << error;
+    CSmartPtr<IBTDatabaseGroupNavigation> first;
+    first.Attach(CParameterDatabase::Create(description, error));
+    ASSERT_NE(first, nullptr) << error;
+    CSmartPtr<IBTDatabaseGroupNavigation> second;
+    second.Attach(CParameterDatabase::Create(description, error));
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(error, "a database named \"TestPlayer\" exists already");
+
+    // The refused one left the first registered; once the first is gone the name is free.
+    CSmartPtr<IBTDatabaseGroupNavigation> found;
+    found.Attach(CParameterDatabase::Find("TestPlayer"));
+    EXPECT_EQ(found.GetInterfacePtr(), first.GetInterfacePtr());
+    found.Release();
+    first.Release();
+    second.Attach(CParameterDatabase::Create(description, error));
+    EXPECT_NE(second, nullptr) << error;
 }
 
 }  // namespace
