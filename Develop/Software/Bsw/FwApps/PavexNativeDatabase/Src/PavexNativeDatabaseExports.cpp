@@ -1,5 +1,9 @@
 // The functions PavexNativeDatabase exports, and its registration.
 
+#include "DepNativeAudio.h"
+#include "DepNativeInterfaceSettings.h"
+#include "DepNativeVideo.h"
+#include "DepNativeVideoAdjustmentLed.h"
 #include "PluginExports.h"
 #include "PluginServer.h"
 #include "ProfileFunctions.h"
@@ -11,5 +15,9 @@ const PavexPluginIdentity kPavexPluginIdentity = {
 };
 
 PAVEX_DEFINE_REMOVE_OBJECT()
+PAVEX_EXPORT_FUNCTION(DepNativeAudio)
+PAVEX_EXPORT_FUNCTION(DepNativeInterfaceSettings)
+PAVEX_EXPORT_FUNCTION(DepNativeVideo)
+PAVEX_EXPORT_FUNCTION(DepNativeVideoAdjustmentLed)
 PAVEX_EXPORT_FUNCTION(FileManagerProfileFile)
 PAVEX_EXPORT_FUNCTION(SaveRecallProfileFile)
