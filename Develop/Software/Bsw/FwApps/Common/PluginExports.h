@@ -15,11 +15,12 @@
 #include "PluginVisibility.h"
 
 // A new object, copied from the template (its base part: rules hold no data) when one is given; null when
-// it cannot be allocated.
+// it cannot be allocated, or when the template is an object of another class.
 template <class Function>
 BtParameter::CDepFunction* PavexCreateFunction(const BtParameter::CDepFunction* templateObject) {
-    if (templateObject != nullptr) return new (std::nothrow) Function(static_cast<const Function&>(*templateObject));
-    return new (std::nothrow) Function;
+    if (templateObject == nullptr) return new (std::nothrow) Function;
+    const auto* original = dynamic_cast<const Function*>(templateObject);
+    return original == nullptr ? nullptr : new (std::nothrow) Function(*original);
 }
 
 #define PAVEX_DEFINE_REMOVE_OBJECT()                                                                           \

@@ -159,6 +159,13 @@ TEST_F(PluginModuleTest, CreateMakesANewObjectWithOrWithoutATemplate) {
     }
 }
 
+TEST_F(PluginModuleTest, CreateRefusesATemplateOfAnotherClass) {
+    BtParameter::CDepFunction* other = Create("SaveRecallProfileFile", nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(Create("FileManagerProfileFile", other), nullptr);
+    Remove("SaveRecallProfileFile")(other);
+}
+
 TEST_F(PluginModuleTest, RemoveObjOfNullDoesNothing) {
     RemoveProc remove = Remove("FileManagerProfileFile");
     ASSERT_NE(remove, nullptr);
