@@ -234,3 +234,37 @@ TEST_F(AutomationTest, TheLastObjectsReleaseEndsTheProgram) {
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) quit = quit || msg.message == WM_QUIT;
     EXPECT_TRUE(quit);
 }
+
+namespace {
+
+// Chooses one file in every file dialog.
+class ChoosingOperator : public ui::DefaultOperator {
+public:
+    bool fileDialog(const AfxFileDialogRequest&, CString& path) override {
+        path = chosen;
+        return true;
+    }
+    CString chosen;
+};
+
+}  // namespace
+
+TEST_F(AutomationTest, FileOpenOpensTheChosenDocumentWithinTheLimit) {
+    ASSERT_NE(NewDocument(), nullptr);
+    const std::string path = (Home() / "chosen.lmd").string();
+    ASSERT_EQ(IntCall("SaveFileAs", {Str(path.c_str())}), -1);
+    ASSERT_EQ(IntCall("CloseFile"), -1);
+    ASSERT_EQ(ActiveDocument(), nullptr);
+
+    ChoosingOperator chooser;
+    chooser.chosen = path.c_str();
+    const ui::ScopedOperator choosing(chooser);
+    app->m_nOpenDocuments = CLumetraDoc::kMaxOpenDocuments;
+    app->OnCmdMsg(57601, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(ActiveDocument(), nullptr) << "no room for another document";
+
+    app->m_nOpenDocuments = 0;
+    app->OnCmdMsg(57601, CN_COMMAND, nullptr, nullptr);
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetPathName(), CString(path.c_str()));
+}
