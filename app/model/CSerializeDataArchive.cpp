@@ -226,6 +226,26 @@ void CSerializeData::LoadMeasurement(CArchive& ar) {
     ar >> m_averageTimes;
     m_intervalMeasure = readFlag(ar);
     ar >> m_intervalTimes >> m_intervalHour >> m_intervalMinute >> m_intervalSecond;
+    // A file may hold what the measurement options could never set, and a count of millions would tie up
+    // the instrument for as long: each value takes the nearest bound of the options dialog (counts 2 to
+    // 1000, an interval of at most 12:00:00).
+    constexpr int kFewestTimes = 2;
+    constexpr int kMostTimes = 1000;
+    constexpr int kLongestHours = 12;
+    constexpr int kLastMinute = 59;
+    constexpr int kLastSecond = 59;
+    const auto within = [](int value, int lowest, int highest) {
+        return value < lowest ? lowest : value > highest ? highest : value;
+    };
+    m_averageTimes = within(m_averageTimes, kFewestTimes, kMostTimes);
+    m_intervalTimes = within(m_intervalTimes, kFewestTimes, kMostTimes);
+    m_intervalHour = within(m_intervalHour, 0, kLongestHours);
+    m_intervalMinute = within(m_intervalMinute, 0, kLastMinute);
+    m_intervalSecond = within(m_intervalSecond, 0, kLastSecond);
+    if (m_intervalHour == kLongestHours) {
+        m_intervalMinute = 0;
+        m_intervalSecond = 0;
+    }
 
     const int count = ReadElementCount(ar, kMinOptionalBytes);
     for (int i = 0; i < count; ++i) {
