@@ -2,7 +2,6 @@
 
 #include "PluginExports.h"
 #include "PluginServer.h"
-#include "ProfileFunctions.h"
 
 const PavexPluginIdentity kPavexPluginIdentity = {
     "Brantel.FunctionalDll.PavexBroadcastDatabase",
@@ -10,6 +9,4 @@ const PavexPluginIdentity kPavexPluginIdentity = {
     com::guid("{3F05BD19-A837-406f-A7A4-4432D988990D}"),
 };
 
-PAVEX_DEFINE_REMOVE_OBJECT()
-PAVEX_EXPORT_FUNCTION(FileManagerProfileFile)
-PAVEX_EXPORT_FUNCTION(SaveRecallProfileFile)
+PAVEX_DEFINE_SHARED_EXPORTS()

@@ -1,6 +1,8 @@
 #include "DepNativeVideo.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 #include "RuleParameters.h"
 #include "VideoLevelRounding.h"
@@ -43,6 +45,23 @@ static_assert(std::size(kReferenceNames) == kReferenceCount + 1);
 
 // No product of amplification and internal level may exceed this.
 constexpr double kLevelLimit = 200.0;
+
+// One level an amplification drives: the amplified level, and what the limit is divided by to find the
+// amplification that reaches it.
+struct Limited {
+    double product;
+    double divisor;
+};
+
+// Each level gives a candidate: the amplification itself, or, when its level passes the limit, the
+// amplification that reaches the limit rounded to thousandths. The smallest candidate wins.
+double limitedAmplification(double amplification, std::initializer_list<Limited> levels) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const Limited& level : levels) {
+        smallest = std::min(smallest, level.product > kLevelLimit ? round3(kLevelLimit / level.divisor) : amplification);
+    }
+    return smallest;
+}
 
 // A shown level, the internal level behind it, and whether an amplification step already wrote it.
 struct LevelPair {
@@ -87,11 +106,7 @@ void DepNativeVideo::OverallChanged(const RuleParameters& par, Flags& flags) con
     const double iCb = par.NumberVal(kInternalCb);
     const double iCr = par.NumberVal(kInternalCr);
     if (a > 0) {
-        double forY = a, forCb = a, forCr = a;
-        if (a * iY > kLevelLimit) forY = round3(kLevelLimit / iY);
-        if (a * (iCb * c) > kLevelLimit) forCb = round3(kLevelLimit / (c * iCb));
-        if (a * (iCr * c) > kLevelLimit) forCr = round3(kLevelLimit / (c * iCr));
-        a = std::min({forY, forCb, forCr});
+        a = limitedAmplification(a, {{a * iY, iY}, {a * (iCb * c), c * iCb}, {a * (iCr * c), c * iCr}});
         par.SetNumber(kAmplificationYCbCr, a);
     }
     par.SetNumber(kYLevel, round1(a * iY));
@@ -106,10 +121,7 @@ void DepNativeVideo::ChromaChanged(const RuleParameters& par, Flags& flags) cons
     const double iCb = par.NumberVal(kInternalCb);
     const double iCr = par.NumberVal(kInternalCr);
     if (c > 0) {
-        double forCb = c, forCr = c;
-        if (a * (iCb * c) > kLevelLimit) forCb = round3(kLevelLimit / (a * iCb));
-        if (a * (iCr * c) > kLevelLimit) forCr = round3(kLevelLimit / (a * iCr));
-        c = std::min(forCb, forCr);
+        c = limitedAmplification(c, {{a * (iCb * c), a * iCb}, {a * (iCr * c), a * iCr}});
         par.SetNumber(kChromaAmplification, c);
     }
     par.SetNumber(kCbLevel, round1(a * (iCb * c)));
@@ -123,11 +135,7 @@ void DepNativeVideo::RgbChanged(const RuleParameters& par, Flags& flags) const {
     const double iG = par.NumberVal(kInternalG);
     const double iB = par.NumberVal(kInternalB);
     if (b > 0) {
-        double forR = b, forG = b, forB = b;
-        if (b * iR > kLevelLimit) forR = round3(kLevelLimit / iR);
-        if (b * iG > kLevelLimit) forG = round3(kLevelLimit / iG);
-        if (b * iB > kLevelLimit) forB = round3(kLevelLimit / iB);
-        b = std::min({forR, forG, forB});
+        b = limitedAmplification(b, {{b * iR, iR}, {b * iG, iG}, {b * iB, iB}});
         par.SetNumber(kAmplificationRgb, b);
     }
     par.SetNumber(kRLevel, round1(iR * b));

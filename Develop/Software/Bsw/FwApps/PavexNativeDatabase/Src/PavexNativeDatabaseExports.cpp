@@ -6,7 +6,6 @@
 #include "DepNativeVideoAdjustmentLed.h"
 #include "PluginExports.h"
 #include "PluginServer.h"
-#include "ProfileFunctions.h"
 
 const PavexPluginIdentity kPavexPluginIdentity = {
     "Brantel.FunctionalDll.PavexNativeDatabase",
@@ -14,10 +13,8 @@ const PavexPluginIdentity kPavexPluginIdentity = {
     com::guid("{FE4C3C0F-220A-4538-ACE3-2B2F7760102E}"),
 };
 
-PAVEX_DEFINE_REMOVE_OBJECT()
+PAVEX_DEFINE_SHARED_EXPORTS()
 PAVEX_EXPORT_FUNCTION(DepNativeAudio)
 PAVEX_EXPORT_FUNCTION(DepNativeInterfaceSettings)
 PAVEX_EXPORT_FUNCTION(DepNativeVideo)
 PAVEX_EXPORT_FUNCTION(DepNativeVideoAdjustmentLed)
-PAVEX_EXPORT_FUNCTION(FileManagerProfileFile)
-PAVEX_EXPORT_FUNCTION(SaveRecallProfileFile)
