@@ -6,9 +6,11 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
+#include "CMeasComment.h"
 #include "CMainFrame.h"
 #include "Devolux.h"
 #include "DocumentSound.h"
+#include "NameCommentEditor.h"
 #include "ShellStrings.h"
 #include "VersionValue.h"
 #include "com/ui/COleControlSite.h"
@@ -94,8 +96,9 @@ BOOL CLumetraApp::InitInstance() {
 
     m_bDemoMode = true;
     m_pDevolux = Devolux::getInstrumentControl();
-    // Judged measurements sound through the system's player.
+    // Judged measurements sound through the system's player; new data are named in the name dialog.
     SetDocumentSoundPlayer([](const CString& file) { PlaySound(file, nullptr, SND_FILENAME | SND_ASYNC); });
+    SetNameCommentEditor(MeasCommentEditor());
 
     CWinApp::InitInstance();
     if (!AfxOleInit()) {
@@ -210,6 +213,7 @@ int CLumetraApp::ExitInstance() {
         m_pDevolux = nullptr;
     }
     SetDocumentSoundPlayer(nullptr);
+    SetNameCommentEditor(nullptr);
     const int exitCode = CWinApp::ExitInstance();
     AfxOleTerm();
     if (m_hResourceLibrary != nullptr) {

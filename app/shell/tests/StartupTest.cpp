@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "AutomatedAppTestSupport.h"
+#include "NameCommentEditor.h"
 #include "VersionValue.h"
 #include "win32/Module.h"
 #include "win32/VersionInfo.h"
@@ -166,4 +167,17 @@ TEST_F(VersionWithoutProduct, ABlockWithoutProductVersionGivesStringTen) {
     missing.LoadString(10);
     ASSERT_FALSE(missing.IsEmpty());
     EXPECT_EQ(app->m_strProductVersion, missing);
+}
+
+// The application names new data through its name dialog: the model's editor, which a duplicate name or a
+// rename goes through, is the dialog the start installed.
+TEST_F(AutomatedAppTest, TheNameDialogIsTheModelsEditorWhileTheApplicationRuns) {
+    CString name = "Sample1";
+    CString comment = "first\r\nline";
+    const std::size_t before = person.log().size();
+    EXPECT_TRUE(EditNameAndComment(name, comment));
+    ASSERT_EQ(person.log().size(), before + 1);
+    EXPECT_EQ(person.log().back(), "dialog 1001: IDOK");
+    EXPECT_EQ(name, "Sample1");
+    EXPECT_EQ(comment, "first\nline") << "a comment keeps line feeds only";
 }
