@@ -10,9 +10,9 @@ CConvWithY& CConvWithY::operator=(const CConvWithY& other) {
 
 CConvWithY::~CConvWithY() = default;
 
-// The constructors, the copy, the assignment (one body for all: it copies Y) and the destructor of a class,
-// its Convert, and its factory CreateCConv_<Name>(y), which the database deletes through the virtual
-// destructor.
+// The constructors, the copy, the assignment (one body for all: it copies Y) and the destructor of a
+// class, its Convert (formula of the value v and the constant m_y), and its factory CreateCConv_<Name>(y),
+// whose object the database deletes through the virtual destructor.
 #define PAVEX_DEFINE_CONVERSION(Name, formula)                                                          \
     CConv_##Name::CConv_##Name(double y) : CConvWithY(y) {}                                            \
     CConv_##Name::CConv_##Name(const CConv_##Name& other) = default;                                    \
@@ -23,29 +23,27 @@ CConvWithY::~CConvWithY() = default;
     CConv_##Name::~CConv_##Name() = default;                                                            \
     void CConv_##Name::Convert(IBTDatabaseTransaction* /*transaction*/, double* value) {                \
         const double v = *value;                                                                        \
-        const double Y = m_y;                                                                           \
-        (void)Y;                                                                                        \
         *value = (formula);                                                                             \
     }                                                                                                   \
     PAVEX_PLUGIN_C_EXPORT BtCommon::CUnitConvFunction* CreateCConv_##Name(double y) {                   \
         return new (std::nothrow) CConv_##Name(y);                                                      \
     }
 
-PAVEX_DEFINE_CONVERSION(Add, v + Y)
-PAVEX_DEFINE_CONVERSION(Sub, v - Y)
-PAVEX_DEFINE_CONVERSION(Mul, Y * v)
-PAVEX_DEFINE_CONVERSION(Div, v / Y)
+PAVEX_DEFINE_CONVERSION(Add, v + m_y)
+PAVEX_DEFINE_CONVERSION(Sub, v - m_y)
+PAVEX_DEFINE_CONVERSION(Mul, m_y * v)
+PAVEX_DEFINE_CONVERSION(Div, v / m_y)
 PAVEX_DEFINE_CONVERSION(10MulLgX, 10.0 * std::log10(v))
-PAVEX_DEFINE_CONVERSION(10MulLgX_AddY, 10.0 * std::log10(v) + Y)
-PAVEX_DEFINE_CONVERSION(10MulLgX_SubY, 10.0 * std::log10(v) - Y)
+PAVEX_DEFINE_CONVERSION(10MulLgX_AddY, 10.0 * std::log10(v) + m_y)
+PAVEX_DEFINE_CONVERSION(10MulLgX_SubY, 10.0 * std::log10(v) - m_y)
 PAVEX_DEFINE_CONVERSION(20MulLgX, 20.0 * std::log10(v))
-PAVEX_DEFINE_CONVERSION(20MulLgX_AddY, 20.0 * std::log10(v) + Y)
-PAVEX_DEFINE_CONVERSION(20MulLgX_SubY, 20.0 * std::log10(v) - Y)
+PAVEX_DEFINE_CONVERSION(20MulLgX_AddY, 20.0 * std::log10(v) + m_y)
+PAVEX_DEFINE_CONVERSION(20MulLgX_SubY, 20.0 * std::log10(v) - m_y)
 PAVEX_DEFINE_CONVERSION(PowVDiv10, std::pow(10.0, 0.1 * v))
-PAVEX_DEFINE_CONVERSION(PowVDiv10_MulY, std::pow(10.0, 0.1 * v) * Y)
-PAVEX_DEFINE_CONVERSION(PowVDiv10_DivY, std::pow(10.0, 0.1 * v) / Y)
+PAVEX_DEFINE_CONVERSION(PowVDiv10_MulY, std::pow(10.0, 0.1 * v) * m_y)
+PAVEX_DEFINE_CONVERSION(PowVDiv10_DivY, std::pow(10.0, 0.1 * v) / m_y)
 PAVEX_DEFINE_CONVERSION(PowVDiv20, std::pow(10.0, 0.05 * v))
-PAVEX_DEFINE_CONVERSION(PowVDiv20_MulY, std::pow(10.0, 0.05 * v) * Y)
-PAVEX_DEFINE_CONVERSION(PowVDiv20_DivY, std::pow(10.0, 0.05 * v) / Y)
+PAVEX_DEFINE_CONVERSION(PowVDiv20_MulY, std::pow(10.0, 0.05 * v) * m_y)
+PAVEX_DEFINE_CONVERSION(PowVDiv20_DivY, std::pow(10.0, 0.05 * v) / m_y)
 
 #undef PAVEX_DEFINE_CONVERSION

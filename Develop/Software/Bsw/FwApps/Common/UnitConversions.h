@@ -16,8 +16,6 @@ public:
     CConvWithY& operator=(const CConvWithY& other);
     ~CConvWithY() override;
 
-    double Y() const { return m_y; }
-
 protected:
     double m_y;
 };
