@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -101,8 +102,8 @@ private:
 };
 
 DmaDdrRamLoader::Half& DmaDdrRamLoader::HalfAt(std::size_t index) {
-    if (index >= m_halves.size()) throw std::logic_error("half index out of range");
-    return m_halves[index];
+    assert(index < m_halves.size());
+    return m_halves[index % m_halves.size()];
 }
 
 bool DmaDdrRamLoader::PrepareHalves() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <random>
 
+#include <stdlib.h>
+
 #include "CAudioSinusgenerator.h"
 #include "TempHome.h"
 #include "generator/CSmartPtr.h"
@@ -125,6 +127,25 @@ TEST_F(DmaDdrRamLoaderTest, TransferBlockDescribesTheUsefulBytes) {
               (std::vector<std::string>{"CCAVGenWriteSeek(0, 0)", "CCAVGenWriteSeek(20480, 0)"}));
 }
 
+// tmpfs may refuse unbuffered opening; the loader then reads plainly.
+TEST_F(DmaDdrRamLoaderTest, LoadsFromAFileSystemWithoutUnbufferedReads) {
+    char pattern[] = "/dev/shm/pavex-loader-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    const std::filesystem::path folder(pattern);
+    {
+        CBtSettings settings;
+        settings.setValue(kSoftwarePlatformKey + "Pavex/Directories/Media", QString::fromStdString(folder.string()));
+        settings.sync();
+    }
+    std::ofstream(folder / "bars.avf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(m_file.data()), static_cast<std::streamsize>(m_file.size()));
+    DmaDdrRamLoader loader(m_abort);
+    const Chunk chunk{777, 2 * kMiB, 0x1000};
+    EXPECT_EQ(loader.LoadFile("bars.avf", {chunk}), 0);
+    EXPECT_EQ(Ram(chunk.ramAddress, chunk.size), FileBytes(chunk.offset, chunk.size));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(DmaDdrRamLoaderTest, EmptyChunksSucceedWithoutTransfer) {
     DmaDdrRamLoader loader(m_abort);
     EXPECT_EQ(loader.LoadFile("clips/bars.avf", {}), 0);
@@ -152,6 +173,7 @@ TEST_F(DmaDdrRamLoaderTest, FailuresGiveTheirCodes) {
         {"chunk past the file's end", "clips/bars.avf", {{3 * kMiB + 700, 1000, 0}}, 303758},
         {"chunk beyond the file", "clips/bars.avf", {{4 * kMiB, 64, 0}}, 303758},
         {"missing file", "clips/none.avf", {{0, 64, 0}}, 303750},
+        {"missing folder: no sector size", "gone/bars.avf", {{0, 64, 0}}, 303758},
         {"name leaving the media folder", "../bars.avf", {{0, 64, 0}}, 303750},
         {"a folder", "clips", {{0, 64, 0}}, 303750},
     };
