@@ -76,7 +76,8 @@ public:
     std::uint64_t Wait() {
         const aiocb* list[1] = {&m_request};
         while (::aio_error(&m_request) == EINPROGRESS) {
-            if (::aio_suspend(list, 1, nullptr) != 0 && errno != EINTR) break;
+            if (::aio_suspend(list, 1, nullptr) != 0 && errno != EINTR)
+                throw LoaderException("Failed to wait for file read finish!");  // still pending: Drain
         }
         m_pending = false;
         const ssize_t result = ::aio_return(&m_request);
