@@ -12,6 +12,8 @@ inline constexpr const char* kModelName = "Varo-30";
 constexpr int kNoError = 200;          // 200 + nn is the warning "OK" nn
 constexpr int kWarningUnderexposed = 216;
 constexpr int kErrorNoResponse = 99;
+// A measurement that the white calibration cannot turn into a spectrum reads as the instrument's "no data".
+constexpr int kErrorNoData = 20;
 
 // Texts of the driver's own table.
 constexpr UINT kTextNoResponse = 20099;

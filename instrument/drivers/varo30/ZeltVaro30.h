@@ -68,10 +68,11 @@ public:
     // The spectrum of the last measurement: "BDR" with the data number and format (1 binary, 0 text).
     int getMeasurementData(MeasuringData& data, int number, int format);
     // The correction chain: light sources by the user corrections, the other methods by their white.
-    void ConvMeasurementData(MeasuringData& data);
-    void CalbMeasurementData(MeasuringData& data);
-    void CalbRefMeasurementData(MeasuringData& data);
-    void CalbTraMeasurementData(MeasuringData& data);
+    // False when the white calibration cannot divide the spectrum; the values are then dropped.
+    bool ConvMeasurementData(MeasuringData& data);
+    bool CalbMeasurementData(MeasuringData& data);
+    bool CalbRefMeasurementData(MeasuringData& data);
+    bool CalbTraMeasurementData(MeasuringData& data);
     void CorrectMeasurementData(MeasuringData& data);
     void CorrectWavelength(MeasuringData& data);
     void CorrectND(MeasuringData& data);

@@ -7,26 +7,32 @@
 
 using namespace zeltvaro30;
 
-void ZeltVaro30::ConvMeasurementData(MeasuringData& data) {
-    if (setupStatus.getMeasurementMethod() == kMethodLightSource)
+bool ZeltVaro30::ConvMeasurementData(MeasuringData& data) {
+    if (setupStatus.getMeasurementMethod() == kMethodLightSource) {
         CorrectMeasurementData(data);
-    else
-        CalbMeasurementData(data);
-}
-
-void ZeltVaro30::CalbMeasurementData(MeasuringData& data) {
-    if (setupStatus.getMeasurementMethod() == kMethodReflection) {
-        if (m_whiteReflection.isValid())
-            CalbRefMeasurementData(data);
-    } else if (m_whiteTransmission.isValid()) {
-        CalbTraMeasurementData(data);
+        return true;
     }
+    return CalbMeasurementData(data);
 }
 
-void ZeltVaro30::CalbRefMeasurementData(MeasuringData& data) { divideByWhite(data.values, m_whiteReflection.getFactors()); }
+bool ZeltVaro30::CalbMeasurementData(MeasuringData& data) {
+    if (setupStatus.getMeasurementMethod() == kMethodReflection)
+        return !m_whiteReflection.isValid() || CalbRefMeasurementData(data);
+    return !m_whiteTransmission.isValid() || CalbTraMeasurementData(data);
+}
 
-void ZeltVaro30::CalbTraMeasurementData(MeasuringData& data) {
-    divideByWhite(data.values, m_whiteTransmission.getFactors());
+bool ZeltVaro30::CalbRefMeasurementData(MeasuringData& data) {
+    if (divideByWhite(data.values, m_whiteReflection.getFactors()))
+        return true;
+    data.values.clear();
+    return false;
+}
+
+bool ZeltVaro30::CalbTraMeasurementData(MeasuringData& data) {
+    if (divideByWhite(data.values, m_whiteTransmission.getFactors()))
+        return true;
+    data.values.clear();
+    return false;
 }
 
 void ZeltVaro30::CorrectMeasurementData(MeasuringData& data) {

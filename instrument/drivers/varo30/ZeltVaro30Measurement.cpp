@@ -62,7 +62,13 @@ int ZeltVaro30::doMeasurement(std::vector<MeasuringData>& result, HWND progress)
     instrumentState.setErrorCode(warning);
     setWarningMessage(warning);
 
-    ConvMeasurementData(data);
+    // A white reference that cannot divide the spectrum (a zero or broken factor) gives no measurement
+    // rather than infinities.
+    if (!ConvMeasurementData(data)) {
+        instrumentState.setErrorCode(kErrorNoData);
+        setErrorMessage(kErrorNoData);
+        return kResultInstrumentError;
+    }
     result.push_back(std::move(data));
     return kResultOk;
 }

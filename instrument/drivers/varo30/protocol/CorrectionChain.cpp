@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "WhiteDivision.h"
+
 namespace zeltvaro30 {
 
-namespace {
-
-constexpr double kPercent = 100.0;
-
-}  // namespace
-
-void divideByWhite(std::vector<double>& values, const std::vector<double>& factors) {
-    const std::size_t points = std::min(values.size(), factors.size());
-    for (std::size_t i = 0; i < points; ++i)
-        values[i] = values[i] / factors[i] * kPercent;
+bool divideByWhite(std::vector<double>& values, const std::vector<double>& factors) {
+    return driver_reply::divideByWhiteFactors(values, factors);
 }
 
 void correctWavelength(std::vector<double>& values, const std::vector<std::pair<std::uint16_t, float>>& table) {

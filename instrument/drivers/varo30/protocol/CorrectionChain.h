@@ -9,8 +9,9 @@
 
 namespace zeltvaro30 {
 
-// Each value divided by the white factor of its point, in percent.
-void divideByWhite(std::vector<double>& values, const std::vector<double>& factors);
+// Each value divided by the white factor of its point, in percent. False, with the values unchanged, when a
+// factor is missing, zero or not finite, or a result is not finite.
+bool divideByWhite(std::vector<double>& values, const std::vector<double>& factors);
 
 // Point k (0 to 399) becomes v[i] + (v[i + 1] - v[i]) × f for entry k (i, f) of the table, v being the
 // values as measured; point 400 keeps its value. The table's 16-bit indexes are taken as signed, and every

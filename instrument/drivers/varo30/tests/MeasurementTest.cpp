@@ -2,6 +2,8 @@
 // of (2 T + 3) seconds with its progress messages, cancelling, the completion, the binary transfer and the
 // corrections.
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "CMeasureProgressDlg.h"
@@ -187,5 +189,39 @@ TEST_F(Varo30Test, AWhiteMethodDividesByItsValidRecordOnly) {
                              c.valid ? ramp(i) / c.factor * 100.0 : ramp(i));
         }
         EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), c.whiteState);
+    }
+}
+
+// A valid white record whose factors cannot divide the spectrum gives no measurement at all: no infinities,
+// no spectrum divided only in part.
+TEST_F(Varo30Test, AWhiteRecordThatCannotDivideGivesNoMeasurement) {
+    connect();
+    struct Case {
+        const char* name;
+        std::size_t point;
+        double factor;
+    };
+    const Case cases[] = {
+        {"a zero factor", 200, 0.0},
+        {"a factor that is not a number", 0, std::nan("")},
+        {"an infinite factor", 400, std::numeric_limits<double>::infinity()},
+        {"a result too large", 100, 1e-320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WhiteCalibrationData* white = strategy().getWhiteCalibrationData(1);
+        std::vector<double> factors(kPoints, 0.5);
+        factors[c.point] = c.factor;
+        white->setFactors(factors);
+        white->setValid(true);
+        strategy().setMeasurementType(1);
+        strategy().getSetupStatus()->setMeasurementMethod(1);
+        strategy().checkInstrumentState();
+        std::vector<MeasuringData> result;
+
+        EXPECT_EQ(strategy().doMeasurement(result, nullptr), 10);
+
+        EXPECT_TRUE(result.empty());
+        EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 20);
     }
 }

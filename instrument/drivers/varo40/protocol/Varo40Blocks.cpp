@@ -1,8 +1,5 @@
 #include "Varo40Blocks.h"
 
-#include <cmath>
-#include <utility>
-
 #include "CsvLine.h"
 #include "Varo40Reply.h"
 
@@ -15,8 +12,6 @@ constexpr int kHeaderIntegration = 4;
 constexpr int kHeaderAngle = 8;
 constexpr int kHeaderFields = 9;
 constexpr int kFirstValueField = 2;
-
-constexpr double kPercent = 100.0;
 
 }  // namespace
 
@@ -45,22 +40,6 @@ std::optional<std::vector<double>> spectrumBlockValues(const CString& reply, int
         values.push_back(*value);
     }
     return values;
-}
-
-bool divideByWhiteFactors(std::vector<double>& values, const std::vector<double>& factors) {
-    if (factors.size() < values.size())
-        return false;
-    std::vector<double> divided;
-    divided.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double factor = factors[i];
-        const double value = values[i] / factor * kPercent;
-        if (!std::isfinite(factor) || factor == 0.0 || !std::isfinite(value))
-            return false;
-        divided.push_back(value);
-    }
-    values = std::move(divided);
-    return true;
 }
 
 }  // namespace varo40

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/CString.h"
+#include "WhiteDivision.h"
 
 namespace varo40 {
 
@@ -24,8 +25,6 @@ std::optional<MeasurementHeader> measurementHeaderOf(const CString& reply);
 // when a value is missing, empty or no number.
 std::optional<std::vector<double>> spectrumBlockValues(const CString& reply, int count);
 
-// Percent of the white standard at each point: value / factor × 100. False, with the values left as they
-// were, when a factor is missing, zero or not finite, or a result is not finite.
-bool divideByWhiteFactors(std::vector<double>& values, const std::vector<double>& factors);
+using driver_reply::divideByWhiteFactors;
 
 }  // namespace varo40
