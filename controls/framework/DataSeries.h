@@ -1,0 +1,39 @@
+#pragma once
+// A polyline through a spectrum's display values, drawn over the marks of its points.
+
+#include <memory>
+#include <vector>
+
+#include "framework/DataMark.h"
+#include "framework/GraphElement.h"
+#include "framework/SpectralData.h"
+
+namespace graphfw {
+
+class CDataSeries : public CXYScale {
+public:
+    CDataSeries();
+    void Draw(CDC* pDC) override;
+    // Keeps the previous points when x is empty; throws CInvalidArgException when y is shorter than x.
+    void SetData(const CSpectralData& x, const CSpectralData& y);
+    COLORREF SetColor(COLORREF value);
+    int SetLineWidth(int value);
+    // 0 circle, 1 square, 2 cross, any other value no marks.
+    void SetMarkType(int type);
+    void ShowLine(bool value) { lineShown = value; }
+    void SetPenStyle(int value) { penStyle = value; }
+    void SetMarkSize(int value) { markSize = value; }
+    int GetCount() const { return count; }
+
+    std::vector<float> xValues;
+    std::vector<float> yValues;
+    int count = 0;
+    bool lineShown = true;
+    COLORREF color = 0;
+    int penStyle = 0;
+    int lineWidth = 1;  // points, through LOGPIXELSX
+    int markSize = 3;   // points
+    std::unique_ptr<CDataMark> mark;
+};
+
+}  // namespace graphfw

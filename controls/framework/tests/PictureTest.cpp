@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/ColorBar.h"
+#include "framework/DataSeries.h"
+#include "framework/DiffBars.h"
+#include "framework/GraphAxis.h"
+#include "framework/GraphGrid.h"
+#include "framework/PlotArea.h"
+#include "framework/WavelengthToColor.h"
+#include "gdi/Bitmaps.h"
+#include "gdi/MulDiv.h"
+#include "gdi/Pictures.h"
+
+using namespace graphfw;
+
+namespace {
+
+// A white memory picture with a CDC on it; kept as PNG under the build folder.
+class Picture {
+public:
+    Picture(int width, int height) {
+        HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        m_bitmap = CreateCompatibleBitmap(screen, width, height);
+        DeleteDC(screen);
+        dc.Attach(CreateCompatibleDC(nullptr));
+        m_old = SelectObject(dc.m_hDC, m_bitmap);
+        PatBlt(dc.m_hDC, 0, 0, width, height, 0x00FF0062);  // WHITENESS
+    }
+    ~Picture() {
+        SelectObject(dc.m_hDC, m_old);
+        DeleteDC(dc.Detach());
+        DeleteObject(m_bitmap);
+    }
+    COLORREF at(int x, int y) const {
+        const QRgb p = gdi::imageOfBitmap(m_bitmap).pixel(x, y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    }
+    bool inked(int x, int y) const { return at(x, y) != RGB(255, 255, 255); }
+    void keep(const std::string& name) const {
+        const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+        EXPECT_TRUE(gdi::saveBitmapPng(m_bitmap, std::string(folder ? folder : ".") + "/" + name));
+    }
+    int pixels(int points) { return MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72); }
+
+    CDC dc;
+
+private:
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+};
+
+}  // namespace
+
+TEST(AxisPicture, TicksOf380To780DependOnTheBase) {
+    struct Case { float base; std::vector<int> ticks; std::vector<int> none; };
+    // Rectangle 10..409: one nanometre per pixel, x = 10 + (v - 380); 780 lands on 410 and is held to 409.
+    const std::vector<Case> cases = {
+        {0.0f, {30, 130, 230, 330}, {10, 110, 409}},
+        {380.0f, {10, 110, 210, 310, 409}, {30, 130}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        Picture picture(420, 60);
+        CGraphAxis axis;
+        const RECT r{10, 20, 409, 40};
+        axis.SetRect(&r);
+        axis.SetRange(380.0f, 780.0f);
+        axis.SetBase(c.base);
+        axis.SetMajorUnit(100.0f);
+        axis.Draw(&picture.dc);
+        picture.keep("axis-base-" + std::to_string(static_cast<int>(c.base)) + ".png");
+        // Style 1 at position 0 reaches up from the line at row 20; labels sit below it.
+        const int above = 20 - picture.pixels(5);
+        for (const int x : c.ticks) EXPECT_TRUE(picture.inked(x, above)) << x;
+        for (const int x : c.none) EXPECT_FALSE(picture.inked(x, above)) << x;
+        EXPECT_TRUE(picture.inked(200, 20));  // the axis line
+        EXPECT_EQ(axis.GetBase(), c.base);
+    }
+}
+
+TEST(GridPicture, QuarterStepsDrawNoLineOnTheMaximum) {
+    struct Case { float base; std::vector<int> lines; std::vector<int> none; };
+    // Rectangle 0..99 over 0..1: x = 100 v.
+    const std::vector<Case> cases = {
+        {0.0f, {0, 25, 50, 75}, {12, 99}},
+        {0.25f, {25, 50, 75}, {0, 99}},  // no line on the minimum unless the base is there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        Picture picture(100, 10);
+        CGraphGrid grid;
+        const RECT r{0, 0, 99, 9};
+        grid.SetRect(&r);
+        grid.SetRange(0.0f, 1.0f);
+        grid.SetBase(c.base);
+        grid.SetMajorUnit(0.25f);
+        grid.Draw(&picture.dc);
+        for (const int x : c.lines) EXPECT_TRUE(picture.inked(x, 5)) << x;
+        for (const int x : c.none) EXPECT_FALSE(picture.inked(x, 5)) << x;
+    }
+}
+
+TEST(GridPicture, UnusableUnitsDrawNothing) {
+    for (const float unit : {0.0f, 1e-30f, NAN}) {
+        SCOPED_TRACE(unit);
+        Picture picture(100, 10);
+        CGraphGrid grid;
+        const RECT r{0, 0, 99, 9};
+        grid.SetRect(&r);
+        grid.SetDecimals(40);
+        grid.SetMajorUnit(unit);
+        grid.Draw(&picture.dc);
+        for (int x = 0; x < 100; ++x) ASSERT_FALSE(picture.inked(x, 5)) << x;
+    }
+}
+
+TEST(ComposedPicture, ElementsDrawnInTheControlsOrder) {
+    Picture picture(460, 300);
+    const RECT plotRect{40, 20, 439, 219};  // 400 x 200 pixels
+    CPlotArea plot;
+    plot.SetRect(&plotRect);
+    plot.SetFillColor(RGB(255, 255, 224));
+    plot.Draw(&picture.dc);
+
+    CGraphGrid xGrid;
+    xGrid.SetRect(&plotRect);
+    xGrid.SetRange(380.0f, 780.0f);
+    xGrid.SetBase(380.0f);
+    xGrid.SetMajorUnit(100.0f);
+    xGrid.SetColor(RGB(128, 128, 128));
+    xGrid.Draw(&picture.dc);
+
+    CGraphAxis yAxis;
+    const RECT yRect{0, 20, 39, 219};
+    yAxis.SetRect(&yRect);
+    yAxis.SetHorizontal(false);
+    yAxis.SetRange(0.0f, 1.0f);
+    yAxis.SetMajorUnit(0.25f);
+    yAxis.SetDecimals(2);
+    yAxis.Draw(&picture.dc);
+
+    CGraphAxis xAxis;
+    const RECT xRect{40, 220, 439, 250};
+    xAxis.SetRect(&xRect);
+    xAxis.SetRange(380.0f, 780.0f);
+    xAxis.SetBase(380.0f);
+    xAxis.SetMajorUnit(100.0f);
+    xAxis.Draw(&picture.dc);
+
+    const float nm[] = {400, 500, 600, 700};
+    const float sample[] = {0.5f, 0.75f, 0.25f, 0.5f};
+    const float target[] = {0.25f, 0.5f, 0.5f, 0.5f};
+    CSpectralData x(nm, 4, 0, TRUE), y(sample, 4, 0, TRUE), t(target, 4, 0, TRUE);
+    CDiffBars bars;
+    bars.SetRect(&plotRect);
+    bars.SetRange(380.0f, 780.0f, -0.5f, 0.5f);
+    bars.SetData(x, t, y);
+    bars.Draw(&picture.dc);
+    EXPECT_EQ(bars.GetMaxDifference(), 0.25f);
+    EXPECT_EQ(bars.GetMinDifference(), -0.25f);
+
+    CDataSeries series;
+    series.SetRect(&plotRect);
+    series.SetRange(380.0f, 780.0f, 0.0f, 1.0f);
+    series.SetColor(RGB(0, 0, 255));
+    series.SetMarkType(1);
+    series.SetData(x, y);
+    series.Draw(&picture.dc);
+
+    CColorBar strip;
+    const RECT stripRect{40, 260, 439, 279};
+    strip.SetRect(&stripRect);
+    strip.SetRange(380.0f, 780.0f);
+    strip.Draw(&picture.dc);
+    picture.keep("composed-graph.png");
+
+    EXPECT_EQ(picture.at(300, 30), RGB(255, 255, 224));   // fill, away from every element
+    EXPECT_EQ(picture.at(240, 100), RGB(128, 128, 128));  // grid at 580: x = 40 + 200
+    // Sample point 500 nm, 0.75: (40 + 120, 219 - trunc(0.75 * 200 + 0.5)) = (160, 69), inside its square mark.
+    EXPECT_EQ(picture.at(160 - 1, 69 - 1), RGB(0, 0, 255));
+    // Difference bar at 600 nm, -0.25 on -0.5..0.5: from the zero row 219 - 100 = 119 down to 169.
+    EXPECT_EQ(picture.at(250, 140), WavelengthToColor(600.0f));
+    // Colour strip column i shows min + i * unitsPerPixel, one nanometre per pixel.
+    EXPECT_EQ(picture.at(40 + 150, 270), WavelengthToColor(530.0f));
+    EXPECT_EQ(picture.at(40 + 300, 270), WavelengthToColor(680.0f));
+    EXPECT_EQ(picture.at(40, 260), RGB(255, 255, 255));  // the strip's white frame
+}
+
+TEST(SeriesPicture, MarkTypeThreeDrawsOnlyTheLine) {
+    Picture picture(100, 100);
+    const RECT r{0, 0, 99, 99};
+    const float xs[] = {0, 50, 100};
+    const float ys[] = {50, 50, 50};
+    CSpectralData x(xs, 3, 0, TRUE), y(ys, 3, 0, TRUE);
+    CDataSeries series;
+    series.SetRect(&r);
+    series.SetRange(0.0f, 100.0f, 0.0f, 100.0f);
+    series.SetMarkType(3);
+    series.SetData(x, y);
+    series.Draw(&picture.dc);
+    // Points at rows 99 - 50 = 49; a mark of 3 points would ink a row above the line.
+    EXPECT_TRUE(picture.inked(25, 49));
+    EXPECT_FALSE(picture.inked(50, 49 - picture.pixels(3) + 1));
+}
