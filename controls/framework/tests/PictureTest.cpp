@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "framework/ColorBar.h"
 #include "framework/DataSeries.h"
 #include "framework/DiffBars.h"
 #include "framework/GraphAxis.h"
 #include "framework/GraphGrid.h"
+#include "framework/GraphTitle.h"
 #include "framework/PlotArea.h"
 #include "framework/WavelengthToColor.h"
 #include "gdi/Bitmaps.h"
@@ -204,4 +207,91 @@ TEST(SeriesPicture, MarkTypeThreeDrawsOnlyTheLine) {
     // Points at rows 99 - 50 = 49; a mark of 3 points would ink a row above the line.
     EXPECT_TRUE(picture.inked(25, 49));
     EXPECT_FALSE(picture.inked(50, 49 - picture.pixels(3) + 1));
+}
+
+TEST(DrawState, EveryElementGivesTheDeviceContextBack) {
+    Picture picture(200, 100);
+    const RECT r{10, 10, 189, 89};
+    const float nm[] = {500};
+    const float one[] = {0.5f};
+    CSpectralData x(nm, 1, 0, TRUE), y(one, 1, 0, TRUE), zero;
+    CPlotArea plot;
+    CGraphGrid grid;
+    CGraphAxis axis;
+    CGraphTitle title;
+    title.text = "Title";
+    CDataSeries series;
+    series.SetMarkType(2);
+    CDiffBars bars;
+    CColorBar strip;
+    CGraphElement* const elements[] = {&plot, &grid, &axis, &title, &series, &bars, &strip};
+    for (CGraphElement* element : elements) element->SetRect(&r);
+    series.SetRange(400.0f, 600.0f, 0.0f, 1.0f);
+    series.SetData(x, y);
+    bars.SetRange(400.0f, 600.0f, -1.0f, 1.0f);
+    const float other[] = {0.75f};
+    CSpectralData z(other, 1, 0, TRUE);
+    bars.SetData(x, y, z);
+
+    const HDC dc = picture.dc.m_hDC;
+    SetBkColor(dc, RGB(1, 2, 3));
+    const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
+    const HGDIOBJ brush = GetCurrentObject(dc, OBJ_BRUSH);
+    const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+    for (CGraphElement* element : elements) {
+        SCOPED_TRACE(typeid(*element).name());
+        element->Draw(&picture.dc);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
+        EXPECT_EQ(GetBkMode(dc), OPAQUE);
+        EXPECT_EQ(GetBkColor(dc), RGB(1, 2, 3));
+        EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
+        EXPECT_EQ(GetTextAlign(dc), TA_LEFT | TA_TOP);
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(GetClipRgn(dc, clip), 0);  // no clip region left behind
+        DeleteObject(clip);
+    }
+    // A single difference bar has the half width 1 around its column x = 10 + trunc(100 / (200 / 180) + 0.5) = 100,
+    // from row 89 - 50 (0.25 on -1..1 over 80 rows) down to the zero row 89 - 40.
+    Picture alone(200, 100);
+    bars.Draw(&alone.dc);
+    EXPECT_TRUE(alone.inked(99, 45));
+    EXPECT_TRUE(alone.inked(100, 45));
+    EXPECT_FALSE(alone.inked(98, 45));
+    EXPECT_FALSE(alone.inked(101, 45));
+}
+
+TEST(TitlePicture, AnchorsByDirection) {
+    struct Case { bool horizontal; bool centred; int escapement; int inkX; int clearX; };
+    const std::vector<Case> cases = {
+        {true, true, 0, 100, 15},     // centred on the rectangle's middle column
+        {true, false, 0, 15, 150},    // from the left edge
+        {false, true, 900, 15, 150},  // turned up, hanging right of the left edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.horizontal << c.centred << c.escapement);
+        Picture picture(200, 100);
+        CGraphTitle title;
+        const RECT r{10, 10, 189, 89};
+        title.SetRect(&r);
+        title.SetHorizontal(c.horizontal);
+        title.centred = c.centred;
+        title.escapement = c.escapement;
+        title.text = "MMMMM";
+        title.Draw(&picture.dc);
+        bool inked = false, clear = true;
+        for (int y = 10; y < 90; ++y) {
+            inked = inked || picture.inked(c.inkX, y);
+            clear = clear && !picture.inked(c.clearX, y);
+        }
+        EXPECT_TRUE(inked);
+        EXPECT_TRUE(clear);
+    }
+    Picture blank(50, 50);
+    CGraphTitle empty;
+    const RECT r{0, 0, 49, 49};
+    empty.SetRect(&r);
+    empty.Draw(&blank.dc);
+    for (int x = 0; x < 50; ++x) ASSERT_FALSE(blank.inked(x, 5));
 }
