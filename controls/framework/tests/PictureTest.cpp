@@ -13,46 +13,21 @@
 #include "framework/GraphTitle.h"
 #include "framework/PlotArea.h"
 #include "framework/WavelengthToColor.h"
-#include "gdi/Bitmaps.h"
+#include "gdi/tests/GdiTestSupport.h"
 #include "gdi/MulDiv.h"
-#include "gdi/Pictures.h"
 
 using namespace graphfw;
 
 namespace {
 
-// A white memory picture with a CDC on it; kept as PNG under the build folder.
-class Picture {
+// The platform's white test picture, drawn on through a CDC; kept as PNG under the build folder.
+class Picture : public gdi_test::Canvas {
 public:
-    Picture(int width, int height) {
-        HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
-        m_bitmap = CreateCompatibleBitmap(screen, width, height);
-        DeleteDC(screen);
-        dc.Attach(CreateCompatibleDC(nullptr));
-        m_old = SelectObject(dc.m_hDC, m_bitmap);
-        PatBlt(dc.m_hDC, 0, 0, width, height, 0x00FF0062);  // WHITENESS
-    }
-    ~Picture() {
-        SelectObject(dc.m_hDC, m_old);
-        DeleteDC(dc.Detach());
-        DeleteObject(m_bitmap);
-    }
-    COLORREF at(int x, int y) const {
-        const QRgb p = gdi::imageOfBitmap(m_bitmap).pixel(x, y);
-        return RGB(qRed(p), qGreen(p), qBlue(p));
-    }
-    bool inked(int x, int y) const { return at(x, y) != RGB(255, 255, 255); }
-    void keep(const std::string& name) const {
-        const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-        EXPECT_TRUE(gdi::saveBitmapPng(m_bitmap, std::string(folder ? folder : ".") + "/" + name));
-    }
+    Picture(int width, int height) : Canvas(width, height) { dc.m_hDC = Canvas::dc(); }
+    ~Picture() { dc.m_hDC = nullptr; }
     int pixels(int points) { return MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72); }
 
     CDC dc;
-
-private:
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_old = nullptr;
 };
 
 }  // namespace
@@ -74,7 +49,7 @@ TEST(AxisPicture, TicksOf380To780DependOnTheBase) {
         axis.SetBase(c.base);
         axis.SetMajorUnit(100.0f);
         axis.Draw(&picture.dc);
-        picture.keep("axis-base-" + std::to_string(static_cast<int>(c.base)) + ".png");
+        picture.keep("axis-base-" + std::to_string(static_cast<int>(c.base)));
         // Style 1 at position 0 reaches up from the line at row 20; labels sit below it.
         const int above = 20 - picture.pixels(5);
         for (const int x : c.ticks) EXPECT_TRUE(picture.inked(x, above)) << x;
@@ -107,7 +82,7 @@ TEST(GridPicture, QuarterStepsDrawNoLineOnTheMaximum) {
 }
 
 TEST(GridPicture, UnusableUnitsDrawNothing) {
-    for (const float unit : {0.0f, 1e-30f, NAN}) {
+    for (const float unit : {0.0f, 1e-6f, NAN}) {  // 1e-6 over 0..1: a million lines
         SCOPED_TRACE(unit);
         Picture picture(100, 10);
         CGraphGrid grid;
@@ -178,7 +153,7 @@ TEST(ComposedPicture, ElementsDrawnInTheControlsOrder) {
     strip.SetRect(&stripRect);
     strip.SetRange(380.0f, 780.0f);
     strip.Draw(&picture.dc);
-    picture.keep("composed-graph.png");
+    picture.keep("composed-graph");
 
     EXPECT_EQ(picture.at(300, 30), RGB(255, 255, 224));   // fill, away from every element
     EXPECT_EQ(picture.at(240, 100), RGB(128, 128, 128));  // grid at 580: x = 40 + 200
