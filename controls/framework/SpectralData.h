@@ -15,6 +15,8 @@ class CSpectralData : public CObject {
 public:
     CSpectralData() = default;
     CSpectralData(const float* values, int count, COLORREF color, BOOL active);
+    CSpectralData(const CSpectralData&) = delete;
+    CSpectralData& operator=(const CSpectralData&) = delete;
 
     void Set(const float* values, int count, COLORREF color, BOOL active);
     void SetWithReference(const float* values, const float* reference, int count, COLORREF color, BOOL active);
@@ -45,10 +47,6 @@ private:
     BOOL active = 0;
     int mode = 0;
     CArray<float> displayValues;
-
-public:
-    CSpectralData(const CSpectralData&) = delete;
-    CSpectralData& operator=(const CSpectralData&) = delete;
 };
 
 }  // namespace graphfw
