@@ -5,17 +5,12 @@
 #include <string>
 
 #include "grid/CGXControl.h"
+#include "grid/CellText.h"
 #include "win32/Locale.h"
 #include "win32/ScrollBars.h"
 #include "win32/VirtualKeys.h"
 
 namespace {
-
-std::string userSeparator() {
-    char buffer[6] = {};
-    if (GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) <= 1) return ".";
-    return buffer;
-}
 
 std::size_t countOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -28,7 +23,7 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 CCustomGridWnd::~CCustomGridWnd() { m_pEditedControl = nullptr; }
 
 BOOL CCustomGridWnd::IsValidNumber(const CString& value) {
-    const std::string separator = userSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     std::string text = value.str();
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });

@@ -1,5 +1,6 @@
 #include "CEditCharCtrl.h"
 
+#include "SwallowedKeys.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
 #include "win32/ClipboardMessages.h"
@@ -10,9 +11,6 @@
 namespace {
 
 bool isLead(char ch) { return IsDBCSLeadByte(static_cast<BYTE>(ch)) != FALSE; }
-
-constexpr UINT kFirstFunctionKey = 0x70;  // F1
-constexpr UINT kLastFunctionKey = 0x87;   // F24
 
 }  // namespace
 
@@ -177,16 +175,8 @@ void CEditCharCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
             setSel(to, to);
         }
         return;
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME: return;
     default:
-        if (nChar >= kFirstFunctionKey && nChar <= kLastFunctionKey) return;
-        Default();
+        if (!isSwallowedEditKey(nChar)) Default();
     }
 }
 

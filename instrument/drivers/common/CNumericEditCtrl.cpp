@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cstdlib>
 
+#include "SwallowedKeys.h"
+#include "grid/CellText.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
@@ -12,16 +14,6 @@
 #include "win32/VirtualKeys.h"
 
 namespace {
-
-constexpr UINT kFirstFunctionKey = 0x70;  // F1
-constexpr UINT kLastFunctionKey = 0x87;   // F24
-
-// Read at every use, as the user may change it while a dialog is open.
-std::string userSeparator() {
-    char buffer[6] = {};
-    if (GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) <= 1) return ".";
-    return buffer;
-}
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -85,7 +77,7 @@ void CNumericEditCtrl::recordSelection() { GetSel(m_nSelStart, m_nSelEnd); }
 
 bool CNumericEditCtrl::IsAcceptable(int position, const std::string& text, bool separatorCheckOff) const {
     if (position < 0 || text.empty() || text.size() == 2) return false;
-    const std::string separator = userSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     if (isDigit(text[0])) {
         int start = 0;
         int end = 0;
@@ -125,7 +117,7 @@ void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
         return;
     }
     const std::string typed(1, ch);
-    const std::string separator = userSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     bool separatorCheckOff = false;
     if (typed == separator && m_nSelStart != m_nSelEnd) {
         std::string rest = m_text;
@@ -179,16 +171,8 @@ void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
         setSelection(to, to);
         return;
     }
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME: return;
     default:
-        if (nChar >= kFirstFunctionKey && nChar <= kLastFunctionKey) return;
-        Default();
+        if (!isSwallowedEditKey(nChar)) Default();
     }
 }
 
@@ -223,7 +207,7 @@ bool CNumericEditCtrl::isSilentDestination(CWnd* pNewWnd) const {
 
 double CNumericEditCtrl::parseValue() const {
     std::string text = m_text;
-    const std::string separator = userSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     if (separator != ".") {
         const std::size_t at = text.find(separator);
         if (at != std::string::npos) text.replace(at, separator.size(), ".");
@@ -234,7 +218,7 @@ double CNumericEditCtrl::parseValue() const {
 std::string CNumericEditCtrl::formatValue(double value) const {
     std::string text = formatInCLocale(MakeValueFormat(m_nDecimals, false).GetString(), value);
     const std::size_t at = text.find('.');
-    if (at != std::string::npos) text.replace(at, 1, userSeparator());
+    if (at != std::string::npos) text.replace(at, 1, grid::userDecimalSeparator());
     return text;
 }
 

@@ -4,20 +4,15 @@
 
 #include "DriverText.h"
 #include "grid/CGXGridWnd.h"
+#include "grid/CellText.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/Locale.h"
 
 namespace {
 
-std::string userSeparator() {
-    char buffer[6] = {};
-    if (GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) <= 1) return ".";
-    return buffer;
-}
-
 std::string withSeparator(std::string text) {
     const std::size_t at = text.find('.');
-    if (at != std::string::npos) text.replace(at, 1, userSeparator());
+    if (at != std::string::npos) text.replace(at, 1, grid::userDecimalSeparator());
     return text;
 }
 
@@ -60,7 +55,7 @@ bool CNumericalEdit::IsValidChar(char ch) const {
     if (ch >= '0' && ch <= '9') return true;
     if (ch == '-' || ch == '+') return true;
     if (ch == 'e' || ch == 'E') return m_bExponentMode && m_text.str().find_first_of("eE") == std::string::npos;
-    const std::string separator = userSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     if (std::string(1, ch) == separator) return m_text.str().find(separator) == std::string::npos;
     return false;
 }
@@ -78,7 +73,7 @@ BOOL CNumericalEdit::GetValue(CString& strResult) {
     const float minimum = cell.noRange ? 0.0f : cell.minimum;
     const float maximum = cell.noRange ? 100.0f : cell.maximum;
     std::string text = m_text.str();
-    const std::string separator = userSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     if (const std::size_t at = text.find(separator); at != std::string::npos) text.replace(at, separator.size(), ".");
     double value = parseDoubleInCLocale(text.c_str());
     if (value > maximum || static_cast<float>(value) < minimum) {
