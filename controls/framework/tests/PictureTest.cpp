@@ -270,3 +270,23 @@ TEST(TitlePicture, AnchorsByDirection) {
     empty.Draw(&blank.dc);
     for (int x = 0; x < 50; ++x) ASSERT_FALSE(blank.inked(x, 5));
 }
+
+TEST(AxisPicture, LabelsAreNinePointsWhateverTheStoredHeight) {
+    Picture picture(200, 60);
+    CGraphAxis axis;
+    axis.labelFont.lfHeight = -40;
+    EXPECT_EQ(axis.GetLabelHeight(nullptr), 40);
+    EXPECT_EQ(axis.GetLabelHeight(&picture.dc), picture.pixels(9));
+    const RECT r{10, 10, 189, 20};
+    axis.SetRect(&r);
+    axis.SetTickStyle(0);
+    axis.Draw(&picture.dc);
+    // The line is on the top row 10 and labels hang from row 10 + 0 + 2; a 40-pixel font would reach far
+    // below the 9-point line height.
+    int lowest = 0;
+    for (int y = 12; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (picture.inked(x, y)) lowest = y;
+    EXPECT_GT(lowest, 12);
+    EXPECT_LE(lowest, 12 + picture.pixels(9));
+}
