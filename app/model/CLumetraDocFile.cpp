@@ -83,6 +83,18 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     m_listManager.Serialize(ar, &m_settings, bank != 0 ? bank : -1);
     for (DrawObjList& sheet : m_sheetObjects) {
         sheet.Serialize(ar);
+        // The archive may hold a null or an object of any serialisable class where a drawing object belongs:
+        // such a sheet is damaged, and nothing of another class may ever be used as a drawing object.
+        bool damaged = false;
+        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) {
+            const POSITION at = pos;
+            CObject* object = static_cast<CObList&>(sheet).GetNext(pos);
+            if (object != nullptr && object->IsKindOf(RUNTIME_CLASS(CDrawObj))) continue;
+            sheet.RemoveAt(at);
+            delete object;
+            damaged = true;
+        }
+        if (damaged) AfxThrowArchiveException(CArchiveException::badClass);
         for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
     }
     int embedded = 0;
