@@ -6,7 +6,7 @@
 
 #include "framework/DataMark.h"
 #include "framework/GraphElement.h"
-#include "framework/SpectralData.h"
+#include "framework/WavelengthData.h"
 
 namespace graphfw {
 

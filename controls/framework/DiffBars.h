@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/GraphElement.h"
-#include "framework/SpectralData.h"
+#include "framework/WavelengthData.h"
 
 namespace graphfw {
 

@@ -10,7 +10,7 @@
 #include "framework/DataSeries.h"
 #include "framework/GraphAxis.h"
 #include "framework/RoundToDecimals.h"
-#include "framework/SpectralData.h"
+#include "framework/WavelengthData.h"
 #include "framework/WavelengthToColor.h"
 #include "mfc/CException.h"
 

@@ -81,7 +81,7 @@ QString CDbPar::QVal(const CBtString& unit) {
     return QString::fromStdString(text);
 }
 
-void CDbPar::SetVal(const CBtString& text, const CBtString& unit, IBTUnitSpecification* specification) {
+void CDbPar::SetVal(const CBtString& text, const CBtString& unit, IBTUnitSpecification* unitSource) {
     const std::string value = text.ToUtf8();
     if (value.size() > kMaxTextBytes) ThrowDbAccessResult(WrongValueState, Fatal, Path());
     const CParDescription& par = Description();
@@ -99,9 +99,9 @@ void CDbPar::SetVal(const CBtString& text, const CBtString& unit, IBTUnitSpecifi
         double number = 0;
         if (!parseNumber(value, number)) ThrowDbAccessResult(WrongValueState, Fatal, Path());
         std::string given = unit.ToUtf8();
-        if (given.empty() && specification != nullptr) {
-            CBtString specified;
-            if (SUCCEEDED(specification->GetUnitText(&specified))) given = specified.ToUtf8();
+        if (given.empty() && unitSource != nullptr) {
+            CBtString declared;
+            if (SUCCEEDED(unitSource->GetUnitText(&declared))) given = declared.ToUtf8();
         }
         return WriteValue(ConvertValue(number, given.empty() ? par.unit : given, par.unit));
     }

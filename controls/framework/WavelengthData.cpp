@@ -1,4 +1,4 @@
-#include "framework/SpectralData.h"
+#include "framework/WavelengthData.h"
 
 #include "framework/DataAnalyzer.h"
 #include "mfc/CException.h"
