@@ -183,6 +183,16 @@ bool pressKey(HWND control, UINT virtualKey) {
     return true;
 }
 
+bool holdKey(UINT virtualKey) {
+    const HWND target = GetFocus();
+    return target && PostMessage(target, WM_KEYDOWN, virtualKey, 1);
+}
+
+bool releaseKey(UINT virtualKey) {
+    const HWND target = GetFocus();
+    return target && PostMessage(target, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u));
+}
+
 bool select(HWND control, int index) {
     if (!usable(control)) return false;
     const std::string kind = classOf(control);

@@ -24,6 +24,9 @@ bool setText(HWND control, const std::string& text);
 bool type(HWND control, const std::string& characters);
 // Posts the key's WM_KEYDOWN and WM_KEYUP to the control, or to the focus when control is null.
 bool pressKey(HWND control, UINT virtualKey);
+// Posts only the key's WM_KEYDOWN (hold) or WM_KEYUP (release) to the focus: Ctrl or Shift held meanwhile.
+bool holdKey(UINT virtualKey);
+bool releaseKey(UINT virtualKey);
 // Chooses an item: in a combo box (the list opens, the item is chosen, the list closes), a list box, a list
 // view (a click on the item), a tab control (a click on the tab).
 bool select(HWND control, int index);

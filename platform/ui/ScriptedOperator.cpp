@@ -59,6 +59,14 @@ DialogScript& DialogScript::pressKey(UINT virtualKey) {
     return add("press key " + std::to_string(virtualKey), [virtualKey](HWND) { return ui::pressKey(nullptr, virtualKey); });
 }
 
+DialogScript& DialogScript::holdKey(UINT virtualKey) {
+    return add("hold key " + std::to_string(virtualKey), [virtualKey](HWND) { return ui::holdKey(virtualKey); });
+}
+
+DialogScript& DialogScript::releaseKey(UINT virtualKey) {
+    return add("release key " + std::to_string(virtualKey), [virtualKey](HWND) { return ui::releaseKey(virtualKey); });
+}
+
 DialogScript& DialogScript::close() {
     return add("close", [](HWND d) { return ui::close(d); });
 }

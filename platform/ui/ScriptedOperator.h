@@ -43,6 +43,9 @@ public:
     DialogScript& selectRows(int gridId, DWORD first, DWORD last);
     DialogScript& typeInCell(int gridId, DWORD row, DWORD col, std::string characters);
     DialogScript& pressKey(UINT virtualKey);
+    // The key stays down for the actions that follow, until released.
+    DialogScript& holdKey(UINT virtualKey);
+    DialogScript& releaseKey(UINT virtualKey);
     DialogScript& close();
     // Lets the dialog run for the time on the platform clock (its timers fire meanwhile).
     DialogScript& wait(DWORD milliseconds);

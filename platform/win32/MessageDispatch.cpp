@@ -2,6 +2,7 @@
 
 #include "win32/Clock.h"
 #include "win32/KernelLock.h"
+#include "win32/KeyboardState.h"
 #include "win32/LastError.h"
 #include "win32/MessageQueue.h"
 #include "win32/Threads.h"
@@ -32,6 +33,7 @@ LRESULT DispatchMessage(const MSG* msg) {
         return 0;
     }
     lock.unlock();
+    win32::noteKeyMessage(msg->message, msg->wParam);
     return callWindowProcHooked(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
