@@ -9,6 +9,7 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
 #include "win32/CodePage.h"
+#include "win32/KeyboardState.h"
 #include "win32/Locale.h"
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
@@ -16,6 +17,7 @@
 namespace {
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isHeld(int key) { return GetKeyState(key) < 0; }
 
 }  // namespace
 
@@ -101,6 +103,10 @@ bool CNumericEditCtrl::IsAcceptable(int position, const std::string& text, bool 
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
     if (nChar == VK_BACK) return;
     recordSelection();
+    if (isHeld(VK_CONTROL)) {
+        Default();  // Control shortcuts keep working
+        return;
+    }
     const auto ch = static_cast<char>(nChar & 0xFF);
     // Double-byte characters are collected and dropped.
     if (m_nPendingLead != 0) {
@@ -143,6 +149,7 @@ void CNumericEditCtrl::removeAndPlace(int end, int start) {
 }
 
 void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
+    if (isHeld(VK_CONTROL)) return;
     recordSelection();
     const int start = m_nSelStart;
     const int end = m_nSelEnd;
@@ -162,11 +169,13 @@ void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
             removeAndPlace(start + 1, start);
         return;
     case VK_LEFT: {
+        if (isHeld(VK_SHIFT)) return;
         const int to = selected ? std::max(start, 0) : std::max(start - 1, 0);
         setSelection(to, to);
         return;
     }
     case VK_RIGHT: {
+        if (isHeld(VK_SHIFT)) return;
         const int to = selected ? end : std::min(start + 1, count);
         setSelection(to, to);
         return;

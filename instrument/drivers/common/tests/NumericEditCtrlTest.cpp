@@ -199,3 +199,45 @@ TEST_F(NumericEditCtrlTest, TheUsersDecimalSeparatorIsTypedAndWritten) {
     else
         unsetenv("LC_ALL");
 }
+
+TEST_F(NumericEditCtrlTest, ControlAndShiftKeepTheFieldsOwnKeysAway) {
+    struct Case {
+        const char* name;
+        UINT held;  // 0: no modifier
+        UINT key;   // pressed after "123", before "9" is typed
+        std::string typedAfter;
+        std::string window;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"Left moves the caret", 0, VK_LEFT, "9", "1293", "1293"},
+        {"Shift+Left does nothing", VK_SHIFT, VK_LEFT, "9", "1239", "1239"},
+        {"Ctrl+Left is ignored", VK_CONTROL, VK_LEFT, "9", "1239", "1239"},
+        {"Backspace deletes", 0, VK_BACK, "9", "129", "129"},
+        {"Ctrl+Backspace is ignored", VK_CONTROL, VK_BACK, "9", "1239", "1239"},
+        // Under Ctrl a character is the edit's own business: the field's rule does not see it.
+        {"a letter under Ctrl reaches the edit", VK_CONTROL, 0, "x", "123x", "123"},
+        {"a letter alone is refused", 0, 0, "x", "123", "123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        auto& script = m_operator.onDialog(kDialog).type(kField, "123");
+        if (c.held) script.holdKey(c.held);
+        if (c.key) script.pressKey(c.key);
+        if (c.held && c.typedAfter != "x") script.releaseKey(c.held);
+        script.type(kField, c.typedAfter);
+        if (c.held && c.typedAfter == "x") script.releaseKey(c.held);
+        script.call("read the field", readField(shown)).click(IDCANCEL);
+        CNumbersDlg dialog(CNumericEditCtrl::Family::Varo30);
+        dialog.m_field.SetRange(0, 10000);
+
+        dialog.DoModal();
+
+        EXPECT_EQ(shown, c.window);
+        CString held;
+        dialog.m_field.GetText(held);
+        EXPECT_EQ(held.str(), c.value);
+        EXPECT_TRUE(m_operator.problems().empty());
+    }
+}
