@@ -180,3 +180,16 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
 BOOL IsDBCSLeadByte(BYTE testChar) {
     return (testChar >= 0x81 && testChar <= 0x9F) || (testChar >= 0xE0 && testChar <= 0xFC) ? TRUE : FALSE;
 }
+
+LPSTR CharNext(LPCSTR text) {
+    if (text == nullptr || *text == '\0') return const_cast<LPSTR>(text);
+    const bool pair = IsDBCSLeadByte(static_cast<BYTE>(*text)) && text[1] != '\0';
+    return const_cast<LPSTR>(text + (pair ? 2 : 1));
+}
+
+LPSTR CharPrev(LPCSTR start, LPCSTR current) {
+    if (start == nullptr || current == nullptr || current <= start) return const_cast<LPSTR>(start);
+    LPCSTR at = start;
+    for (LPCSTR next = CharNext(at); next < current && next != at; next = CharNext(at)) at = next;
+    return const_cast<LPSTR>(at);
+}

@@ -31,3 +31,9 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wide, int wideLength
 
 // Whether the byte begins a two-byte character of code page 932.
 BOOL IsDBCSLeadByte(BYTE testChar);
+
+// Steps through a code page 932 text by whole characters. CharNext: the character after the one at text
+// (text itself at the NUL; a lead byte before the NUL counts alone). CharPrev: the start of the character
+// before current, scanning from start (start when current is at or before it).
+LPSTR CharNext(LPCSTR text);
+LPSTR CharPrev(LPCSTR start, LPCSTR current);

@@ -175,12 +175,14 @@ const char* setThreadLocale(int category, const char* name) {
     return t_threadLocale.answer.c_str();
 }
 
-CNumericLocaleScope::CNumericLocaleScope()
+CNumericLocaleScope::CNumericLocaleScope() : CNumericLocaleScope("C") {}
+
+CNumericLocaleScope::CNumericLocaleScope(const char* name)
     : m_previous(uselocale(static_cast<locale_t>(nullptr))),
       m_scope(static_cast<locale_t>(nullptr)),
       m_previousWasThreadLocale(m_previous == LC_GLOBAL_LOCALE || m_previous == t_threadLocale.chosen) {
     if (const locale_t base = duplocale(m_previous); base != static_cast<locale_t>(nullptr)) {
-        m_scope = newlocale(LC_NUMERIC_MASK, "C", base);
+        m_scope = newlocale(LC_NUMERIC_MASK, name, base);
         if (m_scope == static_cast<locale_t>(nullptr)) {
             freelocale(base);
         }

@@ -40,10 +40,21 @@ public:
     CNumericLocaleScope(const CNumericLocaleScope&) = delete;
     CNumericLocaleScope& operator=(const CNumericLocaleScope&) = delete;
 
+protected:
+    // The numeric conventions of the named locale ("" the user's); the "C" ones when it is unknown.
+    explicit CNumericLocaleScope(const char* name);
+
 private:
     locale_t m_previous;
     locale_t m_scope;
     bool m_previousWasThreadLocale;   // no outer scope was in force
+};
+
+// While it lives, the calling thread formats and parses numbers with the user's conventions, as the numbers
+// a person types and reads are written; the thread's other categories and the process stay as they were.
+class CUserNumericLocaleScope : public CNumericLocaleScope {
+public:
+    CUserNumericLocaleScope() : CNumericLocaleScope("") {}
 };
 
 // printf, strtod and sscanf with the "C" conventions, whatever the thread's or the process's locale.
