@@ -46,7 +46,7 @@ QString CDbPar::QVal(const CBtString& unit) {
     std::string text;
     switch (par.type) {
     case EParType::Enum:
-        text = par.enumValues.at(static_cast<size_t>(std::get<long>(entry.value)));
+        text = par.enumValues.at(static_cast<size_t>(par.EnumPosition(std::get<long>(entry.value))));
         break;
     case EParType::Long:
     case EParType::Double: {
@@ -87,9 +87,8 @@ void CDbPar::SetVal(const CBtString& text, const CBtString& unit, IBTUnitSpecifi
     const CParDescription& par = Description();
     switch (par.type) {
     case EParType::Enum: {
-        for (size_t i = 0; i < par.enumValues.size(); ++i) {
-            if (par.enumValues[i] == value) return WriteValue(static_cast<long>(i));
-        }
+        const long position = par.EnumPositionOfText(value);
+        if (position >= 0) return WriteValue(par.enumNumbers[static_cast<size_t>(position)]);
         long index = 0;
         if (!parseNumber(value, index)) ThrowDbAccessResult(ValueOutOfRange, Fatal, Path());
         return WriteValue(index);

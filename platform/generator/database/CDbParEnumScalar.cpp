@@ -15,27 +15,31 @@ void CDbParEnumScalar::SetVal(long value) {
 
 void CDbParEnumScalar::SetVal(const CBtString& text) {
     const CParDescription& par = Description();
-    const std::string wanted = text.ToUtf8();
-    for (size_t i = 0; i < par.enumValues.size(); ++i) {
-        if (par.enumValues[i] == wanted) return SetVal(static_cast<long>(i));
-    }
-    ThrowDbAccessResult(ValueOutOfRange, Fatal, Path());
+    const long position = par.EnumPositionOfText(text.ToUtf8());
+    if (position < 0) ThrowDbAccessResult(ValueOutOfRange, Fatal, Path());
+    SetVal(par.enumNumbers[static_cast<size_t>(position)]);
 }
 
 CBtString CDbParEnumScalar::ValString() {
-    const long index = Val();
-    return CBtString(Description().enumValues.at(static_cast<size_t>(index)).c_str());
+    const long number = Val();
+    const CParDescription& par = Description();
+    return CBtString(par.enumValues.at(static_cast<size_t>(par.EnumPosition(number))).c_str());
 }
 
 bool CDbParEnumScalar::Validity(long value) {
     const CParEntry& entry = Entry();
-    return value >= 0 && static_cast<size_t>(value) < entry.validity.size() && entry.validity[static_cast<size_t>(value)];
+    const long position = Description().EnumPosition(value);
+    return position >= 0 && static_cast<size_t>(position) < entry.validity.size() &&
+           entry.validity[static_cast<size_t>(position)];
 }
 
 void CDbParEnumScalar::SetValidity(long value, bool valid) {
     std::vector<bool> validity = Entry().validity;
-    if (value < 0 || static_cast<size_t>(value) >= validity.size()) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
-    validity[static_cast<size_t>(value)] = valid;
+    const long position = Description().EnumPosition(value);
+    if (position < 0 || static_cast<size_t>(position) >= validity.size()) {
+        ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
+    }
+    validity[static_cast<size_t>(position)] = valid;
     Modify([&](IBTDatabaseTransaction* transaction, const std::string& path) { transaction->SetValidity(path, validity); });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// An enumeration parameter: its value as index or text.
+// An enumeration parameter: its value as number or text.
 
 #include "CDbParBase.h"
 
@@ -16,7 +16,7 @@ public:
     void SetVal(const CBtString& text);
     CBtString ValString();
     bool Validity(long value);
-    // An index outside the enumeration is InvalidObjectIndex.
+    // A number outside the enumeration is InvalidObjectIndex.
     void SetValidity(long value, bool valid);
     void SetValidityAll(bool valid);
 };

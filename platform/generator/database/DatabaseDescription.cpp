@@ -31,28 +31,45 @@ double numberOr(const QJsonObject& object, const char* key, double fallback) {
     return value.isDouble() ? value.toDouble() : fallback;
 }
 
+// An enumeration value is its text, numbered by its index, or {"text": ..., "value": n} with a number of its
+// own (the generator's availability states are negative).
+bool parseEnumValues(const QJsonArray& values, CParDescription& par, std::string& error) {
+    for (const QJsonValue& value : values) {
+        long number = static_cast<long>(par.enumValues.size());
+        std::string text;
+        if (value.isObject()) {
+            const QJsonObject entry = value.toObject();
+            const double given = entry.value(QLatin1String("value")).toDouble(std::nan(""));
+            if (given != std::trunc(given) || std::abs(given) > 2147483647.0) {
+                return fail(error, par.path + ": an enumeration value needs an int32 number");
+            }
+            number = static_cast<long>(given);
+            text = entry.value(QLatin1String("text")).toString().toStdString();
+        } else {
+            text = value.toString().toStdString();
+        }
+        if (par.EnumPosition(number) >= 0) return fail(error, par.path + ": enumeration number given twice");
+        par.enumValues.push_back(std::move(text));
+        par.enumNumbers.push_back(number);
+    }
+    return true;
+}
+
 bool parseInitial(const QJsonValue& json, CParDescription& par, std::string& error) {
     CParValue& value = par.initial.value;
     switch (par.type) {
     case EParType::Enum:
         if (json.isString()) {
-            const std::string text = json.toString().toStdString();
-            bool found = false;
-            for (size_t i = 0; i < par.enumValues.size() && !found; ++i) {
-                if (par.enumValues[i] == text) {
-                    value = static_cast<long>(i);
-                    found = true;
-                }
-            }
-            if (!found) {
-                return fail(error, par.path + ": initial value is not one of the enumeration");
-            }
+            const long position = par.EnumPositionOfText(json.toString().toStdString());
+            if (position < 0) return fail(error, par.path + ": initial value is not one of the enumeration");
+            value = par.enumNumbers[static_cast<size_t>(position)];
         } else {
-            const double index = json.toDouble(0);
-            if (index < 0 || index >= static_cast<double>(par.enumValues.size())) {
-                return fail(error, par.path + ": initial index outside the enumeration");
+            const double number = json.toDouble(par.enumNumbers.empty() ? 0.0 : par.enumNumbers.front());
+            if (number != std::trunc(number) || std::abs(number) > 2147483647.0 ||
+                par.EnumPosition(static_cast<long>(number)) < 0) {
+                return fail(error, par.path + ": initial number is not one of the enumeration");
             }
-            value = static_cast<long>(index);
+            value = static_cast<long>(number);
         }
         return true;
     case EParType::Long: {
@@ -113,7 +130,7 @@ bool parseParameter(const QJsonObject& object, CParDescription& par, std::string
     par.increment = numberOr(object, "incr", 0);
     const QJsonArray values = object.value(QLatin1String("values")).toArray();
     if (values.size() > kMaxElements) return fail(error, par.path + ": too many enumeration values");
-    for (const QJsonValue& value : values) par.enumValues.push_back(value.toString().toStdString());
+    if (!parseEnumValues(values, par, error)) return false;
     for (const QJsonValue& special : object.value(QLatin1String("specials")).toArray()) {
         const QJsonObject entry = special.toObject();
         par.specials.push_back({static_cast<long>(entry.value(QLatin1String("id")).toInt()),

@@ -8,7 +8,8 @@
 
 enum class EParType { Enum, Long, Double, String, StringArray, Int8Array };
 
-// Enumeration values are held as their index; int32 and double scalars as long and double.
+// Enumeration values are held as their number (by default the index of their text); int32 and double scalars
+// as long and double.
 using CParValue = std::variant<long, double, std::string, std::vector<std::string>, std::vector<signed char>>;
 
 // CParState::GetEnable value that refuses every write.
@@ -42,6 +43,21 @@ struct CParDescription {
     double defaultValue = 0;
     double increment = 0;
     std::vector<std::string> enumValues;
+    std::vector<long> enumNumbers;  // the number of each enumeration text, in the same order
+
+    // Where an enumeration number or text stands in the lists; -1 when it names no value.
+    long EnumPosition(long number) const {
+        for (size_t i = 0; i < enumNumbers.size(); ++i) {
+            if (enumNumbers[i] == number) return static_cast<long>(i);
+        }
+        return -1;
+    }
+    long EnumPositionOfText(const std::string& text) const {
+        for (size_t i = 0; i < enumValues.size(); ++i) {
+            if (enumValues[i] == text) return static_cast<long>(i);
+        }
+        return -1;
+    }
     std::vector<CParSpecialValue> specials;
     CParEntry initial;
     // A string parameter filled by a parameter function of a plug-in (empty: none).

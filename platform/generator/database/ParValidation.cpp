@@ -33,8 +33,9 @@ CParValue CheckParValue(const CParDescription& par, const CParEntry& current, CP
     case EParType::Enum: {
         const long* index = std::get_if<long>(&value);
         if (index == nullptr) refuse(WrongValueState, par);
-        if (*index < 0 || static_cast<size_t>(*index) >= par.enumValues.size()) refuse(ValueOutOfRange, par);
-        if (static_cast<size_t>(*index) < current.validity.size() && !current.validity[static_cast<size_t>(*index)]) {
+        const long position = par.EnumPosition(*index);
+        if (position < 0) refuse(ValueOutOfRange, par);
+        if (static_cast<size_t>(position) < current.validity.size() && !current.validity[static_cast<size_t>(position)]) {
             refuse(ValueOutOfRange, par);
         }
         return value;

@@ -20,6 +20,8 @@ inline const char* const kGeneratorDescription = R"({
     {"path": "Setup:Count", "type": "int32", "min": 0, "max": 100, "initial": 7},
     {"path": "Setup:Counter", "type": "int32", "initial": 0},
     {"path": "Setup:Mode", "type": "enum", "values": ["Off", "On", "Auto"], "initial": "On"},
+    {"path": "Setup:Output", "type": "enum", "initial": -4, "values": [
+      {"text": "Available", "value": -2}, {"text": "Lit", "value": -3}, {"text": "NotAvailable", "value": -4}]},
     {"path": "Setup:Locked", "type": "double", "initial": 3, "enable": 6},
     {"path": "Setup:Name", "type": "string", "initial": "first",
      "specials": [{"id": 1, "text": "none", "state": 2}]},

@@ -145,6 +145,30 @@ TEST_F(TransactionTest, InvalidatedEnumerationValueIsRefused) {
     EXPECT_EQ(mode.Val(), 2);
 }
 
+TEST_F(TransactionTest, NumberedEnumerationIsReadAndWrittenByItsOwnNumbers) {
+    EXPECT_EQ(CDbParEnumScalar(m_navigation, CBtString("Setup:Output"), 0).Val(), -4);
+    CDbTaWrite write(m_control);
+    CDbParEnumScalar output(write, CBtString("Setup:Output"), 0);
+    EXPECT_EQ(output.ValString().ToUtf8(), "NotAvailable");
+    output.SetVal(-3L);
+    EXPECT_EQ(output.ValString().ToUtf8(), "Lit");
+    output.SetVal(CBtString("Available"));
+    EXPECT_EQ(output.Val(), -2);
+    // Its positions are not values: 0 and 1 name nothing.
+    for (long position : {0L, 1L}) {
+        const auto refusal = RefusalOf([&] { output.SetVal(position); });
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->GetAcceptance().GetErrorReason(), ValueOutOfRange);
+    }
+    output.SetValidity(-3, false);
+    EXPECT_FALSE(output.Validity(-3));
+    EXPECT_TRUE(output.Validity(-2));
+    EXPECT_NE(RefusalOf([&] { output.SetVal(-3L); }), nullptr);
+    EXPECT_NE(RefusalOf([&] { output.SetValidity(2, false); }), nullptr);
+    ASSERT_EQ(write.FinishSync(), S_OK);
+    EXPECT_EQ(CDbParEnumScalar(m_navigation, CBtString("Setup:Output"), 0).ValString().ToUtf8(), "Available");
+}
+
 TEST_F(TransactionTest, ArraysAreReadAndWrittenBySliceWithinTheirBounds) {
     CDbTaWrite write(m_control);
     CDbParNumArray<char> bytes(write, CBtString("Setup:Bytes"), 0);

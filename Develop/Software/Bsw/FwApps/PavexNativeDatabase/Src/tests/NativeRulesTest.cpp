@@ -40,6 +40,8 @@ const char* const kNativeRulesDescription = R"({
     {"path": "Video:Reset", "type": "enum", "values": ["Idle", "Reset"], "initial": 0},
     {"path": "Video:Offset", "type": "double", "default": 0, "initial": 0},
     {"path": "Video:Clipping", "type": "enum", "values": ["Off", "On"], "initial": 0},
+    {"path": "Video:Led", "type": "enum", "initial": 0,
+     "values": [{"text": "Dark", "value": 0}, {"text": "Lit", "value": -3}]},
 
     {"path": "Audio:Mode", "type": "enum", "values": ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"], "initial": 0},
     {"path": "Audio:Sine", "type": "enum", "values": ["No", "Yes"], "initial": 0},
@@ -69,6 +71,7 @@ const char* const kNativeRulesDescription = R"({
       "Video:A", "Video:C", "Video:B", "Video:Y", "Video:Cb", "Video:Cr", "Video:R", "Video:G", "Video:Bl",
       "Video:iY", "Video:iCb", "Video:iCr", "Video:iR", "Video:iG", "Video:iB",
       "Video:Reset", "Video:Offset", "Video:Clipping"]},
+    {"plugin": "PavexNativeDatabase", "export": "DepNativeVideoAdjustmentLed", "references": ["Video:Adjustment", "Video:Led"]},
     {"plugin": "PavexNativeDatabase", "export": "DepNativeAudio", "references": ["Audio:Mode", "Audio:Sine",
       "Audio:Ch1", "Audio:Edit1", "Audio:Ch2", "Audio:Edit2", "Audio:Ch3", "Audio:Edit3", "Audio:Ch4", "Audio:Edit4",
       "Audio:Ch5", "Audio:Edit5", "Audio:Ch6", "Audio:Edit6", "Audio:Ch7", "Audio:Edit7", "Audio:Ch8", "Audio:Edit8",
@@ -295,6 +298,15 @@ TEST_F(NativeRulesTest, AudioModeSetsTheEditMarksAndSharesALevel) {
          {en("Audio:Mode", 3)},
          {en("Audio:Command", 1), en("Audio:Mode", 5)},
          marks({}, 1)},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(NativeRulesTest, AdjustmentLedIsLitWhileAdjustmentIsOn) {
+    const Case cases[] = {
+        {"adjustment on lights the indicator", {}, {en("Video:Adjustment", 1)}, {{"Video:Led", -3}}},
+        {"adjustment off darkens it", {en("Video:Adjustment", 1)}, {en("Video:Adjustment", 0)}, {{"Video:Led", 0}}},
+        {"a write of the indicator itself is set back", {}, {en("Video:Led", -3)}, {{"Video:Led", 0}}},
     };
     for (const Case& c : cases) Run(c);
 }
