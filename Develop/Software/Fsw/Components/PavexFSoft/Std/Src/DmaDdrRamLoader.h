@@ -33,6 +33,8 @@ public:
     std::int32_t LoadBuffer(const std::uint8_t* pData, const Chunk& chunk);
 
     std::int32_t Progress() const { return m_iProgress.load(); }
+    // The owner starts a new load's progress at 0 before the load itself does.
+    void ResetProgress() { m_iProgress.store(0); }
     std::uint32_t SectorSize() const { return m_uSectorSize; }
 
 protected:

@@ -43,3 +43,9 @@ void AudioLevelRecord::SetLevelDb(double dB) {
 bool AudioLevelRecord::Differs(const AudioLevelRecord& other) const {
     return fullLevel != other.fullLevel || tenths != other.tenths;
 }
+
+bool PlayFileRecord::Differs(const PlayFileRecord& other) const {
+    return frameRateCode != other.frameRateCode || samplingRateCode != other.samplingRateCode ||
+           value != other.value || doubles != other.doubles || frame.frame != other.frame.frame ||
+           reserved != other.reserved;
+}

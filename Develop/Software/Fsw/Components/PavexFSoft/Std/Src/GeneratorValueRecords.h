@@ -41,11 +41,13 @@ struct AudioLevelRecord {
     bool Differs(const AudioLevelRecord& other) const;
 };
 
-// What the generator's hardware access plays: the file and its generator values.
+// What the generator's hardware access plays: the file and its generator values, with the frame a
+// pause or a still frame shows.
 struct PlayFileRecord {
     struct FrameSubRecord {
-        std::int32_t frame = 0;
-        void reset() { frame = 0; }
+        std::int32_t frame = 1;  // frames count from 1
+        bool changed = false;
+        void reset() { *this = FrameSubRecord{}; }
     };
 
     std::string text;
@@ -54,7 +56,10 @@ struct PlayFileRecord {
     std::int32_t value = 1;
     std::array<double, 3> doubles{};
     FrameSubRecord frame;
-    std::array<std::uint8_t, 9> bytes{};
+    std::array<std::int32_t, 2> reserved{};
+    bool changed = false;
 
     void reset() { *this = PlayFileRecord{}; }
+    // The codes, the value, the doubles, the frame and the two words after it; neither text nor flags.
+    bool Differs(const PlayFileRecord& other) const;
 };
