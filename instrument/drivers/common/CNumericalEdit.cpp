@@ -1,35 +1,37 @@
 #include "CNumericalEdit.h"
 
 #include <cfloat>
+#include <cstdio>
+#include <cstdlib>
 
 #include "DriverText.h"
 #include "grid/CGXGridWnd.h"
+#include "grid/CGXRange.h"
 #include "grid/CellText.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/Locale.h"
+#include "win32/Messages.h"
 
 namespace {
 
-std::string withSeparator(std::string text) {
-    const std::size_t at = text.find('.');
-    if (at != std::string::npos) text.replace(at, 1, grid::userDecimalSeparator());
-    return text;
+// printf in the user's conventions, as the person reads numbers.
+std::string userFormat(const std::string& pattern, double value) {
+    CUserNumericLocaleScope user;
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, pattern.c_str(), value);
+    return buffer;
 }
 
-CString formatted(UINT id, const std::string& first, const std::string* second = nullptr) {
-    driver_text::DriverResourceScope own;
-    CString text;
-    if (second)
-        AfxFormatString2(text, id, first.c_str(), second->c_str());
-    else
-        AfxFormatString1(text, id, first.c_str());
-    return text;
+// atof in the user's conventions: what cannot be read counts as 0.
+double userAtof(const std::string& text) {
+    CUserNumericLocaleScope user;
+    return std::atof(text.c_str());
 }
 
 }  // namespace
 
-CNumericalEdit::CNumericalEdit(CGXGridWnd* pGrid, HWND* notifyWindow, int editId)
-    : CGXEditControl(pGrid), m_pNotifyWindow(notifyWindow), m_nEditId(editId) {}
+CNumericalEdit::CNumericalEdit(CGXGridWnd* pGrid, HWND* owner, int editId, ControlForm form)
+    : CGXEditControl(pGrid), m_pOwner(owner), m_nEditId(editId), m_form(form), m_fMaximum(FLT_MAX) {}
 
 void CNumericalEdit::SetCellRange(const int& row, const int& column, const float& minimum, const float& maximum) {
     CellEntry& cell = entry(static_cast<ROWCOL>(row), static_cast<ROWCOL>(column));
@@ -44,55 +46,119 @@ void CNumericalEdit::SetCellDecimals(const int& row, const int& column, const in
     cell.noDecimals = false;
 }
 
-void CNumericalEdit::SetMessageIds(UINT rangeId, UINT captionId, UINT belowId, UINT aboveId) {
+void CNumericalEdit::SetMessageIds(UINT rangeId, UINT secondId, UINT belowId, UINT aboveId) {
     m_rangeId = rangeId;
-    m_captionId = captionId;
+    m_secondId = secondId;
     m_belowId = belowId;
     m_aboveId = aboveId;
 }
 
-bool CNumericalEdit::IsValidChar(char ch) const {
-    if (ch >= '0' && ch <= '9') return true;
-    if (ch == '-' || ch == '+') return true;
-    if (ch == 'e' || ch == 'E') return m_bExponentMode && m_text.str().find_first_of("eE") == std::string::npos;
-    const std::string separator = grid::userDecimalSeparator();
-    if (std::string(1, ch) == separator) return m_text.str().find(separator) == std::string::npos;
-    return false;
+void CNumericalEdit::SetCellText(const char* text) {
+    if (text != nullptr) m_text = CString(text);
+    entry(m_nRow, m_nCol).text = m_text;
+    SetModify(TRUE);
 }
 
-std::string CNumericalEdit::format(double value, bool fixed) const {
-    const CellEntry& cell = const_cast<CNumericalEdit*>(this)->entry(m_nRow, m_nCol);
-    const int decimals = cell.noDecimals ? 0 : cell.decimals;
-    const std::string pattern =
-        "%." + std::to_string(decimals) + (fixed || !m_bExponentMode ? std::string(fixed ? "f" : "lf") : "e");
-    return withSeparator(formatInCLocale(pattern.c_str(), value));
+void CNumericalEdit::takeCellSettings(ROWCOL row, ROWCOL col) {
+    const CellEntry& cell = entry(row, col);
+    m_fMinimum = cell.noRange ? 0.0f : cell.minimum;
+    m_fMaximum = cell.noRange ? 100.0f : cell.maximum;
+    m_nDecimals = cell.noDecimals ? 0 : cell.decimals;
+}
+
+std::string CNumericalEdit::valueText(double value) const {
+    return userFormat("%." + std::to_string(m_nDecimals) + (m_bExponentMode ? "e" : "lf"), value);
+}
+
+std::string CNumericalEdit::formattedInput(const std::string& text) const {
+    std::string number;
+    for (char ch : text) {
+        if (!const_cast<CNumericalEdit*>(this)->IsAcceptableChar(CString(std::string(1, ch)))) break;
+        number += ch;
+    }
+    return valueText(static_cast<float>(userAtof(number)));
+}
+
+void CNumericalEdit::Init(ROWCOL nRow, ROWCOL nCol) {
+    CGXEditControl::Init(nRow, nCol);
+    // Storing the value makes the grid show the cell again: the same cell, not a new one.
+    const bool refresh = m_bStoring;
+    // A notice of a cell left before the last one is stale once the grid has moved on.
+    if (!refresh && !m_bLeftSinceInit && m_pOwner != nullptr && *m_pOwner != nullptr) {
+        MSG stale;
+        PeekMessage(&stale, *m_pOwner, WM_FIRST_CELL_NOTICE, WM_LAST_CELL_NOTICE, PM_REMOVE);
+    }
+    takeCellSettings(nRow, nCol);
+    if (!refresh) {
+        m_bLeftSinceInit = false;
+        CellEntry& cell = entry(nRow, nCol);
+        cell.messagePending = false;
+        cell.modified = false;
+    }
+    const CString raw = m_pGrid ? m_pGrid->GetValueRowCol(nRow, nCol) : CString();
+    CString shown;
+    if (!raw.IsEmpty()) GetControlText(shown, nRow, nCol, raw, CGXStyle());
+    m_text = shown;
+    SetSel(0, m_text.GetLength());
+    m_bSeparatorFree = true;
+    m_nPendingLead = 0;
+    SetModify(FALSE);
+}
+
+BOOL CNumericalEdit::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCTSTR pszRawValue,
+                                    const CGXStyle&) {
+    takeCellSettings(nRow, nCol);
+    const std::string raw = pszRawValue ? pszRawValue : "";
+    if (raw.empty()) {
+        strResult.Empty();
+        return TRUE;
+    }
+    // The grid keeps numbers in its "C" form; anything else is read as typed.
+    const std::optional<double> stored = grid::parseStoredNumber(raw);
+    strResult = CString(stored ? valueText(static_cast<float>(*stored)) : formattedInput(raw));
+    return TRUE;
+}
+
+CString CNumericalEdit::loadText(UINT id, const std::string& first, const std::string* second) const {
+    CString text;
+    const auto load = [&] {
+        if (second)
+            AfxFormatString2(text, id, first.c_str(), second->c_str());
+        else
+            AfxFormatString1(text, id, first.c_str());
+    };
+    if (m_form == ControlForm::Driver) {
+        driver_text::DriverResourceScope own;
+        load();
+    } else {
+        load();
+    }
+    return text;
 }
 
 BOOL CNumericalEdit::GetValue(CString& strResult) {
     CellEntry& cell = entry(m_nRow, m_nCol);
-    const float minimum = cell.noRange ? 0.0f : cell.minimum;
-    const float maximum = cell.noRange ? 100.0f : cell.maximum;
-    std::string text = m_text.str();
-    const std::string separator = grid::userDecimalSeparator();
-    if (const std::size_t at = text.find(separator); at != std::string::npos) text.replace(at, separator.size(), ".");
-    double value = parseDoubleInCLocale(text.c_str());
-    if (value > maximum || static_cast<float>(value) < minimum) {
-        const std::string low = format(minimum, true);
-        const std::string high = format(maximum, true);
-        const CString range = formatted(m_rangeId, low, &high);
+    takeCellSettings(m_nRow, m_nCol);
+    double value = userAtof(m_text.str());
+    if (value > m_fMaximum || static_cast<float>(value) < m_fMinimum) {
+        const std::string bounds = "%." + std::to_string(m_nDecimals) + "f";
+        const std::string low = userFormat(bounds, m_fMinimum);
+        const std::string high = userFormat(bounds, m_fMaximum);
+        const CString range = loadText(m_rangeId, low, &high);
         CString bound;
-        if (value > maximum) {
-            value = maximum;
-            bound = formatted(m_aboveId, high);
+        if (value > m_fMaximum) {
+            value = m_fMaximum;
+            bound = loadText(m_aboveId, high, nullptr);
+            cell.messagePending = true;
         }
-        if (static_cast<float>(value) < minimum) {
-            value = minimum;
-            bound = formatted(m_belowId, low);
+        if (static_cast<float>(value) < m_fMinimum) {
+            value = m_fMinimum;
+            bound = loadText(m_belowId, low, nullptr);
+            cell.messagePending = true;
         }
-        cell.messagePending = true;
         m_pendingMessage = range + "\n" + bound;
     }
-    m_text = CString(format(value, false));
+    m_text = CString(valueText(value));
     strResult = m_text;
     return TRUE;
 }
@@ -100,8 +166,18 @@ BOOL CNumericalEdit::GetValue(CString& strResult) {
 BOOL CNumericalEdit::Store() {
     const ROWCOL row = m_nRow;
     const ROWCOL col = m_nCol;
-    if (!CGXEditControl::Store()) return FALSE;
-    // The cell is left here: the clamp is explained once, then the dialog is told.
+    if (m_pGrid != nullptr && GetModify()) {
+        CString value;
+        if (!GetValue(value)) return FALSE;
+        SetActive(FALSE);
+        entry(row, col).modified = true;
+        // The grid keeps the number by its own rule; it shows it again through this control's text.
+        m_bStoring = true;
+        m_pGrid->SetValueRange(CGXRange(row, col), static_cast<double>(userAtof(value.str())));
+        m_bStoring = false;
+        SetModify(FALSE);
+    }
+    // The cell is left here: a clamp is explained once, then the owner is told.
     CellEntry& cell = entry(row, col);
     UINT notice = WM_CELL_LEFT;
     if (cell.messagePending) {
@@ -110,13 +186,18 @@ BOOL CNumericalEdit::Store() {
         m_pendingMessage.Empty();
         notice = WM_CELL_CLAMPED;
     }
-    if (m_pNotifyWindow != nullptr && *m_pNotifyWindow != nullptr)
-        PostMessage(*m_pNotifyWindow, notice, static_cast<WPARAM>(row), static_cast<LPARAM>(col));
+    cell.modified = false;
+    m_bLeftSinceInit = true;
+    if (m_pOwner != nullptr && *m_pOwner != nullptr)
+        PostMessage(*m_pOwner, notice, static_cast<WPARAM>(row), static_cast<LPARAM>(col));
     return TRUE;
 }
 
-BOOL CNumericalEdit::OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    const auto ch = static_cast<char>(nChar & 0xFF);
-    if (nChar >= 0x20 && nChar != 0x7F && !IsValidChar(ch)) return TRUE;  // refused, swallowed
-    return CGXEditControl::OnGridChar(nChar, nRepCnt, nFlags);
+BOOL CNumericalEdit::Validate() {
+    if (IsActive() && GetModify()) {
+        for (char ch : m_text.str()) {
+            if (!IsAcceptableChar(CString(std::string(1, ch)))) return FALSE;
+        }
+    }
+    return CGXEditControl::Validate();
 }
