@@ -1,12 +1,12 @@
 #include "ScpiParameterAccess.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ScpiDbAccess.h"
+#include "ScpiParameterRecord.h"
 #include "ScpiUnits.h"
 #include "generator/database/CDbParEnumScalar.h"
 #include "generator/database/CDbParNumScalar.h"
@@ -15,37 +15,6 @@
 #include "generator/database/DbAccessResult.h"
 
 namespace {
-
-constexpr ULONG kMinimum = 6, kMaximum = 7, kDefault = 8;
-
-int resultOf(const CDbAccessResult& refusal) {
-    switch (refusal.GetAcceptance().GetErrorReason()) {
-    case ValueOutOfRange: return scpi_result::kOutOfRange;
-    case ValueNotChangeable: return scpi_result::kSettingsConflict;
-    default: return scpi_result::kNotHandled;
-    }
-}
-
-// Runs an access on a transaction of the partner (a write one when asked); a refusal becomes its error
-// number and the transaction goes unfinished.
-template <class Access>
-int access(const ScpiPartner& partner, bool bWrite, Access&& body) {
-    if (partner == nullptr) return scpi_result::kNotHandled;
-    try {
-        if (bWrite) {
-            CDbTaWrite transaction(partner);
-            const int result = body(static_cast<const CDbTaBase&>(transaction));
-            transaction.FinishSync();
-            return result;
-        }
-        CDbTaRead transaction;
-        if (FAILED(transaction.Create(partner))) return scpi_result::kNotHandled;
-        return body(static_cast<const CDbTaBase&>(transaction));
-    } catch (CDbAccessResult* refusal) {
-        std::unique_ptr<CDbAccessResult> owned(refusal);
-        return resultOf(*owned);
-    }
-}
 
 template <class Parameter>
 bool disabled(Parameter& parameter) {
@@ -56,27 +25,71 @@ std::string utf8(const CBtString& text) {
     return text.ToUtf8();
 }
 
-// The text of a parameter record, bounded by its buffer.
-std::string textOf(const BT_SCPI_PARAMETER& parameter) {
-    const auto* text = reinterpret_cast<const char*>(parameter.uchAsciiBuf);
-    return std::string(text, strnlen(text, sizeof parameter.uchAsciiBuf));
-}
-
 // MINimum, MAXimum or DEFault of a numeric scalar; another mnemonic is invalid character data.
 template <class Scalar>
 int setLimit(Scalar& scalar, ULONG mnemonicId) {
     switch (mnemonicId) {
-    case kMinimum: scalar.SetVal(scalar.Min()); return scpi_result::kOk;
-    case kMaximum: scalar.SetVal(scalar.Max()); return scpi_result::kOk;
-    case kDefault: scalar.SetVal(scalar.Default()); return scpi_result::kOk;
+    case kScpiMnemonicMinimum: scalar.SetVal(scalar.Min()); return scpi_result::kOk;
+    case kScpiMnemonicMaximum: scalar.SetVal(scalar.Max()); return scpi_result::kOk;
+    case kScpiMnemonicDefault: scalar.SetVal(scalar.Default()); return scpi_result::kOk;
+    default: return scpi_result::kInvalidCharacterData;
+    }
+}
+
+int setEnumMnemonic(const CMnemonicTable& table, const CDbTaBase& ta, const char* path, const char* scpi) {
+    CDbParEnumScalar parameter(ta, CBtString(path), 0);
+    if (disabled(parameter)) return scpi_result::kDisabled;
+    const char* text = scpi != nullptr ? table.ScpiToDatabase(scpi) : nullptr;
+    if (text == nullptr) return scpi_result::kInvalidCharacterData;
+    parameter.SetVal(CBtString(text));
+    return scpi_result::kOk;
+}
+
+int setInt32Limit(const CDbTaBase& ta, const char* path, const BT_SCPI_PARAMETER& parameter) {
+    CDbParNumScalar<long> scalar(ta, CBtString(path), 0);
+    if (disabled(scalar)) return scpi_result::kDisabled;
+    if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
+        // The reading wraps to 32 bits, so "-5" arrives as -5.
+        scalar.SetVal(static_cast<std::int32_t>(static_cast<std::uint32_t>(ScpiParseUnsigned(ScpiParameterText(parameter)))));
+        return scpi_result::kOk;
+    }
+    if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
+    return setLimit(scalar, parameter.udwSubServiceID);
+}
+
+int setString(const CDbTaBase& ta, const char* path, const char* text) {
+    CDbParStringScalar parameter(ta, CBtString(path), 0);
+    if (disabled(parameter)) return scpi_result::kDisabled;
+    parameter.SetVal(text);
+    return scpi_result::kOk;
+}
+
+// The MINimum, MAXimum or DEFault of a numeric scalar as a query answers it; another mnemonic -141,
+// another kind of parameter -100.
+template <class Scalar, class Write>
+int getLimit(Scalar& scalar, const BT_SCPI_PARAMETER& parameter, Write&& write) {
+    if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
+    switch (parameter.udwSubServiceID) {
+    case kScpiMnemonicMinimum: write(scalar.Min()); return scpi_result::kOk;
+    case kScpiMnemonicMaximum: write(scalar.Max()); return scpi_result::kOk;
+    case kScpiMnemonicDefault: write(scalar.Default()); return scpi_result::kOk;
     default: return scpi_result::kInvalidCharacterData;
     }
 }
 
 }  // namespace
 
+int ScpiRefusalResult(CDbAccessResult* refusal) {
+    const std::unique_ptr<CDbAccessResult> owned(refusal);
+    switch (owned->GetAcceptance().GetErrorReason()) {
+    case ValueOutOfRange: return scpi_result::kOutOfRange;
+    case ValueNotChangeable: return scpi_result::kSettingsConflict;
+    default: return scpi_result::kNotHandled;
+    }
+}
+
 int GetEnumAsBool(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParEnumScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         message.WriteText(parameter.Val() != 0 ? "1" : "0");
@@ -85,7 +98,7 @@ int GetEnumAsBool(ScpiPartner partner, const char* path, CScpiResponseMessage me
 }
 
 int GetEnumAvailable(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParEnumScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         message.WriteNumber(parameter.Val() == -2 ? 1 : 0, 'f', 0);
@@ -94,7 +107,7 @@ int GetEnumAvailable(ScpiPartner partner, const char* path, CScpiResponseMessage
 }
 
 int GetEnumValue(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParEnumScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         message.WriteNumber(parameter.Val(), 'f', 0);
@@ -103,7 +116,7 @@ int GetEnumValue(ScpiPartner partner, const char* path, CScpiResponseMessage mes
 }
 
 int GetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParEnumScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         const std::string text = utf8(parameter.ValString());
@@ -115,7 +128,7 @@ int GetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char
 }
 
 int GetInt32(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParNumScalar<long> parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         message.WriteNumber(static_cast<double>(parameter.Val()), 'f', 0);
@@ -124,7 +137,7 @@ int GetInt32(ScpiPartner partner, const char* path, CScpiResponseMessage message
 }
 
 int GetDouble(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParNumScalar<double> parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         message.WriteNumber(parameter.Val(), 'f', DecimalsFromIncrement(parameter.Incr()));
@@ -132,8 +145,27 @@ int GetDouble(ScpiPartner partner, const char* path, CScpiResponseMessage messag
     });
 }
 
+int GetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter,
+                  CScpiResponseMessage message) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
+        CDbParNumScalar<long> scalar(ta, CBtString(path), 0);
+        if (disabled(scalar)) return scpi_result::kDisabled;
+        return getLimit(scalar, parameter, [&](long value) { message.WriteNumber(static_cast<double>(value), 'f', 0); });
+    });
+}
+
+int GetDoubleLimit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter,
+                   CScpiResponseMessage message) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
+        CDbParNumScalar<double> scalar(ta, CBtString(path), 0);
+        if (disabled(scalar)) return scpi_result::kDisabled;
+        const int decimals = DecimalsFromIncrement(scalar.Incr());
+        return getLimit(scalar, parameter, [&](double value) { message.WriteNumber(value, 'f', decimals); });
+    });
+}
+
 int GetString(ScpiPartner partner, const char* path, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParStringScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         message.WriteQuoted(utf8(parameter.Val()).c_str(), '"');
@@ -142,7 +174,7 @@ int GetString(ScpiPartner partner, const char* path, CScpiResponseMessage messag
 }
 
 int ReadString(ScpiPartner partner, const char* path, std::string& text) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParStringScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         text = utf8(parameter.Val());
@@ -151,7 +183,7 @@ int ReadString(ScpiPartner partner, const char* path, std::string& text) {
 }
 
 int GetStringArrayElement(ScpiPartner partner, const char* path, long index, CScpiResponseMessage message) {
-    return access(partner, false, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, false, [&](const CDbTaBase& ta) {
         CDbParStringArray parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         std::vector<CBtString> elements;
@@ -165,7 +197,7 @@ int GetStringArrayElement(ScpiPartner partner, const char* path, long index, CSc
 }
 
 int SetEnumValue(ScpiPartner partner, const char* path, long value) {
-    return access(partner, true, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, true, [&](const CDbTaBase& ta) {
         CDbParEnumScalar parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         parameter.SetVal(value);
@@ -174,18 +206,25 @@ int SetEnumValue(ScpiPartner partner, const char* path, long value) {
 }
 
 int SetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char* path, const char* scpi) {
-    return access(partner, true, [&](const CDbTaBase& ta) {
-        CDbParEnumScalar parameter(ta, CBtString(path), 0);
-        if (disabled(parameter)) return scpi_result::kDisabled;
-        const char* text = table.ScpiToDatabase(scpi);
-        if (text == nullptr) return scpi_result::kInvalidCharacterData;
-        parameter.SetVal(CBtString(text));
-        return scpi_result::kOk;
-    });
+    return ScpiAccess(partner, true, [&](const CDbTaBase& ta) { return setEnumMnemonic(table, ta, path, scpi); });
+}
+
+int SetEnumMnemonicIn(const CMnemonicTable& table, const CDbTaBase& transaction, const char* path, const char* scpi) {
+    return setEnumMnemonic(table, transaction, path, scpi);
+}
+
+int SetBoolean(const CMnemonicTable& table, ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter) {
+    if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
+        return SetEnumValue(partner, path, ScpiParseUnsigned(ScpiParameterText(parameter)) != 0 ? 1 : 0);
+    }
+    if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
+    const char* spelling = ScpiMnemonicSpelling(parameter.udwSubServiceID);
+    if (spelling == nullptr) return scpi_result::kInvalidCharacterData;
+    return SetEnumMnemonic(table, partner, path, spelling);
 }
 
 int SetInt32(ScpiPartner partner, const char* path, long value) {
-    return access(partner, true, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, true, [&](const CDbTaBase& ta) {
         CDbParNumScalar<long> parameter(ta, CBtString(path), 0);
         if (disabled(parameter)) return scpi_result::kDisabled;
         parameter.SetVal(value);
@@ -194,23 +233,15 @@ int SetInt32(ScpiPartner partner, const char* path, long value) {
 }
 
 int SetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter) {
-    return access(partner, true, [&](const CDbTaBase& ta) {
-        CDbParNumScalar<long> scalar(ta, CBtString(path), 0);
-        if (disabled(scalar)) return scpi_result::kDisabled;
-        if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-            const std::string text = textOf(parameter);
-            // The reading wraps to 32 bits, so "-5" arrives as -5.
-            const auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10)));
-            scalar.SetVal(value);
-            return scpi_result::kOk;
-        }
-        if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
-        return setLimit(scalar, parameter.udwSubServiceID);
-    });
+    return ScpiAccess(partner, true, [&](const CDbTaBase& ta) { return setInt32Limit(ta, path, parameter); });
+}
+
+int SetInt32LimitIn(const CDbTaBase& transaction, const char* path, const BT_SCPI_PARAMETER& parameter) {
+    return setInt32Limit(transaction, path, parameter);
 }
 
 int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter) {
-    return access(partner, true, [&](const CDbTaBase& ta) {
+    return ScpiAccess(partner, true, [&](const CDbTaBase& ta) {
         CDbParNumScalar<double> scalar(ta, CBtString(path), 0);
         if (disabled(scalar)) return scpi_result::kDisabled;
         CSmartPtr<IBTNumScalarControl> control;
@@ -225,8 +256,8 @@ int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& pa
         } restore{control, heldMode};
 
         if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-            const std::string text = textOf(parameter);
-            const double value = std::strtod(text.c_str(), nullptr);
+            const std::string text = ScpiParameterText(parameter);
+            const double value = ScpiParseDouble(text);
             if (parameter.bIsDefaultUnit != 0) {
                 scalar.SetVal(value, CBtString(""));
                 return scpi_result::kOk;
@@ -243,10 +274,9 @@ int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& pa
 }
 
 int SetString(ScpiPartner partner, const char* path, const char* text) {
-    return access(partner, true, [&](const CDbTaBase& ta) {
-        CDbParStringScalar parameter(ta, CBtString(path), 0);
-        if (disabled(parameter)) return scpi_result::kDisabled;
-        parameter.SetVal(text);
-        return scpi_result::kOk;
-    });
+    return ScpiAccess(partner, true, [&](const CDbTaBase& ta) { return setString(ta, path, text); });
+}
+
+int SetStringIn(const CDbTaBase& transaction, const char* path, const char* text) {
+    return setString(transaction, path, text);
 }

@@ -8,21 +8,10 @@
 
 #include "CMnemonicTable.h"
 #include "CScpiResponseMessage.h"
+#include "ScpiDbAccess.h"
 #include "generator/CSmartPtr.h"
 #include "generator/database/DatabaseInterfaces.h"
 #include "generator/scpi/ScpiInterfaces.h"
-
-using ScpiPartner = CSmartPtr<IBTTransactionControl>;
-
-namespace scpi_result {
-constexpr int kOk = 0;
-constexpr int kNotHandled = -100;
-constexpr int kInvalidSuffix = -131;
-constexpr int kInvalidCharacterData = -141;
-constexpr int kSettingsConflict = -221;
-constexpr int kOutOfRange = -222;
-constexpr int kDisabled = 67;
-}  // namespace scpi_result
 
 int GetEnumAsBool(ScpiPartner partner, const char* path, CScpiResponseMessage message);
 int GetEnumAvailable(ScpiPartner partner, const char* path, CScpiResponseMessage message);
@@ -30,13 +19,23 @@ int GetEnumValue(ScpiPartner partner, const char* path, CScpiResponseMessage mes
 int GetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char* path, CScpiResponseMessage message);
 int GetInt32(ScpiPartner partner, const char* path, CScpiResponseMessage message);
 int GetDouble(ScpiPartner partner, const char* path, CScpiResponseMessage message);
+// The parameter's MINimum, MAXimum or DEFault, written as GetInt32 and GetDouble write the value; another
+// mnemonic -141, another kind of parameter -100.
+int GetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter,
+                  CScpiResponseMessage message);
+int GetDoubleLimit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter,
+                   CScpiResponseMessage message);
 int GetString(ScpiPartner partner, const char* path, CScpiResponseMessage message);
 // The text of a string parameter, for a handler that chooses its answer from it.
 int ReadString(ScpiPartner partner, const char* path, std::string& text);
 int GetStringArrayElement(ScpiPartner partner, const char* path, long index, CScpiResponseMessage message);
 
 int SetEnumValue(ScpiPartner partner, const char* path, long value);
+// scpi: the tree's spelling of a mnemonic (null or not in the table: -141, but the write transaction is
+// still finished).
 int SetEnumMnemonic(const CMnemonicTable& table, ScpiPartner partner, const char* path, const char* scpi);
+// A number (non-zero gives 1) or the mnemonic ON or OFF.
+int SetBoolean(const CMnemonicTable& table, ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter);
 int SetInt32(ScpiPartner partner, const char* path, long value);
 // A number (its text as typed, wrapping as a 32-bit unsigned reading does) or MINimum, MAXimum, DEFault.
 int SetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter);
@@ -44,3 +43,9 @@ int SetInt32Limit(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER
 // outside the limits.
 int SetDouble(ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter);
 int SetString(ScpiPartner partner, const char* path, const char* text);
+
+// The same settings inside a write transaction the caller opened and finishes; a refusal of the
+// database is thrown on to the caller (CDbAccessResult*), which decides what becomes of the transaction.
+int SetEnumMnemonicIn(const CMnemonicTable& table, const CDbTaBase& transaction, const char* path, const char* scpi);
+int SetInt32LimitIn(const CDbTaBase& transaction, const char* path, const BT_SCPI_PARAMETER& parameter);
+int SetStringIn(const CDbTaBase& transaction, const char* path, const char* text);

@@ -1,0 +1,56 @@
+#include "ScpiParameterRecord.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "ScpiCommandTree.h"
+
+std::string ScpiParameterText(const BT_SCPI_PARAMETER& parameter) {
+    const auto* text = reinterpret_cast<const char*>(parameter.uchAsciiBuf);
+    return std::string(text, strnlen(text, sizeof parameter.uchAsciiBuf));
+}
+
+const char* ScpiMnemonicSpelling(ULONG mnemonicId) {
+    return mnemonicId < kScpiMnemonicNameCount ? g_ScpiMnemonicNames[mnemonicId] : nullptr;
+}
+
+double ScpiParseDouble(const std::string& text) {
+    const char* first = text.c_str();
+    const char* last = first + text.size();
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) ++first;
+    const bool bNegative = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-')) ++first;
+    // A second sign is no number, as strtod has it.
+    if (first != last && (*first == '+' || *first == '-')) return 0;
+    double value = 0;
+    if (std::from_chars(first, last, value).ec != std::errc()) return 0;
+    return bNegative ? -value : value;
+}
+
+unsigned long ScpiParseUnsigned(const std::string& text) {
+    // A 32-bit unsigned long, as the instrument's run time has it: a value beyond 32 bits saturates, a
+    // negative one wraps.
+    const char* first = text.c_str();
+    const char* last = first + text.size();
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) ++first;
+    const bool bNegative = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-')) ++first;
+    std::uint64_t magnitude = 0;
+    const auto parsed = std::from_chars(first, last, magnitude);
+    if (parsed.ptr == first) return 0;
+    if (parsed.ec != std::errc() || magnitude > UINT32_MAX) return UINT32_MAX;
+    const auto value = static_cast<std::uint32_t>(magnitude);
+    return bNegative ? static_cast<std::uint32_t>(0u - value) : value;
+}
+
+double ScpiFrequencyInHertz(const BT_SCPI_PARAMETER& parameter) {
+    const double value = ScpiParseDouble(ScpiParameterText(parameter));
+    if (parameter.bIsDefaultUnit != 0) return value;
+    switch (parameter.udwSuffixID) {
+    case kScpiUnitKiloHertz: return value * 1e3;
+    case kScpiUnitMegaHertz: return value * 1e6;
+    case kScpiUnitGigaHertz: return value * 1e9;
+    default: return value;
+    }
+}
