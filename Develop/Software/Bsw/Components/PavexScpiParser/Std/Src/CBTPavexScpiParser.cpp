@@ -62,18 +62,20 @@ HRESULT CBTPavexScpiParser::QueryInterface(REFIID riid, void** ppv) {
     }
     return ShellQueryInterface(riid, ppv,
                                {{IID_IBTScpiCommandHandler, static_cast<IBTScpiCommandHandler*>(this)},
-                                {IID_IBTFwApplicationEventControl, static_cast<IBTFwApplicationEventControl*>(this)}});
+                                {IID_IBTFwApplicationEventControl, static_cast<IBTFwApplicationEventControl*>(this)},
+                                {IID_IBTScpiDeviceHandler, static_cast<IBTScpiDeviceHandler*>(this)}});
 }
 
 std::vector<IID> CBTPavexScpiParser::ComponentInterfaceIds() {
     return {IID_IBTScpiCommandHandler, IID_IBTScpiHelpText, IID_IBTScpiParserRegistration,
-            IID_IBTFwApplicationEventControl};
+            IID_IBTFwApplicationEventControl, IID_IBTScpiDeviceHandler};
 }
 
 HRESULT CBTPavexScpiParser::FinalConstruct() {
     const HRESULT hr = CComponentShellBase::FinalConstruct();
     if (FAILED(hr)) return hr;
     GetShellTraceControl().AddTraceConfig(IID_IBTScpiCommandHandler, &GetScpiCommandHandlerTraceConfig());
+    GetShellTraceControl().AddTraceConfig(IID_IBTScpiDeviceHandler, &GetScpiDeviceHandlerTraceConfig());
     try {
         check(CoCreateInstance(CLSID_BtScpiParserEngine, GetShellUnknown(), 23, IID_IUnknown,
                                reinterpret_cast<void**>(&m_pEngine)),

@@ -5,7 +5,9 @@
 // IBTScpiCommandHandler.
 
 #include "CEScpiCommandHandler.h"
+#include "CEScpiDeviceHandler.h"
 #include "CIecSink.h"
+#include "CScpiDeviceHandler.h"
 #include "generator/CSmartObjectIdentificationData.h"
 #include "generator/FwApplicationEvents.h"
 #include "generator/componentshell/CComponentShellBase.h"
@@ -30,12 +32,14 @@ protected:
 
 class CBTPavexScpiParser final : public CComponentShellBase<CBTPavexScpiParser, &sPavexScpiParserClassData>,
                                  public CEScpiCommandHandler<CPavexScpiCommandHandler>,
-                                 public IBTFwApplicationEventControl {
+                                 public IBTFwApplicationEventControl,
+                                 public CEScpiDeviceHandler<CScpiDeviceHandler> {
 public:
     CBTPavexScpiParser();
     ~CBTPavexScpiParser();
 
-    // The shell's interfaces, the command handler, and the engine's registration and help texts.
+    // The shell's interfaces, the command and device handlers, and the engine's registration and help
+    // texts.
     HRESULT QueryInterface(REFIID riid, void** ppv) override;
     ULONG AddRef() override { return ShellAddRef(); }
     ULONG Release() override { return ShellRelease(); }
