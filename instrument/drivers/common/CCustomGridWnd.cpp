@@ -6,6 +6,7 @@
 
 #include "grid/CGXControl.h"
 #include "grid/CellText.h"
+#include "mfc/AfxMessageBox.h"
 #include "win32/Locale.h"
 #include "win32/ScrollBars.h"
 #include "win32/VirtualKeys.h"
@@ -65,13 +66,20 @@ BOOL CCustomGridWnd::ValidateCurrentCell(ROWCOL nRow, ROWCOL nCol) {
         m_pEditedControl = nullptr;
         return CGXGridWnd::ValidateCurrentCell(nRow, nCol);
     }
-    // The drivers refuse without a message: the operator stays in the cell with the text as typed.
+    // The operator stays in the cell with the text as typed; only the application says why.
+    if (m_form == ControlForm::Application) AfxMessageBox(IDP_NOT_A_NUMBER, MB_OK);
     if (CWnd* editor = m_pEditedControl->GetWndPtr()) editor->SetFocus();
     m_pEditedControl->SetActive(TRUE);
     return FALSE;
 }
 
 void CCustomGridWnd::OnCellTextChanged(ROWCOL, ROWCOL) {}
+
+LRESULT CCustomGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Tab must reach the grid, which hands the focus to the dialog itself.
+    if (message == WM_GETDLGCODE) return CGXGridWnd::WindowProc(message, wParam, lParam) | DLGC_WANTTAB;
+    return CGXGridWnd::WindowProc(message, wParam, lParam);
+}
 
 BOOL CCustomGridWnd::HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (nChar == VK_TAB) {

@@ -106,6 +106,7 @@ BOOL CNumericalEdit::startWithCharacter(char ch) {
     if (!BeginEditing()) return TRUE;
     m_text = CString(std::string(1, ch));
     SetSel(1, 1);
+    m_bSeparatorFree = false;
     edited();
     return TRUE;
 }
@@ -222,7 +223,13 @@ BOOL CNumericalEdit::ReplaceSel(LPCTSTR pszReplaceText) {
     int start = 0;
     int end = 0;
     GetSel(start, end);
-    if (!IsActive() || end < 0) return CGXEditControl::ReplaceSel(pszReplaceText);
+    if (end < 0) return CGXEditControl::ReplaceSel(pszReplaceText);
+    // A paste on a cell not being edited replaces its whole text, under the same rule.
+    if (!IsActive()) {
+        if (!BeginEditing()) return FALSE;
+        start = 0;
+        end = m_text.GetLength();
+    }
     const std::string insert = pszReplaceText ? pszReplaceText : "";
     const CString before = m_text;
     const std::string whole = m_text.Left(start).str() + insert + m_text.Mid(end).str();

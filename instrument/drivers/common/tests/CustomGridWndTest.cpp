@@ -10,6 +10,7 @@
 #include "mfc/CDialog.h"
 #include "mfc/MessageMap.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int kGrid = 30102;
 
 class CGridDlg : public CDialog {
 public:
-    CGridDlg() : CDialog(kDialog) {}
+    explicit CGridDlg(ControlForm form = ControlForm::Driver) : CDialog(kDialog), m_grid(form) {}
 
     CCustomGridWnd m_grid;
     std::vector<std::pair<WPARAM, LPARAM>> m_edited;
@@ -30,7 +31,7 @@ protected:
         m_grid.SubclassDlgItem(kGrid, this);
         m_grid.Initialize();
         m_grid.SetRowCount(3);
-        m_grid.SetColCount(2);
+        m_grid.SetColCount(3);
         return TRUE;
     }
     LRESULT OnEdited(WPARAM row, LPARAM col) {
@@ -113,4 +114,78 @@ TEST_F(CustomGridWndTest, ACellWithTwoSeparatorsStaysCurrentWithoutAMessage) {
     EXPECT_EQ(dialog.m_edited, (std::vector<std::pair<WPARAM, LPARAM>>{{2, 2}}));
     EXPECT_TRUE(m_operator.messageBoxTexts().empty());
     EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(CustomGridWndTest, OnlyTheApplicationsFormSaysWhyACellIsNotLeft) {
+    for (const ControlForm form : {ControlForm::Application, ControlForm::Driver}) {
+        const bool application = form == ControlForm::Application;
+        SCOPED_TRACE(application ? "application" : "drivers");
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        bool stayed = false;
+        bool stayedAgain = false;
+        op.onDialog(kDialog)
+            .typeInCell(kGrid, 1, 1, "12a")
+            .clickCell(kGrid, 2, 1)
+            .call("the cell stays current", currentCellIs(1, 1, stayed))
+            .clickCell(kGrid, 3, 1)
+            .call("and stays on the next try", currentCellIs(1, 1, stayedAgain))
+            .click(IDCANCEL);
+        CGridDlg dialog(form);
+
+        dialog.DoModal();
+
+        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(stayedAgain);
+        // Each attempt to leave checks the text again.
+        const std::vector<std::string> said =
+            application ? std::vector<std::string>{"Not a number.", "Not a number."} : std::vector<std::string>{};
+        EXPECT_EQ(op.messageBoxTexts(), said);
+        EXPECT_TRUE(op.problems().empty());
+    }
+}
+
+TEST_F(CustomGridWndTest, TabGivesTheFocusToTheDialog) {
+    HWND focus = nullptr;
+    HWND dialogWindow = nullptr;
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    CGridDlg dialog;
+    m_operator.onDialog(kDialog)
+        .clickCell(kGrid, 2, 1)
+        .pressKey(VK_TAB)
+        .call("where the focus is",
+              [&](HWND d) {
+                  focus = GetFocus();
+                  dialogWindow = d;
+                  dialog.m_grid.GetCurrentCell(row, col);
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    dialog.DoModal();
+
+    EXPECT_EQ(focus, dialogWindow);
+    // The grid did not take the key as a move to the next cell.
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(ROWCOL{2}, ROWCOL{1}));
+}
+
+TEST_F(CustomGridWndTest, TheEndOfAnEditIsOfferedToTheParentFromColumnTwoOn) {
+    struct Case {
+        ROWCOL col;
+        std::vector<std::pair<WPARAM, LPARAM>> offered;
+    };
+    const std::vector<Case> cases = {{1, {}}, {2, {{3, 2}}}, {3, {{3, 3}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        op.onDialog(kDialog).typeInCell(kGrid, 3, static_cast<DWORD>(c.col), "7").clickCell(kGrid, 1, 1).click(IDCANCEL);
+        CGridDlg dialog;
+
+        dialog.DoModal();
+
+        EXPECT_EQ(dialog.m_grid.GetValueRowCol(3, c.col).str(), "7");
+        EXPECT_EQ(dialog.m_edited, c.offered);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "mfc/CDialog.h"
 #include "mfc/MessageMap.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/VirtualKeys.h"
 
 namespace {
 
@@ -29,8 +31,9 @@ struct Notice {
 
 class CNumberGridDlg : public CDialog {
 public:
-    CNumberGridDlg() : CDialog(kDialog) {}
+    explicit CNumberGridDlg(ControlForm form = ControlForm::Driver) : CDialog(kDialog), m_form(form), m_grid(form) {}
 
+    ControlForm m_form;
     CCustomGridWnd m_grid;
     CNumericalEdit* m_pNumbers = nullptr;
     std::vector<Notice> m_notices;
@@ -42,12 +45,13 @@ protected:
         m_grid.Initialize();
         m_grid.SetRowCount(3);
         m_grid.SetColCount(60);
-        m_pNumbers = new CNumericalEdit(&m_grid, &m_hWnd, 0);
+        m_pNumbers = new CNumericalEdit(&m_grid, &m_hWnd, 0, m_form);
         m_grid.RegisterControl(kNumberControl, m_pNumbers);
         m_grid.SetStyleRange(CGXRange(1, 1, 3, 60), CGXStyle().SetControl(kNumberControl));
         m_pNumbers->SetMessageIds(11770, 11773, 11772, 11771);
         m_pNumbers->SetCellRange(1, 2, 0.0f, 10.0f);
         m_pNumbers->SetCellRange(0, 52, 0.0f, 1000.0f);  // would share a key of row x 50 + column
+        m_pNumbers->SetCellRange(1, 52, 0.0f, 1000.0f);  // as would this one and (2, 2)
         m_pNumbers->SetCellDecimals(3, 2, 2);
         return TRUE;
     }
@@ -66,6 +70,35 @@ BEGIN_MESSAGE_MAP(CNumberGridDlg, CDialog)
     ON_MESSAGE(CNumericalEdit::WM_CELL_CLAMPED, OnClamped)
     ON_MESSAGE(CNumericalEdit::WM_CELL_LEFT, OnLeft)
 END_MESSAGE_MAP()
+
+// Each case in both forms: the texts come from the using module either way.
+template <typename Case>
+std::vector<std::pair<Case, ControlForm>> cross(const std::vector<Case>& cases) {
+    std::vector<std::pair<Case, ControlForm>> all;
+    for (const ControlForm form : {ControlForm::Application, ControlForm::Driver})
+        for (const Case& c : cases) all.emplace_back(c, form);
+    return all;
+}
+
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name) {
+        const char* saved = getenv("LC_ALL");
+        m_had = saved != nullptr;
+        if (m_had) m_saved = saved;
+        setenv("LC_ALL", name, 1);
+    }
+    ~ScopedLocale() {
+        if (m_had)
+            setenv("LC_ALL", m_saved.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    bool m_had = false;
+    std::string m_saved;
+};
 
 class NumericalEditTest : public testing::Test {
 protected:
@@ -94,9 +127,10 @@ TEST_F(NumericalEditTest, LeavingACellStoresTheNearerBoundPromptsAndTellsTheDial
          {"Input numbers from 0 to 10.\nSet upper input limit on 10."}, CNumericalEdit::WM_CELL_CLAMPED},
         {"two decimals", 3, 2, "3.14159", "3.14", {}, CNumericalEdit::WM_CELL_LEFT},
         {"letters refused", 2, 3, "4a2", "42", {}, CNumericalEdit::WM_CELL_LEFT},
+        {"own range at row 1 column 52", 1, 52, "500", "500", {}, CNumericalEdit::WM_CELL_LEFT},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [c, form] : cross(cases)) {
+        SCOPED_TRACE(std::string(c.name) + (form == ControlForm::Application ? " (application)" : " (drivers)"));
         AfxClearMessageBoxRecords();
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
@@ -104,7 +138,7 @@ TEST_F(NumericalEditTest, LeavingACellStoresTheNearerBoundPromptsAndTellsTheDial
             .typeInCell(kGrid, static_cast<DWORD>(c.row), static_cast<DWORD>(c.col), c.typed)
             .clickCell(kGrid, 1, 10)
             .click(IDCANCEL);
-        CNumberGridDlg dialog;
+        CNumberGridDlg dialog(form);
 
         dialog.DoModal();
 
@@ -114,4 +148,111 @@ TEST_F(NumericalEditTest, LeavingACellStoresTheNearerBoundPromptsAndTellsTheDial
         EXPECT_EQ(dialog.m_notices.front(), (Notice{c.notice, c.row, static_cast<LPARAM>(c.col)}));
         EXPECT_TRUE(op.problems().empty());
     }
+}
+
+TEST(NumericalEdit, CharactersGoInOnlyWhereANumberCanStillBeFormed) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        bool exponent;
+        int position;
+        int selectionEnd;
+        const char* typed;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"C", "12", false, 2, 2, "-", true},       // no exponent mode: the sign is not placed
+        {"C", "12", true, 2, 2, "-", false},       // exponent mode: a sign only in front
+        {"C", "12", true, 0, 0, "-", true},
+        {"C", "1.5E", true, 4, 4, "5", false},     // the caret after the exponent letter
+        {"C", "1.5E", true, 4, 4, "-", true},
+        {"C", "1.5E", true, 4, 4, "+", true},
+        {"C", "1.5E", true, 1, 1, "E", false},     // a second exponent letter
+        {"C", "-1.5E-3", true, 4, 4, "7", true},   // just before the exponent letter
+        {"C", "-1.5E-3", true, 5, 5, "7", false},  // between the letter and its sign
+        {"C", "-1.5E-3", true, 0, 0, "7", false},  // before the mantissa's sign
+        {"C", "-1.5E-3", true, 0, 0, "-", false},  // a third sign
+        {"C", "1.5E-3", true, 0, 0, "-", true},
+        {"C", "1.5E+3", true, 0, 0, "-", false},   // a number has signs of one kind only
+        {"C", "1.5E3", true, 4, 4, "+", true},
+        {"C", "1.5E-3", true, 4, 4, "+", false},   // the exponent has its sign already
+        {"C", "1.5", false, 3, 3, ".", false},     // a separator when there is one
+        {"C", "1.5", false, 1, 2, ".", true},      // over the selected separator
+        {"C", "1E5", true, 1, 1, ".", true},       // before the exponent letter
+        {"C", "1E5", true, 2, 2, ".", false},
+        {"C", "1.5", true, 0, 0, "E", false},      // the exponent letter before the separator
+        {"C", "1.5", true, 3, 3, "e", true},
+        {"C", "15", false, 1, 1, "E", false},      // no exponent mode
+        {"C", "15", false, 0, 0, "+", false},
+        {"C", "15", false, 1, 1, "a", false},
+        {"C", "15", false, -1, -1, "5", false},
+        {"C", "15", false, 1, 1, ",", false},
+        {"de_DE.UTF-8", "15", false, 1, 1, ",", true},
+        {"de_DE.UTF-8", "15", false, 1, 1, ".", false},
+        {"de_DE.UTF-8", "1,5", false, 3, 3, ",", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + "\" " + std::to_string(c.position) + ".." +
+                     std::to_string(c.selectionEnd) + " " + c.typed);
+        ScopedLocale locale(c.locale);
+        CNumericalEdit edit(nullptr, nullptr, 0);
+        edit.SetExponentMode(c.exponent);
+        edit.SetCellText(c.text);
+        edit.OnGridKeyDown(VK_RIGHT, 1, 0);  // a key pressed in the cell: the first key's freedom is over
+
+        EXPECT_EQ(edit.IsValidChar(c.position, c.typed, FALSE, c.selectionEnd) != FALSE, c.accepted);
+        EXPECT_TRUE(edit.IsAcceptableChar(c.typed) || !c.accepted);
+    }
+}
+
+TEST_F(NumericalEditTest, APasteKeepsItsLeadingNumberInTheCellsDecimals) {
+    struct Case {
+        const char* name;
+        std::string typedFirst;
+        std::string stored;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"into an empty cell", "", "12", "12.00"},
+        {"after a typed separator", ".", "0.12", "0.12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        CNumberGridDlg dialog(ControlForm::Application);
+        auto& script = op.onDialog(kDialog).clickCell(kGrid, 3, 2);
+        if (!c.typedFirst.empty()) script.typeInCell(kGrid, 3, 2, c.typedFirst);
+        script
+            .call("paste",
+                  [&dialog](HWND) {
+                      dialog.m_pNumbers->ReplaceSel("12a3");
+                      return true;
+                  })
+            .clickCell(kGrid, 1, 10)
+            .click(IDCANCEL);
+
+        dialog.DoModal();
+
+        EXPECT_EQ(dialog.m_grid.GetValueRowCol(3, 2).str(), c.stored);
+        CString shown;
+        dialog.m_pNumbers->GetControlText(shown, 3, 2, c.stored.c_str(), CGXStyle());
+        EXPECT_EQ(shown.str(), c.shown);
+        EXPECT_TRUE(op.messageBoxTexts().empty());
+        EXPECT_EQ(op.problems(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(NumericalEditTest, UnderACommaLocaleTheCellReadsAndShowsCommas) {
+    ScopedLocale locale("de_DE.UTF-8");
+    m_operator.onDialog(kDialog).typeInCell(kGrid, 3, 2, "3,14159").clickCell(kGrid, 1, 10).click(IDCANCEL);
+    CNumberGridDlg dialog;
+
+    dialog.DoModal();
+
+    // The grid keeps the number in its own form; the cell shows it the user's way.
+    EXPECT_EQ(dialog.m_grid.GetValueRowCol(3, 2).str(), "3.14");
+    CString shown;
+    dialog.m_pNumbers->GetControlText(shown, 3, 2, "3.14", CGXStyle());
+    EXPECT_EQ(shown.str(), "3,14");
 }
