@@ -1,0 +1,65 @@
+#include "MeasuringDialogTestSupport.h"
+
+#include "CLumetraApp.h"
+#include "mfc/ResourceHandle.h"
+
+namespace measuring_dialog_test {
+
+namespace {
+
+constexpr int kVaro40 = 180;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(MeasuringDialogFrame, CMainFrame)
+    ON_MESSAGE(kIntervalData, OnIntervalData)
+END_MESSAGE_MAP()
+
+LRESULT MeasuringDialogFrame::OnIntervalData(WPARAM, LPARAM) {
+    const CResourceScope resources(GetAppResourceHandle());
+    CLumetraApp* app = GetLumetraApp();
+    if (app == nullptr || app->m_pDevolux == nullptr || app->m_pAverageDlg == nullptr) return 0;
+    statusAtArrival.push_back(GetStatusLog().window ? GetStatusLog().window->text : CString());
+    std::vector<MeasData> data;
+    int count = 0;
+    if (app->m_pDevolux->getIntervalMesurementData(data, count) == 0) app->m_pAverageDlg->AddMeasurement(data);
+    return 0;
+}
+
+ScriptedColourMeter* ScriptedColourMeter::live = nullptr;
+
+ScriptedColourMeter::ScriptedColourMeter() {
+    instrumentId.setName("Varo-40");
+    dataFormat.setType(2, 3);
+}
+
+ScriptedColourMeter::~ScriptedColourMeter() {
+    if (live == this) live = nullptr;
+}
+
+AbstractSensorStrategy* ScriptedColourMeter::getInstance() {
+    if (live == nullptr) live = new ScriptedColourMeter;
+    return live;
+}
+
+int ScriptedColourMeter::doMeasurement(std::vector<MeasuringData>& result, HWND) {
+    result.clear();
+    if (readings.empty()) return endResult;
+    MeasuringData reading;
+    reading.values = readings.front();
+    readings.erase(readings.begin());
+    result.push_back(reading);
+    return 0;
+}
+
+ScriptedColourMeter& MeasuringDialogTest::UseScriptedInstrument() {
+    DevoluxDrivers drivers = linkedDevoluxDrivers();
+    drivers.getInstance[static_cast<std::size_t>(DevoluxDriver::Varo40)] = &ScriptedColourMeter::getInstance;
+    control = std::make_unique<Devolux>(drivers);
+    control->changeInstrument(kVaro40);
+    app->m_bConnected = true;
+    app->m_pDevolux = control.get();
+    return *ScriptedColourMeter::live;
+}
+
+}  // namespace measuring_dialog_test

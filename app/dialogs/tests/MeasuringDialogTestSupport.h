@@ -1,0 +1,100 @@
+#pragma once
+// The kit of the measurement dialogs' tests: the dialog kit with an instrument control (the simulated
+// instrument in demo mode on the kit's manual clock, or a scripted driver), and a main window that on
+// message 1526 fetches the interval result and hands it to the application's current averaged-measurement
+// dialog, as the document's handler does. It writes down the status text shown at each arrival.
+
+#include <memory>
+#include <vector>
+
+#include "CMainFrame.h"
+#include "CMeasureAverageDlg.h"
+#include "ConcreteSensor.h"
+#include "Devolux.h"
+#include "DialogTestSupport.h"
+#include "mfc/MessageMap.h"
+
+namespace measuring_dialog_test {
+
+constexpr UINT kIntervalData = 1526;
+constexpr UINT kDevoluxMeasurementDialog = 5301;
+
+class MeasuringDialogFrame : public CMainFrame {
+public:
+    // The status window's text when each measurement arrived.
+    std::vector<CString> statusAtArrival;
+
+protected:
+    LRESULT OnIntervalData(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+};
+
+// A colour meter whose readings are given by the test, one per driver measurement; when they run out it
+// answers `endResult`.
+class ScriptedColourMeter : public ConcreteSensor {
+public:
+    ScriptedColourMeter();
+    ~ScriptedColourMeter() override;
+
+    int checkInstrumentEnable() override { return 0; }
+    int checkSetupStatus() override { return 0; }
+    int setSetupStatus() override { return 0; }
+    int setupInstrument() override { return 0; }
+    int doBlackCalibration() override { return 0; }
+    int doWhiteCalibration() override { return 0; }
+    int doMeasurement(std::vector<MeasuringData>& result, HWND) override;
+    int doInstrumentOption() override { return 0; }
+    int deleteInstrumentData() override { return 0; }
+    int checkInstrumentState() override { return 0; }
+    int remoteMeasure() override { return 0; }
+    int quitRemoteMeasure(bool) override { return 0; }
+    bool runRemote() override { return false; }
+    int getRemoteData(std::vector<MeasuringData>&) override { return 10; }
+    void approveGetData() override {}
+
+    std::vector<std::vector<double>> readings;
+    int endResult = 0;
+
+    static ScriptedColourMeter* live;
+    static AbstractSensorStrategy* getInstance();
+
+protected:
+    void initializeInstrument() override {}
+};
+
+class MeasuringDialogTest : public dialog_test::DialogTest {
+protected:
+    void TearDown() override {
+        DialogTest::TearDown();
+        control.reset();
+    }
+    CMainFrame* MakeMainFrame() override { return new MeasuringDialogFrame; }
+    MeasuringDialogFrame& Frame() { return *static_cast<MeasuringDialogFrame*>(main); }
+
+    // The simulated instrument, connected as the first model it offers (a colour meter of X, Y, Z under
+    // the 2-degree observer, as the documents of these tests have it).
+    void UseDemoInstrument() {
+        control = std::make_unique<Devolux>();
+        control->setApplicationObserver(2);
+        control->setDemoMode(true);
+        control->connect();
+        app->m_bDemoMode = true;
+        app->m_bConnected = true;
+        app->m_pDevolux = control.get();
+    }
+    // The scripted colour meter in place of the linked Varo-40.
+    ScriptedColourMeter& UseScriptedInstrument();
+
+    // Runs the dialog as the document does: the application's current averaged-measurement dialog while it
+    // runs.
+    INT_PTR RunAsCurrent(CMeasureAverageDlg& dialog) {
+        app->m_pAverageDlg = &dialog;
+        const INT_PTR result = dialog.DoModal();
+        app->m_pAverageDlg = nullptr;
+        return result;
+    }
+
+    std::unique_ptr<Devolux> control;
+};
+
+}  // namespace measuring_dialog_test
