@@ -1,5 +1,6 @@
 // The AVPLayer commands through the parser engine on a small database of the player's parameters.
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVPL:CONF:SERV:IND?", nullptr, "5", 0},
         {"AVPL:CONF:SERV:IND? MAX", nullptr, "5", 0},
         {"AVPL:CONF:SERV:IND? MIN", nullptr, "1", 0},
+        {"AVPL:CONF:SERV:IND? UP", nullptr, "1", -100},            // answers 1 and is still refused
         {"AVPL:CONF:SERV:IND 2", select, "1", 0},
         {"AVPL:CONF:SERV:IND UP", select, "1", -141},               // no step defined: nothing written
         {"AVPL:CONF:SERV:IND DEF", select, "0", 0},
@@ -87,6 +89,30 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVPL:CONF:PLAY?", nullptr, "\"D:\\clip.ts\"", 0},
     };
     runCases(cases);
+}
+
+TEST_F(AvPlayerCommandsTest, APlayFileOfAnotherTypeIsReportedAndUsed) {
+    {
+        std::ofstream clip(BtMediaFolder() + "bars.ts");
+        clip << "ts";
+    }
+    BT_SCPI_PARAMETER name{};
+    name.eParamType = eBT_SCPI_PARAMTYPE_CHAR;
+    std::snprintf(reinterpret_cast<char*>(name.uchAsciiBuf), sizeof name.uchAsciiBuf, "bars.ts");
+    LONG suffixes[kScpiSuffixCount] = {};
+    const CBtString header(u"AVPL:CONF:PLAY");
+    EXPECT_EQ(m_handler->Execute(1, VARIANT_FALSE, suffixes, 1, &name, header, nullptr), S_OK);
+    EXPECT_EQ(value("DBRemoteGroup:AVPlayer:AbsoluteFileName"), "D:\\bars.ts");
+    EXPECT_EQ(errors(), std::vector<int>{});
+    int reports = 0;
+    for (const std::string& line : BtErrorLog().GetLines()) {
+        reports += line.find("eBT_SCPI_PARAMTYPE_STRG == pParams[0].eParamType") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
+    // Two names are one too many.
+    BT_SCPI_PARAMETER names[2] = {name, name};
+    EXPECT_EQ(m_handler->Execute(1, VARIANT_FALSE, suffixes, 2, names, header, nullptr), S_OK);
+    EXPECT_EQ(errors(), std::vector<int>{-100});
 }
 
 }  // namespace
