@@ -1,4 +1,6 @@
 # The AV generator's output interfaces, hardware access and parameter binding.
 list(APPEND PAVEXFSOFT_THREAD_SOURCES CInterfaceSettingsIo.cpp CInterfaceSettingsWorker.cpp CAVGeneratorIo.cpp
-     CAVGeneratorWorker.cpp)
-list(APPEND PAVEXFSOFT_THREAD_TESTS CInterfaceSettingsIoTest.cpp CAVGeneratorIoTest.cpp)
+     CAVGeneratorWorker.cpp CDBAVGenerator.cpp CDBAVGeneratorRead.cpp CAVGenerator.cpp CAVGeneratorApply.cpp
+     CAVGeneratorPublish.cpp)
+list(APPEND PAVEXFSOFT_THREAD_TESTS CInterfaceSettingsIoTest.cpp CAVGeneratorIoTest.cpp CDBAVGeneratorTest.cpp
+     CAVGeneratorTest.cpp)
