@@ -89,6 +89,33 @@ int boardOutcome(ScpiCommandContext& context, int boardIdResult) {
     }
 }
 
+// One write transaction of the test report: the request and the two numbers, and for a test to run its
+// text; the first refusal ends the command with the transaction dropped.
+int testRequest(ScpiCommandContext& context, const char* request) {
+    const ScpiCommandCall& call = context.call;
+    if (context.partner.control == nullptr) return scpi_result::kNotHandled;
+    int line = __LINE__;
+    try {
+        CDbTaWrite transaction(context.partner.control);
+        line = __LINE__;
+        int result = SetEnumMnemonicIn(context.Mnemonics(), transaction, kTestDirType, request);
+        line = __LINE__;
+        if (result == scpi_result::kOk) result = SetInt32LimitIn(transaction, kTestDirParam1, call.parameters[0]);
+        line = __LINE__;
+        if (result == scpi_result::kOk) result = SetInt32LimitIn(transaction, kTestDirParam2, call.parameters[1]);
+        line = __LINE__;
+        if (result == scpi_result::kOk && call.parameterCount > 2) {
+            result = SetStringIn(transaction, kTestDirParam3, ScpiParameterText(call.parameters[2]).c_str());
+        }
+        if (result != scpi_result::kOk) return result;
+        line = __LINE__;
+        transaction.FinishSync();
+        return scpi_result::kOk;
+    } catch (CDbAccessResult* refusal) {
+        return refused(refusal, line);
+    }
+}
+
 }  // namespace
 
 int WriteEeprom(ScpiCommandContext& context) {
@@ -141,48 +168,14 @@ int ReadEeprom(ScpiCommandContext& context) {
 }
 
 int RequestTest(ScpiCommandContext& context) {
-    const ScpiCommandCall& call = context.call;
-    if (call.parameterCount != 3 || context.partner.control == nullptr) return scpi_result::kNotHandled;
-    int line = __LINE__;
-    try {
-        CDbTaWrite transaction(context.partner.control);
-        line = __LINE__;
-        int result = SetEnumMnemonicIn(context.Mnemonics(), transaction, kTestDirType, kSetRequest);
-        line = __LINE__;
-        if (result == scpi_result::kOk) result = SetInt32LimitIn(transaction, kTestDirParam1, call.parameters[0]);
-        line = __LINE__;
-        if (result == scpi_result::kOk) result = SetInt32LimitIn(transaction, kTestDirParam2, call.parameters[1]);
-        line = __LINE__;
-        if (result == scpi_result::kOk) {
-            result = SetStringIn(transaction, kTestDirParam3, ScpiParameterText(call.parameters[2]).c_str());
-        }
-        if (result != scpi_result::kOk) return result;
-        line = __LINE__;
-        transaction.FinishSync();
-        return scpi_result::kOk;
-    } catch (CDbAccessResult* refusal) {
-        return refused(refusal, line);
-    }
+    if (context.call.parameterCount != 3) return scpi_result::kNotHandled;
+    return testRequest(context, kSetRequest);
 }
 
 int ReadTest(ScpiCommandContext& context) {
-    const ScpiCommandCall& call = context.call;
-    if (call.parameterCount != 2 || context.partner.control == nullptr) return scpi_result::kNotHandled;
-    int line = __LINE__;
-    try {
-        CDbTaWrite transaction(context.partner.control);
-        line = __LINE__;
-        int result = SetEnumMnemonicIn(context.Mnemonics(), transaction, kTestDirType, kQueryRequest);
-        line = __LINE__;
-        if (result == scpi_result::kOk) result = SetInt32LimitIn(transaction, kTestDirParam1, call.parameters[0]);
-        line = __LINE__;
-        if (result == scpi_result::kOk) result = SetInt32LimitIn(transaction, kTestDirParam2, call.parameters[1]);
-        if (result != scpi_result::kOk) return result;
-        line = __LINE__;
-        transaction.FinishSync();
-    } catch (CDbAccessResult* refusal) {
-        return refused(refusal, line);
-    }
+    if (context.call.parameterCount != 2) return scpi_result::kNotHandled;
+    const int result = testRequest(context, kQueryRequest);
+    if (result != scpi_result::kOk) return result;
     return ::GetString(context.partner.control, kTestDirData, context.Message());
 }
 
