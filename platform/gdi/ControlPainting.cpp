@@ -355,7 +355,8 @@ bool paintStandardControl(HWND hwnd) {
     else if (kind == WC_COMBOBOX) painter = paintComboBox;
     else if (kind == WC_LISTBOX) painter = paintListBox;
     else if (kind == PROGRESS_CLASS) painter = paintProgress;
-    else if (kind == WC_LISTVIEW || kind == WC_TREEVIEW || kind == DATETIMEPICK_CLASS)
+    else if (kind == WC_LISTVIEW) painter = paintListView;
+    else if (kind == WC_TREEVIEW || kind == DATETIMEPICK_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
     else if (kind == WC_TABCONTROL || kind == UPDOWN_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_3DFACE); };

@@ -8,6 +8,8 @@ namespace gdi::detail {
 // Paints a standard control (button, static, edit, combo box, list box, progress bar and the frames of
 // the other common controls); false for a window of any other class.
 bool paintStandardControl(HWND hwnd);
+// The list view's picture (its colours, header band and rows), into the device context.
+void paintListView(HWND hwnd, HDC dc, const RECT& client);
 // Paints a document view as MFC's CView does (a CPaintDC and OnDraw); false for a window that is no view.
 bool paintAsView(HWND hwnd);
 // DefWindowProc's answer to a WM_CTLCOLOR... message: sets the colours and gives the brush.

@@ -1,7 +1,8 @@
 #pragma once
 // CListCtrl: the list view's object (report mode): columns, items with sub-item texts and data,
-// selection and check boxes.
+// selection and check boxes, colours and the header control.
 
+#include "mfc/CHeaderCtrl.h"
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
 #include "mfc/Position.h"
@@ -44,5 +45,12 @@ public:
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
     int GetTopIndex() const;
+    // The list's background, and the background of the items' texts; both repaint the list.
+    BOOL SetBkColor(COLORREF cr);
+    COLORREF GetBkColor() const;
+    BOOL SetTextBkColor(COLORREF cr);
+    COLORREF GetTextBkColor() const;
+    // Null for a list without column titles (LVS_NOCOLUMNHEADER).
+    CHeaderCtrl* GetHeaderCtrl() const;
     int GetCountPerPage() const;
 };

@@ -17,6 +17,7 @@ constexpr const char* UPDOWN_CLASS = "msctls_updown32";
 constexpr const char* PROGRESS_CLASS = "msctls_progress32";
 constexpr const char* DATETIMEPICK_CLASS = "SysDateTimePick32";
 constexpr const char* WC_TABCONTROL = "SysTabControl32";
+constexpr const char* WC_HEADER = "SysHeader32";
 
 // The head of every WM_NOTIFY.
 struct NMHDR {
@@ -42,6 +43,13 @@ constexpr UINT CCM_SETBKCOLOR = CCM_FIRST + 1;
 
 // ---- List view (report mode) ----
 constexpr UINT LVM_FIRST = 0x1000;
+constexpr UINT LVM_GETBKCOLOR = LVM_FIRST + 0;
+constexpr UINT LVM_SETBKCOLOR = LVM_FIRST + 1;
+constexpr UINT LVM_GETHEADER = LVM_FIRST + 31;
+constexpr UINT LVM_GETTEXTCOLOR = LVM_FIRST + 35;
+constexpr UINT LVM_SETTEXTCOLOR = LVM_FIRST + 36;
+constexpr UINT LVM_GETTEXTBKCOLOR = LVM_FIRST + 37;
+constexpr UINT LVM_SETTEXTBKCOLOR = LVM_FIRST + 38;
 constexpr UINT LVM_GETITEMCOUNT = LVM_FIRST + 4;
 constexpr UINT LVM_GETITEM = LVM_FIRST + 5;
 constexpr UINT LVM_SETITEM = LVM_FIRST + 6;
@@ -164,6 +172,10 @@ constexpr UINT LVN_DELETEITEM = LVN_FIRST - 3;
 constexpr UINT LVN_DELETEALLITEMS = LVN_FIRST - 4;
 constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
 constexpr UINT LVN_ITEMACTIVATE = LVN_FIRST - 14;
+
+// ---- Header (the column titles of a list view in report mode) ----
+constexpr UINT HDM_FIRST = 0x1200;
+constexpr UINT HDM_GETITEMCOUNT = HDM_FIRST + 0;
 
 // ---- Tree view ----
 struct TREEITEM;

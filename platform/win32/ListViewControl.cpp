@@ -1,9 +1,11 @@
 // The list view in report mode: columns, items with sub-item texts, item data, states (selection, focus,
-// the check-box state image) and the notifications of state changes.
+// the check-box state image) and the notifications of state changes; its colours, and its header control,
+// a child window that tells the column count and can be disabled so that the columns stay as they are.
 
 #include <algorithm>
 
 #include "win32/ControlSupport.h"
+#include "win32/Paint.h"
 #include "win32/StringListModel.h"
 
 namespace win32::detail {
@@ -24,12 +26,49 @@ struct Item {
     int indent = 0;
 };
 
+// The classic window and window-text colours, as a new list view shows them.
+constexpr COLORREF kWindowColour = RGB(255, 255, 255);
+constexpr COLORREF kWindowTextColour = RGB(0, 0, 0);
+
 struct ListViewState {
     std::vector<Column> columns;
     std::vector<Item> items;
     DWORD extendedStyle = 0;
     int selectionMark = -1;
+    COLORREF background = kWindowColour;
+    COLORREF textBackground = kWindowColour;
+    COLORREF text = kWindowTextColour;
+    HWND header = nullptr;
 };
+
+struct HeaderState {};
+
+// Asked by the header of its list: the column count. Beyond the list view's own messages.
+constexpr UINT kColumnCountQuery = LVM_FIRST + 0x11F;
+
+LRESULT handleHeader(HeaderState&, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == HDM_GETITEMCOUNT) {
+        const HWND list = GetParent(hwnd);
+        return list ? SendMessage(list, kColumnCountQuery, 0, 0) : 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A row of text high, across the top of the list.
+void createHeader(ListViewState& state, HWND hwnd) {
+    if (GetWindowLong(hwnd, GWL_STYLE) & LVS_NOCOLUMNHEADER) return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    state.header = CreateWindowEx(0, WC_HEADER, "", WS_CHILD | WS_VISIBLE, 0, 0, client.right - client.left, 17, hwnd,
+                                  nullptr, nullptr, nullptr);
+}
+
+// Sets a colour and repaints; FALSE is never answered.
+LRESULT setColour(COLORREF& colour, HWND hwnd, LPARAM value) {
+    colour = static_cast<COLORREF>(value);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
 
 constexpr UINT kUncheckedImage = 1;
 
@@ -131,6 +170,15 @@ LRESULT handleListView(ListViewState& state, HWND hwnd, UINT message, WPARAM wPa
     const int index = static_cast<int>(wParam);
     switch (message) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_CREATE: createHeader(state, hwnd); return 0;
+    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(state.header);
+    case kColumnCountQuery: return static_cast<LRESULT>(state.columns.size());
+    case LVM_GETBKCOLOR: return state.background;
+    case LVM_SETBKCOLOR: return setColour(state.background, hwnd, lParam);
+    case LVM_GETTEXTBKCOLOR: return state.textBackground;
+    case LVM_SETTEXTBKCOLOR: return setColour(state.textBackground, hwnd, lParam);
+    case LVM_GETTEXTCOLOR: return state.text;
+    case LVM_SETTEXTCOLOR: return setColour(state.text, hwnd, lParam);
     case LVM_INSERTCOLUMN: {
         const auto* in = reinterpret_cast<const LVCOLUMN*>(lParam);
         if (!in || index < 0) return -1;
@@ -316,6 +364,9 @@ LRESULT handleListView(ListViewState& state, HWND hwnd, UINT message, WPARAM wPa
 
 }  // namespace
 
-void registerListViewClass() { registerControlClass(WC_LISTVIEW, &controlProc<ListViewState, handleListView>); }
+void registerListViewClass() {
+    registerControlClass(WC_LISTVIEW, &controlProc<ListViewState, handleListView>);
+    registerControlClass(WC_HEADER, &controlProc<HeaderState, handleHeader>);
+}
 
 }  // namespace win32::detail
