@@ -26,6 +26,7 @@ void AfxOperator::dialogOpened(HWND, UINT, bool) {}
 void AfxOperator::dialogClosed(HWND, UINT, INT_PTR) {}
 UINT AfxOperator::popupMenu(const AfxPopupMenuRequest&) { return 0; }
 bool AfxOperator::printDialog(const AfxPrintDialogRequest&, CString&) { return false; }
+bool AfxOperator::worksFileDialog(const AfxFileDialogRequest&) { return false; }
 
 void AfxSetOperator(AfxOperator* op) { g_operator = op; }
 

@@ -20,6 +20,8 @@ struct AfxFileDialogRequest {
     CString defaultExt;
     // "Text (*.txt)|*.txt|All (*.*)|*.*||"
     CString filter;
+    // The type selected when the dialog opens, from 1.
+    DWORD filterIndex = 1;
     CString initialFolder;
     DWORD flags = 0;
 };
@@ -62,6 +64,9 @@ public:
     virtual int messageBox(const AfxMessageBoxRequest& request) = 0;
     // True with the chosen path; false for Cancel.
     virtual bool fileDialog(const AfxFileDialogRequest& request, CString& path) = 0;
+    // True when the person works the file dialog's own window (its type list, name box, OK and Cancel)
+    // under dialogIdle instead of answering fileDialog; the default answers fileDialog.
+    virtual bool worksFileDialog(const AfxFileDialogRequest& request);
     // The command the person picks from a pop-up menu; 0 for none (the default).
     virtual UINT popupMenu(const AfxPopupMenuRequest& request);
     // The print dialog: true with the file the job is printed to; false for Cancel (the default).

@@ -2,9 +2,23 @@
 // CFileDialog: the open and save-as dialogs. The operator chooses the path (mfc/AfxOperator.h); a save
 // dialog with OFN_OVERWRITEPROMPT asks before replacing an existing file, an open dialog with
 // OFN_FILEMUSTEXIST refuses a missing one, and a name without extension gets the default extension.
+//
+// A person either answers with a path (AfxOperator::fileDialog; a name without a folder lands in the
+// folder the dialog shows, and a type showing the file's extension is chosen first, as the file list only
+// shows files of the chosen type) or works the dialog's window (AfxOperator::worksFileDialog): the type
+// list cmb1, the name box edt1, the read-only box chx1 (hidden with OFN_HIDEREADONLY), OK and Cancel.
+// Choosing a type calls OnTypeChange; OK calls OnFileNameOK, which may keep the dialog open, and the path
+// taken is the folder with what the name box shows then. A refusal of an answered path cancels: the
+// person has nothing else to type.
+
+#include <utility>
+#include <vector>
 
 #include "mfc/CDialog.h"
 #include "mfc/CString.h"
+
+class AfxOperator;
+struct AfxFileDialogRequest;
 
 constexpr DWORD OFN_READONLY = 0x00000001;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
@@ -16,10 +30,22 @@ constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
 constexpr DWORD OFN_EXPLORER = 0x00080000;
 constexpr DWORD OFN_ENABLESIZING = 0x00800000;
 
+// The window of the file dialog as the operator knows it, and its controls, numbered as the common
+// dialogs number them.
+constexpr UINT FILEOPENORD = 1536;
+constexpr int chx1 = 0x0410;
+constexpr int stc2 = 0x0441;
+constexpr int stc3 = 0x0442;
+constexpr int cmb1 = 0x0470;
+constexpr int edt1 = 0x0480;
+
 struct OPENFILENAME {
     DWORD lStructSize = sizeof(OPENFILENAME);
     HWND hwndOwner = nullptr;
+    // Pairs of a type name and its patterns, each ending in a NUL, the list ending in a second NUL.
     LPCSTR lpstrFilter = nullptr;
+    DWORD nMaxCustFilter = 0;
+    // From 1.
     DWORD nFilterIndex = 1;
     LPSTR lpstrFile = nullptr;
     DWORD nMaxFile = 0;
@@ -40,18 +66,48 @@ public:
     // IDOK with the chosen path, IDCANCEL.
     INT_PTR DoModal() override;
 
+    // The folder joined with the name; while the dialog runs, the name being checked.
     CString GetPathName() const;
     CString GetFileName() const;
     CString GetFileExt() const;
     CString GetFileTitle() const;
+    // The folder the dialog shows (the chosen one afterwards), without a trailing separator.
     CString GetFolderPath() const;
+    // edt1 sets the name the dialog shows.
+    void SetControlText(int nID, LPCSTR lpsz);
 
     OPENFILENAME m_ofn;
     BOOL m_bOpenFileDialog;
 
+protected:
+    // The person chose another type; m_ofn.nFilterIndex is already the new one.
+    virtual void OnTypeChange();
+    // The person pressed OK on GetFileName: FALSE takes it, TRUE keeps the dialog open.
+    virtual BOOL OnFileNameOK();
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnTypeSelected();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
+    enum class Answer { Taken, Refused, Cancelled };
+
+    // The type names and patterns of m_ofn.lpstrFilter.
+    std::vector<std::pair<CString, CString>> Filters() const;
+    AfxFileDialogRequest MakeRequest() const;
+    INT_PTR AnswerRequest(AfxOperator& op);
+    INT_PTR RunWindow();
+    // A typed text with a folder moves the dialog to that folder.
+    void TakeTypedName(const CString& typed);
+    void ChooseTypeShowingName();
+    Answer CheckName();
+
     CString m_strFilter;
     CString m_strDefExt;
-    CString m_strPath;
+    CString m_strFolder;
+    CString m_strName;
+    CString m_strTitle;
     char m_szFileName[4096] = {};
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mfc/AfxMessageBox.h"
+#include "mfc/CFileDialog.h"
 #include "ui/PersonInput.h"
 #include "win32/Clock.h"
 #include "win32/Messages.h"
@@ -246,6 +247,12 @@ bool ScriptedOperator::fileDialog(const AfxFileDialogRequest&, CString& path) {
     path = CString(chosen);
     write("file dialog: " + chosen);
     return true;
+}
+
+bool ScriptedOperator::worksFileDialog(const AfxFileDialogRequest&) {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_scripts.find(FILEOPENORD);
+    return it != m_scripts.end() && !it->second.empty();
 }
 
 UINT ScriptedOperator::popupMenu(const AfxPopupMenuRequest& request) {

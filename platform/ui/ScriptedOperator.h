@@ -8,7 +8,8 @@
 //
 // Message boxes are answered by rules (by text id, by text, or by a part of the text), the first rule that
 // matches; other boxes get their default button. File dialogs take the paths given, in order, and are
-// cancelled when there is none. Pop-up menus get the commands given, in order (none when there is none; a
+// cancelled when there is none; a script for the file dialog's window (FILEOPENORD) types, chooses the
+// type and clicks in it instead. Pop-up menus get the commands given, in order (none when there is none; a
 // command that is disabled or not in the menu is a problem and picks nothing). Print dialogs take the
 // files given, in order (an empty one cancels), else print as the default operator does. Actions that a
 // person could not do are written down as problems.
@@ -94,6 +95,8 @@ public:
     void dialogClosed(HWND dialog, UINT dialogId, INT_PTR result) override;
     int messageBox(const AfxMessageBoxRequest& request) override;
     bool fileDialog(const AfxFileDialogRequest& request, CString& path) override;
+    // A script for the file dialog's window (FILEOPENORD) works it instead of the answered paths.
+    bool worksFileDialog(const AfxFileDialogRequest& request) override;
     UINT popupMenu(const AfxPopupMenuRequest& request) override;
     bool printDialog(const AfxPrintDialogRequest& request, CString& outputPath) override;
 

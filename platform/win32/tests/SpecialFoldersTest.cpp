@@ -1,0 +1,72 @@
+// The user's documents folder: the XDG setting from the environment, else from the user-dirs file, else
+// "Documents" in the home folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include "win32/FileOperations.h"
+#include "win32/SpecialFolders.h"
+
+namespace {
+
+// Sets or removes an environment variable for a scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (m_old) ::setenv(m_name, m_old->c_str(), 1);
+        else ::unsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+}  // namespace
+
+TEST(SpecialFolders, TheDocumentsFolderFollowsTheXdgSettings) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("p5docs" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "config");
+    struct Case {
+        const char* what;
+        std::optional<std::string> variable;
+        const char* userDirsLine;  // null: no user-dirs file
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the environment first", "/srv/papers/", "XDG_DOCUMENTS_DIR=\"$HOME/Texts\"", "/srv/papers"},
+        {"the user-dirs file", std::nullopt, "XDG_DOCUMENTS_DIR=\"$HOME/Texts\"", home.string() + "/Texts"},
+        {"a relative entry counts as none", std::nullopt, "XDG_DOCUMENTS_DIR=\"Texts\"", home.string() + "/Documents"},
+        {"nothing set", std::nullopt, nullptr, home.string() + "/Documents"},
+    };
+    const ScopedVariable homeVariable("HOME", home.string());
+    const ScopedVariable configVariable("XDG_CONFIG_HOME", (home / "config").string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(home / "config" / "user-dirs.dirs");
+        if (c.userDirsLine) std::ofstream(home / "config" / "user-dirs.dirs") << "# written by a test\n" << c.userDirsLine << "\n";
+        const ScopedVariable documents("XDG_DOCUMENTS_DIR", c.variable);
+        char folder[MAX_PATH] = "";
+        ASSERT_TRUE(SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, FALSE));
+        EXPECT_EQ(std::string(folder), c.expected);
+    }
+    char folder[MAX_PATH] = "";
+    EXPECT_TRUE(SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, TRUE));
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Documents")) << "made when asked to";
+    EXPECT_FALSE(SHGetSpecialFolderPath(nullptr, folder, 0x001a, FALSE)) << "no other folder is known";
+    std::filesystem::remove_all(home);
+}
