@@ -13,7 +13,9 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDialog.h"
 #include "mfc/MessageMap.h"
+#include "ui/GridInput.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
 
 namespace {
@@ -53,10 +55,15 @@ protected:
         m_pNumbers->SetCellRange(0, 52, 0.0f, 1000.0f);  // would share a key of row x 50 + column
         m_pNumbers->SetCellRange(1, 52, 0.0f, 1000.0f);  // as would this one and (2, 2)
         m_pNumbers->SetCellDecimals(3, 2, 2);
+        m_pNumbers->SetCellRange(2, 5, 0.0f, 100000.0f);
         return TRUE;
     }
     LRESULT OnClamped(WPARAM row, LPARAM col) {
         m_notices.push_back({CNumericalEdit::WM_CELL_CLAMPED, row, col});
+        return 0;
+    }
+    LRESULT OnOther(WPARAM row, LPARAM col) {
+        m_notices.push_back({CNumericalEdit::WM_LAST_CELL_NOTICE, row, col});
         return 0;
     }
     LRESULT OnLeft(WPARAM row, LPARAM col) {
@@ -69,6 +76,7 @@ protected:
 BEGIN_MESSAGE_MAP(CNumberGridDlg, CDialog)
     ON_MESSAGE(CNumericalEdit::WM_CELL_CLAMPED, OnClamped)
     ON_MESSAGE(CNumericalEdit::WM_CELL_LEFT, OnLeft)
+    ON_MESSAGE(CNumericalEdit::WM_LAST_CELL_NOTICE, OnOther)
 END_MESSAGE_MAP()
 
 // Each case in both forms: the texts come from the using module either way.
@@ -255,4 +263,66 @@ TEST_F(NumericalEditTest, UnderACommaLocaleTheCellReadsAndShowsCommas) {
     CString shown;
     dialog.m_pNumbers->GetControlText(shown, 3, 2, "3.14", CGXStyle());
     EXPECT_EQ(shown.str(), "3,14");
+}
+
+TEST_F(NumericalEditTest, ShiftSelectsAndControlLeavesTheKeysToTheGrid) {
+    struct Case {
+        const char* name;
+        UINT held;  // 0: no modifier
+        std::string after;  // typed after two presses of Left
+        std::string stored;
+        ROWCOL currentCol;  // where the grid is before the cell is left by a click
+    };
+    const std::vector<Case> cases = {
+        {"Left moves the caret", 0, "9", "1923", 5},
+        {"Shift+Left selects", VK_SHIFT, "9", "19", 5},
+        // The grid moves left twice; the characters typed there start cell (2, 3).
+        {"Ctrl+Left moves the grid", VK_CONTROL, "", "123", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        ROWCOL row = 0;
+        ROWCOL col = 0;
+        CNumberGridDlg dialog;
+        auto& script = op.onDialog(kDialog).typeInCell(kGrid, 2, 5, "123");
+        if (c.held) script.holdKey(c.held);
+        script.pressKey(VK_LEFT).pressKey(VK_LEFT);
+        if (c.held) script.releaseKey(c.held);
+        script
+            .call("type",
+                  [&](HWND) {
+                      dialog.m_grid.GetCurrentCell(row, col);
+                      for (char ch : c.after) SendMessage(GetFocus(), WM_CHAR, static_cast<WPARAM>(ch), 1);
+                      return true;
+                  })
+            .clickCell(kGrid, 1, 10)
+            .click(IDCANCEL);
+
+        dialog.DoModal();
+
+        EXPECT_EQ(col, c.currentCol);
+        EXPECT_EQ(dialog.m_grid.GetValueRowCol(2, 5).str(), c.stored);
+        EXPECT_TRUE(op.problems().empty());
+    }
+}
+
+TEST_F(NumericalEditTest, ANewCellClearsAStaleNoticeAway) {
+    CNumberGridDlg dialog;
+    m_operator.onDialog(kDialog)
+        .clickCell(kGrid, 2, 3)
+        .call("a notice still queued when the next cell is taken",
+              [](HWND d) {
+                  PostMessage(d, CNumericalEdit::WM_LAST_CELL_NOTICE, 2, 3);
+                  return ui::clickCell(GetDlgItem(d, kGrid), 2, 4);
+              })
+        .typeInCell(kGrid, 2, 4, "5")
+        .clickCell(kGrid, 1, 10)
+        .click(IDCANCEL);
+
+    dialog.DoModal();
+
+    // Only the notice of the cell that was edited and left arrives.
+    EXPECT_EQ(dialog.m_notices, (std::vector<Notice>{{CNumericalEdit::WM_CELL_LEFT, 2, 4}}));
 }
