@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BoundBoard.h"
 #include "CAudioSinusgenerator.h"
 #include "Gate.h"
 #include "TempHome.h"
@@ -52,21 +53,8 @@ private:
 // and 256 KiB of pseudo-random frames.
 class CAVGeneratorIoTest : public ::testing::Test {
 protected:
-    void SetUpBoard(const char* pszAvRamMiB) {
-        {
-            CBtSettings settings;
-            settings.setValue(kHardwareKey + "Board/DmaBufferSize", "1");
-            settings.setValue(kHardwareKey + "Board/AvRamSize", pszAvRamMiB);
-            settings.sync();
-        }
-        PavexCommon::Reset();
-        OrlixBoard::ResetBoard();
-        m_pci.Attach(CBtDriverAdapter::Create(kPciAdapterName));
-        ASSERT_EQ(PavexCommon::DoInitialize(m_pci), S_OK);
-        OrlixBoard::ClearCallLog();
-    }
     void SetUp() override {
-        SetUpBoard("8192");
+        BindNewBoard(m_pci, "8192");
         std::mt19937 random(9);
         m_frames.resize(kVideoSize);
         for (auto& byte : m_frames) byte = static_cast<std::uint8_t>(random() >> 24);
@@ -159,7 +147,7 @@ TEST_F(CAVGeneratorIoTest, AStartLoadsTheVideoAndPutsTheSineBlockRightBehindIt) 
 }
 
 TEST_F(CAVGeneratorIoTest, GeneratedAudioPastTheAvRamIsDroppedWhileTheVideoStarts) {
-    SetUpBoard("1");
+    BindNewBoard(m_pci, "1");
     m_io.Start(0, false);
     EXPECT_EQ(m_io.GetAvRamSize(), kMiB);
     Play(Video(), Tone(2));  // eight channels: 1536000 bytes behind 256 KiB of video

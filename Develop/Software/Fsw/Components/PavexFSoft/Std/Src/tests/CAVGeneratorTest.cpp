@@ -9,6 +9,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "BoundBoard.h"
 #include "GeneratorDatabase.h"
 #include "TempHome.h"
 #include "WorkerSync.h"
@@ -40,23 +41,15 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
 // is held back; the test publishes with OnTimer once the hardware's worker is done.
 class CAVGeneratorTest : public ::testing::Test {
 protected:
-    void SetUpBoard(const char* pszAvRamMiB) {
+    void SetUp() override { Start("64"); }
+    void Start(const char* pszAvRamMiB) {
         {
             CBtSettings settings;
             settings.setValue(kHardwareKey + "Simulation", false);
-            settings.setValue(kHardwareKey + "Board/DmaBufferSize", "1");
-            settings.setValue(kHardwareKey + "Board/AvRamSize", pszAvRamMiB);
             settings.sync();
         }
         KorrinCommon::Reset();
-        PavexCommon::Reset();
-        OrlixBoard::ResetBoard();
-        m_pci.Attach(CBtDriverAdapter::Create(kPciAdapterName));
-        ASSERT_EQ(PavexCommon::DoInitialize(m_pci), S_OK);
-    }
-    void SetUp() override { Start("64"); }
-    void Start(const char* pszAvRamMiB) {
-        SetUpBoard(pszAvRamMiB);
+        BindNewBoard(m_pci, pszAvRamMiB);
         const char* source = std::getenv("LUMETRA_TEST_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         m_media = BtMediaFolder();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoundBoard.h"
 #include "HexBytes.h"
 #include "TempHome.h"
 #include "WorkerSync.h"
@@ -23,13 +24,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 // Outputs on a bound simulated board, or in simulation with no board call at all.
 class CInterfaceSettingsIoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        PavexCommon::Reset();
-        OrlixBoard::ResetBoard();
-        m_pci.Attach(CBtDriverAdapter::Create(kPciAdapterName));
-        ASSERT_EQ(PavexCommon::DoInitialize(m_pci), S_OK);
-        OrlixBoard::ClearCallLog();
-    }
+    void SetUp() override { BindNewBoard(m_pci); }
     void TearDown() override {
         m_io.Stop();
         PavexCommon::Reset();
