@@ -25,8 +25,9 @@ GeneratorConfig InitialGeneratorConfig() {
 CAVGeneratorIo::CAVGeneratorIo() : m_generatorConfig(InitialGeneratorConfig()), m_worker(this) {}
 
 CAVGeneratorIo::~CAVGeneratorIo() {
-    m_interfaces.Stop();
+    // The worker takes the interfaces' configurations, so it ends first.
     m_worker.Stop();
+    m_interfaces.Stop();
 }
 
 void CAVGeneratorIo::Start(LONG iValue, bool bSimulation) {
