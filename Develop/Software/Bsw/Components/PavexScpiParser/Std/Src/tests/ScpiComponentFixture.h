@@ -10,17 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "CBTPavexScpiParser.h"
+#include "ScpiComponentHost.h"
 #include "ScpiTestComponent.h"
 #include "TempHome.h"
 #include "generator/BtLogSink.h"
-#include "generator/CBtRootObject.h"
-#include "generator/Linkage.h"
 #include "generator/database/CDbTa.h"
-#include "generator/database/CParameterDatabase.h"
-#include "generator/database/DatabaseDescription.h"
 #include "generator/database/DbAccessResult.h"
-#include "generator/scpi/ScpiServiceInstall.h"
 
 namespace scpicomponent {
 
@@ -33,14 +28,6 @@ struct CommandCase {
     int error;
 };
 
-// Database partners of the command groups: instrument (1), player (3), generator (4), system (5).
-inline const GUID kPartnerIds[] = {
-    com::guid("{10F9F81D-AA51-46A8-89F2-468849C8ACBF}"),
-    com::guid("{DF93E025-D5BD-4BA9-BFE4-778290E12AE2}"),
-    com::guid("{C63E8B2A-295F-4732-9C42-D3308056642B}"),
-    com::guid("{B3426722-868B-4887-80ED-1E78FF694ADB}"),
-};
-
 class ScpiComponentFixture : public ::testing::Test {
 protected:
     // The test's database description.
@@ -49,37 +36,16 @@ protected:
     void SetUp() override {
         BtErrorLog().UseMemory();
         BtTraceLog().UseMemory();
-        m_root.Attach(CBtRootObject::Create());
-        CDatabaseDescription description;
         std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(Description(), description, error)) << error;
-        m_database.Attach(CParameterDatabase::Create(description, error));
-        ASSERT_NE(m_database, nullptr) << error;
-        ASSERT_EQ(m_control.QueryFrom(m_database, IID_IBTTransactionControl), S_OK);
-        m_linkage.Attach(CBtLinkage::Create());
-        for (const GUID& id : kPartnerIds) ASSERT_EQ(m_linkage->SetPartner(id, m_database), S_OK);
-        ASSERT_EQ(BtInstallScpiParserManagement(rootUnknown(), &m_service), S_OK);
+        ASSERT_TRUE(m_host.Start(Description(), error)) << error;
         ASSERT_EQ(m_service->CreateClientContext(&m_context), S_OK);
-        ASSERT_EQ(CBTPavexScpiParser::CreateInstance(IID_IBTScpiCommandHandler, reinterpret_cast<void**>(&m_handler)),
-                  S_OK);
-        m_component = static_cast<CBTPavexScpiParser*>(m_handler.GetInterfacePtr());
-        CSmartPtr<IBTComponentManagement> management;
-        ASSERT_EQ(management.QueryFrom(m_handler, IID_IBTComponentManagement), S_OK);
-        ASSERT_EQ(management->PutReferences(m_linkage, rootUnknown(), nullptr, 0, nullptr), S_OK);
-        ASSERT_EQ(m_component->Activate(), S_OK);
     }
     void TearDown() override {
-        if (m_component != nullptr && m_component->IsActivated()) m_component->Deactivate();
         m_context.Release();
-        m_handler.Release();
-        if (m_service != nullptr) BtRemoveScpiParserManagement(rootUnknown());
-        m_service.Release();
-        m_root.Release();
+        m_host.Stop();
         BtErrorLog().UseFile();
         BtTraceLog().UseFile();
     }
-
-    IUnknown* rootUnknown() { return static_cast<IBTInterfaceRegistration*>(m_root); }
 
     // One program message (the line feed is added); its response without the line feed.
     std::string send(std::string_view message) {
@@ -142,14 +108,14 @@ protected:
     }
 
     testing_support::TempHome m_home{"pavex-scpi-commands"};
-    CSmartPtr<CBtRootObject> m_root;
-    CSmartPtr<IBTDatabaseGroupNavigation> m_database;
-    CSmartPtr<IBTTransactionControl> m_control;
-    CSmartPtr<CBtLinkage> m_linkage;
-    CSmartPtr<CScpiParserManagement> m_service;
+    ScpiComponentHost m_host;
+    CSmartPtr<IBTDatabaseGroupNavigation>& m_database = m_host.m_database;
+    CSmartPtr<IBTTransactionControl>& m_control = m_host.m_control;
+    CSmartPtr<CBtLinkage>& m_linkage = m_host.m_linkage;
+    CSmartPtr<CScpiParserManagement>& m_service = m_host.m_service;
+    CSmartPtr<IBTScpiCommandHandler>& m_handler = m_host.m_handler;
+    CBTPavexScpiParser*& m_component = m_host.m_component;
     CSmartPtr<IBTScpiClientContext> m_context;
-    CSmartPtr<IBTScpiCommandHandler> m_handler;
-    CBTPavexScpiParser* m_component = nullptr;
 };
 
 }  // namespace scpicomponent
