@@ -131,6 +131,13 @@ TEST_F(StartupComponent, IsRegisteredByClassIdAndPublishesItsAnimation) {
     ASSERT_TRUE(com::findRegisteredClass(CLSID_BTPavexMMIStartup, registration));
     EXPECT_EQ(registration.progId, "BrantelSoftwarePlatform.BTPavexMMIStartup.1");
     EXPECT_EQ(registration.registryInfo.threadingModel, "Apartment");
+    CSmartPtr<IClassFactory> factory;
+    ASSERT_EQ(registration.getClassObject(IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
+    CSmartPtr<IBTStartupAnimation> created;
+    EXPECT_EQ(factory->CreateInstance(m_management, IID_IBTStartupAnimation, reinterpret_cast<void**>(&created)),
+              CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(factory->CreateInstance(nullptr, IID_IBTStartupAnimation, reinterpret_cast<void**>(&created)), S_OK);
+    EXPECT_NE(created, nullptr);
 
     CSmartPtr<IBTStartupAnimation> published;
     ASSERT_EQ(BtGetRegisteredInterface(rootUnknown(), IID_IBTStartupAnimation, reinterpret_cast<void**>(&published)), S_OK);
