@@ -73,7 +73,7 @@ std::string CNumericalEdit::valueText(double value) const {
 std::string CNumericalEdit::formattedInput(const std::string& text) const {
     std::string number;
     for (char ch : text) {
-        if (!const_cast<CNumericalEdit*>(this)->IsAcceptableChar(CString(std::string(1, ch)))) break;
+        if (!IsAcceptableChar(CString(std::string(1, ch)))) break;
         number += ch;
     }
     return valueText(static_cast<float>(userAtof(number)));
@@ -88,7 +88,6 @@ void CNumericalEdit::Init(ROWCOL nRow, ROWCOL nCol) {
         MSG stale;
         PeekMessage(&stale, *m_pOwner, WM_FIRST_CELL_NOTICE, WM_LAST_CELL_NOTICE, PM_REMOVE);
     }
-    takeCellSettings(nRow, nCol);
     if (!refresh) {
         m_bLeftSinceInit = false;
         CellEntry& cell = entry(nRow, nCol);
@@ -98,6 +97,7 @@ void CNumericalEdit::Init(ROWCOL nRow, ROWCOL nCol) {
     const CString raw = m_pGrid ? m_pGrid->GetValueRowCol(nRow, nCol) : CString();
     CString shown;
     if (!raw.IsEmpty()) GetControlText(shown, nRow, nCol, raw, CGXStyle());
+    takeCellSettings(nRow, nCol);
     m_text = shown;
     SetSel(0, m_text.GetLength());
     m_bSeparatorFree = true;
@@ -107,15 +107,22 @@ void CNumericalEdit::Init(ROWCOL nRow, ROWCOL nCol) {
 
 BOOL CNumericalEdit::GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCTSTR pszRawValue,
                                     const CGXStyle&) {
-    takeCellSettings(nRow, nCol);
     const std::string raw = pszRawValue ? pszRawValue : "";
     if (raw.empty()) {
         strResult.Empty();
         return TRUE;
     }
+    // Another cell is written with its own decimals; the cell being edited keeps its settings.
+    const int decimals = m_nDecimals;
+    const float minimum = m_fMinimum;
+    const float maximum = m_fMaximum;
+    takeCellSettings(nRow, nCol);
     // The grid keeps numbers in its "C" form; anything else is read as typed.
     const std::optional<double> stored = grid::parseStoredNumber(raw);
     strResult = CString(stored ? valueText(static_cast<float>(*stored)) : formattedInput(raw));
+    m_nDecimals = decimals;
+    m_fMinimum = minimum;
+    m_fMaximum = maximum;
     return TRUE;
 }
 

@@ -34,9 +34,9 @@ public:
 
     // Whether text (one character) may go in at position of the edit text, the characters from position
     // to selectionEnd being replaced. classOnly asks only whether it is a character numbers are made of.
-    BOOL IsValidChar(int position, const CString& text, BOOL classOnly, int selectionEnd);
+    BOOL IsValidChar(int position, const CString& text, BOOL classOnly, int selectionEnd) const;
     // A digit, a sign, the exponent letter or the user's decimal separator.
-    BOOL IsAcceptableChar(const CString& text) { return IsValidChar(0, text, TRUE, 0); }
+    BOOL IsAcceptableChar(const CString& text) const { return IsValidChar(0, text, TRUE, 0); }
 
     void Init(ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetValue(CString& strResult) override;

@@ -53,7 +53,7 @@ bool digitOrMinusFits(bool minus, int p, const std::string& s, bool exponentMode
 
 }  // namespace
 
-BOOL CNumericalEdit::IsValidChar(int position, const CString& text, BOOL classOnly, int selectionEnd) {
+BOOL CNumericalEdit::IsValidChar(int position, const CString& text, BOOL classOnly, int selectionEnd) const {
     if (position < 0 || text.GetLength() == 2) return FALSE;
     const std::string separator = grid::userDecimalSeparator();
     const CharClass kind = classOf(text.str(), separator);

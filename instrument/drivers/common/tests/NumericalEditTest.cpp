@@ -326,3 +326,24 @@ TEST_F(NumericalEditTest, ANewCellClearsAStaleNoticeAway) {
     // Only the notice of the cell that was edited and left arrives.
     EXPECT_EQ(dialog.m_notices, (std::vector<Notice>{{CNumericalEdit::WM_CELL_LEFT, 2, 4}}));
 }
+
+TEST_F(NumericalEditTest, ShowingAnotherCellLeavesTheEditedCellsDecimals) {
+    CNumberGridDlg dialog;
+    CString edited;
+    m_operator.onDialog(kDialog)
+        .typeInCell(kGrid, 3, 2, "5")
+        .call("a cell of no decimals is drawn, then a paste",
+              [&](HWND) {
+                  CString other;
+                  dialog.m_pNumbers->GetControlText(other, 2, 3, "7", CGXStyle());
+                  dialog.m_pNumbers->ReplaceSel("1a");
+                  dialog.m_pNumbers->GetCurrentText(edited);
+                  return other.str() == "7";
+              })
+        .click(IDCANCEL);
+
+    dialog.DoModal();
+
+    EXPECT_EQ(edited.str(), "51.00");
+    EXPECT_TRUE(m_operator.problems().empty());
+}
