@@ -43,6 +43,7 @@ protected:
           {"path": "DBRemoteGroup:AVGenerator:Timing:PixelshiftHorizontal", "type": "double", "min": -100,
            "max": 100, "initial": 0},
           {"path": "DBRemoteGroup:AVGenerator:Video:Adjustment", "type": "enum", "values": ["Calibrated", "Variable"]},
+          {"path": "DBRemoteGroup:AVGenerator:AbsoluteFileName", "type": "string", "initial": ""},
           {"path": "DBRemoteGroup:AVGenerator:Audio:Audio", "type": "enum",
            "values": ["Mute", "SineCh1To8SingleFreq", "SineCh1To8VariousFreq"]}
         ]})";
@@ -95,6 +96,7 @@ TEST_F(AvGeneratorCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVG:CONF:VID:ADJ?", nullptr, "CAL", 0},
         {"AVG:CONF:AUD:SEL SING", "DBRemoteGroup:AVGenerator:Audio:Audio", "1", 0},
         {"AVG:CONF:AUD:SEL?", nullptr, "SING", 0},
+        {"AVG:CONF:PLAY \"bars.avf\"", "DBRemoteGroup:AVGenerator:AbsoluteFileName", "", -256},
     };
     runCases(cases);
 }
