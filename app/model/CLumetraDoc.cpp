@@ -114,6 +114,7 @@ void CLumetraDoc::OnCloseDocument() {
     CLumetraApp* app = GetLumetraApp();
     MainWindowDisplay* display = GetMainWindowDisplay();
     if (app != nullptr) {
+        app->ClearDataTransferOf(this);
         if (app->m_bCloseHidesToolBar) {
             if (display != nullptr) display->ShowDrawObjToolBar(false);
         } else {

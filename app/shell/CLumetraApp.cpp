@@ -2,6 +2,7 @@
 
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
+#include "CMyDocManager.h"
 #include "ShellStrings.h"
 #include "com/ui/COleObjectFactory.h"
 #include "mfc/CMDIChildWnd.h"
@@ -25,7 +26,10 @@ CLumetraApp::~CLumetraApp() {
     if (m_hSingleInstance != nullptr) CloseHandle(m_hSingleInstance);
 }
 
-void CLumetraApp::ClearDataTransfer() { m_transfer = DataTransferInfo(); }
+void CLumetraApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    if (m_pDocManager == nullptr) m_pDocManager = new CMyDocManager;
+    CWinApp::AddDocTemplate(pTemplate);
+}
 
 CMainFrame* CLumetraApp::GetMainFrame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
 

@@ -22,6 +22,7 @@ class COleTemplateServer;
 class CMeasurementAttributeDlg;
 class CMultiMeasurementDlg;
 class CSelectObserverIlluminant;
+class CTreeCtrl;
 class Devolux;
 
 class CLumetraApp : public CWinApp {
@@ -73,10 +74,30 @@ public:
     // and format; a marker other than 55 66 77 88 or 11 22 33 44 ends the load with a user exception.
     void Serialize(CArchive& ar) override;
 
+    // The first template makes the application's own document manager (CMyDocManager).
+    void AddDocTemplate(CDocTemplate* pTemplate);
+
+    // ---- copying and moving list entries between documents (CLumetraAppTransfer.cpp) ----
     // Empties the transfer record: no source or destination, no entries.
     void ClearDataTransfer();
+    // A closing document takes a transfer that names it with it.
+    void ClearDataTransferOf(const CLumetraDoc* document);
     void GetDragInfo(DataTransferInfo& transfer) const { transfer = m_transfer; }
     DataTransferInfo& GetDataTransfer() { return m_transfer; }
+    // A new transfer from the list (name and tree entry) of the active document window: the selected rows'
+    // entries.
+    void BeginDataTransfer(CLumetraDoc* source, const CString& sourceName, int sourceEntry);
+    // A move marks the moved rows in the active panel.
+    void SetTransferIsCopy(bool copy);
+    // The target: the list of the document whose panel holds the tree; the copy flag only with hasCopyFlag.
+    void SetTransferTarget(const CTreeCtrl* tree, const CString& targetName, int targetEntry, bool hasCopyFlag, bool copy);
+    bool IsSourceDocumentTree(const CTreeCtrl* tree) const;
+    bool HasTransferSource() const { return m_transfer.m_pSourceDocument != nullptr; }
+    // Whether the pending entries can go to the current list of the active document.
+    bool CanPasteData() const;
+    // The documents copy or move the entries, and the target window comes to the front; the record is
+    // empty afterwards, whatever the documents answered.
+    void CompleteDataTransfer();
 
     // Taken by File Save, File Save As and the auto-save timer, so that no document is written by two of
     // them at once.

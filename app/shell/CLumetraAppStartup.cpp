@@ -8,6 +8,7 @@
 #include "CLumetraView.h"
 #include "CMeasComment.h"
 #include "CMainFrame.h"
+#include "CMyDocTemplate.h"
 #include "Devolux.h"
 #include "DocumentSound.h"
 #include "NameCommentEditor.h"
@@ -16,7 +17,6 @@
 #include "com/ui/COleControlSite.h"
 #include "com/ui/COleObjectFactory.h"
 #include "mfc/AfxMessageBox.h"
-#include "mfc/CMultiDocTemplate.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Handles.h"
 #include "win32/FileOperations.h"
@@ -108,8 +108,8 @@ BOOL CLumetraApp::InitInstance() {
     AfxEnableControlContainer();
     LoadStdProfileSettings(kRecentFiles);
 
-    m_pDocTemplate = new CMultiDocTemplate(kDocumentTemplate, RUNTIME_CLASS(CLumetraDoc), RUNTIME_CLASS(CChildFrame),
-                                           RUNTIME_CLASS(CLumetraView));
+    m_pDocTemplate = new CMyDocTemplate(kDocumentTemplate, RUNTIME_CLASS(CLumetraDoc), RUNTIME_CLASS(CChildFrame),
+                                        RUNTIME_CLASS(CLumetraView));
     AddDocTemplate(m_pDocTemplate);
     m_pTemplateServer = std::make_unique<COleTemplateServer>();
     // One running application serves every document made through OLE.

@@ -24,7 +24,7 @@ struct DataTransferInfo {
     CString m_sourceKey;
     CString m_destinationKey;
     // 1 copy, 0 move.
-    BYTE m_copyFlag = 1;
+    BYTE m_copyFlag = 0;
     // The documents and their frames; a null source document means that no transfer is pending.
     CLumetraDoc* m_pSourceDocument = nullptr;
     CLumetraDoc* m_pDestinationDocument = nullptr;

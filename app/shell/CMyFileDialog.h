@@ -1,0 +1,46 @@
+#pragma once
+// The application's file dialog: keeps the extension of the typed name in line with the chosen file type
+// and refuses names of types it does not know (open) and paths that would be too long.
+//
+// The known extensions are those of the chosen type; for a type given only by wildcards ("*.*"), those
+// of all types listed before it.
+
+#include <map>
+
+#include "mfc/CFileDialog.h"
+#include "mfc/CString.h"
+
+class CMyFileDialog : public CFileDialog {
+    DECLARE_DYNAMIC(CMyFileDialog)
+public:
+    // A path reaches the system's limit at this length.
+    static constexpr int kMaxPath = 260;
+
+    explicit CMyFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
+                           DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = nullptr,
+                           CWnd* pParentWnd = nullptr);
+
+    // Rebuilds the extension list, the default extension and the known extensions from the filter and the
+    // chosen type.
+    void BuildExtensionList();
+    BOOL IsKnownExtension(const CString& fileName) const;
+    // Gives the name the chosen type's extension: FALSE when the type has none or the name cannot take it;
+    // tooLong says that the path would reach kMaxPath.
+    BOOL FixExtension(CString& fileName, BOOL& tooLong);
+
+    // ".LMB;.LMT;" for "*.lmb;*.lmt".
+    const CString& GetExtensionList() const { return m_strExtensionList; }
+    // ".lmb" for "*.lmb;*.lmt".
+    const CString& GetDefaultExtension() const { return m_strDefaultExtension; }
+
+protected:
+    void OnTypeChange() override;
+    BOOL OnFileNameOK() override;
+
+private:
+    BOOL m_bOpenDialog;
+    CString m_strExtensionList;
+    CString m_strDefaultExtension;
+    int m_nExtensionCount = 0;
+    std::map<int, CString> m_knownExtensions;
+};

@@ -1,0 +1,178 @@
+// The application's File Open and Save As dialogs: the types offered, the folder they start in, and the
+// name rules of its file dialog as a person meets them in the dialog's window.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CMyFileDialog.h"
+#include "DocumentTestSupport.h"
+#include "FileDialogStrings.h"
+#include "mfc/AfxFrameworkTexts.h"
+#include "mfc/CDocTemplate.h"
+#include "ui/ScriptedOperator.h"
+
+namespace {
+
+using document_test::DocumentTest;
+
+constexpr UINT kSaveAs = 57604;
+
+// Writes down what every file dialog shows when it opens.
+class RecordingOperator : public ui::ScriptedOperator {
+public:
+    bool worksFileDialog(const AfxFileDialogRequest& request) override {
+        requests.push_back(request);
+        return ScriptedOperator::worksFileDialog(request);
+    }
+    std::vector<AfxFileDialogRequest> requests;
+};
+
+class FilePromptTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        AfxSetOperator(&user);
+        saves = (Home() / "saves").string();
+        app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", (saves + "\\").c_str());
+        POSITION pos = app->GetFirstDocTemplatePosition();
+        documents = app->GetNextDocTemplate(pos);
+    }
+
+    // The dialog of File Open (open) or of Save As with the document template; true for OK.
+    bool Prompt(BOOL open, CString& name) {
+        return app->DoPromptFileName(name, open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE, OFN_HIDEREADONLY, open,
+                                     open ? nullptr : documents) != FALSE;
+    }
+    const AfxFileDialogRequest& Shown() const { return user.requests.back(); }
+    CString DocumentTypeName() const {
+        CString name;
+        documents->GetDocString(name, CDocTemplate::filterName);
+        return name;
+    }
+
+    RecordingOperator user;
+    std::string saves;
+    CDocTemplate* documents = nullptr;
+};
+
+TEST_F(FilePromptTest, OpenOffersEightTypesFromTheSaveFolder) {
+    CString name;
+    EXPECT_FALSE(Prompt(TRUE, name)) << "cancelled";
+    const CString expected = DocumentTypeName() + "|*.lmd|" + text(11004) + "|*.lmx|" + text(10995) + "|*.lmb;*.lmt|" +
+                             text(10996) + "|*.omb;*.omt|" + text(10997) + "|*.lkb;*.lkt|" + text(10998) + "|*.okb;*.okt|" +
+                             text(10999) + "|*.dat|" + AfxLoadFrameworkText(AFX_IDS_ALLFILTER) + "|*.*||";
+    EXPECT_EQ(Shown().filter, expected);
+    EXPECT_EQ(Shown().filterIndex, 1u);
+    EXPECT_EQ(Shown().defaultExt, "lmd");
+    EXPECT_EQ(Shown().initialFolder, saves.c_str());
+}
+
+TEST_F(FilePromptTest, SaveOffersTheDocumentTypeAndArchives) {
+    struct Case {
+        const char* name;
+        DWORD chosen;
+    };
+    const Case cases[] = {{"a.lmd", 1}, {"a.lmx", 2}, {"a.LMX", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString name = c.name;
+        Prompt(FALSE, name);
+        EXPECT_EQ(Shown().filter, DocumentTypeName() + "|*.lmd|" + text(11004) + "|*.lmx||");
+        EXPECT_EQ(Shown().filterIndex, c.chosen);
+    }
+}
+
+TEST_F(FilePromptTest, SaveAsStartsInTheSaveFolderUnlessTheDocumentHasAFolder) {
+    const std::string data = (Home() / "Data").string();
+    struct Case {
+        const char* what;
+        std::string path;  // empty: untitled
+        std::string folder;
+        std::string fileName;  // the name proposed; empty: the title with the document extension
+    };
+    const Case cases[] = {
+        {"untitled", "", saves, ""},
+        {"in a folder", data + "/a.lmd", data, data + "/a.lmd"},
+        {"converted from an earlier file", data + "/old.lmb", saves, "old.lmb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        if (!c.path.empty()) doc->SetPathName(c.path.c_str(), FALSE);
+        main->SendMessage(WM_COMMAND, kSaveAs, 0);
+        ASSERT_FALSE(user.requests.empty());
+        EXPECT_EQ(Shown().initialFolder, c.folder.c_str());
+        EXPECT_EQ(Shown().fileName, c.fileName.empty() ? doc->GetTitle() + ".lmd" : CString(c.fileName));
+        doc->OnCloseDocument();
+    }
+}
+
+TEST_F(FilePromptTest, TheNameFollowsTheChosenTypeAndUnfitNamesAreRefused) {
+    const std::string folder200 = "/" + std::string(199, 'f');
+    const std::string folder255 = "/" + std::string(254, 'f');
+    struct Case {
+        const char* what;
+        BOOL open;
+        std::string folder;  // the save folder; empty: the test's
+        int typeBefore;      // -1: as chosen on opening
+        std::string typed;
+        int typeAfter;
+        std::string taken;  // the name taken; empty: refused, then cancelled
+        UINT message;
+    };
+    const Case cases[] = {
+        {"a bare name takes the document type", FALSE, "", 0, "sample", -1, "sample.lmd", 0},
+        {"another extension gives way", FALSE, "", 0, "sample.lmx", -1, "sample.lmd", 0},
+        {"switching to archives", FALSE, "", 0, "sample.lmd", 1, "sample.lmx", 0},
+        {"all files: an unknown type", TRUE, "", 7, "notes.txt", -1, "", FileDialogStrings::kUnknownType},
+        {"all files: an earlier measurement file", TRUE, "", 7, "old.okt", -1, "old.okt", 0},
+        {"a path of 259 characters", FALSE, folder200, 0, std::string(51, 'n') + ".lmd", -1, std::string(51, 'n') + ".lmd", 0},
+        {"a path reaching 260 characters", FALSE, folder200, 0, std::string(52, 'n') + ".lmd", -1, "",
+         FileDialogStrings::kPathTooLong},
+        {"a folder of 255 characters", FALSE, folder255, 0, "sample", -1, "", FileDialogStrings::kPathTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = c.folder.empty() ? saves : c.folder;
+        app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", (folder + "\\").c_str());
+        ui::DialogScript& script = user.onDialog(FILEOPENORD);
+        if (c.typeBefore >= 0) script.select(cmb1, c.typeBefore);
+        script.setText(edt1, c.typed);
+        if (c.typeAfter >= 0) script.select(cmb1, c.typeAfter);
+        script.click(IDOK).click(IDCANCEL);
+        const std::size_t boxes = user.messageBoxTexts().size();
+
+        CString name;
+        const bool taken = Prompt(c.open, name);
+        EXPECT_EQ(taken, !c.taken.empty());
+        if (taken) {
+            EXPECT_EQ(name, (folder + "/" + c.taken).c_str());
+        }
+        const std::vector<std::string> texts = user.messageBoxTexts();
+        const std::vector<std::string> shown(texts.begin() + static_cast<std::ptrdiff_t>(boxes), texts.end());
+        EXPECT_EQ(shown, c.message != 0 ? std::vector<std::string>{text(c.message).GetString()} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(user.problems().empty());
+}
+
+TEST_F(FilePromptTest, SwitchingTheTypeShowsTheNameWithItsExtension) {
+    std::string shown;
+    user.onDialog(FILEOPENORD)
+        .select(cmb1, 0)
+        .setText(edt1, "sample.lmd")
+        .select(cmb1, 1)
+        .call("read the name", [&](HWND d) {
+            char name[64] = "";
+            GetDlgItemText(d, edt1, name, sizeof name);
+            shown = name;
+            return true;
+        })
+        .click(IDCANCEL);
+    CString name;
+    EXPECT_FALSE(Prompt(FALSE, name));
+    EXPECT_EQ(shown, "sample.lmx");
+}
+
+}  // namespace
