@@ -1,0 +1,62 @@
+// Numbers of a parameter record read as the instrument's 32-bit C run time reads them, whatever the
+// process locale.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include "ScpiParameterRecord.h"
+
+namespace {
+
+TEST(ScpiParameterRecord, NumbersReadAsThe32BitCRunTimeReadsThem) {
+    struct Case {
+        const char* text;
+        unsigned long asUnsigned;
+        double asDouble;
+    };
+    const Case cases[] = {
+        {"-5", 4294967291ul, -5},         // strtoul negates modulo 2^32
+        {"4294967296", 4294967295ul, 4294967296.0},  // beyond 32 bits: ULONG_MAX
+        {" +7", 7, 7},
+        {"44.1", 44, 44.1},
+        {"2.5E3", 2, 2500},
+        {"1,5", 1, 1},                    // a comma ends the number in the C locale
+        {"abc", 0, 0},
+        {"", 0, 0},
+    };
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " " + c.text);
+            EXPECT_EQ(ScpiParseUnsigned(c.text), c.asUnsigned);
+            EXPECT_DOUBLE_EQ(ScpiParseDouble(c.text), c.asDouble);
+        }
+    }
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(ScpiParameterRecord, FrequenciesScaleOnlyWithATypedUnit) {
+    struct Case {
+        const char* text;
+        ULONG unit;  // 0: none typed
+        double hertz;
+    };
+    const Case cases[] = {{"44.1", 11, 44100}, {"0.0441", 12, 44100}, {"44100", 10, 44100}, {"44.1", 0, 44.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        BT_SCPI_PARAMETER parameter{};
+        parameter.eParamType = eBT_SCPI_PARAMTYPE_NUMB;
+        std::strncpy(reinterpret_cast<char*>(parameter.uchAsciiBuf), c.text, sizeof parameter.uchAsciiBuf - 1);
+        parameter.udwSuffixID = c.unit;
+        parameter.bIsDefaultUnit = c.unit == 0 ? VARIANT_TRUE : VARIANT_FALSE;
+        EXPECT_DOUBLE_EQ(ScpiFrequencyInHertz(parameter), c.hertz);
+    }
+    EXPECT_STREQ(ScpiMnemonicSpelling(25), "F16_9");
+    EXPECT_EQ(ScpiMnemonicSpelling(55), nullptr);
+}
+
+}  // namespace
