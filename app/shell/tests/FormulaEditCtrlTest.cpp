@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CFormulaEditCtrl.h"
+#include "EditSteps.h"
 #include "mfc/CDialog.h"
 #include "mfc/MessageMap.h"
 #include "ui/ScriptedOperator.h"
@@ -75,18 +76,7 @@ BEGIN_MESSAGE_MAP(CFormulaDlg, CDialog)
     ON_BN_CLICKED(kInsertToken, OnInsertToken)
 END_MESSAGE_MAP()
 
-// One thing the person does.
-struct Step {
-    enum Kind { Key, Type, Click, Insert, HoldControl, ReleaseControl } kind;
-    UINT key = 0;
-    std::string text;
-    int from = 0;  // Click: the selection the mouse leaves
-    int to = 0;
-};
-Step key(UINT virtualKey, int times = 1) { return {Step::Key, virtualKey, {}, times, 0}; }
-Step type(std::string text) { return {Step::Type, 0, std::move(text), 0, 0}; }
-Step click(int from, int to) { return {Step::Click, 0, {}, from, to}; }
-Step act(Step::Kind kind) { return {kind, 0, {}, 0, 0}; }
+using namespace edit_steps;
 
 }  // namespace
 
@@ -108,10 +98,10 @@ TEST(FormulaEditCtrl, EditsWholeCharactersOfADoubleByteItemName) {
         {"Backspace at 0 changes nothing", {key(VK_BACK)}, kFormulaText, 0},
         {"Delete at the end changes nothing", {key(VK_RIGHT, 9), key(VK_DELETE)}, kFormulaText, 8},
         {"a typed double-byte character does not enter", {type("\x96\xBE" "a")}, "a" + kFormulaText, 1},
-        {"typing over a one-character selection replaces it", {click(6, 7), type("1")}, "[\x96\xBE\x93\x78$1]", 7},
-        {"a token inserted inside a double-byte character lands before it", {click(2, 2), act(Step::Insert)},
+        {"typing over a one-character selection replaces it", {select(6, 7), type("1")}, "[\x96\xBE\x93\x78$1]", 7},
+        {"a token inserted inside a double-byte character lands before it", {select(2, 2), button(kInsertToken)},
          "[[L$0]\x96\xBE\x93\x78$0]", -1},
-        {"a token over a selection replaces it", {click(1, 5), act(Step::Insert)}, "[[L$0]$0]", 6},
+        {"a token over a selection replaces it", {select(1, 5), button(kInsertToken)}, "[[L$0]$0]", 6},
         {"keys with Control held do nothing",
          {key(VK_RIGHT), act(Step::HoldControl), key(VK_DELETE), key(VK_RIGHT), act(Step::ReleaseControl), type("+")},
          "[+\x96\xBE\x93\x78$0]", 2},
@@ -122,29 +112,9 @@ TEST(FormulaEditCtrl, EditsWholeCharactersOfADoubleByteItemName) {
         ui::ScopedOperator installed{person};
         auto& script = person.onDialog(kDialog);
         // The dialog opens with the whole formula selected; the person first clicks in front of it.
-        std::vector<Step> steps{click(0, 0)};
+        std::vector<Step> steps{select(0, 0)};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
-        for (const Step& step : steps) {
-            switch (step.kind) {
-            case Step::Key:
-                for (int i = 0; i < step.from; ++i) script.pressKey(step.key);
-                break;
-            case Step::Type: script.type(kFormula, step.text); break;
-            case Step::Click:
-                // The mouse leaves the caret or a selection; the control takes it when the button comes up.
-                script.call("click into the formula", [from = step.from, to = step.to](HWND dialog) {
-                    const HWND edit = GetDlgItem(dialog, kFormula);
-                    SetFocus(edit);
-                    SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(from), to);
-                    SendMessage(edit, WM_LBUTTONUP, 0, 0);
-                    return true;
-                });
-                break;
-            case Step::Insert: script.click(kInsertToken); break;
-            case Step::HoldControl: script.holdKey(VK_CONTROL); break;
-            case Step::ReleaseControl: script.releaseKey(VK_CONTROL); break;
-            }
-        }
+        addSteps(script, kFormula, steps);
         std::string shown;
         int caret = -1;
         int caretEnd = -1;

@@ -1,6 +1,8 @@
 #include "CNumericEditCtrl.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstdio>
 #include <cstdlib>
 
 #include "SwallowedKeys.h"
@@ -12,12 +14,19 @@
 #include "win32/KeyboardState.h"
 #include "win32/Locale.h"
 #include "win32/MessageBeep.h"
+#include "win32/Messages.h"
 #include "win32/VirtualKeys.h"
 
 namespace {
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isHeld(int key) { return GetKeyState(key) < 0; }
+
+int characterCount(const std::string& text) {
+    int count = 0;
+    for (const char* p = text.c_str(); *p != '\0'; p = CharNext(p)) ++count;
+    return count;
+}
 
 }  // namespace
 
@@ -26,7 +35,7 @@ BEGIN_MESSAGE_MAP(CNumericEditCtrl, CEdit)
     ON_WM_KEYDOWN()
     ON_WM_KILLFOCUS()
     ON_WM_LBUTTONUP()
-    ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
+    ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
 END_MESSAGE_MAP()
 
 CNumericEditCtrl::CNumericEditCtrl(Family family)
@@ -58,42 +67,74 @@ CString CNumericEditCtrl::MakeValueFormat(const int& decimals, bool withLabel) {
     return CString((withLabel ? std::string("%s : %.") : std::string("%.")) + std::to_string(decimals) + "f");
 }
 
-void CNumericEditCtrl::SetText(const CString& text) {
-    m_text = text.str();
-    refreshWindowText();
-    setSelection(0, 0);
+std::size_t CNumericEditCtrl::byteOffset(int index) const {
+    const char* p = m_text.c_str();
+    for (int i = 0; i < index && *p != '\0'; ++i) p = CharNext(p);
+    return static_cast<std::size_t>(p - m_text.c_str());
 }
 
-void CNumericEditCtrl::refreshWindowText() {
+int CNumericEditCtrl::GetCharCount() const { return characterCount(m_text); }
+
+int CNumericEditCtrl::InsertText(const CString& text, int index) {
+    if (index == -1) {
+        m_text.clear();
+        index = 0;
+    }
+    index = std::clamp(index, 0, GetCharCount());
+    m_text.insert(byteOffset(index), text.str());
+    return index + characterCount(text.str());
+}
+
+void CNumericEditCtrl::DeleteChars(int end, int start) {
+    if (end < 0) return;
+    const std::size_t from = byteOffset(std::max(start, 0));
+    const std::size_t to = byteOffset(end);
+    if (to > from) m_text.erase(from, to - from);
+}
+
+std::string CNumericEditCtrl::withoutRange(int start, int end) const {
+    std::string rest = m_text;
+    if (start >= 0 && end > start) {
+        const std::size_t from = byteOffset(start);
+        rest.erase(from, byteOffset(end) - from);
+    }
+    return rest;
+}
+
+void CNumericEditCtrl::SetText(const CString& text) {
+    DeleteChars(GetCharCount(), 0);
+    InsertText(text, 0);
+    RefreshWindowText();
+    SetSelection(0, 0);
+}
+
+void CNumericEditCtrl::RefreshWindowText() {
     SetWindowText(m_text.c_str());
     SetModify(TRUE);
 }
 
-void CNumericEditCtrl::setSelection(int start, int end) {
-    SetSel(start, end);
+void CNumericEditCtrl::SetSelection(int start, int end, bool noScroll) {
+    SetSel(start, end, noScroll ? TRUE : FALSE);
     m_nSelStart = start;
     m_nSelEnd = end;
 }
 
 void CNumericEditCtrl::recordSelection() { GetSel(m_nSelStart, m_nSelEnd); }
 
-bool CNumericEditCtrl::IsAcceptable(int position, const std::string& text, bool separatorCheckOff) const {
-    if (position < 0 || text.empty() || text.size() == 2) return false;
+bool CNumericEditCtrl::IsAcceptable(int position, const CString& text, bool separatorCheckOff) const {
+    if (position < 0 || text.IsEmpty() || text.GetLength() == 2) return false;
     const std::string separator = grid::userDecimalSeparator();
     if (isDigit(text[0])) {
         int start = 0;
         int end = 0;
         GetSel(start, end);
-        std::string rest = m_text;
-        if (start >= 0 && end > start && static_cast<std::size_t>(end) <= rest.size())
-            rest.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        const std::string rest = withoutRange(start, end);
         const std::size_t at = rest.find(separator);
-        if (at == std::string::npos || static_cast<std::size_t>(start) <= at) return true;
-        const auto following = static_cast<int>(rest.size() - at);  // the separator included
-        return following <= m_nDecimals;
+        if (at == std::string::npos || start <= characterCount(rest.substr(0, at))) return true;
+        return characterCount(rest.substr(at)) <= m_nDecimals;  // the separator counted too
     }
-    if (text == "+" || text == "-") return m_bSignAllowed && position == 0;
-    if (text == separator) {
+    if (text.str() == "+" || text.str() == "-") return m_bSignAllowed && position == 0;
+    if (text.str() == separator) {
         if (m_nDecimals == 0) return false;
         return separatorCheckOff || m_text.find(separator) == std::string::npos;
     }
@@ -107,45 +148,39 @@ void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
         Default();  // Control shortcuts keep working
         return;
     }
-    const auto ch = static_cast<char>(nChar & 0xFF);
+    const auto byte = static_cast<BYTE>(nChar & 0xFF);
     // Double-byte characters are collected and dropped.
     if (m_nPendingLead != 0) {
         m_nPendingLead = 0;
         return;
     }
-    if (IsDBCSLeadByte(static_cast<BYTE>(ch))) {
+    if (IsDBCSLeadByte(byte)) {
         m_nPendingLead = 1;
+        m_cLeadByte = byte;
         return;
     }
-    if (static_cast<unsigned char>(ch) < 0x20) return;
+    if (byte < 0x20) return;
     if (m_nSelStart == -1 || m_nSelStart > m_nSelEnd) {
         MessageBeep(MB_ICONEXCLAMATION);
         return;
     }
-    const std::string typed(1, ch);
+    const CString typed(static_cast<char>(byte));
+    const bool selected = m_nSelStart != m_nSelEnd;
+    // A selected separator may be typed over.
     const std::string separator = grid::userDecimalSeparator();
-    bool separatorCheckOff = false;
-    if (typed == separator && m_nSelStart != m_nSelEnd) {
-        std::string rest = m_text;
-        rest.erase(static_cast<std::size_t>(m_nSelStart), static_cast<std::size_t>(m_nSelEnd - m_nSelStart));
-        separatorCheckOff = rest.find(separator) == std::string::npos;
-    }
+    const bool separatorCheckOff = typed.str() == separator && selected &&
+                                   withoutRange(m_nSelStart, m_nSelEnd).find(separator) == std::string::npos;
     if (!IsAcceptable(m_nSelStart, typed, separatorCheckOff)) return;
-    const int at = m_nSelStart;
-    if (m_nSelEnd > at) m_text.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(m_nSelEnd - at));
-    m_text.insert(static_cast<std::size_t>(std::min<int>(at, static_cast<int>(m_text.size()))), typed);
-    refreshWindowText();
-    setSelection(at + 1, at + 1);
+    DeleteChars(m_nSelEnd, m_nSelStart);
+    const int at = InsertText(typed, m_nSelStart);
+    RefreshWindowText();
+    SetSelection(at, at);
 }
 
-void CNumericEditCtrl::removeAndPlace(int end, int start) {
-    if (end < 0 || start < 0) return;
-    const auto size = static_cast<int>(m_text.size());
-    end = std::min(end, size);
-    start = std::min(start, end);
-    m_text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-    refreshWindowText();
-    setSelection(start, start);
+void CNumericEditCtrl::deleteAndPlace(int end, int start) {
+    DeleteChars(end, start);
+    RefreshWindowText();
+    SetSelection(start, start);
 }
 
 void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
@@ -154,30 +189,30 @@ void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
     const int start = m_nSelStart;
     const int end = m_nSelEnd;
     const bool selected = start != end;
-    const auto count = static_cast<int>(m_text.size());
+    const int count = GetCharCount();
     switch (nChar) {
     case VK_BACK:
         if (selected)
-            removeAndPlace(end, start);
+            deleteAndPlace(end, start);
         else if (start > 0)
-            removeAndPlace(start, start - 1);
+            deleteAndPlace(start, start - 1);
         return;
     case VK_DELETE:
         if (selected)
-            removeAndPlace(end, start);
-        else if (start < count)
-            removeAndPlace(start + 1, start);
+            deleteAndPlace(end, start);
+        else if (start >= 0 && start < count)
+            deleteAndPlace(start + 1, start);
         return;
     case VK_LEFT: {
         if (isHeld(VK_SHIFT)) return;
         const int to = selected ? std::max(start, 0) : std::max(start - 1, 0);
-        setSelection(to, to);
+        SetSelection(to, to);
         return;
     }
     case VK_RIGHT: {
         if (isHeld(VK_SHIFT)) return;
         const int to = selected ? end : std::min(start + 1, count);
-        setSelection(to, to);
+        SetSelection(to, to);
         return;
     }
     default:
@@ -190,16 +225,22 @@ void CNumericEditCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
     recordSelection();
 }
 
-BOOL CNumericEditCtrl::OnChange() {
+void CNumericEditCtrl::OnChange() {
     // A change made by other means (a paste): the value text keeps what the character rule takes.
     CString window;
     GetWindowText(window);
     recordSelection();
     m_text.clear();
     for (char ch : window.str()) {
-        if (IsAcceptable(static_cast<int>(m_text.size()), std::string(1, ch), false)) m_text += ch;
+        if (IsAcceptable(GetCharCount(), CString(ch), false)) m_text += ch;
     }
-    return FALSE;  // the parent sees the change too
+    // The owner's handle rather than the control's own, so that the parent routes the notification by the
+    // control's id and does not reflect it back here.
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    CWnd* owner = GetOwner();
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), static_cast<WORD>(EN_CHANGE)),
+                        reinterpret_cast<LPARAM>(owner != nullptr ? owner->m_hWnd : parent->m_hWnd));
 }
 
 bool CNumericEditCtrl::isSilentDestination(CWnd* pNewWnd) const {
@@ -215,19 +256,18 @@ bool CNumericEditCtrl::isSilentDestination(CWnd* pNewWnd) const {
 }
 
 double CNumericEditCtrl::parseValue() const {
-    std::string text = m_text;
-    const std::string separator = grid::userDecimalSeparator();
-    if (separator != ".") {
-        const std::size_t at = text.find(separator);
-        if (at != std::string::npos) text.replace(at, separator.size(), ".");
-    }
-    return parseDoubleInCLocale(text.c_str());
+    const CUserNumericLocaleScope scope;
+    return std::atof(m_text.c_str());
 }
 
 std::string CNumericEditCtrl::formatValue(double value) const {
-    std::string text = formatInCLocale(MakeValueFormat(m_nDecimals, false).GetString(), value);
-    const std::size_t at = text.find('.');
-    if (at != std::string::npos) text.replace(at, 1, grid::userDecimalSeparator());
+    const CUserNumericLocaleScope scope;
+    const CString format = MakeValueFormat(m_nDecimals, false);
+    const int length = std::snprintf(nullptr, 0, format.GetString(), value);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format.GetString(), value);
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
@@ -260,5 +300,5 @@ void CNumericEditCtrl::OnKillFocus(CWnd* pNewWnd) {
                   IDP_REAL_RANGE);
     if (parent != nullptr) parent->SendMessage(WM_RANGE_REPORTED, 0, 0);
     SetFocus();
-    setSelection(0, static_cast<int>(m_text.size()));
+    SetSelection(0, GetCharCount());
 }

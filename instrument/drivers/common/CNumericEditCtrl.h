@@ -1,13 +1,13 @@
 #pragma once
-// CNumericEditCtrl: a dialog field that holds a decimal number. It keeps its own copy of the text, takes only
-// characters that keep it a plain number in the user's notation (digits, one decimal separator, at most the
-// set decimals, a sign in front when allowed), and checks the range when the focus leaves it. Each instrument
-// family has its own form of that check:
+// CNumericEditCtrl: a dialog field that holds a decimal number. It keeps its own copy of the text (the value
+// text), takes only characters that keep it a plain number in the user's notation (digits, one decimal
+// separator, at most the set decimals, a sign in front when allowed), and checks the range when the focus
+// leaves it. Indexes count a double-byte character as one character. Each form has its own check:
+// - Application, Varo30: float range (default FLT_MIN..FLT_MAX, so 0 is below it until a range is set); the
+//   field shows the range prompt 61715 of the module that uses it, sends 19990 and takes the focus back.
+// - Varo20: as Varo30, with a whole-number range setter.
 // - Varo40: double range (default DBL_MIN..DBL_MAX); a refused value is reported to the parent (1527 with the
 //   id of the window getting the focus, then 19990), which warns; the text stays as typed.
-// - Varo30: float range (default FLT_MIN..FLT_MAX); the field shows the range prompt itself, sends 19990 and
-//   takes the focus back.
-// - Varo20: as Varo30, with a whole-number range setter.
 // Leaving towards the parent, the grandparent or either one's Cancel button is never reported.
 
 #include <string>
@@ -16,12 +16,12 @@
 
 class CNumericEditCtrl : public CEdit {
 public:
-    enum class Family { Varo40, Varo30, Varo20 };
+    enum class Family { Application, Varo40, Varo30, Varo20 };
     static constexpr UINT WM_VALUE_REFUSED = 1527;
     static constexpr UINT WM_RANGE_REPORTED = 19990;
     static constexpr UINT IDP_REAL_RANGE = 61715;
 
-    explicit CNumericEditCtrl(Family family = Family::Varo30);
+    explicit CNumericEditCtrl(Family family = Family::Application);
 
     void SetRange(const float& minimum, const float& maximum);
     void SetRange(const double& minimum, const double& maximum);
@@ -33,7 +33,15 @@ public:
     void SetText(const CString& text);
     static CString MakeValueFormat(const int& decimals, bool withLabel);
     // The character rule: whether text may go in at position.
-    bool IsAcceptable(int position, const std::string& text, bool separatorCheckOff) const;
+    bool IsAcceptable(int position, const CString& text, bool separatorCheckOff) const;
+    // Inserts into the value text at the character index (-1: the value text is emptied first and the text
+    // inserted at 0); answers the character index reached.
+    int InsertText(const CString& text, int index);
+    // Deletes the characters from start up to, not including, end; nothing when end is negative.
+    void DeleteChars(int end, int start);
+    int GetCharCount() const;
+    void RefreshWindowText();
+    void SetSelection(int start, int end, bool noScroll = false);
 
     bool m_bSignAllowed = false;
     bool m_bShowRangeMessage = true;
@@ -44,15 +52,16 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKillFocus(CWnd* pNewWnd);
     void OnLButtonUp(UINT nFlags, CPoint point);
-    BOOL OnChange();
+    void OnChange();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void recordSelection();
-    void setSelection(int start, int end);
-    void refreshWindowText();
-    void removeAndPlace(int end, int start);
+    std::size_t byteOffset(int index) const;
+    // The value text without the characters start..end (the edit's selection).
+    std::string withoutRange(int start, int end) const;
+    void deleteAndPlace(int end, int start);
     bool isSilentDestination(CWnd* pNewWnd) const;
     // The number in the user's notation, and back; the process locale is left alone.
     double parseValue() const;
@@ -63,6 +72,7 @@ private:
     int m_nSelEnd = 0;
     std::string m_text;
     int m_nPendingLead = 0;
+    BYTE m_cLeadByte = 0;
     int m_nDecimals = 0;
     double m_dMinimum;
     double m_dMaximum;
