@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -88,6 +89,29 @@ TEST_F(LocaleTest, TheCScopeWritesAPointWhereTheUserWritesAComma) {
     EXPECT_EQ(count, 3);
     EXPECT_EQ(printed(3.5), "3,5");
     EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");   // the process locale was never touched
+}
+
+TEST_F(LocaleTest, TheUserScopeReadsAndWritesTheUsersCommaForThisThreadOnly) {
+    {
+        const CUserNumericLocaleScope scope;
+        EXPECT_EQ(printed(1.5), "1,5");
+        EXPECT_EQ(std::atof("1,5"), 1.5);
+        EXPECT_EQ(std::atof("1.5"), 1.0);   // the point is no decimal separator here
+        std::string elsewhere;
+        std::thread([&elsewhere] { elsewhere = printed(1.5); }).join();
+        EXPECT_EQ(elsewhere, "1.5");
+    }
+    EXPECT_EQ(printed(1.5), "1.5");
+    {
+        // Inside a "C" scope the user's conventions hold only as long as the inner scope.
+        const CNumericLocaleScope outer;
+        {
+            const CUserNumericLocaleScope inner;
+            EXPECT_EQ(printed(2.5), "2,5");
+        }
+        EXPECT_EQ(printed(2.5), "2.5");
+    }
+    EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");
 }
 
 TEST_F(LocaleTest, ANameReadBackRestoresTheLocale) {
