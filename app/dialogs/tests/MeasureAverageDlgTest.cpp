@@ -1,0 +1,316 @@
+// The averaged measurement: measurements arrive from the instrument control's series through the main
+// window while the dialog waits in Measure; the rows, their mean and deviation follow the check boxes and
+// the colour space.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "CMeasureAverageDlg.h"
+#include "CalculateColorControl.h"
+#include "MeasureIds.h"
+#include "enumBANK.h"
+#include "ListItemIterator.h"
+#include "MeasuringDialogTestSupport.h"
+#include "grid/CGXGridWnd.h"
+#include "ui/ScriptedOperator.h"
+
+namespace {
+
+using namespace MeasureIds;
+using namespace measuring_dialog_test;
+
+constexpr int kMeasureSample = 10309;
+
+using Row = std::vector<std::string>;
+
+CGXGridWnd* GridOf(HWND dialog) {
+    return dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, kGridControl)));
+}
+
+// Columns 0 to 5 of the row as shown.
+Row ShownRow(HWND dialog, ROWCOL row) {
+    Row texts;
+    CGXGridWnd* grid = GridOf(dialog);
+    for (ROWCOL col = 0; col <= 5; ++col) texts.push_back(grid ? grid->GetValueRowCol(row, col).str() : "?");
+    return texts;
+}
+
+class MeasureAverageDlgTest : public MeasuringDialogTest {
+protected:
+    // The dialog as the document prepares it for a sample.
+    void Prepare(CMeasureAverageDlg& dialog, int bankCount, int bankType, int colorSpace) {
+        dialog.SetCalculator(&calculator);
+        dialog.SetAverageTimes(1);
+        dialog.SetBankIndex(bankCount);
+        dialog.SetBankType(bankType);
+        dialog.SetColorSpaceEntry(colorSpace);
+    }
+
+    void SetUp() override {
+        MeasuringDialogTest::SetUp();
+        // As a document of light sources has it: the 2-degree observer and D65, under which the
+        // calculator takes the readings' X, Y and Z as given.
+        ListItemIterator observers;
+        ListItemIterator illuminants;
+        observers.AddItem(2, "2");
+        illuminants.AddItem(4, "D65");
+        calculator.updateColorSpaceList(BANK_NORMAL, 1);
+        calculator.setObserverAndIlluminant(&observers, &illuminants);
+    }
+
+    // A series of the scripted colour meter's readings.
+    void ScriptReadings(const std::vector<std::vector<double>>& readings, int endResult = 0) {
+        ScriptedColourMeter& meter = UseScriptedInstrument();
+        meter.readings = readings;
+        meter.endResult = endResult;
+        control->setIntervalTime(static_cast<int>(readings.size()) + (endResult != 0 ? 1 : 0), 0, 0, 10);
+    }
+    // Measurements added as the document adds interval and remote data.
+    static ui::DialogScript::Action Add(CMeasureAverageDlg& dialog, std::vector<MeasData> banks, int times = 1) {
+        return [&dialog, banks, times](HWND) {
+            for (int i = 0; i < times; ++i) dialog.AddMeasurement(banks);
+            return true;
+        };
+    }
+    // Rows first .. last as shown, into `rows`.
+    static ui::DialogScript::Action Look(std::vector<Row>& rows, ROWCOL first, ROWCOL last) {
+        return [&rows, first, last](HWND dialog) {
+            rows.clear();
+            for (ROWCOL row = first; row <= last; ++row) rows.push_back(ShownRow(dialog, row));
+            return true;
+        };
+    }
+
+    CalculateColorControl calculator;
+};
+
+MeasData Reading(std::vector<double> values) {
+    MeasData data;
+    data.values = std::move(values);
+    return data;
+}
+
+// Readings of the scripted colour meter (X, Y, Z); their texts in tools/measure_statistics/shown_statistics.py.
+const std::vector<std::vector<double>> kReadings = {
+    {41.234, 43.871, 47.902}, {41.951, 44.312, 48.517}, {40.876, 43.102, 47.335}};
+
+}  // namespace
+
+
+TEST_F(MeasureAverageDlgTest, AnIntervalSeriesShowsItsMeasurementsTheirMeanAndDeviationAndFollowsTheChecks) {
+    UseDemoInstrument();
+    control->setIntervalTime(3, 0, 0, 10);
+    std::vector<Row> measured;
+    std::vector<Row> noneChecked;
+    std::vector<Row> oneChecked;
+    op.onDialog(kAverageDialog)
+        .click(kMeasureButton)
+        .call("look at the series", Look(measured, 1, 5))
+        .click(kUncheckAllButton)
+        .call("look with none checked", Look(noneChecked, 1, 2))
+        .click(IDOK)
+        .clickCell(kGridControl, 4, 1)
+        .call("look with measurement 2 checked", Look(oneChecked, 1, 2))
+        .click(IDOK);
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    Prepare(dialog, 1, BANK_NORMAL, 2);
+
+    EXPECT_EQ(RunAsCurrent(dialog), IDOK);
+
+    // The simulated colour meter's first three readings on the tests' clock: X, Y, Z of
+    // (194.241, 208.325, 182.121), (194.186, 208.561, 181.885), (194.356, 208.678, 180.459). Mean and
+    // deviation (of the texts shown) from tools/measure_statistics/shown_statistics.py.
+    const std::vector<Row> expected = {
+        {"Average", "1", "", "194.26", "208.52", "181.49"},
+        {"Std. Dev.", "", "", "0.0874", "0.1833", "0.8972"},
+        {"1", "1", "", "194.24", "208.32", "182.12"},
+        {"2", "1", "", "194.19", "208.56", "181.88"},
+        {"3", "1", "", "194.36", "208.68", "180.46"},
+    };
+    EXPECT_EQ(measured, expected);
+    // Nothing checked: no mean, and OK is refused.
+    EXPECT_EQ(noneChecked, (std::vector<Row>{{"Average", "1", "", "-", "-", "-"}, {"Std. Dev.", "", "", "-", "-", "-"}}));
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{kTextNoMeasurementChecked});
+    // One checked: its texts, and no deviation.
+    EXPECT_EQ(oneChecked, (std::vector<Row>{{"Average", "1", "", "194.19", "208.56", "181.88"},
+                                            {"Std. Dev.", "", "", "-", "-", "-"}}));
+    // Each measurement arrived while the status window showed the measuring text; it was cleared after.
+    EXPECT_EQ(Frame().statusAtArrival, std::vector<CString>(3, LoadAppString(kTextMeasuring)));
+    ASSERT_TRUE(main->GetStatusLog().window.has_value());
+    EXPECT_EQ(main->GetStatusLog().window->text, "");
+    std::vector<MeasurementRecord> results;
+    dialog.GetResults(results);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].data.at(0).values, (std::vector<double>{194.186, 208.561, 181.885}));
+    EXPECT_TRUE(op.problems().empty()) << op.problems().front();
+}
+
+TEST_F(MeasureAverageDlgTest, ResultsAreTheAverageThenTheCheckedMeasurements) {
+    ScriptReadings(kReadings);
+    op.onDialog(kAverageDialog).click(kMeasureButton).clickCell(kGridControl, 4, 1).tick(kStoreSinglesCheck).click(IDOK);
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    Prepare(dialog, 1, BANK_NORMAL, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    std::vector<MeasurementRecord> results;
+    dialog.GetResults(results);
+    ASSERT_EQ(results.size(), 3u);
+    // The mean of measurements 1 and 3: (41.234 + 40.876) / 2 and so on.
+    const std::vector<double> mean = results[0].data.at(0).values;
+    ASSERT_EQ(mean.size(), 3u);
+    EXPECT_DOUBLE_EQ(mean[0], 41.055);
+    EXPECT_DOUBLE_EQ(mean[1], 43.4865);
+    EXPECT_DOUBLE_EQ(mean[2], 47.6185);
+    EXPECT_EQ(results[0].format.amount, 3);
+    EXPECT_EQ(results[1].data.at(0).values, kReadings[0]);
+    EXPECT_EQ(results[2].data.at(0).values, kReadings[2]);
+    EXPECT_EQ(dialog.m_nStoreSingles, 1);
+
+    // Nothing measured: no results at all.
+    op.onDialog(kAverageDialog).click(IDCANCEL);
+    CMeasureAverageDlg unused("Average", kMeasureSample);
+    Prepare(unused, 1, BANK_NORMAL, 2);
+    EXPECT_EQ(RunAsCurrent(unused), IDCANCEL);
+    unused.GetResults(results);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(MeasureAverageDlgTest, TheInstrumentLostMidSeriesEndsTheDialogWithTheMeasurementsSoFar) {
+    ScriptReadings({kReadings[0]}, kInstrumentLost);
+    op.onDialog(kAverageDialog).click(kMeasureButton).thenWait();
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    Prepare(dialog, 1, BANK_NORMAL, 2);
+
+    EXPECT_EQ(RunAsCurrent(dialog), kInstrumentLost);
+
+    std::vector<MeasurementRecord> results;
+    dialog.GetResults(results);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].data.at(0).values, kReadings[0]);
+    ASSERT_TRUE(main->GetStatusLog().window.has_value());
+    EXPECT_EQ(main->GetStatusLog().window->text, "");
+}
+
+TEST_F(MeasureAverageDlgTest, AnotherColourSpaceRecomputesEveryRow) {
+    ScriptReadings(kReadings);
+    std::vector<Row> shown;
+    // The entries offered for light sources: X Y Z, Lv x y, Lv u' v'.
+    op.onDialog(kAverageDialog).click(kMeasureButton).select(kColorSpaceCombo, 1).call("look", Look(shown, 0, 5)).click(IDOK);
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    Prepare(dialog, 1, BANK_NORMAL, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    // From tools/measure_statistics/shown_statistics.py: Lv = Y, x and y of the readings, the
+    // deviation of x and y with six decimals.
+    const std::vector<Row> expected = {
+        {"", "", "Group", "Lv", "x", "y"},
+        {"Average", "1", "", "43.76", "0.3109", "0.3290"},
+        {"Std. Dev.", "", "", "0.6125", "0.000751", "0.000808"},
+        {"1", "1", "", "43.87", "0.3100", "0.3298"},
+        {"2", "1", "", "44.31", "0.3113", "0.3288"},
+        {"3", "1", "", "43.10", "0.3113", "0.3282"},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dialog.GetColorSpaceEntry(), 5);
+}
+
+TEST_F(MeasureAverageDlgTest, TwoBanksShowTwoRowsPerMeasurementUnderOneCheckBox) {
+    UseDemoInstrument();
+    std::vector<Row> shown;
+    std::vector<CGXRange> covers;
+    ROWCOL frozen = 0;
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    const std::vector<MeasData> banks = {Reading({41.234, 43.871, 47.902}), Reading({20.5, 21.25, 22.0})};
+    op.onDialog(kAverageDialog)
+        .call("add two measurements", Add(dialog, banks, 2))
+        .call("look", Look(shown, 1, 8))
+        .call("look at the check boxes",
+              [&covers, &frozen](HWND d) {
+                  CGXGridWnd* grid = GridOf(d);
+                  for (const ROWCOL row : {1, 5, 7}) {
+                      CGXRange range;
+                      grid->GetCoveredCellsRowCol(row + 1, 1, range);
+                      covers.push_back(range);
+                  }
+                  frozen = grid->GetFrozenRows();
+                  return true;
+              })
+        .click(IDOK);
+    Prepare(dialog, 2, BANK_CONTRAST, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    std::vector<ItemMap> names;
+    control->getBankList(BANK_CONTRAST, names);
+    ASSERT_EQ(names.size(), 2u);
+    const std::string first = names[0].name.str();
+    const std::string second = names[1].name.str();
+    EXPECT_NE(first, second);
+    const std::vector<Row> expected = {
+        {"Average", "1", first, "41.23", "43.87", "47.90"},
+        {"Average", "", second, "20.50", "21.25", "22.00"},
+        {"Std. Dev.", "", first, "0.0000", "0.0000", "0.0000"},
+        {"Std. Dev.", "", second, "0.0000", "0.0000", "0.0000"},
+        {"1", "1", first, "41.23", "43.87", "47.90"},
+        {"1", "", second, "20.50", "21.25", "22.00"},
+        {"2", "1", first, "41.23", "43.87", "47.90"},
+        {"2", "", second, "20.50", "21.25", "22.00"},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(covers, (std::vector<CGXRange>{CGXRange(1, 1, 2, 1), CGXRange(5, 1, 6, 1), CGXRange(7, 1, 8, 1)}));
+    EXPECT_EQ(frozen, 4u);
+    // The average holds one MeasData per bank: the mean of that bank's readings.
+    std::vector<MeasurementRecord> results;
+    dialog.GetResults(results);
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_EQ(results[0].data.size(), 2u);
+    EXPECT_EQ(results[0].data[1].values, banks[1].values);
+}
+
+TEST_F(MeasureAverageDlgTest, The99thMeasurementLandsInTheRowsAddedAfterRow100) {
+    UseDemoInstrument();
+    struct Seen {
+        ROWCOL rows = 0;
+        std::string number;
+        int height = 0;
+        BOOL locked = FALSE;
+    };
+    Seen after98;
+    Seen after99;
+    const auto look = [](Seen& seen, ROWCOL row) {
+        return [&seen, row](HWND d) {
+            CGXGridWnd* grid = GridOf(d);
+            CGXStyle style;
+            grid->ComposeStyleRowCol(row + 1, 3, &style);
+            seen = {grid->GetRowCount(), grid->GetValueRowCol(row, 0).str(), grid->GetRowHeight(row + 1) - grid->GetRowHeight(0),
+                    style.GetReadOnly()};
+            return true;
+        };
+    };
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    op.onDialog(kAverageDialog)
+        .call("add 98 measurements", Add(dialog, {Reading(kReadings[0])}, 98))
+        .call("look at row 100", look(after98, 100))
+        .call("add the 99th", Add(dialog, {Reading(kReadings[1])}))
+        .call("look at row 101", look(after99, 101))
+        .clickCell(kGridControl, 101, 1)
+        .click(IDOK);
+    Prepare(dialog, 1, BANK_NORMAL, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    EXPECT_EQ(after98.rows, 200u);
+    EXPECT_EQ(after98.number, "98");
+    EXPECT_EQ(after98.height, 0);
+    EXPECT_TRUE(after98.locked);
+    EXPECT_EQ(after99.number, "99");
+    // Its check box takes clicks like any other: unchecked, it leaves 98 results and the average.
+    std::vector<MeasurementRecord> results;
+    dialog.GetResults(results);
+    EXPECT_EQ(results.size(), 99u);
+}
