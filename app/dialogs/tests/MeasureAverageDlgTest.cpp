@@ -150,7 +150,14 @@ TEST_F(MeasureAverageDlgTest, AnIntervalSeriesShowsItsMeasurementsTheirMeanAndDe
 
 TEST_F(MeasureAverageDlgTest, ResultsAreTheAverageThenTheCheckedMeasurements) {
     ScriptReadings(kReadings);
-    op.onDialog(kAverageDialog).click(kMeasureButton).clickCell(kGridControl, 4, 1).tick(kStoreSinglesCheck).click(IDOK);
+    op.onDialog(kAverageDialog)
+        .click(kMeasureButton)
+        .clickCell(kGridControl, 4, 1)
+        // Leaving a value cell of the unchecked measurement is reported too; it does not check it again.
+        .clickCell(kGridControl, 4, 3)
+        .clickCell(kGridControl, 5, 3)
+        .tick(kStoreSinglesCheck)
+        .click(IDOK);
     CMeasureAverageDlg dialog("Average", kMeasureSample);
     Prepare(dialog, 1, BANK_NORMAL, 2);
 
@@ -313,4 +320,22 @@ TEST_F(MeasureAverageDlgTest, The99thMeasurementLandsInTheRowsAddedAfterRow100) 
     std::vector<MeasurementRecord> results;
     dialog.GetResults(results);
     EXPECT_EQ(results.size(), 99u);
+}
+
+TEST_F(MeasureAverageDlgTest, ABankBeyondTheInstrumentsListIsShownWithoutAName) {
+    UseDemoInstrument();
+    std::vector<Row> shown;
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    op.onDialog(kAverageDialog)
+        .call("add a measurement of three banks", Add(dialog, {Reading(kReadings[0]), Reading(kReadings[1]), Reading(kReadings[2])}))
+        .call("look", Look(shown, 7, 9))
+        .click(IDOK);
+    // Contrast data have two banks.
+    Prepare(dialog, 3, BANK_CONTRAST, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[1][2], "");
+    EXPECT_EQ(shown[2], (Row{"1", "", "", "40.88", "43.10", "47.34"}));
 }
