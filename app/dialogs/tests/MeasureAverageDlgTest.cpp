@@ -16,6 +16,7 @@
 #include "MeasuringDialogTestSupport.h"
 #include "grid/CGXGridWnd.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/ControlMessages.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST_F(MeasureAverageDlgTest, AnIntervalSeriesShowsItsMeasurementsTheirMeanAndDe
                                             {"Std. Dev.", "", "", "-", "-", "-"}}));
     // Each measurement arrived while the status window showed the measuring text; it was cleared after.
     EXPECT_EQ(Frame().statusAtArrival, std::vector<CString>(3, LoadAppString(kTextMeasuring)));
+    EXPECT_EQ(Frame().buttonsEnabledAtArrival, std::vector<bool>(3, false));
     ASSERT_TRUE(main->GetStatusLog().window.has_value());
     EXPECT_EQ(main->GetStatusLog().window->text, "");
     std::vector<MeasurementRecord> results;
@@ -338,4 +340,91 @@ TEST_F(MeasureAverageDlgTest, ABankBeyondTheInstrumentsListIsShownWithoutAName) 
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_NE(shown[1][2], "");
     EXPECT_EQ(shown[2], (Row{"1", "", "", "40.88", "43.10", "47.34"}));
+}
+
+TEST_F(MeasureAverageDlgTest, OpeningShowsEmptyStatisticsAndTheColourSpacesOfTheData) {
+    struct Case {
+        const char* what;
+        int bankType;
+        int stored;
+        std::vector<std::string> offered;
+        std::string selected;
+        Row header;
+        int entry;
+    };
+    const Case cases[] = {
+        {"reflectance", BANK_REFLECTANCE, 3, {"L*a*b*", "XYZ", "L*C*h", "Hunter Lab"}, "L*C*h",
+         {"", "", "Group", "L*", "C*", "h"}, 3},
+        {"light source", BANK_NORMAL, 5, {"XYZ", "Lv x y", "Lv u' v'"}, "Lv x y", {"", "", "Group", "Lv", "x", "y"}, 5},
+        // A stored entry these data do not offer gives way to the first one offered.
+        {"light source, stored L*a*b*", BANK_NORMAL, 1, {"XYZ", "Lv x y", "Lv u' v'"}, "XYZ",
+         {"", "", "Group", "X", "Y", "Z"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseDemoInstrument();
+        std::vector<Row> shown;
+        std::vector<std::string> offered;
+        std::vector<int> widths;
+        op.onDialog(kAverageDialog)
+            .call("look", Look(shown, 0, 3))
+            .call("look at the combo and the columns",
+                  [&offered, &widths](HWND d) {
+                      const HWND combo = GetDlgItem(d, kColorSpaceCombo);
+                      const auto count = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
+                      for (int i = 0; i < count; ++i) {
+                          char text[64] = {};
+                          SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                          offered.push_back(text);
+                      }
+                      offered.push_back(ControlText(d, kColorSpaceCombo));
+                      for (ROWCOL col = 1; col <= 5; ++col) widths.push_back(GridOf(d)->GetColWidth(col));
+                      return true;
+                  })
+            .click(IDCANCEL);
+        CMeasureAverageDlg dialog("Average of targets", 10308);
+        Prepare(dialog, 1, c.bankType, c.stored);
+
+        EXPECT_EQ(RunAsCurrent(dialog), IDCANCEL);
+
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(shown[0], c.header);
+        // Nothing is checked yet: the mean has no value.
+        EXPECT_EQ(shown[1], (Row{"Average", "1", "", "-", "-", "-"}));
+        EXPECT_EQ(shown[2], (Row{"Std. Dev.", "", "", "-", "-", "-"}));
+        EXPECT_EQ(shown[3], (Row{"", "", "", "", "", ""}));
+        std::vector<std::string> expectedCombo = c.offered;
+        expectedCombo.push_back(c.selected);
+        EXPECT_EQ(offered, expectedCombo);
+        EXPECT_EQ(widths, (std::vector<int>{20, 80, 60, 60, 60}));
+        EXPECT_EQ(dialog.GetColorSpaceEntry(), c.entry);
+        EXPECT_EQ(dialog.GetCommandId(), 10308);
+    }
+}
+
+TEST_F(MeasureAverageDlgTest, AGermanUserSeesDecimalCommasAndTheSameDeviation) {
+    dialog_test::GermanUser german;
+    if (!german.entered()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    UseDemoInstrument();
+    std::vector<Row> shown;
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    op.onDialog(kAverageDialog)
+        .call("add three measurements",
+              [&dialog](HWND) {
+                  for (const auto& reading : kReadings) dialog.AddMeasurement({Reading(reading)});
+                  return true;
+              })
+        .call("look", Look(shown, 1, 3))
+        .click(IDOK);
+    Prepare(dialog, 1, BANK_NORMAL, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    // tools/measure_statistics/shown_statistics.py, written the German way.
+    const std::vector<Row> expected = {
+        {"Average", "1", "", "41,35", "43,76", "47,92"},
+        {"Std. Dev.", "", "", "0,5456", "0,6125", "0,5903"},
+        {"1", "1", "", "41,23", "43,87", "47,90"},
+    };
+    EXPECT_EQ(shown, expected);
 }

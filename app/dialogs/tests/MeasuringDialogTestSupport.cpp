@@ -20,6 +20,12 @@ LRESULT MeasuringDialogFrame::OnIntervalData(WPARAM, LPARAM) {
     CLumetraApp* app = GetLumetraApp();
     if (app == nullptr || app->m_pDevolux == nullptr || app->m_pAverageDlg == nullptr) return 0;
     statusAtArrival.push_back(GetStatusLog().window ? GetStatusLog().window->text : CString());
+    bool enabled = false;
+    for (const int id : {1602, IDOK, IDCANCEL}) {
+        const CWnd* button = app->m_pAverageDlg->GetDlgItem(id);
+        enabled = enabled || (button != nullptr && button->IsWindowEnabled());
+    }
+    buttonsEnabledAtArrival.push_back(enabled);
     std::vector<MeasData> data;
     int count = 0;
     if (app->m_pDevolux->getIntervalMesurementData(data, count) == 0) app->m_pAverageDlg->AddMeasurement(data);
@@ -53,6 +59,8 @@ int ScriptedColourMeter::doMeasurement(std::vector<MeasuringData>& result, HWND)
 }
 
 ScriptedColourMeter& MeasuringDialogTest::UseScriptedInstrument() {
+    app->m_pDevolux = nullptr;
+    control.reset();
     DevoluxDrivers drivers = linkedDevoluxDrivers();
     drivers.getInstance[static_cast<std::size_t>(DevoluxDriver::Varo40)] = &ScriptedColourMeter::getInstance;
     control = std::make_unique<Devolux>(drivers);

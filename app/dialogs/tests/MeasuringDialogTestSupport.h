@@ -21,8 +21,10 @@ constexpr UINT kDevoluxMeasurementDialog = 5301;
 
 class MeasuringDialogFrame : public CMainFrame {
 public:
-    // The status window's text when each measurement arrived.
+    // The status window's text when each measurement arrived, and whether the dialog's Measure, OK and
+    // Cancel buttons could be pressed then.
     std::vector<CString> statusAtArrival;
+    std::vector<bool> buttonsEnabledAtArrival;
 
 protected:
     LRESULT OnIntervalData(WPARAM, LPARAM);
@@ -74,6 +76,9 @@ protected:
     // The simulated instrument, connected as the first model it offers (a colour meter of X, Y, Z under
     // the 2-degree observer, as the documents of these tests have it).
     void UseDemoInstrument() {
+        // The drivers are the process's single objects: the old control lets go of them first.
+        app->m_pDevolux = nullptr;
+        control.reset();
         control = std::make_unique<Devolux>();
         control->setApplicationObserver(2);
         control->setDemoMode(true);
