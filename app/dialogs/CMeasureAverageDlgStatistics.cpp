@@ -1,6 +1,7 @@
 // The statistics rows of the averaged measurement: the mean of the checked measurements and their
 // standard deviation.
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cstdlib>
@@ -22,7 +23,7 @@ void CMeasureAverageDlg::UpdateAverage() {
     if (m_checked.empty()) {
         for (ROWCOL position = 1; position <= banks; ++position)
             m_grid.SetValueRange(CGXRange(position, kFirstValueColumn, position, kLastValueColumn), m_strNoValue);
-        if (m_nNextNumber > 1 || !m_measurements.empty()) {
+        if (!m_measurements.empty()) {
             for (MeasData& data : m_average.data) std::fill(data.values.begin(), data.values.end(), 0.0);
         }
         return;
