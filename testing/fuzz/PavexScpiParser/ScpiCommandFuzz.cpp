@@ -1,9 +1,9 @@
 #include "ScpiCommandFuzz.h"
 
-#include <algorithm>
 #include <string>
 
 #include "ScpiComponentHost.h"
+#include "ScpiTestComponent.h"
 #include "TempHome.h"
 #include "generator/BtLogSink.h"
 
@@ -61,15 +61,6 @@ int fuzzCommands(const std::uint8_t* data, std::size_t size) {
     if (generator.m_service == nullptr) return 0;
     CSmartPtr<IBTScpiClientContext> context;
     if (FAILED(generator.m_service->CreateClientContext(&context))) return 0;
-    const std::size_t piece = size > 0 ? std::size_t{1} + data[0] % 64 : 1;
-    for (std::size_t offset = 0; offset < size; offset += piece) {
-        const std::size_t length = std::min(piece, size - offset);
-        context->Input(static_cast<ULONG>(length), data + offset);
-        ULONG waiting = 0;
-        context->GetResponseLength(&waiting);
-        std::string response(waiting, '\0');
-        ULONG read = 0;
-        context->ReadResponse(waiting, reinterpret_cast<BYTE*>(response.data()), &read);
-    }
+    scpitest::FeedInPieces(context, data, size);
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "ScpiMessageFuzz.h"
 
-#include <algorithm>
-
 #include "ScpiTestInstrument.h"
 
 namespace {
@@ -25,16 +23,7 @@ int fuzzMessages(const std::uint8_t* data, std::size_t size) {
     scpitest::ScpiTestInstrument& generator = instrument();
     CSmartPtr<IBTScpiClientContext> context;
     if (FAILED(generator.m_service->CreateClientContext(&context))) return 0;
-    const std::size_t piece = size > 0 ? std::size_t{1} + data[0] % 64 : 1;
-    for (std::size_t offset = 0; offset < size; offset += piece) {
-        const std::size_t length = std::min(piece, size - offset);
-        context->Input(static_cast<ULONG>(length), data + offset);
-        ULONG waiting = 0;
-        context->GetResponseLength(&waiting);
-        std::string response(waiting, '\0');
-        ULONG read = 0;
-        context->ReadResponse(waiting, reinterpret_cast<BYTE*>(response.data()), &read);
-    }
+    scpitest::FeedInPieces(context, data, size);
     generator.m_component->m_calls.clear();
     generator.m_component->m_deviceCalls.clear();
     return 0;

@@ -1,5 +1,7 @@
 #include "ScpiTestComponent.h"
 
+#include <algorithm>
+
 #include "com/ClassRegistry.h"
 #include "generator/BtQueryInterface.h"
 #include "generator/CBtString.h"
@@ -150,6 +152,13 @@ std::string Exchange(IBTScpiClientContext* pContext, std::string_view bytes) {
     pContext->ReadResponse(length, reinterpret_cast<BYTE*>(response.data()), &read);
     response.resize(read);
     return response;
+}
+
+void FeedInPieces(IBTScpiClientContext* pContext, const std::uint8_t* data, std::size_t size) {
+    const std::size_t piece = size > 0 ? std::size_t{1} + data[0] % 64 : 1;
+    for (std::size_t offset = 0; offset < size; offset += piece) {
+        Exchange(pContext, std::string_view(reinterpret_cast<const char*>(data) + offset, std::min(piece, size - offset)));
+    }
 }
 
 }  // namespace scpitest

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,5 +93,8 @@ private:
 
 // Sends bytes through the context and takes every response byte waiting afterwards.
 std::string Exchange(IBTScpiClientContext* pContext, std::string_view bytes);
+// A fuzzing input as a client sends it: in pieces whose sizes its first byte chooses, every response read
+// after each piece.
+void FeedInPieces(IBTScpiClientContext* pContext, const std::uint8_t* data, std::size_t size);
 
 }  // namespace scpitest
