@@ -74,6 +74,12 @@ public:
     // and format; a marker other than 55 66 77 88 or 11 22 33 44 ends the load with a user exception.
     void Serialize(CArchive& ar) override;
 
+    // The preview picture of a template for the new-document dialog: false when the file holds none.
+    bool ReadPreviewBitmap(CFile* file);
+    void FreePreviewBitmap();
+    // The held picture at the top left of the window's client area; nothing without one.
+    void DrawPreviewBitmap(CWnd* window);
+
     // The first template makes the application's own document manager (CMyDocManager).
     void AddDocTemplate(CDocTemplate* pTemplate);
 

@@ -45,8 +45,10 @@ void CLumetraApp::Serialize(CArchive& ar) {
         ar.Flush();
         ar.Write(kMarker, sizeof kMarker);
         ar.Flush();
-        // Every file carries a picture: its readers expect one.
-        if (!m_dib.HasImage()) m_dib.CaptureThumbnail(frame);
+        // Every file carries a picture of its own document's window, whichever window is active; its
+        // readers expect one, so a window that cannot be pictured gives the white one.
+        if (frame != nullptr) m_dib.CaptureThumbnail(frame);
+        if (!m_dib.HasImage()) m_dib.CaptureThumbnail(nullptr);
         m_dib.Write(ar.GetFile());
         return;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gdi/Bitmaps.h"
+#include "gdi/CDC.h"
 #include "gdi/Objects.h"
 #include "mfc/CArchiveException.h"
 #include "mfc/CFile.h"
@@ -83,6 +84,27 @@ bool DibBuffer::Read(CFile* file) {
     return true;
 }
 
+void DibBuffer::Draw(CDC* dc, const RECT*) const {
+    if (m_image.empty() || dc == nullptr) return;
+    if (m_palette != nullptr && (dc->GetDeviceCaps(RASTERCAPS) & RC_PALETTE) != 0) {
+        ::SelectPalette(*dc, m_palette, FALSE);
+        ::RealizePalette(*dc);
+    }
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(m_image.data());
+    const std::size_t bitsAt = std::size_t{Get32(&m_image[0])} + 4 * ColourTableEntries(m_image);
+    const long long width = info->bmiHeader.biWidth;
+    const long long height = info->bmiHeader.biHeight < 0 ? -static_cast<long long>(info->bmiHeader.biHeight)
+                                                          : info->bmiHeader.biHeight;
+    // A picture read from a file draws only when its rows lie inside the block.
+    const long long rowBytes = (width * info->bmiHeader.biBitCount + 31) / 32 * 4;
+    if (width <= 0 || height <= 0 || rowBytes <= 0 || info->bmiHeader.biCompression != BI_RGB ||
+        bitsAt > m_image.size() || height > static_cast<long long>((m_image.size() - bitsAt) / rowBytes)) {
+        return;
+    }
+    ::SetDIBitsToDevice(*dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                        static_cast<UINT>(height), &m_image[bitsAt], info, DIB_RGB_COLORS);
+}
+
 void DibBuffer::MakePalette() {
     const std::size_t entries = ColourTableEntries(m_image);
     const std::size_t headerSize = Get32(&m_image[0]);
@@ -104,7 +126,7 @@ void DibBuffer::MakePalette() {
     m_palette = ::CreatePalette(palette);
 }
 
-void DibBuffer::CaptureThumbnail(CWnd*) {
+void DibBuffer::MakeWhite() {
     constexpr int kBits = 24;
     const std::size_t rowBytes = (kThumbnailSize * kBits / 8 + 3) / 4 * 4;
     const std::size_t pixelBytes = rowBytes * kThumbnailSize;

@@ -8,6 +8,7 @@
 #include "win32/GdiTypes.h"
 #include "win32/WinTypes.h"
 
+class CDC;
 class CFile;
 class CWnd;
 
@@ -29,14 +30,19 @@ public:
     // anything is allocated.
     bool Read(CFile* file);
     void Free();
-    // A 150 x 150 picture of the window, 24 bits a pixel; white until windows can be pictured.
+    // The window and its children painted now and stretched to 150 x 150 (the aspect is not kept), in the
+    // screen's format without a colour table. A window that cannot be pictured leaves no picture; no
+    // window at all gives the white picture of a document that has nothing to show.
     void CaptureThumbnail(CWnd* window);
+    // The rows unscaled at (0, 0) of the device context, with the palette realised on a palette device.
+    void Draw(CDC* dc, const RECT* unused = nullptr) const;
 
     bool HasImage() const { return !m_image.empty(); }
     const std::vector<BYTE>& GetImage() const { return m_image; }
     HPALETTE GetPalette() const { return m_palette; }
 
 private:
+    void MakeWhite();
     void FreePalette();
     // A palette of the colour table when it has 1 to 256 entries.
     void MakePalette();

@@ -226,10 +226,16 @@ TEST_F(FileTest, DocumentReadsBackEqual) {
     EXPECT_TRUE(main->GetStatusLog().countItem->on);
     EXPECT_EQ(main->GetStatusLog().countItem->count, 5);
 
-    // Saved again, the document gives the same bytes.
+    // Saved again, the document gives the same bytes; only the preview's pixels, a picture of the window as
+    // it looks at each save, may differ.
     const CString again = PathOf("again.lmd");
     ASSERT_TRUE(opened->DoSave(again, TRUE));
-    EXPECT_EQ(ReadBytes(again.GetString()), ReadBytes(path.GetString()));
+    const Bytes first = ReadBytes(path.GetString());
+    const Bytes second = ReadBytes(again.GetString());
+    ASSERT_EQ(second.size(), first.size());
+    constexpr std::size_t kPixelsAt = kPreviewAt + 14 + 40;
+    EXPECT_EQ(Bytes(second.begin(), second.begin() + kPixelsAt), Bytes(first.begin(), first.begin() + kPixelsAt));
+    EXPECT_EQ(Bytes(second.begin() + kHeaderBytes, second.end()), Bytes(first.begin() + kHeaderBytes, first.end()));
 }
 
 TEST_F(FileTest, DamagedPreviewSizeFailsTheOpen) {
