@@ -3,6 +3,8 @@
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
 #include "CMyDocManager.h"
+#include "CSplashWnd.h"
+#include "CStartingOptionDlg.h"
 #include "ShellStrings.h"
 #include "com/ui/COleObjectFactory.h"
 #include "mfc/CMDIChildWnd.h"
@@ -16,6 +18,8 @@ BEGIN_MESSAGE_MAP(CLumetraApp, CWinApp)
     ON_COMMAND(ShellCommands::kFileOpen, OnFileOpenDocuments)
     ON_COMMAND(ShellCommands::kConnect, OnConnect)
     ON_COMMAND(ShellCommands::kDisconnect, OnDisconnect)
+    ON_COMMAND(CSplashWnd::kAboutCommand, OnAppAbout)
+    ON_COMMAND(CStartingOptionDlg::kCommand, OnStartingOption)
 END_MESSAGE_MAP()
 
 CLumetraApp::CLumetraApp(LPCTSTR appName) : CWinApp(appName) {}

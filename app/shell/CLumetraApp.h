@@ -49,6 +49,12 @@ public:
     // Called when the last automation object has gone.
     void OnAutomationObjectsReleased();
 
+    // ---- About and the starting options (CLumetraAppOptions.cpp) ----
+    // Command 57664: the splash window with its close button over the main window.
+    void OnAppAbout();
+    // Command 10023: the starting-options dialog; on OK its choices go to the profile for the next start.
+    void OnStartingOption();
+
     // ---- the instrument connection (CLumetraAppConnection.cpp) ----
     // Command 10301: connects unless connected, then brings the instrument and the status window up to
     // date with the active document. Returns the connected flag.

@@ -8,6 +8,7 @@
 #include "CLumetraView.h"
 #include "CMeasComment.h"
 #include "CMainFrame.h"
+#include "CSplashWnd.h"
 #include "CMyDocTemplate.h"
 #include "Devolux.h"
 #include "DocumentSound.h"
@@ -19,6 +20,7 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Handles.h"
+#include "win32/Clock.h"
 #include "win32/FileOperations.h"
 #include "win32/LastError.h"
 #include "win32/Module.h"
@@ -37,6 +39,8 @@ constexpr const char* kConnectFlag = "ConnectFlag";
 constexpr const char* kAutoConnect = "AutoConnect";
 constexpr const char* kOptionAddHeader = "OptionAddHeaderCK";
 constexpr UINT kDocumentTemplate = 10000;
+// How long the splash window stays once the main window is up.
+constexpr DWORD kSplashMilliseconds = 1000;
 constexpr int kRecentFiles = 5;
 // The document class that the template server connects to the template.
 constexpr CLSID kDocumentClassId = {0x7C9D718B, 0xF6E5, 0x4959, {0x9F, 0x63, 0x39, 0xB8, 0xCC, 0x46, 0xD2, 0x8A}};
@@ -116,6 +120,9 @@ BOOL CLumetraApp::InitInstance() {
     m_pTemplateServer->ConnectTemplate(kDocumentClassId, m_pDocTemplate, FALSE);
     COleObjectFactory::RegisterAll();
 
+    const CommandLine commandLine = parseCommandLine(m_arguments);
+    // The frame's creation shows the splash window; a program driven by a client shows no window.
+    CSplashWnd::EnableSplashScreen(!commandLine.automation && !commandLine.embedding);
     auto* frame = new CMainFrame;
     if (!frame->LoadFrame(ShellStrings::kMainFrame, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
         delete frame;
@@ -123,7 +130,6 @@ BOOL CLumetraApp::InitInstance() {
     }
     m_pMainWnd = frame;
 
-    const CommandLine commandLine = parseCommandLine(m_arguments);
     if (commandLine.automation || commandLine.embedding) {
         // The client drives the program from here. It still needs the capacity and the instrument mode
         // that a normal start sets further on.
@@ -144,6 +150,10 @@ BOOL CLumetraApp::InitInstance() {
     if (!m_bDemoMode && GetProfileInt(kSection, kAutoConnect, 0) == 1) OnConnect();
     frame->UpdateStatusWindow(m_pDevolux, CString(), m_bDemoMode, false);
     frame->RefreshStatusBar();
+    if (CSplashWnd::GetSplashWnd() != nullptr) {
+        Sleep(kSplashMilliseconds);
+        CSplashWnd::HideSplashScreen();
+    }
     if (GetProfileInt(kSection, kOptionAddHeader, 1) == 1) WriteProfileInt(kSection, kOptionAddHeader, 1);
     return TRUE;
 }

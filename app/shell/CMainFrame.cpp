@@ -2,12 +2,14 @@
 
 #include "CLumetraDoc.h"
 #include "CListManager.h"
+#include "CSplashWnd.h"
 #include "ShellStrings.h"
 #include "mfc/CMDIChildWnd.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
     ON_MESSAGE(ShellMessages::kRefillGroupCombo, OnRefillGroupCombo)
     ON_MESSAGE(ShellMessages::kRemoteDataReady, OnRemoteDataReady)
     ON_MESSAGE(ShellMessages::kIntervalDataReady, OnIntervalDataReady)
@@ -16,6 +18,13 @@ END_MESSAGE_MAP()
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
+
+int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    // Shown while the program starts, when start-up enabled it.
+    CSplashWnd::ShowSplashScreen(this, FALSE);
+    return 0;
+}
 
 CLumetraDoc* CMainFrame::GetActiveLumetraDoc() {
     CMDIChildWnd* child = MDIGetActive();

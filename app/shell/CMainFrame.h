@@ -101,6 +101,7 @@ public:
     const StatusLog& GetStatusLog() const { return m_statusLog; }
 
 protected:
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
     // Message 1126, posted when a document closed.
     LRESULT OnRefillGroupCombo(WPARAM, LPARAM);
     // Message 5000: a remote result waits in the driver. The active document takes it when it measures
