@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "QELConst.h"
