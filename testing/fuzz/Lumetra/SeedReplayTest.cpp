@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BitmapFuzz.h"
 #include "DocumentFuzz.h"
 #include "FuzzReplay.h"
 
@@ -21,5 +22,10 @@ TEST(DocumentFuzzSeeds, ReplayEveryPackageInput) {
 
 TEST(DocumentFuzzSeeds, ReplayEveryUserFormula) {
     testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/formula", FUZZ_FINDINGS "/formula", fuzzUserFormula,
+                                      testing_support::FuzzCuts::everyLength());
+}
+
+TEST(DocumentFuzzSeeds, ReplayEveryBitmapFile) {
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/bitmap", FUZZ_FINDINGS "/bitmap", fuzzBitmap,
                                       testing_support::FuzzCuts::everyLength());
 }

@@ -1,0 +1,60 @@
+#include "BitmapFuzz.h"
+
+#include "CDib.h"
+#include "DibBuffer.h"
+#include "gdi/CDC.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CException.h"
+#include "mfc/CMemFile.h"
+
+namespace {
+
+constexpr std::size_t kMaxInput = std::size_t{1} << 22;
+
+// A memory device context over a small picture of its own.
+class Canvas {
+public:
+    Canvas() {
+        m_dc.CreateCompatibleDC(nullptr);
+        m_bitmap.CreateBitmap(32, 32, 1, 32, nullptr);
+        m_previous = m_dc.SelectObject(&m_bitmap);
+    }
+    ~Canvas() { m_dc.SelectObject(m_previous); }
+    CDC* Dc() { return &m_dc; }
+
+private:
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_previous = nullptr;
+};
+
+void Fill(CMemFile& file, const std::uint8_t* data, std::size_t size) {
+    if (size > 0) file.Write(data, static_cast<UINT>(size));
+    file.SeekToBegin();
+}
+
+}  // namespace
+
+int fuzzBitmap(const std::uint8_t* data, std::size_t size) {
+    if (size > kMaxInput) return 0;
+    Canvas canvas;
+    {
+        CMemFile file;
+        Fill(file, data, size);
+        CDib dib;
+        if (dib.Read(&file)) dib.Draw(canvas.Dc(), 0, 0, 32, 32);
+    }
+    {
+        CMemFile file;
+        Fill(file, data, size);
+        DibBuffer preview;
+        try {
+            if (preview.Read(&file)) preview.Draw(canvas.Dc());
+        } catch (CException* e) {
+            e->Delete();
+        }
+    }
+    // The refusals are told in boxes that nobody reads here.
+    AfxClearMessageBoxRecords();
+    return 0;
+}
