@@ -1,3 +1,12 @@
 # The analyzer library loader and the analyzer front end.
-list(APPEND PAVEXFSOFT_THREAD_SOURCES)
-list(APPEND PAVEXFSOFT_THREAD_TESTS)
+list(APPEND PAVEXFSOFT_THREAD_SOURCES CXpAnalyzerLibrary.cpp)
+list(APPEND PAVEXFSOFT_THREAD_TESTS CXpAnalyzerLibraryTest.cpp)
+
+# Two analyzer libraries the loader's tests load from the program folder: a complete one and one that
+# lacks an entry point.
+foreach(variant testcomplete testpartial)
+  add_library(xpanalyzer_${variant} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/tests/XpAnalyzerTestLibrary.cpp)
+  target_include_directories(xpanalyzer_${variant} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endforeach()
+target_compile_definitions(xpanalyzer_testpartial PRIVATE XP_TEST_WITHOUT_CHANNEL_CONFIG)
+cmake_language(DEFER CALL add_dependencies PavexFSoft_tests xpanalyzer_testcomplete xpanalyzer_testpartial)
