@@ -48,31 +48,31 @@ BOOL CSXButton::SetBitmap(UINT nIDResource, int width, int height) {
     return TRUE;
 }
 
-CPoint CSXButton::SetImagePos(CPoint position) {
-    const CPoint previous = m_imagePos;
-    m_imagePos = position;
+CPoint CSXButton::Place(CPoint& slot, CPoint position) {
+    const CPoint previous = slot;
+    slot = position;
     m_bAutoLayout = false;
     InvalidateIfCreated();
     return previous;
 }
 
-CPoint CSXButton::SetTextPos(CPoint position) {
-    const CPoint previous = m_textPos;
-    m_textPos = position;
-    m_bAutoLayout = false;
-    InvalidateIfCreated();
-    return previous;
+CPoint CSXButton::SetImagePos(CPoint position) { return Place(m_imagePos, position); }
+
+CPoint CSXButton::SetTextPos(CPoint position) { return Place(m_textPos, position); }
+
+void CSXButton::RedrawNow() {
+    if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 BOOL CSXButton::SetBkColor(COLORREF colour) {
     m_crBackground = colour;
-    if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawNow();
     return TRUE;
 }
 
 BOOL CSXButton::SetTextColor(COLORREF colour) {
     m_crText = colour;
-    if (GetSafeHwnd() != nullptr) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RedrawNow();
     return TRUE;
 }
 

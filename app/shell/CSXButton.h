@@ -29,6 +29,9 @@ public:
 private:
     void FreeImages();
     void InvalidateIfCreated();
+    void RedrawNow();
+    // Stores a fixed position, which ends the automatic layout; answers the previous one.
+    CPoint Place(CPoint& slot, CPoint position);
 
     bool m_bAutoLayout = true;
     CPoint m_imagePos{-1, -1};

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 
 #include "CDib.h"
 #include "ArchiveBytes.h"
+#include "ProgramOutput.h"
 #include "TempHome.h"
 #include "gdi/CDC.h"
 #include "gdi/Pictures.h"
@@ -38,16 +38,6 @@ Bytes Contents(CMemFile& file) {
     file.SeekToBegin();
     if (!bytes.empty()) file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
     return bytes;
-}
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-        ::pclose(pipe);
-    }
-    return out;
 }
 
 std::vector<CString> MessageTexts() {
@@ -91,8 +81,9 @@ TEST_F(DibFileTest, TrueColourFileReadsAndWritesBackTheSameBytesWhichImageMagick
     EXPECT_EQ(written, original);
     const std::filesystem::path path = home / "written.bmp";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(written.data()), static_cast<std::streamsize>(written.size()));
-    EXPECT_NE(Output("identify -format '%m %wx%h %[pixel:p{4,2}]' '" + path.string() + "'").find("BMP3 5x3 srgb(10,20,30)"),
-              std::string::npos);
+    const std::string identified =
+        testing_support::ProgramOutput("identify -format '%m %wx%h %[pixel:p{4,2}]' '" + path.string() + "'");
+    EXPECT_EQ(identified, "BMP3 5x3 srgb(10,20,30)");
     EXPECT_TRUE(MessageTexts().empty());
 }
 
