@@ -52,7 +52,7 @@ int CFormulaEditCtrl::InsertText(const CString& text, int position) {
     const int at = characterStart(position);
     m_formula.insert(static_cast<std::size_t>(at), text.str());
     int characters = 0;
-    for (const char* p = m_formula.c_str(); p < m_formula.c_str() + at; p = CharNext(p)) ++characters;
+    for (const char* p = m_formula.c_str(); p < m_formula.c_str() + at && *p != '\0'; p = CharNext(p)) ++characters;
     return characters;
 }
 
