@@ -1,5 +1,6 @@
 # The analyzer library loader and the analyzer front end.
-list(APPEND PAVEXFSOFT_THREAD_SOURCES CXpAnalyzerLibrary.cpp)
+list(APPEND PAVEXFSOFT_THREAD_SOURCES CXpAnalyzerLibrary.cpp AnalyzerDecoding.cpp AnalyzerFileInfo.cpp CAnalyzer.cpp
+     CAnalyzerPlayControl.cpp CAnalyzerWorker.cpp)
 list(APPEND PAVEXFSOFT_THREAD_TESTS CXpAnalyzerLibraryTest.cpp)
 
 # Two analyzer libraries the loader's tests load from the program folder: a complete one and one that
