@@ -1,7 +1,8 @@
 # The analyzer library loader and the analyzer front end.
 list(APPEND PAVEXFSOFT_THREAD_SOURCES CXpAnalyzerLibrary.cpp AnalyzerDecoding.cpp AnalyzerFileInfo.cpp CAnalyzer.cpp
      CAnalyzerPlayControl.cpp CAnalyzerWorker.cpp)
-list(APPEND PAVEXFSOFT_THREAD_TESTS CXpAnalyzerLibraryTest.cpp)
+list(APPEND PAVEXFSOFT_THREAD_TESTS CXpAnalyzerLibraryTest.cpp AnalyzerDecodingTest.cpp AnalyzerFileInfoTest.cpp
+     CAnalyzerTest.cpp)
 
 # Two analyzer libraries the loader's tests load from the program folder: a complete one and one that
 # lacks an entry point.
@@ -11,3 +12,5 @@ foreach(variant testcomplete testpartial)
 endforeach()
 target_compile_definitions(xpanalyzer_testpartial PRIVATE XP_TEST_WITHOUT_CHANNEL_CONFIG)
 cmake_language(DEFER CALL add_dependencies PavexFSoft_tests xpanalyzer_testcomplete xpanalyzer_testpartial)
+cmake_language(DEFER CALL target_compile_definitions PavexFSoft_tests PRIVATE
+               "ANALYZER_TS_FIXTURES=\"${CMAKE_SOURCE_DIR}/tools/tsfixtures\"")
