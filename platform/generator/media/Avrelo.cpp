@@ -1,6 +1,7 @@
 #include "generator/media/Avrelo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
@@ -117,13 +118,31 @@ bool CAvrelo::GetAudioInfo(AVRELO_AUDIO_INFO* pInfo, std::int32_t iFrameRateMill
 
 }  // namespace
 
+namespace {
+std::atomic<AvreloCreateFunction> g_pfnCreate{nullptr};
+std::atomic<AvreloReleaseFunction> g_pfnRelease{nullptr};
+}  // namespace
+
+void SetAvreloFactory(AvreloCreateFunction pfnCreate, AvreloReleaseFunction pfnRelease) {
+    g_pfnCreate = pfnCreate;
+    g_pfnRelease = pfnRelease;
+}
+
 void CreateIAvrelo(IAvrelo** ppReader) {
     if (ppReader == nullptr) return;
+    if (const AvreloCreateFunction create = g_pfnCreate.load()) {
+        create(ppReader);
+        return;
+    }
     *ppReader = new (std::nothrow) CAvrelo();
 }
 
 void ReleaseIAvrelo(IAvrelo** ppReader) {
     if (ppReader == nullptr || *ppReader == nullptr) return;
+    if (const AvreloReleaseFunction release = g_pfnRelease.load()) {
+        release(ppReader);
+        return;
+    }
     delete static_cast<CAvrelo*>(*ppReader);
     *ppReader = nullptr;
 }

@@ -71,3 +71,9 @@ protected:
 void CreateIAvrelo(IAvrelo** ppReader);
 // Frees the reader (closing its file) and sets *ppReader to null.
 void ReleaseIAvrelo(IAvrelo** ppReader);
+
+// Tests stand in for the reader factory: while a pair is set, CreateIAvrelo and ReleaseIAvrelo hand over
+// to it; nulls restore this library's reader.
+using AvreloCreateFunction = void (*)(IAvrelo** ppReader);
+using AvreloReleaseFunction = void (*)(IAvrelo** ppReader);
+void SetAvreloFactory(AvreloCreateFunction pfnCreate, AvreloReleaseFunction pfnRelease);

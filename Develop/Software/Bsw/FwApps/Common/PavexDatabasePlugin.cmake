@@ -10,7 +10,7 @@ function(pavex_database_plugin target)
   file(GLOB own_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${target} MODULE ${common_sources} ${own_sources})
   target_include_directories(${target} PRIVATE ${PAVEX_DATABASE_PLUGIN_COMMON} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE generator_componentshell platform_generator_db platform_generator
+  target_link_libraries(${target} PRIVATE generator_componentshell platform_generator_db platform_generator_media platform_generator
                         platform_com platform_win32 Qt6::Core)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   # The component-shell code linked in statically stays inside the module too.
@@ -24,8 +24,9 @@ function(pavex_database_plugin_tests target)
   file(GLOB common_tests CONFIGURE_DEPENDS ${PAVEX_DATABASE_PLUGIN_COMMON}/tests/*.cpp)
   file(GLOB own_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   lumetra_add_test(${target}_tests SOURCES ${common_tests} ${own_tests}
-                   LIBS platform_generator_db platform_generator platform_com platform_win32 testing_support)
+                   LIBS platform_generator_db platform_generator_media platform_generator platform_com platform_win32 testing_support)
   target_include_directories(${target}_tests PRIVATE ${PAVEX_DATABASE_PLUGIN_COMMON}/tests)
-  target_compile_definitions(${target}_tests PRIVATE PAVEX_PLUGIN_UNDER_TEST="${target}")
+  target_compile_definitions(${target}_tests PRIVATE PAVEX_PLUGIN_UNDER_TEST="${target}"
+                             PAVEX_PLUGIN_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
   add_dependencies(${target}_tests ${target})
 endfunction()

@@ -1,9 +1,14 @@
 // The functions PavexNativeDatabase exports, and its registration.
 
+#include "DepAbsoluteFileName.h"
 #include "DepNativeAudio.h"
+#include "DepNativeCurrentFrame.h"
+#include "DepNativeFileHistorySelect.h"
 #include "DepNativeInterfaceSettings.h"
+#include "DepNativePlayer.h"
 #include "DepNativeVideo.h"
 #include "DepNativeVideoAdjustmentLed.h"
+#include "DepNativeVideoAudioInfo.h"
 #include "PluginExports.h"
 #include "PluginServer.h"
 
@@ -14,7 +19,12 @@ const PavexPluginIdentity kPavexPluginIdentity = {
 };
 
 PAVEX_DEFINE_SHARED_EXPORTS()
+PAVEX_EXPORT_FUNCTION(DepAbsoluteFileName)
 PAVEX_EXPORT_FUNCTION(DepNativeAudio)
+PAVEX_EXPORT_FUNCTION(DepNativeCurrentFrame)
+PAVEX_EXPORT_FUNCTION(DepNativeFileHistorySelect)
 PAVEX_EXPORT_FUNCTION(DepNativeInterfaceSettings)
+PAVEX_EXPORT_FUNCTION(DepNativePlayer)
 PAVEX_EXPORT_FUNCTION(DepNativeVideo)
 PAVEX_EXPORT_FUNCTION(DepNativeVideoAdjustmentLed)
+PAVEX_EXPORT_FUNCTION(DepNativeVideoAudioInfo)
