@@ -31,6 +31,30 @@ std::string formatText(BSTR text) {
     return "\"" + com::utf8FromUtf16(view) + (cut ? "...\"" : "\"");
 }
 
+std::string formatAnsiText(const CTraceArray& buffer) {
+    const char* text = static_cast<const char*>(buffer.pItems);
+    std::size_t length = 0;
+    while (length < buffer.count && text[length] != '\0') ++length;
+    const bool cut = length > CTraceParameterMap::kMaxTextChars;
+    if (cut) length = CTraceParameterMap::kMaxTextChars;
+    return "\"" + std::string(text, length) + (cut ? "...\"" : "\"");
+}
+
+// As many values as the text limit allows; the rest is shown as "...".
+std::string formatLongArray(const CTraceArray& array) {
+    const LONG* values = static_cast<const LONG*>(array.pItems);
+    std::string text = "[";
+    for (ULONG i = 0; i < array.count; ++i) {
+        if (i > 0) text += ", ";
+        if (text.size() > CTraceParameterMap::kMaxTextChars) {
+            text += "...";
+            break;
+        }
+        text += std::to_string(values[i]);
+    }
+    return text + "]";
+}
+
 std::string formatValue(const CTraceVariantMapEntry& entry) {
     if (entry.pValue == nullptr) return "NULL";
     switch (entry.vt) {
@@ -49,6 +73,21 @@ std::string formatValue(const CTraceVariantMapEntry& entry) {
     case VT_I4 | VT_BYREF: {
         const LONG* pointer = *static_cast<const LONG* const*>(entry.pValue);
         return pointer != nullptr ? std::to_string(*pointer) : "NULL";
+    }
+    case VT_BOOL | VT_BYREF: {
+        const VARIANT_BOOL* pointer = *static_cast<const VARIANT_BOOL* const*>(entry.pValue);
+        if (pointer == nullptr) return "NULL";
+        return *pointer != VARIANT_FALSE ? "true" : "false";
+    }
+    case VT_BSTR | VT_BYREF: {
+        const BSTR* pointer = *static_cast<const BSTR* const*>(entry.pValue);
+        return pointer != nullptr ? formatText(*pointer) : "NULL";
+    }
+    case VT_I4 | VT_ARRAY:
+    case BT_TRACE_ANSI_TEXT: {
+        const CTraceArray& array = *static_cast<const CTraceArray*>(entry.pValue);
+        if (array.pItems == nullptr) return "NULL";
+        return entry.vt == BT_TRACE_ANSI_TEXT ? formatAnsiText(array) : formatLongArray(array);
     }
     default:
         return "?";

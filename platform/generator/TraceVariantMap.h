@@ -11,9 +11,19 @@
 
 struct CTraceVariantMapEntry {
     const char* pszText;   // "(VT_I4) iClientCookie"; null in the empty record
-    VARTYPE vt;            // VT_I4, VT_UI4, VT_R8, VT_BOOL, VT_BSTR, VT_CLSID, VT_I4 | VT_BYREF; see below
+    VARTYPE vt;            // VT_I4, VT_UI4, VT_R8, VT_BOOL, VT_BSTR, VT_CLSID, VT_I4 / VT_BOOL / VT_BSTR | VT_BYREF,
+                           // VT_I4 | VT_ARRAY, BT_TRACE_ANSI_TEXT; see below
     const void* pValue;    // the value (for VT_BYREF: the pointer argument itself); null is shown as NULL
 };
+
+// An array argument (VT_I4 | VT_ARRAY: "[1, 0, 2]") and a fixed character buffer (BT_TRACE_ANSI_TEXT:
+// quoted up to its first zero, never past count bytes): pValue points to one of these, which describes
+// the argument.
+struct CTraceArray {
+    const void* pItems;   // null is shown as NULL
+    ULONG count;
+};
+constexpr VARTYPE BT_TRACE_ANSI_TEXT = VT_UI1 | VT_ARRAY;
 
 // The opening record of a structure ("(struct)pidServerId") and the closing one.
 constexpr VARTYPE BT_TRACE_STRUCT = VT_RECORD;

@@ -76,6 +76,8 @@ HRESULT CBTPavexScpiParser::FinalConstruct() {
     if (FAILED(hr)) return hr;
     GetShellTraceControl().AddTraceConfig(IID_IBTScpiCommandHandler, &GetScpiCommandHandlerTraceConfig());
     GetShellTraceControl().AddTraceConfig(IID_IBTScpiDeviceHandler, &GetScpiDeviceHandlerTraceConfig());
+    GetShellTraceControl().AddTraceConfig(IID_IBTFwApplicationEventControl,
+                                          &GetFwApplicationEventControlTraceConfig());
     try {
         check(CoCreateInstance(CLSID_BtScpiParserEngine, GetShellUnknown(), 23, IID_IUnknown,
                                reinterpret_cast<void**>(&m_pEngine)),

@@ -9,8 +9,8 @@
 #include "CIecSink.h"
 #include "CScpiDeviceHandler.h"
 #include "generator/CSmartObjectIdentificationData.h"
-#include "generator/FwApplicationEvents.h"
 #include "generator/componentshell/CComponentShellBase.h"
+#include "generator/componentshell/CEFwApplicationEventControl.h"
 #include "generator/scpi/ScpiServiceInterfaces.h"
 
 inline constexpr CLSID CLSID_BTPavexScpiParser = com::guid("{8250A3A5-4305-44D6-9B92-B15966CD704E}");
@@ -32,7 +32,7 @@ protected:
 
 class CBTPavexScpiParser final : public CComponentShellBase<CBTPavexScpiParser, &sPavexScpiParserClassData>,
                                  public CEScpiCommandHandler<CPavexScpiCommandHandler>,
-                                 public IBTFwApplicationEventControl,
+                                 public CEFwApplicationEventControl<CBFwApplicationEventControl>,
                                  public CEScpiDeviceHandler<CScpiDeviceHandler> {
 public:
     CBTPavexScpiParser();
@@ -47,15 +47,12 @@ public:
     // Aggregates the parser engine; a failure raises the platform error.
     HRESULT FinalConstruct();
 
-    // Switch the component on and off. Every failure but a missing parser service raises the platform
-    // error; a missing service is reported once and leaves the component without commands.
+    // Switch the component on and off, entered without the traced wrapper, so the platform error leaves
+    // them to the caller. Every failure but a missing parser service raises it; a missing service is
+    // reported once and leaves the component without commands. The other steps of the application's life
+    // pass the wrapper and have nothing to do here.
     HRESULT Activate() override;
     HRESULT Deactivate() override;
-    // The other steps of the application's life have nothing to do here.
-    HRESULT Initialize() override { return S_OK; }
-    HRESULT Run() override { return S_OK; }
-    HRESULT Stop() override { return S_OK; }
-    HRESULT Uninitialize() override { return S_OK; }
 
     bool IsActivated() const { return m_iActivated == 1; }
 

@@ -3,6 +3,7 @@
 // wrapper through which the engine's calls enter. Its tracing table also names "ChannelChanged", which
 // the interface does not have.
 
+#include "ScpiExecuteTrace.h"
 #include "generator/ObjectData.h"
 #include "generator/TraceConfigClass.h"
 #include "generator/scpi/ScpiInterfaces.h"
@@ -24,13 +25,9 @@ public:
     HRESULT Execute(ULONG udwCommandID, VARIANT_BOOL bQueryFlag, LONG* sdwSuffixes, ULONG udwParameterCount,
                     BT_SCPI_PARAMETER* pParameters, BSTR bstrDevDepInfo,
                     IBTScpiOutputBuffer* pIOutputBuffer) override {
-        const CTraceVariantMapEntry parameters[] = {
-            {"(VT_UI4) udwCommandID", VT_UI4, &udwCommandID},
-            {"(VT_BOOL) bQueryFlag", VT_BOOL, &bQueryFlag},
-            {"(VT_BSTR) bstrDevDepInfo", VT_BSTR, &bstrDevDepInfo},
-            TraceMapEnd(),
-        };
-        return tracedScpiCommandHandler(0, parameters, __LINE__, [&] {
+        const CScpiExecuteTrace parameters(udwCommandID, bQueryFlag, sdwSuffixes, udwParameterCount, pParameters,
+                                           bstrDevDepInfo);
+        return tracedScpiCommandHandler(0, parameters.Entries(), __LINE__, [&] {
             return Base::Execute(udwCommandID, bQueryFlag, sdwSuffixes, udwParameterCount, pParameters, bstrDevDepInfo,
                                  pIOutputBuffer);
         });
