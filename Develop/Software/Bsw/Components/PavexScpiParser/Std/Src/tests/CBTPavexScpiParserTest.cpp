@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
+#include <QMetaType>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "CBTPavexScpiParser.h"
+#include "CQTaskControl.h"
 #include "ScpiPartners.h"
 #include "ScpiTestComponent.h"
 #include "TempHome.h"
@@ -13,6 +18,7 @@
 #include "generator/BtLogSink.h"
 #include "generator/CBtRootObject.h"
 #include "generator/Linkage.h"
+#include "generator/ShellInterfaces.h"
 #include "generator/database/CParameterDatabase.h"
 #include "generator/database/DatabaseDescription.h"
 #include "generator/scpi/CScpiOutputBuffer.h"
@@ -64,6 +70,13 @@ protected:
         ASSERT_EQ(m_service->CreateClientContext(&m_context), S_OK);
     }
     std::string send(const char* message) { return scpitest::Exchange(m_context, message); }
+    void tracepoint(REFIID iid, const char16_t* method) {
+        const TraceConfiguration everything{VARIANT_TRUE, VARIANT_TRUE, VARIANT_TRUE};
+        CSmartPtr<IBTTraceControl> control;
+        ASSERT_EQ(control.QueryFrom(m_handler, IID_IBTTraceControl), S_OK);
+        const CBtString name(method);
+        ASSERT_EQ(control->SetTracepoint(iid, name, &everything, VARIANT_TRUE), S_OK);
+    }
     int errorLines(const char* text) {
         int count = 0;
         for (const std::string& line : BtErrorLog().GetLines()) count += line.find(text) != std::string::npos;
@@ -149,6 +162,95 @@ TEST_F(CBTPavexScpiParserTest, AMissingServiceIsReportedOnceAndLeavesNoCommands)
     EXPECT_TRUE(m_component->IsActivated());
     ASSERT_EQ(m_component->Deactivate(), S_OK);
     EXPECT_EQ(ScpiPartnerOf(eInstrumentPartner).control, nullptr);
+}
+
+TEST_F(CBTPavexScpiParserTest, ACommandIsTracedWithItsSuffixesAndParameterRecords) {
+    tracepoint(IID_IBTScpiCommandHandler, u"Execute");
+    ASSERT_EQ(m_component->Activate(), S_OK);
+    LONG suffixes[kScpiSuffixCount] = {3};
+    BT_SCPI_PARAMETER parameters[2] = {};
+    parameters[0].eParamType = static_cast<BT_SCPI_PARAMTYPE>(3);
+    parameters[0].udwSubServiceID = 7;
+    std::strcpy(reinterpret_cast<char*>(parameters[0].uchAsciiBuf), "MAX");
+    parameters[1].eParamType = static_cast<BT_SCPI_PARAMTYPE>(2);
+    parameters[1].udwSuffixID = 11;
+    std::strcpy(reinterpret_cast<char*>(parameters[1].uchAsciiBuf), "44.1");
+    CSmartPtr<CScpiOutputBuffer> buffer;
+    buffer.Attach(CScpiOutputBuffer::Create());
+    const CBtString header(u"FREQ:CH3");
+    // An unknown command id: answered -100 to the (absent) queue, and S_OK.
+    EXPECT_EQ(m_handler->Execute(9999, VARIANT_FALSE, suffixes, 2, parameters, header, buffer), S_OK);
+    const std::vector<std::string> trace = BtTraceLog().GetLines();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace[0].find("Execute((VT_UI4) udwCommandID=9999, (VT_BOOL) bQueryFlag=false, "
+                            "(VT_I4[]) sdwSuffixes=[3, 0, 0, 0, 0, 0, 0, 0, 0, 0], (VT_UI4) udwParameterCount=2, "
+                            "(struct)pParameters[0]={(VT_I4) eParamType=3, (VT_UI4) udwSubServiceID=7, "
+                            "(char[]) uchAsciiBuf=\"MAX\", (VT_UI4) udwSuffixID=0}, "
+                            "(struct)pParameters[1]={(VT_I4) eParamType=2, (VT_UI4) udwSubServiceID=0, "
+                            "(char[]) uchAsciiBuf=\"44.1\", (VT_UI4) udwSuffixID=11}, "
+                            "(VT_BSTR) bstrDevDepInfo=\"FREQ:CH3\")"),
+              std::string::npos)
+        << trace[0];
+    ASSERT_EQ(m_component->Deactivate(), S_OK);
+}
+
+TEST_F(CBTPavexScpiParserTest, TheApplicationStepsPassTheirWrapperButActivationIsEnteredDirectly) {
+    for (const char16_t* method : {u"Initialize", u"Activate", u"Run", u"Stop", u"Deactivate", u"Uninitialize"})
+        tracepoint(IID_IBTFwApplicationEventControl, method);
+    CSmartPtr<IBTFwApplicationEventControl> events;
+    ASSERT_EQ(events.QueryFrom(m_handler, IID_IBTFwApplicationEventControl), S_OK);
+    EXPECT_EQ(events->Initialize(), S_OK);
+    EXPECT_EQ(events->Activate(), S_OK);
+    EXPECT_EQ(events->Run(), S_OK);
+    EXPECT_EQ(events->Stop(), S_OK);
+    EXPECT_EQ(events->Deactivate(), S_OK);
+    EXPECT_EQ(events->Uninitialize(), S_OK);
+    std::vector<std::string> called;
+    for (const std::string& line : BtTraceLog().GetLines()) {
+        if (line.find("CALL ") == std::string::npos) continue;
+        const std::size_t open = line.find('(');
+        called.push_back(line.substr(line.rfind(' ', open) + 1, open - line.rfind(' ', open) - 1));
+    }
+    EXPECT_EQ(called, (std::vector<std::string>{"Initialize", "Run", "Stop", "Uninitialize"}));
+}
+
+TEST_F(CBTPavexScpiParserTest, EachInterfaceSwitchesItsMethodsByTheirNames) {
+    // The last method of each list, so a name in the wrong slot would trace another method or none.
+    tracepoint(IID_IBTScpiDeviceHandler, u"GetFirmwareLevel");
+    tracepoint(IID_IBTScpiDeviceHandler, u"Selftest");
+    CSmartPtr<IBTScpiDeviceHandler> device;
+    ASSERT_EQ(device.QueryFrom(m_handler, IID_IBTScpiDeviceHandler), S_OK);
+    VARIANT_BOOL success = VARIANT_TRUE;
+    EXPECT_EQ(device->Selftest(&success), S_OK);
+    BSTR level = nullptr;
+    EXPECT_EQ(device->GetFirmwareLevel(&level), S_OK);
+    EXPECT_EQ(device->GetDeviceOptions(&level), S_OK);  // not switched on
+    const std::vector<std::string> trace = BtTraceLog().GetLines();
+    ASSERT_EQ(trace.size(), 4u);
+    EXPECT_NE(trace[1].find("Selftest((VT_BOOL*) pvtbSuccess=true)"), std::string::npos) << trace[1];
+    EXPECT_NE(trace[3].find("GetFirmwareLevel((VT_BSTR*) pbsFirmwareLevel=\"\")"), std::string::npos) << trace[3];
+    SysFreeString(level);
+    // The command handler's list names a second method the interface lacks; switching it is accepted.
+    tracepoint(IID_IBTScpiCommandHandler, u"ChannelChanged");
+}
+
+TEST(CBTPavexScpiParser, TheTaskControlsSlotsAndSignalsAreKnownByNameWithoutAnObject) {
+    EXPECT_TRUE(QMetaType::fromName("CQTaskControl*").isValid());
+    const QMetaObject& meta = CQTaskControl::staticMetaObject;
+    const std::vector<std::pair<const char*, QMetaMethod::MethodType>> methods = {
+        {"Start()", QMetaMethod::Slot},         {"StartAndWait()", QMetaMethod::Slot},
+        {"RequestAbort()", QMetaMethod::Slot},  {"AbortAndWait()", QMetaMethod::Slot},
+        {"RequestSuspend()", QMetaMethod::Slot}, {"Resume()", QMetaMethod::Slot},
+        {"ResumeAndWait()", QMetaMethod::Slot}, {"Ready()", QMetaMethod::Signal},
+        {"Suspended()", QMetaMethod::Signal},   {"Running()", QMetaMethod::Signal},
+    };
+    for (const auto& [signature, type] : methods) {
+        SCOPED_TRACE(signature);
+        const int index = meta.indexOfMethod(signature);
+        ASSERT_GE(index, meta.methodOffset());
+        EXPECT_EQ(meta.method(index).methodType(), type);
+    }
+    EXPECT_EQ(meta.methodCount() - meta.methodOffset(), static_cast<int>(methods.size()));
 }
 
 }  // namespace
