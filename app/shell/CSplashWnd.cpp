@@ -6,9 +6,9 @@
 #include "CLumetraApp.h"
 #include "gdi/CDC.h"
 #include "gdi/Objects.h"
+#include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/CFile.h"
-#include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
 #include "win32/Module.h"
 
@@ -71,8 +71,10 @@ CSplashWnd::~CSplashWnd() {
 }
 
 void CSplashWnd::Close() {
+    CWnd* main = AfxGetMainWnd();
+    // The object goes with its window: nothing of it is used after this.
     DestroyWindow();
-    if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr) main->UpdateWindow();
+    if (main != nullptr && main->GetSafeHwnd() != nullptr) main->UpdateWindow();
 }
 
 void CSplashWnd::OnClose() { Close(); }
@@ -126,7 +128,7 @@ HBRUSH CSplashWnd::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 
 void CSplashWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
-    DrawPicture(lpDrawItemStruct);
+    if (nIDCtl == static_cast<int>(kPictureId)) DrawPicture(lpDrawItemStruct);
 }
 
 void CSplashWnd::DrawPicture(LPDRAWITEMSTRUCT lpDrawItemStruct) {
