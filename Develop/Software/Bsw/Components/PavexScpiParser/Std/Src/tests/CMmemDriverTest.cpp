@@ -8,6 +8,8 @@
 #include "CMmemDriver.h"
 #include "MmemPathText.h"
 #include "TempHome.h"
+#include "generator/database/CParameterDatabase.h"
+#include "generator/database/DatabaseDescription.h"
 #include "generator/media/MediaFolder.h"
 
 namespace {
@@ -70,6 +72,26 @@ TEST(CMmemDriver, WithoutPartnersTheDefaultsApply) {
     const CBtString name(u"clips/bars.avf");
     EXPECT_EQ(driver.ResolvePath(name).ToUtf8(), "D:\\clips\\bars.avf");
     EXPECT_EQ(driver.ResolvePath(nullptr).ToUtf8(), "D:\\");
+}
+
+// A whole database as partner has no parameter at the empty path: its refusal is dropped and the
+// defaults stay, as without partners.
+TEST(CMmemDriver, ADatabasePartnerWithoutAParameterAtTheEmptyPathKeepsTheDefaults) {
+    CDatabaseDescription description;
+    std::string error;
+    ASSERT_TRUE(ParseDatabaseDescription(R"({"name": "MmemPartners", "parameters": [
+      {"path": "DBRemoteGroup:Drive", "type": "string", "initial": "C:"}]})",
+                                         description, error))
+        << error;
+    CSmartPtr<IBTDatabaseGroupNavigation> database;
+    database.Attach(CParameterDatabase::Create(description, error));
+    ASSERT_NE(database, nullptr) << error;
+    CMmemDriver driver;
+    driver.SetPartners(database, database);
+    EXPECT_EQ(driver.CurrentDrive().ToUtf8(), "D:");
+    EXPECT_EQ(driver.CurrentDirectory().ToUtf8(), "\\");
+    const CBtString name(u"bars.avf");
+    EXPECT_EQ(driver.ResolvePath(name).ToUtf8(), "D:\\bars.avf");
 }
 
 TEST(MmemPathText, HelpersFollowWindowsNames) {
