@@ -64,19 +64,9 @@ TEST(CMmemDriver, TheMediaFolderTakesDriveNamesAndRefusesNetworkNamesAndClimbing
     }
 }
 
+// Without partners, and with a whole database as partner, which has no parameter at the empty path (its
+// refusal is dropped), the defaults apply.
 TEST(CMmemDriver, WithoutPartnersTheDefaultsApply) {
-    CMmemDriver driver;
-    driver.SetPartners(nullptr, nullptr);
-    EXPECT_EQ(driver.CurrentDrive().ToUtf8(), "D:");
-    EXPECT_EQ(driver.CurrentDirectory().ToUtf8(), "\\");
-    const CBtString name(u"clips/bars.avf");
-    EXPECT_EQ(driver.ResolvePath(name).ToUtf8(), "D:\\clips\\bars.avf");
-    EXPECT_EQ(driver.ResolvePath(nullptr).ToUtf8(), "D:\\");
-}
-
-// A whole database as partner has no parameter at the empty path: its refusal is dropped and the
-// defaults stay, as without partners.
-TEST(CMmemDriver, ADatabasePartnerWithoutAParameterAtTheEmptyPathKeepsTheDefaults) {
     CDatabaseDescription description;
     std::string error;
     ASSERT_TRUE(ParseDatabaseDescription(R"({"name": "MmemPartners", "parameters": [
@@ -86,12 +76,16 @@ TEST(CMmemDriver, ADatabasePartnerWithoutAParameterAtTheEmptyPathKeepsTheDefault
     CSmartPtr<IBTDatabaseGroupNavigation> database;
     database.Attach(CParameterDatabase::Create(description, error));
     ASSERT_NE(database, nullptr) << error;
-    CMmemDriver driver;
-    driver.SetPartners(database, database);
-    EXPECT_EQ(driver.CurrentDrive().ToUtf8(), "D:");
-    EXPECT_EQ(driver.CurrentDirectory().ToUtf8(), "\\");
-    const CBtString name(u"bars.avf");
-    EXPECT_EQ(driver.ResolvePath(name).ToUtf8(), "D:\\bars.avf");
+    for (IUnknown* partner : {static_cast<IUnknown*>(nullptr), static_cast<IUnknown*>(database.GetInterfacePtr())}) {
+        SCOPED_TRACE(partner == nullptr ? "no partners" : "database partners");
+        CMmemDriver driver;
+        driver.SetPartners(partner, partner);
+        EXPECT_EQ(driver.CurrentDrive().ToUtf8(), "D:");
+        EXPECT_EQ(driver.CurrentDirectory().ToUtf8(), "\\");
+        const CBtString name(u"clips/bars.avf");
+        EXPECT_EQ(driver.ResolvePath(name).ToUtf8(), "D:\\clips\\bars.avf");
+        EXPECT_EQ(driver.ResolvePath(nullptr).ToUtf8(), "D:\\");
+    }
 }
 
 TEST(MmemPathText, HelpersFollowWindowsNames) {
