@@ -1,5 +1,6 @@
 #include "generator/media/Tsrelo.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
@@ -115,8 +116,20 @@ std::int32_t CTsrelo::GetLoopTime(std::uint32_t dwSizeLow, std::uint32_t dwSizeH
 
 }  // namespace
 
+namespace {
+std::atomic<TsreloCreateFunction> g_pfnCreateTsrelo{nullptr};
+}  // namespace
+
+void SetTsreloFactory(TsreloCreateFunction pfnCreate) {
+    g_pfnCreateTsrelo = pfnCreate;
+}
+
 void CreateITsrelo(ITsrelo** ppReader) {
     if (ppReader == nullptr) return;
+    if (const TsreloCreateFunction create = g_pfnCreateTsrelo.load()) {
+        create(ppReader);
+        return;
+    }
     *ppReader = new (std::nothrow) CTsrelo();
 }
 

@@ -89,4 +89,9 @@ public:
 };
 
 void CreateITsrelo(ITsrelo** ppReader);
+
+// Tests stand in for the reader factory: while set, CreateITsrelo hands over to it (ReleaseITsrelo
+// deletes any reader through its virtual destructor); null restores this library's reader.
+using TsreloCreateFunction = void (*)(ITsrelo** ppReader);
+void SetTsreloFactory(TsreloCreateFunction pfnCreate);
 void ReleaseITsrelo(ITsrelo** ppReader);

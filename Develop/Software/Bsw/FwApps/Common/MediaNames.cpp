@@ -13,3 +13,8 @@ bool MediaFileExists(const std::string& name) {
     CMediaFile file;
     return file.Open(name);
 }
+
+std::string LastPathSection(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}

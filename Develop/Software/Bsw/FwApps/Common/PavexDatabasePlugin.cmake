@@ -27,6 +27,7 @@ function(pavex_database_plugin_tests target)
                    LIBS platform_generator_db platform_generator_media platform_generator platform_com platform_win32 testing_support)
   target_include_directories(${target}_tests PRIVATE ${PAVEX_DATABASE_PLUGIN_COMMON}/tests)
   target_compile_definitions(${target}_tests PRIVATE PAVEX_PLUGIN_UNDER_TEST="${target}"
-                             PAVEX_PLUGIN_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures")
+                             PAVEX_PLUGIN_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
+                             PAVEX_AV_FIXTURES="${PAVEX_DATABASE_PLUGIN_COMMON}/../PavexNativeDatabase/Src/tests/fixtures")
   add_dependencies(${target}_tests ${target})
 endfunction()

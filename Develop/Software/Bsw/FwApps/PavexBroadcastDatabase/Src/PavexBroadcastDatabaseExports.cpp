@@ -1,5 +1,10 @@
 // The functions PavexBroadcastDatabase exports, and its registration.
 
+#include "DepAVPlayerCheckSettings.h"
+#include "DepAVPlayerInterfaceSettings.h"
+#include "DepBroadcastFileHistorySelect.h"
+#include "DepGenerator.h"
+#include "DepWindowSoftKeys.h"
 #include "PluginExports.h"
 #include "PluginServer.h"
 
@@ -10,3 +15,8 @@ const PavexPluginIdentity kPavexPluginIdentity = {
 };
 
 PAVEX_DEFINE_SHARED_EXPORTS()
+PAVEX_EXPORT_FUNCTION(DepAVPlayerCheckSettings)
+PAVEX_EXPORT_FUNCTION(DepAVPlayerInterfaceSettings)
+PAVEX_EXPORT_FUNCTION(DepBroadcastFileHistorySelect)
+PAVEX_EXPORT_FUNCTION(DepGenerator)
+PAVEX_EXPORT_FUNCTION(DepWindowSoftKeys)

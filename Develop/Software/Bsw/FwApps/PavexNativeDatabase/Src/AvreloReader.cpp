@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "generator/BtError.h"
+#include "ReaderError.h"
 
 namespace {
 
@@ -25,10 +25,7 @@ void resetAudio(AVRELO_AUDIO_INFO& audio) {
 
 AvreloReader::AvreloReader(std::source_location where) {
     CreateIAvrelo(&m_pIAvrelo);
-    if (m_pIAvrelo == nullptr) {
-        ThrowError("m_pIAvrelo == NULL", where.file_name(), __DATE__, static_cast<int>(where.line()), false, "",
-                   E_POINTER);
-    }
+    if (m_pIAvrelo == nullptr) RaiseNoReader(where);
 }
 
 AvreloReader::~AvreloReader() {

@@ -21,11 +21,6 @@ const char* const kReferenceNames[] = {
 };
 static_assert(std::size(kReferenceNames) == kReferenceCount + 1);
 
-std::string lastSection(const std::string& text, char separator) {
-    const auto at = text.rfind(separator);
-    return at == std::string::npos ? text : text.substr(at + 1);
-}
-
 // "clip.avf" gives "clip", "a.b.avf" gives "b"; a name without "." gives nothing.
 std::string secondToLastSection(const std::string& text, char separator) {
     const auto last = text.rfind(separator);
@@ -53,7 +48,7 @@ void DepNativePlayer::Calculate() {
     const std::string path = ForwardSlashes(given);
     if (path != given) par.SetText(kAVGeneratorAbsoluteFileName, path);
     const bool exists = MediaFileExists(path);
-    const std::string fileName = lastSection(path, '/');
+    const std::string fileName = LastPathSection(path);
     par.SetText(kAVGeneratorFileName, exists ? fileName : given);
     const std::string status = exists ? secondToLastSection(fileName, '.') : "---";
     par.SetText(kNativePlayer, status + " / ---");
