@@ -23,6 +23,7 @@
 #include "generator/database/DatabaseDescription.h"
 #include "generator/scpi/CScpiOutputBuffer.h"
 #include "generator/scpi/ScpiServiceInstall.h"
+#include "win32/StringTable.h"
 
 namespace {
 
@@ -133,6 +134,25 @@ TEST(CBTPavexScpiParser, ThePlatformCreatesItByClassIdOrProgId) {
     IUnknown* aggregated = nullptr;
     EXPECT_EQ(CoCreateInstance(clsid, own, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&aggregated)),
               CLASS_E_NOAGGREGATION);
+}
+
+TEST(CBTPavexScpiParser, ItsRegistrationRecordNamesTheFreeThreadedClassAndItsTypeLibrary) {
+    com::ClassRegistration registration;
+    ASSERT_TRUE(com::findRegisteredClass(CLSID_BTPavexScpiParser, registration));
+    EXPECT_EQ(registration.progId, "BrantelSoftwarePlatform.BTPavexScpiParser.1");
+    EXPECT_EQ(registration.registryInfo.typeName, "BTPavexScpiParser Class");
+    EXPECT_EQ(registration.registryInfo.threadingModel, "Free");
+    EXPECT_EQ(registration.registryInfo.typeLibId, com::guid("{F150AD79-7767-4876-AF3D-3A85A13E822B}"));
+    ASSERT_NE(registration.module, nullptr);
+    const char* name = findModuleString(registration.module, 100);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "PavexScpiParser");
+    // One factory for every request, never counted.
+    IClassFactory* first = nullptr;
+    IClassFactory* second = nullptr;
+    ASSERT_EQ(registration.getClassObject(IID_IClassFactory, reinterpret_cast<void**>(&first)), S_OK);
+    ASSERT_EQ(registration.getClassObject(IID_IClassFactory, reinterpret_cast<void**>(&second)), S_OK);
+    EXPECT_EQ(first, second);
 }
 
 TEST_F(CBTPavexScpiParserTest, ACommandWhosePartnerIsMissingReportsMinus100Once) {
