@@ -14,3 +14,7 @@ target_compile_definitions(xpanalyzer_testpartial PRIVATE XP_TEST_WITHOUT_CHANNE
 cmake_language(DEFER CALL add_dependencies PavexFSoft_tests xpanalyzer_testcomplete xpanalyzer_testpartial)
 cmake_language(DEFER CALL target_compile_definitions PavexFSoft_tests PRIVATE
                "ANALYZER_TS_FIXTURES=\"${CMAKE_SOURCE_DIR}/tools/tsfixtures\"")
+# The shipped analyzer library, and the description of the partner's database it reads, for the live tree.
+cmake_language(DEFER CALL add_dependencies PavexFSoft_tests xpanalyzer)
+cmake_language(DEFER CALL target_compile_definitions PavexFSoft_tests PRIVATE
+               "ANALYZER_PARTNER_DESCRIPTION=\"${CMAKE_SOURCE_DIR}/data/pavex/database/ReadTAPlay.json\"")

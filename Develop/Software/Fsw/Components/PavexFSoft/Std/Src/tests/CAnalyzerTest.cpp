@@ -14,6 +14,11 @@
 #include "generator/database/DatabaseDescription.h"
 #include "win32/Clock.h"
 
+#include <filesystem>
+
+#include "TempHome.h"
+#include "generator/media/MediaFolder.h"
+
 namespace {
 
 constexpr std::int32_t kDrained = 99;  // a kind no handler knows: marks how far the worker got
@@ -260,6 +265,53 @@ TEST_F(Analyzer, PlayControlReachesThePartner) {
         EXPECT_EQ(std::get<long>(partner.Read("ReadTAPlay:Play:AVPlayerCommand")), c.commandAfter);
         EXPECT_EQ(std::get<long>(partner.Read("ReadTAPlay:Play:TsAnalyzerStandard")), c.standardAfter);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped analyzer library beside the program, with the partner's database playing a fixture.
+TEST_F(Analyzer, LiveTreeComesFromTheAnalyzerLibrary) {
+    testing_support::TempHome home{"pavex-analyzer-live"};
+    const std::filesystem::path media(BtMediaFolder());
+    std::filesystem::create_directories(media / "streams");
+    std::filesystem::copy_file(std::filesystem::path(ANALYZER_TS_FIXTURES) / "two_programs.ts", media / "streams/two.ts");
+    std::string error;
+    CSmartPtr<CParameterDatabase> partner;
+    partner.Attach(CParameterDatabase::Load(ANALYZER_PARTNER_DESCRIPTION, error));
+    ASSERT_NE(partner, nullptr) << error;
+    {
+        CDbTaWrite transaction(CSmartPtr<IBTTransactionControl>(partner->WriteControl()));
+        transaction->Write("ReadTAPlay:Play:AVPlayerAbsoluteFileName", CParValue(std::string("streams/two.ts")), 0);
+        transaction->Write("ReadTAPlay:Play:AVPlayerCommand", CParValue(long{1}), 0);
+        transaction.FinishSync();
+    }
+
+    TestAnalyzer analyzer;
+    analyzer.Initialize(0, false);
+    ASSERT_TRUE(analyzer.Library().IsLoaded());
+    std::int32_t atsc = -1;
+    analyzer.SetFileInfo(0, nullptr, nullptr, &atsc);
+    analyzer.StartWorker();
+    ASSERT_TRUE(analyzer.Post(kAnalyzerTick, 0));
+    analyzer.Drain();
+    EXPECT_TRUE(analyzer.IsDecoderAvailable());
+
+    ServiceTree tree;
+    analyzer.GetServiceTree(tree);
+    // tools/tsfixtures/two_programs.probe.json: "Alpha" (PMT 4096: 0x100, 0x101), "Beta" (PMT 4097: 0x102..0x104).
+    ASSERT_EQ(tree.services.size(), 2u);
+    EXPECT_EQ(tree.services[0].name, "Alpha");
+    EXPECT_EQ(tree.services[0].pmtPid, 4096);
+    ASSERT_EQ(tree.services[1].streams.size(), 3u);
+    EXPECT_EQ(tree.services[1].streams[2].pid, 0x104);
+    const std::uint32_t count = analyzer.GetTreeCount();
+
+    ASSERT_TRUE(analyzer.Post(kAnalyzerTick, 0));
+    analyzer.Drain();
+    EXPECT_EQ(analyzer.GetTreeCount(), count);  // the same tree again is no change
+    analyzer.StopWorker();
 }
 
 }  // namespace
