@@ -6,9 +6,16 @@
 
 namespace graphfw {
 
+// True for the bit patterns of FLT_MAX and FLT_MIN, the two marks of a value that is not there.
+bool isNoValueMarker(float v);
+
 class DataAnalyzer {
 public:
-    DataAnalyzer(const float* values, const int* count, bool sampleVariance);
+    // Which entries are missing and what a single value yields. NoValueMarkers also skips the FLT_MIN bit
+    // pattern, tests every value (a lone first value too) and gives a single kept value only max and min.
+    enum class Rule { Standard, NoValueMarkers };
+
+    DataAnalyzer(const float* values, const int* count, bool sampleVariance, Rule rule = Rule::Standard);
     virtual ~DataAnalyzer() = default;
 
     float GetMax() const { return max; }
@@ -19,6 +26,8 @@ public:
     int GetCount() const { return count; }
 
 private:
+    void analyzeSkippingMarkers(const float* input, int c, bool sampleVariance);
+
     int count = 0;
     std::vector<float> values;  // held only while computing
     float max;

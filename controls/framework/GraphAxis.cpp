@@ -40,7 +40,8 @@ std::string CGraphAxis::GetFixedFormat() const { return fixedFormat(decimals); }
 
 std::string CGraphAxis::GetValueFormat(float v) const {
     const float a = std::fabs(v);
-    if (a >= 100000.0f || (v != 0.0f && a + 0.0005 < 0.01)) return "%.3e";
+    const bool small = exponentRule == ExponentRule::AtMostHundredth ? a <= 0.01f : a + 0.0005 < 0.01;
+    if (a >= 100000.0f || (v != 0.0f && small)) return "%.3e";
     return GetFixedFormat();
 }
 

@@ -11,6 +11,9 @@ namespace graphfw {
 
 class CGraphAxis : public CAxisScale {
 public:
+    // When labels switch to "%.3e": Standard below about 0.01, AtMostHundredth from 0.01 itself down.
+    enum class ExponentRule { Standard, AtMostHundredth };
+
     CGraphAxis();
     void Draw(CDC* pDC) override;
     void SetAxisColor(COLORREF value) { axisColor = value; }
@@ -22,6 +25,7 @@ public:
     void SetLabelSide(bool value) { labelSide = value; }
     void ShowLabels(bool value) { labelsShown = value; }
     void SetDecimals(short value) { decimals = value; }
+    void SetExponentRule(ExponentRule value) { exponentRule = value; }
     int GetLabelHeight(CDC* pDC) const;
     int GetLabelWidth(CDC* pDC);
 
@@ -40,6 +44,7 @@ public:
     COLORREF labelColor = 0;
     LOGFONT labelFont;
     short decimals = 0;
+    ExponentRule exponentRule = ExponentRule::Standard;
 
 private:
     struct Steps {
