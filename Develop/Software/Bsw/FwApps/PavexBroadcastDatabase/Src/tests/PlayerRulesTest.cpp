@@ -8,17 +8,10 @@
 #include <clocale>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
-#include "CDbParEnumScalar.h"
-#include "CDbParNumScalar.h"
-#include "CDbParStringScalar.h"
-#include "CParameterDatabase.h"
-#include "DatabaseDescription.h"
-#include "DbAccessResult.h"
+#include "RuleDatabaseTest.h"
 #include "TempHome.h"
 #include "generator/BtError.h"
 #include "generator/media/MediaFolder.h"
@@ -117,99 +110,17 @@ void makeScriptedReader(ITsrelo** reader) {
     *reader = new (std::nothrow) ScriptedReader;
 }
 
-struct Write {
-    enum Kind { Number, Enum, Text } kind;
-    const char* path;
-    double value = 0;
-    std::string text = {};
-};
-Write num(const char* path, double value) {
-    return {Write::Number, path, value};
-}
-Write en(const char* path, long value) {
-    return {Write::Enum, path, static_cast<double>(value)};
-}
-Write text(const char* path, std::string value) {
-    return {Write::Text, path, 0, std::move(value)};
-}
+using namespace ruletest;
 
-struct Expect {
-    const char* path;
-    double value;
-};
-struct ExpectText {
-    const char* path;
-    std::string text;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Write> before;
-    std::vector<Write> writes;
-    std::vector<Expect> expected = {};
-    std::vector<ExpectText> texts = {};
-};
-
-class PlayerRulesTest : public ::testing::Test {
+class PlayerRulesTest : public RuleDatabaseTest {
 protected:
+    PlayerRulesTest() : RuleDatabaseTest(kPlayerRulesDescription) {}
     void TearDown() override {
-        m_navigation.Release();
+        RuleDatabaseTest::TearDown();
         SetTsreloFactory(nullptr);
     }
 
-    void Open() {
-        m_navigation.Release();  // a database's name is taken while it lives
-        CDatabaseDescription description;
-        std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kPlayerRulesDescription, description, error)) << error;
-        m_navigation.Attach(CParameterDatabase::Create(description, error));
-        ASSERT_NE(m_navigation, nullptr) << error;
-    }
-    std::unique_ptr<CDbAccessResult> Commit(const std::vector<Write>& writes) {
-        if (writes.empty()) return nullptr;
-        try {
-            CDbTaWrite write(m_navigation->GetDatabase()->WriteControl());
-            for (const Write& w : writes) {
-                const CBtString path(w.path);
-                if (w.kind == Write::Number) {
-                    CDbParNumScalar<double>(write, path, 0).SetVal(w.value);
-                } else if (w.kind == Write::Enum) {
-                    CDbParEnumScalar(write, path, 0).SetVal(static_cast<long>(w.value));
-                } else {
-                    CDbParStringScalar(write, path, 0).SetVal(w.text.c_str());
-                }
-            }
-            write.FinishSync();
-        } catch (CDbAccessResult* result) {
-            return std::unique_ptr<CDbAccessResult>(result);
-        }
-        return nullptr;
-    }
-    double Read(const char* path) { return CDbParNumScalar<double>(m_navigation, CBtString(path), 0).Val(); }
-    std::string ReadText(const char* path) {
-        return CDbParStringScalar(m_navigation, CBtString(path), 0).Val().ToUtf8();
-    }
-
-    void Run(const Case& c) {
-        SCOPED_TRACE(c.name);
-        Open();
-        ASSERT_NE(m_navigation, nullptr);
-        auto refusal = Commit(c.before);
-        ASSERT_EQ(refusal, nullptr) << "refused before the case: reason " << refusal->GetAcceptance().GetErrorReason();
-        refusal = Commit(c.writes);
-        ASSERT_EQ(refusal, nullptr) << "refused: reason " << refusal->GetAcceptance().GetErrorReason();
-        for (const Expect& e : c.expected) {
-            SCOPED_TRACE(e.path);
-            EXPECT_DOUBLE_EQ(Read(e.path), e.value);
-        }
-        for (const ExpectText& e : c.texts) {
-            SCOPED_TRACE(e.path);
-            EXPECT_EQ(ReadText(e.path), e.text);
-        }
-    }
-
     testing_support::TempHome m_home{"pavex-player-rules"};
-    CSmartPtr<IBTDatabaseGroupNavigation> m_navigation;
 };
 
 TEST_F(PlayerRulesTest, NewPlayFileIsDescribed) {

@@ -5,18 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "CDbParEnumScalar.h"
-#include "CDbParNumScalar.h"
-#include "CDbParStringScalar.h"
-#include "CParameterDatabase.h"
-#include "DatabaseDescription.h"
-#include "DbAccessResult.h"
+#include "RuleDatabaseTest.h"
 #include "TempHome.h"
 #include "generator/BtError.h"
 #include "generator/PavexCommon.h"
@@ -70,46 +63,16 @@ const char* const kFixtures[] = {
     "long_44100.avf",       "packed_48000.avf", "odd_44010.avf",      "low_800.avf",
 };
 
-// One write: a number, an enumeration value or a text.
-struct Write {
-    enum Kind { Number, Enum, Text } kind;
-    const char* path;
-    double value = 0;
-    std::string text = {};
-};
-Write num(const char* path, double value) {
-    return {Write::Number, path, value};
-}
-Write en(const char* path, long value) {
-    return {Write::Enum, path, static_cast<double>(value)};
-}
-Write text(const char* path, std::string value) {
-    return {Write::Text, path, 0, std::move(value)};
-}
-
-struct Expect {
-    const char* path;
-    double value;
-};
-struct ExpectText {
-    const char* path;
-    std::string text;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Write> before;  // one transaction, committed first
-    std::vector<Write> writes;  // the case's transaction
-    std::vector<Expect> expected = {};
-    std::vector<ExpectText> texts = {};
-};
+using namespace ruletest;
 
 std::vector<long> allRates() {
     return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
 
-class AvFileRulesTest : public ::testing::Test {
+class AvFileRulesTest : public RuleDatabaseTest {
 protected:
+    AvFileRulesTest() : RuleDatabaseTest(kFileRulesDescription) {}
+
     void SetUp() override {
         const std::filesystem::path clips = std::filesystem::path(BtMediaFolder()) / "clips";
         std::filesystem::create_directories(clips);
@@ -121,75 +84,22 @@ protected:
         PavexCommon::Reset();
     }
     void TearDown() override {
-        m_navigation.Release();
+        RuleDatabaseTest::TearDown();
         SetAvreloFactory(nullptr, nullptr);
         PavexCommon::Reset();
     }
+    // Only the errors the case's own transaction signals count.
+    void BeforeCase() override { PavexCommon::Reset(); }
 
-    void Open() {
-        m_navigation.Release();  // a database's name is taken while it lives
-        CDatabaseDescription description;
-        std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kFileRulesDescription, description, error)) << error;
-        m_navigation.Attach(CParameterDatabase::Create(description, error));
-        ASSERT_NE(m_navigation, nullptr) << error;
-    }
-    // Commits the writes in one transaction; the refusal, if any.
-    std::unique_ptr<CDbAccessResult> Commit(const std::vector<Write>& writes) {
-        if (writes.empty()) return nullptr;
-        try {
-            CDbTaWrite write(m_navigation->GetDatabase()->WriteControl());
-            for (const Write& w : writes) {
-                const CBtString path(w.path);
-                if (w.kind == Write::Number) {
-                    CDbParNumScalar<double>(write, path, 0).SetVal(w.value);
-                } else if (w.kind == Write::Enum) {
-                    CDbParEnumScalar(write, path, 0).SetVal(static_cast<long>(w.value));
-                } else {
-                    CDbParStringScalar(write, path, 0).SetVal(w.text.c_str());
-                }
-            }
-            write.FinishSync();
-        } catch (CDbAccessResult* result) {
-            return std::unique_ptr<CDbAccessResult>(result);
-        }
-        return nullptr;
-    }
-    // Enumerations read as their value.
-    double Read(const char* path) { return CDbParNumScalar<double>(m_navigation, CBtString(path), 0).Val(); }
-    std::string ReadText(const char* path) {
-        return CDbParStringScalar(m_navigation, CBtString(path), 0).Val().ToUtf8();
-    }
     std::vector<long> ValidRates() {
         std::vector<long> valid;
-        CDbParEnumScalar rate(m_navigation, CBtString("Timing:FrameRate"), 0);
         for (long value : allRates()) {
-            if (rate.Validity(value)) valid.push_back(value);
+            if (Valid("Timing:FrameRate", value)) valid.push_back(value);
         }
         return valid;
     }
 
-    void Run(const Case& c) {
-        SCOPED_TRACE(c.name);
-        Open();
-        ASSERT_NE(m_navigation, nullptr);
-        auto refusal = Commit(c.before);
-        ASSERT_EQ(refusal, nullptr) << "refused before the case: reason " << refusal->GetAcceptance().GetErrorReason();
-        PavexCommon::Reset();
-        refusal = Commit(c.writes);
-        ASSERT_EQ(refusal, nullptr) << "refused: reason " << refusal->GetAcceptance().GetErrorReason();
-        for (const Expect& e : c.expected) {
-            SCOPED_TRACE(e.path);
-            EXPECT_DOUBLE_EQ(Read(e.path), e.value);
-        }
-        for (const ExpectText& e : c.texts) {
-            SCOPED_TRACE(e.path);
-            EXPECT_EQ(ReadText(e.path), e.text);
-        }
-    }
-
     testing_support::TempHome m_home{"pavex-file-rules"};
-    CSmartPtr<IBTDatabaseGroupNavigation> m_navigation;
 };
 
 TEST_F(AvFileRulesTest, SelectedFileSetsFrameRatesLoopColourAndOutput) {
@@ -254,13 +164,13 @@ TEST_F(AvFileRulesTest, SelectedFileSetsFrameRatesLoopColourAndOutput) {
 
 TEST_F(AvFileRulesTest, RgbFileTakesTheFirstComponentFormAway) {
     Run({"RGB frames", {}, {text("File:Absolute", "clips/vga_60_rgb.avf")}, {{"Interface:ComponentColor", 1}}});
-    EXPECT_FALSE(CDbParEnumScalar(m_navigation, CBtString("Interface:ComponentColor"), 0).Validity(0));
+    EXPECT_FALSE(Valid("Interface:ComponentColor", 0));
 
     Run({"component frames after RGB ones",
          {text("File:Absolute", "clips/vga_60_rgb.avf")},
          {text("File:Absolute", "clips/hd_interlaced_25.avf")},
          {{"Video:Color", 0}, {"Interface:ComponentColor", 1}}});
-    EXPECT_TRUE(CDbParEnumScalar(m_navigation, CBtString("Interface:ComponentColor"), 0).Validity(0));
+    EXPECT_TRUE(Valid("Interface:ComponentColor", 0));
 }
 
 TEST_F(AvFileRulesTest, InfoTextsDescribeFramesLoopTimeAndAudio) {

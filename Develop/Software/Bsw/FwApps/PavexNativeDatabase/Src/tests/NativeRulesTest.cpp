@@ -4,16 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "CDbParEnumScalar.h"
-#include "CDbParNumScalar.h"
-#include "CParameterDatabase.h"
-#include "DatabaseDescription.h"
-#include "DbAccessResult.h"
+#include "RuleDatabaseTest.h"
 
 namespace {
 
@@ -81,88 +74,11 @@ const char* const kNativeRulesDescription = R"({
   ]
 })";
 
-// One write: a number, an enumeration index, or (validity) whether an enumeration value may be chosen.
-struct Write {
-    enum Kind { Number, Enum, Validity } kind;
-    const char* path;
-    double value;
-    long validIndex = 0;
-};
-Write num(const char* path, double value) {
-    return {Write::Number, path, value};
-}
-Write en(const char* path, long value) {
-    return {Write::Enum, path, static_cast<double>(value)};
-}
-Write validity(const char* path, long index, bool valid) {
-    return {Write::Validity, path, valid ? 1.0 : 0.0, index};
-}
+using namespace ruletest;
 
-// What a parameter holds afterwards (numbers and enumeration indexes alike).
-struct Expect {
-    const char* path;
-    double value;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Write> before;  // one transaction, committed first
-    std::vector<Write> writes;  // the case's transaction
-    std::vector<Expect> expected;
-};
-
-class NativeRulesTest : public ::testing::Test {
+class NativeRulesTest : public RuleDatabaseTest {
 protected:
-    void Open() {
-        m_navigation.Release();  // a database's name is taken while it lives
-        CDatabaseDescription description;
-        std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kNativeRulesDescription, description, error)) << error;
-        m_navigation.Attach(CParameterDatabase::Create(description, error));
-        ASSERT_NE(m_navigation, nullptr) << error;
-    }
-    // Commits the writes in one transaction; the refusal, if any.
-    std::unique_ptr<CDbAccessResult> Commit(const std::vector<Write>& writes) {
-        if (writes.empty()) return nullptr;
-        try {
-            CDbTaWrite write(m_navigation->GetDatabase()->WriteControl());
-            for (const Write& w : writes) {
-                const CBtString path(w.path);
-                if (w.kind == Write::Number) {
-                    CDbParNumScalar<double>(write, path, 0).SetVal(w.value);
-                } else if (w.kind == Write::Enum) {
-                    CDbParEnumScalar(write, path, 0).SetVal(static_cast<long>(w.value));
-                } else {
-                    CDbParEnumScalar(write, path, 0).SetValidity(w.validIndex, w.value != 0);
-                }
-            }
-            write.FinishSync();
-        } catch (CDbAccessResult* result) {
-            return std::unique_ptr<CDbAccessResult>(result);
-        }
-        return nullptr;
-    }
-    // Enumerations read as their index.
-    double Read(const char* path) { return CDbParNumScalar<double>(m_navigation, CBtString(path), 0).Val(); }
-    bool Valid(const char* path, long index) { return CDbParEnumScalar(m_navigation, CBtString(path), 0).Validity(index); }
-
-    void Run(const Case& c) {
-        SCOPED_TRACE(c.name);
-        Open();
-        ASSERT_NE(m_navigation, nullptr);
-        auto refusal = Commit(c.before);
-        ASSERT_EQ(refusal, nullptr) << "refused before the case: reason " << refusal->GetAcceptance().GetErrorReason();
-        refusal = Commit(c.writes);
-        ASSERT_EQ(refusal, nullptr) << "refused: reason " << refusal->GetAcceptance().GetErrorReason();
-        for (const Expect& e : c.expected) {
-            SCOPED_TRACE(e.path);
-            const double value = Read(e.path);
-            EXPECT_FALSE(std::isnan(value));
-            EXPECT_DOUBLE_EQ(value, e.value);
-        }
-    }
-
-    CSmartPtr<IBTDatabaseGroupNavigation> m_navigation;
+    NativeRulesTest() : RuleDatabaseTest(kNativeRulesDescription) {}
 };
 
 TEST_F(NativeRulesTest, VideoLevelsFollowTheirAmplificationsUpTo200) {
