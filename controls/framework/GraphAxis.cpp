@@ -36,10 +36,11 @@ void CGraphAxis::GetTickExtents(int& e1, int& e2) const {
     }
 }
 
-std::string CGraphAxis::GetFixedFormat() const { return fixedFormat(decimals); }
+std::string CGraphAxis::GetFixedFormat() const { return generalLabels ? "%g" : fixedFormat(decimals); }
 
 std::string CGraphAxis::GetValueFormat(float v) const {
     const float a = std::fabs(v);
+    if (generalLabels) return a >= 100000.0f ? "%.3e" : fixedFormat(decimals);
     const bool small = exponentRule == ExponentRule::AtMostHundredth ? a <= 0.01f : a + 0.0005 < 0.01;
     if (a >= 100000.0f || (v != 0.0f && small)) return "%.3e";
     return GetFixedFormat();
@@ -85,7 +86,15 @@ int CGraphAxis::GetLabelWidth(CDC* pDC) {
     LOGFONT font = labelFont;
     font.lfHeight = -pointsToPixels(pDC, 9);
     const SelectedObject selected(pDC->m_hDC, ::CreateFontIndirect(&font));
-    const std::string text = formatNumber(GetCommonFormat(), max) + "---";
+    std::string text;
+    if (generalLabels) {
+        const float a = std::fabs(max * 0.1f);
+        const float b = std::fabs(min * 0.1f);
+        text = a > b ? formatNumber(GetValueFormat(max), a * 10.0f) : formatNumber(GetValueFormat(min), b * 10.0f);
+    } else {
+        text = formatNumber(GetCommonFormat(), max);
+    }
+    text += "---";
     SIZE size{};
     ::GetTextExtentPoint32(pDC->m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
     pDC->LPtoDP(&size);

@@ -44,6 +44,9 @@ public:
     COLORREF labelColor = 0;
     LOGFONT labelFont;
     short decimals = 0;
+    // Every tick label printed with "%g", a value format with only the large-magnitude rule, and a label
+    // width measured on the larger magnitude of the range.
+    bool generalLabels = false;
     ExponentRule exponentRule = ExponentRule::Standard;
 
 private:

@@ -51,7 +51,7 @@ void CGraphAxis::DrawHorizontal(CDC* pDC) {
         const int x = firstRun ? std::min(ValueToPixel(v), right) : std::max(ValueToPixel(v), left);
         line(dc, x, c - e1, x, c + e2 + 1);
         if (!labelsShown) return;
-        const std::string label = formatNumber(GetValueFormat(v), v);
+        const std::string label = formatNumber(generalLabels ? GetFixedFormat() : GetValueFormat(v), v);
         const SIZE size = textExtent(dc, label);
         text(dc, x - size.cx / 2, labelSide ? c + below + 2 : c - size.cy - above - 2, label);
     };
@@ -77,7 +77,7 @@ void CGraphAxis::DrawVertical(CDC* pDC) {
     LOGFONT font = labelFont;
     font.lfHeight = -pointsToPixels(pDC, 9);
     const SelectedObject selectedFont(dc, ::CreateFontIndirect(&font));
-    const std::string format = GetCommonFormat();
+    const std::string format = generalLabels ? GetFixedFormat() : GetCommonFormat();
     const auto tick = [&](float v, bool firstRun) {
         if (!(min - FLT_MIN <= v && v <= max + FLT_MIN)) return;
         const int y = firstRun ? std::max(ValueToPixel(v), top) : std::min(ValueToPixel(v), bottom);
