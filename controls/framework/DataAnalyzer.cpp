@@ -22,26 +22,34 @@ DataAnalyzer::DataAnalyzer(const float* input, const int* countIn, bool sampleVa
     }
     for (int i = 0; i < c; ++i)
         if (input[i] < FLT_MAX) values.push_back(input[i]);
-    const int k = static_cast<int>(values.size());
-    if (k > 0) {
-        count = k;
-        max = min = values[0];
-        long double sum = 0;
-        for (const float v : values) {
-            if (v > max) max = v;
-            if (v < min) min = v;
-            sum += v;
-        }
-        mean = static_cast<float>(sum / k);
-        if (k >= 2) {
-            float squares = 0.0f;
-            for (const float v : values) squares += (v - mean) * (v - mean);
-            variance = squares / static_cast<float>(sampleVariance ? k - 1 : k);
-            stdDeviation = std::sqrt(variance);
-        }
+    if (!values.empty()) {
+        count = static_cast<int>(values.size());
+        takeExtremes();
+        takeMoments(sampleVariance);
     }
     values.clear();
     values.shrink_to_fit();
+}
+
+void DataAnalyzer::takeExtremes() {
+    max = min = values[0];
+    for (const float v : values) {
+        if (v > max) max = v;
+        if (v < min) min = v;
+    }
+}
+
+// The mean from a sum in extended precision; the variance, from two values on, from single-precision squares.
+void DataAnalyzer::takeMoments(bool sampleVariance) {
+    const int k = static_cast<int>(values.size());
+    long double sum = 0;
+    for (const float v : values) sum += v;
+    mean = static_cast<float>(sum / k);
+    if (k < 2) return;
+    float squares = 0.0f;
+    for (const float v : values) squares += (v - mean) * (v - mean);
+    variance = squares / static_cast<float>(sampleVariance ? k - 1 : k);
+    stdDeviation = std::sqrt(variance);
 }
 
 // Compared as bits, so that no arithmetic can turn a measured value into a marker.
@@ -58,20 +66,8 @@ void DataAnalyzer::analyzeSkippingMarkers(const float* input, int c, bool sample
         if (!isNoValueMarker(input[i])) values.push_back(input[i]);
     count = static_cast<int>(values.size());
     if (count == 0) return;
-    max = min = values[0];
-    for (const float v : values) {
-        if (v > max) max = v;
-        if (v < min) min = v;
-    }
-    if (count > 1) {
-        long double sum = 0;
-        for (const float v : values) sum += v;
-        mean = static_cast<float>(sum / count);
-        float squares = 0.0f;
-        for (const float v : values) squares += (v - mean) * (v - mean);
-        variance = squares / static_cast<float>(sampleVariance ? count - 1 : count);
-        stdDeviation = std::sqrt(variance);
-    }
+    takeExtremes();
+    if (count > 1) takeMoments(sampleVariance);
     values.clear();
     values.shrink_to_fit();
 }

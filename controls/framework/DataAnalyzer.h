@@ -27,6 +27,9 @@ public:
 
 private:
     void analyzeSkippingMarkers(const float* input, int c, bool sampleVariance);
+    // Over the kept values, at least one.
+    void takeExtremes();
+    void takeMoments(bool sampleVariance);
 
     int count = 0;
     std::vector<float> values;  // held only while computing

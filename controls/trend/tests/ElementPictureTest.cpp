@@ -35,11 +35,23 @@ public:
     CDC dc;
 };
 
-CTrendDataList recordsOf(const std::vector<float>& values, bool active) {
+// A chart over the rectangle 0..99 both ways, x from 0, drawing red records of the given values.
+struct ChartPicture {
+    ChartPicture(float xMax, float yMin, float yMax) {
+        const RECT r{0, 0, 99, 99};
+        chart.SetRect(&r);
+        chart.SetRange(0.0f, xMax, yMin, yMax);
+        chart.SetRecords(&records);
+    }
+    void draw(const std::vector<float>& values, bool active) {
+        for (const float v : values) records.push_back(std::make_unique<CTrendData>(v, RGB(255, 0, 0), active));
+        chart.Draw(&picture.dc);
+    }
+
+    Picture picture{100, 100};
+    CTrendChart chart;
     CTrendDataList records;
-    for (const float v : values) records.push_back(std::make_unique<CTrendData>(v, RGB(255, 0, 0), active));
-    return records;
-}
+};
 
 }  // namespace
 
@@ -81,16 +93,11 @@ TEST(TrendBarsPicture, BarsStandOnZeroOrHangFromTheBaseline) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Picture picture(100, 100);
-        CTrendChart chart;
-        const RECT r{0, 0, 99, 99};
-        chart.SetRect(&r);
-        chart.SetRange(0.0f, 4.0f, -10.0f, 10.0f);
-        chart.SetPlotType(1);
-        chart.SetBaseline(c.baseline);
-        const CTrendDataList records = recordsOf({c.value}, false);
-        chart.SetRecords(&records);
-        chart.Draw(&picture.dc);
+        ChartPicture drawn(4.0f, -10.0f, 10.0f);
+        drawn.chart.SetPlotType(1);
+        drawn.chart.SetBaseline(c.baseline);
+        drawn.draw({c.value}, false);
+        const Picture& picture = drawn.picture;
         picture.keep(std::string("trend-bars-") + (c.baseline == FLT_MAX ? "zero" : "baseline"));
         for (const int y : c.bar) EXPECT_EQ(picture.at(25, y), kBlue) << y;
         for (const int y : c.white) EXPECT_EQ(picture.at(25, y), kWhite) << y;
@@ -100,17 +107,12 @@ TEST(TrendBarsPicture, BarsStandOnZeroOrHangFromTheBaseline) {
 }
 
 TEST(TrendBarsPicture, OtherPlotTypesDrawNothingAndActiveBarsAreMarkedOverTheFullHeight) {
-    const CTrendDataList records = recordsOf({5.0f}, true);
-    const RECT r{0, 0, 99, 99};
     for (const int type : {1, 2, -1}) {
         SCOPED_TRACE(type);
-        Picture picture(100, 100);
-        CTrendChart chart;
-        chart.SetRect(&r);
-        chart.SetRange(0.0f, 4.0f, -10.0f, 10.0f);
-        chart.SetRecords(&records);
-        chart.SetPlotType(type);
-        chart.Draw(&picture.dc);
+        ChartPicture drawn(4.0f, -10.0f, 10.0f);
+        drawn.chart.SetPlotType(type);
+        drawn.draw({5.0f}, true);
+        const Picture& picture = drawn.picture;
         if (type != 1) {
             EXPECT_TRUE(picture.blank());
             continue;
@@ -133,14 +135,9 @@ TEST(TrendLinePicture, ARecordWithoutValueBreaksTheLineOnBothSides) {
     // reach 7 pixels each way and the black line, drawn over them, runs along x + y = 99.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Picture picture(100, 100);
-        CTrendChart chart;
-        const RECT r{0, 0, 99, 99};
-        chart.SetRect(&r);
-        chart.SetRange(0.0f, 4.0f, 0.0f, 4.0f);
-        const CTrendDataList records = recordsOf({1.0f, c.middle, 3.0f}, false);
-        chart.SetRecords(&records);
-        chart.Draw(&picture.dc);
+        ChartPicture drawn(4.0f, 0.0f, 4.0f);
+        drawn.draw({1.0f, c.middle, 3.0f}, false);
+        const Picture& picture = drawn.picture;
         EXPECT_EQ(picture.at(22, 71), kBlue);
         EXPECT_EQ(picture.at(78, 27), kBlue);
         EXPECT_EQ(picture.at(47, 46) == kBlue, c.joined);
@@ -161,16 +158,11 @@ TEST(TrendLinePicture, MarksAndTheCircleOfAnActiveRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Picture picture(100, 100);
-        ASSERT_EQ(picture.pixels(5), 7);
-        CTrendChart chart;
-        const RECT r{0, 0, 99, 99};
-        chart.SetRect(&r);
-        chart.SetRange(0.0f, 2.0f, 0.0f, 2.0f);
-        chart.SetMarkSize(c.markSize);
-        const CTrendDataList records = recordsOf({1.0f}, c.active);
-        chart.SetRecords(&records);
-        chart.Draw(&picture.dc);
+        ChartPicture drawn(2.0f, 0.0f, 2.0f);
+        ASSERT_EQ(drawn.picture.pixels(5), 7);
+        drawn.chart.SetMarkSize(c.markSize);
+        drawn.draw({1.0f}, c.active);
+        const Picture& picture = drawn.picture;
         picture.keep(std::string("trend-mark-") + (c.active ? "active-" : "inactive-") + std::to_string(c.markSize));
         const RECT box = picture.inkBox();
         EXPECT_EQ(box.left, c.inkBox.left);
@@ -186,16 +178,10 @@ TEST(TrendLinePicture, MarksAndTheCircleOfAnActiveRecord) {
         }
     }
     // The record's own colour instead of the sample colour.
-    Picture picture(100, 100);
-    CTrendChart chart;
-    const RECT r{0, 0, 99, 99};
-    chart.SetRect(&r);
-    chart.SetRange(0.0f, 2.0f, 0.0f, 2.0f);
-    chart.SetUseRecordColors(true);
-    const CTrendDataList records = recordsOf({1.0f}, false);
-    chart.SetRecords(&records);
-    chart.Draw(&picture.dc);
-    EXPECT_EQ(picture.at(50, 49), RGB(255, 0, 0));
+    ChartPicture drawn(2.0f, 0.0f, 2.0f);
+    drawn.chart.SetUseRecordColors(true);
+    drawn.draw({1.0f}, false);
+    EXPECT_EQ(drawn.picture.at(50, 49), RGB(255, 0, 0));
 }
 
 TEST(NormalCurvePicture, ThePeakTouchesTheTopAndNoDeviationDrawsNothing) {
