@@ -37,6 +37,7 @@ constexpr UINT NM_SETFOCUS = 0U - 7U;
 constexpr UINT NM_KILLFOCUS = 0U - 8U;
 constexpr UINT NM_CUSTOMDRAW = 0U - 12U;
 constexpr UINT NM_HOVER = 0U - 13U;
+constexpr UINT NM_RELEASEDCAPTURE = 0U - 16U;
 
 constexpr UINT CCM_FIRST = 0x2000;
 constexpr UINT CCM_SETBKCOLOR = CCM_FIRST + 1;
@@ -172,6 +173,7 @@ constexpr UINT LVN_DELETEITEM = LVN_FIRST - 3;
 constexpr UINT LVN_DELETEALLITEMS = LVN_FIRST - 4;
 constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
 constexpr UINT LVN_ITEMACTIVATE = LVN_FIRST - 14;
+constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55;
 
 // ---- Header (the column titles of a list view in report mode) ----
 constexpr UINT HDM_FIRST = 0x1200;
