@@ -100,6 +100,10 @@ public:
     CString GetPaneText(int pane) const;
     const StatusLog& GetStatusLog() const { return m_statusLog; }
 
+    // 1 while a list grid of a document window has the focus.
+    void SetListFocus(int focus) { m_listFocus = focus; }
+    int GetListFocus() const { return m_listFocus; }
+
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);
     // Message 1126, posted when a document closed.
@@ -120,4 +124,5 @@ private:
     std::vector<CString> m_groupComboEntries;
     int m_groupComboSelection = -1;
     bool m_connectedPane = false;
+    int m_listFocus = 0;
 };

@@ -1,0 +1,199 @@
+// The list grid: set-up, loading, selection mirroring, mouse, context menu and drag start.
+
+#include "CGridListWnd.h"
+
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "ItemComposite.h"
+#include "gdi/CGdiObject.h"
+#include "mfc/CMenu.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/Menus.h"
+
+namespace {
+
+constexpr UINT kContextMenu = 10002;
+// Commands that need a selection of rows.
+constexpr UINT kSelectionCommands[] = {57635, 57634, 57637, 10101, 10501, 10503, 10504};
+constexpr ROWCOL kInitialRows = 100;
+constexpr int kDefaultZoom = 100;
+
+}  // namespace
+
+CGridListWnd::CGridListWnd() = default;
+
+CGridListWnd::CGridListWnd(bool transposed) : CMyGridWnd(transposed) {}
+
+bool CGridListWnd::IsTargetList() const {
+    if (!m_pDoc) return false;
+    CString key;
+    int index = 0;
+    m_pDoc->GetCurrentListKey(key, index);
+    return index == kTargetsEntry;
+}
+
+void CGridListWnd::AttachDocument(CLumetraDoc* pDoc) {
+    m_pDoc = pDoc;
+    if (!GetParam()) Initialize();
+    LOGFONT logFont{};
+    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
+    CGXFont font;
+    font.SetLogFont(logFont);
+    SetStyleRange(CGXRange().SetTable(), CGXStyle().SetFont(font));
+
+    SetParamNumberedRowHeaders(0);
+    SetParamTrackColWidth(0);
+    SetParamMoveRows(0);
+    if (m_pDoc) SetItemHeaders(m_pDoc->GetItemList());
+    SetRowCount(kInitialRows);
+    SetLogicalRowHeight(0, GetRowCount(), GetLogicalRowHeight(0) + 1);
+    if (IsTransposed()) SetColWidth(0, 0, GetDefaultColWidth());
+    SetStyleRange(CGXRange().SetTable(), CGXStyle().SetVerticalAlignment(GX_VCENTER).SetReadOnly(TRUE).SetWrapText(FALSE));
+    if (!m_pDoc || m_pDoc->GetSerializeData().GetListCheck1908()) FitColumnsToContent(CGXRange().SetTable());
+    if (GetSafeHwnd()) SetFocus();
+}
+
+void CGridListWnd::InitialUpdate() {
+    CMyGridWnd::InitialUpdate();
+    if (GetParam()) GetParam()->EnableSelection(TRUE);
+}
+
+void CGridListWnd::LoadList(CListManager::EntryList* list) {
+    if (!m_pDoc) return;
+    const BOOL wasLocked = LockUpdate(TRUE);
+    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
+    DeselectAll(FALSE);
+    m_entryRows.clear();
+    SetRowCount(0);
+    SetRowCount(50);
+    const std::vector<ItemMap>& items = m_pDoc->GetItemList();
+    const bool targets = IsTargetList();
+    ROWCOL row = 1;
+    if (list) {
+        for (ItemComposite* entry : *list) {
+            if (!entry) continue;
+            m_entryRows[entry->GetFirstNumber()] = row;
+            row += WriteEntryRows(row, *entry, items, m_pDoc->GetMeasurementType(), targets);
+        }
+    }
+    m_nLastUsedRow = row - 1;
+    m_bAllFilled = true;
+    m_nFirstFilled = list && !list->empty() && list->front() ? list->front()->GetFirstNumber() : 0;
+    KeepEmptyRowsAfter(m_nLastUsedRow);
+    const ROWCOL rows = GetRowCount();
+    if (rows >= 1)
+        SetStyleRange(CGXRange(1, 0, rows, GetColCount()),
+                      CGXStyle().SetInterior(m_pDoc->GetSerializeData().GetListColor1907()), gxApplyNew);
+    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
+    LockUpdate(wasLocked);
+    Redraw();
+}
+
+void CGridListWnd::AppendLastEntry(CListManager::EntryList* list) {
+    if (!m_pDoc || !list || list->empty() || !list->back()) return;
+    const BOOL wasLocked = LockUpdate(TRUE);
+    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
+    ItemComposite& entry = *list->back();
+    const ROWCOL row = m_nLastUsedRow + 1;
+    m_entryRows[entry.GetFirstNumber()] = row;
+    m_nLastUsedRow += WriteEntryRows(row, entry, m_pDoc->GetItemList(), m_pDoc->GetMeasurementType(), IsTargetList(),
+                                     false);
+    KeepEmptyRowsAfter(m_nLastUsedRow);
+    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
+    LockUpdate(wasLocked);
+    Redraw();
+}
+
+void CGridListWnd::Reload(int treeEntry) {
+    if (!m_pDoc) return;
+    if (treeEntry == kTargetsEntry)
+        LoadList(m_pDoc->GetCurrentTargetList());
+    else if (treeEntry == kSamplesEntry)
+        LoadList(m_pDoc->GetCurrentSampleList());
+    const int zoom = m_pDoc->GetSerializeData().GetListZoom();
+    SetZoom(zoom > 0 ? zoom : kDefaultZoom);
+    NotifyListFocus();
+}
+
+void CGridListWnd::Refresh(int treeEntry) {
+    if (!m_pDoc) return;
+    if (treeEntry == kTargetsEntry)
+        AppendLastEntry(m_pDoc->GetCurrentTargetList());
+    else if (treeEntry == kSamplesEntry)
+        AppendLastEntry(m_pDoc->GetCurrentSampleList());
+    else
+        return;
+    NotifyListFocus();
+}
+
+BOOL CGridListWnd::OnLeftHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
+                             UINT flags, WORD nHitState) {
+    if (m_pDoc) m_pDoc->GetSerializeData().SetListZoom(GetZoom());
+    CLumetraApp* app = GetLumetraApp();
+    const UINT option = app ? app->GetProfileInt(CLumetraApp::kSection, "OptionRowSelectCK", 0) : 0;
+    SetRowSelectMode(option == 1);
+    return CMyGridWnd::OnLeftHit(nHitRow, nHitCol, nDragRow, nDragCol, point, flags, nHitState);
+}
+
+void CGridListWnd::MirrorSelectedRows(const CRowColArray& rows) {
+    std::vector<int> selected;
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i) selected.push_back(static_cast<int>(rows[i]));
+    if (m_pDoc) m_pDoc->SelectRows(selected, IsTargetList());
+    m_bHasSelection = true;
+}
+
+void CGridListWnd::OnSelectionChanged(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL) {
+    m_bHasSelection = false;
+    const bool targets = IsTargetList();
+    if (!pChangedRect) {
+        if (m_bMirrorSelection && m_pDoc) m_pDoc->SelectRows({}, targets);
+        m_nRowPosition = kAtBoth;
+    } else if (!bIsDragging && m_bMirrorSelection) {
+        CRowColArray rows;
+        GetSelectedRows(rows, TRUE);
+        if (rows.GetSize() == 0) {
+            m_nRowPosition = kAtBoth;
+        } else {
+            const ROWCOL first = rows[0];
+            const ROWCOL last = rows[rows.GetSize() - 1];
+            if (IsColumn0Empty(first)) {
+                m_nRowPosition = kAtBoth;
+            } else {
+                m_nRowPosition = kMiddle;
+                if (IsTopRow(BlockFirst(first) - 1)) m_nRowPosition = kAtFirst;
+                if (IsColumn0Empty(last) || IsColumn0Empty(BlockLast(last) + 1))
+                    m_nRowPosition = m_nRowPosition == kAtFirst ? kAtBoth : kAtLast;
+            }
+            MirrorSelectedRows(rows);
+        }
+    }
+    m_bMirrorSelection = true;
+}
+
+BOOL CGridListWnd::OnRightClick(ROWCOL, ROWCOL, UINT, CPoint point) {
+    CMenu menu;
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(GetAppResourceHandle());
+    const BOOL loaded = menu.LoadMenu(kContextMenu);
+    AfxSetResourceHandle(previous);
+    if (!loaded) return TRUE;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return TRUE;
+    if (!m_bHasSelection)
+        for (const UINT command : kSelectionCommands) popup->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
+    ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_LEFTBUTTON, point.x, point.y, AfxGetMainWnd());
+    return TRUE;
+}
+
+BOOL CGridListWnd::OnStartDrag(int, CGXRangeList&, ROWCOL, ROWCOL) {
+    CLumetraApp* app = GetLumetraApp();
+    if (m_pDoc && app) {
+        CString key;
+        int index = 0;
+        m_pDoc->GetCurrentListKey(key, index);
+        app->BeginDataTransfer(m_pDoc, key, index);
+    }
+    // The entries travel as the application's transfer, not as the grid's own drag.
+    return FALSE;
+}

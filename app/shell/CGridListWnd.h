@@ -1,0 +1,56 @@
+#pragma once
+// CGridListWnd: the list panel's grid of all targets (tree entry -6) or all samples (tree entry -5).
+// Selections are mirrored into the document's row selection; the arrow keys move by entries; a drag
+// starts the application's data transfer; a right click opens the editing menu.
+
+#include <map>
+
+#include "CListManager.h"
+#include "CMyGridWnd.h"
+
+class CLumetraDoc;
+
+class CGridListWnd : public CMyGridWnd {
+public:
+    static constexpr int kTargetsEntry = -6;
+    static constexpr int kSamplesEntry = -5;
+
+    CGridListWnd();
+    explicit CGridListWnd(bool transposed);
+
+    // Set-up for the document: font, settings, item headers, 100 rows, fitted widths, focus.
+    void AttachDocument(CLumetraDoc* pDoc);
+    CLumetraDoc* GetDocument() const { return m_pDoc; }
+    // Loads the list of the tree entry (targets or samples; other entries load nothing).
+    void Reload(int treeEntry);
+    // Appends the last entry of the tree entry's list after a measurement.
+    void Refresh(int treeEntry);
+    bool HasSelection() const { return m_bHasSelection; }
+
+    // Writes the whole list from row 1 and keeps the empty rows after it.
+    void LoadList(CListManager::EntryList* list);
+    void AppendLastEntry(CListManager::EntryList* list);
+
+    // ---- Hooks ----
+    void InitialUpdate() override;
+    BOOL OnLeftHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
+                   WORD nHitState) override;
+    void OnSelectionChanged(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL bKey) override;
+    BOOL OnRightClick(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point) override;
+    BOOL OnStartDrag(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol) override;
+    BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+private:
+    bool IsTargetList() const;
+    // Selects rows first to last unless they are the selection already, with row current in column 0.
+    void SelectBlock(ROWCOL first, ROWCOL last, ROWCOL current);
+    // Passes the selected rows to the document as 1-based rows.
+    void MirrorSelectedRows(const CRowColArray& rows);
+
+    bool m_bAllFilled = false;
+    int m_nFirstFilled = 0;
+    std::map<int, ROWCOL> m_entryRows;
+    CLumetraDoc* m_pDoc = nullptr;
+    bool m_bHasSelection = false;
+    ROWCOL m_nLastUsedRow = 0;
+};
