@@ -290,3 +290,26 @@ TEST_F(ArrowKeyTest, CtrlArrowsAndOtherKeysGoToTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+using RowSelectOptionTest = document_test::DocumentTest;
+
+TEST_F(RowSelectOptionTest, TheOptionTakesEffectOnAClickOnlyWhileNotTransposed) {
+    app->WriteProfileInt(CLumetraApp::kSection, "OptionRowSelectCK", 1);
+    for (const bool transposed : {false, true}) {
+        SCOPED_TRACE(transposed);
+        GridHost h(transposed);
+        h.grid.SetRowCount(5);
+        h.grid.SetColCount(2);
+        h.grid.OnLeftHit(1, 1, 1, 1, CPoint(0, 0), 0, GX_HITSTART);
+        EXPECT_EQ(h.grid.GetParam()->GetListBoxMode(), transposed ? GX_SELECT_CELLS : GX_SELECT_ROWS);
+    }
+    app->WriteProfileInt(CLumetraApp::kSection, "OptionRowSelectCK", 0);
+    GridHost h;
+    h.grid.SetRowSelectMode(true);
+    h.grid.OnLeftHit(1, 1, 1, 1, CPoint(0, 0), 0, GX_HITSTART);
+    EXPECT_EQ(h.grid.GetParam()->GetListBoxMode(), GX_SELECT_CELLS);
+}
+
+}  // namespace
