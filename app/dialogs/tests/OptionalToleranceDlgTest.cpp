@@ -127,8 +127,9 @@ protected:
         return [row](HWND dialog) {
             auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, kPointList)));
             if (list == nullptr) return false;
-            list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            // As a click does: the mark moves, then the row is selected.
             list->SetSelectionMark(row);
+            list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
             return true;
         };
     }
@@ -330,4 +331,34 @@ TEST_F(OptionalToleranceDlgTest, SavedFileOpensInAnotherEditor) {
     EXPECT_DOUBLE_EQ(corners[2].x, 0.4);
     EXPECT_DOUBLE_EQ(corners[3].y, 0.4);
     EXPECT_TRUE(MessageIds().empty());
+}
+
+TEST_F(OptionalToleranceDlgTest, AnEditThatMakesTheOutlineCrossIsRolledBack) {
+    std::string shown;
+    op.onDialog(kEditorDialog)
+        .call("select the second corner", selectRow(1))
+        .click(kEditButton)
+        .click(IDOK);
+    op.onDialog(kPointDialog)
+        .call("look at the point",
+              [&shown](HWND dialog) {
+                  shown = ControlText(dialog, kXEdit) + " " + ControlText(dialog, kYEdit);
+                  return true;
+              })
+        .setText(kXEdit, "0.1")
+        .setText(kYEdit, "0.3")
+        .click(IDOK);
+    COptionalToleranceDlg dialog;
+    Fill(dialog, square);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(shown, "0.4000 0.2000");
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{kCrossingText});
+    const auto corners = pointsOf(dialog);
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[1].x, 0.4);
+    EXPECT_EQ(corners[1].y, 0.2);
+    EXPECT_EQ(lastDrawn().size(), 4u);
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
 }
