@@ -56,16 +56,6 @@ void CMyGridWnd::MarkRows(bool targets, bool keep) {
     Redraw();
 }
 
-BOOL CMyGridWnd::OnLeftHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
-                           UINT flags, WORD nHitState) {
-    return CSidewayGridWnd::OnLeftHit(nHitRow, nHitCol, nDragRow, nDragCol, point, flags, nHitState);
-}
-
-BOOL CMyGridWnd::OnMiddleHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
-                             UINT flags, WORD nHitState) {
-    return CSidewayGridWnd::OnMiddleHit(nHitRow, nHitCol, nDragRow, nDragCol, point, flags, nHitState);
-}
-
 BOOL CMyGridWnd::OnRightHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
                             UINT flags, WORD nHitState) {
     NotifyListFocus();
@@ -90,10 +80,6 @@ void CMyGridWnd::InitialUpdate() {
     GetParam()->SetNumberedColHeaders(FALSE);
     GetParam()->SetActivateCellOnClick(FALSE);
     SetReadOnly(TRUE);
-}
-
-void CMyGridWnd::OnDestroyed() {
-    CSidewayGridWnd::OnDestroyed();
 }
 
 bool CMyGridWnd::IsColumn0Empty(ROWCOL row) {

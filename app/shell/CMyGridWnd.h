@@ -56,16 +56,11 @@ public:
                                          const CString& defaultText);
 
     // ---- Hooks shared by the list panel's grids ----
-    BOOL OnLeftHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
-                   WORD nHitState) override;
-    BOOL OnMiddleHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
-                     WORD nHitState) override;
     BOOL OnRightHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
                     WORD nHitState) override;
     BOOL OnSelectionStart(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
     BOOL OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void InitialUpdate() override;
-    void OnDestroyed() override;
 
 protected:
     // The formula cell of a user-formula item (42501 to 42503), fixed-point with the item's decimals.

@@ -258,6 +258,35 @@ TEST_F(ArrowKeyTest, ArrowsMoveByEntriesAndSetTheRowPosition) {
     }
 }
 
+TEST_F(ArrowKeyTest, SelectionsSetTheRowPositionUnlessStartedOnEntryNumbers) {
+    CGridListWnd& grid = m_host->grid;
+    const struct {
+        ROWCOL first, last;
+        int state;
+    } cases[] = {
+        {4, 5, CMyGridWnd::kAtLast},
+        {3, 3, CMyGridWnd::kMiddle},
+        {1, 1, CMyGridWnd::kAtFirst},
+        {1, 5, CMyGridWnd::kAtBoth},
+        {7, 8, CMyGridWnd::kAtBoth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        grid.SelectRange(CGXRange().SetRows(9));
+        grid.DeselectAll();
+        EXPECT_FALSE(grid.HasSelection());
+        EXPECT_EQ(grid.GetRowPositionState(), CMyGridWnd::kAtBoth);
+        grid.SelectRange(CGXRange().SetRows(c.first, c.last));
+        EXPECT_TRUE(grid.HasSelection());
+        EXPECT_EQ(grid.GetRowPositionState(), c.state);
+    }
+    // A selection that starts over the entry numbers is not passed on when it changes.
+    grid.DeselectAll();
+    grid.OnSelectionStart(3, 0, 0, CPoint(0, 0));
+    grid.SelectRange(CGXRange().SetRows(3));
+    EXPECT_FALSE(grid.HasSelection());
+}
+
 TEST_F(ArrowKeyTest, ASingleEntryIsFirstAndLast) {
     CGridListWnd& grid = m_host->grid;
     grid.SetRowCount(0);
