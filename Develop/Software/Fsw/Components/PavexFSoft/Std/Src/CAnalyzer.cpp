@@ -281,10 +281,11 @@ void CAnalyzer::OnTick() {
 
 void CAnalyzer::UpdateServiceTree() {
     if (m_worker.Simulation()) return;
+    const std::int32_t channel = GetChannel();  // read first: the locks are never nested
     CSectionLock lock(m_treeLock);
     if (!m_bLiveAnalysis) return;
     const TsLibTree* pTree = nullptr;
-    m_library.GetTsTree(GetChannel(), &pTree);
+    m_library.GetTsTree(channel, &pTree);
     if (pTree == nullptr) return;
     ServiceTree fresh;
     fresh.BuildFrom(pTree);

@@ -94,6 +94,7 @@ DWORD CAnalyzerWorker::Run() {
         if (!bQuit) m_owner.Serve(block->kind, block->argument);
         if (owned) delete block;
         if (bQuit) {
+            EndTimer();  // no tick may follow the drain
             while (PeekMessage(&next, nullptr, kMessage, kMessage, PM_REMOVE))
                 delete reinterpret_cast<AnalyzerMessage*>(next.lParam);
             break;
