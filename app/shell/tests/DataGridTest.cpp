@@ -171,21 +171,25 @@ TEST_F(DataGridTest, TypeFiveEntryTakesThreeRowsWithFormulasOverThem) {
     // Column A is the first item.
     m_settings.AddFormula(42501, "=A@503+A@504+A@505", "sum");
     ItemComposite& entry = makeEntry(7, {503, 504, 505}, {1.0, 2.0, 3.0});
-    GridHost h;
     const std::vector<ItemMap> items = {item(11101, 1), item(42501, 1)};
-    h.grid.SetItemHeaders(items);
-    h.grid.SetRowCount(3);
-    ASSERT_EQ(h.grid.WriteEntryRows(1, entry, items, 5, false), 3u);
+    for (const bool transposed : {false, true}) {
+        SCOPED_TRACE(transposed ? "sideways" : "upright");
+        GridHost h(transposed);
+        h.grid.SetItemHeaders(items);
+        h.grid.SetRowCount(3);
+        ASSERT_EQ(h.grid.WriteEntryRows(1, entry, items, 5, false), 3u);
 
-    CGXRange merged;
-    ASSERT_TRUE(h.grid.GetMergedCellsRowCol(1, 0, merged));
-    EXPECT_EQ(merged.top, 1u);
-    EXPECT_EQ(merged.bottom, 3u);
-    EXPECT_STREQ(h.grid.GetShownCellText(1, 0).GetString(), "       7 ");
-    for (ROWCOL row = 1; row <= 3; ++row) {
-        SCOPED_TRACE(row);
-        EXPECT_STREQ(h.grid.GetExpressionRowCol(row, 2).GetString(), "=A1+A2+A3");
-        EXPECT_STREQ(h.grid.GetShownCellText(row, 2).GetString(), "6.0");
+        CGXRange merged;
+        ASSERT_TRUE(h.grid.GetMergedCellsRowCol(transposed ? 0 : 1, transposed ? 1 : 0, merged));
+        EXPECT_EQ(transposed ? merged.left : merged.top, 1u);
+        EXPECT_EQ(transposed ? merged.right : merged.bottom, 3u);
+        EXPECT_STREQ(h.grid.GetShownCellText(1, 0).GetString(), "       7 ");
+        for (ROWCOL row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_STREQ(h.grid.GetExpressionRowCol(transposed ? 2 : row, transposed ? row : 2).GetString(),
+                         transposed ? "=A1+B1+C1" : "=A1+A2+A3");
+            EXPECT_STREQ(h.grid.GetShownCellText(row, 2).GetString(), "6.0");
+        }
     }
 }
 
