@@ -85,7 +85,7 @@ HRESULT registerModuleClasses(HMODULE module) {
 HRESULT unregisterModuleClasses(HMODULE module) {
     HRESULT result = S_OK;
     for (const ClassRegistration& c : registeredClasses(module)) {
-        if (FAILED(unregisterServerClass(c.clsid, c.progId))) result = SELFREG_E_CLASS;
+        if (FAILED(unregisterServerClass(c.clsid, c.progId, c.registryInfo.versionIndependentProgId))) result = SELFREG_E_CLASS;
     }
     return result;
 }

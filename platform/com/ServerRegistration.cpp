@@ -77,12 +77,31 @@ HRESULT registerServerClass(REFCLSID clsid, const std::string& progId, const Ser
     if (!info.typeLibVersion.empty()) {
         ok = ok && setText(classKey + "\\Version", nullptr, info.typeLibVersion) == ERROR_SUCCESS;
     }
+    const std::string& independent = info.versionIndependentProgId;
+    if (!independent.empty()) {
+        ok = ok && setText(classKey + "\\VersionIndependentProgID", nullptr, independent) == ERROR_SUCCESS;
+        ok = ok && setText(independent, nullptr, info.typeName) == ERROR_SUCCESS;
+        ok = ok && setText(independent + "\\CLSID", nullptr, clsidText) == ERROR_SUCCESS;
+        if (!progId.empty()) ok = ok && setText(independent + "\\CurVer", nullptr, progId) == ERROR_SUCCESS;
+    }
+    if (info.programmable) ok = ok && makeKey(classKey + "\\Programmable") == ERROR_SUCCESS;
+    if (!info.image.empty()) ok = ok && setText(classKey + "\\Image", nullptr, info.image) == ERROR_SUCCESS;
+    for (const GUID& category : info.implementedCategories) {
+        ok = ok && SUCCEEDED(registerClassImplementedCategory(clsid, category));
+    }
+    for (const auto& [name, subkeys] : info.markerKeys) {
+        ok = ok && makeKey(classKey + "\\" + name) == ERROR_SUCCESS;
+        for (const std::string& subkey : subkeys) {
+            ok = ok && makeKey(classKey + "\\" + name + "\\" + subkey) == ERROR_SUCCESS;
+        }
+    }
     return ok ? S_OK : SELFREG_E_CLASS;
 }
 
-HRESULT unregisterServerClass(REFCLSID clsid, const std::string& progId) {
+HRESULT unregisterServerClass(REFCLSID clsid, const std::string& progId, const std::string& versionIndependentProgId) {
     bool ok = removeTree("CLSID\\" + guidText(clsid));
     if (!progId.empty()) ok = removeTree(progId) && ok;
+    if (!versionIndependentProgId.empty()) ok = removeTree(versionIndependentProgId) && ok;
     return ok ? S_OK : SELFREG_E_CLASS;
 }
 

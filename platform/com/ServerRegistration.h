@@ -5,6 +5,7 @@
 // back to load anything.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "com/Guid.h"
@@ -22,13 +23,21 @@ struct ServerClassInfo {
     int toolboxBitmapId = 0;            // "ToolboxBitmap32" = "<library>, <id>" when not 0
     GUID typeLibId{};                   // "TypeLib" when not GUID_NULL
     std::string typeLibVersion;         // "Version", e.g. "1.0"
+    // Names `progId` as its current version ("CurVer") and is named by the class when not empty.
+    std::string versionIndependentProgId;
+    bool programmable = false;                 // writes "Programmable"
+    std::string image;                         // "Image" when not empty
+    std::vector<GUID> implementedCategories;   // "Implemented Categories\{catid}"
+    // Informational keys below the class's key, each with its empty subkeys.
+    std::vector<std::pair<std::string, std::vector<std::string>>> markerKeys;
 };
 
 // Writes the class's entries with `modulePath` as the in-process server. Existing values are replaced.
 HRESULT registerServerClass(REFCLSID clsid, const std::string& progId, const ServerClassInfo& info,
                             const std::string& modulePath);
-// Removes the class's key and its ProgID key with everything this module wrote below them.
-HRESULT unregisterServerClass(REFCLSID clsid, const std::string& progId);
+// Removes the class's key and its ProgID keys with everything this module wrote below them.
+HRESULT unregisterServerClass(REFCLSID clsid, const std::string& progId,
+                              const std::string& versionIndependentProgId = {});
 
 struct TypeLibInterface {
     IID iid;

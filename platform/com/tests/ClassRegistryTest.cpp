@@ -161,6 +161,38 @@ TEST(ServerRegistration, RegisterWritesAndUnregisterRemovesTheKeys) {
     EXPECT_EQ(com::unregisterModuleClasses(thisModule()), S_OK);
 }
 
+TEST(ServerRegistration, AComponentsVersionIndependentProgIdCategoryAndMarkerKeysComeAndGo) {
+    testing_support::TempHome home("com-registry");
+    com::ServerClassInfo info;
+    info.typeName = "Test Component Class";
+    info.threadingModel = "Free";
+    info.versionIndependentProgId = "COMTEST.Component";
+    info.programmable = true;
+    info.image = "Component.bmp";
+    info.implementedCategories = {com::guid("{0F4A3C1E-6D2B-4B8A-9C51-2E7D8A9B0C14}")};
+    info.markerKeys = {{"OperatingSystem", {"NT4", "Linux"}}, {"ComponentModel", {"COM"}}};
+    const std::string classKey = "CLSID\\{0F4A3C1E-6D2B-4B8A-9C51-2E7D8A9B0C11}";
+    ASSERT_EQ(com::registerServerClass(kTestClass, "COMTEST.Component.1", info, "/opt/libComponent.so"), S_OK);
+
+    EXPECT_EQ(classesRootValue(classKey + "\\VersionIndependentProgID"), "COMTEST.Component");
+    EXPECT_EQ(classesRootValue("COMTEST.Component"), "Test Component Class");
+    EXPECT_EQ(classesRootValue("COMTEST.Component\\CLSID"), "{0F4A3C1E-6D2B-4B8A-9C51-2E7D8A9B0C11}");
+    EXPECT_EQ(classesRootValue("COMTEST.Component\\CurVer"), "COMTEST.Component.1");
+    EXPECT_EQ(classesRootValue(classKey + "\\Image"), "Component.bmp");
+    for (const char* sub : {"\\Programmable", "\\Implemented Categories\\{0F4A3C1E-6D2B-4B8A-9C51-2E7D8A9B0C14}",
+                            "\\OperatingSystem\\NT4", "\\OperatingSystem\\Linux", "\\ComponentModel\\COM"}) {
+        SCOPED_TRACE(sub);
+        HKEY key = nullptr;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, (classKey + sub).c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+        if (key != nullptr) RegCloseKey(key);
+    }
+
+    ASSERT_EQ(com::unregisterServerClass(kTestClass, "COMTEST.Component.1", "COMTEST.Component"), S_OK);
+    EXPECT_FALSE(classesRootValue(classKey + "\\VersionIndependentProgID"));
+    EXPECT_FALSE(classesRootValue("COMTEST.Component"));
+    EXPECT_FALSE(classesRootValue("COMTEST.Component\\CurVer"));
+}
+
 TEST(ServerRegistration, ComponentCategoriesAreWrittenUnderTheClass) {
     testing_support::TempHome home("com-registry");
     const GUID safeForScripting = com::guid("{7DD95801-9882-11CF-9FA9-00AA006C42C4}");

@@ -3,6 +3,7 @@
 
 #include "CBTPavexMMIStartup.h"
 #include "com/ClassRegistry.h"
+#include "generator/PlatformRegistryKeys.h"
 #include "generator/componentshell/CComponentClassFactory.h"
 #include "win32/Module.h"
 
@@ -24,6 +25,11 @@ const com::ClassRegistrar kPavexMMIStartupClass([] {
     registration.registryInfo.threadingModel = "Apartment";
     registration.registryInfo.typeLibId = kTypeLibId;
     registration.registryInfo.typeLibVersion = "1.0";
+    registration.registryInfo.versionIndependentProgId = "BrantelSoftwarePlatform.BTPavexMMIStartup";
+    registration.registryInfo.programmable = true;
+    registration.registryInfo.image = "PavexMMIStartup.bmp";
+    registration.registryInfo.implementedCategories = {com::guid("{F207D0F1-AC14-11D5-9AA6-00C04F306F62}")};
+    AddPlatformMarkerKeys(registration.registryInfo);
     return registration;
 }());
 

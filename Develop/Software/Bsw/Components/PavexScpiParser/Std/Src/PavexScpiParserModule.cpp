@@ -3,6 +3,7 @@
 
 #include "CBTPavexScpiParser.h"
 #include "com/ClassRegistry.h"
+#include "generator/PlatformRegistryKeys.h"
 #include "generator/componentshell/CComponentClassFactory.h"
 #include "win32/Module.h"
 
@@ -21,6 +22,9 @@ const com::ClassRegistrar kPavexScpiParserClass([] {
     registration.registryInfo.typeName = "BTPavexScpiParser Class";
     registration.registryInfo.threadingModel = "Free";
     registration.registryInfo.typeLibId = kTypeLibId;
+    registration.registryInfo.versionIndependentProgId = "BrantelSoftwarePlatform.BTPavexScpiParser";
+    registration.registryInfo.implementedCategories = {com::guid("{9B9C58C6-D4E3-11D5-AAC7-00B0D06442AD}")};
+    AddPlatformMarkerKeys(registration.registryInfo);
     return registration;
 }());
 

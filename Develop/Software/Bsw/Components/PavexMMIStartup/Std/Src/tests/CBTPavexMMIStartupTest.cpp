@@ -131,6 +131,11 @@ TEST_F(StartupComponent, IsRegisteredByClassIdAndPublishesItsAnimation) {
     ASSERT_TRUE(com::findRegisteredClass(CLSID_BTPavexMMIStartup, registration));
     EXPECT_EQ(registration.progId, "BrantelSoftwarePlatform.BTPavexMMIStartup.1");
     EXPECT_EQ(registration.registryInfo.threadingModel, "Apartment");
+    EXPECT_EQ(registration.registryInfo.versionIndependentProgId, "BrantelSoftwarePlatform.BTPavexMMIStartup");
+    EXPECT_TRUE(registration.registryInfo.programmable);
+    EXPECT_EQ(registration.registryInfo.image, "PavexMMIStartup.bmp");
+    EXPECT_EQ(registration.registryInfo.implementedCategories,
+              std::vector<GUID>{com::guid("{F207D0F1-AC14-11D5-9AA6-00C04F306F62}")});
     CSmartPtr<IClassFactory> factory;
     ASSERT_EQ(registration.getClassObject(IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
     CSmartPtr<IBTStartupAnimation> created;

@@ -143,6 +143,10 @@ TEST(CBTPavexScpiParser, ItsRegistrationRecordNamesTheFreeThreadedClassAndItsTyp
     EXPECT_EQ(registration.registryInfo.typeName, "BTPavexScpiParser Class");
     EXPECT_EQ(registration.registryInfo.threadingModel, "Free");
     EXPECT_EQ(registration.registryInfo.typeLibId, com::guid("{F150AD79-7767-4876-AF3D-3A85A13E822B}"));
+    EXPECT_EQ(registration.registryInfo.versionIndependentProgId, "BrantelSoftwarePlatform.BTPavexScpiParser");
+    EXPECT_EQ(registration.registryInfo.implementedCategories,
+              std::vector<GUID>{com::guid("{9B9C58C6-D4E3-11D5-AAC7-00B0D06442AD}")});
+    EXPECT_EQ(registration.registryInfo.markerKeys.size(), 3u);
     ASSERT_NE(registration.module, nullptr);
     const char* name = findModuleString(registration.module, 100);
     ASSERT_NE(name, nullptr);
