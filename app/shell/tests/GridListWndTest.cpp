@@ -1,0 +1,194 @@
+// The list grid with a document and the application around it: the context menu and its greyed editing
+// commands, the selection reaching the document, the drag that starts a transfer and the marks of its rows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CBaseData.h"
+#include "CGridListWnd.h"
+#include "DataTransferInfo.h"
+#include "DocumentTestSupport.h"
+#include "ListManagerTestSupport.h"
+
+namespace {
+
+constexpr UINT kSelectionCommands[] = {57635, 57634, 57637, 10101, 10501, 10503, 10504};
+
+// Remembers each pop-up menu it is shown and picks the command it is given.
+class MenuPerson : public ui::DefaultOperator {
+public:
+    UINT popupMenu(const AfxPopupMenuRequest& request) override {
+        shown.push_back(request);
+        return pick;
+    }
+    std::vector<AfxPopupMenuRequest> shown;
+    UINT pick = 0;
+};
+
+// A main frame that handles the editing commands, writing down those it receives; its update handlers
+// leave their state as the menu has it.
+class CRecordingFrame : public CMainFrame {
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+        if (std::find(std::begin(kSelectionCommands), std::end(kSelectionCommands), nID) == std::end(kSelectionCommands))
+            return CMainFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        if (nCode == CN_COMMAND && !pHandlerInfo) m_commands.push_back(nID);
+        return TRUE;
+    }
+    std::vector<UINT> m_commands;
+};
+
+// Samples s1, s2 (two records) and s3 in the all-samples list of a new document, loaded into a list grid.
+class GridListTest : public document_test::DocumentTest {
+protected:
+    CMainFrame* MakeMainFrame() override { return frame = new CRecordingFrame; }
+
+    void SetUp() override {
+        DocumentTest::SetUp();
+        doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, "s1");
+        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, "s2", 2);
+        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, "s3");
+        doc->SetCurrentList(CListManager::kAllSamples, CListManager::kAllSamplesId);
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 30, 40, 600, 400, nullptr, nullptr));
+        ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &host, 1000));
+        grid.AttachDocument(doc);
+        grid.Reload(CGridListWnd::kSamplesEntry);
+    }
+    void TearDown() override {
+        AfxSetOperator(&person);
+        grid.DestroyWindow();
+        host.DestroyWindow();
+        DocumentTest::TearDown();
+    }
+
+    std::vector<std::string> selectedNames() {
+        CListManager::EntryList entries;
+        doc->GetSelectedItems(entries);
+        return list_test::Names(&entries);
+    }
+    void clearBorders() {
+        CGXStyle none;
+        for (int side = 0; side < gxBorderCount; ++side)
+            none.SetBorders(static_cast<GXBorderType>(side), CGXPen{GX_PEN_NULL, 1, 0});
+        grid.SetStyleRange(CGXRange(1, 1, grid.GetRowCount(), grid.GetColCount()), none);
+    }
+    CGXStyle styleOf(ROWCOL row, ROWCOL col) {
+        CGXStyle style;
+        grid.ComposeStyleRowCol(row, col, &style);
+        return style;
+    }
+
+    CRecordingFrame* frame = nullptr;
+    CLumetraDoc* doc = nullptr;
+    CWnd host;
+    CGridListWnd grid;
+};
+
+TEST_F(GridListTest, SelectedRowsReachTheDocumentAsTheirEntries) {
+    const struct {
+        ROWCOL first, last;
+        std::vector<std::string> names;
+    } cases[] = {
+        {1, 1, {"s1"}},
+        // Either row of the two-record entry selects it.
+        {3, 3, {"s2"}},
+        {2, 4, {"s2", "s3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        grid.DeselectAll();
+        grid.SelectRange(CGXRange().SetRows(c.first, c.last));
+        EXPECT_EQ(selectedNames(), c.names);
+    }
+    grid.DeselectAll();
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{});
+}
+
+TEST_F(GridListTest, ContextMenuGreysTheEditingCommandsWithoutASelection) {
+    MenuPerson menuPerson;
+    AfxSetOperator(&menuPerson);
+    grid.DeselectAll();
+    ASSERT_FALSE(grid.HasSelection());
+    grid.OnRightClick(1, 1, 0, CPoint(5, 6));
+    Pump();
+    ASSERT_EQ(menuPerson.shown.size(), 1u);
+    const AfxPopupMenuRequest& request = menuPerson.shown[0];
+    EXPECT_EQ(request.owner, frame->m_hWnd);
+    // The click point is the grid's; the menu opens there on the screen.
+    EXPECT_EQ(request.point.x, 35);
+    EXPECT_EQ(request.point.y, 46);
+    std::vector<UINT> ids;
+    for (const AfxPopupMenuItem& item : request.items) {
+        ids.push_back(item.id);
+        SCOPED_TRACE(item.id);
+        EXPECT_FALSE(item.enabled);
+    }
+    EXPECT_EQ(ids, std::vector<UINT>(std::begin(kSelectionCommands), std::end(kSelectionCommands)));
+    EXPECT_TRUE(frame->m_commands.empty());
+}
+
+TEST_F(GridListTest, WithASelectionThePickedCommandGoesToTheMainFrame) {
+    MenuPerson menuPerson;
+    menuPerson.pick = 10504;
+    AfxSetOperator(&menuPerson);
+    grid.SelectRange(CGXRange().SetRows(1));
+    ASSERT_TRUE(grid.HasSelection());
+    grid.OnRightClick(1, 1, 0, CPoint(5, 6));
+    ASSERT_EQ(menuPerson.shown.size(), 1u);
+    for (const AfxPopupMenuItem& item : menuPerson.shown[0].items) {
+        SCOPED_TRACE(item.id);
+        EXPECT_TRUE(item.enabled);
+    }
+    Pump();
+    EXPECT_EQ(frame->m_commands, std::vector<UINT>{10504});
+}
+
+TEST_F(GridListTest, DraggingStartsTheTransferOfTheCurrentList) {
+    grid.SelectRange(CGXRange().SetRows(4));
+    CGXRangeList ranges;
+    EXPECT_FALSE(grid.OnStartDrag(0, ranges, 4, 1));
+    ASSERT_TRUE(app->HasTransferSource());
+    DataTransferInfo transfer;
+    app->GetDragInfo(transfer);
+    EXPECT_STREQ(transfer.m_sourceKey.GetString(), CListManager::kAllSamples);
+    EXPECT_EQ(transfer.m_sourceId, CListManager::kAllSamplesId);
+}
+
+TEST_F(GridListTest, MarkedRowsAreFramedOnlyForTheirListWhileATransferIsPending) {
+    const ROWCOL last = grid.GetColCount();
+    ASSERT_GE(last, 2u);
+    const struct {
+        bool pending;
+        bool targets;
+        bool framed;
+    } cases[] = {{false, false, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pending ? "pending" : "no transfer"));
+        clearBorders();
+        if (c.pending) app->BeginDataTransfer(doc, CListManager::kAllSamples, CListManager::kAllSamplesId);
+        grid.SelectRange(CGXRange().SetRows(2, 3));
+        grid.MarkRows(c.targets, false);
+        for (const ROWCOL row : {2u, 3u}) {
+            EXPECT_EQ(styleOf(row, 1).GetBorders(gxBorderTop).style != GX_PEN_NULL, c.framed);
+            EXPECT_EQ(styleOf(row, last).GetBorders(gxBorderBottom).style != GX_PEN_NULL, c.framed);
+        }
+        EXPECT_EQ(styleOf(1, 1).GetBorders(gxBorderTop).style, GX_PEN_NULL);
+    }
+    // Marks of a sample list are not drawn when the target list asks for them.
+    clearBorders();
+    grid.MarkRows(true, true);
+    EXPECT_EQ(styleOf(2, 1).GetBorders(gxBorderTop).style, GX_PEN_NULL);
+    // The left edge of the first column and the right edge of the last frame the row as a whole.
+    grid.MarkRows(false, true);
+    EXPECT_NE(styleOf(2, 1).GetBorders(gxBorderLeft).style, GX_PEN_NULL);
+    EXPECT_NE(styleOf(2, last).GetBorders(gxBorderRight).style, GX_PEN_NULL);
+    EXPECT_EQ(styleOf(2, 2).GetBorders(gxBorderLeft).style, GX_PEN_NULL);
+}
+
+}  // namespace
