@@ -19,6 +19,17 @@ CMyGridWnd::CMyGridWnd() : CSidewayGridWnd(sidewaysAtStartup()) {}
 
 CMyGridWnd::CMyGridWnd(bool transposed) : CSidewayGridWnd(transposed) {}
 
+BEGIN_MESSAGE_MAP(CMyGridWnd, CSidewayGridWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+int CMyGridWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
+    if (CSidewayGridWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    // The grid kit keeps no stored layouts, so the window text names none: the grid starts from defaults.
+    if (!GetParam()) Initialize();
+    return 0;
+}
+
 void CMyGridWnd::NotifyListFocus() {
     if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) frame->SetListFocus(1);
 }

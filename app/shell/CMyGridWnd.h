@@ -63,6 +63,10 @@ public:
     void InitialUpdate() override;
 
 protected:
+    // A grid window made by any route (a dialog control, a plain window of the grid class) is initialised
+    // when created.
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
+
     // The formula cell of a user-formula item (42501 to 42503), fixed-point with the item's decimals.
     void WriteFormulaCell(ROWCOL row, ROWCOL col, ItemComponent& record, const ItemMap& item, int index,
                           const std::vector<int>& groups);
@@ -82,4 +86,6 @@ protected:
     bool m_bMarkTargets = false;
     bool m_bMirrorSelection = true;
     int m_nRowPosition = kMiddle;
+
+    DECLARE_MESSAGE_MAP()
 };

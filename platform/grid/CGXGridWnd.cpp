@@ -27,7 +27,8 @@ void GXInit() {
     static std::once_flag once;
     std::call_once(once, [] {
         WNDCLASS wndClass;
-        wndClass.lpfnWndProc = &DefWindowProc;
+        // Through the grid objects from the first message, so that their WM_CREATE handlers run.
+        wndClass.lpfnWndProc = &AfxWndProc;
         wndClass.lpszClassName = GX_WNDCLASS;
         RegisterClass(&wndClass);
     });

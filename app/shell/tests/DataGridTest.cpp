@@ -204,6 +204,20 @@ TEST_F(DataGridTest, FormulaNamingAGroupTheEntryLacksShowsTheDefaultText) {
     EXPECT_FALSE(h.grid.IsFormulaCell(1, 2));
 }
 
+TEST_F(DataGridTest, AGridMadeAsAPlainWindowIsInitialisedWhenCreated) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CGridListWnd grid(false);
+    ASSERT_TRUE(grid.CWnd::Create(GX_WNDCLASS, "List", WS_CHILD, CRect(0, 0, 300, 200), &host, 1001));
+    ASSERT_NE(grid.GetParam(), nullptr);
+    // The list grid's own initial update ran.
+    EXPECT_TRUE(grid.GetParam()->IsSelectionEnabled());
+    EXPECT_FALSE(grid.GetParam()->GetNumberedRowHeaders());
+    EXPECT_TRUE(grid.IsReadOnly());
+    grid.DestroyWindow();
+    host.DestroyWindow();
+}
+
 TEST_F(DataGridTest, RowSelectModeOnlyWhileNotTransposed) {
     for (const bool transposed : {false, true}) {
         SCOPED_TRACE(transposed);
