@@ -1,7 +1,5 @@
 #include "framework/RoundToDecimals.h"
 
-#include <locale.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,23 +7,12 @@
 
 namespace graphfw {
 
-UserNumberScope::UserNumberScope() {
-    if (const char* current = setThreadLocale(LC_NUMERIC, nullptr)) {
-        m_previous = current;
-        m_restore = setThreadLocale(LC_NUMERIC, "") != nullptr;
-    }
-}
-
-UserNumberScope::~UserNumberScope() {
-    if (m_restore) setThreadLocale(LC_NUMERIC, m_previous.c_str());
-}
-
 std::string fixedFormat(int digits) {
     return "%." + std::to_string(digits < 0 ? 0 : digits) + "f";
 }
 
 std::string formatNumber(const std::string& format, double value) {
-    UserNumberScope scope;
+    CUserNumericLocaleScope scope;
     char buffer[400];  // "%.Nf" of FLT_MAX needs 40 digits before the point plus the decimals
     const int written = std::snprintf(buffer, sizeof buffer, format.c_str(), value);
     if (written < 0) return {};
@@ -33,7 +20,7 @@ std::string formatNumber(const std::string& format, double value) {
 }
 
 float RoundToDecimals(float v, int digits) {
-    UserNumberScope scope;
+    CUserNumericLocaleScope scope;
     const std::string text = formatNumber(fixedFormat(digits > 300 ? 300 : digits), v);
     return static_cast<float>(std::atof(text.c_str()));
 }

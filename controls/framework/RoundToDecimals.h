@@ -1,23 +1,10 @@
 #pragma once
 // Number texts of the graph elements. They use the user's decimal separator: the thread takes the user's
-// numeric conventions while a UserNumberScope lives, and gives its own back afterwards; the process locale
-// is never touched.
+// numeric conventions for each call and gives its own back afterwards; the process locale is never touched.
 
 #include <string>
 
 namespace graphfw {
-
-class UserNumberScope {
-public:
-    UserNumberScope();
-    ~UserNumberScope();
-    UserNumberScope(const UserNumberScope&) = delete;
-    UserNumberScope& operator=(const UserNumberScope&) = delete;
-
-private:
-    std::string m_previous;
-    bool m_restore = false;
-};
 
 // "%.<digits>f", with a negative count taken as 0.
 std::string fixedFormat(int digits);
