@@ -2,7 +2,7 @@
 
 #include "CLumetraApp.h"
 #include "win32/FileOperations.h"
-#include "win32/SpecialFolders.h"
+#include "win32/KnownFolders.h"
 
 namespace {
 

@@ -19,12 +19,7 @@ std::string homeFolder(const char* variable, const char* leaf) {
     if (const char* configured = std::getenv(variable); configured != nullptr && *configured != '\0') {
         path = configured;
     } else {
-        const char* home = std::getenv("HOME");
-        if (home == nullptr || *home == '\0') {
-            const passwd* user = getpwuid(getuid());
-            home = user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/tmp";
-        }
-        path = std::string(home) + "/.local/share/" + leaf;
+        path = userHomeFolder() + "/.local/share/" + leaf;
     }
     if (path.back() != '/') {
         path += '/';
@@ -35,6 +30,12 @@ std::string homeFolder(const char* variable, const char* leaf) {
 }
 
 }  // namespace
+
+std::string userHomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/tmp";
+}
 
 std::string lumetraHome() {
     return homeFolder("LUMETRA_HOME", "lumetra");

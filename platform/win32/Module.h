@@ -58,6 +58,8 @@ std::string programFolder();
 // ~/.local/share/pavex) for the generator family. Created on first use; each ends with '/'.
 std::string lumetraHome();
 std::string pavexHome();
+// The user's home folder: $HOME, else the password database's entry, else "/tmp"; no trailing '/'.
+std::string userHomeFolder();
 
 // Which family the running program belongs to decides the home of its registry and of INI files named
 // without a folder. Programs of the generator family select theirs at start-up; the default is Lumetra.

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(SpectralGraphWindow, CreateFailsCleanlyWithoutTheControlClass) {
+TEST(GraphControlWindow, CreateFailsCleanlyWithoutTheControlClass) {
     IUnknown* unknown = nullptr;
     ASSERT_TRUE(FAILED(CoCreateInstance(CDZovSpectralGraph::kClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                                         reinterpret_cast<void**>(&unknown))))

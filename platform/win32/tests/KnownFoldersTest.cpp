@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "win32/FileOperations.h"
-#include "win32/SpecialFolders.h"
+#include "win32/KnownFolders.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ private:
 
 }  // namespace
 
-TEST(SpecialFolders, TheDocumentsFolderFollowsTheXdgSettings) {
+TEST(KnownFolders, TheDocumentsFolderFollowsTheXdgSettings) {
     const std::filesystem::path home = std::filesystem::temp_directory_path() / ("p5docs" + std::to_string(::getpid()));
     std::filesystem::create_directories(home / "config");
     struct Case {

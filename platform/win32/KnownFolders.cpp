@@ -1,7 +1,4 @@
-#include "win32/SpecialFolders.h"
-
-#include <pwd.h>
-#include <unistd.h>
+#include "win32/KnownFolders.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,14 +8,9 @@
 #include <string_view>
 
 #include "win32/FileOperations.h"
+#include "win32/Module.h"
 
 namespace {
-
-std::string homeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/tmp";
-}
 
 // The value as the user-dirs file writes it: quoted, "$HOME" allowed only at the start.
 std::string expandUserDir(std::string value, const std::string& home) {
@@ -42,7 +34,7 @@ std::string documentsFromUserDirs(const std::string& home) {
 }
 
 std::string documentsFolder() {
-    const std::string home = homeFolder();
+    const std::string home = userHomeFolder();
     std::string folder;
     if (const char* configured = std::getenv("XDG_DOCUMENTS_DIR"); configured != nullptr && *configured == '/') {
         folder = configured;
