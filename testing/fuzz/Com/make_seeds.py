@@ -199,7 +199,13 @@ MALFORMED = {
         '{"name": "X", "parameters": [{"path": "A:B", "type": "double"}, {"path": "A:B", "type": "double"}]}',
     "alias_group_without_colon": '{"name": "X", "aliases": [{"group": "Remote", "target": ""}]}',
     "enum_index_outside": '{"name": "X", "parameters": [{"path": "A:B", "type": "enum", "values": [], "initial": 1e999}]}',
+    "enum_number_twice":
+        '{"name": "X", "parameters": [{"path": "A:B", "type": "enum", "values": ["On", {"text": "Off", "value": 0}]}]}',
 }
+
+# Enumeration values with numbers of their own, negative ones included.
+NUMBERED_ENUM = ('{"name": "X", "parameters": [{"path": "A:B", "type": "enum", "initial": -4, "values": ['
+                 '{"text": "Available", "value": -2}, {"text": "Lit", "value": -3}, {"text": "Off", "value": -4}]}]}')
 
 
 def database_descriptions():
@@ -207,6 +213,7 @@ def database_descriptions():
         seeds = {"setup": f.read()}
     seeds["rules_and_conversions"] = RULES.encode("utf-8")
     seeds["every_type"] = EVERY_TYPE.encode("utf-8")
+    seeds["numbered_enum"] = NUMBERED_ENUM.encode("utf-8")
     seeds.update({name: text.encode("utf-8") for name, text in MALFORMED.items()})
     return seeds
 
