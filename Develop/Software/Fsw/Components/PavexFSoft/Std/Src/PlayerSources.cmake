@@ -1,0 +1,1 @@
+# The AV player: its parameter binding and the broadcast player task.

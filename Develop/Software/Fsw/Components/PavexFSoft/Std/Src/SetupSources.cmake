@@ -1,0 +1,1 @@
+# The setup task: instrument information and network setup.
