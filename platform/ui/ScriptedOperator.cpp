@@ -7,6 +7,7 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CFileDialog.h"
 #include "ui/PersonInput.h"
+#include "ui/PickerInput.h"
 #include "win32/Clock.h"
 #include "win32/Messages.h"
 
@@ -50,6 +51,20 @@ DialogScript& DialogScript::spin(int id, int steps) {
 
 DialogScript& DialogScript::pickDate(int id, SYSTEMTIME time) {
     return add("pick a date in " + std::to_string(id), [id, time](HWND d) { return ui::pickDate(findControl(d, id), time); });
+}
+
+DialogScript& DialogScript::chooseDateField(int id, int field) {
+    return add("choose field " + std::to_string(field) + " of " + std::to_string(id),
+               [id, field](HWND d) { return ui::chooseDateField(findControl(d, id), field); });
+}
+
+DialogScript& DialogScript::stepDateField(int id, int steps) {
+    return add("step the field of " + std::to_string(id), [id, steps](HWND d) { return ui::stepDateField(findControl(d, id), steps); });
+}
+
+DialogScript& DialogScript::clickDateArrows(int id, int steps) {
+    return add("click the arrows of " + std::to_string(id),
+               [id, steps](HWND d) { return ui::clickDateArrows(findControl(d, id), steps); });
 }
 
 DialogScript& DialogScript::click(int id) {

@@ -38,6 +38,11 @@ public:
     DialogScript& tickItem(int controlId, int index, bool checked = true);
     DialogScript& spin(int controlId, int steps);
     DialogScript& pickDate(int controlId, SYSTEMTIME time);
+    // On a date and time picker: choose a field (0 the first), press Up or Down on it, click its arrows;
+    // digits go into the chosen field with type.
+    DialogScript& chooseDateField(int controlId, int field);
+    DialogScript& stepDateField(int controlId, int steps);
+    DialogScript& clickDateArrows(int controlId, int steps);
     DialogScript& click(int controlId);
     // On a grid control: a click on a cell, rows selected over their headers, a cell clicked and typed into.
     DialogScript& clickCell(int gridId, DWORD row, DWORD col);
