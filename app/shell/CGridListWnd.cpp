@@ -58,58 +58,12 @@ void CGridListWnd::InitialUpdate() {
     if (GetParam()) GetParam()->EnableSelection(TRUE);
 }
 
-void CGridListWnd::LoadList(CListManager::EntryList* list) {
-    if (!m_pDoc) return;
-    const BOOL wasLocked = LockUpdate(TRUE);
-    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
-    DeselectAll(FALSE);
-    m_entryRows.clear();
-    SetRowCount(0);
-    SetRowCount(50);
-    const std::vector<ItemMap>& items = m_pDoc->GetItemList();
-    const bool targets = IsTargetList();
-    ROWCOL row = 1;
-    if (list) {
-        for (ItemComposite* entry : *list) {
-            if (!entry) continue;
-            m_entryRows[entry->GetFirstNumber()] = row;
-            row += WriteEntryRows(row, *entry, items, m_pDoc->GetMeasurementType(), targets);
-        }
-    }
-    m_nLastUsedRow = row - 1;
-    m_bAllFilled = true;
-    m_nFirstFilled = list && !list->empty() && list->front() ? list->front()->GetFirstNumber() : 0;
-    KeepEmptyRowsAfter(m_nLastUsedRow);
-    const ROWCOL rows = GetRowCount();
-    if (rows >= 1)
-        SetStyleRange(CGXRange(1, 0, rows, GetColCount()),
-                      CGXStyle().SetInterior(m_pDoc->GetSerializeData().GetListColor1907()), gxApplyNew);
-    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
-    LockUpdate(wasLocked);
-    Redraw();
-}
-
-void CGridListWnd::AppendLastEntry(CListManager::EntryList* list) {
-    if (!m_pDoc || !list || list->empty() || !list->back()) return;
-    const BOOL wasLocked = LockUpdate(TRUE);
-    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
-    ItemComposite& entry = *list->back();
-    const ROWCOL row = m_nLastUsedRow + 1;
-    m_entryRows[entry.GetFirstNumber()] = row;
-    m_nLastUsedRow += WriteEntryRows(row, entry, m_pDoc->GetItemList(), m_pDoc->GetMeasurementType(), IsTargetList(),
-                                     false);
-    KeepEmptyRowsAfter(m_nLastUsedRow);
-    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
-    LockUpdate(wasLocked);
-    Redraw();
-}
-
 void CGridListWnd::Reload(int treeEntry) {
     if (!m_pDoc) return;
     if (treeEntry == kTargetsEntry)
-        LoadList(m_pDoc->GetCurrentTargetList());
+        LoadList(m_pDoc->GetCurrentTargetList(), true);
     else if (treeEntry == kSamplesEntry)
-        LoadList(m_pDoc->GetCurrentSampleList());
+        LoadList(m_pDoc->GetCurrentSampleList(), false);
     const int zoom = m_pDoc->GetSerializeData().GetListZoom();
     SetZoom(zoom > 0 ? zoom : kDefaultZoom);
     NotifyListFocus();

@@ -3,8 +3,6 @@
 // Selections are mirrored into the document's row selection; the arrow keys move by entries; a drag
 // starts the application's data transfer; a right click opens the editing menu.
 
-#include <map>
-
 #include "CListManager.h"
 #include "CMyGridWnd.h"
 
@@ -27,9 +25,15 @@ public:
     void Refresh(int treeEntry);
     bool HasSelection() const { return m_bHasSelection; }
 
-    // Writes the whole list from row 1 and keeps the empty rows after it.
-    void LoadList(CListManager::EntryList* list);
+    // Writes entry 1 and the last 1000 entries of the list from row 1 and gives the others their rows;
+    // selects the last entry. A null or empty list leaves the headers and the empty rows.
+    void LoadList(CListManager::EntryList* list, bool targets);
+    // Writes entries above the first filled one once they come into view (the top-row hook).
+    void FillEarlierEntries(ROWCOL nNewTopRow);
+    // Writes the list's last entry after the data rows; the fill state stays.
     void AppendLastEntry(CListManager::EntryList* list);
+    // Writes the document's selected entries (or the whole grid, or their spectra) to a file the user names.
+    void ExportText();
 
     // ---- Hooks ----
     void InitialUpdate() override;
@@ -39,6 +43,7 @@ public:
     BOOL OnRightClick(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point) override;
     BOOL OnStartDrag(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol) override;
     BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnTopRowChanged(ROWCOL nNewTopRow) override { FillEarlierEntries(nNewTopRow); }
 
 private:
     bool IsTargetList() const;
@@ -47,10 +52,8 @@ private:
     // Passes the selected rows to the document as 1-based rows.
     void MirrorSelectedRows(const CRowColArray& rows);
 
-    bool m_bAllFilled = false;
-    int m_nFirstFilled = 0;
-    std::map<int, ROWCOL> m_entryRows;
+    ListWriting Writing(bool targets) const;
+
     CLumetraDoc* m_pDoc = nullptr;
     bool m_bHasSelection = false;
-    ROWCOL m_nLastUsedRow = 0;
 };

@@ -98,6 +98,8 @@ public:
     CLumetraDoc* GetActiveLumetraDoc();
 
     CString GetPaneText(int pane) const;
+    // Status pane 0, for the progress of long operations.
+    void SetStatusText(const CString& text) { SetPaneText(kPaneGeneral, text); }
     const StatusLog& GetStatusLog() const { return m_statusLog; }
 
     // 1 while a list grid of a document window has the focus.

@@ -4,6 +4,7 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "grid/GridLayouts.h"
 #include "win32/Messages.h"
 
 namespace {
@@ -25,8 +26,13 @@ END_MESSAGE_MAP()
 
 int CMyGridWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
     if (CSidewayGridWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    // The grid kit keeps no stored layouts, so the window text names none: the grid starts from defaults.
-    if (!GetParam()) Initialize();
+    if (!GetParam()) {
+        // A window text that names a stored layout gives the grid its starting rows, columns and settings.
+        CString name;
+        GetWindowText(name);
+        if (CGXGridParam* stored = GXCreateGridParamFromLayout(name)) SetParam(stored, TRUE);
+        Initialize();
+    }
     return 0;
 }
 

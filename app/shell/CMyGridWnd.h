@@ -5,11 +5,14 @@
 // next/previous-row commands read, marks rows of a pending transfer, and hands keys it does not use to the
 // main window.
 
+#include <map>
 #include <vector>
 
+#include "CListManager.h"
 #include "CSidewayGridWnd.h"
 #include "ItemMap.h"
 
+class CFile;
 class ItemComponent;
 class ItemComposite;
 
@@ -38,11 +41,30 @@ public:
     void WriteRowHeader(ROWCOL row, int number, bool withBlank = true);
     // The cell of the item for the record; targets: the grid shows a target list.
     void WriteItemCell(ROWCOL row, ROWCOL col, ItemComponent& record, const ItemMap& item, bool targets);
-    // The rows of the entry from firstRow: header, item cells and formula cells; returns the rows used.
+    // The rows of the entry from firstRow: header (number, or the entry's own number when 0), item cells
+    // and formula cells; returns the rows used.
     ROWCOL WriteEntryRows(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items, int measurementType,
-                          bool targets, bool withBlank = true);
+                          bool targets, bool withBlank = true, int number = 0);
     // Keeps 50 empty rows after lastUsedRow.
     void KeepEmptyRowsAfter(ROWCOL lastUsedRow);
+
+    // ---- Fill state of a loaded list: entry 1 and the last 1000 entries are written at once, the others
+    // when they scroll into view ----
+    static constexpr int kEntryBlock = 1000;
+    static constexpr ROWCOL kEmptyRows = 50;
+    bool AllEntriesFilled() const { return m_bAllFilled; }
+    int GetFirstFilledEntry() const { return m_nFirstFilled; }
+    // The first grid row of the entry, 0 when the fill state does not record it.
+    ROWCOL GetEntryRow(int entry) const;
+
+    // ---- Copy and export ----
+    void CopySelection() { CopyRange(GetRowCount()); }
+    // The selection to the clipboard as text; with "OptionAddHeaderCK" 1 the header cells of the selected
+    // rows and columns come along. The document's row selection stays as it is.
+    void CopyRange(ROWCOL nRowCount);
+    // Asks for a ".txt" or ".csv" file and writes the selected rows (or all rows, or the spectra of the
+    // selected entries) to it.
+    void ExportText(ROWCOL nRowCount, CListManager::EntryList& selected);
 
     // ---- Helpers with no grid ----
     // Single-byte backslashes doubled; bytes of double-byte characters of the user's code page untouched.
@@ -74,6 +96,51 @@ protected:
     // The default text of cells without a value.
     static CString DefaultText();
 
+    // ---- Writing lists of entries ----
+    struct ListWriting {
+        const std::vector<ItemMap>* items = nullptr;
+        int measurementType = 0;
+        // Cells of a target list show no judge colours.
+        bool targets = false;
+        // Judge each written entry's children together and write its judge cells again.
+        bool judgeAtLoad = false;
+        COLORREF listColor = RGB(255, 255, 255);
+    };
+    // A load of the list's entries from row firstRow: entry 1 and the last 1000 are written, the others
+    // get their rows; fitWidths after entry 1 as the document says. Returns the row after the last entry.
+    ROWCOL LoadEntries(CListManager::EntryList& list, ROWCOL firstRow, const ListWriting& writing, bool fitAllWidths);
+    // Writes entries that came into view above the first filled one, in blocks of at most 1000 going up.
+    void FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* list, const ListWriting& writing,
+                          bool withBlank);
+    // Writes the list's last entry after the data rows; returns its first row.
+    ROWCOL AppendEntry(ItemComposite& entry, int number, const ListWriting& writing, bool withBlank);
+    // Reads the formula values the grid computed for the entry's rows back into its records and colours them.
+    void ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items);
+    // Judges the entry's children together and writes its judge cells again.
+    void RewriteJudgeCells(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items, bool targets);
+    // Every record a load passes, written or not, with its index in the entry.
+    virtual void OnEntryRecordLoaded(ItemComponent&, int, const std::vector<ItemMap>&) {}
+    // A computed formula value read back from the grid for the record with that index in its entry.
+    virtual void OnFormulaValueRead(ItemComponent&, int, const ItemMap&, double) {}
+    // After a block of earlier entries was written.
+    virtual void OnEarlierEntriesFilled() {}
+    // ---- Export helpers ----
+    static BOOL PutTextOnClipboard(const CString& text);
+    bool IsLogicalRowHidden(ROWCOL row) const;
+    bool IsLogicalColHidden(ROWCOL col) const;
+    // The shown text; in a CSV file quoted where it holds the separator, a quote or a line break.
+    CString ExportCell(ROWCOL row, ROWCOL col, bool csv);
+    // Columns 0 to the last as one line ended by CR LF; a hidden row writes nothing.
+    void WriteRowLine(CFile& file, ROWCOL row, bool csv);
+    // The spectra of the selected entries, one line per record or, exchanged, one per wavelength.
+    void WriteSpectra(CFile& file, const CRowColArray& rows, CListManager::EntryList& selected, bool exchange);
+
+    // Status pane 0 of the main window.
+    static void ShowLoadStatus(int entry, int total);
+    static void ClearLoadStatus();
+    // The rows after the fixed rows and before the empty rows at the end.
+    ROWCOL LastUsedRow() const { return GetRowCount() >= kEmptyRows ? GetRowCount() - kEmptyRows : 0; }
+
     // ---- Entry blocks: runs of rows with the same non-empty column-0 text ----
     bool IsColumn0Empty(ROWCOL row);
     // The first and last row of the block that holds row (which must not be empty in column 0).
@@ -81,6 +148,10 @@ protected:
     ROWCOL BlockLast(ROWCOL row);
     // A header or fixed row, which no entry occupies.
     bool IsTopRow(ROWCOL row) const;
+
+    bool m_bAllFilled = false;
+    int m_nFirstFilled = 1;
+    std::map<int, ROWCOL> m_entryRows;
 
     CDWordArray m_markedRows;
     bool m_bMarkTargets = false;

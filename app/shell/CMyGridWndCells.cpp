@@ -14,7 +14,6 @@ constexpr UINT kDefaultTextId = 11515;
 constexpr int kGroupProperty = 2010;
 // The group ids a formula may name.
 constexpr int kFormulaGroups[] = {101, 102, 201, 202, 203, 301, 302, 303, 401, 402, 501, 502, 503, 504, 505};
-constexpr ROWCOL kEmptyRowsAfterData = 50;
 
 bool isFormulaItem(int code) { return code >= 42501 && code <= 42503; }
 bool isSwatchItem(int code) { return code == 12110 || code == 22110 || code == 32110; }
@@ -195,9 +194,9 @@ void CMyGridWnd::ColorFormulaCell(ROWCOL row, ROWCOL col, ItemComponent& record,
 }
 
 ROWCOL CMyGridWnd::WriteEntryRows(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items,
-                                  int measurementType, bool targets, bool withBlank) {
+                                  int measurementType, bool targets, bool withBlank, int number) {
     const std::vector<int> groups = GroupsOfMeasurementType(measurementType);
-    const int number = entry.GetFirstNumber();
+    if (number == 0) number = entry.GetFirstNumber();
     std::vector<ItemComponent*> records;
     for (entry.First(); !entry.IsDone(); entry.Next()) records.push_back(entry.CurrentItem());
     if (GetRowCount() < firstRow + records.size() - 1) SetRowCount(firstRow + static_cast<ROWCOL>(records.size()) - 1);
@@ -233,7 +232,7 @@ ROWCOL CMyGridWnd::WriteEntryRows(ROWCOL firstRow, ItemComposite& entry, const s
 }
 
 void CMyGridWnd::KeepEmptyRowsAfter(ROWCOL lastUsedRow) {
-    const ROWCOL count = lastUsedRow + kEmptyRowsAfterData;
+    const ROWCOL count = lastUsedRow + kEmptyRows;
     const ROWCOL before = GetRowCount();
     if (before == count) return;
     SetRowCount(count);

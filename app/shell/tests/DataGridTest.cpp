@@ -13,6 +13,7 @@
 #include "DocumentTestSupport.h"
 #include "ItemComposite.h"
 #include "ModelTestSupport.h"
+#include "grid/GridLayouts.h"
 #include "win32/KeyboardState.h"
 #include "win32/VirtualKeys.h"
 
@@ -215,6 +216,40 @@ TEST_F(DataGridTest, AGridMadeAsAPlainWindowIsInitialisedWhenCreated) {
     EXPECT_FALSE(grid.GetParam()->GetNumberedRowHeaders());
     EXPECT_TRUE(grid.IsReadOnly());
     grid.DestroyWindow();
+    host.DestroyWindow();
+}
+
+TEST_F(DataGridTest, AGridWhoseWindowTextNamesAStoredLayoutStartsFromIt) {
+    CGXGridParam layout;
+    layout.GetData().SetRowCount(7);
+    layout.GetData().SetColCount(3);
+    layout.GetData().ChangeCellStyle(2, 3, CGXStyle().SetValue("stored"), gxOverride);
+    GXStoreGridLayout("StoredList", layout);
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    const struct {
+        const char* text;
+        ROWCOL rows, cols;
+        const char* cell;
+    } cases[] = {
+        {"StoredList", 7, 3, "stored"},
+        {"OtherList", 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CGridListWnd grid(false);
+        ASSERT_TRUE(grid.CWnd::Create(GX_WNDCLASS, c.text, WS_CHILD, CRect(0, 0, 300, 200), &host, 1001));
+        ASSERT_NE(grid.GetParam(), nullptr);
+        EXPECT_EQ(grid.GetRowCount(), c.rows);
+        EXPECT_EQ(grid.GetColCount(), c.cols);
+        CString value;
+        grid.GetValue(2, 3, value);
+        EXPECT_STREQ(value.GetString(), c.cell);
+        // The grid's own set-up still runs over the stored layout.
+        EXPECT_TRUE(grid.IsReadOnly());
+        grid.DestroyWindow();
+    }
+    GXRemoveGridLayout("StoredList");
     host.DestroyWindow();
 }
 

@@ -13,6 +13,8 @@
 #include "DataTransferInfo.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "win32/Clipboard.h"
+#include "win32/GlobalMemory.h"
 
 namespace {
 
@@ -189,6 +191,40 @@ TEST_F(GridListTest, MarkedRowsAreFramedOnlyForTheirListWhileATransferIsPending)
     EXPECT_NE(styleOf(2, 1).GetBorders(gxBorderLeft).style, GX_PEN_NULL);
     EXPECT_NE(styleOf(2, last).GetBorders(gxBorderRight).style, GX_PEN_NULL);
     EXPECT_EQ(styleOf(2, 2).GetBorders(gxBorderLeft).style, GX_PEN_NULL);
+}
+
+TEST_F(GridListTest, CopyWithHeadersTakesTheHeaderCellsAndLeavesTheDocumentSelection) {
+    std::vector<ItemMap> items(2);
+    items[0].id = 1000;
+    items[0].name = "Name";
+    items[1].id = 1001;
+    items[1].name = "Comment";
+    doc->GetSerializeData().SetItemList(items);
+    grid.AttachDocument(doc);
+    grid.Reload(CGridListWnd::kSamplesEntry);
+    app->WriteProfileInt(CLumetraApp::kSection, "OptionAddHeaderCK", 1);
+    grid.DeselectAll();
+    doc->SelectRows({3}, false);
+    ASSERT_EQ(selectedNames(), std::vector<std::string>{"s2"});
+    grid.SelectRange(CGXRange(1, 1, 1, 2));
+    grid.CopySelection();
+
+    std::string copied;
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    if (HANDLE block = GetClipboardData(CF_TEXT)) {
+        copied = static_cast<const char*>(GlobalLock(block));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    EXPECT_EQ(copied, "\tName\tComment\r\n       1 \ts1\tc-s1\r\n");
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"s2"});
+    // The grid's own selection is the two cells again.
+    CGXRangeList ranges;
+    grid.GetSelectedRanges(ranges);
+    ASSERT_EQ(ranges.GetCount(), 1);
+    EXPECT_EQ(ranges.GetAt(0).left, 1u);
+    EXPECT_EQ(ranges.GetAt(0).top, 1u);
+    EXPECT_EQ(ranges.GetAt(0).right, 2u);
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+// Lists of entries in the data grids: a load writes entry 1 and the last 1000 entries and gives the others
+// their rows only; those are written in blocks of up to 1000 going upwards when they scroll into view.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "CLumetraApp.h"
+#include "CMainFrame.h"
+#include "CMyGridWnd.h"
+#include "ItemComposite.h"
+#include "mfc/CWaitCursor.h"
+
+namespace {
+
+constexpr UINT kLoadingTextId = 11203;
+constexpr int kJudgeItem = 1002;
+// Columns fitted after entry 1 when the document does not fit them all.
+constexpr int kFittedItems[] = {1000, 1001, 2005};
+
+bool isFormulaItem(int code) { return code >= 42501 && code <= 42503; }
+
+bool hasItem(const std::vector<ItemMap>& items, int code) {
+    return std::any_of(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });
+}
+
+// The value a formula cell shows, with the cell's decimals. Read from the stored form rather than the
+// shown text, which carries the user's decimal separator; a cell without a number gives 0.
+double shownFormulaValue(const CString& stored, int decimals) {
+    const char* begin = stored.GetString();
+    const char* end = begin + stored.GetLength();
+    double value = 0.0;
+    if (std::from_chars(begin, end, value).ec != std::errc() || !std::isfinite(value)) return 0.0;
+    char rounded[400];
+    const auto written = std::to_chars(rounded, rounded + sizeof rounded, value, std::chars_format::fixed,
+                                       std::clamp(decimals, 0, 15));
+    if (written.ec != std::errc()) return value;
+    std::from_chars(rounded, written.ptr, value);
+    return value;
+}
+
+}  // namespace
+
+ROWCOL CMyGridWnd::GetEntryRow(int entry) const {
+    const auto found = m_entryRows.find(entry);
+    return found == m_entryRows.end() ? 0 : found->second;
+}
+
+void CMyGridWnd::ShowLoadStatus(int entry, int total) {
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (!frame) return;
+    char progress[40] = "";
+    if (total > 0) std::snprintf(progress, sizeof progress, " %d/%d", entry, total);
+    frame->SetStatusText(LoadAppString(kLoadingTextId) + progress);
+}
+
+void CMyGridWnd::ClearLoadStatus() {
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) frame->SetStatusText(CString());
+}
+
+void CMyGridWnd::ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items) {
+    int k = 0;
+    for (entry.First(); !entry.IsDone(); entry.Next(), ++k) {
+        ItemComponent& record = *entry.CurrentItem();
+        const ROWCOL row = firstRow + static_cast<ROWCOL>(k);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!isFormulaItem(items[i].id)) continue;
+            const ROWCOL col = static_cast<ROWCOL>(i + 1);
+            CString stored;
+            GetValue(row, col, stored);
+            const double value = shownFormulaValue(stored, items[i].data1);
+            record.SetFormulaItemValue(items[i].id, value);
+            ColorFormulaCell(row, col, record, items[i].id, items[i].data1);
+            OnFormulaValueRead(record, k, items[i], value);
+        }
+    }
+}
+
+void CMyGridWnd::RewriteJudgeCells(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items,
+                                   bool targets) {
+    entry.JudgeChildren();
+    ROWCOL row = firstRow;
+    for (entry.First(); !entry.IsDone(); entry.Next(), ++row) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].id == kJudgeItem) WriteItemCell(row, static_cast<ROWCOL>(i + 1), *entry.CurrentItem(), items[i], targets);
+    }
+}
+
+ROWCOL CMyGridWnd::LoadEntries(CListManager::EntryList& list, ROWCOL firstRow, const ListWriting& writing,
+                               bool fitAllWidths) {
+    const std::vector<ItemMap>& items = *writing.items;
+    const bool judge = writing.judgeAtLoad && hasItem(items, kJudgeItem);
+    m_entryRows.clear();
+    m_nFirstFilled = 1;
+    m_entryRows[1] = firstRow;
+    const int total = static_cast<int>(list.size());
+    ROWCOL row = firstRow;
+    int number = 0;
+    for (ItemComposite* entry : list) {
+        ++number;
+        const int remaining = total - number + 1;
+        const bool filled = number == 1 || remaining <= kEntryBlock;
+        if (!filled) m_entryRows[number] = row;
+        if (remaining == kEntryBlock) {
+            m_nFirstFilled = number;
+            m_entryRows[number] = row;
+        }
+        if (!entry) continue;
+        const ROWCOL records = static_cast<ROWCOL>(entry->GetChildCount());
+        // Every row that receives data keeps one more empty row at the end.
+        KeepEmptyRowsAfter(LastUsedRow() + records);
+        int k = 0;
+        for (entry->First(); !entry->IsDone(); entry->Next(), ++k) OnEntryRecordLoaded(*entry->CurrentItem(), k, items);
+        if (filled) {
+            WriteEntryRows(row, *entry, items, writing.measurementType, writing.targets, true, number);
+            ReadBackFormulaValues(row, *entry, items);
+            if (judge) RewriteJudgeCells(row, *entry, items, writing.targets);
+        }
+        row += records;
+        ShowLoadStatus(number, total);
+        if (number == 1) {
+            if (fitAllWidths) {
+                FitColumnsToContent(CGXRange().SetTable());
+            } else {
+                FitColumnsToContent(CGXRange().SetCols(0));
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    if (std::find(std::begin(kFittedItems), std::end(kFittedItems), items[i].id) != std::end(kFittedItems))
+                        FitColumnsToContent(CGXRange().SetCols(static_cast<ROWCOL>(i + 1)));
+            }
+        }
+    }
+    return row;
+}
+
+void CMyGridWnd::FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* list, const ListWriting& writing,
+                                  bool withBlank) {
+    if (m_bAllFilled) return;
+    // Unfilled rows are in view once the first filled entry starts at or below the new top row.
+    const ROWCOL firstFilledRow = GetEntryRow(m_nFirstFilled);
+    if (firstFilledRow == 0 || firstFilledRow < newTopRow) return;
+    const BOOL wasLocked = LockUpdate(TRUE);
+    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
+    CWaitCursor wait;
+    ShowLoadStatus(0, 0);
+    if (list && !list->empty()) {
+        const std::vector<ItemComposite*> entries(list->begin(), list->end());
+        const int total = static_cast<int>(entries.size());
+        const std::vector<ItemMap>& items = *writing.items;
+        const bool judge = hasItem(items, kJudgeItem);
+        const int first = std::min(m_nFirstFilled, total + 1);
+        int blocks = 1;
+        if (first > kEntryBlock) {
+            // The entry at the top of the view: the blocks reach down to it.
+            int top = kEntryBlock;
+            for (const auto& [entry, row] : m_entryRows) {
+                if (entry > first) break;
+                if (row <= newTopRow) top = entry;
+            }
+            blocks = first >= top ? (first - top) / kEntryBlock + 1 : 1;
+        }
+        m_nFirstFilled = first;
+        for (int b = 0; b < blocks && m_nFirstFilled > 1; ++b) {
+            const int end = m_nFirstFilled - 1;
+            const int start = std::max(1, m_nFirstFilled - kEntryBlock);
+            m_nFirstFilled = start;
+            if (start == 1) m_bAllFilled = true;
+            for (int number = start; number <= end; ++number) {
+                ItemComposite* entry = entries[static_cast<std::size_t>(number - 1)];
+                const ROWCOL row = GetEntryRow(number);
+                if (!entry || row == 0) continue;
+                WriteEntryRows(row, *entry, items, writing.measurementType, writing.targets, withBlank, number);
+                ReadBackFormulaValues(row, *entry, items);
+                if (judge) RewriteJudgeCells(row, *entry, items, writing.targets);
+                ShowLoadStatus(number, end);
+            }
+        }
+        OnEarlierEntriesFilled();
+    }
+    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
+    LockUpdate(wasLocked);
+    Redraw();
+    ClearLoadStatus();
+}
+
+ROWCOL CMyGridWnd::AppendEntry(ItemComposite& entry, int number, const ListWriting& writing, bool withBlank) {
+    const ROWCOL row = LastUsedRow() + 1;
+    const ROWCOL before = GetRowCount();
+    const ROWCOL records = static_cast<ROWCOL>(entry.GetChildCount());
+    KeepEmptyRowsAfter(LastUsedRow() + records);
+    WriteEntryRows(row, entry, *writing.items, writing.measurementType, writing.targets, withBlank, number);
+    // The rows added at the end take the list's background as the rows loaded before them.
+    if (writing.listColor != RGB(255, 255, 255) && GetRowCount() > before)
+        SetStyleRange(CGXRange().SetRows(before + 1, GetRowCount()), CGXStyle().SetInterior(writing.listColor));
+    return row;
+}

@@ -1,0 +1,209 @@
+// Export of the data grids' rows as text or CSV files, read back byte for byte and with Python's csv module.
+
+#include <gtest/gtest.h>
+#include <locale.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CBaseData.h"
+#include "CGridListWnd.h"
+#include "CSerializeData.h"
+#include "ui/DefaultOperator.h"
+#include "ItemComposite.h"
+#include "ModelTestSupport.h"
+
+namespace {
+
+// Names the export's file; message boxes are answered and recorded as by default.
+class ExportPerson : public ui::DefaultOperator {
+public:
+    bool fileDialog(const AfxFileDialogRequest&, CString& path) override {
+        path = filePath;
+        return !filePath.IsEmpty();
+    }
+    CString filePath;
+};
+
+// Two single-record entries with the columns name (1000) and Y (11002, two decimals).
+class GridExportTest : public model_test::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        AfxSetOperator(&person);
+        char folder[] = "/tmp/grid-export-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override {
+        AfxSetOperator(nullptr);
+        std::system(("rm -rf " + m_folder).c_str());
+        ResourceTest::TearDown();
+    }
+
+    void fill(CGridListWnd& grid, const std::vector<std::pair<std::string, double>>& entries) {
+        m_items.resize(2);
+        m_items[0].id = 1000;
+        m_items[0].name = "Name";
+        m_items[1].id = 11002;
+        m_items[1].name = "Y";
+        m_items[1].data1 = 2;
+        grid.SetItemHeaders(m_items);
+        ROWCOL row = 1;
+        for (const auto& [name, y] : entries) {
+            auto record = std::make_unique<CBaseData>();
+            record->SetNumber(static_cast<int>(row));
+            record->SetName(name.c_str());
+            record->GetColorValues().push_back(ColorValue{y, 11002});
+            m_entries.push_back(std::make_unique<ItemComposite>(std::vector<CBaseData*>{record.get()}, &m_settings, false));
+            m_records.push_back(std::move(record));
+            row += grid.WriteEntryRows(row, *m_entries.back(), m_items, 0, false);
+        }
+        grid.KeepEmptyRowsAfter(row - 1);
+    }
+    // Exports rows 1 .. last of the grid to the named file; returns its bytes.
+    std::string exportRows(CGridListWnd& grid, ROWCOL last, const std::string& name) {
+        person.filePath = (m_folder + "/" + name).c_str();
+        grid.DeselectAll();
+        grid.SelectRange(CGXRange().SetRows(1, last));
+        CListManager::EntryList none;
+        grid.CMyGridWnd::ExportText(grid.GetRowCount(), none);
+        std::ifstream in(m_folder + "/" + name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // The file's rows as Python's csv module reads them with the delimiter, one field per line, rows
+    // separated by "|".
+    std::string pythonRows(const std::string& name, const std::string& delimiter) {
+        const std::string command = "/usr/bin/python3 -c \"import csv,sys\n"
+                                    "rows = list(csv.reader(open(sys.argv[1], newline=''), delimiter=sys.argv[2]))\n"
+                                    "print('|'.join(chr(10).join(r) for r in rows), end='')\" '" +
+                                    m_folder + "/" + name + "' '" + delimiter + "'";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            std::array<char, 512> chunk{};
+            std::size_t n = 0;
+            while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0) out.append(chunk.data(), n);
+            pclose(pipe);
+        }
+        return out;
+    }
+
+    ExportPerson person;
+    std::string m_folder;
+    std::vector<ItemMap> m_items;
+    CSerializeData m_settings;
+    std::vector<std::unique_ptr<CBaseData>> m_records;
+    std::vector<std::unique_ptr<ItemComposite>> m_entries;
+};
+
+struct Host {
+    explicit Host(bool transposed) : grid(transposed) {
+        EXPECT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 600, 400, nullptr, nullptr));
+        EXPECT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &host, 1000));
+    }
+    ~Host() {
+        grid.DestroyWindow();
+        host.DestroyWindow();
+    }
+    CWnd host;
+    CGridListWnd grid;
+};
+
+TEST_F(GridExportTest, TabSeparatedExportOfTwoEntriesInGoldenBytes) {
+    Host h(false);
+    fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
+    const std::string bytes = exportRows(h.grid, 2, "rows.txt");
+    // Corner cell, headers; then per entry its number right-aligned in eight with a blank, name, Y.
+    EXPECT_EQ(bytes,
+              "\tName\tY\r\n"
+              "       1 \tfirst\t12.50\r\n"
+              "       2 \tsecond\t7.25\r\n");
+}
+
+TEST_F(GridExportTest, ATransposedGridExportsExchangedSoTheFileHasTheLogicalColumnsAsLines) {
+    Host h(true);
+    fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
+    EXPECT_EQ(exportRows(h.grid, 2, "rows.txt"),
+              "\t       1 \t       2 \r\n"
+              "Name\tfirst\tsecond\r\n"
+              "Y\t12.50\t7.25\r\n");
+}
+
+TEST_F(GridExportTest, CsvTakesTheUserListSeparatorAndQuotesFieldsThatNeedIt) {
+    const struct {
+        const char* file;
+        bool german;
+        const char* delimiter;
+        const char* rows;
+    } cases[] = {
+        {"list.csv", false, ",", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12.50"},
+        {"list.csv", true, ";", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12,50"},
+        // Only "csv" in lower case is a CSV file; anything else is tab-separated and written as shown.
+        {"list.CSV", false, "\t", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.german ? " de_DE" : " C"));
+        std::optional<std::string> previous;
+        if (c.german) {
+            const locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+            if (german == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "de_DE.UTF-8 is not installed (scripts/setup)";
+            freelocale(german);
+            if (const char* before = getenv("LC_ALL")) previous = before;
+            setenv("LC_ALL", "de_DE.UTF-8", 1);
+        }
+        {
+            Host h(false);
+            fill(h.grid, {{"semi;comma,\"quote\"", 12.5}});
+            exportRows(h.grid, 1, c.file);
+            // The separator is a tab again after the export.
+            EXPECT_STREQ(h.grid.GetCopySeparator().GetString(), "\t");
+        }
+        if (c.german) {
+            if (previous)
+                setenv("LC_ALL", previous->c_str(), 1);
+            else
+                unsetenv("LC_ALL");
+        }
+        EXPECT_EQ(pythonRows(c.file, c.delimiter), c.rows);
+    }
+}
+
+TEST_F(GridExportTest, TheWholeGridLeavesOutTheEmptyRows) {
+    Host h(false);
+    fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
+    person.filePath = (m_folder + "/all.txt").c_str();
+    h.grid.SelectRange(CGXRange().SetTable());
+    CListManager::EntryList none;
+    h.grid.CMyGridWnd::ExportText(h.grid.GetRowCount(), none);
+    std::ifstream in(m_folder + "/all.txt", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(),
+              "\tName\tY\r\n"
+              "       1 \tfirst\t12.50\r\n"
+              "       2 \tsecond\t7.25\r\n");
+}
+
+TEST_F(GridExportTest, AFileThatCannotBeCreatedIsNamedInTheMessage) {
+    Host h(false);
+    fill(h.grid, {{"first", 12.5}});
+    person.filePath = (m_folder + "/missing/rows.txt").c_str();
+    h.grid.SelectRange(CGXRange().SetRows(1));
+    CListManager::EntryList none;
+    h.grid.CMyGridWnd::ExportText(h.grid.GetRowCount(), none);
+    const std::vector<std::string> texts = person.messageBoxTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "File rows.txt could not be opened!");
+}
+
+}  // namespace
