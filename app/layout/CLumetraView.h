@@ -1,18 +1,34 @@
 #pragma once
-// A layout view of a document: one of the two layout sheets of a child frame. It keeps which drawing
-// objects are selected, whether it is the active view and the page size that sets its scroll size.
+// A layout view of a document: one of the two layout sheets of a child frame, drawn in logical units of
+// 1/100 inch with the y axis pointing up (the page's top left at (0, 0)). It keeps its own selection of
+// the sheet's drawing objects, repaints them on the document's update hints, and handles the layout's
+// keyboard, context menu and ordering commands.
 
-#include <list>
-
-#include "mfc/CView.h"
+#include "DrawObjListArchive.h"
+#include "gdi/CScrollView.h"
 #include "win32/Geometry.h"
 
 class CDrawObj;
 class CLumetraDoc;
 
-class CLumetraView : public CView {
+class CLumetraView : public CScrollView {
     DECLARE_DYNCREATE(CLumetraView)
 public:
+    // Update hints passed with the document's UpdateAllViews.
+    enum Hint : LPARAM {
+        kHintAll = 0,
+        kHintObject = 1,
+        kHintObjects = 2,
+        kHintDeleting = 3,
+        kHintEmbedded = 4,
+        kHintData = 5,
+        kHintOutlines = 8,
+    };
+    // Posted by the instrument's remote-measurement thread, which waits until it is released.
+    static constexpr UINT kRemoteDataReady = 5000;
+    // Mouse positions sit on a grid of this many logical units.
+    static constexpr int kGridStep = 10;
+
     CLumetraView();
     ~CLumetraView() override;
 
@@ -23,23 +39,92 @@ public:
     void SetPageIndex(int index) { m_pageIndex = index; }
     bool IsActive() const { return m_active; }
 
-    // Width and height in 1/100 inch.
+    // Width and height in 1/100 inch; sets the scroll range and repaints.
     void SetPageSize(int width, int height);
-    CSize GetPageSize() const { return m_pageSize; }
 
-    bool IsSelected(const CDrawObj* object) const;
-    // Adds the object to the selection (once), or makes it the only selected object.
+    // The nearest multiple of the grid step, halves away from zero.
+    static int SnapToGrid(int value);
+    // Window (client) coordinates to logical units, snapped; a rectangle corner by corner.
+    CPoint WindowToPage(CPoint point);
+    CRect WindowToPage(const CRect& rect);
+    // Logical units to window coordinates; the rectangle comes back normalised.
+    CPoint PageToWindow(CPoint point);
+    CRect PageToWindow(const CRect& rect);
+
+    bool IsSelected(const CObject* object) const;
+    DrawObjList& GetSelection() { return m_selection; }
+    // Unless `add`, repaints and empties the selection first; then appends the object once.
     void Select(CDrawObj* object, bool add);
+    // Every object of the page that meets the window rectangle.
+    void SelectInRect(const CRect& rect, bool add);
+    void Unselect(CDrawObj* object);
+    // Drops the object from the selection without repainting.
     void RemoveFromSelection(CDrawObj* object);
+    void InvalidateObject(CDrawObj* object);
 
+    // The document's outline list as dotted copies of the selected objects' positions.
+    void CreateMoveOutlines();
+    // The selected objects take the positions of their outlines.
+    void ApplyMoveOutlines();
+    // Copies of the objects whose outline moved, placed at the outlines, become the selection.
+    void DuplicateAtOutlines();
+
+    // The page decorations of edit mode: centre lines, grid dots, the print margins and the page border.
+    static void DrawGrid(CDC* pDC, CLumetraDoc* pDoc, int page);
+
+    void DoFilePrint();
+    void DoFilePrintPreview();
+
+    void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
+
+    // Messages, public for the tests that send them.
+    LRESULT OnRemoteDataReady(WPARAM, LPARAM);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+
+    // Commands.
+    void OnEditClear();
+    void OnUpdateEditClear(CCmdUI* pCmdUI);
+    void OnObjectMoveToFront();
+    void OnObjectMoveToBack();
+    void OnObjectMoveForward();
+    void OnObjectMoveBack();
+    void OnUpdateObjectOrder(CCmdUI* pCmdUI);
+    void OnEditSelectAll();
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    void OnUpdatePseudoColorSetting(CCmdUI* pCmdUI);
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int m_pageIndex = 0;
+    bool IsEditMode() const;
+    // True while the frame's list panel, not the layout, has the focus.
+    static bool HasListFocus();
+    static void SetListFocus(int focus);
+    void RefreshScrollSizes();
+    void InvalidateList(DrawObjList* objects);
+    // The first selected object, or null.
+    CDrawObj* FirstSelected() const;
+    // The submenu of the context menu for the object, or -1 for none.
+    int ContextMenuPosition(const CDrawObj& object) const;
+    void MoveSelection(int dx, int dy);
+
+    DrawObjList m_selection;
     bool m_active = false;
-    CSize m_pageSize{0, 0};
-    std::list<CDrawObj*> m_selection;
+    bool m_listPrinting = false;
+    int m_pageIndex = 0;
+    int m_pasteCounter = 1;
 };

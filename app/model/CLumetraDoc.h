@@ -33,7 +33,9 @@ class CBaseData;
 class CException;
 class CCmdUI;
 class CChildFrame;
+class CDC;
 class CDrawObj;
+class CLumetraView;
 class CTreeListDlg;
 class CalculateColorControl;
 class Devolux;
@@ -178,6 +180,10 @@ public:
     void RemoveDrawObject(CDrawObj* object, int sheet);
     // The object drawn last that meets the point; null when none does.
     CDrawObj* ObjectAt(const CPoint& point, int sheet);
+    // The sheet's objects in drawing order with the view's selection marks; in edit mode the outlines last.
+    void DrawSheet(CDC* pDC, CLumetraView* pView, int sheet);
+    // The drawing-object toolbar shows in edit mode when the profile lets it ("ViewEditMode" 1).
+    void UpdateDrawObjToolBar();
     DrawObjList& GetSheetObjects(int sheet) { return m_sheetObjects[sheet != 0 ? 1 : 0]; }
     DrawObjList& GetOutlineObjects() { return m_outlineObjects; }
 

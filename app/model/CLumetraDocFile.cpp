@@ -7,6 +7,7 @@
 #include "CLumetraDoc.h"
 #include "CalculateColorControl.h"
 #include "Devolux.h"
+#include "DrawObjListArchive.h"
 #include "MainWindowDisplay.h"
 #include "mfc/CArchive.h"
 #include "mfc/CArchiveException.h"
@@ -36,8 +37,8 @@ void CLumetraDoc::StoreFile(CArchive& ar) {
     ar << kMultiPointFollows << m_multiPoint << 0;
     m_settings.Serialize(ar, m_pCalculator.get());
     m_listManager.Serialize(ar, &m_settings, -1);
-    m_sheetObjects[0].Serialize(ar);
-    m_sheetObjects[1].Serialize(ar);
+    WriteDrawObjects(ar, m_sheetObjects[0]);
+    WriteDrawObjects(ar, m_sheetObjects[1]);
     // The embedded items: none yet.
     ar << 0;
 }
@@ -81,20 +82,10 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     int bank = 0;
     GetBank(bank);
     m_listManager.Serialize(ar, &m_settings, bank != 0 ? bank : -1);
+    // Only drawing objects are created from a sheet's list, and none is owned twice.
+    ReadDrawObjects(ar, m_sheetObjects[0]);
+    ReadDrawObjects(ar, m_sheetObjects[1], &m_sheetObjects[0]);
     for (DrawObjList& sheet : m_sheetObjects) {
-        sheet.Serialize(ar);
-        // The archive may hold a null or an object of any serialisable class where a drawing object belongs:
-        // such a sheet is damaged, and nothing of another class may ever be used as a drawing object.
-        bool damaged = false;
-        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) {
-            const POSITION at = pos;
-            CObject* object = static_cast<CObList&>(sheet).GetNext(pos);
-            if (object != nullptr && object->IsKindOf(RUNTIME_CLASS(CDrawObj))) continue;
-            sheet.RemoveAt(at);
-            delete object;
-            damaged = true;
-        }
-        if (damaged) AfxThrowArchiveException(CArchiveException::badClass);
         for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
     }
     int embedded = 0;
