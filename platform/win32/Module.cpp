@@ -1,5 +1,7 @@
 #include "win32/Module.h"
 
+#include "win32/BuiltinModules.h"
+
 #include <dirent.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -103,6 +105,9 @@ HMODULE LoadLibrary(LPCSTR fileName) {
     if (fileName == nullptr || *fileName == '\0') {
         return nullptr;
     }
+    if (HMODULE builtin = loadBuiltinModule(fileName)) {
+        return builtin;
+    }
     const std::string path = libraryPathFor(fileName);
     if (path.empty()) {
         return nullptr;
@@ -129,6 +134,9 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
     if (procName == nullptr) {
         return nullptr;
     }
+    if (isBuiltinModule(module)) {
+        return builtinProcAddress(module, procName);
+    }
     void* handle = nullptr;
     {
         std::lock_guard lock(loadedMutex());
@@ -142,6 +150,9 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
 }
 
 BOOL FreeLibrary(HMODULE module) {
+    if (isBuiltinModule(module)) {
+        return freeBuiltinModule(module) ? TRUE : FALSE;
+    }
     void* handle = nullptr;
     {
         std::lock_guard lock(loadedMutex());

@@ -10,6 +10,8 @@
 // library is only ever taken from beside the program; a name without ".dll" is used as it is
 // ("Foo" -> "libFoo.so"). When the exact file name is absent, a file that differs only in letter case is
 // taken, as Windows file names are case-insensitive.
+// Libraries that Windows itself supplies ("IPHLPAPI.DLL") are compiled in and found first
+// (BuiltinModules.h).
 //
 // Paths handed out here are Linux paths with '/' separators; folders end with '/'.
 
