@@ -1,0 +1,3 @@
+#include "CScreenSettingStatusPage.h"
+
+CScreenSettingStatusPage::CScreenSettingStatusPage() : CScreenSettingPage(IDD, 0) { AddWell(2002, m_crColor2002); }
