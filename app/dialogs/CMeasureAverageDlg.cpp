@@ -6,9 +6,11 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "CMeasurementAttributeDlg.h"
 #include "ColorSpaceEntry.h"
 #include "Devolux.h"
 #include "MeasureIds.h"
+#include "MultiPointIds.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
@@ -73,6 +75,8 @@ void CMeasureAverageDlg::OnMeasure() {
         // through AddMeasurement while the call is still running. The vector it fills is not used.
         std::vector<MeasData> unused;
         result = control->doMeasurement(unused, m_nAverageTimes);
+    } else if (control != nullptr) {
+        result = MeasureBanks();
     }
     ShowStatus(CString());
     if (result == kInstrumentLost) {
@@ -83,11 +87,42 @@ void CMeasureAverageDlg::OnMeasure() {
     GotoDlgCtrl(GetDlgItem(kMeasureButton));
 }
 
+int CMeasureAverageDlg::MeasureBanks() {
+    CLumetraApp* app = GetLumetraApp();
+    if (app == nullptr) return 0;
+    CMeasurementAttributeDlg attribute(this);
+    app->m_pAttributeDlg = &attribute;
+    attribute.SetCalculator(m_pCalculator);
+    attribute.SetAverageTimes(m_nAverageTimes);
+    attribute.SetBankType(m_nBankType);
+    attribute.SetColorSpace(static_cast<int>(app->GetProfileInt(CLumetraApp::kSection, MultiPointIds::kAttributeColorEntry,
+                                                                MultiPointIds::kAttributeColorDefault)));
+    const INT_PTR result = attribute.DoModal();
+    if (result == IDOK) {
+        app->WriteProfileInt(CLumetraApp::kSection, MultiPointIds::kAttributeColorEntry, attribute.GetColorSpace());
+        std::vector<MeasData> banks;
+        std::vector<FormatMap> formats;
+        std::vector<int> kinds;
+        attribute.GetResults(banks, formats, kinds);
+        FormatMap format;
+        if (Devolux* control = Instrument()) control->getDataFormat(format);
+        AddRecord(MeasurementRecord{format, std::move(banks)});
+    }
+    ShowStatus(CString());
+    app->m_pAttributeDlg = nullptr;
+    // An instrument lost in the attribute dialog ends this one too, so that the document disconnects.
+    return result == kInstrumentLost ? kInstrumentLost : 0;
+}
+
 void CMeasureAverageDlg::AddMeasurement(const std::vector<MeasData>& data) {
-    if (!::IsWindow(m_hWnd)) return;
     MeasurementRecord record;
     if (Devolux* control = Instrument()) control->getDataFormat(record.format);
     record.data = data;
+    AddRecord(std::move(record));
+}
+
+void CMeasureAverageDlg::AddRecord(MeasurementRecord record) {
+    if (!::IsWindow(m_hWnd)) return;
     m_nValueCount = record.format.amount;
     m_firstRowOf[m_nNextNumber] = m_nNextRow;
     m_measurements[m_nNextNumber] = std::move(record);

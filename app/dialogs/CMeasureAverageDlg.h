@@ -59,6 +59,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // More than one bank: one measurement bank by bank in the attribute dialog; -10 when the instrument
+    // was lost there.
+    int MeasureBanks();
+    // Adds a measurement with the data format it was taken with.
+    void AddRecord(MeasurementRecord record);
+
     // ---- CMeasureAverageDlgRows.cpp ----
     void InitGrid();
     void FillColorSpaceCombo();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CLumetraApp.h"
 #include "CMeasureAverageDlg.h"
 #include "CalculateColorControl.h"
 #include "MeasureIds.h"
@@ -427,4 +428,49 @@ TEST_F(MeasureAverageDlgTest, AGermanUserSeesDecimalCommasAndTheSameDeviation) {
         {"1", "1", "", "41,23", "43,87", "47,90"},
     };
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(MeasureAverageDlgTest, TwoBanksAreMeasuredOneByOneInTheAttributeDialog) {
+    ScriptReadings({kReadings[0], kReadings[1]});
+    // Each bank is one measurement of its own.
+    control->setIntervalTime(1, 0, 0, 0);
+    constexpr UINT kAttributeDialog = 6101;
+    constexpr int kAttributeMeasure = 1602;
+    constexpr int kSecondBankRadio = 6103;
+    constexpr int kAttributeLuvEntry = 1;
+    std::vector<Row> shown;
+    app->WriteProfileInt(CLumetraApp::kSection, "MesAttribColor", 1000);
+    int attributeOpenedWith = 0;
+    op.onDialog(kAttributeDialog)
+        .call("look at the colour space", [&attributeOpenedWith](HWND d) {
+            attributeOpenedWith = static_cast<int>(SendMessage(GetDlgItem(d, kColorSpaceCombo), CB_GETCURSEL, 0, 0));
+            return true;
+        })
+        .click(kAttributeMeasure)
+        .click(kSecondBankRadio)
+        .click(kAttributeMeasure)
+        .select(kColorSpaceCombo, kAttributeLuvEntry)
+        .click(IDOK);
+    op.onDialog(kAverageDialog).click(kMeasureButton).call("look", Look(shown, 5, 6)).click(IDOK);
+    CMeasureAverageDlg dialog("Average", kMeasureSample);
+    Prepare(dialog, 2, BANK_CONTRAST, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    std::vector<ItemMap> names;
+    control->getBankList(BANK_CONTRAST, names);
+    ASSERT_EQ(names.size(), 2u);
+    // One measurement of two banks, each the reading the meter gave for it.
+    EXPECT_EQ(shown, (std::vector<Row>{{"1", "1", names[0].name.str(), "41.23", "43.87", "47.90"},
+                                       {"1", "", names[1].name.str(), "41.95", "44.31", "48.52"}}));
+    // The colour space of the attribute dialog comes from the profile and goes back to it.
+    EXPECT_EQ(attributeOpenedWith, 2);
+    EXPECT_EQ(app->GetProfileInt(CLumetraApp::kSection, "MesAttribColor", 0), 1500u);
+    EXPECT_EQ(app->m_pAttributeDlg, nullptr);
+    std::vector<MeasurementRecord> results;
+    dialog.GetResults(results);
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(results[1].data.size(), 2u);
+    EXPECT_EQ(results[1].data[1].values, kReadings[1]);
+    EXPECT_TRUE(op.problems().empty()) << op.problems().front();
 }

@@ -1,6 +1,8 @@
 #include "MeasuringDialogTestSupport.h"
 
 #include "CLumetraApp.h"
+#include "CMeasurementAttributeDlg.h"
+#include "CMultiMeasurementDlg.h"
 #include "mfc/ResourceHandle.h"
 
 namespace measuring_dialog_test {
@@ -18,7 +20,11 @@ END_MESSAGE_MAP()
 LRESULT MeasuringDialogFrame::OnIntervalData(WPARAM, LPARAM) {
     const CResourceScope resources(GetAppResourceHandle());
     CLumetraApp* app = GetLumetraApp();
-    if (app == nullptr || app->m_pDevolux == nullptr || app->m_pAverageDlg == nullptr) return 0;
+    if (app == nullptr || app->m_pDevolux == nullptr) return 0;
+    // The attribute dialog comes first, the multi-point dialog after the averaged measurement.
+    if (app->m_pAttributeDlg != nullptr || (app->m_pAverageDlg == nullptr && app->m_pMultiDlg != nullptr))
+        return HandToBankDialog(*app);
+    if (app->m_pAverageDlg == nullptr) return 0;
     statusAtArrival.push_back(GetStatusLog().window ? GetStatusLog().window->text : CString());
     bool enabled = false;
     for (const int id : {1602, IDOK, IDCANCEL}) {
@@ -29,6 +35,22 @@ LRESULT MeasuringDialogFrame::OnIntervalData(WPARAM, LPARAM) {
     std::vector<MeasData> data;
     int count = 0;
     if (app->m_pDevolux->getIntervalMesurementData(data, count) == 0) app->m_pAverageDlg->AddMeasurement(data);
+    return 0;
+}
+
+LRESULT MeasuringDialogFrame::HandToBankDialog(CLumetraApp& app) {
+    std::vector<MeasData> data;
+    int count = 0;
+    if (app.m_pDevolux->getIntervalMesurementData(data, count) != 0) return 0;
+    FormatMap format;
+    app.m_pDevolux->getDataFormat(format);
+    // As the document tells them apart: demonstration or instrument, spectra (types 1 and 3) or colour values.
+    const bool spectral = format.type == 1 || format.type == 3;
+    const int kind = (app.m_bDemoMode ? 0 : 2) + (spectral ? 0 : 1);
+    if (app.m_pAttributeDlg != nullptr)
+        app.m_pAttributeDlg->AddMeasuredData(data, format, kind);
+    else
+        app.m_pMultiDlg->AddMeasuredData(data, format, kind);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The kit of the measurement dialogs' tests: the dialog kit with an instrument control (the simulated
 // instrument in demo mode on the kit's manual clock, or a scripted driver), and a main window that on
-// message 1526 fetches the interval result and hands it to the application's current averaged-measurement
-// dialog, as the document's handler does. It writes down the status text shown at each arrival.
+// message 1526 fetches the interval result and hands it to the application's current attribute,
+// averaged-measurement or multi-point dialog, as the document's handler does. It writes down the status
+// text shown at each arrival.
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "Devolux.h"
 #include "DialogTestSupport.h"
 #include "mfc/MessageMap.h"
+
+class CLumetraApp;
 
 namespace measuring_dialog_test {
 
@@ -28,6 +31,8 @@ public:
 
 protected:
     LRESULT OnIntervalData(WPARAM, LPARAM);
+    // To the current attribute or multi-point dialog, with the data format and the kind of the data.
+    LRESULT HandToBankDialog(CLumetraApp& app);
     DECLARE_MESSAGE_MAP()
 };
 

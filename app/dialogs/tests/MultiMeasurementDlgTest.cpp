@@ -1,0 +1,388 @@
+// The multi-point measurement: a scripted colour meter measures while the dialog waits in Measure; the
+// point buttons, the result grid and each point's results follow.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "CCustomOwnerDrawButton.h"
+#include "CMultiMeasurementDlg.h"
+#include "CalculateColorControl.h"
+#include "ListItemIterator.h"
+#include "MeasureIds.h"
+#include "MeasuringDialogTestSupport.h"
+#include "MultiPointIds.h"
+#include "enumBANK.h"
+#include "grid/CGXGridWnd.h"
+
+namespace {
+
+using namespace MultiPointIds;
+using namespace measuring_dialog_test;
+
+using Row = std::vector<std::string>;
+
+constexpr int kRed = 0;
+constexpr int kWhite = 1;
+constexpr int kYellow = 2;
+constexpr int kGreen = 3;
+constexpr int kInstrumentColourValues = 3;
+
+// Readings of the scripted colour meter (X, Y, Z). Lv x y and Lv u' v' of them: Lv = Y, x = X / (X + Y + Z),
+// y = Y / (X + Y + Z), u' = 4X / (X + 15Y + 3Z), v' = 9Y / (X + 15Y + 3Z).
+const std::vector<double> kFirst = {41.234, 43.871, 47.902};
+const std::vector<double> kSecond = {20.5, 21.25, 22.0};
+
+const CCustomOwnerDrawButton* ButtonOf(HWND dialog, int cell) {
+    return dynamic_cast<const CCustomOwnerDrawButton*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, kFirstPointButton + cell)));
+}
+
+int StateOf(HWND dialog, int cell) {
+    const CCustomOwnerDrawButton* button = ButtonOf(dialog, cell);
+    return button != nullptr ? button->GetState() : -1;
+}
+
+CGXGridWnd* GridOf(HWND dialog, int id) { return dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, id))); }
+
+// Columns 0 and 2 to 4 of a row of the result grid (column 1 holds the time of measuring).
+Row ShownValues(HWND dialog, int gridId, ROWCOL row) {
+    Row texts;
+    CGXGridWnd* grid = GridOf(dialog, gridId);
+    for (const ROWCOL col : {0, 2, 3, 4}) texts.push_back(grid != nullptr ? grid->GetValueRowCol(row, col).str() : "?");
+    return texts;
+}
+
+int PropertyValue(const MeasData& data, int id) {
+    for (const PropertyMap& property : data.properties) {
+        if (property.id == id) return property.value;
+    }
+    return -1;
+}
+
+MeasData Reading(std::vector<double> values) {
+    MeasData data;
+    data.values = std::move(values);
+    return data;
+}
+
+FormatMap ColourFormat() {
+    FormatMap format;
+    format.type = 2;
+    format.amount = 3;
+    return format;
+}
+
+class MultiMeasurementDlgTest : public MeasuringDialogTest {
+protected:
+    void SetUp() override {
+        MeasuringDialogTest::SetUp();
+        // As a document of light sources has it: the 2-degree observer and D65, under which the
+        // calculator takes the readings' X, Y and Z as given.
+        ListItemIterator observers;
+        ListItemIterator illuminants;
+        observers.AddItem(2, "2");
+        illuminants.AddItem(4, "D65");
+        calculator.updateColorSpaceList(BANK_NORMAL, 1);
+        calculator.setObserverAndIlluminant(&observers, &illuminants);
+    }
+
+    // One reading per Measure, the given result once they have run out.
+    void ScriptReadings(const std::vector<std::vector<double>>& readings, int endResult = 0) {
+        ScriptedColourMeter& meter = UseScriptedInstrument();
+        meter.readings = readings;
+        meter.endResult = endResult;
+        control->setIntervalTime(1, 0, 0, 0);
+    }
+
+    void Prepare(CMultiMeasurementDlg& dialog, int colorSpace = 1300) {
+        dialog.SetCalculator(&calculator);
+        dialog.SetAverageTimes(1);
+        dialog.SetColorSpace(colorSpace);
+    }
+
+    // Runs the dialog as the document does: the application's current multi-point dialog while it runs.
+    INT_PTR RunAsCurrent(CMultiMeasurementDlg& dialog) {
+        app->m_pMultiDlg = &dialog;
+        const INT_PTR result = dialog.DoModal();
+        app->m_pMultiDlg = nullptr;
+        return result;
+    }
+
+    std::vector<ItemMap> Banks() {
+        std::vector<ItemMap> banks;
+        control->getBankList(BANK_RGB_CONTRAST, banks);
+        return banks;
+    }
+
+    CalculateColorControl calculator;
+};
+
+TEST_F(MultiMeasurementDlgTest, FiveMeasurementsVisitTheFivePointsAndReturnToTheFirst) {
+    ScriptReadings(std::vector<std::vector<double>>(5, kFirst));
+    std::vector<int> visible;
+    std::vector<std::string> labels;
+    std::vector<bool> okEnabled;
+    std::vector<int> visited;
+    std::vector<int> states;
+    CMultiMeasurementDlg dialog(BANK_NORMAL, 5);
+    auto& script = op.onDialog(kMultiDialog);
+    script.call("look at the buttons", [&](HWND d) {
+        for (int cell = 0; cell < 25; ++cell) {
+            if (!IsWindowVisible(GetDlgItem(d, kFirstPointButton + cell))) continue;
+            visible.push_back(cell);
+            labels.push_back(ButtonOf(d, cell)->GetText().str());
+        }
+        okEnabled.push_back(Enabled(d, IDOK));
+        return true;
+    });
+    for (int i = 0; i < 5; ++i) {
+        script.click(kMultiMeasureButton).call("note the point", [&](HWND d) {
+            visited.push_back(dialog.GetCurrentCell());
+            okEnabled.push_back(Enabled(d, IDOK));
+            return true;
+        });
+    }
+    script.call("look at the states", [&](HWND d) {
+        for (const int cell : {0, 4, 12, 20, 24}) states.push_back(StateOf(d, cell));
+        return true;
+    });
+    script.click(IDOK);
+    Prepare(dialog);
+
+    EXPECT_EQ(RunAsCurrent(dialog), IDOK);
+
+    EXPECT_EQ(visible, (std::vector<int>{0, 4, 12, 20, 24}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(visited, (std::vector<int>{4, 12, 20, 24, 0}));
+    // OK only once a point has data.
+    EXPECT_EQ(okEnabled, (std::vector<bool>{false, true, true, true, true, true}));
+    // Back at the first point, which is current (red); every other point has its one bank.
+    EXPECT_EQ(states, (std::vector<int>{kRed, kGreen, kGreen, kGreen, kGreen}));
+    std::vector<MeasData> data;
+    std::vector<FormatMap> formats;
+    std::vector<int> kinds;
+    dialog.GetResults(data, formats, kinds, 2);
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].values, kFirst);
+    EXPECT_EQ(kinds, std::vector<int>{kInstrumentColourValues});
+    EXPECT_TRUE(op.problems().empty()) << op.problems().front();
+}
+
+TEST_F(MultiMeasurementDlgTest, APointIsYellowWithOneOfItsTwoBanksAndGreenWithBoth) {
+    ScriptReadings({kFirst, kSecond});
+    int afterFirst = -1;
+    int afterSecond = -1;
+    std::vector<Row> backAtFirst;
+    CMultiMeasurementDlg dialog(BANK_CONTRAST, 5);
+    op.onDialog(kMultiDialog)
+        .click(kMultiMeasureButton)
+        .call("look at point 1", [&](HWND d) { afterFirst = StateOf(d, 0); return true; })
+        .click(kFirstPointButton)
+        .call("look at its banks", [&](HWND d) {
+            for (const ROWCOL row : {1, 2}) backAtFirst.push_back(ShownValues(d, kMultiResultGrid, row));
+            return true;
+        })
+        .click(kMultiFirstRadio + 1)
+        .click(kMultiMeasureButton)
+        .call("look at point 1 again", [&](HWND d) { afterSecond = StateOf(d, 0); return true; })
+        .click(IDOK);
+    Prepare(dialog);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    EXPECT_EQ(afterFirst, kYellow);
+    EXPECT_EQ(afterSecond, kGreen);
+    const std::vector<ItemMap> banks = Banks();
+    ASSERT_GE(banks.size(), 2u);
+    // Lv x y of the first reading; the second bank not measured yet.
+    EXPECT_EQ(backAtFirst, (std::vector<Row>{{banks[0].name.str(), "43.87", "0.3100", "0.3298"},
+                                             {banks[1].name.str(), "", "", ""}}));
+    std::vector<MeasData> data;
+    std::vector<FormatMap> formats;
+    std::vector<int> kinds;
+    dialog.GetResults(data, formats, kinds, 0);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0].values, kFirst);
+    EXPECT_EQ(data[1].values, kSecond);
+    EXPECT_EQ(PropertyValue(data[0], 2010), 501);
+    EXPECT_EQ(PropertyValue(data[1], 2010), 502);
+    EXPECT_EQ(kinds, (std::vector<int>{kInstrumentColourValues, kInstrumentColourValues}));
+    EXPECT_EQ(formats[1].type, 2);
+    EXPECT_EQ(dialog.GetColorSpace(), 1300);
+}
+
+TEST_F(MultiMeasurementDlgTest, RgbDataMeasureTheLastThreeBanksAndReportPlaceholdersForThem) {
+    UseDemoInstrument();
+    int checked = 0;
+    std::vector<bool> radiosEnabled;
+    std::vector<COLORREF> interiors;
+    bool okEnabled = true;
+    op.onDialog(kMultiDialog)
+        .call("look", [&](HWND d) {
+            for (int radio = kMultiFirstRadio; radio < kMultiFirstRadio + 5; ++radio) {
+                radiosEnabled.push_back(Enabled(d, radio));
+                if (IsDlgButtonChecked(d, radio) == BST_CHECKED) checked = radio;
+            }
+            for (ROWCOL row = 1; row <= 5; ++row) {
+                CGXStyle style;
+                GridOf(d, kMultiResultGrid)->ComposeStyleRowCol(row, 2, &style);
+                interiors.push_back(style.GetInterior());
+            }
+            okEnabled = Enabled(d, IDOK);
+            return true;
+        })
+        .click(IDCANCEL);
+    CMultiMeasurementDlg dialog(BANK_RGB, 9);
+    Prepare(dialog);
+
+    EXPECT_EQ(RunAsCurrent(dialog), IDCANCEL);
+
+    EXPECT_EQ(checked, kMultiFirstRadio + 2);
+    EXPECT_EQ(radiosEnabled, (std::vector<bool>{false, false, true, true, true}));
+    const COLORREF white = RGB(255, 255, 255);
+    EXPECT_NE(interiors[0], white);
+    EXPECT_NE(interiors[1], white);
+    EXPECT_EQ((std::vector<COLORREF>{interiors[2], interiors[3], interiors[4]}), std::vector<COLORREF>(3, white));
+    EXPECT_FALSE(okEnabled);
+
+    std::vector<MeasData> data;
+    std::vector<FormatMap> formats;
+    std::vector<int> kinds;
+    dialog.GetResults(data, formats, kinds, 8);
+    ASSERT_EQ(data.size(), 3u);
+    const std::vector<ItemMap> banks = Banks();
+    ASSERT_EQ(banks.size(), 5u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(data[i].values, std::vector<double>(3, FLT_MAX));
+        EXPECT_EQ(PropertyValue(data[i], 2010), 503 + static_cast<int>(i));
+        for (const PropertyMap& property : data[i].properties) {
+            if (property.id == 2010) {
+                EXPECT_EQ(property.text, banks[2 + i].name);
+            }
+            if (property.id == 2005) {
+                EXPECT_EQ(property.text, "");
+            }
+        }
+        const FormatMap& f = formats[i];
+        EXPECT_EQ((std::vector<int>{f.type, f.amount, f.output, f.pitch, f.shortWave, f.longWave}),
+                  (std::vector<int>{2, 3, 0, 0, 0, 0}));
+        EXPECT_EQ(kinds[i], 1);
+    }
+}
+
+TEST_F(MultiMeasurementDlgTest, TheColourSpaceDecidesHeadersItemsAndDecimals) {
+    UseDemoInstrument();
+    struct Case {
+        int index;
+        Row header;
+        Row values;
+        int profileCode;
+    };
+    // Lv x y and Lv u' v' of the first reading, from the formulas above.
+    const Case cases[] = {
+        {0, {"", "Lv", "x", "y"}, {"", "43.87", "0.3100", "0.3298"}, 1300},
+        {1, {"", "Lv", "u'", "v'"}, {"", "43.87", "0.1957", "0.4684"}, 1500},
+        {2, {"", "X", "Y", "Z"}, {"", "41.23", "43.87", "47.90"}, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        std::vector<Row> shown;
+        op.onDialog(kMultiDialog)
+            .select(kMultiColorSpaceCombo, c.index)
+            .call("look", [&](HWND d) {
+                shown = {ShownValues(d, kMultiResultGrid, 0), ShownValues(d, kMultiResultGrid, 1)};
+                return true;
+            })
+            .click(IDOK);
+        CMultiMeasurementDlg dialog(BANK_NORMAL, 5);
+        Prepare(dialog, 1000);
+        dialog.SetMeasuredData({Reading(kFirst)}, {ColourFormat()}, {1}, 0);
+
+        ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], c.header);
+        // Every dialog names the five banks of the instrument, whichever it measures.
+        Row values = c.values;
+        values[0] = Banks().at(0).name.str();
+        EXPECT_EQ(shown[1], values);
+        EXPECT_EQ(dialog.GetColorSpace(), c.profileCode);
+    }
+}
+
+TEST_F(MultiMeasurementDlgTest, AFailedMeasurementStoresNothingAndStillMovesOn) {
+    ScriptReadings({}, 10);
+    int cell = -1;
+    bool okEnabled = true;
+    CMultiMeasurementDlg dialog(BANK_NORMAL, 13);
+    op.onDialog(kMultiDialog)
+        .click(kMultiMeasureButton)
+        .call("look", [&](HWND d) {
+            cell = dialog.GetCurrentCell();
+            okEnabled = Enabled(d, IDOK);
+            return true;
+        })
+        .click(IDCANCEL);
+    Prepare(dialog);
+
+    EXPECT_EQ(RunAsCurrent(dialog), IDCANCEL);
+
+    EXPECT_EQ(cell, 2);
+    EXPECT_FALSE(okEnabled);
+    std::vector<MeasData> data;
+    std::vector<FormatMap> formats;
+    std::vector<int> kinds;
+    dialog.GetResults(data, formats, kinds, 0);
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].values, std::vector<double>(3, FLT_MAX));
+    ASSERT_TRUE(main->GetStatusLog().window.has_value());
+    EXPECT_EQ(main->GetStatusLog().window->text, "");
+
+    // The instrument lost while measuring ends the dialog.
+    ScriptReadings({}, MeasureIds::kInstrumentLost);
+    op.onDialog(kMultiDialog).click(kMultiMeasureButton).thenWait();
+    CMultiMeasurementDlg lost(BANK_NORMAL, 5);
+    Prepare(lost);
+    EXPECT_EQ(RunAsCurrent(lost), MeasureIds::kInstrumentLost);
+}
+
+TEST_F(MultiMeasurementDlgTest, PreloadingTakesNoMoreBanksThanTheTypeHasAndNoValuesAsUnmeasured) {
+    UseDemoInstrument();
+    int preloaded = -1;
+    bool okEnabled = false;
+    op.onDialog(kMultiDialog)
+        .call("look", [&](HWND d) {
+            preloaded = StateOf(d, 4);
+            okEnabled = Enabled(d, IDOK);
+            return true;
+        })
+        .click(IDOK);
+    CMultiMeasurementDlg dialog(BANK_CONTRAST, 5);
+    Prepare(dialog);
+    // Three banks for a type of two, the second without values; one format short for point 3.
+    dialog.SetMeasuredData({Reading(kFirst), Reading({}), Reading(kSecond)}, {ColourFormat(), ColourFormat(), ColourFormat()},
+                           {3, 3, 3}, 1);
+    dialog.SetMeasuredData({Reading(kFirst), Reading(kSecond)}, {ColourFormat()}, {3, 3}, 2);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    EXPECT_EQ(preloaded, kYellow);
+    EXPECT_TRUE(okEnabled);
+    std::vector<MeasData> data;
+    std::vector<FormatMap> formats;
+    std::vector<int> kinds;
+    dialog.GetResults(data, formats, kinds, 1);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0].values, kFirst);
+    EXPECT_EQ(data[1].values, std::vector<double>(3, FLT_MAX));
+    EXPECT_EQ(PropertyValue(data[1], 2010), 502);
+    dialog.GetResults(data, formats, kinds, 2);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(data[0].values, kFirst);
+    EXPECT_EQ(data[1].values, std::vector<double>(3, FLT_MAX));
+}
+
+}  // namespace
