@@ -386,3 +386,35 @@ TEST_F(MultiMeasurementDlgTest, PreloadingTakesNoMoreBanksThanTheTypeHasAndNoVal
 }
 
 }  // namespace
+
+namespace {
+
+PropertyMap Property(int id, int value) { return PropertyMap{id, "", 0, 0, value, ""}; }
+
+TEST_F(MultiMeasurementDlgTest, AFreshBankTakesTheFirstIlluminantAndAShownPointTheLast) {
+    UseDemoInstrument();
+    // The calculator takes X, Y, Z only under its own observer and illuminant (2 degrees, D65 = 4).
+    MeasData reading = Reading(kFirst);
+    reading.properties = {Property(2010, 0), Property(2022, 2), Property(2023, 4), Property(2022, 10), Property(2023, 1)};
+    CMultiMeasurementDlg dialog(BANK_NORMAL, 5);
+    Row fresh;
+    Row shownAgain;
+    op.onDialog(kMultiDialog)
+        .call("measure", [&](HWND) { dialog.AddMeasuredData({reading}, ColourFormat(), 3); return true; })
+        .call("look", [&](HWND d) { fresh = ShownValues(d, kMultiResultGrid, 1); return true; })
+        .click(kFirstPointButton)
+        .call("look again", [&](HWND d) { shownAgain = ShownValues(d, kMultiResultGrid, 1); return true; })
+        .click(IDOK);
+    Prepare(dialog, 1000);
+
+    ASSERT_EQ(RunAsCurrent(dialog), IDOK);
+
+    const std::string bank = Banks().at(0).name.str();
+    // Up to the first illuminant: 2 degrees under D65, the values as measured.
+    EXPECT_EQ(fresh, (Row{bank, "41.23", "43.87", "47.90"}));
+    // The last of each: 10 degrees under A, which the calculator does not take; no value is shown as such.
+    const std::string none = LoadAppString(MeasureIds::kTextNoValue).str();
+    EXPECT_EQ(shownAgain, (Row{bank, none, none, none}));
+}
+
+}  // namespace
