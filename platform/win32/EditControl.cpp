@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "win32/Clipboard.h"
+#include "win32/ClipboardMessages.h"
 #include "win32/ControlSupport.h"
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
@@ -69,7 +71,29 @@ std::vector<std::string> linesOf(const std::string& text) {
     }
 }
 
+// The clipboard's text in place of the selection, unchecked; a single-line edit takes its first line.
+void paste(EditState& state, HWND hwnd) {
+    if (styleOf(hwnd) & ES_READONLY) return;
+    if (!OpenClipboard(hwnd)) return;
+    std::string text;
+    if (const HANDLE block = GetClipboardData(CF_TEXT)) {
+        const auto* bytes = static_cast<const char*>(GlobalLock(block));
+        if (bytes != nullptr) text.assign(bytes, strnlen(bytes, GlobalSize(block)));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    if (!(styleOf(hwnd) & ES_MULTILINE)) text = text.substr(0, text.find_first_of("\r\n"));
+    if (text.empty() || !replaceSelection(state, hwnd, cased(hwnd, text))) return;
+    state.modified = true;
+    changed(hwnd);
+}
+
 void typeCharacter(EditState& state, HWND hwnd, char ch) {
+    constexpr char kCtrlV = 0x16;
+    if (ch == kCtrlV) {
+        paste(state, hwnd);
+        return;
+    }
     const DWORD style = styleOf(hwnd);
     if (style & ES_READONLY) {
         return;
@@ -204,6 +228,7 @@ LRESULT handleEdit(EditState& state, HWND hwnd, UINT message, WPARAM wParam, LPA
         return static_cast<LRESULT>(count);
     }
     case WM_CHAR: typeCharacter(state, hwnd, static_cast<char>(wParam)); return 0;
+    case WM_PASTE: paste(state, hwnd); return 0;
     case WM_KEYDOWN: pressKey(state, hwnd, wParam); return 0;
     case WM_SETFOCUS: notifyParent(hwnd, EN_SETFOCUS); return 0;
     case WM_KILLFOCUS: notifyParent(hwnd, EN_KILLFOCUS); return 0;

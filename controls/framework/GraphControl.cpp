@@ -1,0 +1,98 @@
+#include "framework/GraphControl.h"
+
+#include <algorithm>
+
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Drawing.h"
+#include "mfc/CPropertySheet.h"
+#include "win32/Clipboard.h"
+
+namespace graphfw {
+
+IMPLEMENT_DYNAMIC(CGraphControl, COleControl)
+
+void CGraphControl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
+    CRect bounds = rcBounds;
+    bounds.NormalizeRect();
+    const int w = bounds.Width();
+    const int h = bounds.Height();
+    m_rcLastDraw.SetRect(0, 0, w, h);
+    m_drawn = true;
+
+    CDC memDC;
+    memDC.CreateCompatibleDC(pdc);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(pdc, w, h);
+    CBitmap* previousBitmap = memDC.SelectObject(&bitmap);
+    if ((memDC.GetDeviceCaps(RASTERCAPS) & RC_BITBLT) != 0) {
+        CBrush background(TranslateColor(graphBackColor()));
+        CBrush* previousBrush = memDC.SelectObject(&background);
+        memDC.PatBlt(0, 0, w, h, PATCOPY);
+        memDC.SelectObject(previousBrush);
+    }
+    drawGraph(&memDC, m_rcLastDraw);
+
+    const int previousMode = pdc->SetStretchBltMode(COLORONCOLOR);
+    pdc->StretchBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, w, h, SRCCOPY);
+    pdc->SetStretchBltMode(previousMode);
+    memDC.SelectObject(previousBitmap);
+}
+
+void CGraphControl::OnResetState() {
+    COleControl::OnResetState();
+    resetCaptions();
+}
+
+void CGraphControl::copyToClipboard() {
+    CRect rect = m_rcLastDraw;
+    if (!m_drawn) {
+        // Nothing drawn yet: the window's present size, and without a window there is no picture at all.
+        if (m_hWnd == nullptr) return;
+        GetClientRect(&rect);
+    }
+    CClientDC windowDC(m_hWnd != nullptr ? this : nullptr);
+    CDC memDC;
+    memDC.CreateCompatibleDC(&windowDC);
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&windowDC, rect.Width(), rect.Height())) return;
+    CBitmap* previous = memDC.SelectObject(&bitmap);
+    OnDraw(&memDC, rect, rect);
+    memDC.SelectObject(previous);
+
+    if (!::OpenClipboard(m_hWnd)) return;
+    ::EmptyClipboard();
+    const auto picture = static_cast<HBITMAP>(bitmap.Detach());
+    if (::SetClipboardData(CF_BITMAP, picture) == nullptr) ::DeleteObject(picture);
+    ::CloseClipboard();
+}
+
+void CGraphControl::applyPage(int kind) {
+    takePageValues(kind, pageOfKind(kind));
+    InvalidateControl();
+    SetModifiedFlag();
+}
+
+CPropertyPage* CGraphControl::pageOfKind(int kind) const {
+    const auto slot = std::find_if(m_pageSlots.begin(), m_pageSlots.end(), [kind](const auto& s) { return s.first == kind; });
+    return slot != m_pageSlots.end() ? slot->second : nullptr;
+}
+
+INT_PTR CGraphControl::runPropertySheet(UINT sheetTitleId, std::vector<GraphPage> pages) {
+    INT_PTR result = IDCANCEL;
+    {
+        CPropertySheet sheet(sheetTitleId);
+        for (GraphPage& p : pages) {
+            if (p.titleId != 0) p.page->m_nIDCaption = p.titleId;
+            m_pageSlots.emplace_back(p.kind, p.page.get());
+            sheet.AddPage(p.page.get());
+        }
+        result = sheet.DoModal();
+    }
+    // The pages go with the sheet: no slot may point at them afterwards.
+    m_pageSlots.clear();
+    return result;
+}
+
+}  // namespace graphfw
