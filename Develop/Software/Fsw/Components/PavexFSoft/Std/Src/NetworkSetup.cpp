@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "ApplicationTracker.h"
 #include "generator/BtError.h"
 #include "generator/KorrinCommon.h"
 #include "generator/PavexCommon.h"
@@ -32,10 +33,7 @@ constexpr const char* kHardwareKey = "SOFTWARE\\Brantel\\Hardware";
 constexpr DWORD kDeviceNameBytes = 200;
 constexpr DWORD kComputerNameChars = 100;
 
-// The current applications and the error each reports after a rename.
-constexpr long kAvPlayer = 10103;
-constexpr long kAvGenerator = 10104;
-constexpr long kTsPlayer = 10102;
+// The error each current application reports after a rename.
 constexpr int kRenamedAvPlayer = 303545;
 constexpr int kRenamedAvGenerator = 303753;
 constexpr int kRenamedTsPlayer = 303087;
@@ -77,9 +75,9 @@ std::string SerialNumber(const CTaNotification& notification) {
 
 void ReportRename() {
     switch (PavexCommon::GetCurrentApplication()) {
-    case kAvPlayer: PavexCommon::SetError(kRenamedAvPlayer); break;
-    case kAvGenerator: PavexCommon::SetError(kRenamedAvGenerator); break;
-    case kTsPlayer: Tsrelocommon::SetError(kRenamedTsPlayer); break;
+    case ApplicationTracker::kAvPlayer: PavexCommon::SetError(kRenamedAvPlayer); break;
+    case ApplicationTracker::kAvGenerator: PavexCommon::SetError(kRenamedAvGenerator); break;
+    case ApplicationTracker::kTsPlayer: Tsrelocommon::SetError(kRenamedTsPlayer); break;
     default: break;
     }
 }

@@ -85,10 +85,10 @@ TEST_F(CSetupTest, TheBoardGivesTheFpgaRowsAndTheMemoryRow) {
                   (Strings{"02.00.00.00", "02.01.89.00", "03.02.17.00", "02.08.04.00"}));
         EXPECT_EQ(Rows(Value("Setup:InfoHardware:Name")), c.names);
         EXPECT_EQ(Rows(Value("Setup:InfoHardware:IdentNo")), c.identNos);
+        // The analyzer library beside the program says the decoder can be used.
+        EXPECT_TRUE(KorrinCommon::OptionInstalled(CSetup::kDecoderOption));
         const Strings types = Rows(Value("Setup:HardwareOptions:Type"));
-        Strings expected;
-        if (KorrinCommon::OptionInstalled(CSetup::kDecoderOption))
-            expected.push_back("PAVEX-B30");
+        Strings expected = {"PAVEX-B30"};
         if (c.bMemoryOption)
             expected.push_back("PAVEX-B10");
         EXPECT_EQ(types, expected);
