@@ -2,6 +2,7 @@
 // the simulated board: a fixture made by ffmpeg is played, its services listed and the second one chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "CXpAnalyzerLibrary.h"
@@ -67,6 +68,67 @@ TEST_F(BroadcastPlayerEndToEnd, PlaysListsServicesAndSwitchesToTheSecondService)
     EXPECT_EQ(record.pmtPid, 4097);
     EXPECT_EQ(record.videoStreamType, 2u);
     EXPECT_EQ(record.audioStreamType, 36u);
+}
+
+// The analyzer library's decoder synchronises over four polls after a start, then reports the format the
+// test set: the texts, the outputs' availability and the format error follow it.
+TEST_F(BroadcastPlayerEndToEnd, TheDecodedFormatReachesTheTextsAndTheOutputs) {
+    // Raw decoder words: video {valid, height, width, aspect, scan, kbit/s, mHz, -}, audio {valid, kbit/s,
+    // Hz, coding}, output as video.
+    std::int32_t decoded[20] = {1, 576, 720, 2, 2, 5000, 25000, 0, 1, 192, 48000, 2,
+                                1, 576, 720, 2, 2, 5000, 25000, 0};
+    xpAnalyzerSimSetDecodedFormat(decoded);
+    Play("streams/two.ts");
+    Tick();  // the tree: the first service's streams start the decoder
+
+    std::vector<bool> synchronising;
+    for (int poll = 0; poll < 5; ++poll) {
+        m_pTask->Analyzer().Tick();
+        Tick();
+        const std::vector<int> steady = PavexCommon::GetSteadyErrors();
+        synchronising.push_back(std::find(steady.begin(), steady.end(), 303500) != steady.end());
+    }
+    EXPECT_EQ(synchronising, (std::vector<bool>{true, true, true, false, false}));
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"AVPlayer:Service:VideoCoding", "---"},
+        {"AVPlayer:Service:VideoESDataRate", "5.000 Mb/s"},
+        {"AVPlayer:Service:VideoFrameRate", "25 Hz"},
+        {"AVPlayer:Service:VideoPictureSize", "720 x 576"},
+        {"AVPlayer:Service:VideoPictureFormat", "4:3"},
+        {"AVPlayer:VideoFormat", "720 x 576i 25Hz"},
+        {"AVPlayer:Service:AudioCoding", "MPEG L2"},
+        {"AVPlayer:Service:AudioESDataRate", "0.192 Mb/s"},
+        {"AVPlayer:Service:AudioSamplingRate", "48000 Hz"},
+    };
+    for (const auto& [path, text] : texts) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Text(path), text);
+    }
+    // 576 lines interlaced at 25 Hz: HDMI, composite, Y/C and SCART; component off without RGB sync.
+    const std::pair<const char*, long> outputs[] = {
+        {"InterfaceSettings:HDMIAvailable", -2},      {"InterfaceSettings:SDIAvailable", -4},
+        {"InterfaceSettings:CompositeAvailable", -2}, {"InterfaceSettings:ComponentAvailable", -3},
+        {"InterfaceSettings:YCAvailable", -2},        {"InterfaceSettings:SCARTAvailable", -2},
+        {"InterfaceSettings:VGAAvailable", -4},
+    };
+    for (const auto& [path, value] : outputs) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Number(path), value);
+    }
+    EXPECT_TRUE(PavexCommon::GetErrors().empty());
+
+    // 48 Hz is no format the outputs know; 25 Hz again is.
+    struct Step { std::int32_t milliHz; std::vector<int> errors; };
+    const Step steps[] = {{48000, {303546}}, {25000, {}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.milliHz);
+        decoded[18] = step.milliHz;
+        xpAnalyzerSimSetDecodedFormat(decoded);
+        m_pTask->Analyzer().Tick();
+        Tick();
+        EXPECT_EQ(PavexCommon::GetErrors(), step.errors);
+    }
 }
 
 }  // namespace

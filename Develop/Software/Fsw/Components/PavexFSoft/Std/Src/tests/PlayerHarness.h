@@ -60,6 +60,12 @@ public:
         m_served.wait(lock, [&] { return m_drained >= target; });
     }
 
+    // One poll of the analyzer, as its timer would make it.
+    void Tick() {
+        Post(kAnalyzerTick, 0);
+        Drain();
+    }
+
 protected:
     void OnServed(std::int32_t kind) override {
         if (kind != kDrained) return;
