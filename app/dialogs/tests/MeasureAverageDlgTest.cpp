@@ -13,7 +13,6 @@
 #include "CalculateColorControl.h"
 #include "MeasureIds.h"
 #include "enumBANK.h"
-#include "ListItemIterator.h"
 #include "MeasuringDialogTestSupport.h"
 #include "grid/CGXGridWnd.h"
 #include "ui/ScriptedOperator.h"
@@ -53,14 +52,7 @@ protected:
 
     void SetUp() override {
         MeasuringDialogTest::SetUp();
-        // As a document of light sources has it: the 2-degree observer and D65, under which the
-        // calculator takes the readings' X, Y and Z as given.
-        ListItemIterator observers;
-        ListItemIterator illuminants;
-        observers.AddItem(2, "2");
-        illuminants.AddItem(4, "D65");
-        calculator.updateColorSpaceList(BANK_NORMAL, 1);
-        calculator.setObserverAndIlluminant(&observers, &illuminants);
+        useLightSourceObserver(calculator);
     }
 
     // A series of the scripted colour meter's readings.
@@ -88,12 +80,6 @@ protected:
 
     CalculateColorControl calculator;
 };
-
-MeasData Reading(std::vector<double> values) {
-    MeasData data;
-    data.values = std::move(values);
-    return data;
-}
 
 // Readings of the scripted colour meter (X, Y, Z); their texts in tools/measure_statistics/shown_statistics.py.
 const std::vector<std::vector<double>> kReadings = {

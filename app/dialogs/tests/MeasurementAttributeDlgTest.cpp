@@ -14,7 +14,6 @@
 
 #include "CMeasurementAttributeDlg.h"
 #include "CalculateColorControl.h"
-#include "ListItemIterator.h"
 #include "MeasuringDialogTestSupport.h"
 #include "MultiPointIds.h"
 #include "enumBANK.h"
@@ -32,68 +31,8 @@ const std::vector<double> kFirst = {41.234, 43.871, 47.902};
 const std::vector<double> kSecond = {20.5, 21.25, 22.0};
 const std::vector<double> kMissing(3, FLT_MAX);
 
-CGXGridWnd* GridOf(HWND dialog) {
-    return dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, kAttributeResultGrid)));
-}
-
-// Columns 0 and 2 to 4 of a row (column 1 holds the time of measuring).
-Row ShownValues(HWND dialog, ROWCOL row) {
-    Row texts;
-    for (const ROWCOL col : {0, 2, 3, 4}) texts.push_back(GridOf(dialog) != nullptr ? GridOf(dialog)->GetValueRowCol(row, col).str() : "?");
-    return texts;
-}
-
-int PropertyValue(const MeasData& data, int id) {
-    for (const PropertyMap& property : data.properties) {
-        if (property.id == id) return property.value;
-    }
-    return -1;
-}
-
-MeasData Reading(std::vector<double> values) {
-    MeasData data;
-    data.values = std::move(values);
-    return data;
-}
-
-FormatMap ColourFormat() {
-    FormatMap format;
-    format.type = 2;
-    format.amount = 3;
-    return format;
-}
-
-struct Results {
-    std::vector<MeasData> data;
-    std::vector<FormatMap> formats;
-    std::vector<int> kinds;
-};
-
-Results ResultsOf(const CMeasurementAttributeDlg& dialog) {
-    Results results;
-    dialog.GetResults(results.data, results.formats, results.kinds);
-    return results;
-}
-
-class MeasurementAttributeDlgTest : public MeasuringDialogTest {
+class MeasurementAttributeDlgTest : public BankMeasuringTest {
 protected:
-    void SetUp() override {
-        MeasuringDialogTest::SetUp();
-        // The 2-degree observer and D65, under which the calculator takes the readings' X, Y, Z as given.
-        ListItemIterator observers;
-        ListItemIterator illuminants;
-        observers.AddItem(2, "2");
-        illuminants.AddItem(4, "D65");
-        calculator.updateColorSpaceList(BANK_NORMAL, 1);
-        calculator.setObserverAndIlluminant(&observers, &illuminants);
-    }
-
-    void ScriptReadings(const std::vector<std::vector<double>>& readings) {
-        ScriptedColourMeter& meter = UseScriptedInstrument();
-        meter.readings = readings;
-        control->setIntervalTime(1, 0, 0, 0);
-    }
-
     void Prepare(CMeasurementAttributeDlg& dialog, int bankType, int colorSpace = 1300) {
         dialog.SetCalculator(&calculator);
         dialog.SetAverageTimes(1);
@@ -102,14 +41,12 @@ protected:
     }
 
     INT_PTR RunAsCurrent(CMeasurementAttributeDlg& dialog) {
-        app->m_pAttributeDlg = &dialog;
-        const INT_PTR result = dialog.DoModal();
-        app->m_pAttributeDlg = nullptr;
-        return result;
+        return runAsCurrent(dialog, app->m_pAttributeDlg);
     }
-
-    CalculateColorControl calculator;
 };
+
+// Columns 0 and 2 to 4 of a row of the result grid.
+Row ShownValues(HWND dialog, ROWCOL row) { return ShownBankRow(dialog, kAttributeResultGrid, row); }
 
 TEST_F(MeasurementAttributeDlgTest, EachBankTypeOpensWithItsTitleRadiosShadingAndPositions) {
     struct Case {
@@ -151,7 +88,7 @@ TEST_F(MeasurementAttributeDlgTest, EachBankTypeOpensWithItsTitleRadiosShadingAn
                 }
                 for (ROWCOL row = 1; row <= 5; ++row) {
                     CGXStyle style;
-                    GridOf(d)->ComposeStyleRowCol(row, 3, &style);
+                    GridAt(d, kAttributeResultGrid)->ComposeStyleRowCol(row, 3, &style);
                     shaded.push_back(style.GetInterior() != RGB(255, 255, 255));
                 }
                 header = ShownValues(d, 0);
@@ -171,7 +108,7 @@ TEST_F(MeasurementAttributeDlgTest, EachBankTypeOpensWithItsTitleRadiosShadingAn
         // Headers from the word library.
         EXPECT_EQ(header, (Row{"", "Lv", "x", "y"}));
         EXPECT_FALSE(okEnabled);
-        const Results results = ResultsOf(dialog);
+        const BankResults results = ResultsOf(dialog);
         std::vector<int> groups;
         for (const MeasData& data : results.data) {
             groups.push_back(PropertyValue(data, 2010));
@@ -183,7 +120,7 @@ TEST_F(MeasurementAttributeDlgTest, EachBankTypeOpensWithItsTitleRadiosShadingAn
 }
 
 TEST_F(MeasurementAttributeDlgTest, BanksNotMeasuredAreReportedAsPlaceholdersOfTheirGroup) {
-    ScriptReadings({kFirst, kSecond});
+    ScriptSingleReadings({kFirst, kSecond});
     op.onDialog(kAttributeDialog)
         .click(kAttributeMeasureButton)
         .click(kAttributeFirstRadio + 2)
@@ -194,7 +131,7 @@ TEST_F(MeasurementAttributeDlgTest, BanksNotMeasuredAreReportedAsPlaceholdersOfT
 
     ASSERT_EQ(RunAsCurrent(dialog), IDOK);
 
-    const Results results = ResultsOf(dialog);
+    const BankResults results = ResultsOf(dialog);
     ASSERT_EQ(results.data.size(), 5u);
     std::vector<int> groups;
     for (const MeasData& data : results.data) groups.push_back(PropertyValue(data, 2010));
@@ -214,7 +151,7 @@ TEST_F(MeasurementAttributeDlgTest, BanksNotMeasuredAreReportedAsPlaceholdersOfT
 }
 
 TEST_F(MeasurementAttributeDlgTest, ABankMeasuredAgainKeepsOnlyTheSecondResult) {
-    ScriptReadings({kFirst, kSecond});
+    ScriptSingleReadings({kFirst, kSecond});
     Row shown;
     op.onDialog(kAttributeDialog)
         .click(kAttributeMeasureButton)
@@ -227,7 +164,7 @@ TEST_F(MeasurementAttributeDlgTest, ABankMeasuredAgainKeepsOnlyTheSecondResult) 
 
     ASSERT_EQ(RunAsCurrent(dialog), IDOK);
 
-    const Results results = ResultsOf(dialog);
+    const BankResults results = ResultsOf(dialog);
     ASSERT_EQ(results.data.size(), 2u);
     EXPECT_EQ(results.data[0].values, kSecond);
     EXPECT_EQ(results.data[1].values, kMissing);
@@ -257,13 +194,12 @@ TEST_F(MeasurementAttributeDlgTest, PreloadedDataWithoutValuesStayAmongTheResult
 
     ASSERT_EQ(RunAsCurrent(dialog), IDOK);
 
-    std::vector<ItemMap> banks;
-    control->getBankList(BANK_RGB_CONTRAST, banks);
+    const std::vector<ItemMap> banks = Banks();
     ASSERT_EQ(banks.size(), 5u);
     // Lv x y of the second reading: Y, X / (X + Y + Z), Y / (X + Y + Z).
     EXPECT_EQ(shown, (std::vector<Row>{{banks[2].name.str(), "", "", ""}, {banks[3].name.str(), "21.25", "0.3216", "0.3333"}}));
     EXPECT_TRUE(okEnabled);
-    const Results results = ResultsOf(dialog);
+    const BankResults results = ResultsOf(dialog);
     ASSERT_EQ(results.data.size(), 3u);
     // The preloaded record itself, not a placeholder.
     EXPECT_EQ(results.data[0].values, kMissing);

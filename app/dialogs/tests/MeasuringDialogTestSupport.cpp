@@ -1,6 +1,10 @@
 #include "MeasuringDialogTestSupport.h"
 
 #include "CLumetraApp.h"
+#include "CalculateColorControl.h"
+#include "ListItemIterator.h"
+#include "enumBANK.h"
+#include "grid/CGXGridWnd.h"
 #include "CMeasurementAttributeDlg.h"
 #include "CMultiMeasurementDlg.h"
 #include "mfc/ResourceHandle.h"
@@ -90,6 +94,76 @@ ScriptedColourMeter& MeasuringDialogTest::UseScriptedInstrument() {
     app->m_bConnected = true;
     app->m_pDevolux = control.get();
     return *ScriptedColourMeter::live;
+}
+
+void useLightSourceObserver(CalculateColorControl& calculator) {
+    ListItemIterator observers;
+    ListItemIterator illuminants;
+    observers.AddItem(2, "2");
+    illuminants.AddItem(4, "D65");
+    calculator.updateColorSpaceList(BANK_NORMAL, 1);
+    calculator.setObserverAndIlluminant(&observers, &illuminants);
+}
+
+MeasData Reading(std::vector<double> values) {
+    MeasData data;
+    data.values = std::move(values);
+    return data;
+}
+
+FormatMap ColourFormat() {
+    FormatMap format;
+    format.type = 2;
+    format.amount = 3;
+    return format;
+}
+
+int PropertyValue(const MeasData& data, int id) {
+    for (const PropertyMap& property : data.properties) {
+        if (property.id == id) return property.value;
+    }
+    return -1;
+}
+
+CGXGridWnd* GridAt(HWND dialog, int gridId) {
+    return dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, gridId)));
+}
+
+std::vector<std::string> ShownBankRow(HWND dialog, int gridId, ROWCOL row) {
+    std::vector<std::string> texts;
+    CGXGridWnd* grid = GridAt(dialog, gridId);
+    for (const ROWCOL col : {0, 2, 3, 4}) texts.push_back(grid != nullptr ? grid->GetValueRowCol(row, col).str() : "?");
+    return texts;
+}
+
+BankResults ResultsOf(const CMultiMeasurementDlg& dialog, int point) {
+    BankResults results;
+    dialog.GetResults(results.data, results.formats, results.kinds, point);
+    return results;
+}
+
+BankResults ResultsOf(const CMeasurementAttributeDlg& dialog) {
+    BankResults results;
+    dialog.GetResults(results.data, results.formats, results.kinds);
+    return results;
+}
+
+void BankMeasuringTest::SetUp() {
+    MeasuringDialogTest::SetUp();
+    useLightSourceObserver(calculator);
+}
+
+void BankMeasuringTest::ScriptSingleReadings(const std::vector<std::vector<double>>& readings, int endResult) {
+    ScriptedColourMeter& meter = UseScriptedInstrument();
+    meter.readings = readings;
+    meter.endResult = endResult;
+    control->setIntervalTime(1, 0, 0, 0);
+}
+
+std::vector<ItemMap> BankMeasuringTest::Banks() {
+    std::vector<ItemMap> banks;
+    if (control) control->getBankList(BANK_RGB_CONTRAST, banks);
+    return banks;
 }
 
 }  // namespace measuring_dialog_test

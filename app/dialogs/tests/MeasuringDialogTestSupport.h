@@ -6,16 +6,21 @@
 // text shown at each arrival.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CMainFrame.h"
 #include "CMeasureAverageDlg.h"
+#include "CalculateColorControl.h"
 #include "ConcreteSensor.h"
 #include "Devolux.h"
 #include "DialogTestSupport.h"
 #include "mfc/MessageMap.h"
 
+class CGXGridWnd;
 class CLumetraApp;
+class CMeasurementAttributeDlg;
+class CMultiMeasurementDlg;
 
 namespace measuring_dialog_test {
 
@@ -105,6 +110,50 @@ protected:
     }
 
     std::unique_ptr<Devolux> control;
+};
+
+// As a document of light sources has it: the 2-degree observer and D65, under which the calculator takes
+// the readings' X, Y and Z as given.
+void useLightSourceObserver(CalculateColorControl& calculator);
+
+MeasData Reading(std::vector<double> values);
+// Colour values, three of them.
+FormatMap ColourFormat();
+// The value of the first property of that id; -1 when there is none.
+int PropertyValue(const MeasData& data, int id);
+
+CGXGridWnd* GridAt(HWND dialog, int gridId);
+// Columns 0 and 2 to 4 of a row of a bank result grid (column 1 holds the time of measuring).
+std::vector<std::string> ShownBankRow(HWND dialog, int gridId, ROWCOL row);
+
+// What the multi-point and the attribute measurement report.
+struct BankResults {
+    std::vector<MeasData> data;
+    std::vector<FormatMap> formats;
+    std::vector<int> kinds;
+};
+BankResults ResultsOf(const CMultiMeasurementDlg& dialog, int point);
+BankResults ResultsOf(const CMeasurementAttributeDlg& dialog);
+
+// Runs the dialog modally as the document does: the application's current dialog of its kind meanwhile.
+template <class Dialog>
+INT_PTR runAsCurrent(Dialog& dialog, Dialog*& current) {
+    current = &dialog;
+    const INT_PTR result = dialog.DoModal();
+    current = nullptr;
+    return result;
+}
+
+// The kit of the dialogs that measure bank by bank: the light-source calculator and a scripted colour
+// meter that gives one reading per Measure.
+class BankMeasuringTest : public MeasuringDialogTest {
+protected:
+    void SetUp() override;
+    void ScriptSingleReadings(const std::vector<std::vector<double>>& readings, int endResult = 0);
+    // The five banks of the instrument control.
+    std::vector<ItemMap> Banks();
+
+    CalculateColorControl calculator;
 };
 
 }  // namespace measuring_dialog_test

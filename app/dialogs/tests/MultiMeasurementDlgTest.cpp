@@ -10,7 +10,6 @@
 #include "CCustomOwnerDrawButton.h"
 #include "CMultiMeasurementDlg.h"
 #include "CalculateColorControl.h"
-#include "ListItemIterator.h"
 #include "MeasureIds.h"
 #include "MeasuringDialogTestSupport.h"
 #include "MultiPointIds.h"
@@ -44,58 +43,8 @@ int StateOf(HWND dialog, int cell) {
     return button != nullptr ? button->GetState() : -1;
 }
 
-CGXGridWnd* GridOf(HWND dialog, int id) { return dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, id))); }
-
-// Columns 0 and 2 to 4 of a row of the result grid (column 1 holds the time of measuring).
-Row ShownValues(HWND dialog, int gridId, ROWCOL row) {
-    Row texts;
-    CGXGridWnd* grid = GridOf(dialog, gridId);
-    for (const ROWCOL col : {0, 2, 3, 4}) texts.push_back(grid != nullptr ? grid->GetValueRowCol(row, col).str() : "?");
-    return texts;
-}
-
-int PropertyValue(const MeasData& data, int id) {
-    for (const PropertyMap& property : data.properties) {
-        if (property.id == id) return property.value;
-    }
-    return -1;
-}
-
-MeasData Reading(std::vector<double> values) {
-    MeasData data;
-    data.values = std::move(values);
-    return data;
-}
-
-FormatMap ColourFormat() {
-    FormatMap format;
-    format.type = 2;
-    format.amount = 3;
-    return format;
-}
-
-class MultiMeasurementDlgTest : public MeasuringDialogTest {
+class MultiMeasurementDlgTest : public BankMeasuringTest {
 protected:
-    void SetUp() override {
-        MeasuringDialogTest::SetUp();
-        // As a document of light sources has it: the 2-degree observer and D65, under which the
-        // calculator takes the readings' X, Y and Z as given.
-        ListItemIterator observers;
-        ListItemIterator illuminants;
-        observers.AddItem(2, "2");
-        illuminants.AddItem(4, "D65");
-        calculator.updateColorSpaceList(BANK_NORMAL, 1);
-        calculator.setObserverAndIlluminant(&observers, &illuminants);
-    }
-
-    // One reading per Measure, the given result once they have run out.
-    void ScriptReadings(const std::vector<std::vector<double>>& readings, int endResult = 0) {
-        ScriptedColourMeter& meter = UseScriptedInstrument();
-        meter.readings = readings;
-        meter.endResult = endResult;
-        control->setIntervalTime(1, 0, 0, 0);
-    }
-
     void Prepare(CMultiMeasurementDlg& dialog, int colorSpace = 1300) {
         dialog.SetCalculator(&calculator);
         dialog.SetAverageTimes(1);
@@ -104,23 +53,12 @@ protected:
 
     // Runs the dialog as the document does: the application's current multi-point dialog while it runs.
     INT_PTR RunAsCurrent(CMultiMeasurementDlg& dialog) {
-        app->m_pMultiDlg = &dialog;
-        const INT_PTR result = dialog.DoModal();
-        app->m_pMultiDlg = nullptr;
-        return result;
+        return runAsCurrent(dialog, app->m_pMultiDlg);
     }
-
-    std::vector<ItemMap> Banks() {
-        std::vector<ItemMap> banks;
-        control->getBankList(BANK_RGB_CONTRAST, banks);
-        return banks;
-    }
-
-    CalculateColorControl calculator;
 };
 
 TEST_F(MultiMeasurementDlgTest, FiveMeasurementsVisitTheFivePointsAndReturnToTheFirst) {
-    ScriptReadings(std::vector<std::vector<double>>(5, kFirst));
+    ScriptSingleReadings(std::vector<std::vector<double>>(5, kFirst));
     std::vector<int> visible;
     std::vector<std::string> labels;
     std::vector<bool> okEnabled;
@@ -160,18 +98,15 @@ TEST_F(MultiMeasurementDlgTest, FiveMeasurementsVisitTheFivePointsAndReturnToThe
     EXPECT_EQ(okEnabled, (std::vector<bool>{false, true, true, true, true, true}));
     // Back at the first point, which is current (red); every other point has its one bank.
     EXPECT_EQ(states, (std::vector<int>{kRed, kGreen, kGreen, kGreen, kGreen}));
-    std::vector<MeasData> data;
-    std::vector<FormatMap> formats;
-    std::vector<int> kinds;
-    dialog.GetResults(data, formats, kinds, 2);
-    ASSERT_EQ(data.size(), 1u);
-    EXPECT_EQ(data[0].values, kFirst);
-    EXPECT_EQ(kinds, std::vector<int>{kInstrumentColourValues});
+    const BankResults results = ResultsOf(dialog, 2);
+    ASSERT_EQ(results.data.size(), 1u);
+    EXPECT_EQ(results.data[0].values, kFirst);
+    EXPECT_EQ(results.kinds, std::vector<int>{kInstrumentColourValues});
     EXPECT_TRUE(op.problems().empty()) << op.problems().front();
 }
 
 TEST_F(MultiMeasurementDlgTest, APointIsYellowWithOneOfItsTwoBanksAndGreenWithBoth) {
-    ScriptReadings({kFirst, kSecond});
+    ScriptSingleReadings({kFirst, kSecond});
     int afterFirst = -1;
     int afterSecond = -1;
     std::vector<Row> backAtFirst;
@@ -181,7 +116,7 @@ TEST_F(MultiMeasurementDlgTest, APointIsYellowWithOneOfItsTwoBanksAndGreenWithBo
         .call("look at point 1", [&](HWND d) { afterFirst = StateOf(d, 0); return true; })
         .click(kFirstPointButton)
         .call("look at its banks", [&](HWND d) {
-            for (const ROWCOL row : {1, 2}) backAtFirst.push_back(ShownValues(d, kMultiResultGrid, row));
+            for (const ROWCOL row : {1, 2}) backAtFirst.push_back(ShownBankRow(d, kMultiResultGrid, row));
             return true;
         })
         .click(kMultiFirstRadio + 1)
@@ -199,17 +134,14 @@ TEST_F(MultiMeasurementDlgTest, APointIsYellowWithOneOfItsTwoBanksAndGreenWithBo
     // Lv x y of the first reading; the second bank not measured yet.
     EXPECT_EQ(backAtFirst, (std::vector<Row>{{banks[0].name.str(), "43.87", "0.3100", "0.3298"},
                                              {banks[1].name.str(), "", "", ""}}));
-    std::vector<MeasData> data;
-    std::vector<FormatMap> formats;
-    std::vector<int> kinds;
-    dialog.GetResults(data, formats, kinds, 0);
-    ASSERT_EQ(data.size(), 2u);
-    EXPECT_EQ(data[0].values, kFirst);
-    EXPECT_EQ(data[1].values, kSecond);
-    EXPECT_EQ(PropertyValue(data[0], 2010), 501);
-    EXPECT_EQ(PropertyValue(data[1], 2010), 502);
-    EXPECT_EQ(kinds, (std::vector<int>{kInstrumentColourValues, kInstrumentColourValues}));
-    EXPECT_EQ(formats[1].type, 2);
+    const BankResults results = ResultsOf(dialog, 0);
+    ASSERT_EQ(results.data.size(), 2u);
+    EXPECT_EQ(results.data[0].values, kFirst);
+    EXPECT_EQ(results.data[1].values, kSecond);
+    EXPECT_EQ(PropertyValue(results.data[0], 2010), 501);
+    EXPECT_EQ(PropertyValue(results.data[1], 2010), 502);
+    EXPECT_EQ(results.kinds, (std::vector<int>{kInstrumentColourValues, kInstrumentColourValues}));
+    EXPECT_EQ(results.formats[1].type, 2);
     EXPECT_EQ(dialog.GetColorSpace(), 1300);
 }
 
@@ -227,7 +159,7 @@ TEST_F(MultiMeasurementDlgTest, RgbDataMeasureTheLastThreeBanksAndReportPlacehol
             }
             for (ROWCOL row = 1; row <= 5; ++row) {
                 CGXStyle style;
-                GridOf(d, kMultiResultGrid)->ComposeStyleRowCol(row, 2, &style);
+                GridAt(d, kMultiResultGrid)->ComposeStyleRowCol(row, 2, &style);
                 interiors.push_back(style.GetInterior());
             }
             okEnabled = Enabled(d, IDOK);
@@ -247,10 +179,8 @@ TEST_F(MultiMeasurementDlgTest, RgbDataMeasureTheLastThreeBanksAndReportPlacehol
     EXPECT_EQ((std::vector<COLORREF>{interiors[2], interiors[3], interiors[4]}), std::vector<COLORREF>(3, white));
     EXPECT_FALSE(okEnabled);
 
-    std::vector<MeasData> data;
-    std::vector<FormatMap> formats;
-    std::vector<int> kinds;
-    dialog.GetResults(data, formats, kinds, 8);
+    const BankResults results = ResultsOf(dialog, 8);
+    const std::vector<MeasData>& data = results.data;
     ASSERT_EQ(data.size(), 3u);
     const std::vector<ItemMap> banks = Banks();
     ASSERT_EQ(banks.size(), 5u);
@@ -266,10 +196,10 @@ TEST_F(MultiMeasurementDlgTest, RgbDataMeasureTheLastThreeBanksAndReportPlacehol
                 EXPECT_EQ(property.text, "");
             }
         }
-        const FormatMap& f = formats[i];
+        const FormatMap& f = results.formats[i];
         EXPECT_EQ((std::vector<int>{f.type, f.amount, f.output, f.pitch, f.shortWave, f.longWave}),
                   (std::vector<int>{2, 3, 0, 0, 0, 0}));
-        EXPECT_EQ(kinds[i], 1);
+        EXPECT_EQ(results.kinds[i], 1);
     }
 }
 
@@ -293,7 +223,7 @@ TEST_F(MultiMeasurementDlgTest, TheColourSpaceDecidesHeadersItemsAndDecimals) {
         op.onDialog(kMultiDialog)
             .select(kMultiColorSpaceCombo, c.index)
             .call("look", [&](HWND d) {
-                shown = {ShownValues(d, kMultiResultGrid, 0), ShownValues(d, kMultiResultGrid, 1)};
+                shown = {ShownBankRow(d, kMultiResultGrid, 0), ShownBankRow(d, kMultiResultGrid, 1)};
                 return true;
             })
             .click(IDOK);
@@ -314,7 +244,7 @@ TEST_F(MultiMeasurementDlgTest, TheColourSpaceDecidesHeadersItemsAndDecimals) {
 }
 
 TEST_F(MultiMeasurementDlgTest, AFailedMeasurementStoresNothingAndStillMovesOn) {
-    ScriptReadings({}, 10);
+    ScriptSingleReadings({}, 10);
     int cell = -1;
     bool okEnabled = true;
     CMultiMeasurementDlg dialog(BANK_NORMAL, 13);
@@ -332,17 +262,14 @@ TEST_F(MultiMeasurementDlgTest, AFailedMeasurementStoresNothingAndStillMovesOn) 
 
     EXPECT_EQ(cell, 2);
     EXPECT_FALSE(okEnabled);
-    std::vector<MeasData> data;
-    std::vector<FormatMap> formats;
-    std::vector<int> kinds;
-    dialog.GetResults(data, formats, kinds, 0);
-    ASSERT_EQ(data.size(), 1u);
-    EXPECT_EQ(data[0].values, std::vector<double>(3, FLT_MAX));
+    const BankResults results = ResultsOf(dialog, 0);
+    ASSERT_EQ(results.data.size(), 1u);
+    EXPECT_EQ(results.data[0].values, std::vector<double>(3, FLT_MAX));
     ASSERT_TRUE(main->GetStatusLog().window.has_value());
     EXPECT_EQ(main->GetStatusLog().window->text, "");
 
     // The instrument lost while measuring ends the dialog.
-    ScriptReadings({}, MeasureIds::kInstrumentLost);
+    ScriptSingleReadings({}, MeasureIds::kInstrumentLost);
     op.onDialog(kMultiDialog).click(kMultiMeasureButton).thenWait();
     CMultiMeasurementDlg lost(BANK_NORMAL, 5);
     Prepare(lost);
@@ -371,18 +298,15 @@ TEST_F(MultiMeasurementDlgTest, PreloadingTakesNoMoreBanksThanTheTypeHasAndNoVal
 
     EXPECT_EQ(preloaded, kYellow);
     EXPECT_TRUE(okEnabled);
-    std::vector<MeasData> data;
-    std::vector<FormatMap> formats;
-    std::vector<int> kinds;
-    dialog.GetResults(data, formats, kinds, 1);
-    ASSERT_EQ(data.size(), 2u);
-    EXPECT_EQ(data[0].values, kFirst);
-    EXPECT_EQ(data[1].values, std::vector<double>(3, FLT_MAX));
-    EXPECT_EQ(PropertyValue(data[1], 2010), 502);
-    dialog.GetResults(data, formats, kinds, 2);
-    ASSERT_EQ(data.size(), 2u);
-    EXPECT_EQ(data[0].values, kFirst);
-    EXPECT_EQ(data[1].values, std::vector<double>(3, FLT_MAX));
+    const BankResults second = ResultsOf(dialog, 1);
+    ASSERT_EQ(second.data.size(), 2u);
+    EXPECT_EQ(second.data[0].values, kFirst);
+    EXPECT_EQ(second.data[1].values, std::vector<double>(3, FLT_MAX));
+    EXPECT_EQ(PropertyValue(second.data[1], 2010), 502);
+    const BankResults third = ResultsOf(dialog, 2);
+    ASSERT_EQ(third.data.size(), 2u);
+    EXPECT_EQ(third.data[0].values, kFirst);
+    EXPECT_EQ(third.data[1].values, std::vector<double>(3, FLT_MAX));
 }
 
 }  // namespace
@@ -401,9 +325,9 @@ TEST_F(MultiMeasurementDlgTest, AFreshBankTakesTheFirstIlluminantAndAShownPointT
     Row shownAgain;
     op.onDialog(kMultiDialog)
         .call("measure", [&](HWND) { dialog.AddMeasuredData({reading}, ColourFormat(), 3); return true; })
-        .call("look", [&](HWND d) { fresh = ShownValues(d, kMultiResultGrid, 1); return true; })
+        .call("look", [&](HWND d) { fresh = ShownBankRow(d, kMultiResultGrid, 1); return true; })
         .click(kFirstPointButton)
-        .call("look again", [&](HWND d) { shownAgain = ShownValues(d, kMultiResultGrid, 1); return true; })
+        .call("look again", [&](HWND d) { shownAgain = ShownBankRow(d, kMultiResultGrid, 1); return true; })
         .click(IDOK);
     Prepare(dialog, 1000);
 
