@@ -2,38 +2,172 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "CalculateColorControl.h"
+#include "FrameworkIds.h"
+#include "ItemIteratorList.h"
+#include "Varo40Ids.h"
+#include "Varo40StoredDataIds.h"
+#include "Varo40Text.h"
+#include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
+#include "mfc/CDataExchange.h"
+#include "mfc/CWaitCursor.h"
+
+using namespace varo40;
 
 namespace zeltvaro40 {
 
 namespace {
 
 constexpr int kTypeSpectral = 3;
-// The largest X, Y or Z the instrument's target store takes.
-constexpr double kLargestTristimulus = 9.9999e10;
+constexpr int kObserver2 = 2;
+constexpr int kObserver10 = 10;
+constexpr int kIlluminantC = 2;
+// The target store takes X, Y and Z below this.
+constexpr double kTristimulusLimit = 1000000.0;
+constexpr std::size_t kStandardX = 0;
+constexpr std::size_t kStandardLuminance = 9;
 
 }  // namespace
 
-CDownloadTargetDlg::CDownloadTargetDlg(CWnd* parent) : m_parent(parent) {}
+BEGIN_MESSAGE_MAP(CDownloadTargetDlg, CDialog)
+    ON_CBN_SELCHANGE(kDownloadColorSpace, OnSelchangeColorSpace)
+    ON_EN_CHANGE(kTargetNumber, OnChangeTargetNumber)
+END_MESSAGE_MAP()
+
+CDownloadTargetDlg::CDownloadTargetDlg(CWnd* parent)
+    : CDialog(kDialogDownload, parent), m_calculator(std::make_unique<CalculateColorControl>()) {}
+
+CDownloadTargetDlg::~CDownloadTargetDlg() = default;
+
+void CDownloadTargetDlg::setSensor(ZeltVaro40* sensor) {
+    m_sensor = sensor;
+    m_observer = sensor != nullptr && sensor->getApplicationObserver() == kObserver10 ? kObserver10 : kObserver2;
+    ItemIteratorList observers{m_observer};
+    ItemIteratorList illuminants{kIlluminantC};
+    m_calculator->setObserverAndIlluminant(&observers, &illuminants);
+}
 
 bool CDownloadTargetDlg::setDownloadData(DataPack& data) {
     m_data = data;
-    // X, Y and Z of a spectrum need the colour calculation, which comes with the dialog itself; until then
-    // a spectrum is taken and the dialog ends as cancelled.
-    if (data.format.getType() == kTypeSpectral)
-        return true;
-    if (data.data.empty() || data.data.front().values.size() < 3)
+    m_name = data.name;
+    if (data.data.empty())
         return false;
-    const std::vector<double>& xyz = data.data.front().values;
-    return std::all_of(xyz.begin(), xyz.begin() + 3,
-                       [](double value) { return std::isfinite(value) && value <= kLargestTristimulus; });
+    std::vector<double> values = data.data.front().values;
+    if (data.format.getType() == kTypeSpectral) {
+        if (values.size() != static_cast<std::size_t>(framework_ids::kSpectrumPoints))
+            return false;
+        m_downloadKind = 1;
+        const int observer = m_sensor != nullptr ? m_sensor->getApplicationObserver() : m_observer;
+        m_calculator->setObsIll(observer, kIlluminantC);
+        m_calculator->setDataForCalculate(values, framework_ids::kSpectrumPitchNm, framework_ids::kSpectrumFirstNm,
+                                          framework_ids::kSpectrumLastNm, kTypeSpectral);
+        std::vector<double> standard;
+        m_calculator->getCalculateData(standard);
+        if (standard.size() <= kStandardLuminance)
+            return false;
+        std::copy_n(standard.begin() + kStandardX, 3, m_xyz.begin());
+        m_luminance = standard[kStandardLuminance];
+    } else {
+        if (values.size() < 3)
+            return false;
+        m_downloadKind = 2;
+        std::copy_n(values.begin(), 3, m_xyz.begin());
+    }
+    // A value that is no number would pass every comparison with the limit.
+    return std::all_of(m_xyz.begin(), m_xyz.end(),
+                       [](double value) { return std::isfinite(value) && value < kTristimulusLimit; });
 }
 
-INT_PTR CDownloadTargetDlg::DoModal() {
-    // Placeholder for the dialog with its target slots: answers as the operator's Cancel would.
-    return IDCANCEL;
+void CDownloadTargetDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kDownloadColorSpace, m_colorSpaceBox);
+    DDX_Control(pDX, kTargetSpin, m_spin);
+    DDX_Text(pDX, kTargetNumber, m_targetNumber);
+    DDV_MinMaxInt(pDX, m_targetNumber, kFirstTarget, kLastTarget);
+}
+
+BOOL CDownloadTargetDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_nameEdit.SubclassDlgItem(kTargetName, this);
+    m_nameEdit.setLimit(10);
+    m_nameEdit.setRestricted(true);
+    m_nameEdit.setText(CString());
+    CString title;
+    GetWindowText(title);
+    SetWindowText(title + "[" + m_name + "]");
+    fillColorSpaceBox();
+
+    int result = 0;
+    {
+        CWaitCursor wait;
+        result = readTargets();
+    }
+    if (result != 0) {
+        EndDialog(result);
+        return TRUE;
+    }
+    OnSelchangeColorSpace();
+    m_spin.SetBuddy(GetDlgItem(kTargetNumber));
+    m_spin.SetRange(static_cast<short>(kFirstTarget), static_cast<short>(kLastTarget));
+    m_spin.SetPos(m_targetNumber);
+    m_initialised = true;
+    return TRUE;
+}
+
+void CDownloadTargetDlg::fillColorSpaceBox() {
+    const std::pair<UINT, int> spaces[] = {
+        {kTextLvxy, kColorSpaceLvxy}, {kTextLvuv, kColorSpaceLvuv}, {kTextXyz, kColorSpaceXyz}};
+    for (const auto& [text, code] : spaces)
+        m_colorSpaceBox.SetItemData(m_colorSpaceBox.AddString(driverString(text)), static_cast<DWORD_PTR>(code));
+    m_colorSpaceBox.SetCurSel(0);
+    for (int i = 0; i < m_colorSpaceBox.GetCount(); ++i)
+        if (static_cast<int>(m_colorSpaceBox.GetItemData(i)) == m_colorSpace)
+            m_colorSpaceBox.SetCurSel(i);
+}
+
+void CDownloadTargetDlg::OnSelchangeColorSpace() {
+    if (const int selected = m_colorSpaceBox.GetCurSel(); selected >= 0)
+        m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(selected));
+    setLabels();
+    showSlot();
+    showDownload();
+}
+
+void CDownloadTargetDlg::OnChangeTargetNumber() {
+    if (!m_initialised)
+        return;
+    CString text;
+    GetDlgItemText(kTargetNumber, text);
+    char* end = nullptr;
+    const long number = std::strtol(text.GetString(), &end, 10);
+    // The number check with its message comes at OK; meanwhile a number outside the slots shows nothing new.
+    if (text.IsEmpty() || *end != '\0' || number < kFirstTarget || number > kLastTarget)
+        return;
+    m_targetNumber = static_cast<int>(number);
+    showSlot();
+}
+
+void CDownloadTargetDlg::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    if (m_slotTexts[1] != driverString(kTextNotAvailable) &&
+        AfxMessageBox(driverString(kTextOverwrite), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    int result = 0;
+    {
+        CWaitCursor wait;
+        result = writeTarget(m_targetNumber, m_nameEdit.getText());
+    }
+    if (result != 0)
+        return;
+    if (const int selected = m_colorSpaceBox.GetCurSel(); selected >= 0)
+        m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(selected));
+    EndDialog(IDOK);
 }
 
 }  // namespace zeltvaro40

@@ -8,7 +8,10 @@
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
+#include "Varo40StoredDataIds.h"
+#include "Varo40Text.h"
 #include "ZeltVaro40.h"
+#include "mfc/AfxMessageBox.h"
 
 using namespace varo40;
 using framework_ids::kResultInstrumentError;
@@ -43,6 +46,12 @@ int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
     if (m_sensor == nullptr || slot < kFirstTarget || slot > kLastTarget || values == nullptr ||
         values->size() < (spectral ? kPoints : 3))
         return kResultInstrumentError;
+    // A comma or a line end in the name would rewrite the command: refused before anything is written, so
+    // that the slot is not left holding the values under its old name.
+    if (!isSafeField(name, kMaxNameLength)) {
+        AfxMessageBox(driverString(kTextBadName), MB_OK | MB_ICONEXCLAMATION);
+        return kResultInstrumentError;
+    }
     ZeltVaro40& sensor = *m_sensor;
     CString reply;
     if (spectral) {
@@ -78,13 +87,9 @@ int CDownloadTargetDlg::writeTarget(int slot, const CString& name) {
         if (result != kResultOk)
             return result;
     }
-    // A comma or a line end in the name would rewrite the command; such a name is not sent.
-    if (isSafeField(name, kMaxNameLength)) {
-        CString command;
-        command.Format(commands::kWriteTargetName, slot, name.GetString());
-        sensor.doCommunication(command, reply, kTimeoutData, true);
-    }
-    return kResultOk;
+    CString command;
+    command.Format(commands::kWriteTargetName, slot, name.GetString());
+    return sensor.doCommunication(command, reply, kTimeoutData, true);
 }
 
 }  // namespace zeltvaro40

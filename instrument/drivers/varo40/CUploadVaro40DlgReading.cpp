@@ -64,12 +64,12 @@ void setEmptySettings(SetupStatus& status) {
     status.setInsertNd(-1);
 }
 
-// A setting outside its table is left as it was: the instrument's code means nothing to the driver.
+// Every field starts from its empty-record value, so that a position outside its table never leaves a
+// setting of the strategy or of an earlier slot in the record.
 void decodeSettings(const CString& reply, int romNumber, SetupStatus& status) {
-    if (reply.IsEmpty()) {
-        setEmptySettings(status);
+    setEmptySettings(status);
+    if (reply.IsEmpty())
         return;
-    }
     const CsvLine line(reply);
     // An unreadable code is one outside every table.
     const auto position = [&line](int field) { return fieldInt(line.getField(field)).value_or(-1); };
@@ -94,8 +94,6 @@ void decodeSettings(const CString& reply, int romNumber, SetupStatus& status) {
         take(codeAt(std::array{0, 1, 2}, builtInNd), [&status](int nd) { status.setInsertNd(nd); });
     else if (speed == kSpeedManual)
         status.setInsertNd(builtInNd == 0 || builtInNd == 1 ? builtInNd : 0);
-    else
-        status.setInsertNd(-1);
     take(codeAt(kLenses, position(kFieldLens)), [&status](int code) { status.setLens(code); });
     take(codeAt(kNds, position(kFieldNd)), [&status](int code) { status.setNd(code); });
     take(codeAt(kAreas, position(kFieldArea)), [&status](int code) { status.setMeasurementArea(code); });
@@ -104,10 +102,8 @@ void decodeSettings(const CString& reply, int romNumber, SetupStatus& status) {
         status.setCalibrationCh(channel);
     else
         allKnown = false;
-    if (allKnown) {
-        status.setCalibrationMode(0);
+    if (allKnown)
         status.setMeasurementMethod(kMethodStored);
-    }
 }
 
 // The 401 values of the four spectrum blocks; false at the first block refused or cut short.
@@ -168,7 +164,11 @@ CString joinSlots(const std::vector<int>& slots) {
 int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, DataPack& record, bool& irregular) {
     if (m_sensor == nullptr)
         return kResultNoResponse;
-    ZeltVaro40& sensor = *m_sensor;
+    return readStoredRecord(*m_sensor, Reading::Upload, sample, slot, spectral, record, irregular);
+}
+
+int CUploadVaro40Dlg::readStoredRecord(ZeltVaro40& sensor, Reading reading, bool sample, int slot, bool spectral,
+                                       DataPack& record, bool& irregular) {
     const char* kind = sample ? commands::kStoredSamples : commands::kStoredTargets;
     irregular = false;
     record = DataPack();
@@ -197,14 +197,21 @@ int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, Dat
         CString name;
         if (sensor.doCommunication(command, reply, kTimeoutData, false) == kResultOk)
             name = CsvLine(reply).getField(2);
-        data.status.setCommonString(name.IsEmpty() ? CString(' ', 10) : name);
+        if (reading == Reading::Download)
+            name.TrimRight(' ');
+        else if (name.IsEmpty())
+            name = CString(' ', 10);
+        data.status.setCommonString(name);
     }
 
     if (spectral) {
-        if (readSpectrum(sensor, kind, slot, data.values))
+        if (readSpectrum(sensor, kind, slot, data.values)) {
             data.status.setObserver(sensor.getSetupStatus()->getObserver());
-        else
+        } else {
             data.values.clear();
+            if (reading == Reading::Download)
+                data.status.clearStatus();
+        }
     } else if (readColorimetric(sensor, kind, slot, data.values)) {
         data.status.setObserver(sensor.getApplicationObserver());
         data.status.setSpeed(0);
@@ -216,7 +223,7 @@ int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, Dat
         data.status.clearStatus();
     }
 
-    if (!data.values.empty() && !allFinite(data.values)) {
+    if (reading == Reading::Upload && !data.values.empty() && !allFinite(data.values)) {
         data.values.clear();
         irregular = true;
     }
@@ -226,18 +233,22 @@ int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, Dat
     return kResultOk;
 }
 
-int CUploadVaro40Dlg::readStoredRecords(const std::function<bool()>& cancelled) {
+int CUploadVaro40Dlg::readStoredRecords(const std::function<bool()>& cancelled,
+                                         const std::function<void(int, int)>& progress) {
     const bool samples = m_sampleMode != 0;
     std::map<int, DataPack>& records = samples ? m_samplesRead : m_targetsRead;
     records.clear();
     const auto stop = [&cancelled] { return cancelled && cancelled(); };
     std::vector<int> irregularSlots;
     int result = kResultOk;
-    for (int slot = samples ? 0 : kFirstTarget; slot <= (samples ? kLastSample : kLastTarget); ++slot) {
+    const int last = samples ? kLastSample : kLastTarget;
+    for (int slot = samples ? 0 : kFirstTarget; slot <= last; ++slot) {
         if (stop()) {
             result = kReadingCancelled;
             break;
         }
+        if (progress)
+            progress(slot, samples ? kLastSample + 1 : kLastTarget);
         DataPack record;
         bool irregular = false;
         bool failed = readStoredRecord(samples, slot, true, record, irregular) != kResultOk;

@@ -155,6 +155,8 @@ public:
     int setActiveTarget(int target);
 
     int getApplicationObserver() const { return m_applicationObserver; }
+    // 0 cd/m2, any other value foot-lambert.
+    int getApplicationLuminance() const { return applicationLuminance; }
     int getInsertNd() const { return m_insertNd; }
     void setInsertNd(int nd);
     int getActiveTarget() const { return m_activeTarget; }

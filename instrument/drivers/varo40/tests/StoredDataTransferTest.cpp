@@ -9,6 +9,7 @@
 #include "CUploadVaro40Dlg.h"
 #include "Varo40Fixture.h"
 #include "instrumentkit/Fault.h"
+#include "ui/ScriptedOperator.h"
 #include "win32/Locale.h"
 
 namespace {
@@ -77,11 +78,12 @@ protected:
         return slots;
     }
 
-    int writeTarget(const DataPack& pack, int slot, const CString& name) {
+    // `writable`: whether the dialog takes the record at all; the writing is tried either way.
+    int writeTarget(const DataPack& pack, int slot, const CString& name, bool writable = true) {
         zeltvaro40::CDownloadTargetDlg dialog;
         dialog.setSensor(&strategy());
         DataPack copy = pack;
-        EXPECT_TRUE(dialog.setDownloadData(copy));
+        EXPECT_EQ(dialog.setDownloadData(copy), writable);
         return dialog.writeTarget(slot, name);
     }
 
@@ -264,23 +266,29 @@ TEST_F(StoredDataTransferTest, RepliesOfTheWrongSizeAreBoundedOrRefused) {
     EXPECT_EQ(samples.at(4).data.front().values, expected);
 }
 
-TEST_F(StoredDataTransferTest, SettingsOutsideTheTablesAreNotTaken) {
+TEST_F(StoredDataTransferTest, SettingsOutsideTheTablesTakeTheEmptyRecordValues) {
+    // Slot 5 is read first with every setting known: none of them may reach slot 6.
+    varo40sim::StoredRecord known = spectral(5);
+    known.header = {3, 2, 250000, 1, 1, 1, 0, 7};
+    storeSample(5, known);
     varo40sim::StoredRecord record = spectral(6);
     record.header = {999999, -3, 100000, 0, 7, 2, 12, 4000};
     storeSample(6, record);
-    SetupStatus own = *strategy().getSetupStatus();
 
     std::map<int, DataPack> samples;
     EXPECT_EQ(readAll(true, samples), 0);
 
     ASSERT_EQ(samples.count(6), 1u);
     const SetupStatus& status = samples.at(6).data.front().status;
-    EXPECT_EQ(status.getSpeed(), own.getSpeed());
-    EXPECT_EQ(status.getSync(), own.getSync());
-    EXPECT_EQ(status.getLens(), own.getLens());
-    EXPECT_EQ(status.getMeasurementArea(), own.getMeasurementArea());
-    EXPECT_EQ(status.getCalibrationCh(), own.getCalibrationCh());
+    EXPECT_EQ(status.getSpeed(), 0);
+    EXPECT_EQ(status.getSync(), 0);
+    EXPECT_EQ(status.getLens(), 0);
+    EXPECT_EQ(status.getMeasurementArea(), 0);
+    EXPECT_EQ(status.getCalibrationCh(), -1);
+    EXPECT_EQ(status.getMeasurementMethod(), 0);
     EXPECT_EQ(status.getNd(), 16);  // a known position is still taken
+    EXPECT_FLOAT_EQ(status.getIntegralTime(), 0.1f);
+    EXPECT_EQ(samples.at(5).data.front().status.getLens(), 11);
 }
 
 TEST_F(StoredDataTransferTest, SpectraThatAreNotNumbersAreListedAsIrregular) {
@@ -330,18 +338,19 @@ TEST_F(StoredDataTransferTest, DownloadedColourValuesFitEightCharactersWithFewer
     struct Case {
         double x;
         const char* command;
+        bool writable;  // the dialog refuses a million and more before it opens
     };
     // Two decimals below 1e5, one below 1e6, none from 1e6 on; each field is eight characters wide.
     const Case cases[] = {
-        {1234567.0, "TGDS,0,1,05,01, 1234567,    2.00,    3.00"},
-        {1000000.0, "TGDS,0,1,05,01, 1000000,    2.00,    3.00"},
-        {999999.94, "TGDS,0,1,05,01,999999.9,    2.00,    3.00"},
-        {99999.994, "TGDS,0,1,05,01,99999.99,    2.00,    3.00"},
+        {1234567.0, "TGDS,0,1,05,01, 1234567,    2.00,    3.00", false},
+        {1000000.0, "TGDS,0,1,05,01, 1000000,    2.00,    3.00", false},
+        {999999.94, "TGDS,0,1,05,01,999999.9,    2.00,    3.00", true},
+        {99999.994, "TGDS,0,1,05,01,99999.99,    2.00,    3.00", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         sim().kit().clearTranscript();
-        EXPECT_EQ(writeTarget(colorimetricPack(c.x, 2.0, 3.0), 5, "BIG"), 0);
+        EXPECT_EQ(writeTarget(colorimetricPack(c.x, 2.0, 3.0), 5, "BIG", c.writable), 0);
         EXPECT_EQ(commands(), (std::vector<std::string>{c.command, "TGDS,0,3,05,BIG"}));
     }
 }
@@ -399,25 +408,26 @@ TEST_F(StoredDataTransferTest, WhatCannotBeWrittenIsNotSent) {
         CString name;
         int result;
         std::vector<std::string> commands;
+        bool writable = true;  // whether the dialog takes the record at all
     };
     const Case cases[] = {
         {"slot 21", colorimetricPack(1, 2, 3), 21, "A", 10, {}},
         {"slot 0", colorimetricPack(1, 2, 3), 0, "A", 10, {}},
-        {"short spectrum", spectralPack(std::vector<double>(400, 1.0)), 4, "A", 10, {}},
-        {"comma in the name", colorimetricPack(1, 2, 3), 4, "A,B", 0, {"TGDS,0,1,04,11,    1.00,    2.00,    3.00"}},
-        {"line end in the name", colorimetricPack(1, 2, 3), 4, "A\r\nTGAD", 0,
-         {"TGDS,0,1,04,11,    1.00,    2.00,    3.00"}},
+        {"short spectrum", spectralPack(std::vector<double>(400, 1.0)), 4, "A", 10, {}, false},
+        // A name the command cannot carry is refused before the values are written under the old name.
+        {"comma in the name", colorimetricPack(1, 2, 3), 4, "A,B", 10, {}},
+        {"line end in the name", colorimetricPack(1, 2, 3), 4, "A\r\nTGAD", 10, {}},
         // "-99999.99" is nine characters and would shift every later field of the line.
         {"a colour value wider than its field", colorimetricPack(-99999.99, 2, 3), 4, "A", 10, {}},
         {"a large negative colour value", colorimetricPack(1, -1e9, 3), 4, "A", 10, {}},
-        {"a spectrum value beyond the single range", spectralPack(withValueAt(200, 1e39)), 4, "A", 10, {}},
-        {"a spectrum value that is NaN", spectralPack(withValueAt(400, std::nan(""))), 4, "A", 10, {}},
+        {"a spectrum value beyond the single range", spectralPack(withValueAt(200, 1e39)), 4, "A", 10, {}, false},
+        {"a spectrum value that is NaN", spectralPack(withValueAt(400, std::nan(""))), 4, "A", 10, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sim().kit().clearTranscript();
 
-        EXPECT_EQ(writeTarget(c.pack, c.slot, c.name), c.result);
+        EXPECT_EQ(writeTarget(c.pack, c.slot, c.name, c.writable), c.result);
 
         EXPECT_EQ(commands(), c.commands);
     }
@@ -433,22 +443,29 @@ TEST_F(StoredDataTransferTest, ColourValuesTheTargetStoreCannotHoldAreRefusedBef
     DataPack twoValues = colorimetricPack(1, 2, 3);
     twoValues.data.front().values.resize(2);
     const Case cases[] = {
-        // The dialog that would write it ends as cancelled for now: done, nothing sent.
+        // The dialog opens and is cancelled: done, nothing written.
         {"ordinary values", colorimetricPack(95.0, 100.0, 108.9), 0, 0},
-        {"the largest value", colorimetricPack(9.9999e10, 1, 1), 0, 0},
-        {"a value above it", colorimetricPack(1, 1e11, 1), 10, 1},
+        {"just below a million", colorimetricPack(999999.99, 1, 1), 0, 0},
+        {"a million", colorimetricPack(1, 1000000.0, 1), 10, 1},
+        {"a value far above it", colorimetricPack(1, 1e11, 1), 10, 1},
         {"a NaN", colorimetricPack(1, 1, std::nan("")), 10, 1},
+        {"an infinity", colorimetricPack(std::numeric_limits<double>::infinity(), 1, 1), 10, 1},
         {"two values", twoValues, 10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AfxClearMessageBoxRecords();
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        op.onDialog(8001).click(IDCANCEL);
         sim().kit().clearTranscript();
         DataPack pack = c.pack;
 
         EXPECT_EQ(strategy().downloadTargetData(pack), c.result);
 
-        EXPECT_EQ(messageBoxTexts().size(), c.boxes);
-        EXPECT_TRUE(commands().empty());
+        EXPECT_EQ(op.messageBoxTexts().size(), c.boxes);
+        EXPECT_EQ(countStartingWith(commands(), "TGDS"), 0);
+        if (c.boxes != 0) {
+            EXPECT_EQ(op.messageBoxTexts().front(), "Unable to download since specified data is over range.");
+        }
     }
 }
