@@ -80,7 +80,8 @@ void CLumetraView::RefreshScrollSizes() {
     SetScrollSizes(MM_TEXT, total);
 }
 
-void CLumetraView::SetPageSize(int, int) {
+void CLumetraView::SetPageSize(int width, int height) {
+    m_pageSize = CSize(width, height);
     RefreshScrollSizes();
     if (CLumetraDoc* doc = GetDocument()) doc->UpdateAllViews(nullptr, kHintAll, nullptr);
 }

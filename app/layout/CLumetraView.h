@@ -41,6 +41,7 @@ public:
 
     // Width and height in 1/100 inch; sets the scroll range and repaints.
     void SetPageSize(int width, int height);
+    CSize GetPageSize() const { return m_pageSize; }
 
     // The nearest multiple of the grid step, halves away from zero.
     static int SnapToGrid(int value);
@@ -127,4 +128,5 @@ private:
     bool m_listPrinting = false;
     int m_pageIndex = 0;
     int m_pasteCounter = 1;
+    CSize m_pageSize{0, 0};
 };

@@ -6,7 +6,6 @@
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "Devolux.h"
-#include "MainWindowDisplay.h"
 #include "mfc/CFrameWnd.h"
 #include "mfc/CMenu.h"
 #include "mfc/ResourceHandle.h"
@@ -156,31 +155,5 @@ void CLumetraView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
     if (active != m_active) {
         m_active = active;
         InvalidateList(&m_selection);
-    }
-    if (!active) return;
-    CLumetraDoc* doc = GetDocument();
-    if (doc == nullptr) return;
-    // The active document is the one the instrument measures for.
-    CLumetraApp* app = GetLumetraApp();
-    Devolux* control = app != nullptr ? app->m_pDevolux : nullptr;
-    MainWindowDisplay* display = GetMainWindowDisplay();
-    CSerializeData& settings = doc->GetSerializeData();
-    if (control != nullptr) control->setMeasurementType(static_cast<enumBANK>(doc->GetMeasurementType()));
-    if (display != nullptr) {
-        display->RefreshStatusProperties(control);
-        doc->UpdateDrawObjToolBar();
-        COLORREF color = settings.GetStatusWindowColor();
-        display->SetStatusWindowColor(color);
-        int averageTimes = settings.GetAverageTimes();
-        display->ShowStatusCountItem(control, 0, settings.IsAverageMeasure(), averageTimes, false);
-        display->ShowStatusInterval(control, settings.IsIntervalMeasure(), settings.GetIntervalTimes(),
-                                    settings.GetIntervalHour(), settings.GetIntervalMinute(), settings.GetIntervalSecond());
-        display->ShowStatusAverage(doc->GetMultiPoint());
-    }
-    doc->SyncRemoteMeasure();
-    doc->ApplyObserverAndIlluminant();
-    if (display != nullptr) {
-        display->UpdateStatusStates(control, CString(), app != nullptr && app->m_bDemoMode, 1);
-        display->FillGroupCombo();
     }
 }

@@ -182,8 +182,6 @@ public:
     CDrawObj* ObjectAt(const CPoint& point, int sheet);
     // The sheet's objects in drawing order with the view's selection marks; in edit mode the outlines last.
     void DrawSheet(CDC* pDC, CLumetraView* pView, int sheet);
-    // The drawing-object toolbar shows in edit mode when the profile lets it ("ViewEditMode" 1).
-    void UpdateDrawObjToolBar();
     DrawObjList& GetSheetObjects(int sheet) { return m_sheetObjects[sheet != 0 ? 1 : 0]; }
     DrawObjList& GetOutlineObjects() { return m_outlineObjects; }
 

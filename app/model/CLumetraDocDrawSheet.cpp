@@ -3,7 +3,6 @@
 #include "CDrawObj.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
-#include "MainWindowDisplay.h"
 #include "gdi/CDC.h"
 
 void CLumetraDoc::DrawSheet(CDC* pDC, CLumetraView* pView, int sheet) {
@@ -23,10 +22,4 @@ void CLumetraDoc::DrawSheet(CDC* pDC, CLumetraView* pView, int sheet) {
     }
     if (!editMode) return;
     for (POSITION pos = m_outlineObjects.GetHeadPosition(); pos != nullptr;) m_outlineObjects.GetNext(pos)->Draw(pDC);
-}
-
-void CLumetraDoc::UpdateDrawObjToolBar() {
-    if (MainWindowDisplay* display = GetMainWindowDisplay()) {
-        display->ShowDrawObjToolBar(ProfileInt("ViewEditMode", 0) == 1 && m_settings.IsEditMode());
-    }
 }

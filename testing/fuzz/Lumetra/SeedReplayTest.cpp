@@ -9,6 +9,7 @@
 
 #include "BitmapFuzz.h"
 #include "DocumentFuzz.h"
+#include "DrawObjListFuzz.h"
 #include "FuzzReplay.h"
 
 TEST(DocumentFuzzSeeds, ReplayEveryDocumentInput) {
@@ -27,5 +28,10 @@ TEST(DocumentFuzzSeeds, ReplayEveryUserFormula) {
 
 TEST(DocumentFuzzSeeds, ReplayEveryBitmapFile) {
     testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/bitmap", FUZZ_FINDINGS "/bitmap", fuzzBitmap,
+                                      testing_support::FuzzCuts::everyLength());
+}
+
+TEST(DocumentFuzzSeeds, ReplayEveryDrawingObjectList) {
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/drawobjects", FUZZ_FINDINGS "/drawobjects", fuzzDrawObjects,
                                       testing_support::FuzzCuts::everyLength());
 }
