@@ -85,6 +85,7 @@ void CBroadcastPlayer::ResetPlayControl() {
 }
 
 std::int32_t CBroadcastPlayer::ApplySettings() {
+    if (!m_bInitialized) return 0;
     Settings s;
     {
         CSectionLock lock(m_binding.Lock());

@@ -148,14 +148,15 @@ protected:
         Settle();
     }
     void TearDown() override {
-        if (m_pTask != nullptr) {
-            m_pTask->DeactivateTask();
-            m_pTask->Uninitialize();
-        }
+        // Notifications still queued reach no task; the component stops its dispatch before it ends its tasks.
         m_bForward = false;
         if (m_player != nullptr) {
             Flush();
             Database()->Unadvise(2030);
+        }
+        if (m_pTask != nullptr) {
+            m_pTask->DeactivateTask();
+            m_pTask->Uninitialize();
         }
         if (m_applications != nullptr) m_applications->GetDatabase()->Unadvise(2099);
         if (m_pTask != nullptr) m_pTask->Release();
