@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "gdi/CDC.h"
 #include "gdi/MulDiv.h"
+#include "mfc/AfxRes.h"
 
 IMPLEMENT_DYNCREATE(CLumetraView, CScrollView)
 
@@ -29,6 +30,9 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_COMMAND(57642, OnEditSelectAll)
     ON_UPDATE_COMMAND_UI(57642, OnUpdateEditSelectAll)
     ON_UPDATE_COMMAND_UI(10611, OnUpdatePseudoColorSetting)
+    // The main frame's print commands reach the active layout view through the command routing.
+    ON_COMMAND(ID_FILE_PRINT, DoFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, DoFilePrintPreview)
     // Commands of the document, the frame and the application that a layout view keeps enabled.
     ON_UPDATE_COMMAND_UI(10023, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(10204, OnUpdateAlwaysEnabled)
