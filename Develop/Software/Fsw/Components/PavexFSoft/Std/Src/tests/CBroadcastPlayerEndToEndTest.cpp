@@ -131,4 +131,19 @@ TEST_F(BroadcastPlayerEndToEnd, TheDecodedFormatReachesTheTextsAndTheOutputs) {
     }
 }
 
+TEST_F(BroadcastPlayerEndToEnd, AStreamOutsideTheMediaFolderDoesNotOpen) {
+    const std::filesystem::path media = m_media.lexically_normal().parent_path();  // without its trailing '/'
+    const std::filesystem::path outside = media.parent_path() / "outside.ts";
+    std::filesystem::copy_file(m_media / "streams/two.ts", outside, std::filesystem::copy_options::overwrite_existing);
+    for (const std::string& name : {outside.string(), std::string("../outside.ts")}) {
+        SCOPED_TRACE(name);
+        PavexCommon::Reset();
+        Play(name.c_str());
+        EXPECT_EQ(PavexCommon::GetErrors(), std::vector<int>{303511});
+        EXPECT_EQ(Number("CommandStatus"), 0);
+        EXPECT_EQ(std::get<long>(PartnerValue("ReadTAPlay:Play:AVPlayerCommand")), 0);
+        Write({{"Command", CParValue(0L)}});
+    }
+}
+
 }  // namespace
