@@ -230,6 +230,13 @@ bool ScriptRunner::runLine(IDispatch* target, const std::string& line, int numbe
         }
         return writeCsv(target, words[1].substr(1), number);
     }
+    if (words[0] == "layout") {
+        if (words.size() != 2 || words[1].empty() || words[1][0] != '"') {
+            m_err << "line " << number << ": layout takes one quoted file name\n";
+            return false;
+        }
+        return writeLayout(words[1].substr(1), number);
+    }
     std::vector<std::string> argumentWords(words.begin() + 1, words.end());
     VARIANT expected;
     VariantInit(&expected);

@@ -11,7 +11,8 @@
 //   $name              an output: a reference to the variable's variant, written after the call
 // and may end with "=> value" (an integer, true or false), which the result must equal. "csv FILE"
 // writes the current list (rows by GetListCount, columns by GetItemCount, cells by GetItem of bank 0)
-// as RFC 4180 text. Lines starting with '#' and blank lines are skipped.
+// as RFC 4180 text. "layout FILE" writes the first layout page of the active document as a 96-dpi PNG
+// picture. Lines starting with '#' and blank lines are skipped.
 
 #include <iosfwd>
 #include <map>
@@ -37,6 +38,7 @@ public:
 private:
     bool runLine(IDispatch* target, const std::string& line, int number);
     bool writeCsv(IDispatch* target, const std::string& path, int number);
+    bool writeLayout(const std::string& path, int number);
     bool call(IDispatch* target, const std::string& method, std::vector<VARIANT>& args, VARIANT& result);
     VARIANT& variable(const std::string& name);
 
