@@ -17,13 +17,11 @@ public:
     explicit CGridListWnd(bool transposed);
 
     // Set-up for the document: font, settings, item headers, 100 rows, fitted widths, focus.
-    void AttachDocument(CLumetraDoc* pDoc);
-    CLumetraDoc* GetDocument() const { return m_pDoc; }
+    void AttachDocument(CLumetraDoc* pDoc) { SetUpForDocument(pDoc); }
     // Loads the list of the tree entry (targets or samples; other entries load nothing).
     void Reload(int treeEntry);
     // Appends the last entry of the tree entry's list after a measurement.
     void Refresh(int treeEntry);
-    bool HasSelection() const { return m_bHasSelection; }
 
     // Writes entry 1 and the last 1000 entries of the list from row 1 and gives the others their rows;
     // selects the last entry. A null or empty list leaves the headers and the empty rows.
@@ -32,28 +30,10 @@ public:
     void FillEarlierEntries(ROWCOL nNewTopRow);
     // Writes the list's last entry after the data rows; the fill state stays.
     void AppendLastEntry(CListManager::EntryList* list);
-    // Writes the document's selected entries (or the whole grid, or their spectra) to a file the user names.
-    void ExportText();
 
-    // ---- Hooks ----
-    void InitialUpdate() override;
-    BOOL OnLeftHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
-                   WORD nHitState) override;
-    void OnSelectionChanged(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL bKey) override;
-    BOOL OnRightClick(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point) override;
-    BOOL OnStartDrag(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol) override;
-    BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnTopRowChanged(ROWCOL nNewTopRow) override { FillEarlierEntries(nNewTopRow); }
 
-private:
-    bool IsTargetList() const;
-    // Selects rows first to last unless they are the selection already, with row current in column 0.
-    void SelectBlock(ROWCOL first, ROWCOL last, ROWCOL current);
-    // Passes the selected rows to the document as 1-based rows.
-    void MirrorSelectedRows(const CRowColArray& rows);
-
-    ListWriting Writing(bool targets) const;
-
-    CLumetraDoc* m_pDoc = nullptr;
-    bool m_bHasSelection = false;
+protected:
+    // The document's current list is its all-targets list.
+    bool ShowsTargets() const override;
 };

@@ -96,6 +96,7 @@ void CMyGridWnd::InitialUpdate() {
     GetParam()->SetNumberedRowHeaders(FALSE);
     GetParam()->SetNumberedColHeaders(FALSE);
     GetParam()->SetActivateCellOnClick(FALSE);
+    GetParam()->EnableSelection(TRUE);
     SetReadOnly(TRUE);
 }
 

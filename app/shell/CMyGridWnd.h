@@ -13,6 +13,7 @@
 #include "ItemMap.h"
 
 class CFile;
+class CLumetraDoc;
 class ItemComponent;
 class ItemComposite;
 
@@ -28,6 +29,9 @@ public:
 
     virtual void NotifyListFocus();
 
+    CLumetraDoc* GetDocument() const { return m_pDoc; }
+    // Rows were selected and passed to the document: the editing commands apply.
+    bool HasSelection() const { return m_bHasSelection; }
     int GetRowPositionState() const { return m_nRowPosition; }
     void MarkRows(bool targets, bool keep);
     void ClearMarks() { m_markedRows.RemoveAll(); }
@@ -65,6 +69,8 @@ public:
     // Asks for a ".txt" or ".csv" file and writes the selected rows (or all rows, or the spectra of the
     // selected entries) to it.
     void ExportText(ROWCOL nRowCount, CListManager::EntryList& selected);
+    // The export of the document's selected entries.
+    void ExportText();
 
     // ---- Helpers with no grid ----
     // Single-byte backslashes doubled; bytes of double-byte characters of the user's code page untouched.
@@ -78,6 +84,17 @@ public:
                                          const CString& defaultText);
 
     // ---- Hooks shared by the list panel's grids ----
+    // A click keeps the zoom as the document's list zoom and applies the row-select option.
+    BOOL OnLeftHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
+                   WORD nHitState) override;
+    // Selections are mirrored into the document's row selection and set the row position state.
+    void OnSelectionChanged(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL bKey) override;
+    // The editing menu, its commands greyed without a selection, owned by the main window.
+    BOOL OnRightClick(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point) override;
+    // Starts the application's transfer of the document's selected entries.
+    BOOL OnStartDrag(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol) override;
+    // The arrows move from entry to entry; other keys go to the main window.
+    BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     BOOL OnRightHit(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point, UINT flags,
                     WORD nHitState) override;
     BOOL OnSelectionStart(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
@@ -85,6 +102,39 @@ public:
     void InitialUpdate() override;
 
 protected:
+    // Holds back redrawing and raises the programmatic-change flag for a load, fill or append; both are
+    // released and the grid redrawn when it ends.
+    class ChangeScope {
+    public:
+        explicit ChangeScope(CMyGridWnd& grid);
+        ~ChangeScope();
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+
+    private:
+        CMyGridWnd& m_grid;
+        BOOL m_wasLocked;
+        BOOL m_wasChanging;
+    };
+
+    // The set-up both grids share: document, font, settings, item headers, 100 rows, fitted widths, focus.
+    void SetUpForDocument(CLumetraDoc* pDoc);
+    // Empties the grid for a load: cells, rows and their looks go; the document's item headers and 50
+    // empty rows stay.
+    void StartLoad(const std::vector<ItemMap>& items);
+    // Selects the rows of the last entry as the document's selection and makes them current from the
+    // last to the first.
+    void SelectLoadedEntry(ROWCOL first, ROWCOL last);
+
+    // Whether the grid shows a target list; the document's selection is passed for that side.
+    virtual bool ShowsTargets() const { return false; }
+    // The selected rows to the document as 1-based rows of its list; sets the has-selection flag.
+    virtual void MirrorSelectedRows(const CRowColArray& rows);
+    // The removed selection empties the document's.
+    virtual void ClearDocumentSelection();
+    // Selects rows first to last unless they are the selection already, with row current in column 0.
+    void SelectBlock(ROWCOL first, ROWCOL last, ROWCOL current);
+
     // A grid window made by any route (a dialog control, a plain window of the grid class) is initialised
     // when created.
     int OnCreate(CREATESTRUCT* lpCreateStruct);
@@ -114,8 +164,12 @@ protected:
                           bool withBlank);
     // Writes the list's last entry after the data rows; returns its first row.
     ROWCOL AppendEntry(ItemComposite& entry, int number, const ListWriting& writing, bool withBlank);
-    // Reads the formula values the grid computed for the entry's rows back into its records and colours them.
-    void ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items);
+    // The document's way of writing its lists.
+    ListWriting Writing(bool targets) const;
+    // Reads the formula values the grid computed for the entry's rows back into its records; judged
+    // rows also colour them and report them through OnFormulaValueRead.
+    void ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items,
+                               bool judged = true);
     // Judges the entry's children together and writes its judge cells again.
     void RewriteJudgeCells(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items, bool targets);
     // Every record a load passes, written or not, with its index in the entry.
@@ -124,6 +178,10 @@ protected:
     virtual void OnFormulaValueRead(ItemComponent&, int, const ItemMap&, double) {}
     // After a block of earlier entries was written.
     virtual void OnEarlierEntriesFilled() {}
+    // A statistic: the default text, merged vertically, for FLT_MAX; otherwise a number cell, exponent
+    // notation or fixed-point, with the decimals.
+    void WriteStatisticValue(ROWCOL row, ROWCOL col, double value, int decimals, bool exponent);
+
     // ---- Export helpers ----
     static BOOL PutTextOnClipboard(const CString& text);
     bool IsLogicalRowHidden(ROWCOL row) const;
@@ -148,6 +206,9 @@ protected:
     ROWCOL BlockLast(ROWCOL row);
     // A header or fixed row, which no entry occupies.
     bool IsTopRow(ROWCOL row) const;
+
+    CLumetraDoc* m_pDoc = nullptr;
+    bool m_bHasSelection = false;
 
     bool m_bAllFilled = false;
     int m_nFirstFilled = 1;

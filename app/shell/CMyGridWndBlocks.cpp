@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CLumetraApp.h"
+#include "CLumetraDoc.h"
 #include "CMainFrame.h"
 #include "CMyGridWnd.h"
 #include "ItemComposite.h"
@@ -43,6 +44,44 @@ double shownFormulaValue(const CString& stored, int decimals) {
 
 }  // namespace
 
+CMyGridWnd::ChangeScope::ChangeScope(CMyGridWnd& grid)
+    : m_grid(grid),
+      m_wasLocked(grid.LockUpdate(TRUE)),
+      m_wasChanging(grid.GetParam() ? grid.GetParam()->SetProgramChange(TRUE) : FALSE) {}
+
+CMyGridWnd::ChangeScope::~ChangeScope() {
+    if (m_grid.GetParam()) m_grid.GetParam()->SetProgramChange(m_wasChanging);
+    m_grid.LockUpdate(m_wasLocked);
+    m_grid.Redraw();
+}
+
+CMyGridWnd::ListWriting CMyGridWnd::Writing(bool targets) const {
+    ListWriting writing;
+    writing.items = &m_pDoc->GetItemList();
+    writing.measurementType = m_pDoc->GetMeasurementType();
+    writing.targets = targets;
+    writing.listColor = m_pDoc->GetSerializeData().GetListColor1907();
+    return writing;
+}
+
+void CMyGridWnd::StartLoad(const std::vector<ItemMap>& items) {
+    DeselectAll(FALSE);
+    // Rows of the last load go with their cells, heights, backgrounds and hidden flags.
+    SetRowCount(0);
+    if (!m_pDoc->GetSerializeData().GetListCheck1908() && !IsTransposed())
+        SetColWidth(0, GetColCount(), GetDefaultColWidth());
+    SetItemHeaders(items);
+    SetRowCount(kEmptyRows);
+}
+
+void CMyGridWnd::SelectLoadedEntry(ROWCOL first, ROWCOL last) {
+    m_bMirrorSelection = true;
+    SelectRange(CGXRange().SetRows(first, last));
+    // Ends with the entry's first row current and on show.
+    for (ROWCOL row = last; row >= first && row >= 1; --row) MoveToCell(row, 0);
+    m_bHasSelection = true;
+}
+
 ROWCOL CMyGridWnd::GetEntryRow(int entry) const {
     const auto found = m_entryRows.find(entry);
     return found == m_entryRows.end() ? 0 : found->second;
@@ -60,7 +99,8 @@ void CMyGridWnd::ClearLoadStatus() {
     if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) frame->SetStatusText(CString());
 }
 
-void CMyGridWnd::ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items) {
+void CMyGridWnd::ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, const std::vector<ItemMap>& items,
+                                       bool judged) {
     int k = 0;
     for (entry.First(); !entry.IsDone(); entry.Next(), ++k) {
         ItemComponent& record = *entry.CurrentItem();
@@ -72,6 +112,7 @@ void CMyGridWnd::ReadBackFormulaValues(ROWCOL firstRow, ItemComposite& entry, co
             GetValue(row, col, stored);
             const double value = shownFormulaValue(stored, items[i].data1);
             record.SetFormulaItemValue(items[i].id, value);
+            if (!judged) continue;
             ColorFormulaCell(row, col, record, items[i].id, items[i].data1);
             OnFormulaValueRead(record, k, items[i], value);
         }
@@ -140,47 +181,45 @@ void CMyGridWnd::FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* lis
     // Unfilled rows are in view once the first filled entry starts at or below the new top row.
     const ROWCOL firstFilledRow = GetEntryRow(m_nFirstFilled);
     if (firstFilledRow == 0 || firstFilledRow < newTopRow) return;
-    const BOOL wasLocked = LockUpdate(TRUE);
-    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
-    CWaitCursor wait;
-    ShowLoadStatus(0, 0);
-    if (list && !list->empty()) {
-        const std::vector<ItemComposite*> entries(list->begin(), list->end());
-        const int total = static_cast<int>(entries.size());
-        const std::vector<ItemMap>& items = *writing.items;
-        const bool judge = hasItem(items, kJudgeItem);
-        const int first = std::min(m_nFirstFilled, total + 1);
-        int blocks = 1;
-        if (first > kEntryBlock) {
-            // The entry at the top of the view: the blocks reach down to it.
-            int top = kEntryBlock;
-            for (const auto& [entry, row] : m_entryRows) {
-                if (entry > first) break;
-                if (row <= newTopRow) top = entry;
+    {
+        ChangeScope change(*this);
+        CWaitCursor wait;
+        ShowLoadStatus(0, 0);
+        if (list && !list->empty()) {
+            const std::vector<ItemComposite*> entries(list->begin(), list->end());
+            const int total = static_cast<int>(entries.size());
+            const std::vector<ItemMap>& items = *writing.items;
+            const bool judge = hasItem(items, kJudgeItem);
+            const int first = std::min(m_nFirstFilled, total + 1);
+            int blocks = 1;
+            if (first > kEntryBlock) {
+                // The entry at the top of the view: the blocks reach down to it.
+                int top = kEntryBlock;
+                for (const auto& [entry, row] : m_entryRows) {
+                    if (entry > first) break;
+                    if (row <= newTopRow) top = entry;
+                }
+                blocks = first >= top ? (first - top) / kEntryBlock + 1 : 1;
             }
-            blocks = first >= top ? (first - top) / kEntryBlock + 1 : 1;
-        }
-        m_nFirstFilled = first;
-        for (int b = 0; b < blocks && m_nFirstFilled > 1; ++b) {
-            const int end = m_nFirstFilled - 1;
-            const int start = std::max(1, m_nFirstFilled - kEntryBlock);
-            m_nFirstFilled = start;
-            if (start == 1) m_bAllFilled = true;
-            for (int number = start; number <= end; ++number) {
-                ItemComposite* entry = entries[static_cast<std::size_t>(number - 1)];
-                const ROWCOL row = GetEntryRow(number);
-                if (!entry || row == 0) continue;
-                WriteEntryRows(row, *entry, items, writing.measurementType, writing.targets, withBlank, number);
-                ReadBackFormulaValues(row, *entry, items);
-                if (judge) RewriteJudgeCells(row, *entry, items, writing.targets);
-                ShowLoadStatus(number, end);
+            m_nFirstFilled = first;
+            for (int b = 0; b < blocks && m_nFirstFilled > 1; ++b) {
+                const int end = m_nFirstFilled - 1;
+                const int start = std::max(1, m_nFirstFilled - kEntryBlock);
+                m_nFirstFilled = start;
+                if (start == 1) m_bAllFilled = true;
+                for (int number = start; number <= end; ++number) {
+                    ItemComposite* entry = entries[static_cast<std::size_t>(number - 1)];
+                    const ROWCOL row = GetEntryRow(number);
+                    if (!entry || row == 0) continue;
+                    WriteEntryRows(row, *entry, items, writing.measurementType, writing.targets, withBlank, number);
+                    ReadBackFormulaValues(row, *entry, items);
+                    if (judge) RewriteJudgeCells(row, *entry, items, writing.targets);
+                    ShowLoadStatus(number, end);
+                }
             }
+            OnEarlierEntriesFilled();
         }
-        OnEarlierEntriesFilled();
     }
-    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
-    LockUpdate(wasLocked);
-    Redraw();
     ClearLoadStatus();
 }
 

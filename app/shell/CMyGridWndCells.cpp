@@ -238,3 +238,15 @@ void CMyGridWnd::KeepEmptyRowsAfter(ROWCOL lastUsedRow) {
     SetRowCount(count);
     if (count > before && before >= 1) SetLogicalRowHeight(before + 1, count, GetLogicalRowHeight(1));
 }
+
+void CMyGridWnd::WriteStatisticValue(ROWCOL row, ROWCOL col, double value, int decimals, bool exponent) {
+    if (value == FLT_MAX) {
+        SetStyleRange(CGXRange(row, col), CGXStyle().SetValue(DefaultText()).SetMergeCell(GX_MERGE_VERTICAL));
+        return;
+    }
+    SetStyleRange(CGXRange(row, col), CGXStyle()
+                                          .SetValue(value)
+                                          .SetFormat(exponent ? GX_FMT_EXPONENT : GX_FMT_FIXED)
+                                          .SetPlaces(decimals)
+                                          .SetMergeCell(0));
+}

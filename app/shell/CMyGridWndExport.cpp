@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CLumetraApp.h"
+#include "CLumetraDoc.h"
 #include "CMyFileDialog.h"
 #include "CMyGridWnd.h"
 #include "ItemComposite.h"
@@ -232,6 +233,13 @@ void CMyGridWnd::ExportText(ROWCOL nRowCount, CListManager::EntryList& selected)
     }
     file.Close();
     SetCopySeparator("\t");
+}
+
+void CMyGridWnd::ExportText() {
+    if (!m_pDoc) return;
+    CListManager::EntryList selected;
+    m_pDoc->GetSelectedItems(selected);
+    ExportText(GetRowCount(), selected);
 }
 
 void CMyGridWnd::WriteSpectra(CFile& file, const CRowColArray& rows, CListManager::EntryList& selected,

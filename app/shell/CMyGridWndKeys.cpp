@@ -1,11 +1,11 @@
-// The list grid's keys: the arrows move from entry to entry, everything else is the main window's.
+// The data grids' keys: the arrows move from entry to entry, everything else is the main window's.
 
-#include "CGridListWnd.h"
+#include "CMyGridWnd.h"
 #include "mfc/CWnd.h"
 #include "win32/KeyboardState.h"
 #include "win32/VirtualKeys.h"
 
-void CGridListWnd::SelectBlock(ROWCOL first, ROWCOL last, ROWCOL current) {
+void CMyGridWnd::SelectBlock(ROWCOL first, ROWCOL last, ROWCOL current) {
     CRowColArray rows;
     GetSelectedRows(rows, TRUE);
     if (rows.GetSize() > 0 && rows[0] == first && rows[rows.GetSize() - 1] == last) return;
@@ -20,7 +20,7 @@ void CGridListWnd::SelectBlock(ROWCOL first, ROWCOL last, ROWCOL current) {
     ScrollLogicalCellInView(current, 0);
 }
 
-BOOL CGridListWnd::HandleGridKey(UINT nChar, UINT, UINT) {
+BOOL CMyGridWnd::HandleGridKey(UINT nChar, UINT, UINT) {
     if (!GetSafeHwnd()) return FALSE;
     CRowColArray rows;
     GetSelectedRows(rows, TRUE);
