@@ -28,6 +28,11 @@ public:
     static constexpr UINT kRemoteDataReady = 5000;
     // Mouse positions sit on a grid of this many logical units.
     static constexpr int kGridStep = 10;
+    // Drawing-order commands.
+    static constexpr UINT kToFront = 10102;
+    static constexpr UINT kToBack = 10103;
+    static constexpr UINT kForward = 10104;
+    static constexpr UINT kBackward = 10105;
 
     CLumetraView();
     ~CLumetraView() override;
@@ -97,10 +102,8 @@ public:
     // Commands.
     void OnEditClear();
     void OnUpdateEditClear(CCmdUI* pCmdUI);
-    void OnObjectMoveToFront();
-    void OnObjectMoveToBack();
-    void OnObjectMoveForward();
-    void OnObjectMoveBack();
+    // Commands 10102 to 10105: the first selected object to the top, to the bottom, one step up or down.
+    void OnObjectOrder(UINT nID);
     void OnUpdateObjectOrder(CCmdUI* pCmdUI);
     void OnEditSelectAll();
     void OnUpdateEditSelectAll(CCmdUI* pCmdUI);

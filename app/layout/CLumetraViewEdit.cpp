@@ -86,57 +86,38 @@ void CLumetraView::OnUpdateEditClear(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!m_selection.IsEmpty() && IsEditMode());
 }
 
-void CLumetraView::OnObjectMoveToFront() {
+void CLumetraView::OnObjectOrder(UINT nID) {
     CLumetraDoc* doc = GetDocument();
     CDrawObj* object = FirstSelected();
     if (doc == nullptr || object == nullptr || !IsEditMode()) return;
     DrawObjList& objects = doc->GetSheetObjects(m_pageIndex);
-    POSITION pos = objects.Find(object);
-    if (pos == nullptr) return;
-    objects.RemoveAt(pos);
-    objects.AddTail(object);
-    InvalidateObject(object);
-}
-
-void CLumetraView::OnObjectMoveToBack() {
-    CLumetraDoc* doc = GetDocument();
-    CDrawObj* object = FirstSelected();
-    if (doc == nullptr || object == nullptr || !IsEditMode()) return;
-    DrawObjList& objects = doc->GetSheetObjects(m_pageIndex);
-    POSITION pos = objects.Find(object);
-    if (pos == nullptr) return;
-    objects.RemoveAt(pos);
-    objects.AddHead(object);
-    InvalidateObject(object);
-}
-
-void CLumetraView::OnObjectMoveForward() {
-    CLumetraDoc* doc = GetDocument();
-    CDrawObj* object = FirstSelected();
-    if (doc == nullptr || object == nullptr || !IsEditMode()) return;
-    DrawObjList& objects = doc->GetSheetObjects(m_pageIndex);
-    POSITION pos = objects.Find(object);
+    const POSITION pos = objects.Find(object);
     if (pos == nullptr) return;
     POSITION next = pos;
     objects.GetNext(next);
-    if (next == nullptr) return;
-    objects.RemoveAt(pos);
-    objects.InsertAfter(next, object);
-    InvalidateObject(object);
-}
-
-void CLumetraView::OnObjectMoveBack() {
-    CLumetraDoc* doc = GetDocument();
-    CDrawObj* object = FirstSelected();
-    if (doc == nullptr || object == nullptr || !IsEditMode()) return;
-    DrawObjList& objects = doc->GetSheetObjects(m_pageIndex);
-    POSITION pos = objects.Find(object);
-    if (pos == nullptr) return;
     POSITION previous = pos;
     objects.GetPrev(previous);
-    if (previous == nullptr) return;
-    objects.RemoveAt(pos);
-    objects.InsertBefore(previous, object);
+    switch (nID) {
+    case kToFront:
+        objects.RemoveAt(pos);
+        objects.AddTail(object);
+        break;
+    case kToBack:
+        objects.RemoveAt(pos);
+        objects.AddHead(object);
+        break;
+    case kForward:
+        if (next == nullptr) return;
+        objects.RemoveAt(pos);
+        objects.InsertAfter(next, object);
+        break;
+    case kBackward:
+        if (previous == nullptr) return;
+        objects.RemoveAt(pos);
+        objects.InsertBefore(previous, object);
+        break;
+    default: return;
+    }
     InvalidateObject(object);
 }
 
