@@ -29,13 +29,34 @@ inline constexpr UINT IDS_ZOVSPECTRALGRAPH_PPG_CAPTION = 200;
 inline constexpr UINT IDS_PROPERTY_SHEET_TITLE = 1000;
 inline constexpr UINT IDS_OTHER_COLOR = 23100;
 
+inline constexpr UINT IDS_GRAPH_TITLE = 1004;
+inline constexpr UINT IDS_WAVELENGTH_CAPTION = 1005;
+inline constexpr UINT IDS_ABSOLUTE = 1006;
+inline constexpr UINT IDS_DELTA_ABSOLUTE = 1007;
+inline constexpr UINT IDS_RELATIVE = 1020;
+inline constexpr UINT IDS_RATIO = 1021;
+inline constexpr UINT IDS_DELTA_RELATIVE = 1022;
+inline constexpr UINT IDS_DELTA_RATIO = 1023;
+inline constexpr UINT IDS_PEAK_WAVELENGTH = 1050;
+inline constexpr UINT IDS_NO_PEAK = 1051;
+
 // Dialogs and the toolbox bitmap.
 inline constexpr UINT IDD_ABOUTBOX_ZOVSPECTRALGRAPH = 1;
 inline constexpr UINT IDD_PROPPAGE_ZOVSPECTRALGRAPH = 200;
 inline constexpr UINT IDB_ZOVSPECTRALGRAPH = 1;
 
-// Dispatch ids.
-inline constexpr DISPID dispidBkColor = 40;
+// Dispatch ids of the methods; the properties' ids are in the dispatch map.
+inline constexpr DISPID dispidShowProperty = 46;
+inline constexpr DISPID dispidEnableGrid = 47;
+inline constexpr DISPID dispidEnableRefDiff = 48;
 inline constexpr DISPID dispidCopyToClipboard = 49;
+inline constexpr DISPID dispidSetWaveLength = 52;
+inline constexpr DISPID dispidInvalidate = 53;
+inline constexpr DISPID dispidSetTarget = 54;
+inline constexpr DISPID dispidAddData = 55;
+inline constexpr DISPID dispidClearAll = 56;
+inline constexpr DISPID dispidGetHasGrid = 57;
+inline constexpr DISPID dispidGetHasRefDiff = 58;
+inline constexpr DISPID dispidSetGroupName = 64;
 
 }  // namespace zovspectralgraph

@@ -1,0 +1,389 @@
+// The spectral graph driven through IDispatch by name, with arguments built as the layout builds them
+// (spectra as VT_BYREF|VT_R4 to the first value), and drawn as a container draws it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "com/ClassRegistry.h"
+#include "com/Dispatch.h"
+#include "com/Stream.h"
+#include "com/ui/OleInterfaces.h"
+#include "gdi/tests/GdiTestSupport.h"
+
+namespace {
+
+constexpr CLSID kControlClsid = com::guid("{511363F8-896A-496A-99FF-8DF1AEC19C72}");
+
+// A spectrum of 401 values from 380 to 780 nm.
+std::vector<float> spectrum(float (*value)(int nm)) {
+    std::vector<float> values;
+    for (int nm = 380; nm <= 780; ++nm) values.push_back(value(nm));
+    return values;
+}
+
+class SpectralGraph {
+public:
+    SpectralGraph() {
+        EXPECT_EQ(CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, m_control.putVoid()),
+                  S_OK);
+    }
+
+    IDispatch* get() const { return m_control.get(); }
+
+    HRESULT call(const char* name, std::vector<VARIANT> args = {}) {
+        return com::invokeByName(m_control.get(), name, DISPATCH_METHOD, args.data(), static_cast<UINT>(args.size()),
+                                 nullptr);
+    }
+    // setTarget, addData and setWaveLength take the first value by reference and a count.
+    HRESULT callWithValues(const char* name, std::vector<float>& values, std::vector<VARIANT> more = {}) {
+        std::vector<VARIANT> args(2);
+        args[0].vt = VT_BYREF | VT_R4;
+        args[0].pfltVal = values.data();
+        args[1].vt = VT_I4;
+        args[1].lVal = static_cast<LONG>(values.size());
+        args.insert(args.end(), more.begin(), more.end());
+        return call(name, args);
+    }
+    HRESULT setTarget(std::vector<float>& values) { return callWithValues("setTarget", values, {colour(0x123456)}); }
+    HRESULT addData(std::vector<float>& values, bool active) {
+        VARIANT flag;
+        VariantInit(&flag);
+        flag.vt = VT_BOOL;
+        flag.boolVal = active ? VARIANT_TRUE : VARIANT_FALSE;
+        return callWithValues("addData", values, {colour(0x0000FF), flag});
+    }
+
+    VARIANT property(const char* name) {
+        VARIANT result;
+        VariantInit(&result);
+        EXPECT_EQ(com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYGET, nullptr, 0, &result), S_OK) << name;
+        return result;
+    }
+    float real(const char* name) {
+        VARIANT v = property(name);
+        VARIANT r;
+        VariantInit(&r);
+        VariantChangeType(&r, &v, 0, VT_R4);
+        VariantClear(&v);
+        return r.fltVal;
+    }
+    long integer(const char* name) {
+        VARIANT v = property(name);
+        VARIANT r;
+        VariantInit(&r);
+        VariantChangeType(&r, &v, 0, VT_I4);
+        VariantClear(&v);
+        return r.lVal;
+    }
+    std::string text(const char* name) {
+        VARIANT v = property(name);
+        std::string result = v.vt == VT_BSTR ? com::utf8FromUtf16(v.bstrVal) : "<not text>";
+        VariantClear(&v);
+        return result;
+    }
+    HRESULT put(const char* name, VARIANT value) {
+        return com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYPUT, &value, 1, nullptr);
+    }
+    HRESULT putText(const char* name, const char16_t* text) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_BSTR;
+        v.bstrVal = SysAllocString(text);
+        const HRESULT hr = put(name, v);
+        VariantClear(&v);
+        return hr;
+    }
+    bool dirty() {
+        com::ComPtr<IPersistStreamInit> persist;
+        m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
+        return persist->IsDirty() == S_OK;
+    }
+    // Draws the control as a container does, into the canvas at (0, 0, w, h).
+    void draw(gdi_test::Canvas& canvas, int w, int h) {
+        com::ComPtr<IViewObject> view;
+        ASSERT_EQ(m_control->QueryInterface(IID_IViewObject, view.putVoid()), S_OK);
+        const RECTL bounds{0, 0, w, h};
+        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds, nullptr, nullptr, 0),
+                  S_OK);
+    }
+
+    static VARIANT colour(LONG value) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_I4;
+        v.lVal = value;
+        return v;
+    }
+    static VARIANT shortValue(SHORT value) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_I2;
+        v.iVal = value;
+        return v;
+    }
+
+private:
+    com::ComPtr<IDispatch> m_control;
+};
+
+// The canvas's pixels as COLORREFs, read once.
+class Pixels {
+public:
+    explicit Pixels(const gdi_test::Canvas& canvas) : m_image(gdi::imageOfBitmap(canvas.bitmap())) {}
+    COLORREF at(int x, int y) const {
+        const QRgb p = m_image.pixel(x, y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    // How many pixels of the rows above `below` pass the test.
+    template <class Test>
+    int count(Test test, int below = -1) const {
+        int n = 0;
+        for (int y = 0; y < (below < 0 ? height() : below); ++y)
+            for (int x = 0; x < width(); ++x) n += test(at(x, y)) ? 1 : 0;
+        return n;
+    }
+    int count(COLORREF colour) const {
+        return count([colour](COLORREF c) { return c == colour; });
+    }
+
+private:
+    QImage m_image;
+};
+
+constexpr COLORREF kBackground = 0xC09E7D;   // the BkColor default as COLORREF
+constexpr COLORREF kPlotArea = 0xC0C0C0;
+constexpr COLORREF kTargetGreen = 0x00FF00;
+constexpr COLORREF kSampleBlue = 0xFF0000;   // COLORREF: blue in the high byte
+
+}  // namespace
+
+TEST(SpectralGraphDispatch, MembersHaveTheirIdsAndTheMissingOnesAreUnknown) {
+    SpectralGraph graph;
+    struct Member {
+        const char16_t* name;
+        DISPID dispid;
+    };
+    const std::vector<Member> members = {
+        {u"HasGrid", 1},      {u"HasRefDiff", 4},      {u"FstLabel", 15},          {u"BkColor", 40},
+        {u"showProperty", -1}, {u"enableGrid", 47},    {u"copyToClipboard", 49},  {u"setWaveLength", 52},
+        {u"Invalidate", 53},  {u"setTarget", 54},      {u"addData", 55},           {u"clearAll", 56},
+        {u"getHasGrid", 57},  {u"getHasRefDiff", 58},  {u"AllData", 59},           {u"setGroupName", 64},
+        {u"NonActSampleColor", 65}, {u"GraphMode", 66}, {u"HasPeakWavelength", 67}, {u"AboutBox", -552},
+    };
+    for (const Member& m : members) {
+        if (m.dispid == -1) continue;   // the own property sheet comes with the pages
+        SCOPED_TRACE(com::utf8FromUtf16(m.name));
+        DISPID found = 0;
+        auto* name = const_cast<LPOLESTR>(m.name);
+        EXPECT_EQ(graph.get()->GetIDsOfNames(IID_NULL, &name, 1, 0, &found), S_OK);
+        EXPECT_EQ(found, m.dispid);
+    }
+    for (const char16_t* missing : {u"setData", u"setWarningLevel"}) {
+        DISPID found = 0;
+        auto* name = const_cast<LPOLESTR>(missing);
+        EXPECT_EQ(graph.get()->GetIDsOfNames(IID_NULL, &name, 1, 0, &found), DISP_E_UNKNOWNNAME);
+    }
+}
+
+TEST(SpectralGraphDispatch, DefaultsAndCaptionsFromTheStrings) {
+    SpectralGraph graph;
+    struct Real {
+        const char* name;
+        float value;
+    };
+    for (const Real& r : {Real{"FirstItemMin", 380}, Real{"FirstItemMax", 780}, Real{"FirstItemMajorUnit", 100},
+                          Real{"ScdItemMin", 0}, Real{"ScdItemMax", 100}, Real{"TrdItemMin", -10},
+                          Real{"TrdItemMax", 10}}) {
+        EXPECT_EQ(graph.real(r.name), r.value) << r.name;
+    }
+    EXPECT_EQ(graph.integer("BkColor"), 0xC09E7D);
+    EXPECT_EQ(graph.integer("NonActSampleColor"), 0xA0A0A4);
+    EXPECT_EQ(graph.integer("TitleFontSize"), 9);   // the default GUI font's points
+    EXPECT_EQ(graph.text("GraphTitle"), "Spectral Chart");
+    EXPECT_EQ(graph.text("FstLabel"), "Wavelength(nm)");
+    EXPECT_EQ(graph.text("ScdLabel"), "Absolute");
+    EXPECT_EQ(graph.text("TrdLabel"), "Delta-Absolute");
+    EXPECT_FALSE(graph.dirty());
+}
+
+TEST(SpectralGraphScale, ATargetFrom0To0_0123ScalesTheDataAxisByHalfDecades) {
+    SpectralGraph graph;
+    std::vector<float> wavelengths = spectrum([](int nm) { return static_cast<float>(nm); });
+    // 0 at 380 nm rising to 0.0123 at 780 nm.
+    std::vector<float> values = spectrum([](int nm) { return 0.0123f * static_cast<float>(nm - 380) / 400.0f; });
+    ASSERT_EQ(graph.callWithValues("setWaveLength", wavelengths), S_OK);
+
+    ASSERT_EQ(graph.setTarget(values), S_OK);
+
+    // 0.0123 is 1.23 decades of 0.01: half a decade as major unit, max the next whole step above.
+    EXPECT_NEAR(graph.real("ScdItemMajorUnit"), 0.005f, 1e-9f);
+    EXPECT_NEAR(graph.real("ScdItemMinorUnit"), 0.0025f, 1e-9f);
+    EXPECT_NEAR(graph.real("ScdItemMax"), 0.015f, 1e-9f);
+    EXPECT_EQ(graph.real("ScdItemMin"), 0.0f);
+    EXPECT_TRUE(graph.dirty());
+}
+
+TEST(SpectralGraphNotifications, WhatMarksTheControlModified) {
+    struct Case {
+        const char* name;
+        std::function<void(SpectralGraph&)> act;
+        bool dirty;
+    };
+    const std::vector<Case> cases = {
+        {"enableGrid", [](SpectralGraph& g) { g.call("enableGrid", {SpectralGraph::shortValue(0)}); }, false},
+        {"enableRefDiff", [](SpectralGraph& g) { g.call("enableRefDiff", {SpectralGraph::shortValue(0)}); }, false},
+        {"setGroupName", [](SpectralGraph& g) { g.putText("FstLabel", u"x"); }, true},
+        {"a colour", [](SpectralGraph& g) { g.put("GridColor", SpectralGraph::colour(0x808080)); }, true},
+        {"GraphMode", [](SpectralGraph& g) { g.put("GraphMode", SpectralGraph::shortValue(1)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpectralGraph graph;
+        c.act(graph);
+        EXPECT_EQ(graph.dirty(), c.dirty);
+    }
+    SpectralGraph graph;
+    graph.call("enableGrid", {SpectralGraph::shortValue(0)});
+    EXPECT_EQ(graph.integer("getHasGrid"), 0);
+}
+
+TEST(SpectralGraphNotifications, GraphModeThroughTheInterfaceChangesOnlyTheDataCaption) {
+    struct Case {
+        SHORT mode;
+        const char* caption;
+    };
+    for (const Case& c : {Case{1, "Relative"}, Case{2, "Ratio"}, Case{0, "Absolute"}, Case{7, "Absolute"}}) {
+        SCOPED_TRACE(c.mode);
+        SpectralGraph graph;
+        ASSERT_EQ(graph.put("GraphMode", SpectralGraph::shortValue(c.mode)), S_OK);
+        EXPECT_EQ(graph.text("ScdLabel"), c.caption);
+        EXPECT_EQ(graph.text("TrdLabel"), "Delta-Absolute");
+    }
+}
+
+TEST(SpectralGraphCaptions, SetGroupNameFollowsTheWavelengthCaptionDirectly) {
+    struct Case {
+        const char16_t* name;
+        const char* caption;
+    };
+    for (const Case& c : {Case{u"Lot 7", "Wavelength(nm)Lot 7"}, Case{u"", "Wavelength(nm)"}}) {
+        SpectralGraph graph;
+        VARIANT name;
+        VariantInit(&name);
+        name.vt = VT_BSTR;
+        name.bstrVal = SysAllocString(c.name);
+        EXPECT_EQ(graph.call("setGroupName", {name}), S_OK);
+        VariantClear(&name);
+        EXPECT_EQ(graph.text("FstLabel"), c.caption);
+    }
+}
+
+TEST(SpectralGraphPersistence, SaveAndReloadKeepTheSettingsAndResetTheFontSizes) {
+    com::ComPtr<IStream> stream = com::createMemoryStream();
+    {
+        SpectralGraph graph;
+        graph.put("GridColor", SpectralGraph::colour(0x123456));
+        graph.put("FirstItemMin", SpectralGraph::colour(400));
+        graph.put("GraphMode", SpectralGraph::shortValue(2));
+        graph.put("TitleFontSize", SpectralGraph::colour(20));
+        com::ComPtr<IPersistStreamInit> persist;
+        ASSERT_EQ(graph.get()->QueryInterface(IID_IPersistStreamInit, persist.putVoid()), S_OK);
+        ASSERT_EQ(persist->Save(stream.get(), TRUE), S_OK);
+    }
+    com::ComPtr<IStream> reread = com::createMemoryStream(com::memoryStreamBytes(stream.get()));
+    SpectralGraph graph;
+    com::ComPtr<IPersistStreamInit> persist;
+    ASSERT_EQ(graph.get()->QueryInterface(IID_IPersistStreamInit, persist.putVoid()), S_OK);
+
+    ASSERT_EQ(persist->Load(reread.get()), S_OK);
+
+    EXPECT_EQ(graph.integer("GridColor"), 0x123456);
+    EXPECT_EQ(graph.real("FirstItemMin"), 400.0f);
+    EXPECT_EQ(graph.integer("GraphMode"), 2);
+    EXPECT_EQ(graph.text("ScdLabel"), "Ratio");
+    EXPECT_EQ(graph.integer("TitleFontSize"), 9);   // version 1.0 does not carry the sizes
+}
+
+TEST(SpectralGraphPicture, DefaultsDrawTheBackgroundPlotAreaAndColourStrip) {
+    SpectralGraph graph;
+    gdi_test::Canvas canvas(640, 480);
+
+    graph.draw(canvas, 640, 480);
+
+    canvas.keep("spectral-defaults");
+    const Pixels pixels(canvas);
+    EXPECT_EQ(pixels.at(1, 1), kBackground);
+    EXPECT_EQ(pixels.at(638, 478), kBackground);
+    EXPECT_GT(pixels.count(kPlotArea), 100000);
+    // The colour strip: a row of the lower third with both a red and a blue wavelength colour.
+    bool strip = false;
+    for (int y = 320; y < 480 && !strip; ++y) {
+        bool red = false;
+        bool blue = false;
+        for (int x = 0; x < 640; ++x) {
+            const COLORREF c = pixels.at(x, y);
+            red = red || (GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60);
+            blue = blue || (GetBValue(c) > 200 && GetRValue(c) < 100 && GetGValue(c) < 60);
+        }
+        strip = red && blue;
+    }
+    EXPECT_TRUE(strip);
+}
+
+TEST(SpectralGraphPicture, OneActiveSampleDrawsBarsAndItsCurveTwoActiveDrawNoBars) {
+    struct Case {
+        const char* name;
+        std::vector<bool> active;
+        bool bars;
+    };
+    const std::vector<Case> cases = {
+        {"one active, one inactive", {true, false}, true},
+        {"two active", {true, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpectralGraph graph;
+        // 41 wavelengths 10 nm apart, so that each bar is wide enough to show its colour.
+        std::vector<float> wavelengths;
+        std::vector<float> target;
+        std::vector<float> sample;
+        for (int i = 0; i <= 40; ++i) {
+            wavelengths.push_back(380.0f + 10.0f * static_cast<float>(i));
+            target.push_back(55.0f);
+            sample.push_back(50.0f + 0.5f * static_cast<float>(i));
+        }
+        graph.callWithValues("setWaveLength", wavelengths);
+        graph.setTarget(target);
+        for (const bool active : c.active) ASSERT_EQ(graph.addData(sample, active), S_OK);
+        gdi_test::Canvas canvas(640, 480);
+
+        graph.draw(canvas, 640, 480);
+
+        canvas.keep(std::string("spectral-bars-") + (c.bars ? "one" : "two"));
+        const Pixels pixels(canvas);
+        EXPECT_GT(pixels.count(kTargetGreen), 200);
+        EXPECT_GT(pixels.count(kSampleBlue), 200);
+        // Bars in wavelength colours: yellow to orange pixels above the colour strip, which nothing else
+        // there has.
+        const int barPixels = pixels.count(
+            [](COLORREF p) { return GetRValue(p) > 200 && GetGValue(p) > 100 && GetBValue(p) < 50; }, 400);
+        EXPECT_EQ(barPixels > 50, c.bars) << barPixels;
+    }
+}
+
+TEST(SpectralGraphFaults, ASampleShorterThanTheWavelengthsFailsTheCall) {
+    SpectralGraph graph;
+    std::vector<float> wavelengths = spectrum([](int nm) { return static_cast<float>(nm); });
+    std::vector<float> target = spectrum([](int) { return 50.0f; });
+    std::vector<float> shortSample(10, 40.0f);
+    graph.callWithValues("setWaveLength", wavelengths);
+    ASSERT_EQ(graph.setTarget(target), S_OK);
+
+    EXPECT_EQ(graph.addData(shortSample, true), DISP_E_EXCEPTION);
+}
