@@ -82,7 +82,7 @@ TEST_F(DownloadDialogTest, ASpectrumGoesPointByPointThenItsNameIntoAnEmptySlotWi
     m_operator.onDialog(kDownload)
         .call("title", [&title](HWND d) { CString t; CWnd::FromHandle(d)->GetWindowText(t); title = t.GetString(); return true; })
         .setText(kNumber, "5")
-        .type(kName, "SPEC")
+        .type(kName, "LAMP1")
         .click(IDOK);
 
     EXPECT_EQ(strategy().downloadTargetData(pack), 0);
@@ -96,7 +96,7 @@ TEST_F(DownloadDialogTest, ASpectrumGoesPointByPointThenItsNameIntoAnEmptySlotWi
         ASSERT_TRUE(sent[static_cast<std::size_t>(point)].starts_with(prefix)) << sent[static_cast<std::size_t>(point)];
     }
     EXPECT_EQ(sent.front(), "TGDS,1,0,05,000,3F800000");  // 1.0 as single-precision bits
-    EXPECT_EQ(sent.back(), "TGDS,0,3,05,SPEC");
+    EXPECT_EQ(sent.back(), "TGDS,0,3,05,LAMP1");
     EXPECT_TRUE(m_operator.messageBoxTexts().empty());
     EXPECT_TRUE(m_operator.problems().empty());
 }
