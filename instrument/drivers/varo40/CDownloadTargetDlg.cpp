@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "CalculateColorControl.h"
 #include "FrameworkIds.h"
 #include "ItemIteratorList.h"
+#include "Varo40ColorSpaceBox.h"
 #include "Varo40Ids.h"
 #include "Varo40StoredDataIds.h"
 #include "Varo40Text.h"
@@ -23,10 +23,7 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kTypeSpectral = 3;
 constexpr int kObserver2 = 2;
-constexpr int kObserver10 = 10;
-constexpr int kIlluminantC = 2;
 // The target store takes X, Y and Z below this.
 constexpr double kTristimulusLimit = 1000000.0;
 constexpr std::size_t kStandardX = 0;
@@ -100,7 +97,7 @@ BOOL CDownloadTargetDlg::OnInitDialog() {
     CString title;
     GetWindowText(title);
     SetWindowText(title + "[" + m_name + "]");
-    fillColorSpaceBox();
+    fillColorSpaceBox(m_colorSpaceBox, m_colorSpace);
 
     int result = 0;
     {
@@ -119,20 +116,8 @@ BOOL CDownloadTargetDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CDownloadTargetDlg::fillColorSpaceBox() {
-    const std::pair<UINT, int> spaces[] = {
-        {kTextLvxy, kColorSpaceLvxy}, {kTextLvuv, kColorSpaceLvuv}, {kTextXyz, kColorSpaceXyz}};
-    for (const auto& [text, code] : spaces)
-        m_colorSpaceBox.SetItemData(m_colorSpaceBox.AddString(driverString(text)), static_cast<DWORD_PTR>(code));
-    m_colorSpaceBox.SetCurSel(0);
-    for (int i = 0; i < m_colorSpaceBox.GetCount(); ++i)
-        if (static_cast<int>(m_colorSpaceBox.GetItemData(i)) == m_colorSpace)
-            m_colorSpaceBox.SetCurSel(i);
-}
-
 void CDownloadTargetDlg::OnSelchangeColorSpace() {
-    if (const int selected = m_colorSpaceBox.GetCurSel(); selected >= 0)
-        m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(selected));
+    m_colorSpace = selectedColorSpace(m_colorSpaceBox, m_colorSpace);
     setLabels();
     showSlot();
     showDownload();
@@ -165,8 +150,7 @@ void CDownloadTargetDlg::OnOK() {
     }
     if (result != 0)
         return;
-    if (const int selected = m_colorSpaceBox.GetCurSel(); selected >= 0)
-        m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(selected));
+    m_colorSpace = selectedColorSpace(m_colorSpaceBox, m_colorSpace);
     EndDialog(IDOK);
 }
 

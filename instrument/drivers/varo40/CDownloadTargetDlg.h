@@ -63,7 +63,6 @@ private:
     int readTargets();
     // The eight values from the standard values of the calculation.
     static std::array<double, 8> eightValues(const std::vector<double>& standard);
-    void fillColorSpaceBox();
     void setLabels();
     void showSlot();
     void showDownload();

@@ -1,7 +1,6 @@
 // What the download dialog shows: the target slots read when it opens, the values of the chosen slot and
 // the values of the record to be written, in the colour space of the box.
 
-#include <cfloat>
 #include <vector>
 
 #include "CDownloadTargetDlg.h"
@@ -21,13 +20,6 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kReadingCancelled = -5;
-constexpr int kTypeSpectral = 3;
-constexpr int kObserver10 = 10;
-constexpr int kIlluminantC = 2;
-constexpr double kCandelaPerFootLambert = 3.426;
-constexpr double kItemToCalculate = static_cast<double>(FLT_MIN);
-constexpr double kNotAvailable = static_cast<double>(FLT_MAX);
 
 // Positions of X, Y, Z, Lv, x, y, u', v' in the standard values of the calculation.
 constexpr std::size_t kStandardPositions[8] = {0, 1, 2, 9, 10, 11, 13, 14};
@@ -36,7 +28,7 @@ constexpr int kItems[8] = {11001, 11002, 11003, 11301, 11302, 11303, 11502, 1150
 enum Value { kX, kY, kZ, kLv, kSmallX, kSmallY, kU, kV };
 
 CString formatted(const char* format, double value) {
-    if (value == kNotAvailable)
+    if (value == kItemNotAvailable)
         return driverString(kTextNotAvailable);
     CString text;
     text.Format(format, value);
@@ -48,7 +40,7 @@ CString formatted(const char* format, double value) {
 std::array<double, 8> CDownloadTargetDlg::eightValues(const std::vector<double>& standard) {
     std::array<double, 8> values{};
     for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = kStandardPositions[i] < standard.size() ? standard[kStandardPositions[i]] : kNotAvailable;
+        values[i] = kStandardPositions[i] < standard.size() ? standard[kStandardPositions[i]] : kItemNotAvailable;
     return values;
 }
 
@@ -112,7 +104,7 @@ void CDownloadTargetDlg::setLabels() {
 }
 
 CString CDownloadTargetDlg::luminanceText(double cdPerSquareMetre) const {
-    if (cdPerSquareMetre == kNotAvailable)
+    if (cdPerSquareMetre == kItemNotAvailable)
         return driverString(kTextNotAvailable);
     const bool footLambert = m_sensor != nullptr && m_sensor->getApplicationLuminance() != 0;
     return formatted("%.2lf", cdPerSquareMetre / (footLambert ? kCandelaPerFootLambert : 1.0));

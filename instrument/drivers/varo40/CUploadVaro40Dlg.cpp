@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <span>
-#include <utility>
 
 #include "CUploadProgDlg.h"
 #include "CalculateColorControl.h"
 #include "InstrumentState.h"
+#include "Varo40ColorSpaceBox.h"
 #include "Varo40Ids.h"
 #include "Varo40StoredDataIds.h"
 #include "Varo40Text.h"
@@ -22,11 +22,9 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kReadingCancelled = -5;
 constexpr int kEndReadingCancelled = 10;
 constexpr COLORREF kListBackground = RGB(192, 192, 192);
 constexpr COLORREF kListTextBackground = RGB(210, 210, 210);
-constexpr int kColorColumns = 3;
 
 // Titles (each followed by its width) of the columns of each list kind; the colour columns are inserted
 // apart from these, at the place the list kind gives them.
@@ -90,7 +88,7 @@ BOOL CUploadVaro40Dlg::OnInitDialog() {
     }
     for (auto& [slot, record] : records)
         addRow(slot, record);
-    fillColorSpaceBox();
+    m_colorSpace = fillColorSpaceBox(m_colorSpaceBox, m_colorSpace);
     updateColorColumns();
     return TRUE;
 }
@@ -128,23 +126,10 @@ void CUploadVaro40Dlg::insertColorColumns() {
         insertColumn(m_list, firstColorColumn() + i, first + static_cast<UINT>(2 * i));
 }
 
-void CUploadVaro40Dlg::fillColorSpaceBox() {
-    const std::pair<UINT, int> spaces[] = {
-        {kTextLvxy, kColorSpaceLvxy}, {kTextLvuv, kColorSpaceLvuv}, {kTextXyz, kColorSpaceXyz}};
-    for (const auto& [text, code] : spaces)
-        m_colorSpaceBox.SetItemData(m_colorSpaceBox.AddString(driverString(text)), static_cast<DWORD_PTR>(code));
-    m_colorSpaceBox.SetCurSel(0);
-    for (int i = 0; i < m_colorSpaceBox.GetCount(); ++i)
-        if (static_cast<int>(m_colorSpaceBox.GetItemData(i)) == m_colorSpace)
-            m_colorSpaceBox.SetCurSel(i);
-    m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(m_colorSpaceBox.GetCurSel()));
-}
-
 void CUploadVaro40Dlg::OnSelchangeColorSpace() {
-    const int selected = m_colorSpaceBox.GetCurSel();
-    if (selected < 0)
+    if (m_colorSpaceBox.GetCurSel() < 0)
         return;
-    m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(selected));
+    m_colorSpace = selectedColorSpace(m_colorSpaceBox, m_colorSpace);
     updateColorColumns();
 }
 
@@ -177,8 +162,7 @@ void CUploadVaro40Dlg::OnOK() {
         AfxMessageBox(driverString(isSampleList() ? kTextClearSamples : kTextClearTargets), MB_OKCANCEL | MB_ICONQUESTION) !=
             IDOK)
         return;
-    if (const int selected = m_colorSpaceBox.GetCurSel(); selected >= 0)
-        m_colorSpace = static_cast<int>(m_colorSpaceBox.GetItemData(selected));
+    m_colorSpace = selectedColorSpace(m_colorSpaceBox, m_colorSpace);
     EndDialog(IDOK);
 }
 

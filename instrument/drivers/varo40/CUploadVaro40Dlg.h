@@ -81,7 +81,6 @@ private:
     // The columns other than the number and the colour values.
     void writeTextColumns(int row, const DataPack& record);
     void updateColorColumns();
-    void fillColorSpaceBox();
     void checkAllRows(BOOL checked);
 
     CString m_title;

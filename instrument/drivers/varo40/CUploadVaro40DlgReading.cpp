@@ -9,6 +9,7 @@
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
+#include "Varo40StoredDataIds.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
 
@@ -24,10 +25,6 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kReadingCancelled = -5;
-constexpr int kTypeColorimetric = 2;
-constexpr int kTypeSpectral = 3;
-constexpr int kObserver10 = 10;
 // Measurement method of a record whose settings were all understood.
 constexpr int kMethodStored = 3;
 constexpr int kIrregularPerLine = 10;

@@ -1,7 +1,6 @@
 // The rows of the upload list: the texts of each record's settings, and its colour values in the colour
 // space of the box.
 
-#include <cfloat>
 #include <vector>
 
 #include "CUploadVaro40Dlg.h"
@@ -20,14 +19,6 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kTypeColorimetric = 2;
-constexpr int kIlluminantC = 2;
-// Luminance in foot-lamberts is the one in cd/m2 divided by this.
-constexpr double kCandelaPerFootLambert = 3.426;
-// Items the calculation fills: preset to the smallest single, and the largest single where it has none.
-constexpr double kItemToCalculate = static_cast<double>(FLT_MIN);
-constexpr double kItemNotAvailable = static_cast<double>(FLT_MAX);
-constexpr int kColorColumns = 3;
 
 // Items of the three colour columns in each colour space.
 constexpr int kItemsXyz[kColorColumns] = {11001, 11002, 11003};

@@ -1,6 +1,8 @@
 #pragma once
 // Controls and texts of the upload (7101) and download (8001) dialogs of stored data.
 
+#include <cfloat>
+
 #include "win32/WinTypes.h"
 
 namespace varo40 {
@@ -56,6 +58,24 @@ constexpr UINT kTextLvuv = 20750;
 constexpr UINT kTextXyz = 20751;
 constexpr UINT kTextOverwrite = 20752;
 constexpr UINT kTextBadName = 20753;
+
+// Reading the stored records was cancelled in the progress window.
+constexpr int kReadingCancelled = -5;
+// Data-format types of stored records.
+constexpr int kTypeColorimetric = 2;
+constexpr int kTypeSpectral = 3;
+constexpr int kObserver10 = 10;
+// The colour values are shown under illuminant C.
+constexpr int kIlluminantC = 2;
+// Luminance in foot-lamberts is the one in cd/m2 divided by this.
+constexpr double kCandelaPerFootLambert = 3.426;
+
+// Items the calculation is to fill are preset to the smallest single; it gives the largest single to an
+// item it has no value for.
+constexpr double kItemToCalculate = static_cast<double>(FLT_MIN);
+constexpr double kItemNotAvailable = static_cast<double>(FLT_MAX);
+// The three colour values of a colour space.
+constexpr int kColorColumns = 3;
 
 // The error the upload leaves in the InstrumentState when the instrument holds nothing of the kind.
 constexpr int kErrorNothingStored = 150;
