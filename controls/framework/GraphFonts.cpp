@@ -16,9 +16,8 @@ int screenPixelsPerInchY() {
     return dpi > 0 ? dpi : 96;
 }
 
-// A font object described by the LOGFONT, with one reference for the caller; null when it cannot be made.
-IFont* fontObjectOf(const LOGFONT& font) {
-    const com::BstrHolder face(com::bstrFromAnsi(font.lfFaceName));
+// The font object description of a LOGFONT; face holds its face name for as long as the description is used.
+FONTDESC fontDescOf(const LOGFONT& font, const com::BstrHolder& face) {
     FONTDESC desc;
     desc.lpstrName = face.get();
     desc.cySize.int64 = fontSizeCy(font);
@@ -27,6 +26,13 @@ IFont* fontObjectOf(const LOGFONT& font) {
     desc.fItalic = font.lfItalic != 0;
     desc.fUnderline = font.lfUnderline != 0;
     desc.fStrikethrough = font.lfStrikeOut != 0;
+    return desc;
+}
+
+// A font object described by the LOGFONT, with one reference for the caller; null when it cannot be made.
+IFont* fontObjectOf(const LOGFONT& font) {
+    const com::BstrHolder face(com::bstrFromAnsi(font.lfFaceName));
+    FONTDESC desc = fontDescOf(font, face);
     IFont* made = nullptr;
     if (FAILED(OleCreateFontIndirect(&desc, IID_IFont, reinterpret_cast<void**>(&made)))) return nullptr;
     return made;
@@ -49,14 +55,7 @@ int defaultGuiFontPoints() { return static_cast<int>(fontSizeCy(defaultGuiLogFon
 BOOL PX_LogFont(CPropExchange* pPX, LPCTSTR pszPropName, LOGFONT& font) {
     const LOGFONT gui = defaultGuiLogFont();
     const com::BstrHolder guiFace(com::bstrFromAnsi(gui.lfFaceName));
-    FONTDESC fallback;
-    fallback.lpstrName = guiFace.get();
-    fallback.cySize.int64 = fontSizeCy(gui);
-    fallback.sWeight = static_cast<SHORT>(gui.lfWeight);
-    fallback.sCharset = gui.lfCharSet;
-    fallback.fItalic = gui.lfItalic != 0;
-    fallback.fUnderline = gui.lfUnderline != 0;
-    fallback.fStrikethrough = gui.lfStrikeOut != 0;
+    const FONTDESC fallback = fontDescOf(gui, guiFace);
 
     CFontHolder holder;
     if (!pPX->IsLoading()) holder.SetFont(fontObjectOf(font));

@@ -63,25 +63,20 @@ public:
         EXPECT_EQ(com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYGET, nullptr, 0, &result), S_OK) << name;
         return result;
     }
-    float real(const char* name) {
-        VARIANT v = property(name);
-        VARIANT r;
-        VariantInit(&r);
-        VariantChangeType(&r, &v, 0, VT_R4);
-        VariantClear(&v);
-        return r.fltVal;
-    }
-    long integer(const char* name) {
-        VARIANT v = property(name);
-        VARIANT r;
-        VariantInit(&r);
-        VariantChangeType(&r, &v, 0, VT_I4);
-        VariantClear(&v);
-        return r.lVal;
-    }
+    float real(const char* name) { return converted(name, VT_R4).fltVal; }
+    long integer(const char* name) { return converted(name, VT_I4).lVal; }
     std::string text(const char* name) {
         VARIANT v = property(name);
         std::string result = v.vt == VT_BSTR ? com::utf8FromUtf16(v.bstrVal) : "<not text>";
+        VariantClear(&v);
+        return result;
+    }
+    // The property read and changed to the type.
+    VARIANT converted(const char* name, VARTYPE type) {
+        VARIANT v = property(name);
+        VARIANT result;
+        VariantInit(&result);
+        VariantChangeType(&result, &v, 0, type);
         VariantClear(&v);
         return result;
     }
