@@ -382,3 +382,36 @@ TEST(SpectralGraphFaults, ASampleShorterThanTheWavelengthsFailsTheCall) {
 
     EXPECT_EQ(graph.addData(shortSample, true), DISP_E_EXCEPTION);
 }
+
+TEST(SpectralGraphPicture, ThePeakCaptionNamesTheWavelengthAtThePeaksIndex) {
+    // The same spectra once at 1-nm and once at 10-nm pitch: both peak at 780 nm, the target at 380 nm.
+    // The 10-nm sample peaks at index 40, which is 780 nm in its wavelengths (420 nm if counted from 380
+    // in 1-nm steps). A sample peaking at 380 nm gives another caption.
+    const auto caption = [](int pitch, bool rising) {
+        SpectralGraph graph;
+        std::vector<float> wavelengths;
+        std::vector<float> target;
+        std::vector<float> sample;
+        for (int nm = 380; nm <= 780; nm += pitch) {
+            wavelengths.push_back(static_cast<float>(nm));
+            target.push_back(55.0f);
+            const float step = static_cast<float>(nm - 380) / 20.0f;
+            sample.push_back(rising ? 50.0f + step : 70.0f - step);
+        }
+        graph.callWithValues("setWaveLength", wavelengths);
+        graph.setTarget(target);
+        graph.addData(sample, true);
+        gdi_test::Canvas canvas(640, 480);
+        graph.draw(canvas, 640, 480);
+        canvas.keep("spectral-peak-" + std::to_string(pitch) + (rising ? "-rising" : "-falling"));
+        // The caption's rows, under the colour strip.
+        const QImage all = gdi::imageOfBitmap(canvas.bitmap());
+        return all.copy(0, 455, 640, 25);
+    };
+    const QImage oneNm = caption(1, true);
+    const QImage tenNm = caption(10, true);
+    const QImage falling = caption(10, false);
+
+    EXPECT_TRUE(oneNm == tenNm);
+    EXPECT_FALSE(falling == tenNm);
+}
