@@ -9,6 +9,7 @@
 #include "InstrumentState.h"
 #include "Varo40Fixture.h"
 #include "instrumentkit/Fault.h"
+#include "ui/ScriptedOperator.h"
 
 using instrumentkit::Fault;
 
@@ -345,9 +346,16 @@ TEST_F(Varo40Test, DialogsThatAreNotThereYetEndAsCancelled) {
     EXPECT_EQ(strategy().codesOf(strategy().getSetupCapability()->getListCalList()).size(), 11u);
     EXPECT_EQ(strategy().getSetupStatus()->getSpeed(), before.getSpeed());
 
+    // The standalone configuration cancelled: its settings were read, none written.
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    op.onDialog(17015).click(IDCANCEL);
     sim().kit().clearTranscript();
     EXPECT_EQ(strategy().doInstrumentOption(), 0);
-    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(op.results(17015), (std::vector<INT_PTR>{IDCANCEL}));
+    ASSERT_FALSE(commands().empty());
+    for (const auto& command : commands())
+        EXPECT_TRUE(command.ends_with("R")) << command;
 }
 
 TEST_F(Varo40Test, CalibrationDataDialogPutsTheChannelInUseBackAfterCancel) {
