@@ -1,0 +1,64 @@
+#include "ToleranceCellRules.h"
+
+#include <charconv>
+#include <map>
+
+namespace {
+
+constexpr float kChromaticityStep = 0.001f;
+
+const std::map<int, ToleranceCellRule>& specialRules() {
+    static const std::map<int, ToleranceCellRule> rules = {
+        {-11301, {5, 0.00001f}},
+        {-11302, {4, kChromaticityStep}}, {-11303, {4, kChromaticityStep}},
+        {-11502, {4, kChromaticityStep}}, {-11503, {4, kChromaticityStep}},
+        {-21302, {4, kChromaticityStep}}, {-21303, {4, kChromaticityStep}},
+        {-21502, {4, kChromaticityStep}}, {-21503, {4, kChromaticityStep}},
+        {-31302, {4, kChromaticityStep}}, {-31303, {4, kChromaticityStep}},
+        {-31502, {4, kChromaticityStep}}, {-31503, {4, kChromaticityStep}},
+    };
+    return rules;
+}
+
+}  // namespace
+
+ToleranceCellRule toleranceCellRuleOf(int code) {
+    const auto& rules = specialRules();
+    if (const auto found = rules.find(code); found != rules.end()) return found->second;
+    return code < 0 ? ToleranceCellRule{2, 0.01f} : ToleranceCellRule{2, 0.0f};
+}
+
+ToleranceCellRange upperLimitRange(int code, const ToleranceEntry& entry) {
+    if (code >= 0) return {entry.lower2, entry.upper2};
+    return {toleranceCellRuleOf(code).step, entry.upper2};
+}
+
+ToleranceCellRange lowerLimitRange(int code, const ToleranceEntry& entry) {
+    if (code >= 0) return {entry.lower2, entry.upper2};
+    return {entry.lower2, -toleranceCellRuleOf(code).step};
+}
+
+bool hasFixedLowerLimit(int code) {
+    if (code >= 0) return false;
+    const int slot = -code / 10000;
+    const int item = -code % 10000;
+    return slot >= 1 && slot <= 3 && ((item >= 6000 && item <= 6008) || item == 6010);
+}
+
+bool hasRaisedUpperLimit(int code) { return code <= -16000 && code >= -16003; }
+
+std::string formatLimit(double value, int decimals) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(text, result.ptr) : std::string("0");
+}
+
+double parseLimit(const CString& text) {
+    const std::string& s = text.str();
+    std::size_t start = s.find_first_not_of(" \t\r\n\f\v");
+    if (start == std::string::npos) return 0.0;
+    if (s[start] == '+') ++start;
+    double value = 0.0;
+    const auto result = std::from_chars(s.data() + start, s.data() + s.size(), value);
+    return result.ec == std::errc() ? value : 0.0;
+}
