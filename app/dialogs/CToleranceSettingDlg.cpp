@@ -126,6 +126,8 @@ void CToleranceSettingDlg::FillColorSpaceCombo() {
         if (code == m_nColorSpace) selected = index;
     }
     combo->SetCurSel(selected);
+    // The values shown are those of the line selected, also when the stored code is not offered.
+    m_nColorSpace = codes[static_cast<std::size_t>(selected)];
 }
 
 void CToleranceSettingDlg::ShowTargetValues() {
