@@ -103,9 +103,13 @@ TEST_F(ToleranceSettingDlgTest, RecordsHoldingDifferentItemsShowEachItemOnceInIt
     const ToleranceMap before2 = Held(*target, 1, {11101, -11101, 11102});
     std::vector<Row> first;
     std::vector<Row> second;
+    std::vector<ComboLine> groups;
+    bool groupsEnabled = false;
     op.onDialog(kSettingDialog)
         .call("look at record 1", [&](HWND dialog) {
             first = ShownRows(dialog);
+            groups = ComboLines(dialog, kRecordCombo);
+            groupsEnabled = Enabled(dialog, kRecordCombo);
             return true;
         })
         .typeInCell(kGridControl, 2, 2, "0.7")  // dL*, which record 1 lacks
@@ -121,6 +125,8 @@ TEST_F(ToleranceSettingDlgTest, RecordsHoldingDifferentItemsShowEachItemOnceInIt
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
 
+    EXPECT_EQ(groups, (std::vector<ComboLine>{{"B1", 501}, {"B2", 502}}));
+    EXPECT_TRUE(groupsEnabled);
     EXPECT_EQ(first, (std::vector<Row>{{"L*", "1", "60.00", "40.00"}, {"dL*", "", "", ""}, {"a*", "1", "2.00", "-2.00"}}));
     EXPECT_EQ(second, (std::vector<Row>{{"L*", "", "", ""}, {"dL*", "1", "1.50", "-1.50"}, {"a*", "1", "3.00", "-3.00"}}));
     EXPECT_EQ(Held(*target, 0, {11101, -11101, 11102}), before1);
@@ -213,8 +219,10 @@ TEST_F(ToleranceSettingDlgTest, TheColourSpaceOfTheValuesFollowsTheMeasurementTy
         int selected = -1;
         std::vector<std::string> labels;
         std::vector<std::string> values;
+        bool groupsEnabled = true;
         op.onDialog(kSettingDialog)
             .call("look", [&](HWND dialog) {
+                groupsEnabled = Enabled(dialog, kRecordCombo);
                 lines = ComboLines(dialog, kColorSpaceCombo);
                 selected = ComboSelection(dialog, kColorSpaceCombo);
                 for (int k = 0; k < 3; ++k) {
@@ -230,6 +238,7 @@ TEST_F(ToleranceSettingDlgTest, TheColourSpaceOfTheValuesFollowsTheMeasurementTy
 
         EXPECT_EQ(dialog.DoModal(), IDOK);
 
+        EXPECT_FALSE(groupsEnabled);  // one record
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(selected, c.selected);
         EXPECT_EQ(labels, c.labels);
@@ -313,4 +322,28 @@ TEST_F(ToleranceSettingDlgTest, EnterEndsTheCellEditBeforeOkReadsTheGrid) {
 
     EXPECT_EQ(Held(*target, 0, {11101}), (ToleranceMap{{11101, Entry(70.0f, 40.0f, true, 100.0f, 0.0f)}}));
     EXPECT_TRUE(dialog.IsModified());
+}
+
+TEST_F(ToleranceSettingDlgTest, AGermanUserTypesLimitsWithACommaAndTheCellsKeepTheirForm) {
+    dialog_test::GermanUser german;
+    if (!german.entered()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const std::vector<ItemMap> items = {{-11302, "dx"}};
+    ItemComposite* target = AddTarget("T1", {{{-11302, Entry(0.007f, -0.003f, true, 1.0f, -1.0f)}}});
+    std::vector<Row> opened;
+    op.onDialog(kSettingDialog)
+        .call("look", [&](HWND dialog) {
+            opened = ShownRows(dialog);
+            return true;
+        })
+        .typeInCell(kGridControl, 1, 2, "0,0125")
+        .clickCell(kGridControl, 1, 0)
+        .click(IDOK);
+    CToleranceSettingDlg dialog(items);
+    dialog.SetDocument(doc);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(opened, (std::vector<Row>{{"dx", "1", "0.0070", "-0.0030"}}));
+    // Four decimals: 0.0125 is kept, and the lower limit read back as it was.
+    EXPECT_EQ(Held(*target, 0, {-11302}), (ToleranceMap{{-11302, Entry(0.0125f, -0.003f, true, 1.0f, -1.0f)}}));
 }
