@@ -32,9 +32,9 @@ CAVGeneratorIo::~CAVGeneratorIo() {
 
 void CAVGeneratorIo::Start(LONG iValue, bool bSimulation) {
     if (!bSimulation) {
-        const std::uint64_t size = std::uint64_t{CCGetAVGenRAMSize()} * kBytesPerMiB;
         CSectionLock lock(m_lock);
-        m_uAvRamSize = size;
+        m_bAskBoardForRamSize = true;
+        takeBoardRamSize();
     }
     m_interfaces.Start(iValue, bSimulation);
     m_interfaces.SetOwnerId(ApplicationTracker::kAvGenerator);
@@ -260,5 +260,14 @@ CAVGeneratorIo::Status CAVGeneratorIo::TakeCurrentFrame() {
 
 std::uint64_t CAVGeneratorIo::GetAvRamSize() {
     CSectionLock lock(m_lock);
+    if (m_bAskBoardForRamSize) takeBoardRamSize();
     return m_uAvRamSize;
+}
+
+// The component starts the product's services (and with them the board) after its applications: until
+// the board answers, the size is asked again.
+void CAVGeneratorIo::takeBoardRamSize() {
+    const std::uint64_t size = std::uint64_t{CCGetAVGenRAMSize()} * kBytesPerMiB;
+    m_uAvRamSize = size;
+    if (size != 0) m_bAskBoardForRamSize = false;
 }

@@ -82,6 +82,8 @@ public:
     CAVGeneratorWorker& GetWorker() { return m_worker; }
 
 private:
+    // With m_lock held.
+    void takeBoardRamSize();
     static Status Take(Status& stored);
     static void Store(Status& stored, std::int32_t iValue);
 
@@ -98,6 +100,7 @@ private:
     AudioLevelRecord m_audioLevel;
     MotionRecord m_motion;
     std::uint64_t m_uAvRamSize = kDefaultAvRamSize;
+    bool m_bAskBoardForRamSize = false;
     CInterfaceSettingsIo m_interfaces;
     CAVGeneratorWorker m_worker;
 };
