@@ -11,6 +11,7 @@
 #include "CLumetraDoc.h"
 #include "DialogTestSupport.h"
 #include "ItemComposite.h"
+#include "ListManagerTestSupport.h"
 #include "OptionalToleranceIds.h"
 #include "ToleranceIds.h"
 #include "com/ui/COleControlSite.h"
@@ -79,23 +80,7 @@ protected:
     // all targets; record i holds exactly the tolerances of tolerances[i].
     ItemComposite* AddTarget(const char* name, const std::vector<ToleranceMap>& tolerances) {
         CListManager& lists = doc->GetListManager();
-        std::vector<MeasData> measurements(tolerances.size());
-        for (std::size_t i = 0; i < tolerances.size(); ++i) {
-            PropertyMap group;
-            group.id = ToleranceIds::kGroupProperty;
-            group.value = 501 + static_cast<int>(i);
-            group.text.Format("B%d", static_cast<int>(i) + 1);
-            measurements[i].properties = {group};
-            measurements[i].values = std::vector<double>(43, 0.5);
-        }
-        FormatMap format;
-        format.type = 1;
-        format.amount = 43;
-        format.pitch = 10;
-        format.shortWave = 360;
-        format.longWave = 780;
-        const int number = lists.GetEntryCount(CListManager::kAllTargets) + 1;
-        lists.AddMeasuredEntry(&doc->GetSerializeData(), CBaseData::kTarget, number, name, "", 2, measurements, format);
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kTarget, name, static_cast<int>(tolerances.size()));
         ItemComposite* target = lists.GetAllTargetList()->back();
         target->ClearTolerances();
         for (std::size_t i = 0; i < tolerances.size(); ++i)
