@@ -9,6 +9,7 @@
 #include "TempHome.h"
 #include "generator/BtError.h"
 #include "generator/BtLogSink.h"
+#include "generator/database/DbAccessResult.h"
 #include "win32/Clock.h"
 
 namespace {
@@ -121,6 +122,28 @@ TEST_F(CFSoftTaskTest, ThreeInterruptsBeforeTheThreadWakesRunOnExecuteEventOnce)
     EXPECT_EQ(task->m_iExecuted, 1);
     release.open();
     task->StopThread();
+}
+
+// The refusal is a new object the catcher owns: reported and freed (the sanitizer build finds no leak).
+TEST_F(CFSoftTaskTest, ARefusedDatabaseAccessEscapingOnTimerIsReportedAndFreed) {
+    TestTask task;
+    Gate second;
+    Gate release;
+    task.m_onTimer = [&](int call) {
+        if (call == 1) ThrowDbAccessResult(ValueNotChangeable, Fatal, "Command");
+        if (call == 2) {
+            second.open();
+            release.wait();
+        }
+    };
+    task.StartThread();
+    second.wait();
+    const auto lines = BtErrorLog().GetLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("condition=\"database access refused\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("escaped OnTimer: Command"), std::string::npos) << lines[0];
+    release.open();
+    task.StopThread();
 }
 
 TEST_F(CFSoftTaskTest, AnErrorEscapingOnTimerIsReportedAndTheNextTickStillRuns) {
