@@ -11,12 +11,10 @@
 #include <cstdint>
 #include <string>
 
+#include "CDBApplicationBinding.h"
 #include "CDBInterfaceSettings.h"
-#include "CTaNotification.h"
 #include "GeneratorValueRecords.h"
 #include "MotionRecord.h"
-#include "SectionLock.h"
-#include "generator/CSmartPtr.h"
 
 struct GeneratorCommandRecord {
     // Command values; 3 and anything unknown are kept as stop.
@@ -31,7 +29,7 @@ struct GeneratorCommandRecord {
     void Set(std::int32_t v);
 };
 
-class CDBAVGenerator {
+class CDBAVGenerator : public CDBApplicationBinding {
 public:
     static constexpr std::int32_t kErrFileWrite = 303750;
 
@@ -40,17 +38,13 @@ public:
     CDBAVGenerator(const CDBAVGenerator&) = delete;
     CDBAVGenerator& operator=(const CDBAVGenerator&) = delete;
 
-    CSection& Lock() { return m_lock; }
-
     // Keeps the control and reads every parameter in a read transaction of it. Raises for a null control
     // and for a second one while one is attached.
     void AttachReadTransaction(IBTTransactionControl* pIReadTa);
     void AttachWriteTransaction(IBTTransactionControl* pIWriteTa);
-    // Releases both controls, so that the next activation can attach its own.
-    void DetachTransactions();
-    void EnableWriting();
-    void DisableWriting();
-    bool IsWritingEnabled();
+    void EnableWriting() { SetPublishing(true); }
+    void DisableWriting() { SetPublishing(false); }
+    bool IsWritingEnabled() { return IsPublishing(); }
 
     void ReadAll(IBTDatabaseTransaction* pTransaction);
     // Reads what the notification reports changed; a flag is set only where a value really differs.
@@ -68,7 +62,7 @@ public:
     void WriteVgaEdidBytes(const std::uint8_t* pBytes, std::uint32_t count);
     void WriteInterfaceAvailability();
     // Opens a write transaction, looks at the notification and drops the transaction unfinished.
-    void TouchWriteTransaction(const CTaNotification& notification);
+    void TouchWriteTransaction(const CTaNotification& notification) { TouchWrite(notification, true); }
 
     // Writes the bytes ("---" for none) to a file of the media folder: 0, or 303750 when the name is
     // refused or the file cannot be written. Null arguments raise.
@@ -84,14 +78,5 @@ public:
     MotionRecord m_motion;
 
 private:
-    // Runs a write in a transaction of its own, when writing is allowed.
-    template <class Write>
-    void Publish(Write&& write);
-    void WriteEdidBytes(const char* pszPath, const std::uint8_t* pBytes, std::uint32_t count);
     void WriteText(const char* pszPath, const char* pszText);
-
-    CSection m_lock;
-    bool m_bWritingEnabled = false;
-    CSmartPtr<IBTTransactionControl> m_pIBTReadTransaction;
-    CSmartPtr<IBTTransactionControl> m_pIBTWriteTransaction;
 };

@@ -178,7 +178,7 @@ void ReadFields(const CParamReader& read, Snapshot& s) {
 }  // namespace
 
 void CDBAVGenerator::ReadAll(IBTDatabaseTransaction* pTransaction) {
-    CSectionLock lock(m_lock);
+    CSectionLock lock(Lock());
     Snapshot s{m_command.value, false, m_fileName.text, m_playSettings, m_pixelAdjust,
                m_audioLevel,     m_motion, m_avSettings};
     ReadFields(CParamReader(pTransaction, nullptr), s);
@@ -211,7 +211,7 @@ void CDBAVGenerator::ReadAll(IBTDatabaseTransaction* pTransaction) {
 }
 
 void CDBAVGenerator::ReadChanges(const CTaNotification& notification) {
-    CSectionLock lock(m_lock);
+    CSectionLock lock(Lock());
     Snapshot s{m_command.value, false, m_fileName.text, m_playSettings, m_pixelAdjust,
                m_audioLevel,     m_motion, m_avSettings};
     ReadFields(CParamReader(notification.Transaction(), &notification), s);

@@ -1,25 +1,9 @@
 #include "CDBAVPlayer.h"
 
 #include "CDBAVGenerator.h"
-#include "CDbParNumArray.h"
-#include "CDbTa.h"
-#include "OutputStatus.h"
 #include "PlayerStreamInfo.h"
-#include "generator/BtError.h"
 
 namespace {
-
-constexpr HRESULT kAlreadyAttached = static_cast<HRESULT>(0x80001007);
-
-void Raise(const char* pszCondition, HRESULT result) {
-    ThrowError(pszCondition, "CDBAVPlayer", __DATE__, __LINE__, false, "", result);
-}
-
-constexpr const char* kOutputPaths[OutputAvailability::kOutputCount] = {
-    "InterfaceSettings:HDMIAvailable",      "InterfaceSettings:SDIAvailable", "InterfaceSettings:CompositeAvailable",
-    "InterfaceSettings:ComponentAvailable", "InterfaceSettings:YCAvailable",  "InterfaceSettings:SCARTAvailable",
-    "InterfaceSettings:VGAAvailable",
-};
 
 // "CommandStatus" of a command: stop 0, play running (2), pause paused (1).
 long CommandStatusOf(std::int32_t iCommand) {
@@ -76,101 +60,32 @@ void PlayerTimingRecord::Set(double start, double stop, std::int32_t resolution,
     changed = true;
 }
 
-CDBAVPlayer::CDBAVPlayer() {
+CDBAVPlayer::CDBAVPlayer() : CDBApplicationBinding("CDBAVPlayer") {
     m_avSettings.reset();
 }
 
-CDBAVPlayer::~CDBAVPlayer() {
-    ClearActive();
-    DetachTransactions();
-}
+CDBAVPlayer::~CDBAVPlayer() = default;
 
 void CDBAVPlayer::AttachReadTransaction(IBTTransactionControl* pIReadTa) {
-    if (pIReadTa == nullptr) Raise("pIReadTa == NULL", E_POINTER);
-    {
-        CSectionLock lock(m_lock);
-        if (m_pIBTReadTransaction != nullptr) Raise("m_pIBTReadTransaction == NULL", kAlreadyAttached);
-        m_pIBTReadTransaction = pIReadTa;
-    }
-    CDbTaRead transaction;
-    const HRESULT result = transaction.Create(CSmartPtr<IBTTransactionControl>(pIReadTa));
-    if (FAILED(result)) Raise("HResult was invalid", result);
-    {
-        CSectionLock lock(m_lock);
-        Read(transaction, nullptr);
+    AttachRead(pIReadTa, [this](IBTDatabaseTransaction* pTransaction) {
+        CSectionLock lock(Lock());
+        Read(pTransaction, nullptr);
         m_command.changed = true;
         m_standard.changed = true;
         m_fileName.changed = true;
         m_selection.changed = true;
         m_timing.changed = true;
         m_avSettings.SetAllChanged(true);
-    }
-    transaction.Finish();
-}
-
-void CDBAVPlayer::AttachWriteTransaction(IBTTransactionControl* pIWriteTa) {
-    if (pIWriteTa == nullptr) Raise("pIWriteTa == NULL", E_POINTER);
-    CSmartPtr<IBTTransactionControl> control(pIWriteTa);
-    {
-        CSectionLock lock(m_lock);
-        if (m_pIBTWriteTransaction != nullptr) Raise("m_pIBTWriteTransaction == NULL", kAlreadyAttached);
-        m_pIBTWriteTransaction = control;
-    }
-    // The player is not active yet: this first write does not wait for it.
-    const PlayerStreamInfoTexts texts = MakePlayerStreamInfoTexts(nullptr);
-    WriteNow(control, [&](CDbTaWrite& ta) {
-        for (const auto& [path, text] : texts) ta->Write(path, CParValue(text), 0);
     });
 }
 
-void CDBAVPlayer::DetachTransactions() {
-    CSectionLock lock(m_lock);
-    m_pIBTWriteTransaction = nullptr;
-    m_pIBTReadTransaction = nullptr;
-}
-
-void CDBAVPlayer::SetActive() {
-    CSectionLock lock(m_lock);
-    m_bActive = true;
-}
-
-void CDBAVPlayer::ClearActive() {
-    CSectionLock lock(m_lock);
-    m_bActive = false;
-}
-
-bool CDBAVPlayer::IsActive() {
-    CSectionLock lock(m_lock);
-    return m_bActive;
-}
-
-template <class Write>
-void CDBAVPlayer::WriteNow(const CSmartPtr<IBTTransactionControl>& control, Write&& write) {
-    CDbTaWrite transaction(control);
-    write(transaction);
-    transaction.Finish();
-}
-
-template <class Write>
-void CDBAVPlayer::Publish(Write&& write) {
-    CSmartPtr<IBTTransactionControl> control;
-    {
-        CSectionLock lock(m_lock);
-        if (!m_bActive || m_pIBTWriteTransaction == nullptr) return;
-        control = m_pIBTWriteTransaction;
-    }
-    WriteNow(control, std::forward<Write>(write));
-}
-
-void CDBAVPlayer::TouchWriteTransaction(const CTaNotification& notification) {
-    CSmartPtr<IBTTransactionControl> control;
-    {
-        CSectionLock lock(m_lock);
-        if (m_pIBTWriteTransaction == nullptr) return;
-        control = m_pIBTWriteTransaction;
-    }
-    CDbTaWrite transaction(control);
-    notification.ChangedCount();
+void CDBAVPlayer::AttachWriteTransaction(IBTTransactionControl* pIWriteTa) {
+    AttachWrite(pIWriteTa);
+    // The player is not active yet: this first write does not wait for it.
+    const PlayerStreamInfoTexts texts = MakePlayerStreamInfoTexts(nullptr);
+    WriteNow(CSmartPtr<IBTTransactionControl>(pIWriteTa), [&](CDbTaWrite& ta) {
+        for (const auto& [path, text] : texts) ta->Write(path, CParValue(text), 0);
+    });
 }
 
 void CDBAVPlayer::WriteCommandStatus(std::int32_t iCommand) {
@@ -184,7 +99,7 @@ void CDBAVPlayer::WriteStandard(std::int32_t iStandard) {
 
 void CDBAVPlayer::WriteCurrentTime(double time) {
     {
-        CSectionLock lock(m_lock);
+        CSectionLock lock(Lock());
         m_timing.currentTime = time;
     }
     Publish([&](CDbTaWrite& ta) { ta->Write("AVPlayer:CurrentTime", CParValue(time), 0); });
@@ -193,7 +108,7 @@ void CDBAVPlayer::WriteCurrentTime(double time) {
 void CDBAVPlayer::WriteTsInterface() {
     TransportStreamRecord ts;
     {
-        CSectionLock lock(m_lock);
+        CSectionLock lock(Lock());
         ts = m_avSettings.m_transportStream;
     }
     Publish([&](CDbTaWrite& ta) { WriteTsParameters(ta, ts); });
@@ -203,7 +118,7 @@ void CDBAVPlayer::WriteInterfaceAvailability() {
     OutputAvailability availability;
     TransportStreamRecord ts;
     {
-        CSectionLock lock(m_lock);
+        CSectionLock lock(Lock());
         availability = ComputeOutputAvailability(m_avSettings.m_video, m_avSettings.m_hdmi,
                                                  m_avSettings.m_componentColour, m_avSettings.m_rgbSync.value);
         ts = m_avSettings.m_transportStream;
@@ -211,11 +126,7 @@ void CDBAVPlayer::WriteInterfaceAvailability() {
     // Unlike the interface writer, any length other than 204 and 208 shows as 188 here.
     if (ts.packetLength != 204 && ts.packetLength != 208) ts.packetLength = 188;
     Publish([&](CDbTaWrite& ta) {
-        for (int i = 0; i < OutputAvailability::kOutputCount; ++i)
-            ta->Write(kOutputPaths[i], CParValue(long{availability.outputs[i]}), 0);
-        const CParValue colourSystem(long{availability.colourSystem});
-        ta->Write("InterfaceSettings:Yc:ColorSystem", colourSystem, 0);
-        ta->Write("InterfaceSettings:Composite:ColorSystem", colourSystem, 0);
+        WriteOutputs(ta, availability);
         WriteTsParameters(ta, ts);
     });
 }
@@ -251,16 +162,8 @@ void CDBAVPlayer::WriteEdidText(Sink sink, const std::string& edid) {
 }
 
 void CDBAVPlayer::WriteEdidBytes(Sink sink, const std::uint8_t* pBytes, std::uint32_t count) {
-    const char* pszPath = sink == Sink::Hdmi ? "DisplayData:Hdmi:EdidBinary" : "DisplayData:Vga:EdidBinary";
-    if (pBytes == nullptr) count = 0;
-    Publish([&](CDbTaWrite& ta) {
-        CDbParNumArray<char> array(ta, CBtString(pszPath), 0);
-        CParSize size(0L);
-        size.ResizeDimension(0, static_cast<long>(count));
-        array.SetSize(size);
-        const long elements = array.GetSize();
-        if (elements > 0) array.SetVal(0, elements, reinterpret_cast<const char*>(pBytes));
-    });
+    CDBApplicationBinding::WriteEdidBytes(
+        sink == Sink::Hdmi ? "DisplayData:Hdmi:EdidBinary" : "DisplayData:Vga:EdidBinary", pBytes, count);
 }
 
 std::int32_t CDBAVPlayer::WriteEdidFile(const char* pAbsoluteFilename, const std::uint8_t* pData,

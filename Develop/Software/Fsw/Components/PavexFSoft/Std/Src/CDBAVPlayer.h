@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "CDBApplicationBinding.h"
 #include "CDBInterfaceSettings.h"
-#include "CTaNotification.h"
 #include "DecoderInformation.h"
-#include "SectionLock.h"
-#include "generator/CSmartPtr.h"
 
 // A command or standard: the value before the last change is kept as previous.
 struct PlayerValueRecord {
@@ -72,7 +70,7 @@ struct PlayerServiceLists {
     }
 };
 
-class CDBAVPlayer {
+class CDBAVPlayer : public CDBApplicationBinding {
 public:
     enum class Sink { Hdmi, Vga };
 
@@ -81,23 +79,19 @@ public:
     CDBAVPlayer(const CDBAVPlayer&) = delete;
     CDBAVPlayer& operator=(const CDBAVPlayer&) = delete;
 
-    CSection& Lock() { return m_lock; }
-
     // Keeps the control and reads every parameter the player follows in one read transaction; then
     // everything counts as changed. Raises for a null control and for a second one.
     void AttachReadTransaction(IBTTransactionControl* pIReadTa);
     // Keeps the control and writes the stream information once as unknown, active or not.
     void AttachWriteTransaction(IBTTransactionControl* pIWriteTa);
-    // Releases both controls, so that a later activation can attach its own.
-    void DetachTransactions();
-    void SetActive();
-    void ClearActive();
-    bool IsActive();
+    void SetActive() { SetPublishing(true); }
+    void ClearActive() { SetPublishing(false); }
+    bool IsActive() { return IsPublishing(); }
 
     // Under Lock(): reads what the notification reports changed, through the records' setters.
     void ReadChanges(const CTaNotification& notification);
     // Opens a write transaction, looks at the notification and drops the transaction unfinished.
-    void TouchWriteTransaction(const CTaNotification& notification);
+    void TouchWriteTransaction(const CTaNotification& notification) { TouchWrite(notification, false); }
 
     void WriteCommandStatus(std::int32_t iCommand);
     void WriteStandard(std::int32_t iStandard);
@@ -126,14 +120,4 @@ public:
 private:
     // Reads from a transaction: all parameters, or those the notification names.
     void Read(IBTDatabaseTransaction* pTransaction, const CTaNotification* pNotification);
-    // Runs a write in a transaction of its own while the binding is active.
-    template <class Write>
-    void Publish(Write&& write);
-    template <class Write>
-    void WriteNow(const CSmartPtr<IBTTransactionControl>& control, Write&& write);
-
-    CSection m_lock;
-    bool m_bActive = false;
-    CSmartPtr<IBTTransactionControl> m_pIBTReadTransaction;
-    CSmartPtr<IBTTransactionControl> m_pIBTWriteTransaction;
 };

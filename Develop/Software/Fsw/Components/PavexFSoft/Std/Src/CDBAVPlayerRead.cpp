@@ -100,7 +100,7 @@ void ReadInterfaces(const CPlayerParams& params, CDBInterfaceSettings& av) {
 }  // namespace
 
 void CDBAVPlayer::ReadChanges(const CTaNotification& notification) {
-    CSectionLock lock(m_lock);
+    CSectionLock lock(Lock());
     Read(notification.Transaction(), &notification);
 }
 
