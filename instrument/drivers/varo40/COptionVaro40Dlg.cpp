@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "FrameworkIds.h"
+#include "Varo40NumberField.h"
 #include "Varo40StoredDataIds.h"
 #include "Varo40Text.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxFrameworkTexts.h"
-#include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/CommonControls.h"
@@ -192,16 +192,7 @@ void COptionVaro40Dlg::OnChangeActiveTarget() {
 }
 
 LRESULT COptionVaro40Dlg::OnValueRefused(WPARAM, LPARAM) {
-    double minimum = 0.0;
-    double maximum = 0.0;
-    m_targetEdit.GetRange(minimum, maximum);
-    CString low;
-    CString high;
-    low.Format("%.0f", minimum);
-    high.Format("%.0f", maximum);
-    AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_PARSE_INT_RANGE, low, high), MB_OK | MB_ICONWARNING);
-    m_targetEdit.SetFocus();
-    m_targetEdit.SetSelection(0, m_targetEdit.GetCharCount());
+    checkFieldRange(m_targetEdit, AFX_IDP_PARSE_INT_RANGE);
     return 0;
 }
 

@@ -39,6 +39,7 @@ constexpr UINT kStringUploadSamples = 20780;
 constexpr UINT kStringUploadTargets = 20781;
 constexpr UINT kStringClearSamples = 20790;
 constexpr UINT kStringClearTargets = 20791;
+constexpr UINT kStringChangeLens = 20850;
 
 // Vocabrix messages of the port.
 constexpr UINT kMessagePortNotOpened = 23001;

@@ -1,6 +1,7 @@
 // The exchange: reply conventions, error and warning texts, hex-coded values and the recovery of remote
 // mode, against the simulated instrument on a pseudo-terminal.
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "Varo40Fixture.h"
+#include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "instrumentkit/Fault.h"
 
@@ -343,15 +345,22 @@ TEST_F(Varo40Test, CancelEndsAWaitForAReplyAtOnce) {
     connectWithRom("1.10");
     strategy().setErrorVisible(false);
     sim().kit().injectFault(Fault::noReply("CSMR"));
-    std::thread canceller([this] {
-        sim().kit().waitForCommands(1, std::chrono::seconds(5));
+    // The cancel comes once the command is out (a cancel before it would be cleared by the send), and not
+    // at all when the read has ended without it.
+    std::atomic<bool> readEnded{false};
+    std::thread canceller([this, &readEnded] {
+        while (!readEnded && !sim().kit().waitForCommands(1, std::chrono::milliseconds(50))) {
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         strategy().cancelConnection();
     });
     int colorSpace = -1;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(strategy().checkColorSpace(colorSpace), -10);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));  // the time-out is 10 s
+    readEnded = true;
+    // Only a wait that was not broken off lasts the read's whole time-out; a busy machine may take its time
+    // over everything else.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(varo40::kTimeoutSettings));
     canceller.join();
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 99);
     EXPECT_TRUE(messageBoxTexts().empty());

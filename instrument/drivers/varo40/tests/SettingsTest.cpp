@@ -2,6 +2,7 @@
 // configuration, against the simulated instrument.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -12,17 +13,6 @@
 #include "ui/ScriptedOperator.h"
 
 using instrumentkit::Fault;
-
-namespace {
-
-std::vector<float> tableOf(float first, float step) {
-    std::vector<float> values(varo40sim::kPoints);
-    for (int i = 0; i < varo40sim::kPoints; ++i)
-        values[static_cast<std::size_t>(i)] = first + step * static_cast<float>(i);
-    return values;
-}
-
-}  // namespace
 
 TEST_F(Varo40Test, SpeedReadUnderBothRomVersions) {
     struct Case {
@@ -262,14 +252,17 @@ TEST_F(Varo40Test, ALostInstrumentEndsTheChannelCheck) {
         sim().model().activeChannel = 4;
         sim().model().channels[4].levels = tableOf(1.0f, 0.0f);
     }
-    // The instrument goes silent at the level table; the wait for it is broken off.
+    // The instrument goes silent at the level table; the wait for it is broken off. The canceller gives up
+    // when the check ended before it got there, so that a check failing early fails the test, not hangs it.
     sim().kit().injectFault(Fault::noReply("UCPR,1,04,000"));
-    std::thread canceller([this] {
-        while (commands().empty() || commands().back() != "UCPR,1,04,000")
+    std::atomic<bool> checkEnded{false};
+    std::thread canceller([this, &checkEnded] {
+        while (!checkEnded && (commands().empty() || commands().back() != "UCPR,1,04,000"))
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         strategy().cancelConnection();
     });
     EXPECT_EQ(strategy().checkActiveCh(), -10);
+    checkEnded = true;
     canceller.join();
     EXPECT_EQ(commands().back(), "UCPR,1,04,000");
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 99);
@@ -333,10 +326,14 @@ TEST_F(Varo40Test, StandaloneConfigurationReadsAndWrites) {
     EXPECT_EQ(sim().model().activeTarget, 12);
 }
 
-TEST_F(Varo40Test, DialogsThatAreNotThereYetEndAsCancelled) {
+TEST_F(Varo40Test, CancelledSettingsAndStandaloneConfigurationWriteNothing) {
     connectWithRom("1.10");
     const SetupStatus before = *strategy().getSetupStatus();
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    op.onDialog(17020).click(IDCANCEL);
     EXPECT_EQ(strategy().setupInstrument(), 0);
+    EXPECT_EQ(op.results(17020), (std::vector<INT_PTR>{IDCANCEL}));
     // The settings and the channel list were read for the dialog; nothing was written.
     const auto sent = commands();
     ASSERT_FALSE(sent.empty());
@@ -347,8 +344,6 @@ TEST_F(Varo40Test, DialogsThatAreNotThereYetEndAsCancelled) {
     EXPECT_EQ(strategy().getSetupStatus()->getSpeed(), before.getSpeed());
 
     // The standalone configuration cancelled: its settings were read, none written.
-    ui::ScriptedOperator op;
-    ui::ScopedOperator installed(op);
     op.onDialog(17015).click(IDCANCEL);
     sim().kit().clearTranscript();
     EXPECT_EQ(strategy().doInstrumentOption(), 0);

@@ -64,6 +64,13 @@ bool MessageProbe::pumpUntil(const std::function<bool()>& done, std::chrono::mil
     return true;
 }
 
+std::vector<float> tableOf(float first, float step) {
+    std::vector<float> values(varo40sim::kPoints);
+    for (int i = 0; i < varo40sim::kPoints; ++i)
+        values[static_cast<std::size_t>(i)] = first + step * static_cast<float>(i);
+    return values;
+}
+
 std::vector<int> Varo40UnderTest::codesOf(CapIterator* list) const {
     std::vector<int> codes;
     for (list->First(); !list->IsDone();)

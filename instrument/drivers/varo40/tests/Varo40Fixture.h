@@ -18,6 +18,9 @@
 #include "portavel/HostConnection.h"
 #include "varo40/Varo40Simulator.h"
 
+// A correction table of the simulated instrument: first, first + step, ... over its 401 points.
+std::vector<float> tableOf(float first, float step);
+
 class Varo40UnderTest : public ZeltVaro40 {
 public:
     using ZeltVaro40::cancelConnection;
