@@ -28,9 +28,6 @@ using Values = std::vector<std::pair<std::string, CParValue>>;
 constexpr std::uint64_t kHeader = 4096;
 constexpr std::uint64_t kVideoSize = 4 * 8192;  // tests/fixtures/pal.avf: four frames of 8192 bytes
 
-constexpr char kApplications[] = R"({"name": "TestApplications",
-    "parameters": [{"path": "CurrentApplication", "type": "string", "initial": "AV PLAYER"}]})";
-
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -60,11 +57,8 @@ protected:
 
         m_generator = LoadGeneratorDatabase();
         ASSERT_NE(m_generator, nullptr);
-        CDatabaseDescription description;
-        std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kApplications, description, error)) << error;
-        m_applications.Attach(CParameterDatabase::Create(description, error));
-        ASSERT_NE(m_applications, nullptr) << error;
+        m_applications = CreateApplicationsDatabase("AV PLAYER");
+        ASSERT_NE(m_applications, nullptr);
 
         m_pTask = new CAVGenerator;
         m_pTask->AddRef();
@@ -112,10 +106,7 @@ protected:
 
     CParameterDatabase* Database() { return m_generator->GetDatabase(); }
     void Write(const Values& values) { Commit(Database()->WriteControl(), values); }
-    void SwitchTo(const char* pszApplication) {
-        Commit(m_applications->GetDatabase()->WriteControl(),
-               {{"CurrentApplication", CParValue(std::string(pszApplication))}});
-    }
+    void SwitchTo(const char* pszApplication) { SwitchApplication(m_applications, pszApplication); }
     // Waits for the board work and publishes, as the task's timer would.
     void Settle() {
         Drain(m_pTask->GetHardware().GetWorker());

@@ -9,6 +9,7 @@
 
 #include "AnalyzerTsFixture.h"
 #include "CDbTa.h"
+#include "DrainingAnalyzer.h"
 #include "Gate.h"
 #include "generator/database/CParameterDatabase.h"
 #include "generator/database/DatabaseDescription.h"
@@ -21,42 +22,8 @@
 
 namespace {
 
-constexpr std::int32_t kDrained = 99;  // a kind no handler knows: marks how far the worker got
-constexpr std::int32_t kHold = 98;     // likewise, and the worker waits at it until the gate opens
-
-// The analyzer with the poll timer left out: the tests post the ticks themselves.
-class TestAnalyzer : public CAnalyzer {
-public:
-    using CAnalyzer::Library;
-    using CAnalyzer::Post;
-
-    // Waits until the worker has served everything posted so far.
-    void Drain() {
-        std::unique_lock lock(m_lock);
-        const int target = m_drained + 1;
-        lock.unlock();
-        ASSERT_TRUE(Post(kDrained, 0));
-        lock.lock();
-        m_served.wait(lock, [&] { return m_drained >= target; });
-    }
-    Gate hold;
-
-protected:
-    void OnServed(std::int32_t kind) override {
-        if (kind == kHold) hold.wait();
-        if (kind != kDrained) return;
-        std::lock_guard lock(m_lock);
-        ++m_drained;
-        m_served.notify_all();
-    }
-    void StartTicking() override {}
-    void StopTicking() override {}
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_served;
-    int m_drained = 0;
-};
+using TestAnalyzer = DrainingAnalyzer;
+constexpr std::int32_t kHold = DrainingAnalyzer::kHold;
 
 class Analyzer : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "CDbTa.h"
 #include "CParameterDatabase.h"
 #include "CTaNotification.h"
+#include "DatabaseDescription.h"
 
 inline CSmartPtr<IBTDatabaseGroupNavigation> LoadGeneratorDatabase() {
     const char* source = std::getenv("LUMETRA_TEST_SOURCE_DIR");
@@ -24,6 +25,23 @@ inline CSmartPtr<IBTDatabaseGroupNavigation> LoadGeneratorDatabase() {
     std::string error;
     navigation.Attach(CParameterDatabase::Load(
         std::string(source) + "/../../../../../../../data/pavex/database/AVGenerator.json", error));
+    EXPECT_NE(navigation, nullptr) << error;
+    return navigation;
+}
+
+// The current application as the component's host keeps it: one string, "CurrentApplication", which a
+// test switches with SwitchApplication.
+inline CSmartPtr<IBTDatabaseGroupNavigation> CreateApplicationsDatabase(const char* pszInitial) {
+    CDatabaseDescription description;
+    std::string error;
+    CSmartPtr<IBTDatabaseGroupNavigation> navigation;
+    const std::string text = std::string(R"({"name": "TestApplications", "parameters": [)") +
+                             R"({"path": "CurrentApplication", "type": "string", "initial": ")" + pszInitial + R"("}]})";
+    if (!ParseDatabaseDescription(text, description, error)) {
+        ADD_FAILURE() << error;
+        return navigation;
+    }
+    navigation.Attach(CParameterDatabase::Create(description, error));
     EXPECT_NE(navigation, nullptr) << error;
     return navigation;
 }
@@ -44,6 +62,11 @@ inline void Commit(IBTTransactionControl* pControl, const std::vector<std::pair<
     CDbTaWrite write{CSmartPtr<IBTTransactionControl>(pControl)};
     for (const auto& [path, value] : values) write->Write(path, value, 0);
     ASSERT_EQ(write.FinishSync(), S_OK);
+}
+
+inline void SwitchApplication(IBTDatabaseGroupNavigation* pApplications, const char* pszApplication) {
+    Commit(pApplications->GetDatabase()->WriteControl(),
+           {{"CurrentApplication", CParValue(std::string(pszApplication))}});
 }
 
 inline CParValue ReadValue(IBTDatabaseGroupNavigation* pNavigation, const std::string& path) {

@@ -17,6 +17,7 @@
 #include "BoundBoard.h"
 #include "CBroadcastPlayer.h"
 #include "CPlayControlPartner.h"
+#include "DrainingAnalyzer.h"
 #include "GeneratorDatabase.h"
 #include "TempHome.h"
 #include "WorkerSync.h"
@@ -46,41 +47,7 @@ inline CSmartPtr<IBTDatabaseGroupNavigation> LoadPlayerDatabase() {
     return navigation;
 }
 
-// The analyzer without its poll timer; Drain waits until the worker has served everything posted.
-class PlayerAnalyzer : public CAnalyzer {
-public:
-    static constexpr std::int32_t kDrained = 99;  // a kind no handler knows
-
-    void Drain() {
-        std::unique_lock lock(m_lock);
-        const int target = m_drained + 1;
-        lock.unlock();
-        if (!Post(kDrained, 0)) return;
-        lock.lock();
-        m_served.wait(lock, [&] { return m_drained >= target; });
-    }
-
-    // One poll of the analyzer, as its timer would make it.
-    void Tick() {
-        Post(kAnalyzerTick, 0);
-        Drain();
-    }
-
-protected:
-    void OnServed(std::int32_t kind) override {
-        if (kind != kDrained) return;
-        std::lock_guard lock(m_lock);
-        ++m_drained;
-        m_served.notify_all();
-    }
-    void StartTicking() override {}
-    void StopTicking() override {}
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_served;
-    int m_drained = 0;
-};
+using PlayerAnalyzer = DrainingAnalyzer;
 
 class TestPlayer : public CBroadcastPlayer {
 public:
@@ -112,14 +79,9 @@ protected:
 
         m_player = LoadPlayerDatabase();
         ASSERT_NE(m_player, nullptr);
-        CDatabaseDescription description;
+        m_applications = CreateApplicationsDatabase("");
+        ASSERT_NE(m_applications, nullptr);
         std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(
-            R"({"name": "TestApplications", "parameters": [{"path": "CurrentApplication", "type": "string"}]})",
-            description, error))
-            << error;
-        m_applications.Attach(CParameterDatabase::Create(description, error));
-        ASSERT_NE(m_applications, nullptr) << error;
         // One partner for the whole test: its database's name can live only once.
         if (m_partner.Navigation() == nullptr) {
             ASSERT_TRUE(m_partner.Open(DataFile("ReadTAPlay.json"), error)) << error;
@@ -173,10 +135,7 @@ protected:
 
     CParameterDatabase* Database() { return m_player->GetDatabase(); }
     void Write(const Values& values) { Commit(Database()->WriteControl(), values); }
-    void SwitchTo(const char* pszApplication) {
-        Commit(m_applications->GetDatabase()->WriteControl(),
-               {{"CurrentApplication", CParValue(std::string(pszApplication))}});
-    }
+    void SwitchTo(const char* pszApplication) { SwitchApplication(m_applications, pszApplication); }
     // Returns when every notification committed so far has run: a write the player does not follow is
     // committed behind them.
     void Flush() { Commit(Database()->WriteControl(), {{"InterfaceSettings:Yc:ColorSystem", CParValue(0L)}}); }
