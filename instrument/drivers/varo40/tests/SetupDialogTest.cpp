@@ -279,3 +279,126 @@ TEST_F(SetupDialogTest, WhatTheDialogOffersAndWhatItsChoicesBecome) {
         strategy().disconnect();
     }
 }
+
+TEST_F(SetupDialogTest, RefusedValuesAndADeclinedLensChangeKeepTheDialogOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(ui::DialogScript&)> person;  // then OK, then Cancel
+        std::vector<std::string> shown;
+        std::vector<std::string> boxes;
+    };
+    // The framework's range prompt with the bounds of the manual time in its six decimals.
+    const std::string timeRange = AfxFormatFrameworkText(AFX_IDP_PARSE_REAL_RANGE, "0.005000", "120.000000").str();
+    const std::vector<Case> cases = {
+        // Leaving the field warns and brings the focus back; OK leaves it once more and warns again.
+        {"200 s and Tab", [&](ui::DialogScript& s) {
+             s.setText(kSpeedValue, "200").pressKey(VK_TAB).call("look", note(focusOf));
+         },
+         {"focus 1004"}, {timeRange, timeRange}},
+        // Enter takes the focus to OK first, so the field is checked before anything is taken.
+        {"200 s and Enter", [&](ui::DialogScript& s) {
+             s.setText(kSpeedValue, "200").pressKey(VK_RETURN).call("look", note(focusOf));
+         },
+         {"focus 1004"}, {timeRange, timeRange}},
+        {"the close-up lens, declined", [&](ui::DialogScript& s) { s.call("11", pick(kLens, 11)); },
+         {}, {"Are you sure you change Lens? "}},
+    };
+    {
+        auto lock = sim().lockModel();
+        sim().model().speedMode = 3;
+        sim().model().lensFactors[2] = tableOf(1.05f, 0.0f);
+    }
+    connectWithRom("1.10");
+    m_operator.answerMessageBoxContaining("Lens", IDCANCEL);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_notes.clear();
+        AfxClearMessageBoxRecords();
+        ui::DialogScript& script = m_operator.onDialog(kSettings);
+        c.person(script);
+        script.click(IDOK).click(IDCANCEL);
+
+        EXPECT_EQ(strategy().setupInstrument(), 0);
+
+        EXPECT_EQ(m_operator.results(kSettings).back(), IDCANCEL);
+        EXPECT_EQ(m_notes, c.shown);
+        std::vector<std::string> boxes;
+        for (const CString& text : messageBoxTexts())
+            boxes.emplace_back(text.str());
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_FALSE(anythingWritten());
+        sim().kit().clearTranscript();
+    }
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(SetupDialogTest, AfterOkTheInstrumentHoldsTheChosenSettings) {
+    {
+        auto lock = sim().lockModel();
+        auto& m = sim().model();
+        m.lensFactors[2] = tableOf(1.05f, 0.0f);
+        m.ndFactors[{2, 1}] = tableOf(10.0f, 0.0f);
+        m.ndFactors[{2, 2}] = tableOf(100.0f, 0.0f);
+        m.channels[2].levels = tableOf(1.0f, 0.0f);
+        m.channels[2].levels->at(350) = 1.02f;
+        m.channels[2].id = "LAB-B";
+    }
+    connectWithRom("1.10");
+    m_operator.answerMessageBoxContaining("Lens", IDOK);
+    m_operator.onDialog(kSettings)
+        .call("close-up", pick(kLens, 11))
+        .call("ND 2", pick(kNd, 16))
+        .call("speed 13", pick(kSpeed, 13))
+        .setText(kSpeedValue, "12")
+        .setText(kFrequency, "59.94")
+        .call("channel 2", pick(kChannel, 2))
+        .click(kOn)
+        .click(IDOK);
+
+    EXPECT_EQ(strategy().setupInstrument(), 0);
+
+    EXPECT_EQ(m_operator.results(kSettings), (std::vector<INT_PTR>{IDOK}));
+    const SetupStatus* status = strategy().getSetupStatus();
+    EXPECT_EQ(status->getCalibrationCh(), 2);
+    EXPECT_EQ(status->getCalibrationMode(), 23);  // level, with ND filter 2 in use
+    EXPECT_EQ(status->getCalibrationId(), "LAB-B");
+    auto lock = sim().lockModel();
+    const auto& m = sim().model();
+    EXPECT_EQ(m.lens, 1);
+    EXPECT_EQ(m.ndFilter, 2);
+    EXPECT_EQ(m.speedMode, 4);  // the second multi-integration speed
+    EXPECT_EQ(m.speedCount, 12);
+    EXPECT_EQ(m.builtInNd, 1);
+    EXPECT_EQ(m.syncMode, 1);
+    EXPECT_EQ(m.syncHundredthsHz, 5994);
+    EXPECT_EQ(m.activeChannel, 2);
+}
+
+TEST_F(SetupDialogTest, UnderACommaLocaleTheTimeIsShownAndTypedWithAComma) {
+    const char* saved = getenv("LC_ALL");
+    const std::string previous = saved != nullptr ? saved : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    char separator[8] = {};
+    GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator);
+    if (std::string(separator) != ",") {
+        saved != nullptr ? setenv("LC_ALL", previous.c_str(), 1) : unsetenv("LC_ALL");
+        GTEST_SKIP() << "de_DE.UTF-8 is not generated";
+    }
+    {
+        auto lock = sim().lockModel();
+        sim().model().speedMode = 3;
+        sim().model().manualMicroseconds = 1500000;
+    }
+    connectWithRom("1.10");
+    m_operator.onDialog(kSettings)
+        .call("look", note([](HWND d) { return textOf(d, kSpeedValue) + " " + textOf(d, kFrequency); }))
+        .setText(kSpeedValue, "0,5")
+        .click(IDOK);
+
+    EXPECT_EQ(strategy().setupInstrument(), 0);
+    saved != nullptr ? setenv("LC_ALL", previous.c_str(), 1) : unsetenv("LC_ALL");
+
+    EXPECT_EQ(m_notes, (std::vector<std::string>{"1,500000 60,00"}));
+    // The instrument still gets its digits with no separator at all.
+    EXPECT_EQ(sent({"SPMS"}), (std::vector<std::string>{"SPMS,3,000500000,0"}));
+}
