@@ -20,14 +20,22 @@ bool clampInputs(double& h, double& s, double& v, double lowerHue) {
     return s == 0.0 || h == lowerHue;
 }
 
-// The sector of hue / width and the fraction into it. A hue just below 0 belongs to the last sector and
-// 360 to the first, so that every clamped hue gives a colour.
-int sectorOf(double hue, double width, int sectors, double& f) {
+// The sector of hue / width and the three shades of the fraction f into it. A hue just below 0 belongs
+// to the last sector and 360 to the first, so that every clamped hue gives a colour.
+struct Sector {
+    int index;
+    double p;  // (1 - s) v
+    double q;  // (1 - f s) v
+    double t;  // (1 - (1 - f) s) v
+};
+
+Sector sectorOf(double hue, double width, int sectors, double s, double v) {
     const double k = hue / width;
     const double i = std::floor(k);
-    f = k - i;
-    const int sector = static_cast<int>(i) % sectors;
-    return sector < 0 ? sector + sectors : sector;
+    const double f = k - i;
+    int index = static_cast<int>(i) % sectors;
+    if (index < 0) index += sectors;
+    return {index, (1.0 - s) * v, (1.0 - f * s) * v, (1.0 - (1.0 - f) * s) * v};
 }
 
 void write(const Rgb& c, double& r, double& g, double& b) {
@@ -37,11 +45,7 @@ void write(const Rgb& c, double& r, double& g, double& b) {
 }
 
 Rgb sixSectors(double h, double s, double v) {
-    double f = 0.0;
-    const int i = sectorOf(h, 60.0, 6, f);
-    const double p = (1.0 - s) * v;
-    const double q = (1.0 - f * s) * v;
-    const double t = (1.0 - (1.0 - f) * s) * v;
+    const auto [i, p, q, t] = sectorOf(h, 60.0, 6, s, v);
     switch (i) {
     case 0: return {v, t, p};
     case 1: return {q, v, p};
@@ -70,11 +74,7 @@ void HsvToRgb6Shifted(double& r, double& g, double& b, double& h, double& s, dou
 void HsvToRgb4(double& r, double& g, double& b, double& h, double& s, double& v) {
     if (clampInputs(h, s, v, -1.0)) return write({v, v, v}, r, g, b);
     const double hue = h == 360.0 ? 0.0 : h;
-    double f = 0.0;
-    const int i = sectorOf(hue, 90.0, 4, f);
-    const double p = (1.0 - s) * v;
-    const double q = (1.0 - f * s) * v;
-    const double t = (1.0 - (1.0 - f) * s) * v;
+    const auto [i, p, q, t] = sectorOf(hue, 90.0, 4, s, v);
     switch (i) {
     case 0: return write({v, t, p}, r, g, b);
     case 1: return write({q, v, p}, r, g, b);
