@@ -12,7 +12,6 @@
 #include "mfc/CDataExchange.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/CommonControls.h"
-#include "win32/VirtualKeys.h"
 
 using namespace varo40;
 
@@ -59,17 +58,16 @@ void fillBox(CComboBox& box, UINT firstText, int count, int selectedCode) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(COptionVaro40Dlg, CDialog)
+BEGIN_MESSAGE_MAP(COptionVaro40Dlg, CNumberFieldDlg)
     ON_CBN_SELCHANGE(kColorSpaceBox, OnSelchangeColorSpace)
     ON_CBN_SELCHANGE(kDisplayModeBox, OnSelchangeObserverOrDisplayMode)
     ON_CBN_SELCHANGE(kObserverBox, OnSelchangeObserverOrDisplayMode)
     ON_EN_CHANGE(kActiveTarget, OnChangeActiveTarget)
     ON_NOTIFY(UDN_DELTAPOS, kActiveTargetSpin, OnDeltaposActiveTarget)
     ON_MESSAGE(CNumericEditCtrl::WM_VALUE_REFUSED, OnValueRefused)
-    ON_MESSAGE(CNumericEditCtrl::WM_RANGE_REPORTED, OnRangeReported)
 END_MESSAGE_MAP()
 
-COptionVaro40Dlg::COptionVaro40Dlg(CWnd* parent) : CDialog(kDialogOption, parent) {}
+COptionVaro40Dlg::COptionVaro40Dlg(CWnd* parent) : CNumberFieldDlg(kDialogOption, parent) {}
 
 int COptionVaro40Dlg::selectedCode(const CComboBox& box, int fallback) {
     const int selected = box.GetCurSel();
@@ -77,7 +75,7 @@ int COptionVaro40Dlg::selectedCode(const CComboBox& box, int fallback) {
 }
 
 void COptionVaro40Dlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CNumberFieldDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kColorSpaceBox, m_colorSpaceBox);
     DDX_Control(pDX, kDisplayModeBox, m_displayModeBox);
     DDX_Control(pDX, kObserverBox, m_observerBox);
@@ -112,7 +110,7 @@ BOOL COptionVaro40Dlg::OnInitDialog() {
         EndDialog(result);
         return TRUE;
     }
-    CDialog::OnInitDialog();
+    CNumberFieldDlg::OnInitDialog();
     fillObservers();
     fillDisplayModes();
     fillColorSpaces();
@@ -196,24 +194,8 @@ LRESULT COptionVaro40Dlg::OnValueRefused(WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT COptionVaro40Dlg::OnRangeReported(WPARAM, LPARAM) {
-    m_valueRejected = true;
-    return 0;
-}
-
-BOOL COptionVaro40Dlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
-        m_enterOrEscape = true;
-    return CDialog::PreTranslateMessage(pMsg);
-}
-
 void COptionVaro40Dlg::OnOK() {
-    if (m_enterOrEscape) {
-        // Leaving the number field runs its range check before anything is taken.
-        GotoDlgCtrl(GetDlgItem(IDOK));
-        m_enterOrEscape = false;
-    }
-    if (m_valueRejected)
+    if (!valuesAccepted())
         return;
     if (!UpdateData(TRUE))
         return;

@@ -2,9 +2,9 @@
 // The "Standalone Configuration" dialog (17015): the settings the instrument uses on its own, read from it
 // when the dialog opens and all written back on OK.
 
+#include "CNumberFieldDlg.h"
 #include "CNumericEditCtrl.h"
 #include "mfc/CComboBox.h"
-#include "mfc/CDialog.h"
 #include "mfc/CProgressCtrl.h"
 #include "win32/WinTypes.h"
 
@@ -13,7 +13,7 @@ class ZeltVaro40;
 
 namespace zeltvaro40 {
 
-class COptionVaro40Dlg : public CDialog {
+class COptionVaro40Dlg : public CNumberFieldDlg {
 public:
     explicit COptionVaro40Dlg(CWnd* parent = nullptr);
 
@@ -25,13 +25,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnSelchangeColorSpace();
     void OnSelchangeObserverOrDisplayMode();
     void OnChangeActiveTarget();
     void OnDeltaposActiveTarget(NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnValueRefused(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRangeReported(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -60,9 +58,6 @@ private:
     CComboBox m_observerBox;
     CNumericEditCtrl m_targetEdit{CNumericEditCtrl::Family::Varo40};
     CSpinButtonCtrl m_targetSpin;
-    bool m_spinStep = false;
-    bool m_valueRejected = false;
-    bool m_enterOrEscape = false;
 };
 
 }  // namespace zeltvaro40

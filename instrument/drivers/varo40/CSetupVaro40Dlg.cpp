@@ -7,7 +7,6 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "win32/CommonControls.h"
-#include "win32/VirtualKeys.h"
 
 using namespace varo40;
 
@@ -20,7 +19,7 @@ constexpr int kAngleLimit = 10;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSetupVaro40Dlg, CDialog)
+BEGIN_MESSAGE_MAP(CSetupVaro40Dlg, CNumberFieldDlg)
     ON_CBN_SELCHANGE(kSpeed, OnSelchangeSpeed)
     ON_CBN_SELCHANGE(kSync, OnSelchangeSync)
     ON_CBN_SELCHANGE(kChannel, OnSelchangeChannel)
@@ -29,10 +28,9 @@ BEGIN_MESSAGE_MAP(CSetupVaro40Dlg, CDialog)
     ON_NOTIFY(UDN_DELTAPOS, kSpeedSpin, OnDeltaposSpeed)
     ON_NOTIFY(UDN_DELTAPOS, kFrequencySpin, OnDeltaposFrequency)
     ON_MESSAGE(CNumericEditCtrl::WM_VALUE_REFUSED, OnValueRefused)
-    ON_MESSAGE(CNumericEditCtrl::WM_RANGE_REPORTED, OnRangeReported)
 END_MESSAGE_MAP()
 
-CSetupVaro40Dlg::CSetupVaro40Dlg(CWnd* parent) : CDialog(kDialogId, parent) {}
+CSetupVaro40Dlg::CSetupVaro40Dlg(CWnd* parent) : CNumberFieldDlg(kDialogId, parent) {}
 
 void CSetupVaro40Dlg::getSetupStatus(SetupStatus& status) const {
     if (m_status != nullptr && m_status != &status)
@@ -40,7 +38,7 @@ void CSetupVaro40Dlg::getSetupStatus(SetupStatus& status) const {
 }
 
 void CSetupVaro40Dlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CNumberFieldDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kMeasurementType, m_typeBox);
     DDX_Control(pDX, kLens, m_lensBox);
     DDX_Control(pDX, kNd, m_ndBox);
@@ -55,7 +53,7 @@ void CSetupVaro40Dlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSetupVaro40Dlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CNumberFieldDlg::OnInitDialog();
     if (m_capability == nullptr || m_status == nullptr || m_sensor == nullptr) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -84,19 +82,8 @@ BOOL CSetupVaro40Dlg::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CSetupVaro40Dlg::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
-        m_enterOrEscape = true;
-    return CDialog::PreTranslateMessage(pMsg);
-}
-
 void CSetupVaro40Dlg::OnOK() {
-    if (m_enterOrEscape) {
-        // Leaving the number field runs its range check before anything is taken.
-        GotoDlgCtrl(GetDlgItem(IDOK));
-        m_enterOrEscape = false;
-    }
-    if (m_valueRejected)
+    if (!valuesAccepted())
         return;
     const int lens = selectedCode(m_lensBox);
     if (lens != m_lensAtOpening && AfxMessageBox(kStringChangeLens, MB_OKCANCEL) != IDOK)

@@ -6,10 +6,10 @@
 #include <array>
 
 #include "CEditCharCtrl.h"
+#include "CNumberFieldDlg.h"
 #include "CNumericEditCtrl.h"
 #include "mfc/CButton.h"
 #include "mfc/CComboBox.h"
-#include "mfc/CDialog.h"
 #include "mfc/CProgressCtrl.h"
 #include "win32/WinTypes.h"
 
@@ -21,7 +21,7 @@ class ZeltVaro40;
 
 namespace zeltvaro40 {
 
-class CSetupVaro40Dlg : public CDialog {
+class CSetupVaro40Dlg : public CNumberFieldDlg {
 public:
     static constexpr UINT kDialogId = 17020;
     static constexpr int kMeasurementType = 1002;
@@ -56,7 +56,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnSelchangeSpeed();
     void OnSelchangeSync();
     void OnSelchangeChannel();
@@ -65,7 +64,6 @@ protected:
     void OnDeltaposSpeed(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDeltaposFrequency(NMHDR* pNMHDR, LRESULT* pResult);
     LRESULT OnValueRefused(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRangeReported(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -102,6 +100,10 @@ private:
     void checkBuiltInNd(int checkedId);
     void writeSpeedValue();
     void writeFrequency();
+    // A changed text of a number field: after a spin step the value is brought into the spin's range and
+    // written back, else the typed text becomes the value.
+    void takeFieldChange(const CNumericEditCtrl& field, const CSpinButtonCtrl& spin, int decimals, int& value,
+                         void (CSetupVaro40Dlg::*write)());
 
     const SetupCapability* m_capability = nullptr;
     SetupStatus* m_status = nullptr;
@@ -114,9 +116,6 @@ private:
     int m_hundredthsHz = 0;
     std::array<ChannelFlags, 11> m_channelFlags{};
     bool m_initialised = false;
-    bool m_spinStep = false;
-    bool m_valueRejected = false;
-    bool m_enterOrEscape = false;
 
     CComboBox m_typeBox;
     CComboBox m_lensBox;

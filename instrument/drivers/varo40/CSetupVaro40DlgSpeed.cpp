@@ -184,33 +184,30 @@ void CSetupVaro40Dlg::OnChangeSpeedValue() {
     if (!m_initialised)
         return;
     const int speed = currentSpeed();
-    if (speed != kSpeedManual && !isCountSpeed(speed))
-        return;
-    int& value = speed == kSpeedManual ? m_microseconds : m_count;
-    if (m_spinStep) {
-        m_spinStep = false;
-        value = clampedToSpin(m_speedSpin, value);
-        writeSpeedValue();
-        return;
-    }
-    CString text;
-    m_speedEdit.GetText(text);
-    value = scaledValue(text, speed == kSpeedManual ? kTimeDecimals : 0);
+    if (speed == kSpeedManual)
+        takeFieldChange(m_speedEdit, m_speedSpin, kTimeDecimals, m_microseconds, &CSetupVaro40Dlg::writeSpeedValue);
+    else if (isCountSpeed(speed))
+        takeFieldChange(m_speedEdit, m_speedSpin, 0, m_count, &CSetupVaro40Dlg::writeSpeedValue);
 }
 
 void CSetupVaro40Dlg::OnChangeFrequency() {
     m_valueRejected = false;
-    if (!m_initialised)
-        return;
+    if (m_initialised)
+        takeFieldChange(m_frequencyEdit, m_frequencySpin, kFrequencyDecimals, m_hundredthsHz,
+                        &CSetupVaro40Dlg::writeFrequency);
+}
+
+void CSetupVaro40Dlg::takeFieldChange(const CNumericEditCtrl& field, const CSpinButtonCtrl& spin, int decimals,
+                                      int& value, void (CSetupVaro40Dlg::*write)()) {
     if (m_spinStep) {
         m_spinStep = false;
-        m_hundredthsHz = clampedToSpin(m_frequencySpin, m_hundredthsHz);
-        writeFrequency();
+        value = clampedToSpin(spin, value);
+        (this->*write)();
         return;
     }
     CString text;
-    m_frequencyEdit.GetText(text);
-    m_hundredthsHz = scaledValue(text, kFrequencyDecimals);
+    field.GetText(text);
+    value = scaledValue(text, decimals);
 }
 
 LRESULT CSetupVaro40Dlg::OnValueRefused(WPARAM wParam, LPARAM) {
@@ -221,11 +218,6 @@ LRESULT CSetupVaro40Dlg::OnValueRefused(WPARAM wParam, LPARAM) {
         checkFieldRange(m_speedEdit, AFX_IDP_PARSE_REAL_RANGE);
     if (target != kFrequency)
         checkFieldRange(m_frequencyEdit, AFX_IDP_PARSE_REAL_RANGE);
-    return 0;
-}
-
-LRESULT CSetupVaro40Dlg::OnRangeReported(WPARAM, LPARAM) {
-    m_valueRejected = true;
     return 0;
 }
 
