@@ -8,6 +8,8 @@
 #include "generator/CBtString.h"
 #include "generator/InterfaceRegistry.h"
 #include "generator/RootServices.h"
+#include "generator/SettingsStore.h"
+#include "win32/Registry.h"
 
 namespace pavexhost {
 
@@ -31,6 +33,25 @@ constexpr DatabaseEntry kDatabases[] = {
     {"SetupTask.json", kSetupKey, kSetupDatabase},
     {"Global.json", kCurrentApplicationKey, kGlobalDatabase},
 };
+
+constexpr const char* kHardwareRegistryKey = "SOFTWARE\\Brantel\\Hardware";
+constexpr const char* kDeviceNameValue = "DeviceName";
+
+// The instrument's device name in the machine's registry, where the network setup reads it: the settings
+// store's device name until something else has put one there.
+void SeedDeviceName() {
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, kHardwareRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                       nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    if (RegQueryValueEx(key, kDeviceNameValue, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+        const std::string device = CBtSettings().value(kHardwareKey + "DeviceName", "PAVEX").toString().toStdString();
+        RegSetValueEx(key, kDeviceNameValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(device.c_str()),
+                      static_cast<DWORD>(device.size() + 1));
+    }
+    RegCloseKey(key);
+}
 
 }  // namespace
 
@@ -73,6 +94,7 @@ bool CPavexFSoftHost::loadDatabase(const HostOptions& options, const char* pszFi
 }
 
 bool CPavexFSoftHost::Start(const HostOptions& options, std::string& error) {
+    SeedDeviceName();
     m_hLibrary = LoadLibrary(kComponentLibrary);
     if (m_hLibrary == nullptr) {
         error = std::string("cannot load ") + kComponentLibrary;
@@ -87,7 +109,11 @@ bool CPavexFSoftHost::Start(const HostOptions& options, std::string& error) {
     for (const DatabaseEntry& entry : kDatabases) {
         if (!loadDatabase(options, entry.pszFile, entry.iKey, entry.objectGuid, error)) return false;
     }
-    if (!m_playControl.Open(options.databaseFolder + "/ReadTAPlay.json", error)) return false;
+    // The partner's database lives as long as the partner, which a host that starts again keeps.
+    if (m_playControl.Navigation() == nullptr &&
+        !m_playControl.Open(options.databaseFolder + "/ReadTAPlay.json", error)) {
+        return false;
+    }
     m_linkage->SetPartner(CPlayControlPartner::kObjectGuid, m_playControl.Navigation());
 
     CLSID clsid{};

@@ -20,10 +20,23 @@
 #include "generator/SettingsStore.h"
 #include "generator/board/OrlixBoard.h"
 #include "generator/media/MediaFolder.h"
+#include "win32/Registry.h"
 
 namespace {
 
 using Values = std::vector<std::pair<std::string, CParValue>>;
+
+constexpr const char* kHardwareRegistryKey = "SOFTWARE\\Brantel\\Hardware";
+
+std::string MachineDeviceName() {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kHardwareRegistryKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return "(none)";
+    char buffer[64] = {};
+    DWORD size = sizeof buffer - 1;
+    const LONG result = RegQueryValueEx(key, "DeviceName", nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS ? buffer : "(none)";
+}
 
 constexpr std::uint64_t kHeader = 4096;
 constexpr std::uint64_t kVideoSize = 4 * 8192;  // tests/fixtures/pal.avf: four frames of 8192 bytes
@@ -140,6 +153,21 @@ TEST_F(PavexFSoftHostTest, StopEndsTheComponentAndFreesItsTasks) {
     EXPECT_FALSE(PavexCommon::IsInitialized());
     EXPECT_EQ(m_host.Command(), nullptr);
     EXPECT_EQ(m_host.Database(pavexhost::kAvGeneratorKey), nullptr);
+}
+
+TEST_F(PavexFSoftHostTest, TheHostGivesTheMachineTheDeviceNameOnceAndKeepsOneThatIsThere) {
+    EXPECT_EQ(MachineDeviceName(), "PAVEX");  // the settings store's device name
+    Generator()->Unadvise(kRecorderCookie);
+    m_host.Stop();
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kHardwareRegistryKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    const char other[] = "PAVEX-B";
+    ASSERT_EQ(RegSetValueEx(key, "DeviceName", 0, REG_SZ, reinterpret_cast<const BYTE*>(other), sizeof other),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    std::string error;
+    ASSERT_TRUE(m_host.Start(pavexhost::HostOptions{PAVEX_DATABASE_FOLDER, true}, error)) << error;
+    EXPECT_EQ(MachineDeviceName(), "PAVEX-B");
 }
 
 }  // namespace
