@@ -27,6 +27,7 @@ constexpr int kFrequency = 1007;
 constexpr int kLens = 1009;
 constexpr int kChannel = 1011;
 constexpr int kNd = 1013;
+constexpr int kAngle = 6236;
 constexpr int kOff = 6012;
 constexpr int kOn = 6228;
 constexpr int kAuto = 6248;
@@ -218,14 +219,15 @@ TEST_F(SetupDialogTest, WhatTheDialogOffersAndWhatItsChoicesBecome) {
          [&](ui::DialogScript& s) { s.call("look", note([](HWND d) { return codesOf(d, kNd); })); },
          {"0 16"}, {"SPMS,0,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
         // The instrument answers "no data" (ER05) for the missing tables, which is no error.
-        {"without close-up lens data the lens stays", "1.10", [](Model&) {},
+        {"without close-up lens data the lens stays; type and angle are only shown", "1.10", [](Model&) {},
          [&](ui::DialogScript& s) {
              s.call("look", note([](HWND d) { return codesOf(d, kLens) + " " + codesOf(d, kType); }));
+             s.call("look", note([](HWND d) { return textOf(d, kAngle) + enabling(GetDlgItem(d, kAngle)); }));
              s.call("look", note([this](HWND) {
                  return "error " + std::to_string(strategy().getInstrumentState()->getErrorCode());
              }));
          },
-         {"1 (disabled) 3 (disabled)", "error 200"}, {"SPMS,0,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
+         {"1 (disabled) 3 (disabled)", "2 degrees (disabled)", "error 200"}, {"SPMS,0,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
         // Channel 4 has no correction and is not listed: the entry before it is chosen and OK selects it.
         {"channels without correction are not listed, channel 0 always", "1.10",
          [](Model& m) {
