@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CBTPavexFSoft.h"
 #include "TempHome.h"
 #include "generator/BtError.h"
 #include "generator/BtLogSink.h"
@@ -244,6 +246,51 @@ TEST_F(CPavexCommandTest, TheDeviceIsNamedAfterTheProject) {
     KorrinCommon::Reset();
     TestCommand command;
     EXPECT_EQ(KorrinCommon::GetDevice(), "PavexFSoft");
+}
+
+// The logical instrument's update events on the component: the first FinishUpdate only marks the system
+// started; from then on a StartUpdate ... FinishUpdate pair is an update phase of the tasks.
+TEST_F(CPavexCommandTest, TheComponentTurnsUpdateEventsIntoUpdatePhasesOnceTheSystemHasStarted) {
+    CSmartPtr<IBTLogicalInstrumentEventControl> events;
+    ASSERT_EQ(CBTPavexFSoft::CreateInstance(IID_IBTLogicalInstrumentEventControl, reinterpret_cast<void**>(&events)),
+              S_OK);
+    auto& component = static_cast<CBTPavexFSoft&>(*events.GetInterfacePtr());
+    for (const long key : {CPavexCommand::kAvPlayerKey, CPavexCommand::kSetupKey}) {
+        auto* pTask = new RecordingTask(m_calls, key);
+        component.AddTask(pTask, key);
+        m_tasks.push_back(pTask);
+    }
+    m_calls.clear();
+    const auto updating = [&] {
+        return std::count_if(m_tasks.begin(), m_tasks.end(), [](RecordingTask* pTask) { return pTask->IsUpdateInProgress(); });
+    };
+    struct Step {
+        const char* name;
+        std::function<HRESULT()> event;
+        bool bStarted;
+        long iUpdating;
+        Calls expected;  // sorted
+    };
+    const std::vector<Step> steps = {
+        {"StartUpdate before the system started", [&] { return events->StartUpdate(); }, false, 0, {}},
+        {"the first FinishUpdate", [&] { return events->FinishUpdate(); }, true, 0, {}},
+        {"StartUpdate", [&] { return events->StartUpdate(); }, true, 2, {}},
+        {"FinishUpdate", [&] { return events->FinishUpdate(); }, true, 0,
+         {"2030 OnNotification null", "2030 OnSystemStarted", "300 OnNotification null", "300 OnSystemStarted"}},
+        {"UpdateFinished through the command interface",
+         [&] { return static_cast<IBTFSoftCommand&>(component).UpdateFinished(); }, true, 0,
+         {"2030 OnNotification null", "300 OnNotification null"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        m_calls.clear();
+        EXPECT_EQ(step.event(), S_OK);
+        std::sort(m_calls.begin(), m_calls.end());
+        EXPECT_EQ(m_calls, step.expected);
+        EXPECT_EQ(component.IsSystemStarted(), step.bStarted);
+        EXPECT_EQ(updating(), step.iUpdating);
+    }
+    component.ReleaseTasks();
 }
 
 }  // namespace
