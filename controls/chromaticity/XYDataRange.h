@@ -1,0 +1,26 @@
+#pragma once
+// The largest and smallest first, second and third item values seen so far; FLT_MAX in all six means no
+// data.
+
+#include <cfloat>
+
+#include "chromaticity/ColorValue.h"
+
+namespace zovaroxy {
+
+struct XYDataRange {
+    float firstMax = FLT_MAX;
+    float firstMin = FLT_MAX;
+    float secondMax = FLT_MAX;
+    float secondMin = FLT_MAX;
+    float thirdMax = FLT_MAX;
+    float thirdMin = FLT_MAX;
+
+    void Reset() { *this = XYDataRange{}; }
+    // True when all six hold a value.
+    bool IsSet() const;
+    void Extend(float first, float second, float third);
+    void Extend(const CColorValue& value) { Extend(value.first, value.second, value.third); }
+};
+
+}  // namespace zovaroxy
