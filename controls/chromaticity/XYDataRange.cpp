@@ -24,4 +24,19 @@ void XYDataRange::Extend(float first, float second, float third) {
     widen(thirdMax, thirdMin, third);
 }
 
+void XYDataRange::Extend(const CDisplayColorData& data) {
+    for (const CColorValue* value : {data.white, data.black, data.red, data.green, data.blue})
+        if (value) Extend(*value);
+}
+
+void XYDataRange::Recompute(const CDisplayColorData& target, CObList* samples, BOOL allData) {
+    Reset();
+    Extend(target);
+    if (!samples) return;
+    for (POSITION at = samples->GetHeadPosition(); at;) {
+        const auto* sample = dynamic_cast<CDisplayColorData*>(samples->GetNext(at));
+        if (sample && (allData || sample->active)) Extend(*sample);
+    }
+}
+
 }  // namespace zovaroxy

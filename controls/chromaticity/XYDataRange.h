@@ -4,7 +4,8 @@
 
 #include <cfloat>
 
-#include "chromaticity/ColorValue.h"
+#include "chromaticity/DisplayColorData.h"
+#include "mfc/CObList.h"
 
 namespace zovaroxy {
 
@@ -21,6 +22,11 @@ struct XYDataRange {
     bool IsSet() const;
     void Extend(float first, float second, float third);
     void Extend(const CColorValue& value) { Extend(value.first, value.second, value.third); }
+    // Every colour the set holds, white, black, red, green, blue; active or not.
+    void Extend(const CDisplayColorData& data);
+    // From nothing: the target, then the samples (of CDisplayColorData) in list order, inactive ones only
+    // with allData.
+    void Recompute(const CDisplayColorData& target, CObList* samples, BOOL allData);
 };
 
 }  // namespace zovaroxy

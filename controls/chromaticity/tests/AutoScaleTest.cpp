@@ -24,6 +24,35 @@ TEST(XYDataRange, ExtendsFromNoDataAndResets) {
     EXPECT_FALSE(range.IsSet());
 }
 
+TEST(XYDataRange, RecomputeLeavesInactiveSamplesOutWithoutAllData) {
+    // An inactive sample widens the range when it is added; rebuilt without all data it no longer counts.
+    const float targetWhite[] = {50.0f, 0.31f, 0.33f};
+    const float targetRed[] = {20.0f, 0.64f, 0.33f};
+    const float inactiveBlue[] = {90.0f, 0.15f, 0.06f};
+    CDisplayColorData target;
+    target.Set(targetWhite, nullptr, targetRed, nullptr, nullptr, TRUE);
+    CObList samples;
+    auto* inactive = new CDisplayColorData;
+    inactive->Set(nullptr, nullptr, nullptr, nullptr, inactiveBlue, FALSE);
+    samples.AddTail(inactive);
+
+    XYDataRange range;
+    range.Extend(target);
+    range.Extend(*inactive);
+    EXPECT_FLOAT_EQ(range.firstMax, 90.0f);
+    EXPECT_FLOAT_EQ(range.thirdMin, 0.06f);
+
+    range.Recompute(target, &samples, TRUE);
+    EXPECT_FLOAT_EQ(range.secondMin, 0.15f);
+    range.Recompute(target, &samples, FALSE);
+    EXPECT_FLOAT_EQ(range.firstMax, 50.0f);
+    EXPECT_FLOAT_EQ(range.firstMin, 20.0f);
+    EXPECT_FLOAT_EQ(range.secondMax, 0.64f);
+    EXPECT_FLOAT_EQ(range.secondMin, 0.31f);
+    EXPECT_FLOAT_EQ(range.thirdMin, 0.33f);
+    delete inactive;
+}
+
 TEST(NiceScale, RoundEndsAndUnits) {
     struct Case { float high, low; int d; NiceScaleResult expected; };
     const std::vector<Case> cases = {
