@@ -4,6 +4,7 @@
 #include "CLumetraDoc.h"
 
 #include "CLumetraApp.h"
+#include "CLumetraDocInstrumentCommands.h"
 #include "CChildFrame.h"
 #include "CDrawObj.h"
 #include "CLumetraView.h"
@@ -29,6 +30,7 @@ BEGIN_MESSAGE_MAP(CLumetraDoc, CDocument)
     ON_COMMAND(DocumentCommands::kExportGridText, OnExportGridText)
     ON_UPDATE_COMMAND_UI(DocumentCommands::kExportGridText, OnUpdateExportGridText)
     ON_COMMAND_RANGE(MeasureCommands::kMeasureTarget, MeasureCommands::kMeasureSample, OnMeasure)
+    LUMETRA_DOC_INSTRUMENT_COMMANDS()
 END_MESSAGE_MAP()
 
 CLumetraDoc::CLumetraDoc() {

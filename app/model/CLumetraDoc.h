@@ -39,6 +39,9 @@ class CLumetraView;
 class CTreeListDlg;
 class CalculateColorControl;
 class Devolux;
+class ItemComposite;
+struct LoadDataPack;
+struct MeasurementRecord;
 struct DataTransferInfo;
 
 class CLumetraDoc : public CDocument {
@@ -220,6 +223,47 @@ public:
     // ---- where the document is shown ----
     // The list panel of the active child frame; null without one.
     static CTreeListDlg* GetActiveTreeList();
+
+    // ---- instrument commands and the measuring dialogs ----
+    // CLumetraDocInstrument.cpp (calibration, remote toggles), CLumetraDocInstrumentUpdate.cpp (the
+    // update handlers), CLumetraDocDownload.cpp, CLumetraDocUpload.cpp, CLumetraDocMeasureDialogs.cpp
+    // (multi-point and attribute measurement), CLumetraDocMeasureAverage.cpp, CLumetraDocMeasureOptions.cpp.
+    void OnCalibration();
+    // Command 10314 (target) and 10315 (sample): at most one of the two toggles is on; pressing the other
+    // takes over the running remote measurement.
+    void OnRemoteMeasureTarget();
+    void OnRemoteMeasureSample();
+    void OnDownloadTargets();
+    void OnUploadTargets();
+    void OnUploadSamples();
+    void OnMeasureSelected();
+    void OnMeasureAverage(UINT nID);
+    void OnMeasurementOptions();
+    void OnUpdateCalibration(CCmdUI* pCmdUI);
+    void OnUpdateMeasure(CCmdUI* pCmdUI);
+    void OnUpdateMeasureSelected(CCmdUI* pCmdUI);
+    void OnUpdateMeasureAverage(CCmdUI* pCmdUI);
+    void OnUpdateRemoteMeasureTarget(CCmdUI* pCmdUI);
+    void OnUpdateRemoteMeasureSample(CCmdUI* pCmdUI);
+    void OnUpdateUpload(CCmdUI* pCmdUI);
+    void OnUpdateDownloadTargets(CCmdUI* pCmdUI);
+    void OnUpdateWhiteCalibrationData(CCmdUI* pCmdUI);
+    void OnUpdateEditSpectrum(CCmdUI* pCmdUI);
+    // One target's records as the instrument stores them: one measurement and 14 tolerance words each.
+    LoadDataPack MakeDownloadPack(ItemComposite& target) const;
+
+private:
+    int MeasureMultiPoint(int averageCount);
+    int MeasureAttributes(int command, int averageCount);
+    // The results of a measuring dialog replace the entry's records, which are then recalculated.
+    void TakeDialogResults(ItemComposite& entry, const std::vector<MeasData>& data,
+                           const std::vector<FormatMap>& formats, const std::vector<int>& kinds);
+    // An uploaded pack as a new entry with the name and the pack's extra text as comment.
+    void AddUploadedPack(int targetFlag, const LoadDataPack& pack, const CString& name);
+    // False after message 11034 when the instrument's observer or first two illuminants disagree with the
+    // document's (a spectral instrument only).
+    bool InstrumentConditionsMatch(Devolux& control, const FormatMap& format) const;
+    void AddAveragedResults(int targetFlag, const std::vector<MeasurementRecord>& results, bool singles);
 
 protected:
     // File Save: refused (message 11014) for a file of another kind; a package goes on as its document.

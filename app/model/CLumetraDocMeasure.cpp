@@ -8,6 +8,9 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CMeasComment.h"
+#include "CMeasureAverageDlg.h"
+#include "CMeasurementAttributeDlg.h"
+#include "CMultiMeasurementDlg.h"
 #include "Devolux.h"
 #include "MainWindowDisplay.h"
 #include "MeasureStrings.h"
@@ -40,6 +43,8 @@ void CLumetraDoc::OnMeasure(UINT nID) {
     if (lost) DisconnectLostInstrument();
     ShowMeasuringStatus(CString(), lost);
 }
+
+void CLumetraDoc::OnMeasureSelected() { OnMeasure(MeasureCommands::kMeasureSelected); }
 
 bool CLumetraDoc::PromptNewDataName(int nameCommand, int counter) {
     const int dataClass = nameCommand == MeasureCommands::kMeasureTarget ? CBaseData::kTarget : CBaseData::kSample;
@@ -90,29 +95,42 @@ int CLumetraDoc::RunMeasurement(int command, std::vector<MeasData>& data) {
         control->setIntervalTime(1, 0, 0, 0);
     const int averageCount = m_settings.IsAverageMeasure() ? m_settings.GetAverageTimes() : 1;
     const int kind = GetMeasurementType();
-    if (m_multiPoint == 1 && command != MeasureCommands::kMeasureSelected && (kind == 2 || kind == 3)) {
+    if (m_multiPoint > 1) return MeasureMultiPoint(averageCount);
+    if (command != MeasureCommands::kMeasureSelected && (kind == 2 || kind == 3)) {
         control->setMeasurementColor(0);
         // The data arrive during the call, through message 1526.
         const int result = control->doMeasurement(data, averageCount);
         if (result != 0) StepNameCounterBack();
         return result;
     }
-    // Multi-point and attribute measurements run in their own dialogs, which this build does not have yet:
-    // the prepared name gives its number back.
-    StepNameCounterBack();
-    return kRefused;
+    return MeasureAttributes(command, averageCount);
 }
 
 int CLumetraDoc::ReceiveIntervalMeasurement() {
     const CLumetraApp* app = GetLumetraApp();
     Devolux* control = InstrumentControl();
     if (app == nullptr || control == nullptr) return 0;
-    // An open measuring dialog takes the data itself.
-    if (app->m_pAttributeDlg != nullptr || app->m_pAverageDlg != nullptr || app->m_pMultiDlg != nullptr) return 0;
     std::vector<MeasData> data;
     int seriesNumber = 0;
-    if (control->getIntervalMesurementData(data, seriesNumber) != 0) return 0;
     FormatMap format;
+    // An open measuring dialog takes the data itself.
+    if (app->m_pAttributeDlg != nullptr || app->m_pMultiDlg != nullptr) {
+        control->getDataFormat(format);
+        if (control->getIntervalMesurementData(data, seriesNumber) != 0) return 0;
+        // The kind the records of a measurement receive, which the dialog keeps with them.
+        const bool spectral = format.type == 1 || format.type == 3;
+        const int kind = app->m_bDemoMode ? (spectral ? 0 : 1) : (spectral ? 2 : 3);
+        if (app->m_pAttributeDlg != nullptr)
+            app->m_pAttributeDlg->AddMeasuredData(data, format, kind);
+        else
+            app->m_pMultiDlg->AddMeasuredData(data, format, kind);
+        return 0;
+    }
+    if (app->m_pAverageDlg != nullptr) {
+        if (control->getIntervalMesurementData(data, seriesNumber) == 0) app->m_pAverageDlg->AddMeasurement(data);
+        return 0;
+    }
+    if (control->getIntervalMesurementData(data, seriesNumber) != 0) return 0;
     control->getDataFormat(format);
     const CString prepared = m_newDataName;
     if (seriesNumber != 0) m_newDataName.Format("%s_%04d", prepared.GetString(), seriesNumber);
@@ -123,9 +141,16 @@ int CLumetraDoc::ReceiveIntervalMeasurement() {
 
 void CLumetraDoc::ReceiveRemoteMeasurement() {
     const CLumetraApp* app = GetLumetraApp();
-    // An averaging dialog opened for the running remote toggle collects the data itself.
-    if (app != nullptr && app->m_pAverageDlg != nullptr) return;
     std::vector<MeasData> data;
+    // An averaging dialog opened for the running remote toggle collects the data itself.
+    if (app != nullptr && app->m_pAverageDlg != nullptr && app->m_pDevolux != nullptr) {
+        const int opened = app->m_pAverageDlg->GetCommandId();
+        if ((app->m_bRemote10314 && opened == MeasureCommands::kAverageTarget) ||
+            (app->m_bRemote10315 && opened == MeasureCommands::kAverageSample)) {
+            if (app->m_pDevolux->getRemoteMesurementData(data) == 0) app->m_pAverageDlg->AddMeasurement(data);
+            return;
+        }
+    }
     MeasureRemoteAndAdd(m_listManager.IsAllTargetsCurrent() ? MeasureCommands::kMeasureTarget
                                                             : MeasureCommands::kMeasureSample,
                         data);

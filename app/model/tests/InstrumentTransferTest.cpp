@@ -1,0 +1,160 @@
+// Targets downloaded into the instrument and stored data uploaded from it, through the instrument control
+// to a driver that keeps what it receives and hands out what it stores.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "InstrumentCommandsTestSupport.h"
+#include "ItemComponent.h"
+#include "ItemComposite.h"
+#include "mfc/CTime.h"
+
+namespace {
+
+using namespace instrument_test;
+
+constexpr std::uint32_t kNoLimit = 0x7F7FFFFF;  // FLT_MAX
+
+FormatMap ColourFormat() {
+    FormatMap format;
+    format.type = 2;
+    format.amount = 3;
+    format.output = 1;
+    return format;
+}
+
+std::vector<std::string> NamesOf(const CListManager::EntryList* list) {
+    std::vector<std::string> names;
+    if (list != nullptr)
+        for (ItemComposite* entry : *list) names.push_back(entry->GetFirstName().str());
+    return names;
+}
+
+DataPack StoredColour(int targetNo, const char* name, double y) {
+    DataPack pack;
+    pack.format.setType(2, 3);
+    pack.format.setOutput(1);
+    pack.targetNo = targetNo;
+    pack.extraText2 = name;
+    pack.extraText = CString("stored ") + name;
+    pack.data.push_back({});
+    pack.data.front().values = {40.0, y, 45.0};
+    return pack;
+}
+
+class InstrumentTransfer : public InstrumentCommandTest {
+protected:
+    // A document of measurement kind 2 on 13 December 2026 at 09:41:07.
+    CLumetraDoc* TransferDocument() {
+        clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 12, 13, 9, 41, 7).GetTime()) * 1000);
+        CLumetraDoc* document = NewDocument();
+        if (document != nullptr) document->SetMeasurementType(2);
+        return document;
+    }
+    // One colour-value target of the given values, selected in the all-targets list.
+    ItemComposite* AddColourTarget(CLumetraDoc& document, const std::vector<double>& values) {
+        EXPECT_TRUE(document.SelectListByName(CListManager::kAllTargets));
+        MeasData data;
+        data.values = values;
+        document.SetNewDataName("Red tile", "glazed");
+        document.AddMeasurements(1, {data}, ColourFormat(), 12);
+        CListManager::EntryList* targets = document.GetAllTargetList();
+        if (targets == nullptr || targets->empty()) return nullptr;
+        document.SelectRows({1}, true);
+        return targets->front();
+    }
+};
+
+}  // namespace
+
+TEST_F(InstrumentTransfer, AColourTargetWithoutSecondIlluminantGoesDownWithThreeMarkersAndItsLimits) {
+    TransferStrategy& driver = UseTransferInstrument();
+    CLumetraDoc* document = TransferDocument();
+    ASSERT_NE(document, nullptr);
+    ItemComposite* target = AddColourTarget(*document, {41.5, 43.0, 47.25});
+    ASSERT_NE(target, nullptr);
+    target->First();
+    ItemComponent& record = *target->CurrentItem();
+    for (int code : {-11101, -11102, -11103, -16000, -21101, -21102, -21103, -26000}) record.RemoveTolerance(code);
+    record.SetTolerance(-11101, {1.5F, -1.5F, 0.0F, 0.0F, true});
+    record.SetTolerance(-11102, {2.0F, -2.0F, 0.0F, 0.0F, false});  // not enabled
+    record.SetTolerance(-16000, {3.0F, 0.0F, 0.0F, 0.0F, true});
+
+    main->SendMessage(WM_COMMAND, 10312, 0);
+
+    ASSERT_EQ(driver.downloaded.size(), 1U);
+    const DataPack& sent = driver.downloaded.front();
+    EXPECT_EQ(sent.extraText2, "Red tile");
+    EXPECT_EQ(sent.extraText, "glazed");
+    ASSERT_EQ(sent.data.size(), 1U);
+    EXPECT_EQ(sent.data.front().values, (std::vector<double>{41.5, 43.0, 47.25, FLT_MAX, FLT_MAX, FLT_MAX}));
+    // IEEE-754 single precision: 1.5 = 3FC00000, -1.5 = BFC00000, 3.0 = 40400000.
+    const std::vector<std::uint32_t> expected = {
+        0x3FC00000, 0xBFC00000,  // -11101 upper, lower
+        kNoLimit,   kNoLimit,    // -11102 not enabled
+        kNoLimit,   kNoLimit,    // -11103 missing
+        0x40400000,              // -16000 upper
+        kNoLimit, kNoLimit, kNoLimit, kNoLimit, kNoLimit, kNoLimit, kNoLimit,  // no second illuminant
+    };
+    std::vector<std::uint32_t> words;
+    for (int word : sent.extraNumbers) words.push_back(static_cast<std::uint32_t>(word));
+    EXPECT_EQ(words, expected);
+    ASSERT_TRUE(main->GetStatusLog().window.has_value());
+    EXPECT_EQ(main->GetStatusLog().window->text, "");
+}
+
+TEST_F(InstrumentTransfer, ATargetBeginningWithoutAValueIsRefusedBeforeAnythingIsSent) {
+    TransferStrategy& driver = UseTransferInstrument();
+    CLumetraDoc* document = TransferDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(AddColourTarget(*document, {FLT_MAX, 43.0, 47.25}), nullptr);
+
+    main->SendMessage(WM_COMMAND, 10312, 0);
+
+    EXPECT_TRUE(driver.downloaded.empty());
+    EXPECT_EQ(person.shown, std::vector<UINT>{16201});
+}
+
+TEST_F(InstrumentTransfer, UploadedTargetsAreNamedAfterTheUploadText) {
+    TransferStrategy& driver = UseTransferInstrument();
+    driver.storedTargets = {StoredColour(1, "Red", 42.0), StoredColour(2, "Blue", 21.0)};
+    CLumetraDoc* document = TransferDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+
+    main->SendMessage(WM_COMMAND, 10310, 0);
+
+    EXPECT_EQ(document->GetCurrentListName(true), CListManager::kAllTargets);
+    EXPECT_EQ(NamesOf(document->GetAllTargetList()),
+              (std::vector<std::string>{"[Upload]Target1 (12/13/26 09:41:07)", "[Upload]Target2 (12/13/26 09:41:07)"}));
+    ASSERT_NE(document->GetAllTargetList(), nullptr);
+    EXPECT_EQ(document->GetAllTargetList()->front()->GetFirstComment(), "stored Red");
+    EXPECT_EQ(document->GetAllTargetList()->front()->GetFirstKind(), 12);
+}
+
+TEST_F(InstrumentTransfer, UploadedSamplesGoUnderTheirTargetsAndTheRestIntoTheListThatWasCurrent) {
+    TransferStrategy& driver = UseTransferInstrument();
+    driver.storedTargets = {StoredColour(3, "Red", 42.0), StoredColour(5, "Blue", 21.0)};
+    driver.storedSamples = {StoredColour(3, "s1", 41.0), StoredColour(9, "s2", 30.0), StoredColour(3, "s3", 43.0)};
+    CLumetraDoc* document = TransferDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->GetListManager().CreateList("Mine"));
+    document->SetCurrentList("Mine", 1);
+
+    main->SendMessage(WM_COMMAND, 10311, 0);
+
+    const std::string red = "[Varo-40_4012345]Red_No.03";
+    const std::string blue = "[Varo-40_4012345]Blue_No.05";
+    EXPECT_EQ(NamesOf(document->GetAllTargetList()), (std::vector<std::string>{red, blue}));
+    // Samples are numbered in the order they were added: the two of target 3 first.
+    ASSERT_TRUE(document->SelectListByName(red.c_str()));
+    EXPECT_EQ(NamesOf(document->GetCurrentSampleList()),
+              (std::vector<std::string>{"[Upload]1 (12/13/26 09:41:07)", "[Upload]2 (12/13/26 09:41:07)"}));
+    EXPECT_EQ(document->GetListManager().GetEntryCount(blue.c_str()), 0);
+    ASSERT_TRUE(document->SelectListByName("Mine"));
+    EXPECT_EQ(NamesOf(document->GetCurrentSampleList()), std::vector<std::string>{"[Upload]3 (12/13/26 09:41:07)"});
+}

@@ -1,0 +1,160 @@
+// Measuring through the dialogs the document opens: the manual average and the multi-point measurement,
+// worked by a scripted operator while the dialog is the application's current one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CMeasureAverageDlg.h"
+#include "CMultiMeasurementDlg.h"
+#include "InstrumentCommandsTestSupport.h"
+#include "ItemComponent.h"
+#include "ItemComposite.h"
+#include "MeasureIds.h"
+#include "MultiPointIds.h"
+#include "mfc/CArchive.h"
+#include "mfc/CMemFile.h"
+#include "mfc/CTime.h"
+#include "ui/ScriptedOperator.h"
+
+namespace {
+
+using namespace instrument_test;
+
+FormatMap ColourFormat() {
+    FormatMap format;
+    format.type = 2;
+    format.amount = 3;
+    format.output = 1;
+    return format;
+}
+
+MeasData Reading(double x, double y, double z) {
+    MeasData data;
+    data.values = {x, y, z};
+    return data;
+}
+
+std::vector<std::string> NamesOf(const CListManager::EntryList* list) {
+    std::vector<std::string> names;
+    if (list != nullptr)
+        for (ItemComposite* entry : *list) names.push_back(entry->GetFirstName().str());
+    return names;
+}
+
+std::vector<std::vector<double>> ValuesOf(const CListManager::EntryList* list) {
+    std::vector<std::vector<double>> values;
+    if (list != nullptr)
+        for (ItemComposite* entry : *list) {
+            entry->First();
+            values.push_back(entry->CurrentItem()->GetSlotValues(0));
+        }
+    return values;
+}
+
+class MeasuringDialogs : public InstrumentCommandTest {
+protected:
+    // A document of measurement kind 2 on 13 December 2026 at 09:41:07.
+    CLumetraDoc* MeasuringDocument() {
+        clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 12, 13, 9, 41, 7).GetTime()) * 1000);
+        CLumetraDoc* document = NewDocument();
+        if (document != nullptr) document->SetMeasurementType(2);
+        return document;
+    }
+    // The conditions block read as a document file holds it: the observer and three illuminant slots.
+    static void UseConditions(CLumetraDoc& document, int observer, int illuminant1, int illuminant2, int illuminant3) {
+        CMemFile file;
+        {
+            CArchive out(&file, CArchive::store);
+            out << observer << CString() << illuminant1 << CString() << illuminant2 << CString() << illuminant3
+                << CString();
+            out.Close();
+        }
+        file.SeekToBegin();
+        CArchive in(&file, CArchive::load);
+        document.ReadConditions(in, false);
+        in.Close();
+    }
+};
+
+}  // namespace
+
+TEST_F(MeasuringDialogs, AManualAverageOnASpectralInstrumentRefusesADocumentWithAThirdIlluminant) {
+    TransferStrategy& driver = UseTransferInstrument();
+    driver.dataFormat.setType(3, 401);
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    UseConditions(*document, 2, 2, 5, 7);
+
+    main->SendMessage(WM_COMMAND, 10309, 0);
+
+    EXPECT_EQ(person.shown, std::vector<UINT>{11034});
+    EXPECT_EQ(app->m_pAverageDlg, nullptr);
+    EXPECT_TRUE(NamesOf(document->GetAllSampleList()).empty());
+}
+
+TEST_F(MeasuringDialogs, AManualAverageWithSinglesStoresTheAverageFirstThenEachSingle) {
+    UseTransferInstrument();
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    bool registered = false;
+    op.onDialog(MeasureIds::kAverageDialog)
+        .call("two readings arrive",
+              [&](HWND) {
+                  registered = app->m_pAverageDlg != nullptr;
+                  if (!registered) return false;
+                  app->m_pAverageDlg->AddMeasurement({Reading(40.0, 42.0, 44.0)});
+                  app->m_pAverageDlg->AddMeasurement({Reading(42.0, 44.0, 46.0)});
+                  return true;
+              })
+        .tick(MeasureIds::kStoreSinglesCheck)
+        .click(IDOK);
+
+    main->SendMessage(WM_COMMAND, 10309, 0);
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_TRUE(registered);
+    EXPECT_EQ(app->m_pAverageDlg, nullptr);
+    EXPECT_EQ(NamesOf(document->GetAllSampleList()),
+              (std::vector<std::string>{"[Average]1 (12/13/26 09:41:07)", "2 (12/13/26 09:41:07)",
+                                        "3 (12/13/26 09:41:07)"}));
+    // The average of the two readings, then the readings.
+    EXPECT_EQ(ValuesOf(document->GetAllSampleList()),
+              (std::vector<std::vector<double>>{{41.0, 43.0, 45.0}, {40.0, 42.0, 44.0}, {42.0, 44.0, 46.0}}));
+}
+
+TEST_F(MeasuringDialogs, AFivePointMeasurementUpdatesTheThreeEntriesOfTheListAndNothingElse) {
+    UseTransferInstrument();
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMultiPoint(5);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    const char* names[] = {"P1", "P2", "P3"};
+    for (int i = 0; i < 3; ++i) {
+        document->SetNewDataName(names[i], "");
+        document->AddMeasurements(0, {Reading(30.0 + i, 31.0 + i, 32.0 + i)}, ColourFormat(), 3);
+    }
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    op.onDialog(MultiPointIds::kMultiDialog)
+        .call("the first point is measured again",
+              [&](HWND) {
+                  if (app->m_pMultiDlg == nullptr) return false;
+                  app->m_pMultiDlg->AddMeasuredData({Reading(50.0, 51.0, 52.0)}, ColourFormat(), 3);
+                  return true;
+              })
+        .click(IDOK);
+
+    main->SendMessage(WM_COMMAND, 10306, 0);
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_EQ(app->m_pMultiDlg, nullptr);
+    EXPECT_EQ(NamesOf(document->GetAllSampleList()), (std::vector<std::string>{"P1", "P2", "P3"}));
+    EXPECT_EQ(ValuesOf(document->GetAllSampleList()),
+              (std::vector<std::vector<double>>{{50.0, 51.0, 52.0}, {31.0, 32.0, 33.0}, {32.0, 33.0, 34.0}}));
+    EXPECT_EQ(document->GetNextSampleNumber(), 4);
+}
