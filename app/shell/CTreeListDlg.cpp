@@ -1,20 +1,44 @@
+// The list panel: construction, initialisation, the tree of the document's lists and its group items.
+
 #include "CTreeListDlg.h"
 
 #include <vector>
 
+#include "CListManager.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
-#include "CListManager.h"
+#include "CSplitterCustom.h"
 #include "ShellStrings.h"
+#include "gdi/CBitmap.h"
+#include "mfc/ResourceHandle.h"
 
 IMPLEMENT_DYNAMIC(CTreeListDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CTreeListDlg, CDialog)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_SYSKEYDOWN()
+    ON_MESSAGE(CTreeListDlg::kRelayoutMessage, OnRelayout)
     ON_NOTIFY(TVN_SELCHANGING, CTreeListDlg::kTreeId, OnSelChanging)
     ON_NOTIFY(TVN_SELCHANGED, CTreeListDlg::kTreeId, OnSelChanged)
+    ON_NOTIFY(NM_CLICK, CTreeListDlg::kTreeId, OnTreeFocus)
+    ON_NOTIFY(NM_SETFOCUS, CTreeListDlg::kTreeId, OnTreeFocus)
+    ON_NOTIFY(NM_RCLICK, CTreeListDlg::kTreeId, OnTreeRightClick)
+    ON_NOTIFY(TVN_KEYDOWN, CTreeListDlg::kTreeId, OnTreeKeyDown)
 END_MESSAGE_MAP()
 
 namespace {
+
+// Images of the image list: normal and selected of each kind of item.
+constexpr int kGroupRootImage = 0;
+constexpr int kGroupImage = 2;
+constexpr int kListRootImage = 4;
+constexpr int kDocumentImage = 6;
+constexpr int kAllTargetsImage = 8;
+constexpr UINT kFirstBitmap = 10840;
+constexpr int kBitmapCount = 16;
+constexpr int kImageSize = 16;
+constexpr COLORREF kImageMask = RGB(128, 0, 0);
 
 CString GroupText(const CString& name, int count) {
     CString text;
@@ -30,9 +54,51 @@ CTreeListDlg::~CTreeListDlg() = default;
 
 BOOL CTreeListDlg::Create(CWnd* pParentWnd) { return CDialog::Create(IDD, pParentWnd); }
 
+int CTreeListDlg::OnCreate(CREATESTRUCT*) {
+    if (!m_pImageList) BuildImageList();
+    return 0;
+}
+
+void CTreeListDlg::BuildImageList() {
+    m_pImageList = std::make_unique<CImageList>();
+    m_pImageList->Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, kBitmapCount, kBitmapCount);
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(GetAppResourceHandle());
+    for (int i = 0; i < kBitmapCount; ++i) {
+        CBitmap bitmap;
+        // A picture the resource library lacks leaves a blank image, so that the others keep their places.
+        if (!bitmap.LoadBitmap(kFirstBitmap + static_cast<UINT>(i)))
+            bitmap.CreateBitmap(kImageSize, kImageSize, 1, 24, nullptr);
+        m_pImageList->Add(&bitmap, kImageMask);
+    }
+    AfxSetResourceHandle(previous);
+}
+
+void CTreeListDlg::CreateGrids() {
+    // The grid area of the template is a placeholder where the tab window of the two sheets goes.
+    CRect area(0, 0, 1, 1);
+    if (CWnd* placeholder = GetDlgItem(kGridAreaId)) {
+        placeholder->GetWindowRect(&area);
+        ScreenToClient(&area);
+        placeholder->DestroyWindow();
+    }
+    m_gridArea.Create(this, WS_CHILD | WS_VISIBLE, kGridAreaId);
+    m_gridArea.MoveWindow(&area);
+    const CRect cell(0, 0, 1, 1);
+    m_listGrid.Create(WS_CHILD | WS_VISIBLE, cell, &m_gridArea, m_gridArea.GetNextSheetId());
+    m_gridArea.AddTab(&m_listGrid, "");
+    m_categoryGrid.Create(WS_CHILD | WS_VISIBLE, cell, &m_gridArea, m_gridArea.GetNextSheetId());
+    m_gridArea.AddTab(&m_categoryGrid, "");
+}
+
 BOOL CTreeListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    CreateGrids();
     m_tree.SubclassDlgItem(kTreeId, this);
+    if (m_pImageList) m_tree.SetImageList(m_pImageList->GetSafeHandle(), TVSIL_NORMAL);
+    m_dropTarget.Register(&m_tree);
+    CreateLayout(true);
+    m_gridArea.ShowTabs(FALSE);
     SetDlgItemText(kCaptionId, m_caption);
     // The focus stays where it was.
     return FALSE;
@@ -63,8 +129,8 @@ int CTreeListDlg::EntryOf(HTREEITEM item) const {
     return item != nullptr ? static_cast<int>(m_tree.GetItemData(item)) : 0;
 }
 
-HTREEITEM CTreeListDlg::InsertEntry(const CString& text, HTREEITEM parent, int entry) {
-    const HTREEITEM item = m_tree.InsertItem(text, parent, TVI_LAST);
+HTREEITEM CTreeListDlg::InsertEntry(const CString& text, HTREEITEM parent, int entry, int image) {
+    const HTREEITEM item = m_tree.InsertItem(text, image, image + 1, parent, TVI_LAST);
     m_tree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<LONG_PTR>(entry)));
     return item;
 }
@@ -76,15 +142,17 @@ void CTreeListDlg::SetGroupText(HTREEITEM item, const CString& name, int count) 
 void CTreeListDlg::AttachDocument(CLumetraDoc* document) {
     m_pDocument = document;
     BuildTree();
+    if (m_listGrid.m_hWnd != nullptr) m_listGrid.AttachDocument(document);
+    if (m_categoryGrid.m_hWnd != nullptr) m_categoryGrid.AttachDocument(document);
 }
 
 void CTreeListDlg::BuildTree() {
     if (m_pDocument == nullptr || m_tree.m_hWnd == nullptr) return;
     m_rebuilding = true;
-    m_documentRoot = InsertEntry(m_pDocument->GetTitle(), TVI_ROOT, kDocumentRoot);
-    m_groupRoot = InsertEntry(LoadAppString(ShellStrings::kGroupRoot), m_documentRoot, kGroupRoot);
-    const HTREEITEM listRoot = InsertEntry(LoadAppString(ShellStrings::kListRoot), m_documentRoot, kListRoot);
-    m_allTargetsItem = InsertEntry(LoadAppString(ShellStrings::kAllTargets), listRoot, kAllTargets);
+    m_documentRoot = InsertEntry(m_pDocument->GetTitle(), TVI_ROOT, kDocumentRoot, kDocumentImage);
+    m_groupRoot = InsertEntry(LoadAppString(ShellStrings::kGroupRoot), m_documentRoot, kGroupRoot, kGroupRootImage);
+    const HTREEITEM listRoot = InsertEntry(LoadAppString(ShellStrings::kListRoot), m_documentRoot, kListRoot, kListRootImage);
+    m_allTargetsItem = InsertEntry(LoadAppString(ShellStrings::kAllTargets), listRoot, kAllTargets, kAllTargetsImage);
     m_tree.Expand(listRoot, TVE_EXPAND);
     m_tree.Expand(m_groupRoot, TVE_EXPAND);
 
@@ -102,9 +170,9 @@ void CTreeListDlg::BuildTree() {
         const bool subEntry = entry.level == 2 && lastGroup != nullptr;
         HTREEITEM item = nullptr;
         if (subEntry) {
-            item = InsertEntry(shown, lastGroup, number);
+            item = InsertEntry(shown, lastGroup, number, kGroupImage);
         } else {
-            item = InsertEntry(GroupText(shown, entry.count), m_groupRoot, number);
+            item = InsertEntry(GroupText(shown, entry.count), m_groupRoot, number, kGroupImage);
             lastGroup = item;
             if (entry.name == CListManager::kNoList) {
                 chosen = item;
@@ -123,7 +191,7 @@ void CTreeListDlg::BuildTree() {
         m_tree.SelectItem(m_allTargetsItem);
         m_currentEntry = kAllTargets;
     } else if (key == CListManager::kAllSamples) {
-        // No item stands for all samples: the tree keeps its selection.
+        // No item stands for all samples: nothing is selected.
         m_currentEntry = kAllSamples;
     } else if (chosen != nullptr) {
         m_tree.SelectItem(chosen);
@@ -145,7 +213,7 @@ void CTreeListDlg::SetTitleText(const CString& text) {
 
 void CTreeListDlg::AddGroupItem(const CString& name) {
     if (m_groupRoot == nullptr) return;
-    InsertEntry(GroupText(name, 0), m_groupRoot, m_nextGroupNumber);
+    InsertEntry(GroupText(name, 0), m_groupRoot, m_nextGroupNumber, kGroupImage);
     ++m_nextGroupNumber;
 }
 
@@ -202,6 +270,17 @@ bool CTreeListDlg::SelectGroup(const CString& key) {
             }
         }
     }
+    if (key == CListManager::kAllSamples && m_tree.m_hWnd != nullptr) {
+        // No item stands for all samples: none is selected, and -5 becomes current.
+        const int before = m_currentEntry;
+        m_rebuilding = true;
+        m_tree.SelectItem(nullptr);
+        m_rebuilding = false;
+        if (before == kAllSamples) return false;
+        m_previousEntry = before;
+        m_currentEntry = kAllSamples;
+        return true;
+    }
     if (found == nullptr) return false;
     const int before = m_currentEntry;
     m_tree.SelectItem(found);
@@ -238,24 +317,3 @@ void CTreeListDlg::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     ReloadGrid();
 }
 
-void CTreeListDlg::ReloadGrid() {}
-
-void CTreeListDlg::RefreshGrid() {}
-
-void CTreeListDlg::ExportGridText() {}
-
-void CTreeListDlg::ApplyTreeColor() {}
-
-void CTreeListDlg::MarkRows(bool, bool) {}
-
-void CTreeListDlg::GetLayoutSizes(int& first, int& second) const {
-    first = m_layoutFirst;
-    second = m_layoutSecond;
-}
-
-void CTreeListDlg::SetLayoutFirstSize(int& first, int& second) {
-    m_layoutFirst = first;
-    m_layoutSecond = second;
-}
-
-void CTreeListDlg::SetLayoutSecondSize(int&, int&) {}

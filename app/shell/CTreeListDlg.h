@@ -7,19 +7,37 @@
 // targets, 1, 2, ... the groups in the order of the document's list names (a sub-entry below a target
 // takes a number too). -5 stands for all samples, which has no item. Group texts are "<name> : <count>";
 // the fixed keys show as texts: "TREE_ALLTARGET" 11302, "TREE_ALLSAMPLE" 11301, "TREE_ABS" 11304.
+//
+// The grids are the two sheets of the tab window 3602 (0 the list grid, 1 the category grid); the grid on
+// show follows the current entry: the list grid for -6 and -5, the category grid otherwise.
 
+#include <memory>
+
+#include "CGridCategoryWnd.h"
+#include "CGridListWnd.h"
+#include "CTreeDropTarget.h"
+#include "gdi/CImageList.h"
+#include "grid/SECLayoutNode.h"
+#include "grid/SECTabWnd.h"
 #include "mfc/CDialog.h"
 #include "mfc/CString.h"
 #include "mfc/CTreeCtrl.h"
 
 class CLumetraDoc;
+class CSplitterCustom;
 
 class CTreeListDlg : public CDialog {
     DECLARE_DYNAMIC(CTreeListDlg)
 public:
     static constexpr UINT IDD = 3601;
+    static constexpr UINT kGridAreaId = 3602;
     static constexpr UINT kTreeId = 3603;
     static constexpr UINT kCaptionId = 3605;
+    static constexpr UINT kSplitterId = 60911;
+    // The splitter tells the panel that it laid itself out.
+    static constexpr UINT kRelayoutMessage = WM_USER + 30;
+    static constexpr UINT kGroupRootMenu = 10003;
+    static constexpr UINT kGroupMenu = 10004;
 
     static constexpr int kDocumentRoot = -1;
     static constexpr int kListRoot = -4;
@@ -27,13 +45,18 @@ public:
     static constexpr int kAllTargets = -6;
     static constexpr int kGroupRoot = -7;
 
+    // Print state: which grid printing was set up for.
+    static constexpr int kNotPrinting = 0;
+    static constexpr int kPrintingList = 3;
+    static constexpr int kPrintingCategory = 4;
+
     CTreeListDlg();
     ~CTreeListDlg() override;
 
     // The modeless panel as a child of the frame.
     BOOL Create(CWnd* pParentWnd);
 
-    // Takes the document and builds its tree.
+    // Takes the document, builds its tree and gives the document to both grids.
     void AttachDocument(CLumetraDoc* document);
     void BuildTree();
     CLumetraDoc* GetDocument() const { return m_pDocument; }
@@ -50,25 +73,45 @@ public:
     void RenameGroupItem(const CString& oldKey, const CString& newKey, int count);
     // Deletes the first sub-entry or group (with its sub-entries) of the key.
     void RemoveGroupItem(const CString& key);
-    // Selects the item of the key; true when the current entry changed. A key without an item
-    // ("TREE_ALLSAMPLE" among them) changes nothing and gives false.
+    // Selects the item of the key; true when the current entry changed. "TREE_ALLSAMPLE" has no item: it
+    // makes -5 current with no item selected. Any other key without an item changes nothing.
     bool SelectGroup(const CString& key);
     // Relabels the group (never a sub-entry) of the entry number with the count.
     void UpdateGroupCount(int entry, int count);
 
-    // The grids: these do nothing until the panel holds its grids.
+    // ---- The grids (CTreeListDlgGrids.cpp) ----
     void ReloadGrid();
     void RefreshGrid();
     void ExportGridText();
+    // The tree's background takes the document's list colour.
     void ApplyTreeColor();
+    // Active, the tree draws in full colour; inactive (the layout view has the focus), dimmed.
+    void SetActiveLook(bool active);
+    int GetGridZoom() const;
+    void SetGridZoom(int percent);
+    int GetGridMode() const;
+    void SelectNextRow();
+    void SelectPreviousRow();
+    bool HasGridSelection() const;
     void MarkRows(bool draw, bool targets);
-    int GetGridZoom() const { return m_gridZoom; }
-    void SetGridZoom(int percent) { m_gridZoom = percent; }
+    void SetRowSelectMode(bool on);
+    bool ShowsListGrid() const { return m_currentEntry == kAllTargets || m_currentEntry == kAllSamples; }
+    CGridListWnd& GetListGrid() { return m_listGrid; }
+    CGridCategoryWnd& GetCategoryGrid() { return m_categoryGrid; }
+    SECTabWnd& GetGridArea() { return m_gridArea; }
 
+    // ---- The layout (CTreeListDlgLayout.cpp) ----
+    // The splitter with the tree in pane (0, 0) and the grid area in pane (0, 1).
+    virtual void CreateLayout(bool create);
+    // The caption label along the bottom of the grid area, or out of view when that is too low.
+    void PlaceCaption();
     // The two position values of the splitter between tree and grids.
     void GetLayoutSizes(int& first, int& second) const;
     void SetLayoutFirstSize(int& first, int& second);
+    // Lays the splitter out again with the two values (0 keeps a value).
     void SetLayoutSecondSize(int& first, int& second);
+    bool IsSideBySide() const { return m_sideBySide; }
+    CSplitterCustom* GetSplitter() const { return m_pSplitter; }
 
     // "Samples : 12" -> "Samples": the text before its last blank when ":" stands just before that blank;
     // any other text stays whole.
@@ -77,28 +120,47 @@ public:
     int GetCurrentEntry() const { return m_currentEntry; }
     int GetPreviousEntry() const { return m_previousEntry; }
     CTreeCtrl& GetTreeCtrl() { return m_tree; }
+    // The list key of a tree text: without its count, the texts of the fixed keys mapped back.
+    static CString KeyOfText(const CString& text);
 
 protected:
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // Enter and Escape do not close the panel.
     void OnOK() override {}
     void OnCancel() override {}
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnRelayout(WPARAM wParam, LPARAM lParam);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnSelChanging(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     static CString TreeText(const CString& key);
-    // The list key of a group text: without its count, the texts of the fixed keys mapped back.
-    static CString KeyOfText(const CString& text);
     int EntryOf(HTREEITEM item) const;
-    HTREEITEM InsertEntry(const CString& text, HTREEITEM parent, int entry);
+    HTREEITEM InsertEntry(const CString& text, HTREEITEM parent, int entry, int image);
     void SetGroupText(HTREEITEM item, const CString& name, int count);
+    void BuildImageList();
+    void CreateGrids();
+    CMyGridWnd& GridOnShow();
+    const CMyGridWnd& GridOnShow() const;
 
     CTreeCtrl m_tree;
+    std::unique_ptr<CImageList> m_pImageList;
+    SECTabWnd m_gridArea;
+    CGridListWnd m_listGrid;
+    CGridCategoryWnd m_categoryGrid;
+    CTreeDropTarget m_dropTarget;
     CLumetraDoc* m_pDocument = nullptr;
     CString m_caption;
+    int m_printState = kNotPrinting;
+    bool m_printSetupStale = false;
     int m_currentEntry = 0;
     int m_previousEntry = 0;
     // The entry selected before the tree's selection moves.
@@ -108,7 +170,11 @@ private:
     HTREEITEM m_groupRoot = nullptr;
     HTREEITEM m_allTargetsItem = nullptr;
     int m_nextGroupNumber = 1;
-    int m_gridZoom = 100;
-    int m_layoutFirst = 0;
-    int m_layoutSecond = 0;
+
+    SECLayoutFactory m_layoutFactory;
+    CSplitterCustom* m_pSplitter = nullptr;
+    SECLayoutNode* m_pTreeNode = nullptr;
+    SECLayoutNode* m_pGridNode = nullptr;
+    int m_layoutCreated = 0;
+    bool m_sideBySide = false;
 };

@@ -169,3 +169,69 @@ BOOL CDateTimeCtrl::SetRange(const SYSTEMTIME* pMinRange, const SYSTEMTIME* pMax
 BOOL CDateTimeCtrl::SetFormat(LPCTSTR pstrFormat) {
     return static_cast<BOOL>(SendMessage(DTM_SETFORMAT, 0, reinterpret_cast<LPARAM>(pstrFormat)));
 }
+
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
+                                HTREEITEM hInsertAfter) {
+    TVINSERTSTRUCT insert;
+    insert.hParent = hParent;
+    insert.hInsertAfter = hInsertAfter;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    insert.item.pszText = const_cast<LPSTR>(lpszItem);
+    insert.item.iImage = nImage;
+    insert.item.iSelectedImage = nSelectedImage;
+    return InsertItem(&insert);
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const {
+    TVITEM item;
+    item.mask = TVIF_HANDLE | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    item.hItem = hItem;
+    if (!GetItem(&item)) return FALSE;
+    nImage = item.iImage;
+    nSelectedImage = item.iSelectedImage;
+    return TRUE;
+}
+
+HIMAGELIST CTreeCtrl::SetImageList(HIMAGELIST hImageList, int nImageListType) {
+    return reinterpret_cast<HIMAGELIST>(
+        SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType), reinterpret_cast<LPARAM>(hImageList)));
+}
+
+HIMAGELIST CTreeCtrl::GetImageList(int nImageListType) const {
+    return reinterpret_cast<HIMAGELIST>(
+        SendMessage(TVM_GETIMAGELIST, static_cast<WPARAM>(nImageListType), 0));
+}
+
+HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const {
+    return reinterpret_cast<HTREEITEM>(
+        SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
+    TVHITTESTINFO info;
+    info.pt = pt;
+    const HTREEITEM item = HitTest(&info);
+    if (pFlags) *pFlags = info.flags;
+    return item;
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
+    if (!lpRect) return FALSE;
+    // The item's handle travels in the rectangle, as the message wants it.
+    *reinterpret_cast<HTREEITEM*>(lpRect) = hItem;
+    return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, bTextOnly ? 1 : 0,
+                                                                        reinterpret_cast<LPARAM>(lpRect)));
+}
+
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem) {
+    return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, itemParam(hItem)));
+}
+
+HTREEITEM CTreeCtrl::GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
+
+COLORREF CTreeCtrl::SetBkColor(COLORREF clr) { return static_cast<COLORREF>(SendMessage(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(clr))); }
+COLORREF CTreeCtrl::GetBkColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETBKCOLOR, 0, 0)); }
+COLORREF CTreeCtrl::SetTextColor(COLORREF clr) { return static_cast<COLORREF>(SendMessage(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(clr))); }
+COLORREF CTreeCtrl::GetTextColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETTEXTCOLOR, 0, 0)); }
+COLORREF CTreeCtrl::SetLineColor(COLORREF clrNew) { return static_cast<COLORREF>(SendMessage(TVM_SETLINECOLOR, 0, static_cast<LPARAM>(clrNew))); }
+COLORREF CTreeCtrl::GetLineColor() const { return static_cast<COLORREF>(SendMessage(TVM_GETLINECOLOR, 0, 0)); }

@@ -36,6 +36,29 @@ public:
     BOOL EnsureVisible(HTREEITEM hItem);
     BOOL SortChildren(HTREEITEM hItem);
     BOOL SortChildrenCB(const TVSORTCB* pSort);
+
+    // Images of an item (normal and selected).
+    HTREEITEM InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
+                         HTREEITEM hInsertAfter = TVI_LAST);
+    BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
+    // The image list (TVSIL_NORMAL or TVSIL_STATE); answers the one it replaces.
+    HIMAGELIST SetImageList(HIMAGELIST hImageList, int nImageListType);
+    HIMAGELIST GetImageList(int nImageListType) const;
+
+    // The item under the point (client coordinates); pFlags takes where on it (TVHT_...).
+    HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
+    HTREEITEM HitTest(TVHITTESTINFO* pHitTestInfo) const;
+    BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
+    // The item drawn as the target of a drag; null clears it.
+    BOOL SelectDropTarget(HTREEITEM hItem);
+    HTREEITEM GetDropHilightItem() const;
+
+    COLORREF SetBkColor(COLORREF clr);
+    COLORREF GetBkColor() const;
+    COLORREF SetTextColor(COLORREF clr);
+    COLORREF GetTextColor() const;
+    COLORREF SetLineColor(COLORREF clrNew);
+    COLORREF GetLineColor() const;
 };
 
 class CTabCtrl : public CWnd {

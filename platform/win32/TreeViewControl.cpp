@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "win32/ControlSupport.h"
+#include "win32/GdiTypes.h"
 #include "win32/StringListModel.h"
 
 struct TREEITEM {
@@ -27,6 +28,12 @@ struct TreeState {
     std::vector<std::unique_ptr<TREEITEM>> roots;
     std::unordered_set<const TREEITEM*> live;
     TREEITEM* selected = nullptr;
+    TREEITEM* dropHilite = nullptr;
+    HIMAGELIST images[3] = {nullptr, nullptr, nullptr};
+    // The colour settings; "none" (all bits) and "default" (0xFF000000) mean the system colours.
+    COLORREF background = 0xFFFFFFFF;
+    COLORREF text = 0xFFFFFFFF;
+    COLORREF lines = 0xFF000000;
 };
 
 // Items handed out by this tree; anything else is refused.
@@ -94,6 +101,7 @@ void forget(TreeState& state, TREEITEM* item) {
     for (auto& kid : item->kids) forget(state, kid.get());
     state.live.erase(item);
     if (state.selected == item) state.selected = nullptr;
+    if (state.dropHilite == item) state.dropHilite = nullptr;
 }
 
 BOOL remove(TreeState& state, HWND hwnd, HTREEITEM handle) {
@@ -140,6 +148,7 @@ HTREEITEM nextItem(TreeState& state, UINT code, HTREEITEM handle) {
     case TVGN_ROOT:
     case TVGN_FIRSTVISIBLE: return state.roots.empty() ? nullptr : state.roots.front().get();
     case TVGN_CARET: return state.selected;
+    case TVGN_DROPHILITE: return state.dropHilite;
     case TVGN_CHILD:
         if (!handle || handle == TVI_ROOT) return state.roots.empty() ? nullptr : state.roots.front().get();
         return item && !item->kids.empty() ? item->kids.front().get() : nullptr;
@@ -151,7 +160,18 @@ HTREEITEM nextItem(TreeState& state, UINT code, HTREEITEM handle) {
     }
 }
 
+// The drop highlight is a state of its own, one item at a time, with no notification.
+BOOL selectDropTarget(TreeState& state, HTREEITEM handle) {
+    TREEITEM* item = handle ? itemOf(state, handle) : nullptr;
+    if (handle && !item) return FALSE;
+    if (state.dropHilite) state.dropHilite->state &= ~TVIS_DROPHILITED;
+    state.dropHilite = item;
+    if (item) item->state |= TVIS_DROPHILITED;
+    return TRUE;
+}
+
 BOOL selectItem(TreeState& state, HWND hwnd, UINT code, HTREEITEM handle) {
+    if (code == TVGN_DROPHILITE) return selectDropTarget(state, handle);
     if ((code & ~TVGN_BYPERSON) != TVGN_CARET) return TRUE;
     TREEITEM* item = handle ? itemOf(state, handle) : nullptr;
     if (handle && !item) return FALSE;
@@ -201,8 +221,125 @@ void sortChildren(std::vector<std::unique_ptr<TREEITEM>>& list, bool recurse, PF
     }
 }
 
+int depthOf(const TREEITEM* item) {
+    int depth = 0;
+    for (const TREEITEM* up = item->parent; up; up = up->parent) ++depth;
+    return depth;
+}
+
+// The rows of the outline as shown (children of expanded items only), from the first root.
+std::vector<TREEITEM*> shownRows(TreeState& state) {
+    std::vector<TREEITEM*> rows;
+    for (TREEITEM* item = state.roots.empty() ? nullptr : state.roots.front().get(); item; item = nextVisible(state, item))
+        rows.push_back(item);
+    return rows;
+}
+
+// The item's row rectangle, or with textOnly its icon and label.
+bool itemRect(TreeState& state, const TREEITEM* item, bool textOnly, RECT& rect, HWND hwnd) {
+    const std::vector<TREEITEM*> rows = shownRows(state);
+    const auto at = std::find(rows.begin(), rows.end(), item);
+    if (at == rows.end()) return false;
+    const LONG top = static_cast<LONG>(at - rows.begin()) * TV_ITEMHEIGHT;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    rect = RECT{client.left, top, client.right, top + TV_ITEMHEIGHT};
+    if (textOnly) {
+        rect.left = depthOf(item) * TV_INDENT + (state.images[TVSIL_NORMAL] ? 19 : 0);
+        rect.right = rect.left + 6 * static_cast<LONG>(item->text.size()) + 4;
+    }
+    return true;
+}
+
+void hitTest(TreeState& state, TVHITTESTINFO& info) {
+    info.hItem = nullptr;
+    info.flags = TVHT_NOWHERE;
+    if (info.pt.y < 0) return;
+    const std::vector<TREEITEM*> rows = shownRows(state);
+    const auto row = static_cast<std::size_t>(info.pt.y / TV_ITEMHEIGHT);
+    if (row >= rows.size()) return;
+    TREEITEM* item = rows[row];
+    info.hItem = item;
+    const LONG indent = depthOf(item) * TV_INDENT;
+    const LONG icon = state.images[TVSIL_NORMAL] ? 19 : 0;
+    const LONG labelEnd = indent + icon + 6 * static_cast<LONG>(item->text.size()) + 4;
+    if (info.pt.x < indent) info.flags = TVHT_ONITEMINDENT;
+    else if (info.pt.x < indent + icon) info.flags = TVHT_ONITEMICON;
+    else if (info.pt.x < labelEnd) info.flags = TVHT_ONITEMLABEL;
+    else info.flags = TVHT_ONITEMRIGHT;
+}
+
+// Sets a colour setting; answers the one it replaces.
+LRESULT swapColor(COLORREF& setting, LPARAM colour) {
+    const COLORREF old = setting;
+    setting = static_cast<COLORREF>(colour);
+    return static_cast<LRESULT>(old);
+}
+
+UINT clickFlags(TreeState& state, LPARAM lParam, HTREEITEM& item) {
+    TVHITTESTINFO info;
+    info.pt.x = static_cast<short>(LOWORD(static_cast<DWORD>(lParam)));
+    info.pt.y = static_cast<short>(HIWORD(static_cast<DWORD>(lParam)));
+    hitTest(state, info);
+    item = info.hItem;
+    return info.flags;
+}
+
 LRESULT handleTree(TreeState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_LBUTTONDOWN: {
+        // A click on an item's icon or label selects it, as the person's choice.
+        HTREEITEM item = nullptr;
+        if (clickFlags(state, lParam, item) & TVHT_ONITEM) selectItem(state, hwnd, TVGN_CARET | TVGN_BYPERSON, item);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        NMHDR click;
+        notifyParent(hwnd, click, NM_CLICK);
+        return 0;
+    }
+    case WM_RBUTTONUP: {
+        NMHDR click;
+        notifyParent(hwnd, click, NM_RCLICK);
+        return 0;
+    }
+    case WM_SETFOCUS: {
+        NMHDR focus;
+        notifyParent(hwnd, focus, NM_SETFOCUS);
+        return 0;
+    }
+    case WM_KEYDOWN: {
+        NMTVKEYDOWN key;
+        key.wVKey = static_cast<WORD>(wParam);
+        key.flags = static_cast<UINT>(lParam);
+        notifyParent(hwnd, key.hdr, TVN_KEYDOWN);
+        return 0;
+    }
+    case TVM_HITTEST: {
+        auto* info = reinterpret_cast<TVHITTESTINFO*>(lParam);
+        if (!info) return 0;
+        hitTest(state, *info);
+        return reinterpret_cast<LRESULT>(info->hItem);
+    }
+    case TVM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect) return FALSE;
+        TREEITEM* item = itemOf(state, *reinterpret_cast<HTREEITEM*>(rect));
+        return item && itemRect(state, item, wParam != 0, *rect, hwnd);
+    }
+    case TVM_SETIMAGELIST:
+    case TVM_GETIMAGELIST: {
+        if (wParam > TVSIL_STATE) return 0;
+        HIMAGELIST old = state.images[wParam];
+        if (message == TVM_SETIMAGELIST) state.images[wParam] = reinterpret_cast<HIMAGELIST>(lParam);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case TVM_SETBKCOLOR: return swapColor(state.background, lParam);
+    case TVM_GETBKCOLOR: return static_cast<LRESULT>(state.background);
+    case TVM_SETTEXTCOLOR: return swapColor(state.text, lParam);
+    case TVM_GETTEXTCOLOR: return static_cast<LRESULT>(state.text);
+    case TVM_SETLINECOLOR: return swapColor(state.lines, lParam);
+    case TVM_GETLINECOLOR: return static_cast<LRESULT>(state.lines);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_DESTROY: remove(state, hwnd, TVI_ROOT); return 0;
     case TVM_INSERTITEM: {

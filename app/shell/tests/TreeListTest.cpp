@@ -131,8 +131,13 @@ TEST_F(TreeListTest, SelectingAGroupTellsWhetherTheSelectionChanged) {
     EXPECT_EQ(CurrentKey(), "Series A") << "the document follows the tree";
     EXPECT_FALSE(panel->SelectGroup("Series A")) << "already selected";
     EXPECT_FALSE(panel->SelectGroup("no such list"));
-    EXPECT_FALSE(panel->SelectGroup(CListManager::kAllSamples)) << "no item stands for all samples";
     EXPECT_EQ(panel->GetCurrentEntry(), 2);
+    // No item stands for all samples: -5 becomes current and no item is selected.
+    EXPECT_TRUE(panel->SelectGroup(CListManager::kAllSamples));
+    EXPECT_EQ(panel->GetCurrentEntry(), -5);
+    EXPECT_EQ(panel->GetPreviousEntry(), 2);
+    EXPECT_EQ(Selected(), "<none>");
+    EXPECT_FALSE(panel->SelectGroup(CListManager::kAllSamples)) << "already current";
 
     EXPECT_TRUE(panel->SelectGroup(CListManager::kNoList));
     EXPECT_EQ(panel->GetCurrentEntry(), 1);

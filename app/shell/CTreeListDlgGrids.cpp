@@ -1,0 +1,123 @@
+// The list panel's grids: loading the grid of the current entry, refreshing it, export, zoom, marks,
+// row moves, and the tree's colours.
+
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CMainFrame.h"
+#include "CSerializeData.h"
+#include "CTreeListDlg.h"
+#include "mfc/CWaitCursor.h"
+#include "win32/VirtualKeys.h"
+
+namespace {
+
+constexpr int kListSheet = 0;
+constexpr int kCategorySheet = 1;
+constexpr COLORREF kActiveText = RGB(0, 0, 0);
+constexpr COLORREF kActiveLines = RGB(255, 255, 255);
+constexpr COLORREF kInactive = RGB(128, 128, 128);
+
+}  // namespace
+
+CMyGridWnd& CTreeListDlg::GridOnShow() {
+    if (ShowsListGrid()) return m_listGrid;
+    return m_categoryGrid;
+}
+
+const CMyGridWnd& CTreeListDlg::GridOnShow() const {
+    if (ShowsListGrid()) return m_listGrid;
+    return m_categoryGrid;
+}
+
+void CTreeListDlg::ReloadGrid() {
+    m_printSetupStale = true;
+    if (m_gridArea.m_hWnd == nullptr) return;
+    CWaitCursor wait;
+    if (ShowsListGrid()) {
+        m_gridArea.ActivateTab(kListSheet);
+        m_listGrid.Reload(m_currentEntry);
+    } else {
+        m_gridArea.ActivateTab(kCategorySheet);
+        const int count = m_categoryGrid.Reload(m_currentEntry, m_previousEntry);
+        UpdateGroupCount(m_currentEntry, count);
+    }
+}
+
+void CTreeListDlg::RefreshGrid() {
+    if (m_gridArea.m_hWnd == nullptr) return;
+    if (ShowsListGrid()) {
+        m_gridArea.ActivateTab(kListSheet);
+        m_listGrid.Refresh(m_currentEntry);
+    } else if (m_currentEntry > 0) {
+        m_gridArea.ActivateTab(kCategorySheet);
+        UpdateGroupCount(m_currentEntry, m_categoryGrid.Refresh(m_currentEntry));
+    }
+}
+
+void CTreeListDlg::ExportGridText() {
+    if (m_gridArea.m_hWnd == nullptr) return;
+    if (ShowsListGrid()) {
+        m_gridArea.ActivateTab(kListSheet);
+        m_listGrid.ExportText();
+    } else if (m_currentEntry > 0) {
+        m_gridArea.ActivateTab(kCategorySheet);
+        m_categoryGrid.ExportText();
+    }
+}
+
+void CTreeListDlg::ApplyTreeColor() {
+    if (m_tree.m_hWnd == nullptr || m_pDocument == nullptr) return;
+    m_tree.SetBkColor(m_pDocument->GetSerializeData().GetListColor1902());
+}
+
+void CTreeListDlg::SetActiveLook(bool active) {
+    if (m_tree.m_hWnd == nullptr) return;
+    m_tree.SetLineColor(active ? kActiveLines : kInactive);
+    m_tree.SetTextColor(active ? kActiveText : kInactive);
+    m_tree.Invalidate();
+    m_tree.UpdateWindow();
+}
+
+int CTreeListDlg::GetGridZoom() const { return GridOnShow().GetZoom(); }
+
+void CTreeListDlg::SetGridZoom(int percent) {
+    for (CMyGridWnd* grid : {static_cast<CMyGridWnd*>(&m_listGrid), static_cast<CMyGridWnd*>(&m_categoryGrid)}) {
+        if (grid->m_hWnd == nullptr) continue;
+        // A zoom is the program's change: the grid must not take it for the operator scrolling.
+        grid->SetReadOnly(FALSE);
+        CGXGridParam* param = grid->GetParam();
+        if (param != nullptr) param->SetProgramChange(TRUE);
+        grid->SetZoom(percent, GX_INVALIDATE);
+        if (param != nullptr) param->SetProgramChange(FALSE);
+        grid->Redraw();
+        grid->SetReadOnly(TRUE);
+    }
+}
+
+int CTreeListDlg::GetGridMode() const { return GridOnShow().GetRowPositionState(); }
+
+void CTreeListDlg::SelectNextRow() {
+    CMyGridWnd& grid = GridOnShow();
+    if (grid.m_hWnd != nullptr) grid.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+}
+
+void CTreeListDlg::SelectPreviousRow() {
+    CMyGridWnd& grid = GridOnShow();
+    if (grid.m_hWnd != nullptr) grid.SendMessage(WM_KEYDOWN, VK_UP, 0);
+}
+
+bool CTreeListDlg::HasGridSelection() const { return GridOnShow().HasSelection(); }
+
+void CTreeListDlg::MarkRows(bool draw, bool targets) {
+    if (draw) {
+        GridOnShow().MarkRows(targets, false);
+        return;
+    }
+    m_listGrid.ClearMarks();
+    m_categoryGrid.ClearMarks();
+}
+
+void CTreeListDlg::SetRowSelectMode(bool on) {
+    m_listGrid.SetRowSelectMode(on);
+    m_categoryGrid.SetRowSelectMode(on);
+}
