@@ -1,6 +1,6 @@
 #include "CPavexFSoftHost.h"
 
-#include <atomic>
+#include <mutex>
 #include <string>
 
 #include "CTaNotification.h"
@@ -55,22 +55,27 @@ void SeedDeviceName() {
 
 }  // namespace
 
-// Hands a database's notifications to the command interface under the database's key, until cut off:
-// notifications still queued when the host stops reach no component.
+// Hands a database's notifications to the command interface under the database's key, until cut off.
+// Cutting off waits for a notification in progress, so that none reaches the component after it.
 class CPavexFSoftHost::CRoutingSink : public CBTaNotificationSink {
 public:
     CRoutingSink(IBTFSoftCommand* pCommand, long iKey) : m_pCommand(pCommand), m_iKey(iKey) {}
-    void CutOff() { m_bOpen = false; }
+    void CutOff() {
+        std::lock_guard lock(m_lock);
+        m_bOpen = false;
+    }
 
 protected:
     void DoExecute(long, TaNotificationData* pData) override {
+        std::lock_guard lock(m_lock);
         if (m_bOpen) m_pCommand->Execute(pData, m_iKey);
     }
 
 private:
+    std::mutex m_lock;
     CSmartPtr<IBTFSoftCommand> m_pCommand;
     long m_iKey;
-    std::atomic<bool> m_bOpen{true};
+    bool m_bOpen = true;
 };
 
 CPavexFSoftHost::CPavexFSoftHost() = default;
