@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CONTEXTMENU()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
     ON_COMMAND(10101, OnEditClear)
     ON_UPDATE_COMMAND_UI(10101, OnUpdateEditClear)
     ON_COMMAND_RANGE(kToFront, kBackward, OnObjectOrder)
@@ -27,6 +29,15 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_COMMAND(57642, OnEditSelectAll)
     ON_UPDATE_COMMAND_UI(57642, OnUpdateEditSelectAll)
     ON_UPDATE_COMMAND_UI(10611, OnUpdatePseudoColorSetting)
+    ON_COMMAND_RANGE(kStatisticsToggle, kStatisticsToggle, ToggleObjectSetting)
+    ON_COMMAND_RANGE(kGridToggle, kGridToggle, ToggleObjectSetting)
+    ON_COMMAND_RANGE(kToleranceToggle, kRefDiffToggle, ToggleObjectSetting)
+    ON_UPDATE_COMMAND_UI(kStatisticsToggle, OnUpdateObjectSetting)
+    ON_UPDATE_COMMAND_UI(kGridToggle, OnUpdateObjectSetting)
+    ON_UPDATE_COMMAND_UI(kToleranceToggle, OnUpdateObjectSetting)
+    ON_UPDATE_COMMAND_UI(kRefDiffToggle, OnUpdateObjectSetting)
+    ON_COMMAND(kGraphMode, OnSettingGraphMode)
+    ON_UPDATE_COMMAND_UI(kGraphMode, OnUpdateSettingGraphMode)
     // The main frame's print commands reach the active layout view through the command routing.
     ON_COMMAND(ID_FILE_PRINT, DoFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, DoFilePrintPreview)
@@ -126,10 +137,6 @@ CRect CLumetraView::PageToWindow(const CRect& rect) {
     CRect result(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     result.NormalizeRect();
     return result;
-}
-
-bool CLumetraView::IsSelected(const CObject* object) const {
-    return object != nullptr && m_selection.Find(const_cast<CObject*>(object)) != nullptr;
 }
 
 CDrawObj* CLumetraView::FirstSelected() const { return m_selection.IsEmpty() ? nullptr : m_selection.GetHead(); }

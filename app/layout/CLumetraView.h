@@ -9,6 +9,7 @@
 #include "win32/Geometry.h"
 
 class CDrawObj;
+class CDrawOleObj;
 class CLumetraDoc;
 
 class CLumetraView : public CScrollView {
@@ -33,6 +34,12 @@ public:
     static constexpr UINT kToBack = 10103;
     static constexpr UINT kForward = 10104;
     static constexpr UINT kBackward = 10105;
+    // Toggles of the first selected embedded control.
+    static constexpr UINT kStatisticsToggle = 10602;
+    static constexpr UINT kGridToggle = 10604;
+    static constexpr UINT kToleranceToggle = 10606;
+    static constexpr UINT kRefDiffToggle = 10607;
+    static constexpr UINT kGraphMode = 10609;
 
     CLumetraView();
     ~CLumetraView() override;
@@ -57,6 +64,7 @@ public:
     CPoint PageToWindow(CPoint point);
     CRect PageToWindow(const CRect& rect);
 
+    // The object, or the drawing object of a control's client item, is selected.
     bool IsSelected(const CObject* object) const;
     DrawObjList& GetSelection() { return m_selection; }
     // Unless `add`, repaints and empties the selection first; then appends the object once.
@@ -98,6 +106,9 @@ public:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // A control active in place follows the view's size, and is deactivated with the view.
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
 
     // Commands.
     void OnEditClear();
@@ -109,6 +120,12 @@ public:
     void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     void OnUpdatePseudoColorSetting(CCmdUI* pCmdUI);
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    // Commands 10602, 10604, 10606 and 10607: the first selected embedded control's setting turned over;
+    // the document is modified.
+    void ToggleObjectSetting(UINT nID);
+    void OnUpdateObjectSetting(CCmdUI* pCmdUI);
+    void OnSettingGraphMode();
+    void OnUpdateSettingGraphMode(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -122,6 +139,12 @@ private:
     void InvalidateList(DrawObjList* objects);
     // The first selected object, or null.
     CDrawObj* FirstSelected() const;
+    // The first selected embedded-control object, or null.
+    CDrawOleObj* FirstSelectedOle() const;
+    // The selected object when exactly one is selected, else null.
+    CDrawObj* SingleSelected() const;
+    // The in-place window of a control that is UI-active in this view takes the focus; false when none is.
+    bool FocusInPlaceItem();
     // The submenu of the context menu for the object, or -1 for none.
     int ContextMenuPosition(const CDrawObj& object) const;
     void MoveSelection(int dx, int dy);

@@ -43,6 +43,7 @@ LRESULT CLumetraView::OnRemoteDataReady(WPARAM, LPARAM) {
 
 void CLumetraView::OnSetFocus(CWnd* pOldWnd) {
     SetListFocus(0);
+    if (FocusInPlaceItem()) return;
     CScrollView::OnSetFocus(pOldWnd);
 }
 

@@ -19,9 +19,9 @@
 #include "mfc/AfxRes.h"
 #include "mfc/CCmdUI.h"
 
-IMPLEMENT_DYNCREATE(CLumetraDoc, CDocument)
+IMPLEMENT_DYNCREATE(CLumetraDoc, COleDocument)
 
-BEGIN_MESSAGE_MAP(CLumetraDoc, CDocument)
+BEGIN_MESSAGE_MAP(CLumetraDoc, COleDocument)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)

@@ -23,7 +23,7 @@
 #include "FormatMap.h"
 #include "ListItemIterator.h"
 #include "MeasData.h"
-#include "mfc/CDocument.h"
+#include "com/ui/COleDocument.h"
 #include "mfc/CObList.h"
 #include "mfc/CTypedPtrList.h"
 #include "win32/Geometry.h"
@@ -44,7 +44,7 @@ struct LoadDataPack;
 struct MeasurementRecord;
 struct DataTransferInfo;
 
-class CLumetraDoc : public CDocument {
+class CLumetraDoc : public COleDocument {
     DECLARE_DYNCREATE(CLumetraDoc)
 public:
     using DrawObjList = CTypedPtrList<CObList, CDrawObj*>;
@@ -65,10 +65,13 @@ public:
     // The document's own flag: a change inside an embedded control does not make the document modified.
     BOOL IsModified() override;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
+    // Nor does a changed control mark it when the document closes.
+    void UpdateModifiedFlag() override {}
 
     // ---- the document file ----
     // The whole file: the application's header, conditions, bank, multi-point count, settings, lists, the
-    // objects of both layout sheets and the embedded items.
+    // objects of both layout sheets (embedded controls with their items) and the embedded items again as
+    // a count and references to the items already stored.
     void Serialize(CArchive& ar) override;
     // Documents and packages (".lmx", unpacked beside the package first).
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
@@ -292,6 +295,8 @@ private:
     void ApplyConditions();
     void StoreFile(CArchive& ar);
     void LoadFile(CArchive& ar);
+    // The count and references of the embedded items, each stored before with its drawing object.
+    void ReadEmbeddedItems(CArchive& ar);
     // After a file was read: the tree's root text and current list, the name counters, the views, the
     // toolbar, the status colour and the page.
     void ShowLoadedDocument(const CString& rootText);

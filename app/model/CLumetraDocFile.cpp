@@ -39,8 +39,7 @@ void CLumetraDoc::StoreFile(CArchive& ar) {
     m_listManager.Serialize(ar, &m_settings, -1);
     WriteDrawObjects(ar, m_sheetObjects[0]);
     WriteDrawObjects(ar, m_sheetObjects[1]);
-    // The embedded items: none yet.
-    ar << 0;
+    COleDocument::Serialize(ar);
 }
 
 void CLumetraDoc::LoadFile(CArchive& ar) {
@@ -88,8 +87,5 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     for (DrawObjList& sheet : m_sheetObjects) {
         for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
     }
-    int embedded = 0;
-    ar >> embedded;
-    // Embedded items are not read yet: a file that holds any cannot be opened whole.
-    if (embedded != 0) AfxThrowArchiveException(CArchiveException::badSchema);
+    ReadEmbeddedItems(ar);
 }

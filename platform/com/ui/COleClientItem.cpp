@@ -343,13 +343,17 @@ void COleClientItem::Serialize(CArchive& ar) {
     Release();
     m_nDrawAspect = aspect;
     if (clsid == CLSID_NULL) return;
+    const HRESULT loaded = LoadObject(clsid, data);
+    if (FAILED(loaded)) AfxThrowOleException(loaded);
+}
+
+HRESULT COleClientItem::LoadObject(REFCLSID clsid, const std::vector<BYTE>& data) {
+    if (m_lpObject != nullptr) return E_UNEXPECTED;
     com::ComPtr<IUnknown> object;
     const HRESULT made = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.putVoid());
-    if (FAILED(made)) AfxThrowOleException(made);
-    if (!attach(object.get())) AfxThrowOleException(E_NOINTERFACE);
+    if (FAILED(made)) return made;
+    if (!attach(object.get())) return E_NOINTERFACE;
     const HRESULT loaded = afxole::loadFromBytes(m_lpObject, data);
-    if (FAILED(loaded)) {
-        Release();
-        AfxThrowOleException(loaded);
-    }
+    if (FAILED(loaded)) Release();
+    return loaded;
 }

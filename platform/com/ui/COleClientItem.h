@@ -15,6 +15,7 @@
 #include "win32/Geometry.h"
 
 #include <memory>
+#include <vector>
 
 class CDC;
 class CView;
@@ -103,6 +104,10 @@ public:
     IOleObject* m_lpObject = nullptr;
 
 protected:
+    // Makes the object of a class the program registered and loads it from its binary stream; the item
+    // must be empty. REGDB_E_CLASSNOTREG for any other class; on failure the item stays empty.
+    HRESULT LoadObject(REFCLSID clsid, const std::vector<BYTE>& data);
+
     UINT m_nItemState = emptyState;
     DVASPECT m_nDrawAspect = DVASPECT_CONTENT;
     CView* m_pView = nullptr;

@@ -1,0 +1,141 @@
+#include "CDrawOleObj.h"
+
+#include "CDrawItem.h"
+#include "CLumetraDoc.h"
+#include "CLumetraView.h"
+#include "gdi/CDC.h"
+#include "gdi/CRectTracker.h"
+#include "mfc/CArchive.h"
+#include "mfc/CArchiveException.h"
+#include "mfc/CException.h"
+#include "mfc/CWaitCursor.h"
+
+IMPLEMENT_SERIAL(CDrawOleObj, CDrawObj, 0)
+
+CDrawOleObj::CDrawOleObj() : CDrawOleObj(CRect(0, 0, 0, 0)) {}
+
+CDrawOleObj::CDrawOleObj(const CRect& position) : CDrawObj(position) {
+    m_kind = 0;
+    m_versionMajor = kVersionMajor;
+    m_versionMinor = kVersionMinor;
+}
+
+CDrawOleObj::~CDrawOleObj() {
+    if (m_pClientItem != nullptr) {
+        // The item stays the document's until the document lets it go.
+        m_pClientItem->SetDrawObj(nullptr);
+        m_pClientItem->Release(OLECLOSE_NOSAVE);
+        m_pClientItem = nullptr;
+    }
+}
+
+void CDrawOleObj::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        CDrawObj::Serialize(ar);
+        ar << static_cast<LONG>(m_extent.cx) << static_cast<LONG>(m_extent.cy);
+        ar << static_cast<const CObject*>(m_pClientItem);
+        return;
+    }
+    CDrawObj::Serialize(ar);
+    LONG cx = 0;
+    LONG cy = 0;
+    ar >> cx >> cy;
+    m_extent = CSize(cx, cy);
+    CObject* read = ar.ReadObject(RUNTIME_CLASS(CDrawItem));
+    auto* item = dynamic_cast<CDrawItem*>(read);
+    if (read != nullptr && item == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
+    // An item belongs to one object.
+    if (item != nullptr && item->GetDrawObj() != nullptr && item->GetDrawObj() != this) {
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    }
+    m_pClientItem = item;
+    if (item == nullptr) return;
+    item->SetDrawObj(this);
+    item->ReadTypeInfo();
+    item->UpdateLink();
+    item->UpdateExtent();
+}
+
+void CDrawOleObj::Draw(CDC* pDC) {
+    if (m_pClientItem == nullptr) return;
+    m_pClientItem->Draw(pDC, m_position, static_cast<DVASPECT>(-1));
+    if (pDC->IsPrinting()) return;
+    CRect device = m_position;
+    pDC->LPtoDP(&device);
+    device.NormalizeRect();
+    const UINT state = m_pClientItem->GetItemState();
+    const UINT style = state == COleClientItem::openState || state == COleClientItem::activeUIState
+                           ? static_cast<UINT>(CRectTracker::hatchInside)
+                           : 0u;
+    CRectTracker tracker(&device, style);
+    // The tracker works in device units.
+    const int mode = pDC->SetMapMode(MM_TEXT);
+    const CPoint viewport = pDC->SetViewportOrg(0, 0);
+    const CPoint window = pDC->SetWindowOrg(0, 0);
+    tracker.Draw(pDC);
+    pDC->SetWindowOrg(window);
+    pDC->SetViewportOrg(viewport);
+    pDC->SetMapMode(mode);
+}
+
+void CDrawOleObj::OnEditProperties() { CallMethod("showProperty", {}); }
+
+CDrawObj* CDrawOleObj::Clone(int page, CLumetraDoc* pDoc) {
+    return CloneObject(page, pDoc, [](const CDrawOleObj&, CDrawOleObj&) {});
+}
+
+CDrawObj* CDrawOleObj::CloneObject(int page, CLumetraDoc* pDoc,
+                                   const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields) {
+    CWaitCursor wait;
+    auto* copy = dynamic_cast<CDrawOleObj*>(GetRuntimeClass()->CreateObject());
+    if (copy == nullptr) AfxThrowMemoryException();
+    copy->m_position = m_position;
+    CDrawItem* item = nullptr;
+    try {
+        item = new CDrawItem(pDoc, copy);
+        copy->m_pClientItem = item;
+        if (m_pClientItem == nullptr || !item->CloneFrom(m_pClientItem)) AfxThrowMemoryException();
+        CopyLookTo(*copy);
+        copyFields(*this, *copy);
+        item->ReadTypeInfo();
+        if (pDoc != nullptr) pDoc->AddDrawObject(copy, page);
+    } catch (CException*) {
+        if (item != nullptr) item->Delete(TRUE);
+        copy->Remove();
+        throw;
+    }
+    return copy;
+}
+
+void CDrawOleObj::Remove() {
+    if (m_pClientItem != nullptr) {
+        CDrawItem* item = m_pClientItem;
+        m_pClientItem = nullptr;
+        item->SetDrawObj(nullptr);
+        item->Delete(TRUE);
+    }
+    delete this;
+}
+
+void CDrawOleObj::MoveItemTo(const CRect& position, CLumetraView* pView) {
+    if (position == m_position) return;
+    MoveTo(position, pView, TRUE);
+    if (m_pClientItem != nullptr && m_pClientItem->IsInPlaceActive()) m_pClientItem->SetItemRects();
+}
+
+void CDrawOleObj::UpdateViews() {
+    if (m_pDocument != nullptr) m_pDocument->UpdateAllViews(nullptr, kHintObject, this);
+}
+
+CString CDrawOleObj::GetBankSuffix() const {
+    CString name;
+    if (m_pDocument != nullptr) m_pDocument->GetBankName(m_bank, name);
+    if (name.IsEmpty()) return CString();
+    return CString(" [ ") + name + CString(" ]");
+}
+
+void CDrawOleObj::SetUseUnlinkedTarget(BOOL) {}
+BOOL CDrawOleObj::GetUseUnlinkedTarget() { return FALSE; }
+void CDrawOleObj::SettingGraphMode() {}
+void CDrawOleObj::SetPropertyCaption(const CString&) {}
+void CDrawOleObj::SetGraphTitle(const CString&) {}
