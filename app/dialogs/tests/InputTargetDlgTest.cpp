@@ -209,8 +209,17 @@ TEST_F(InputTargetDlgTest, FootLambertsWithTheTwoDegreeObserver) {
 TEST_F(InputTargetDlgTest, ReflectanceXYZAbove200IsRefusedAndNothingChanges) {
     HWND focus = nullptr;
     HWND field1208 = nullptr;
+    int spaceAfterSwitch = 0;
     op.onDialog(kValuesDialog)
         .setText(kFirstValue, "200.5")
+        .select(kColorSpaceCombo, 1)  // the switch to L*a*b* is undone
+        .call("back in XYZ",
+              [&](HWND dialog) {
+                  const HWND combo = GetDlgItem(dialog, kColorSpaceCombo);
+                  spaceAfterSwitch = static_cast<int>(
+                      SendMessage(combo, CB_GETITEMDATA, SendMessage(combo, CB_GETCURSEL, 0, 0), 0));
+                  return true;
+              })
         .click(IDOK)
         .call("still open",
               [&](HWND dialog) {
@@ -221,7 +230,8 @@ TEST_F(InputTargetDlgTest, ReflectanceXYZAbove200IsRefusedAndNothingChanges) {
         .click(IDCANCEL);
     auto dialog = MakeDialog(2, 4, 1, 3, kSpaceXYZ);
     EXPECT_EQ(dialog->DoModal(), IDCANCEL);
-    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);  // the range prompt
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 2u);  // the range prompt, at the switch and at OK
+    EXPECT_EQ(spaceAfterSwitch, kSpaceXYZ);
     EXPECT_EQ(focus, field1208);
     EXPECT_EQ(XYZOf(*dialog, 0), (std::vector<double>{80.0, 80.0, 80.0}));
 }

@@ -182,3 +182,28 @@ TEST_F(InputTargetSpectrumDlgTest, NameModeTakesTheFileNameCutTo60AndWantsAName)
     EXPECT_EQ(dialog.GetName(), CString(longName.substr(0, 60).c_str()));
     EXPECT_EQ(SpectrumOf(dialog, 0), std::vector<double>(401, 25.0));
 }
+
+TEST_F(InputTargetSpectrumDlgTest, AClampedValueTakesTheOperatorBackToItsCell) {
+    ROWCOL row = 0, col = 0;
+    std::string shown;
+    op.onDialog(kSpectrumDialog)
+        .typeInCell(kSpectrumGrid, 5, 1, "400")  // above 300
+        .clickCell(kSpectrumGrid, 10, 1)
+        .call("back in row 5",
+              [&](HWND dialog) {
+                  CGXGridWnd* grid = measuring_dialog_test::GridAt(dialog, kSpectrumGrid);
+                  grid->GetCurrentCell(row, col);
+                  shown = grid->GetShownText(5, 1).str();
+                  return true;
+              })
+        .click(IDOK);
+    CInputTargetSpectrumDlg dialog;
+    dialog.SetBank(1, 2);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(row, 5u);
+    EXPECT_EQ(col, 1u);
+    EXPECT_EQ(shown, "3.000e+02");
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);  // the range text, once
+    EXPECT_DOUBLE_EQ(SpectrumOf(dialog, 0)[4], 300.0);
+}
