@@ -61,10 +61,14 @@ bool CInputTargetSpectrumDlg::LoadSpectrumFile(const CString& path, bool& opened
 }
 
 bool CInputTargetSpectrumDlg::SaveSpectrumFile(const CString& path) {
-    errno = 0;
-    if (SpectrumFile::Save(nativePath(path), m_entries[m_nCurrentEntry].spectrum, Reflectance())) return true;
-    ReportFileError(path, errno);
-    return false;
+    try {
+        SpectrumFile::Save(nativePath(path), m_entries[m_nCurrentEntry].spectrum, Reflectance());
+    } catch (CFileException* error) {
+        error->ReportError();
+        error->Delete();
+        return false;
+    }
+    return true;
 }
 
 void CInputTargetSpectrumDlg::OnLoadSpectrum() {

@@ -1,14 +1,12 @@
 #include "SpectrumFile.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
+#include "ReplacingFile.h"
+#include "mfc/CFile.h"
 #include "win32/Locale.h"
 
 namespace SpectrumFile {
@@ -129,32 +127,10 @@ std::string Format(const std::vector<double>& values, bool reflectance) {
     return text;
 }
 
-bool Save(const std::string& path, const std::vector<double>& values, bool reflectance) {
+void Save(const std::string& path, const std::vector<double>& values, bool reflectance) {
     const std::string text = Format(values, reflectance);
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            const int error = errno;
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            errno = error != 0 ? error : EIO;
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        const int code = error.value();
-        std::filesystem::remove(temporary, error);
-        errno = code != 0 ? code : EIO;
-        return false;
-    }
-    return true;
+    WriteReplacing(CString(path.c_str()),
+                   [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
 }
 
 }  // namespace SpectrumFile

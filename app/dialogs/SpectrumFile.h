@@ -32,8 +32,8 @@ bool Load(const std::string& path, bool reflectance, std::vector<double>& out, L
 // The bytes of a file of the spectrum: "%.5lf" of v / 100 for reflectance, otherwise "%.3e" with a
 // three-digit exponent ("1.000e-003").
 std::string Format(const std::vector<double>& values, bool reflectance);
-// Written through a temporary file beside the path and renamed into place; false (with errno telling
-// why) when it cannot be written, the file at the path then unchanged.
-bool Save(const std::string& path, const std::vector<double>& values, bool reflectance);
+// Written through a temporary file beside the path and renamed into place, so the file at the path stays
+// whole until the new one is complete. File errors are thrown as the CFile exceptions (CFileException*).
+void Save(const std::string& path, const std::vector<double>& values, bool reflectance);
 
 }  // namespace SpectrumFile

@@ -105,12 +105,14 @@ TEST_F(InputTargetSpectrumDlgTest, AReflectanceAboveTwoIsRefusedAndTwoIsShownAs2
 
 TEST_F(InputTargetSpectrumDlgTest, AFreshLightSourceEntrySavesItsDefaultInExponentForm) {
     const std::string saved = (Home() / "fresh.lrv").string();
+    op.answerFileDialog((Home() / "no-such-folder" / "fresh.lrv").string());
     op.answerFileDialog(saved);
-    op.onDialog(kSpectrumDialog).click(kSaveButton).click(IDOK);
+    op.onDialog(kSpectrumDialog).click(kSaveButton).click(kSaveButton).click(IDOK);
     CInputTargetSpectrumDlg dialog;
     dialog.SetBank(1, 2);
     ASSERT_EQ(dialog.DoModal(), IDOK);
 
+    EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);  // the file error of the first save
     EXPECT_EQ(FileText(saved), Lines("1.000e-003", 401));
     EXPECT_EQ(ReadWithPython(saved), std::vector<double>(401, 0.001));
 }

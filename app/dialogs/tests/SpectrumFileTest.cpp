@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "SpectrumFile.h"
 #include "SpectrumFileChecks.h"
 #include "TempHome.h"
+#include "mfc/CFileException.h"
 
 namespace {
 
@@ -132,7 +134,7 @@ TEST(SpectrumFile, SavedFilesReadBackByAnotherReader) {
         std::vector<double> percent = c.values;
         if (c.reflectance)
             for (double& v : percent) v *= 100.0;
-        ASSERT_TRUE(SpectrumFile::Save(path, percent, c.reflectance));
+        SpectrumFile::Save(path, percent, c.reflectance);
         const std::vector<double> read = ReadWithPython(path);
         ASSERT_EQ(read.size(), 401u);
         for (std::size_t i = 0; i < read.size(); ++i) EXPECT_NEAR(read[i], c.values[i], c.values[i] * 5e-4) << i;
@@ -145,5 +147,13 @@ TEST(SpectrumFile, SavedFilesReadBackByAnotherReader) {
     SpectrumFile::LoadResult result = SpectrumFile::LoadResult::Loaded;
     EXPECT_FALSE(SpectrumFile::Load((home / "missing.lrv").string(), false, none, result));
     EXPECT_EQ(result, SpectrumFile::LoadResult::CannotOpen);
-    EXPECT_FALSE(SpectrumFile::Save((home / "no/such/folder.lrv").string(), light, false));
+    bool refused = false;
+    try {
+        SpectrumFile::Save((home / "no/such/folder.lrv").string(), light, false);
+    } catch (CFileException* error) {
+        refused = true;
+        error->Delete();
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(std::filesystem::exists(home / "no"));
 }
