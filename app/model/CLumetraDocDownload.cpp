@@ -13,6 +13,7 @@
 #include "ItemComposite.h"
 #include "LoadDataPack.h"
 #include "MeasureStrings.h"
+#include "PackFormat.h"
 
 namespace {
 
@@ -83,13 +84,7 @@ LoadDataPack CLumetraDoc::MakeDownloadPack(ItemComposite& target) const {
         // The last record's name, comment and format stand for the pack.
         pack.extraText2 = record.GetName();
         pack.extraText = record.GetComment();
-        const FormatMap format = record.GetDataFormat();
-        pack.type = format.type;
-        pack.amount = format.amount;
-        pack.output = format.output;
-        pack.pitch = format.pitch;
-        pack.shortWave = format.shortWave;
-        pack.longWave = format.longWave;
+        SetPackFormat(pack, record.GetDataFormat());
 
         MeasData data;
         data.properties = record.GetProperties();

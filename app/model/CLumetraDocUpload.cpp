@@ -10,6 +10,7 @@
 #include "ItemComposite.h"
 #include "LoadDataPack.h"
 #include "MeasureStrings.h"
+#include "PackFormat.h"
 #include "mfc/CTime.h"
 
 namespace {
@@ -29,15 +30,8 @@ CString UploadedSampleName(int counter) {
 void CLumetraDoc::AddUploadedPack(int targetFlag, const LoadDataPack& pack, const CString& name) {
     m_newDataName = name;
     m_newDataComment = pack.extraText;
-    FormatMap format;
-    format.type = pack.type;
-    format.amount = pack.amount;
-    format.output = pack.output;
-    format.pitch = pack.pitch;
-    format.shortWave = pack.shortWave;
-    format.longWave = pack.longWave;
     const bool spectral = pack.type == 1 || pack.type == 3;
-    AddMeasurements(targetFlag, pack.items, format,
+    AddMeasurements(targetFlag, pack.items, FormatOfPack(pack),
                     spectral ? MeasureCommands::kUploadedSpectrum : MeasureCommands::kUploadedColour);
 }
 

@@ -3,12 +3,31 @@
 // answers startResult), counts the calibrations (each answers its configured result), keeps every target
 // the instrument control downloads and hands out the stored packs the uploads ask for.
 
+#include <string>
 #include <vector>
 
 #include "DataPack.h"
+#include "ItemComposite.h"
 #include "MeasuringTestSupport.h"
+#include "mfc/CTime.h"
 
 namespace instrument_test {
+
+// Colour values, one measurement each.
+inline FormatMap ColourFormat() {
+    FormatMap format;
+    format.type = 2;
+    format.amount = 3;
+    format.output = 1;
+    return format;
+}
+
+inline std::vector<std::string> NamesOf(const CListManager::EntryList* list) {
+    std::vector<std::string> names;
+    if (list != nullptr)
+        for (ItemComposite* entry : *list) names.push_back(entry->GetFirstName().str());
+    return names;
+}
 
 class TransferStrategy : public measuring_test::CountingStrategy {
 public:
@@ -78,6 +97,13 @@ protected:
         app->m_bConnected = true;
         app->m_pDevolux = control.get();
         return *TransferStrategy::live;
+    }
+    // A new document of measurement kind 2 made on 13 December 2026 at 09:41:07.
+    CLumetraDoc* DatedDocument() {
+        clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 12, 13, 9, 41, 7).GetTime()) * 1000);
+        CLumetraDoc* document = NewDocument();
+        if (document != nullptr) document->SetMeasurementType(2);
+        return document;
     }
 };
 

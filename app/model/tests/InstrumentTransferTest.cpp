@@ -19,21 +19,6 @@ using namespace instrument_test;
 
 constexpr std::uint32_t kNoLimit = 0x7F7FFFFF;  // FLT_MAX
 
-FormatMap ColourFormat() {
-    FormatMap format;
-    format.type = 2;
-    format.amount = 3;
-    format.output = 1;
-    return format;
-}
-
-std::vector<std::string> NamesOf(const CListManager::EntryList* list) {
-    std::vector<std::string> names;
-    if (list != nullptr)
-        for (ItemComposite* entry : *list) names.push_back(entry->GetFirstName().str());
-    return names;
-}
-
 DataPack StoredColour(int targetNo, const char* name, double y) {
     DataPack pack;
     pack.format.setType(2, 3);
@@ -48,13 +33,6 @@ DataPack StoredColour(int targetNo, const char* name, double y) {
 
 class InstrumentTransfer : public InstrumentCommandTest {
 protected:
-    // A document of measurement kind 2 on 13 December 2026 at 09:41:07.
-    CLumetraDoc* TransferDocument() {
-        clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 12, 13, 9, 41, 7).GetTime()) * 1000);
-        CLumetraDoc* document = NewDocument();
-        if (document != nullptr) document->SetMeasurementType(2);
-        return document;
-    }
     // One colour-value target of the given values, selected in the all-targets list.
     ItemComposite* AddColourTarget(CLumetraDoc& document, const std::vector<double>& values) {
         EXPECT_TRUE(document.SelectListByName(CListManager::kAllTargets));
@@ -73,7 +51,7 @@ protected:
 
 TEST_F(InstrumentTransfer, AColourTargetWithoutSecondIlluminantGoesDownWithThreeMarkersAndItsLimits) {
     TransferStrategy& driver = UseTransferInstrument();
-    CLumetraDoc* document = TransferDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     ItemComposite* target = AddColourTarget(*document, {41.5, 43.0, 47.25});
     ASSERT_NE(target, nullptr);
@@ -109,7 +87,7 @@ TEST_F(InstrumentTransfer, AColourTargetWithoutSecondIlluminantGoesDownWithThree
 
 TEST_F(InstrumentTransfer, ATargetBeginningWithoutAValueIsRefusedBeforeAnythingIsSent) {
     TransferStrategy& driver = UseTransferInstrument();
-    CLumetraDoc* document = TransferDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     ASSERT_NE(AddColourTarget(*document, {FLT_MAX, 43.0, 47.25}), nullptr);
 
@@ -122,7 +100,7 @@ TEST_F(InstrumentTransfer, ATargetBeginningWithoutAValueIsRefusedBeforeAnythingI
 TEST_F(InstrumentTransfer, UploadedTargetsAreNamedAfterTheUploadText) {
     TransferStrategy& driver = UseTransferInstrument();
     driver.storedTargets = {StoredColour(1, "Red", 42.0), StoredColour(2, "Blue", 21.0)};
-    CLumetraDoc* document = TransferDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
 
@@ -140,7 +118,7 @@ TEST_F(InstrumentTransfer, UploadedSamplesGoUnderTheirTargetsAndTheRestIntoTheLi
     TransferStrategy& driver = UseTransferInstrument();
     driver.storedTargets = {StoredColour(3, "Red", 42.0), StoredColour(5, "Blue", 21.0)};
     driver.storedSamples = {StoredColour(3, "s1", 41.0), StoredColour(9, "s2", 30.0), StoredColour(3, "s3", 43.0)};
-    CLumetraDoc* document = TransferDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->GetListManager().CreateList("Mine"));
     document->SetCurrentList("Mine", 1);

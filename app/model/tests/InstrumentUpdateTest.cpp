@@ -11,14 +11,6 @@ namespace {
 using namespace instrument_test;
 using InstrumentUpdate = InstrumentCommandTest;
 
-FormatMap ColourFormat() {
-    FormatMap format;
-    format.type = 2;
-    format.amount = 3;
-    format.output = 1;
-    return format;
-}
-
 }  // namespace
 
 TEST_F(InstrumentUpdate, EachCommandIsEnabledExactlyWhenItsRuleHolds) {

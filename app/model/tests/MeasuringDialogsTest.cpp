@@ -22,25 +22,10 @@ namespace {
 
 using namespace instrument_test;
 
-FormatMap ColourFormat() {
-    FormatMap format;
-    format.type = 2;
-    format.amount = 3;
-    format.output = 1;
-    return format;
-}
-
 MeasData Reading(double x, double y, double z) {
     MeasData data;
     data.values = {x, y, z};
     return data;
-}
-
-std::vector<std::string> NamesOf(const CListManager::EntryList* list) {
-    std::vector<std::string> names;
-    if (list != nullptr)
-        for (ItemComposite* entry : *list) names.push_back(entry->GetFirstName().str());
-    return names;
 }
 
 std::vector<std::vector<double>> ValuesOf(const CListManager::EntryList* list) {
@@ -55,13 +40,6 @@ std::vector<std::vector<double>> ValuesOf(const CListManager::EntryList* list) {
 
 class MeasuringDialogs : public InstrumentCommandTest {
 protected:
-    // A document of measurement kind 2 on 13 December 2026 at 09:41:07.
-    CLumetraDoc* MeasuringDocument() {
-        clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 12, 13, 9, 41, 7).GetTime()) * 1000);
-        CLumetraDoc* document = NewDocument();
-        if (document != nullptr) document->SetMeasurementType(2);
-        return document;
-    }
     // The conditions block read as a document file holds it: the observer and three illuminant slots.
     static void UseConditions(CLumetraDoc& document, int observer, int illuminant1, int illuminant2, int illuminant3) {
         CMemFile file;
@@ -83,7 +61,7 @@ protected:
 TEST_F(MeasuringDialogs, AManualAverageOnASpectralInstrumentRefusesADocumentWithAThirdIlluminant) {
     TransferStrategy& driver = UseTransferInstrument();
     driver.dataFormat.setType(3, 401);
-    CLumetraDoc* document = MeasuringDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     UseConditions(*document, 2, 2, 5, 7);
 
@@ -96,7 +74,7 @@ TEST_F(MeasuringDialogs, AManualAverageOnASpectralInstrumentRefusesADocumentWith
 
 TEST_F(MeasuringDialogs, AManualAverageWithSinglesStoresTheAverageFirstThenEachSingle) {
     UseTransferInstrument();
-    CLumetraDoc* document = MeasuringDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
     ui::ScriptedOperator op;
@@ -129,7 +107,7 @@ TEST_F(MeasuringDialogs, AManualAverageWithSinglesStoresTheAverageFirstThenEachS
 
 TEST_F(MeasuringDialogs, AFivePointMeasurementUpdatesTheThreeEntriesOfTheListAndNothingElse) {
     UseTransferInstrument();
-    CLumetraDoc* document = MeasuringDocument();
+    CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
     document->SetMultiPoint(5);
     ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
