@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CMeasureAverageDlg.h"
+#include "CMeasurementAttributeDlg.h"
 #include "CMultiMeasurementDlg.h"
 #include "InstrumentCommandsTestSupport.h"
 #include "ItemComponent.h"
@@ -135,4 +136,45 @@ TEST_F(MeasuringDialogs, AFivePointMeasurementUpdatesTheThreeEntriesOfTheListAnd
     EXPECT_EQ(ValuesOf(document->GetAllSampleList()),
               (std::vector<std::vector<double>>{{50.0, 51.0, 52.0}, {31.0, 32.0, 33.0}, {32.0, 33.0, 34.0}}));
     EXPECT_EQ(document->GetNextSampleNumber(), 4);
+}
+
+TEST_F(MeasuringDialogs, MeasuringTheSelectedEntriesAgainOpensTheAttributeDialogForEachEntryInTurn) {
+    UseTransferInstrument();
+    // Kind 4 measures two banks: each entry holds a record of each.
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMeasurementType(4);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    const char* names[] = {"S1", "S2", "S3"};
+    for (int i = 0; i < 3; ++i) {
+        document->SetNewDataName(names[i], "");
+        document->AddMeasurements(
+            0, {Reading(30.0 + i, 31.0 + i, 32.0 + i), Reading(20.0 + i, 21.0 + i, 22.0 + i)}, ColourFormat(), 3);
+    }
+    // Each entry shows a row per bank.
+    document->SelectRows({1, 5}, false);
+    ASSERT_EQ(document->CountSelectedItems(), 2);
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    double next = 60.0;
+    op.onDialog(MultiPointIds::kAttributeDialog)
+        .call("a new reading of the entry",
+              [&](HWND) {
+                  if (app->m_pAttributeDlg == nullptr) return false;
+                  app->m_pAttributeDlg->AddMeasuredData({Reading(next, next + 1.0, next + 2.0)}, ColourFormat(), 3);
+                  next += 10.0;
+                  return true;
+              })
+        .click(IDOK)
+        .repeat();
+
+    main->SendMessage(WM_COMMAND, 10319, 0);
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_EQ(op.openings(MultiPointIds::kAttributeDialog), 2);
+    EXPECT_EQ(app->m_pAttributeDlg, nullptr);
+    // Only the two selected entries took new values; no entry was added.
+    EXPECT_EQ(NamesOf(document->GetAllSampleList()), (std::vector<std::string>{"S1", "S2", "S3"}));
+    EXPECT_EQ(ValuesOf(document->GetAllSampleList()),
+              (std::vector<std::vector<double>>{{60.0, 61.0, 62.0}, {31.0, 32.0, 33.0}, {70.0, 71.0, 72.0}}));
 }
