@@ -1,0 +1,331 @@
+// The list panel with its grids: clicks on tree items load the grid of their list and relabel the group
+// with the count the grid returned; dragging entries over the trees of one or two documents gives the
+// effects of the drop rules; the splitter lays tree and grid area side by side or stacked and the caption
+// follows the grid area.
+
+#include <string>
+#include <vector>
+
+#include "CBaseData.h"
+#include "CSplitterCustom.h"
+#include "CTreeListDlg.h"
+#include "DocumentTestSupport.h"
+#include "ListManagerTestSupport.h"
+#include "com/ui/COleDataSource.h"
+#include "com/ui/OleDragSession.h"
+#include "mfc/CArchive.h"
+#include "mfc/CMemFile.h"
+#include "win32/MouseKeys.h"
+
+namespace {
+
+using document_test::DocumentTest;
+
+class TreePanelTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+    }
+
+    static CTreeListDlg& PanelOf(CLumetraDoc* document) { return CChildFrame::FrameOf(document)->GetTreeList(); }
+    // Samples in a named list of the document, made the way the group commands make them.
+    static void AddToList(CLumetraDoc* document, const char* list, std::vector<const char*> samples) {
+        CListManager& lists = document->GetListManager();
+        lists.CreateList(list);
+        CString key;
+        int index = 0;
+        lists.GetCurrentListKey(key, index);
+        lists.SetCurrentList(list, 99);
+        for (const char* sample : samples) list_test::AddEntry(lists, &document->GetSerializeData(), CBaseData::kSample, sample);
+        lists.SetCurrentList(key, index);
+    }
+    static void Rebuild(CLumetraDoc* document) {
+        PanelOf(document).GetTreeCtrl().DeleteAllItems();
+        PanelOf(document).AttachDocument(document);
+    }
+    // The item of the entry number, searched through the whole tree.
+    static HTREEITEM ItemOf(CLumetraDoc* document, int entry) {
+        CTreeCtrl& tree = PanelOf(document).GetTreeCtrl();
+        std::vector<HTREEITEM> open{tree.GetRootItem()};
+        while (!open.empty()) {
+            HTREEITEM item = open.back();
+            open.pop_back();
+            for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+                if (static_cast<int>(tree.GetItemData(item)) == entry) return item;
+                open.push_back(tree.GetChildItem(item));
+            }
+        }
+        return nullptr;
+    }
+    // The middle of the item's label, in the tree's client coordinates.
+    static CPoint PointOf(CLumetraDoc* document, int entry) {
+        CRect label;
+        EXPECT_TRUE(PanelOf(document).GetTreeCtrl().GetItemRect(ItemOf(document, entry), &label, TRUE)) << entry;
+        return label.CenterPoint();
+    }
+    // A person's click on the item's label.
+    static void Click(CLumetraDoc* document, int entry) {
+        const CPoint at = PointOf(document, entry);
+        CTreeCtrl& tree = PanelOf(document).GetTreeCtrl();
+        tree.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+        tree.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+    }
+    static std::string TextOf(CLumetraDoc* document, int entry) {
+        return PanelOf(document).GetTreeCtrl().GetItemText(ItemOf(document, entry)).GetString();
+    }
+
+    CLumetraDoc* doc = nullptr;
+};
+
+TEST_F(TreePanelTest, TheListOfSamplesWithoutTargetIsBuiltAndShownInTheCategoryGrid) {
+    AddToList(doc, CListManager::kNoList, {"s1", "s2", "s3", "s4"});
+    Rebuild(doc);
+    CTreeListDlg& panel = PanelOf(doc);
+    EXPECT_EQ(TextOf(doc, 1), std::string(text(11304).GetString()) + " : 4");
+    EXPECT_EQ(panel.GetTreeCtrl().GetSelectedItem(), ItemOf(doc, 1));
+    EXPECT_EQ(panel.GetCurrentEntry(), 1);
+    EXPECT_EQ(panel.GetPreviousEntry(), -5);
+
+    panel.ReloadGrid();
+    int sheet = -1;
+    ASSERT_TRUE(panel.GetGridArea().GetActiveTab(sheet));
+    EXPECT_EQ(sheet, 1) << "a group shows in the category grid";
+    EXPECT_EQ(panel.GetCategoryGrid().GetShownGroup(), 1);
+    EXPECT_FALSE(panel.GetGridArea().AreTabsShown());
+}
+
+TEST_F(TreePanelTest, ClicksOnRootsAndOnTheCurrentGroupChangeNothing) {
+    AddToList(doc, "Series A", {"a1"});
+    Rebuild(doc);
+    CTreeListDlg& panel = PanelOf(doc);
+    Click(doc, 2);
+    ASSERT_EQ(panel.GetCurrentEntry(), 2);
+    ASSERT_EQ(TextOf(doc, 2), "Series A : 1");
+
+    // A second sample the tree has not been told of: only a reload would count it.
+    AddToList(doc, "Series A", {"a2"});
+    for (const int root : {-7, -4, -1, 2}) {
+        SCOPED_TRACE(root);
+        Click(doc, root);
+        EXPECT_EQ(panel.GetCurrentEntry(), 2);
+        EXPECT_EQ(TextOf(doc, 2), "Series A : 1") << "not reloaded";
+    }
+
+    Click(doc, -6);
+    EXPECT_EQ(panel.GetCurrentEntry(), -6);
+    int sheet = -1;
+    panel.GetGridArea().GetActiveTab(sheet);
+    EXPECT_EQ(sheet, 0) << "all targets show in the list grid";
+    Click(doc, 2);
+    EXPECT_EQ(panel.GetPreviousEntry(), -6);
+    EXPECT_EQ(TextOf(doc, 2), "Series A : 2") << "reloaded, relabelled with the grid's count";
+}
+
+TEST_F(TreePanelTest, AGroupIsRelabelledWithTheCountTheGridReturnedZeroIncluded) {
+    AddToList(doc, "Series A", {"a1", "a2"});
+    Rebuild(doc);
+    CTreeCtrl& tree = PanelOf(doc).GetTreeCtrl();
+    const std::string noTarget = text(11304).GetString();
+    tree.SetItemText(ItemOf(doc, 1), (noTarget + " : 5").c_str());   // the group holds no sample
+    tree.SetItemText(ItemOf(doc, 2), "Series A : 9");
+    Click(doc, 2);
+    EXPECT_EQ(TextOf(doc, 2), "Series A : 2");
+    Click(doc, 1);
+    EXPECT_EQ(TextOf(doc, 1), noTarget + " : 0");
+}
+
+class TreeDropTest : public TreePanelTest {
+protected:
+    void SetUp() override {
+        TreePanelTest::SetUp();
+        other = NewDocument();
+        ASSERT_NE(other, nullptr);
+        // The source: groups 2 and 3, group 2 on show with its first sample picked up.
+        AddToList(doc, "G1", {"a1", "a2"});
+        AddToList(doc, "G2", {"b1"});
+        Rebuild(doc);
+        Rebuild(other);
+        Click(doc, 2);
+        doc->SelectRows({1}, false);
+        app->BeginDataTransfer(doc, "G1", 2);
+        ASSERT_TRUE(app->HasTransferSource());
+        ASSERT_EQ(app->GetDataTransfer().m_draggedEntries.size(), 1u);
+    }
+
+    // The effect a drag answers over the item with the keys held; the drag is then left.
+    DROPEFFECT Hover(CLumetraDoc* document, int entry, DWORD keys) {
+        CTreeCtrl& tree = PanelOf(document).GetTreeCtrl();
+        CPoint at = PointOf(document, entry);
+        tree.ClientToScreen(&at);
+        com::OleDragSession drag(data);
+        // Entering keeps the base's answer; the tree judges the drag as it moves over it.
+        drag.enter(tree.m_hWnd, at, keys | MK_LBUTTON);
+        const DROPEFFECT effect = drag.move(at, keys | MK_LBUTTON);
+        highlighted = tree.GetDropHilightItem();
+        drag.leave();
+        return effect;
+    }
+
+    COleDataSource data;
+    CLumetraDoc* other = nullptr;
+    HTREEITEM highlighted = nullptr;
+};
+
+TEST_F(TreeDropTest, DropEffectsFollowTheSourceTheTargetAndTheKeys) {
+    struct Case {
+        const char* what;
+        bool sameDocument;
+        int target;
+        DWORD keys;
+        int sourcePoints;
+        DROPEFFECT effect;
+    };
+    const Case cases[] = {
+        {"group to group", true, 3, 0, 1, DROPEFFECT_MOVE},
+        {"group to group with Ctrl", true, 3, MK_CONTROL, 1, DROPEFFECT_MOVE},
+        {"to all targets with Ctrl", true, -6, MK_CONTROL, 1, DROPEFFECT_COPY},
+        {"to all targets", true, -6, 0, 1, DROPEFFECT_MOVE},
+        {"onto the selected item", true, 2, MK_CONTROL, 1, DROPEFFECT_NONE},
+        {"onto the group root", true, -7, 0, 1, DROPEFFECT_NONE},
+        {"onto the list root", true, -4, 0, 1, DROPEFFECT_NONE},
+        {"onto the document root", true, -1, 0, 1, DROPEFFECT_NONE},
+        {"from a multi-point document", true, 3, 0, 3, DROPEFFECT_NONE},
+        {"another document with Ctrl", false, 1, MK_CONTROL, 1, DROPEFFECT_COPY},
+        {"another document with Shift and Ctrl", false, 1, MK_SHIFT | MK_CONTROL, 1, DROPEFFECT_MOVE},
+        {"another document", false, -6, 0, 1, DROPEFFECT_MOVE},
+        {"another document from a multi-point one", false, 1, MK_CONTROL, 4, DROPEFFECT_NONE},
+        {"onto the roots of another", false, -7, MK_CONTROL, 1, DROPEFFECT_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->SetMultiPoint(c.sourcePoints);
+        CLumetraDoc* target = c.sameDocument ? doc : other;
+        EXPECT_EQ(Hover(target, c.target, c.keys), c.effect);
+        if (c.effect == DROPEFFECT_NONE) {
+            EXPECT_EQ(highlighted, nullptr) << "a refusal removes the highlight";
+        } else {
+            EXPECT_EQ(highlighted, ItemOf(target, c.target));
+        }
+        doc->SetMultiPoint(1);
+    }
+}
+
+TEST_F(TreeDropTest, ADropWithCtrlOnAnotherDocumentCopiesTheEntries) {
+    CTreeCtrl& tree = PanelOf(other).GetTreeCtrl();
+    CPoint at = PointOf(other, 1);
+    tree.ClientToScreen(&at);
+    com::OleDragSession drag(data);
+    drag.enter(tree.m_hWnd, at, MK_CONTROL | MK_LBUTTON);
+    ASSERT_EQ(drag.move(at, MK_CONTROL | MK_LBUTTON), DROPEFFECT_COPY);
+    // The tree tells the drag source that nothing was dropped; the application did the copy.
+    EXPECT_EQ(drag.drop(at, MK_CONTROL), DROPEFFECT_NONE);
+    EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+    EXPECT_EQ(list_test::Names(other->GetAllSampleList()), (std::vector<std::string>{"a1"}));
+    EXPECT_EQ(list_test::Names(doc->GetAllSampleList()).size(), 3u) << "copied, not moved";
+    EXPECT_FALSE(app->HasTransferSource());
+}
+
+class PanelLayoutTest : public TreePanelTest {
+protected:
+    CRect RectOf(CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        PanelOf(doc).ScreenToClient(&rect);
+        return rect;
+    }
+    void Resize(int width, int height) { PanelOf(doc).MoveWindow(0, 0, width, height); }
+};
+
+TEST_F(PanelLayoutTest, WideLiesSideBySideHighAndSquareStack) {
+    CTreeListDlg& panel = PanelOf(doc);
+    struct Case {
+        int width;
+        int height;
+        bool sideBySide;
+    };
+    const Case cases[] = {{400, 200, true}, {200, 400, false}, {300, 300, false}, {301, 300, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Resize(c.width, c.height);
+        EXPECT_EQ(panel.IsSideBySide(), c.sideBySide);
+        const CRect tree = RectOf(panel.GetTreeCtrl());
+        const CRect grids = RectOf(panel.GetGridArea());
+        if (c.sideBySide) {
+            EXPECT_GE(grids.left, tree.right);
+            EXPECT_EQ(grids.top, tree.top);
+        } else {
+            EXPECT_GE(grids.top, tree.bottom) << "the grid area under the tree";
+            EXPECT_EQ(grids.left, tree.left);
+            EXPECT_EQ(grids.Width(), c.width);
+        }
+    }
+}
+
+TEST_F(PanelLayoutTest, TheCaptionHidesBelowTwentyThreePixelsOfGridArea) {
+    CTreeListDlg& panel = PanelOf(doc);
+    Resize(200, 300);
+    ASSERT_FALSE(panel.IsSideBySide());
+    CWnd* caption = panel.GetDlgItem(CTreeListDlg::kCaptionId);
+    ASSERT_NE(caption, nullptr);
+    // Stacked, the second value is the tree's height; the bar takes 4 pixels.
+    struct Case {
+        int treeHeight;
+        int gridHeight;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {273, 23, CRect(2, 300 - 19, 200, 300)},     // over the bottom 19 pixels of the grid area
+        {274, 22, CRect(2, 303, 200, 303 + 297)},    // out of the visible layout
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gridHeight);
+        int first = 0;
+        int second = c.treeHeight;
+        panel.SetLayoutFirstSize(first, second);
+        int none = 0;
+        int alsoNone = 0;
+        panel.SetLayoutSecondSize(none, alsoNone);
+        EXPECT_EQ(RectOf(panel.GetGridArea()).Height(), c.gridHeight);
+        EXPECT_EQ(RectOf(*caption), c.expected);
+    }
+}
+
+TEST_F(PanelLayoutTest, LoadingADocumentRestoresTheSplitterAndPlacesTheCaption) {
+    CTreeListDlg& panel = PanelOf(doc);
+    Resize(400, 200);
+    int first = 150;
+    int second = 60;
+    panel.SetLayoutFirstSize(first, second);
+    CMemFile file;
+    {
+        CArchive store(&file, CArchive::store);
+        CChildFrame::FrameOf(doc)->SerializeTreeListLayout(store);
+    }
+
+    CLumetraDoc* loaded = NewDocument();
+    ASSERT_NE(loaded, nullptr);
+    file.SeekToBegin();
+    {
+        CArchive load(&file, CArchive::load);
+        CChildFrame::FrameOf(loaded)->SerializeTreeListLayout(load);
+    }
+    CTreeListDlg& again = PanelOf(loaded);
+    int a = 0;
+    int b = 0;
+    again.GetLayoutSizes(a, b);
+    EXPECT_EQ(a, 150);
+    EXPECT_EQ(b, 60);
+    CRect grids;
+    again.GetGridArea().GetWindowRect(&grids);
+    again.ScreenToClient(&grids);
+    ASSERT_TRUE(again.IsSideBySide());
+    EXPECT_EQ(grids.left, 150 + SECLayoutNodeSplitter::kBarWidth);
+    CRect caption;
+    again.GetDlgItem(CTreeListDlg::kCaptionId)->GetWindowRect(&caption);
+    again.ScreenToClient(&caption);
+    EXPECT_EQ(caption.left, grids.left + 2) << "placed again after the relayout";
+}
+
+}  // namespace
