@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "chromaticity/XYAutoScale.h"
@@ -99,6 +102,23 @@ TEST(AutoScale, FirstItemSnapsOneStepBeyondTheNiceEnds) {
     }
 }
 
+namespace {
+
+// The user's numeric conventions for the rounding of the scale values.
+struct UserLocale {
+    std::optional<std::string> previous;
+    explicit UserLocale(const char* name) {
+        if (const char* p = std::getenv("LC_ALL")) previous = p;
+        setenv("LC_ALL", name, 1);
+    }
+    ~UserLocale() {
+        if (previous) setenv("LC_ALL", previous->c_str(), 1);
+        else unsetenv("LC_ALL");
+    }
+};
+
+}  // namespace
+
 TEST(AutoScale, SinglePointWithEveryPlaneFlag) {
     // Centres: the point snapped to the unit of NiceScale(0.5, 0, d), rounded to d - 1 decimals (0 for
     // d = 0); half width: the maximum of NiceScale(r, -r, d).
@@ -108,20 +128,23 @@ TEST(AutoScale, SinglePointWithEveryPlaneFlag) {
         {0.5f, 0.5f, 2, 0.4f, 0.4f, 0.1f, 0.05f, 0.05f},
         {0.2f, 0.2f, 0, 0.0f, 0.0f, 0.5f, 0.5f, 0.25f},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " d " << c.d);
-        XYDataRange range;
-        range.Extend(50.0f, c.x, c.y);
-        XYScaleProperties p;
-        p.scdTrdDecimalDigit = c.d;
-        p.autoScdTrdItemCenterPt = p.autoScdTrdItemRangeMax = p.autoScdTrdItemMajorUnit = 1;
-        p.autoScdTrdItemMinorUnit = 1;
-        AutoScale(range, p);
-        EXPECT_FLOAT_EQ(p.scdItemCenter, c.centreX);
-        EXPECT_FLOAT_EQ(p.trdItemCenter, c.centreY);
-        EXPECT_FLOAT_EQ(p.scdTrdItemRangeMax, c.half);
-        EXPECT_FLOAT_EQ(p.scdTrdItemMajorUnit, c.major);
-        EXPECT_FLOAT_EQ(p.scdTrdItemMinorUnit, c.minor);
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << locale << ": " << c.x << " " << c.y << " d " << c.d);
+            const UserLocale user(locale);
+            XYDataRange range;
+            range.Extend(50.0f, c.x, c.y);
+            XYScaleProperties p;
+            p.scdTrdDecimalDigit = c.d;
+            p.autoScdTrdItemCenterPt = p.autoScdTrdItemRangeMax = p.autoScdTrdItemMajorUnit = 1;
+            p.autoScdTrdItemMinorUnit = 1;
+            AutoScale(range, p);
+            EXPECT_FLOAT_EQ(p.scdItemCenter, c.centreX);
+            EXPECT_FLOAT_EQ(p.trdItemCenter, c.centreY);
+            EXPECT_FLOAT_EQ(p.scdTrdItemRangeMax, c.half);
+            EXPECT_FLOAT_EQ(p.scdTrdItemMajorUnit, c.major);
+            EXPECT_FLOAT_EQ(p.scdTrdItemMinorUnit, c.minor);
+        }
     }
 }
 
