@@ -145,6 +145,8 @@ private:
     CDrawObj* SingleSelected() const;
     // The in-place window of a control that is UI-active in this view takes the focus; false when none is.
     bool FocusInPlaceItem();
+    // The instrument, the status lines, the object toolbar and the group combo follow this view's document.
+    void MakeInstrumentContext();
     // The submenu of the context menu for the object, or -1 for none.
     int ContextMenuPosition(const CDrawObj& object) const;
     void MoveSelection(int dx, int dy);

@@ -157,4 +157,5 @@ void CLumetraView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
         m_active = active;
         InvalidateList(&m_selection);
     }
+    if (active) MakeInstrumentContext();
 }

@@ -197,6 +197,9 @@ public:
     CSize GetPageSize() const { return m_pageSize; }
     // On new, open and template load: the drawing-object toolbar follows the settings' edit mode.
     void ApplyEditModeToolBar();
+    // When a layout view of the document becomes active: the toolbar is shown for a document in edit mode
+    // while "ViewEditMode" is 1, hidden otherwise.
+    void UpdateDrawObjToolBar();
 
     // ---- conditions and item lists ----
     void MakeDefaultItemList(int measurementType, std::vector<ItemMap>& list);

@@ -79,13 +79,17 @@ TEST_F(DocumentTest, ClosingTheLastDocumentSetsTypeTwoAndResetsTheStatusLines) {
     ASSERT_EQ(main->GetPaneText(CMainFrame::kPaneMode), text(11732) + " : 1") << "with the active document's points";
 
     second->OnCloseDocument();
-    EXPECT_FALSE(main->GetStatusLog().countItem.has_value()) << "another document is still open";
-    EXPECT_EQ(control.getInstrumentBank(), BANK_REFLECTANCE);
+    // The first document's view becomes active: the instrument and the status lines follow that document,
+    // a new one measuring normally without averaging.
+    ASSERT_TRUE(main->GetStatusLog().countItem.has_value());
+    EXPECT_FALSE(main->GetStatusLog().countItem->on);
+    EXPECT_EQ(control.getInstrumentBank(), BANK_NORMAL);
+    const int refreshes = main->GetStatusLog().propertyRefreshes;
 
     first->OnCloseDocument();
     const CMainFrame::StatusLog& log = main->GetStatusLog();
     EXPECT_EQ(control.getInstrumentBank(), BANK_NORMAL);
-    EXPECT_EQ(log.propertyRefreshes, 1);
+    EXPECT_EQ(log.propertyRefreshes, refreshes + 1) << "the last document resets the panel once";
     ASSERT_TRUE(log.countItem.has_value());
     EXPECT_FALSE(log.countItem->on);
     EXPECT_EQ(log.countItem->count, 1);
@@ -113,7 +117,8 @@ TEST_F(DocumentTest, ClosingADocumentRefillsTheGroupComboOfTheNextOne) {
     ASSERT_EQ(main->GetGroupComboSelection(), 1);
 
     second->OnCloseDocument();
-    EXPECT_EQ(main->GetGroupComboEntries().size(), 3u) << "the combo is refilled when the message arrives";
+    // The view of the remaining document becomes active and refills the combo; the posted message again.
+    EXPECT_EQ(main->GetGroupComboEntries(), (std::vector<CString>{text(11304), text(11302)}));
     Pump();
     EXPECT_EQ(main->GetGroupComboEntries(), (std::vector<CString>{text(11304), text(11302)}));
     EXPECT_EQ(main->GetGroupComboSelection(), 0);
@@ -133,9 +138,10 @@ TEST_F(DocumentTest, NewDocumentGivesItsViewsThePageAndIsUnmodified) {
 TEST_F(DocumentTest, EditModeToolbarFollowsTheSettingsOnceTheProfileSaysSo) {
     CLumetraDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    // The first document finds no profile value: it writes 1 and hides the toolbar.
+    // The first document finds no profile value: it writes 1 and hides the toolbar; then its view becomes
+    // active and, the profile now saying 1, shows the toolbar.
     EXPECT_EQ(app->GetProfileInt("Lumetra", "ViewEditMode", 0), 1u);
-    EXPECT_EQ(main->GetStatusLog().drawObjToolBar, false);
+    EXPECT_EQ(main->GetStatusLog().drawObjToolBar, true) << "a new document is in edit mode";
 
     doc->GetSerializeData().SetEditMode(true);
     doc->ApplyEditModeToolBar();
