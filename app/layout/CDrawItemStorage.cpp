@@ -14,26 +14,8 @@
 
 namespace {
 
-void StoreGuid(CArchive& ar, const GUID& guid) {
-    ar << static_cast<DWORD>(guid.Data1) << static_cast<WORD>(guid.Data2) << static_cast<WORD>(guid.Data3);
-    ar.Write(guid.Data4, sizeof guid.Data4);
-}
-
 void ReadExactly(CArchive& ar, void* buffer, UINT length) {
     if (length != 0 && ar.Read(buffer, length) != length) AfxThrowArchiveException(CArchiveException::endOfFile);
-}
-
-GUID LoadGuid(CArchive& ar) {
-    GUID guid{};
-    DWORD data1 = 0;
-    WORD data2 = 0;
-    WORD data3 = 0;
-    ar >> data1 >> data2 >> data3;
-    ReadExactly(ar, guid.Data4, sizeof guid.Data4);
-    guid.Data1 = data1;
-    guid.Data2 = data2;
-    guid.Data3 = data3;
-    return guid;
 }
 
 }  // namespace
@@ -66,7 +48,7 @@ void CDrawItem::StoreBlock(CArchive& ar) {
     }
     ar.Write(kBlockMarker, sizeof kBlockMarker);
     ar << kBlockVersion;
-    StoreGuid(ar, clsid);
+    afxole::storeGuid(ar, clsid);
     ar << static_cast<LONG>(extent.cx) << static_cast<LONG>(extent.cy);
     ar << static_cast<DWORD>(data->size());
     if (!data->empty()) ar.Write(data->data(), static_cast<UINT>(data->size()));
@@ -85,7 +67,7 @@ void CDrawItem::LoadBlock(CArchive& ar) {
     WORD version = 0;
     ar >> version;
     if (version != kBlockVersion) AfxThrowArchiveException(CArchiveException::badSchema);
-    const CLSID clsid = LoadGuid(ar);
+    const CLSID clsid = afxole::loadGuid(ar);
     LONG cx = 0;
     LONG cy = 0;
     DWORD length = 0;

@@ -21,24 +21,6 @@ bool knownAspect(DWORD aspect) {
            aspect == DVASPECT_DOCPRINT;
 }
 
-void storeGuid(CArchive& ar, const GUID& guid) {
-    ar << static_cast<DWORD>(guid.Data1) << static_cast<WORD>(guid.Data2) << static_cast<WORD>(guid.Data3);
-    ar.Write(guid.Data4, sizeof guid.Data4);
-}
-
-GUID loadGuid(CArchive& ar) {
-    GUID guid;
-    DWORD data1 = 0;
-    WORD data2 = 0;
-    WORD data3 = 0;
-    ar >> data1 >> data2 >> data3;
-    if (ar.Read(guid.Data4, sizeof guid.Data4) != sizeof guid.Data4) AfxThrowArchiveException(CArchiveException::endOfFile);
-    guid.Data1 = data1;
-    guid.Data2 = data2;
-    guid.Data3 = data3;
-    return guid;
-}
-
 }  // namespace
 
 // The item's faces towards its object. The item's own life decides theirs; it lets the object go (and
@@ -321,7 +303,7 @@ void COleClientItem::Serialize(CArchive& ar) {
             if (FAILED(hr)) AfxThrowOleException(hr);
         }
         ar << static_cast<DWORD>(m_nDrawAspect);
-        storeGuid(ar, clsid);
+        afxole::storeGuid(ar, clsid);
         ar << static_cast<DWORD>(data.size());
         // A blank item has no data, and no buffer to copy from.
         if (!data.empty()) ar.Write(data.data(), static_cast<UINT>(data.size()));
@@ -332,7 +314,7 @@ void COleClientItem::Serialize(CArchive& ar) {
     }
     DWORD aspect = 0;
     ar >> aspect;
-    const CLSID clsid = loadGuid(ar);
+    const CLSID clsid = afxole::loadGuid(ar);
     DWORD length = 0;
     ar >> length;
     if (!knownAspect(aspect) || length > kMaxItemBytes || (clsid == CLSID_NULL && length != 0)) {

@@ -1,6 +1,8 @@
 #include "com/ui/OleObjectSupport.h"
 
 #include "com/TypeInfo.h"
+#include "mfc/CArchive.h"
+#include "mfc/CArchiveException.h"
 
 namespace afxole {
 
@@ -68,6 +70,24 @@ HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes, BOOL clearDirty)
     hr = persist->Save(stream.get(), clearDirty);
     if (SUCCEEDED(hr)) bytes = com::memoryStreamBytes(stream.get());
     return hr;
+}
+
+void storeGuid(CArchive& ar, const GUID& guid) {
+    ar << static_cast<DWORD>(guid.Data1) << static_cast<WORD>(guid.Data2) << static_cast<WORD>(guid.Data3);
+    ar.Write(guid.Data4, sizeof guid.Data4);
+}
+
+GUID loadGuid(CArchive& ar) {
+    GUID guid{};
+    DWORD data1 = 0;
+    WORD data2 = 0;
+    WORD data3 = 0;
+    ar >> data1 >> data2 >> data3;
+    if (ar.Read(guid.Data4, sizeof guid.Data4) != sizeof guid.Data4) AfxThrowArchiveException(CArchiveException::endOfFile);
+    guid.Data1 = data1;
+    guid.Data2 = data2;
+    guid.Data3 = data3;
+    return guid;
 }
 
 }  // namespace afxole

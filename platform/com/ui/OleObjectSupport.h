@@ -7,6 +7,8 @@
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
 
+class CArchive;
+
 namespace afxole {
 
 // QueryInterface of a container's site: its client site (also its IUnknown), its in-place site, and one
@@ -22,5 +24,10 @@ HRESULT initNew(IUnknown* object);
 HRESULT loadFromBytes(IUnknown* object, const std::vector<BYTE>& bytes);
 // clearDirty: the object counts as saved afterwards.
 HRESULT saveToBytes(IUnknown* object, std::vector<BYTE>& bytes, BOOL clearDirty);
+
+// A class id in an archive: 32-, 16- and 16-bit fields, then 8 bytes. Loading throws CArchiveException
+// endOfFile when the archive ends first.
+void storeGuid(CArchive& ar, const GUID& guid);
+GUID loadGuid(CArchive& ar);
 
 }  // namespace afxole
