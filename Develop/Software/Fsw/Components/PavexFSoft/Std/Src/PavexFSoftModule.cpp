@@ -5,6 +5,7 @@
 #include "ModuleLock.h"
 #include "com/ClassRegistry.h"
 #include "generator/PlatformRegistryKeys.h"
+#include "generator/componentshell/CComponentClassFactory.h"
 #include "win32/Module.h"
 
 #define PAVEXFSOFT_C_EXPORT extern "C" __attribute__((visibility("default")))
@@ -20,42 +21,12 @@ std::atomic<long>& ModuleLockCount() {
 
 namespace {
 
-// One static factory, never counted; LockServer holds the library like a live component does.
-class CPavexFSoftClassFactory final : public IClassFactory {
-public:
-    static CPavexFSoftClassFactory& Instance() {
-        static CPavexFSoftClassFactory factory;
-        return factory;
-    }
-
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (ppv == nullptr) return E_POINTER;
-        *ppv = riid == IID_IUnknown || riid == IID_IClassFactory ? static_cast<IClassFactory*>(this) : nullptr;
-        return *ppv == nullptr ? E_NOINTERFACE : S_OK;
-    }
-    ULONG AddRef() override { return 2; }
-    ULONG Release() override { return 1; }
-    HRESULT CreateInstance(IUnknown* pOuter, REFIID riid, void** ppv) override {
-        if (ppv != nullptr) *ppv = nullptr;
-        if (pOuter != nullptr) return CLASS_E_NOAGGREGATION;
-        return CBTPavexFSoft::CreateInstance(riid, ppv);
-    }
-    HRESULT LockServer(BOOL bLock) override {
-        if (bLock) {
-            ++pavexfsoft::ModuleLockCount();
-        } else {
-            --pavexfsoft::ModuleLockCount();
-        }
-        return S_OK;
-    }
-};
-
 const com::ClassRegistrar kPavexFSoftClass([] {
     com::ClassRegistration registration;
     registration.clsid = CLSID_BTPavexFSoft;
     registration.progId = kPavexFSoftProgId;
     registration.getClassObject = [](REFIID iid, void** ppv) {
-        return CPavexFSoftClassFactory::Instance().QueryInterface(iid, ppv);
+        return CComponentClassFactory<CBTPavexFSoft>::Instance().QueryInterface(iid, ppv);
     };
     registration.module = thisModule();
     registration.registryInfo.typeName = "BTPavexFSoft Class";

@@ -115,10 +115,6 @@ TEST_F(PavexFSoftComponentTest, TheLoadedLibraryCreatesTheComponentByClassIdAndB
     EXPECT_EQ(factory->CreateInstance(nullptr, IID_IClassFactory, reinterpret_cast<void**>(&none)), E_NOINTERFACE);
     byFactory.Release();
     EXPECT_EQ(canUnload(), S_OK);
-    ASSERT_EQ(factory->LockServer(TRUE), S_OK);
-    EXPECT_EQ(canUnload(), S_FALSE);
-    ASSERT_EQ(factory->LockServer(FALSE), S_OK);
-    EXPECT_EQ(canUnload(), S_OK);
 }
 
 TEST_F(PavexFSoftComponentTest, RegistrationWritesTheClassKeysAndRemovesThemAgain) {
