@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -244,9 +243,10 @@ TEST(DevoluxGuard, WhiteCalibrationTimeIsTheAttemptsEvenWhenItFails) {
         GuardedControl g;
         g.driver->calibrationCapability.setWhiteCal(c.offered);
         g.driver->results["doWhiteCalibration"] = c.calibrationResult;
-        const std::int64_t before = std::time(nullptr);
+        // The platform clock, not time(): the kernel's coarse seconds can lag it across a second boundary.
+        const std::int64_t before = win32::currentClock().wallTime() / 1000;
         EXPECT_EQ(g.control->doWhiteCalibration(false), c.calibrationResult);
-        const std::int64_t after = std::time(nullptr);
+        const std::int64_t after = win32::currentClock().wallTime() / 1000;
         std::vector<ItemMap> states;
         g.control->getInstrumentState(states);
         ASSERT_EQ(states.size(), 12U);
