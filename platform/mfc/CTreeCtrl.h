@@ -73,6 +73,9 @@ public:
     int GetItemCount() const;
     int GetCurSel() const;
     int SetCurSel(int nItem);
+    // The tab with the keyboard focus, the selected one when none has it.
+    int GetCurFocus() const;
+    BOOL GetItemRect(int nItem, LPRECT lpRect) const;
     BOOL GetItem(int nItem, TCITEM* pTabCtrlItem) const;
     BOOL SetItem(int nItem, TCITEM* pTabCtrlItem);
 };
