@@ -1,9 +1,11 @@
 // The data property dialog worked by the scripted operator: stepping through the selected entries, names
-// saved and reported.
+// saved and reported; the picture page with a stand-in viewer registered under the viewer's class id.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +14,101 @@
 #include "DialogTestSupport.h"
 #include "ItemComposite.h"
 #include "ListManagerTestSupport.h"
+#include "com/Bstr.h"
+#include "com/ui/COleControl.h"
+#include "com/ui/COleControlSite.h"
 
 namespace {
+
+// One call the viewer received: its dispatch id and its arguments as text.
+struct ViewerCall {
+    long id;
+    std::vector<std::string> args;
+    bool operator==(const ViewerCall&) const = default;
+};
+std::vector<ViewerCall> g_viewerCalls;
+// What the viewer's file choice answers.
+std::string g_chosenFile;
+
+std::string textOf(const VARIANT& v) {
+    switch (v.vt) {
+    case VT_BSTR: return com::utf8FromBstr(v.bstrVal);
+    case VT_R4: return std::to_string(v.fltVal);
+    case VT_UI4: return std::to_string(v.ulVal);
+    case VT_I4: return std::to_string(v.lVal);
+    default: return "vt " + std::to_string(v.vt);
+    }
+}
+
+constexpr IID IID_DViewerStandIn = com::guid("{5D1E7C20-4A3B-4C8D-9E0F-1A2B3C4D5E01}");
+constexpr IID IID_DViewerStandInEvents = com::guid("{5D1E7C20-4A3B-4C8D-9E0F-1A2B3C4D5E02}");
+
+// Takes every argument as a variant, so the types the page passes are seen as they come.
+class CViewerStandIn : public COleControl {
+    DECLARE_DYNCREATE(CViewerStandIn)
+    BEGIN_OLEFACTORY(CViewerStandIn)
+    END_OLEFACTORY(CViewerStandIn)
+public:
+    CViewerStandIn() {
+        InitializeIIDs(&IID_DViewerStandIn, &IID_DViewerStandInEvents);
+        OnResetState();
+    }
+    void setPath(const VARIANT& path) { record(CTabPicturePageDlg::kDispSetPath, {textOf(path)}); }
+    void setMesPosition(const VARIANT& x, const VARIANT& y) {
+        record(CTabPicturePageDlg::kDispSetMesPosition, {textOf(x), textOf(y)});
+    }
+    void clearMark() { record(CTabPicturePageDlg::kDispClearMark, {}); }
+    BSTR openFile() {
+        record(CTabPicturePageDlg::kDispOpenFile, {});
+        return com::bstrFromUtf8(g_chosenFile);
+    }
+    void clearFile() { record(CTabPicturePageDlg::kDispClearFile, {}); }
+    void setMarkColor(const VARIANT& colour) { record(CTabPicturePageDlg::kDispSetMarkColor, {textOf(colour)}); }
+    // As a click on the picture does.
+    void ChangeMesPos(float x, float y) {
+        FireEvent(CTabPicturePageDlg::kDispChangeMesPos, VTS_R4 VTS_R4, static_cast<double>(x), static_cast<double>(y));
+    }
+
+    DECLARE_DISPATCH_MAP()
+    DECLARE_EVENT_MAP()
+
+private:
+    static void record(long id, std::vector<std::string> args) { g_viewerCalls.push_back({id, std::move(args)}); }
+};
+
+IMPLEMENT_DYNCREATE(CViewerStandIn, COleControl)
+// The viewer's class id.
+IMPLEMENT_OLECREATE_EX(CViewerStandIn, "LUMETRATEST.ViewerStandIn.1", 0x68F8C0D3, 0x7B19, 0x4A9F, 0xA0, 0x58, 0x79,
+                       0x7F, 0x0E, 0x67, 0xE2, 0xCE)
+
+BOOL CViewerStandIn::CViewerStandInFactory::UpdateRegistry(BOOL bRegister) {
+    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
+                                                  0x20091, GUID_NULL, 1, 0)
+                     : AfxOleUnregisterClass(m_clsid, GetProgID());
+}
+
+BEGIN_DISPATCH_MAP(CViewerStandIn, COleControl)
+    DISP_FUNCTION_ID(CViewerStandIn, "setPath", CTabPicturePageDlg::kDispSetPath, setPath, VT_EMPTY, VTS_VARIANT)
+    DISP_FUNCTION_ID(CViewerStandIn, "setMesPosition", CTabPicturePageDlg::kDispSetMesPosition, setMesPosition,
+                     VT_EMPTY, VTS_VARIANT VTS_VARIANT)
+    DISP_FUNCTION_ID(CViewerStandIn, "clearMark", CTabPicturePageDlg::kDispClearMark, clearMark, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CViewerStandIn, "openFile", CTabPicturePageDlg::kDispOpenFile, openFile, VT_BSTR, VTS_NONE)
+    DISP_FUNCTION_ID(CViewerStandIn, "clearFile", CTabPicturePageDlg::kDispClearFile, clearFile, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CViewerStandIn, "setMarkColor", CTabPicturePageDlg::kDispSetMarkColor, setMarkColor, VT_EMPTY,
+                     VTS_VARIANT)
+END_DISPATCH_MAP()
+
+BEGIN_EVENT_MAP(CViewerStandIn, COleControl)
+    EVENT_CUSTOM_ID("ChangeMesPos", CTabPicturePageDlg::kDispChangeMesPos, FireChangeMesPos, VTS_R4 VTS_R4)
+END_EVENT_MAP()
+
+// The calls with one dispatch id, in order.
+std::vector<ViewerCall> callsOf(long id) {
+    std::vector<ViewerCall> calls;
+    for (const ViewerCall& call : g_viewerCalls)
+        if (call.id == id) calls.push_back(call);
+    return calls;
+}
 
 class DataPropertyDlgTest : public dialog_test::DialogTest {
 protected:
@@ -44,6 +139,27 @@ protected:
     }
 
     CLumetraDoc* doc = nullptr;
+};
+
+class DataPropertyPictureTest : public DataPropertyDlgTest {
+protected:
+    void SetUp() override {
+        DataPropertyDlgTest::SetUp();
+        ASSERT_TRUE(AfxEnableControlContainer());
+        g_viewerCalls.clear();
+        g_chosenFile.clear();
+    }
+    static CViewerStandIn* Viewer(CTabDataPropertyDlg& dialog) {
+        // The page's item is the host window; the control's own window is its child.
+        const HWND host = ::GetDlgItem(dialog.GetTabCtrl().PicturePage().m_hWnd, CTabPicturePageDlg::kViewer);
+        return dynamic_cast<CViewerStandIn*>(CWnd::FromHandlePermanent(::GetWindow(host, GW_CHILD)));
+    }
+    // A picture file that exists.
+    std::string Picture() {
+        const std::string path = (std::filesystem::path(::testing::TempDir()) / "data-property-picture.bmp").string();
+        std::ofstream(path, std::ios::binary) << "BM";
+        return path;
+    }
 };
 
 struct Buttons {
@@ -119,4 +235,86 @@ TEST_F(DataPropertyDlgTest, ABlankNameIsRefusedAndARenamedSampleIsSavedButNotRep
     std::vector<CString> oldNames, newNames;
     dialog.GetChangedItems(oldNames, newNames);
     EXPECT_TRUE(oldNames.empty());
+}
+
+TEST_F(DataPropertyPictureTest, ThePictureAndItsMarkAreSentToTheViewerAndAClickMovesTheMark) {
+    SelectedEntries(CBaseData::kSample, {"S1"});
+    const std::string picture = Picture();
+    Entry(CBaseData::kSample, "S1")->SetPicturePath(picture.c_str());
+    Entry(CBaseData::kSample, "S1")->SetPicturePosition(0.25F, 0.5F);
+    CTabDataPropertyDlg dialog(doc);
+    bool found = false;
+    op.onDialog(CTabDataPropertyDlg::IDD)
+        .call("click the picture",
+              [&](HWND) {
+                  CViewerStandIn* viewer = Viewer(dialog);
+                  found = viewer != nullptr;
+                  if (found) viewer->ChangeMesPos(0.75F, 0.125F);
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    ASSERT_TRUE(found);
+    EXPECT_EQ(callsOf(CTabPicturePageDlg::kDispSetPath), (std::vector<ViewerCall>{{CTabPicturePageDlg::kDispSetPath, {picture}}}));
+    EXPECT_EQ(callsOf(CTabPicturePageDlg::kDispSetMesPosition),
+              (std::vector<ViewerCall>{{CTabPicturePageDlg::kDispSetMesPosition, {"0.250000", "0.500000"}}}));
+    EXPECT_FALSE(callsOf(CTabPicturePageDlg::kDispSetMarkColor).empty());
+    float x = 0.0F, y = 0.0F;
+    Entry(CBaseData::kSample, "S1")->GetFirstPicturePosition(x, y);
+    EXPECT_EQ(x, 0.75F);
+    EXPECT_EQ(y, 0.125F);
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{});
+}
+
+TEST_F(DataPropertyPictureTest, RemovingTheMarkStoresNoPosition) {
+    SelectedEntries(CBaseData::kSample, {"S1"});
+    Entry(CBaseData::kSample, "S1")->SetPicturePosition(0.25F, 0.5F);
+    CTabDataPropertyDlg dialog(doc);
+    op.onDialog(CTabDataPropertyDlg::IDD)
+        .call("remove the mark",
+              [&dialog](HWND) {
+                  const HWND page = dialog.GetTabCtrl().PicturePage().m_hWnd;
+                  const HWND button = ::GetDlgItem(page, CTabPicturePageDlg::kClearMarkButton);
+                  ::SendMessage(page, WM_COMMAND, MAKEWPARAM(CTabPicturePageDlg::kClearMarkButton, BN_CLICKED),
+                                reinterpret_cast<LPARAM>(button));
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    float x = 0.0F, y = 0.0F;
+    Entry(CBaseData::kSample, "S1")->GetFirstPicturePosition(x, y);
+    EXPECT_EQ(x, FLT_MAX);
+    EXPECT_EQ(y, FLT_MAX);
+    EXPECT_EQ(callsOf(CTabPicturePageDlg::kDispClearMark).size(), 1u);
+}
+
+TEST_F(DataPropertyPictureTest, AMissingPictureIsReportedAndItsPathKept) {
+    SelectedEntries(CBaseData::kSample, {"S1"});
+    const std::string missing = (std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "gone.bmp").string();
+    Entry(CBaseData::kSample, "S1")->SetPicturePath(missing.c_str());
+    CTabDataPropertyDlg dialog(doc);
+    std::string shown;
+    bool removeEnabled = false;
+    op.onDialog(CTabDataPropertyDlg::IDD)
+        .call("read the path",
+              [&](HWND) {
+                  const HWND page = dialog.GetTabCtrl().PicturePage().m_hWnd;
+                  shown = ControlText(page, CTabPicturePageDlg::kPathEdit);
+                  removeEnabled = Enabled(page, CTabPicturePageDlg::kRemoveButton);
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{CTabPicturePageDlg::kCannotOpen});
+    EXPECT_EQ(shown, missing);
+    EXPECT_TRUE(removeEnabled);
+    EXPECT_EQ(std::string(Entry(CBaseData::kSample, "S1")->GetFirstPicturePath().GetString()), missing);
+    EXPECT_TRUE(callsOf(CTabPicturePageDlg::kDispSetPath).empty());
+    EXPECT_FALSE(callsOf(CTabPicturePageDlg::kDispClearFile).empty());
 }
