@@ -24,6 +24,21 @@ struct TabState {
 
 bool valid(const TabState& state, int index) { return index >= 0 && index < static_cast<int>(state.tabs.size()); }
 
+// The tabs stand in one row along the top, each as wide as its text in the system font plus its margins,
+// so the area under the row is free for the pages.
+constexpr LONG kRowMargin = 2;
+constexpr LONG kTabHeight = 20;
+constexpr LONG kCharWidth = 6;
+constexpr LONG kTextMargin = 6;
+
+LONG widthOf(const Tab& tab) { return kCharWidth * static_cast<LONG>(tab.text.size()) + 2 * kTextMargin; }
+
+RECT itemRect(const TabState& state, int index) {
+    LONG left = kRowMargin;
+    for (int i = 0; i < index; ++i) left += widthOf(state.tabs[static_cast<std::size_t>(i)]);
+    return RECT{left, kRowMargin, left + widthOf(state.tabs[static_cast<std::size_t>(index)]), kRowMargin + kTabHeight};
+}
+
 LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(wParam);
     switch (message) {
@@ -58,6 +73,12 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
         const int previous = state.current;
         state.current = index;
         return previous;
+    }
+    case TCM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect || !valid(state, index)) return FALSE;
+        *rect = itemRect(state, index);
+        return TRUE;
     }
     case TCM_GETCURFOCUS: return state.focus >= 0 ? state.focus : state.current;
     case TCM_SETCURFOCUS: if (valid(state, index)) state.focus = index; return 0;

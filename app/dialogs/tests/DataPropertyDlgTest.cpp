@@ -237,6 +237,57 @@ TEST_F(DataPropertyDlgTest, ABlankNameIsRefusedAndARenamedSampleIsSavedButNotRep
     EXPECT_TRUE(oldNames.empty());
 }
 
+// With the viewer at hand, so that the picture page is made too.
+TEST_F(DataPropertyPictureTest, ThePagesSitUnderTheTabRow) {
+    SelectedEntries(CBaseData::kSample, {"S1"});
+    CTabDataPropertyDlg dialog(doc);
+    RECT first{}, second{}, client{};
+    BOOL haveFirst = FALSE, haveSecond = FALSE, havePastLast = TRUE;
+    std::vector<RECT> pages;
+    op.onDialog(CTabDataPropertyDlg::IDD)
+        .call("measure the tabs and pages",
+              [&](HWND) {
+                  CMyTabCtrl& tabs = dialog.GetTabCtrl();
+                  haveFirst = tabs.GetItemRect(0, &first);
+                  haveSecond = tabs.GetItemRect(1, &second);
+                  RECT none{};
+                  havePastLast = tabs.GetItemRect(tabs.GetItemCount(), &none);
+                  ::GetClientRect(tabs.m_hWnd, &client);
+                  const std::vector<HWND> windows = {tabs.DataPage().m_hWnd, tabs.InstrumentPage().m_hWnd,
+                                                     tabs.PicturePage().m_hWnd};
+                  for (HWND page : windows) {
+                      if (!::IsWindow(page)) continue;
+                      RECT placed{};
+                      ::GetWindowRect(page, &placed);
+                      POINT topLeft{placed.left, placed.top}, bottomRight{placed.right, placed.bottom};
+                      ::ScreenToClient(tabs.m_hWnd, &topLeft);
+                      ::ScreenToClient(tabs.m_hWnd, &bottomRight);
+                      placed = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+                      pages.push_back(placed);
+                  }
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    ASSERT_TRUE(haveFirst);
+    ASSERT_TRUE(haveSecond);
+    EXPECT_GT(first.bottom, first.top);
+    EXPECT_GT(first.right, first.left);
+    // The tabs stand side by side in one row.
+    EXPECT_EQ(second.left, first.right);
+    EXPECT_EQ(second.top, first.top);
+    ASSERT_EQ(pages.size(), 3u);
+    for (const RECT& page : pages) {
+        EXPECT_EQ(page.left, first.left);
+        EXPECT_GT(page.top, first.bottom);
+        EXPECT_LE(page.right, client.right);
+        EXPECT_LE(page.bottom, client.bottom);
+    }
+    EXPECT_FALSE(havePastLast);
+}
+
 TEST_F(DataPropertyPictureTest, ThePictureAndItsMarkAreSentToTheViewerAndAClickMovesTheMark) {
     SelectedEntries(CBaseData::kSample, {"S1"});
     const std::string picture = Picture();
