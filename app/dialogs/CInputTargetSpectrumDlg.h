@@ -39,9 +39,9 @@ public:
 
     // ---- CInputTargetSpectrumDlgFiles.cpp ----
     // Into the entry on show; false (the entry unchanged) when the file cannot be read or is not valid.
-    bool LoadSpectrumFile(const CString& path);
+    bool LoadCurveFile(const CString& path);
     // The entry on show; false (with the file-error message) when the file cannot be written.
-    bool SaveSpectrumFile(const CString& path);
+    bool SaveCurveFile(const CString& path);
     // The program's folder with its trailing separator.
     static CString GetAppFolderPath();
 
@@ -76,7 +76,7 @@ private:
     // ---- CInputTargetSpectrumDlgFiles.cpp ----
     bool ChooseFile(BOOL open, CString& path);
     // opened: false when the file could not be opened at all.
-    bool LoadSpectrumFile(const CString& path, bool& opened);
+    bool LoadCurveFile(const CString& path, bool& opened);
 
     static constexpr int kStep = 1;
     static constexpr int kFirstWavelength = 380;

@@ -4,7 +4,7 @@
 #include "CInputTargetSpectrumDlg.h"
 #include "CLumetraApp.h"
 #include "InputTargetIds.h"
-#include "SpectrumFile.h"
+#include "CurveFile.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CFileDialog.h"
 #include "mfc/CFileException.h"
@@ -45,24 +45,24 @@ bool CInputTargetSpectrumDlg::ChooseFile(BOOL open, CString& path) {
     return true;
 }
 
-bool CInputTargetSpectrumDlg::LoadSpectrumFile(const CString& path) {
+bool CInputTargetSpectrumDlg::LoadCurveFile(const CString& path) {
     bool opened = false;
-    return LoadSpectrumFile(path, opened);
+    return LoadCurveFile(path, opened);
 }
 
-bool CInputTargetSpectrumDlg::LoadSpectrumFile(const CString& path, bool& opened) {
+bool CInputTargetSpectrumDlg::LoadCurveFile(const CString& path, bool& opened) {
     std::vector<double> values;
-    SpectrumFile::LoadResult result = SpectrumFile::LoadResult::Invalid;
-    const bool loaded = SpectrumFile::Load(nativePath(path), Reflectance(), values, result);
-    opened = result != SpectrumFile::LoadResult::CannotOpen;
+    CurveFile::LoadResult result = CurveFile::LoadResult::Invalid;
+    const bool loaded = CurveFile::Load(nativePath(path), Reflectance(), values, result);
+    opened = result != CurveFile::LoadResult::CannotOpen;
     if (!loaded) return false;
     m_entries[m_nCurrentEntry].spectrum = std::move(values);
     return true;
 }
 
-bool CInputTargetSpectrumDlg::SaveSpectrumFile(const CString& path) {
+bool CInputTargetSpectrumDlg::SaveCurveFile(const CString& path) {
     try {
-        SpectrumFile::Save(nativePath(path), m_entries[m_nCurrentEntry].spectrum, Reflectance());
+        CurveFile::Save(nativePath(path), m_entries[m_nCurrentEntry].spectrum, Reflectance());
     } catch (CFileException* error) {
         error->ReportError();
         error->Delete();
@@ -76,9 +76,9 @@ void CInputTargetSpectrumDlg::OnLoadSpectrum() {
     if (!ChooseFile(TRUE, path)) return;
     errno = 0;
     bool opened = false;
-    if (!LoadSpectrumFile(path, opened)) {
+    if (!LoadCurveFile(path, opened)) {
         if (opened)
-            AfxMessageBox(kTextBadSpectrumFile);
+            AfxMessageBox(kTextBadCurveFile);
         else
             ReportFileError(path, errno);
         return;
@@ -96,5 +96,5 @@ void CInputTargetSpectrumDlg::OnSaveSpectrum() {
     CString path;
     if (!ChooseFile(FALSE, path)) return;
     ReadGridInto(m_nCurrentEntry);
-    SaveSpectrumFile(path);
+    SaveCurveFile(path);
 }

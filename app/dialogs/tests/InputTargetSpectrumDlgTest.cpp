@@ -10,7 +10,7 @@
 #include "CInputTargetSpectrumDlg.h"
 #include "InputTargetIds.h"
 #include "MeasuringDialogTestSupport.h"
-#include "SpectrumFileChecks.h"
+#include "CurveFileChecks.h"
 #include "grid/CGXGridWnd.h"
 
 using namespace InputTargetIds;
@@ -98,7 +98,7 @@ TEST_F(InputTargetSpectrumDlgTest, AReflectanceAboveTwoIsRefusedAndTwoIsShownAs2
     dialog.SetBank(1, 3);
     ASSERT_EQ(dialog.DoModal(), IDOK);
 
-    EXPECT_EQ(MessageIds(), std::vector<UINT>{kTextBadSpectrumFile});
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{kTextBadCurveFile});
     EXPECT_EQ(refused, (std::vector<std::string>{"1.00", "1.00", "1.00"}));
     EXPECT_EQ(loaded, (std::vector<std::string>{"50.00", "200.00", "50.00"}));
 }

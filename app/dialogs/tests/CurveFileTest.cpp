@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
-#include "SpectrumFile.h"
-#include "SpectrumFileChecks.h"
+#include "CurveFile.h"
+#include "CurveFileChecks.h"
 #include "TempHome.h"
 #include "mfc/CFileException.h"
 
@@ -25,7 +25,7 @@ std::string Lines(const std::string& line, int count, const char* end = "\r\n") 
 
 }  // namespace
 
-TEST(SpectrumFile, ReadsTheDecimalNumberAtTheStartOfALine) {
+TEST(CurveFile, ReadsTheDecimalNumberAtTheStartOfALine) {
     struct Case {
         const char* line;
         double value;
@@ -49,11 +49,11 @@ TEST(SpectrumFile, ReadsTheDecimalNumberAtTheStartOfALine) {
     dialog_test::GermanUser german;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(SpectrumFile::ReadNumber(c.line), c.value);
+        EXPECT_EQ(CurveFile::ReadNumber(c.line), c.value);
     }
 }
 
-TEST(SpectrumFile, AcceptsAndRefusesWholeFiles) {
+TEST(CurveFile, AcceptsAndRefusesWholeFiles) {
     struct Case {
         const char* name;
         std::string text;
@@ -81,7 +81,7 @@ TEST(SpectrumFile, AcceptsAndRefusesWholeFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> values{-1.0};
-        EXPECT_EQ(SpectrumFile::Parse(c.text, c.reflectance, values), c.accepted);
+        EXPECT_EQ(CurveFile::Parse(c.text, c.reflectance, values), c.accepted);
         if (!c.accepted) {
             EXPECT_EQ(values, std::vector<double>{-1.0});  // untouched
             continue;
@@ -91,13 +91,13 @@ TEST(SpectrumFile, AcceptsAndRefusesWholeFiles) {
         EXPECT_DOUBLE_EQ(values.back(), c.last);
     }
     std::vector<double> two401;
-    ASSERT_TRUE(SpectrumFile::Parse(two, true, two401));
+    ASSERT_TRUE(CurveFile::Parse(two, true, two401));
     EXPECT_DOUBLE_EQ(two401[200], 200.0);
 }
 
-TEST(SpectrumFile, WritesFiveDecimalsOrAThreeDigitExponentWithCrLf) {
-    EXPECT_EQ(SpectrumFile::Format(std::vector<double>(401, 50.0), true), Lines("0.50000", 401));
-    EXPECT_EQ(SpectrumFile::Format(std::vector<double>(401, 0.001), false), Lines("1.000e-003", 401));
+TEST(CurveFile, WritesFiveDecimalsOrAThreeDigitExponentWithCrLf) {
+    EXPECT_EQ(CurveFile::Format(std::vector<double>(401, 50.0), true), Lines("0.50000", 401));
+    EXPECT_EQ(CurveFile::Format(std::vector<double>(401, 0.001), false), Lines("1.000e-003", 401));
     struct Case {
         double value;
         const char* line;
@@ -108,12 +108,12 @@ TEST(SpectrumFile, WritesFiveDecimalsOrAThreeDigitExponentWithCrLf) {
     dialog_test::GermanUser german;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(SpectrumFile::Format({c.value}, false), c.line);
+        EXPECT_EQ(CurveFile::Format({c.value}, false), c.line);
     }
-    EXPECT_EQ(SpectrumFile::Format({12.345678}, true), "0.12346\r\n");
+    EXPECT_EQ(CurveFile::Format({12.345678}, true), "0.12346\r\n");
 }
 
-TEST(SpectrumFile, SavedFilesReadBackByAnotherReader) {
+TEST(CurveFile, SavedFilesReadBackByAnotherReader) {
     testing_support::TempHome home("spectrum-file");
     struct Case {
         const char* name;
@@ -134,22 +134,22 @@ TEST(SpectrumFile, SavedFilesReadBackByAnotherReader) {
         std::vector<double> percent = c.values;
         if (c.reflectance)
             for (double& v : percent) v *= 100.0;
-        SpectrumFile::Save(path, percent, c.reflectance);
+        CurveFile::Save(path, percent, c.reflectance);
         const std::vector<double> read = ReadWithPython(path);
         ASSERT_EQ(read.size(), 401u);
         for (std::size_t i = 0; i < read.size(); ++i) EXPECT_NEAR(read[i], c.values[i], c.values[i] * 5e-4) << i;
         std::vector<double> again;
-        SpectrumFile::LoadResult result = SpectrumFile::LoadResult::Invalid;
-        ASSERT_TRUE(SpectrumFile::Load(path, c.reflectance, again, result));
-        EXPECT_EQ(SpectrumFile::Format(again, c.reflectance), FileText(path));
+        CurveFile::LoadResult result = CurveFile::LoadResult::Invalid;
+        ASSERT_TRUE(CurveFile::Load(path, c.reflectance, again, result));
+        EXPECT_EQ(CurveFile::Format(again, c.reflectance), FileText(path));
     }
     std::vector<double> none;
-    SpectrumFile::LoadResult result = SpectrumFile::LoadResult::Loaded;
-    EXPECT_FALSE(SpectrumFile::Load((home / "missing.lrv").string(), false, none, result));
-    EXPECT_EQ(result, SpectrumFile::LoadResult::CannotOpen);
+    CurveFile::LoadResult result = CurveFile::LoadResult::Loaded;
+    EXPECT_FALSE(CurveFile::Load((home / "missing.lrv").string(), false, none, result));
+    EXPECT_EQ(result, CurveFile::LoadResult::CannotOpen);
     bool refused = false;
     try {
-        SpectrumFile::Save((home / "no/such/folder.lrv").string(), light, false);
+        CurveFile::Save((home / "no/such/folder.lrv").string(), light, false);
     } catch (CFileException* error) {
         refused = true;
         error->Delete();

@@ -2,24 +2,24 @@
 // file gives 401 finite values (reflectance within 0 < v <= 200 percent), and writing them out and reading
 // that back is stable.
 
-#include "SpectrumFileFuzz.h"
+#include "CurveFileFuzz.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
-#include "SpectrumFile.h"
+#include "CurveFile.h"
 
-int fuzzSpectrumFile(const std::uint8_t* data, std::size_t size) {
+int fuzzCurveFile(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const bool reflectance : {true, false}) {
         std::vector<double> values;
-        if (!SpectrumFile::Parse(text, reflectance, values)) {
+        if (!CurveFile::Parse(text, reflectance, values)) {
             if (!values.empty()) std::abort();
             continue;
         }
-        if (values.size() != static_cast<std::size_t>(SpectrumFile::kPointCount)) std::abort();
+        if (values.size() != static_cast<std::size_t>(CurveFile::kPointCount)) std::abort();
         bool subnormal = false;
         for (const double v : values) {
             if (!std::isfinite(v)) std::abort();
@@ -30,13 +30,13 @@ int fuzzSpectrumFile(const std::uint8_t* data, std::size_t size) {
         if (subnormal) continue;
         // Rounded to five decimals a small reflectance can become 0, which the reader refuses; light
         // quantities keep four significant digits and always read back.
-        const std::string once = SpectrumFile::Format(values, reflectance);
+        const std::string once = CurveFile::Format(values, reflectance);
         std::vector<double> again;
-        if (!SpectrumFile::Parse(once, reflectance, again)) {
+        if (!CurveFile::Parse(once, reflectance, again)) {
             if (!reflectance) std::abort();
             continue;
         }
-        if (SpectrumFile::Format(again, reflectance) != once) std::abort();
+        if (CurveFile::Format(again, reflectance) != once) std::abort();
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "SpectrumFile.h"
+#include "CurveFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "mfc/CFile.h"
 #include "win32/Locale.h"
 
-namespace SpectrumFile {
+namespace CurveFile {
 
 namespace {
 
@@ -133,4 +133,4 @@ void Save(const std::string& path, const std::vector<double>& values, bool refle
                    [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
 }
 
-}  // namespace SpectrumFile
+}  // namespace CurveFile

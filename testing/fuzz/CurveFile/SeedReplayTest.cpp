@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FuzzReplay.h"
-#include "SpectrumFileFuzz.h"
+#include "CurveFileFuzz.h"
 
-TEST(SpectrumFileFuzzSeeds, ReplayEverySpectrumFile) {
-    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/SpectrumFile", FUZZ_FINDINGS "/SpectrumFile", fuzzSpectrumFile,
+TEST(CurveFileFuzzSeeds, ReplayEveryCurveFile) {
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/CurveFile", FUZZ_FINDINGS "/CurveFile", fuzzCurveFile,
                                       testing_support::FuzzCuts::everyLength());
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace SpectrumFile {
+namespace CurveFile {
 
 inline constexpr int kPointCount = 401;
 // A line is read this far; longer lines are not numbers any file of ours holds.
@@ -36,4 +36,4 @@ std::string Format(const std::vector<double>& values, bool reflectance);
 // whole until the new one is complete. File errors are thrown as the CFile exceptions (CFileException*).
 void Save(const std::string& path, const std::vector<double>& values, bool reflectance);
 
-}  // namespace SpectrumFile
+}  // namespace CurveFile

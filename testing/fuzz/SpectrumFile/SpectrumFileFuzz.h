@@ -1,6 +1,0 @@
-#pragma once
-
-#include <cstddef>
-#include <cstdint>
-
-int fuzzSpectrumFile(const std::uint8_t* data, std::size_t size);
