@@ -102,6 +102,12 @@ public:
     void SetStatusText(const CString& text) { SetPaneText(kPaneGeneral, text); }
     const StatusLog& GetStatusLog() const { return m_statusLog; }
 
+    // The auto-save timer (id 19800, minutes x 60000 ms). Set stays true after a stop, so that a later
+    // stop kills the same timer id again without effect.
+    void StartAutoSaveTimer(int minutes);
+    void StopAutoSaveTimer();
+    bool IsAutoSaveTimerSet() const { return m_nAutoSaveTimer != 0; }
+
     // 1 while a list grid of a document window has the focus.
     void SetListFocus(int focus) { m_listFocus = focus; }
     int GetListFocus() const { return m_listFocus; }
@@ -127,4 +133,8 @@ private:
     int m_groupComboSelection = -1;
     bool m_connectedPane = false;
     int m_listFocus = 0;
+    // What the last successful start of the auto-save timer returned; 0 before.
+    UINT_PTR m_nAutoSaveTimer = 0;
+    // 0 except while an auto-save pass runs.
+    int m_nAutoSaveNesting = 0;
 };
