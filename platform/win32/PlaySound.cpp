@@ -48,7 +48,7 @@ bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
     return static_cast<bool>(in);
 }
 
-void play(const win32::WaveSound& sound, const std::atomic<bool>& stop) {
+void play(const win32::WaveSound& sound, bool loop, const std::atomic<bool>& stop) {
 #ifdef LUMETRA_HAVE_ALSA
     snd_pcm_t* pcm = nullptr;
     if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
@@ -57,22 +57,30 @@ void play(const win32::WaveSound& sound, const std::atomic<bool>& stop) {
                            200000) == 0) {
         const std::size_t frameBytes = sound.channels * sound.bitsPerSample / 8;
         const std::size_t frames = sound.samples.size() / frameBytes;
-        std::size_t done = 0;
-        while (done < frames && !stop) {
-            const snd_pcm_uframes_t chunk = std::min<std::size_t>(frames - done, 4096);
-            const snd_pcm_sframes_t written = snd_pcm_writei(pcm, sound.samples.data() + done * frameBytes, chunk);
-            if (written < 0) {
-                if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) break;
-                continue;
+        bool failed = false;
+        do {
+            std::size_t done = 0;
+            while (done < frames && !stop) {
+                const snd_pcm_uframes_t chunk = std::min<std::size_t>(frames - done, 4096);
+                const snd_pcm_sframes_t written = snd_pcm_writei(pcm, sound.samples.data() + done * frameBytes, chunk);
+                if (written < 0) {
+                    if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) {
+                        failed = true;
+                        break;
+                    }
+                    continue;
+                }
+                done += static_cast<std::size_t>(written);
             }
-            done += static_cast<std::size_t>(written);
-        }
+            // A file too short to hold one frame would otherwise spin without writing anything.
+        } while (loop && !stop && !failed && frames > 0);
         if (stop) snd_pcm_drop(pcm);
         else snd_pcm_drain(pcm);
     }
     snd_pcm_close(pcm);
 #else
     (void)sound;
+    (void)loop;
     (void)stop;
 #endif
 }
@@ -82,30 +90,37 @@ class Player {
 public:
     ~Player() { stop(); }
 
-    void start(std::shared_ptr<win32::WaveSound> sound, bool wait) {
+    void start(std::shared_ptr<win32::WaveSound> sound, const std::string& name, bool loop, bool wait) {
         std::lock_guard lock(m_mutex);
         stopLocked();
         m_stop = false;
-        if (wait) {
-            play(*sound, m_stop);
+        if (loop) m_looping = name;
+        if (wait && !loop) {
+            play(*sound, false, m_stop);
             return;
         }
-        m_worker = std::thread([this, sound] { play(*sound, m_stop); });
+        m_worker = std::thread([this, sound, loop] { play(*sound, loop, m_stop); });
     }
     void stop() {
         std::lock_guard lock(m_mutex);
         stopLocked();
+    }
+    std::string looping() {
+        std::lock_guard lock(m_mutex);
+        return m_looping;
     }
 
 private:
     void stopLocked() {
         m_stop = true;
         if (m_worker.joinable()) m_worker.join();
+        m_looping.clear();
     }
 
     std::mutex m_mutex;
     std::thread m_worker;
     std::atomic<bool> m_stop{false};
+    std::string m_looping;
 };
 
 Player& player() {
@@ -122,7 +137,7 @@ BOOL startSound(LPCSTR sound, DWORD flags) {
     std::vector<unsigned char> bytes;
     auto wave = std::make_shared<win32::WaveSound>();
     if (!readFile(nativePath(sound), bytes) || !win32::parseWave(bytes, *wave)) return FALSE;
-    player().start(std::move(wave), (flags & SND_ASYNC) == 0);
+    player().start(std::move(wave), sound, (flags & SND_LOOP) != 0, (flags & SND_ASYNC) == 0);
     return TRUE;
 }
 
@@ -146,6 +161,8 @@ void clearPlaySoundCalls() {
     std::lock_guard lock(callsMutex());
     calls().clear();
 }
+
+std::string loopingSound() { return player().looping(); }
 
 bool parseWave(const std::vector<unsigned char>& bytes, WaveSound& sound) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)

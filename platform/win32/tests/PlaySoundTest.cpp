@@ -108,3 +108,28 @@ TEST_F(PlaySoundTest, OnlyPcmWaveFilesPlay) {
     const std::string ok = write("sync.wav", wave(1, 1, 8000, 8, 8));
     EXPECT_FALSE(PlaySound(ok.c_str(), nullptr, SND_ASYNC)) << "without SND_FILENAME the name is no file";
 }
+
+TEST_F(PlaySoundTest, ALoopingSoundPlaysUntilNoNameOrTheNextSoundStopsIt) {
+    const std::string pass = write("pass.wav", wave(1, 1, 8000, 8, 80));
+    const std::string fail = write("fail.wav", wave(1, 1, 8000, 8, 80));
+    constexpr DWORD kLoop = SND_FILENAME | SND_ASYNC | SND_LOOP;
+
+    EXPECT_TRUE(PlaySound(pass.c_str(), nullptr, kLoop));
+    EXPECT_EQ(win32::loopingSound(), pass);
+    EXPECT_TRUE(PlaySound(nullptr, nullptr, 0));
+    EXPECT_EQ(win32::loopingSound(), "") << "no name stops it";
+
+    EXPECT_TRUE(PlaySound(pass.c_str(), nullptr, kLoop));
+    EXPECT_TRUE(PlaySound(fail.c_str(), nullptr, kLoop));
+    EXPECT_EQ(win32::loopingSound(), fail) << "the next sound takes its place";
+    EXPECT_TRUE(PlaySound(pass.c_str(), nullptr, SND_FILENAME | SND_ASYNC));
+    EXPECT_EQ(win32::loopingSound(), "") << "a sound played once ends the loop too";
+
+    // Without SND_ASYNC a looping sound would never return; it plays in the background as well.
+    EXPECT_TRUE(PlaySound(fail.c_str(), nullptr, SND_FILENAME | SND_LOOP));
+    EXPECT_EQ(win32::loopingSound(), fail);
+    const std::vector<win32::PlaySoundCall> calls = win32::playSoundCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().flags, kLoop);
+    EXPECT_EQ(calls.front().sound, pass);
+}
