@@ -7,12 +7,16 @@
 #include <string_view>
 
 #include "instrumentkit/InstrumentSimulator.h"
+#include "win32/Clock.h"
 
 namespace varo20sim {
 
 namespace {
 
+constexpr int kBusy = 2;
 constexpr int kFormatError = 14;
+constexpr int kNoData = 20;
+constexpr unsigned long long kForever = ~0ULL;
 constexpr int kParameterError = 15;
 constexpr int kCommandError = 16;
 constexpr int kActiveChannel = 99;
@@ -83,6 +87,7 @@ std::string errorLine(int number) {
 }
 
 std::string Varo20Model::respond(const std::string& command) {
+    timeline.emplace_back(command, GetTickCount64());
     const std::vector<std::string> fields = splitFields(command);
     if (fields[0] == "RMT") {
         const auto on = fields.size() == 2 ? decimal(fields[1], 0, 1) : std::nullopt;
@@ -122,6 +127,8 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         storedTargets = 0;
         return okLine();
     }
+    if (name == "MES" || name == "MDR" || name == "SWE")
+        return measuring(f);
     if (name == "LNR" || name == "LNS" || name == "SPR" || name == "SPS" || name == "SCR" || name == "SCS")
         return settings(f);
     if (name == "CHR" || name == "CHS" || name == "CIS")
@@ -290,6 +297,98 @@ std::string Varo20Model::dateTime(const std::vector<std::string>& f) {
         return okLine();
     }
     return errorLine(kParameterError);
+}
+
+}  // namespace varo20sim
+
+namespace varo20sim {
+
+std::string Varo20Model::measuring(const std::vector<std::string>& f) {
+    finishMeasuring();
+    const std::string& name = f[0];
+    const auto digit = f.size() == 2 ? decimal(f[1], 0, 9) : std::nullopt;
+    if (name == "MES" && digit && *digit <= 1) {
+        if (*digit == 0) {
+            m_measuring = false;
+            return okLine();
+        }
+        if (m_measuring)
+            return errorLine(kBusy);
+        const double seconds = std::max(0.0, measuringSeconds);
+        startMeasuring(static_cast<unsigned long long>(seconds * 1000.0));
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", static_cast<int>(seconds + 0.5) % 100);
+        return okLine(text);
+    }
+    if (name == "MDR" && digit && *digit == 3) {
+        if (m_measuring)
+            return errorLine(kBusy);
+        if (!m_dataPending)
+            return errorLine(kNoData);
+        m_dataPending = false;
+        return dataReply();
+    }
+    if (name == "SWE" && digit && *digit <= 1) {
+        if (m_measuring)
+            return errorLine(kBusy);
+        if (m_dataPending) {
+            m_dataPending = false;
+            return dataReply();
+        }
+        keyArmed = *digit == 1;
+        return okLine();
+    }
+    return errorLine(kParameterError);
+}
+
+void Varo20Model::startMeasuring(unsigned long long milliseconds) {
+    m_measuring = true;
+    m_dataPending = false;
+    const unsigned long long now = GetTickCount64();
+    m_measuringUntil = milliseconds == kForever ? kForever : now + milliseconds;
+    ++measurements;
+}
+
+void Varo20Model::finishMeasuring() {
+    if (m_measuring && m_measuringUntil != kForever && GetTickCount64() >= m_measuringUntil) {
+        m_measuring = false;
+        m_dataPending = true;
+    }
+}
+
+bool Varo20Model::pressMeasureKey() {
+    finishMeasuring();
+    if (!keyArmed || m_measuring)
+        return false;
+    startMeasuring(static_cast<unsigned long long>(std::max(0.0, measuringSeconds) * 1000.0));
+    return true;
+}
+
+void Varo20Model::measureForever() { startMeasuring(kForever); }
+
+bool Varo20Model::isMeasuring() {
+    finishMeasuring();
+    return m_measuring;
+}
+
+bool Varo20Model::hasPendingData() {
+    finishMeasuring();
+    return m_dataPending;
+}
+
+// "OKnn", then lens, area, speed, manual time, sync, sync frequency x 100, the channel, a reserved field
+// and X, Y, Z; in "C" whatever the process's locale.
+std::string Varo20Model::dataReply() const {
+    char head[96];
+    std::snprintf(head, sizeof head, "OK%02d,%d,%d,%d,%d,%d,%d,%02d,0", dataWarning % 100, lensDigit, areaDigit,
+                  speedDigit, manualSeconds, syncDigit, syncHundredthsHz, activeChannel);
+    std::string text = head;
+    for (const double value : xyz) {
+        char number[64];
+        const auto [end, error] = std::to_chars(number, number + sizeof number, value);
+        text += "," + std::string(number, error == std::errc() ? end : number);
+    }
+    return instrumentkit::InstrumentSimulator::line(text);
 }
 
 }  // namespace varo20sim

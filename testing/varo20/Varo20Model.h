@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "instrumentkit/InstrumentModel.h"
@@ -81,6 +82,25 @@ public:
     int storedSamples = 0;
     int storedTargets = 0;
 
+    // Measuring, on the platform clock. "MES,1" starts a measurement of measuringSeconds and reports that
+    // time in whole seconds ("OK00,05"); the measuring key, armed by "SWE,1", starts one too. While one
+    // runs, "MES,1", "MDR,3" and "SWE" answer "ER02". Its result is pending until "MDR,3" reads it, or until
+    // an "SWE" flushes it (the answer to "SWE" is then the data reply); without one "MDR,3" answers "ER20".
+    // "MES,0" ends a measurement without a result.
+    double measuringSeconds = 1.0;
+    std::array<double, 3> xyz{95.5, 100.25, 108.75};
+    int dataWarning = 0;      // the two digits after "OK" of the data reply
+    bool keyArmed = false;
+    int measurements = 0;     // begun since power-on, by command or key
+    // A press of the measuring key: false (nothing happens) when the key is not armed or a measurement runs.
+    bool pressMeasureKey();
+    // A measurement that never ends by itself.
+    void measureForever();
+    bool isMeasuring();
+    bool hasPendingData();
+    // Every command with the platform clock's milliseconds when it came.
+    std::vector<std::pair<std::string, unsigned long long>> timeline;
+
 private:
     std::string dispatch(const std::vector<std::string>& fields);
     std::string settings(const std::vector<std::string>& fields);
@@ -88,6 +108,11 @@ private:
     std::string option(const std::vector<std::string>& fields);
     std::string adapterMemory(const std::vector<std::string>& fields);
     std::string dateTime(const std::vector<std::string>& fields);
+    std::string measuring(const std::vector<std::string>& fields);
+    void startMeasuring(unsigned long long milliseconds);
+    // A measurement whose time is over leaves its result pending.
+    void finishMeasuring();
+    std::string dataReply() const;
 
     // "cnt" goes on with what the last adapter command began: the rest of a read, or the next values of a
     // write, which the memory takes when all 40 have come.
@@ -95,6 +120,10 @@ private:
     int m_writing = -1;
     std::string m_pendingComment;
     std::vector<double> m_pendingValues;
+
+    bool m_measuring = false;
+    unsigned long long m_measuringUntil = 0;
+    bool m_dataPending = false;
 };
 
 // Replies.

@@ -9,6 +9,8 @@ namespace zeltvaro20 {
 constexpr int kNoError = 200;        // 200 + nn is the warning "OK" nn
 constexpr int kErrorBusy = 2;        // "ER02": measuring
 constexpr int kErrorCommand = 16;    // "ER16": the instrument wants remote mode and the service command again
+constexpr int kErrorReceive = 11;    // "ER11": a reply the driver cannot read
+constexpr int kErrorNoData = 20;     // "ER20": nothing measured yet
 constexpr int kErrorNoResponse = 99;
 
 // The instrument's product code in its identification.
@@ -47,6 +49,13 @@ constexpr const char* kCommandDateRead = "DTR";
 constexpr const char* kCommandDateWrite = "DTS,";
 constexpr const char* kCommandClearSamples = "MAD";
 constexpr const char* kCommandClearTargets = "TAD";
+constexpr const char* kCommandDeleteSample = "MDD,%3d";
+constexpr const char* kCommandDeleteTarget = "TDD,%2d";
+constexpr const char* kCommandMeasure = "MES,1";
+constexpr const char* kCommandMeasureStop = "MES,0";
+constexpr const char* kCommandDataRead = "MDR,3";
+constexpr const char* kCommandKeyOn = "SWE,1";
+constexpr const char* kCommandKeyOff = "SWE,0";
 constexpr const char* kLineEnd = "\r\n";
 
 // The options are read with their two letters and "R", written with "S", a comma and the digit.
@@ -80,11 +89,26 @@ constexpr DWORD kSettleAfterIndexMs = 200;   // after choosing a body, and after
 constexpr DWORD kRemoteSettleMs = 50;        // after re-entering remote mode
 constexpr DWORD kBusyRetryMs = 100;          // between repetitions while the instrument measures
 constexpr ULONGLONG kBusyLimitMs = 30000;    // how long an instrument may stay busy before it counts as failed
+// A measurement lasts at most the longest manual time (60 s); with room for the transfer, an instrument
+// still measuring after this counts as failed.
+constexpr ULONGLONG kMeasuringLimitMs = 70000;
+constexpr DWORD kMeasureRetryMs = 100;       // "MES,1" and the remote thread's data read, while measuring
+constexpr DWORD kDataRetryMs = 300;          // "MDR,3" and "MES,0" of a measurement, while measuring
+constexpr DWORD kWaitStepMs = 10;            // the measuring-time wait looks at the clock and a cancel this often
+constexpr DWORD kMeasuringEarlyMs = 500;     // the data is asked for this long before the measuring time ends
+constexpr DWORD kPollPauseMs = 100;          // between the remote thread's cycles
 
 // Strings of the driver's own table.
 constexpr UINT kStringLanguage = 11775;      // "Japan" forces the luminance unit to cd/m2 at connect
 constexpr const char* kLanguageJapan = "Japan";
 constexpr UINT kStringSetDateTime = 20550;
+constexpr UINT kStringFailedToReceive = 20150;
+constexpr UINT kStringMeasuringData = 20151;
+constexpr UINT kStringOverRange = 16201;
+constexpr UINT kStringUploadSamples = 20780;
+constexpr UINT kStringUploadTargets = 20781;
+constexpr UINT kStringClearSamples = 20790;
+constexpr UINT kStringClearTargets = 20791;
 
 // Registry values of the calibration-channel editor: "ColorSpace" in "Common", the others in the
 // instrument's own section.
@@ -101,10 +125,23 @@ constexpr int kMaxPathLength = 260;
 // Dialogs and their controls.
 constexpr UINT kDialogSelectBody = 2401;
 constexpr int kComboBody = 2402;
+// The small dialogs the drivers share, with this library's templates.
+constexpr UINT kDialogClearFormat = 2101;
+constexpr UINT kDialogUploadProgress = 1401;
 
 // Measurement methods.
 constexpr int kMethodReflective = 1;
 constexpr int kMethodTransmissive = 2;
 constexpr int kMethodLightSource = 3;
+
+// Warning ids of a result, from the warning of its data read.
+constexpr int kWarningIdLevel = 10;   // 204, 205: low luminance
+constexpr int kWarningIdRange = 9;    // 212, 213: display range over
+// What a result holds where the instrument reported a negative value: the largest single.
+constexpr double kOutOfRange = 3.4028235e38;
+// An acknowledgement is "OK" and two digits; a longer reply carries data.
+constexpr int kAcknowledgementLength = 5;
+// "SWE" refused by the instrument is sent at most this often in all.
+constexpr int kMaxKeyAttempts = 3;
 
 }  // namespace zeltvaro20

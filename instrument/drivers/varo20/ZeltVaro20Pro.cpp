@@ -10,6 +10,7 @@
 #include "FrameworkIds.h"
 #include "RefCalTable.h"
 #include "Varo20Ids.h"
+#include "mfc/CWinThread.h"
 #include "portavel/UnivSerialBus.h"
 
 using namespace zeltvaro20;
@@ -62,6 +63,10 @@ ZeltVaro20Pro::ZeltVaro20Pro()
 }
 
 ZeltVaro20Pro::~ZeltVaro20Pro() {
+    // The remote thread works on this object until it has ended.
+    if (isRemoteThreadAlive())
+        quitRemoteMeasure(true);
+    releaseRemoteThread();
     connection = nullptr;
     std::lock_guard guard(g_instanceMutex);
     if (g_instance == this)

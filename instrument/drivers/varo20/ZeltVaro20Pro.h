@@ -4,13 +4,16 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "AdapterSlots.h"
 #include "ConcreteSensor.h"
+#include "StoredDataChoice.h"
 
 class CRegistryAccess;
+class CWinThread;
 class UnivSerialBus;
 
 namespace zeltvaro20 {
@@ -44,12 +47,23 @@ public:
     bool getCalibrationImage(int step, CString& path) override;
     int doMeasurement(std::vector<MeasuringData>& result, HWND progress) override;
     void setMeasurementCancel(bool cancel) override;
+    int getRemoteData(std::vector<MeasuringData>& result) override;
+    int uploadTargetData(std::vector<DataPack>& targets, ItemIterator* observers,
+                         ItemIterator* illuminants) override;
+    int uploadSampleData(std::vector<DataPack>& targets, std::vector<DataPack>& samples,
+                         ItemIterator* observers, ItemIterator* illuminants) override;
+    int downloadTargetData(DataPack& target) override;
     int doInstrumentOption() override;
     int deleteInstrumentData() override;
     int setupWhiteCalibrationData() override;
     // The connection library's own settings dialog.
     int setupRSProperty(HWND parent, int flag) override;
     int checkInstrumentState() override;
+    // The instrument's measuring key on or off; the second flag is not used.
+    int setTriggerEnable(bool enable, bool flag) override;
+
+    // The remote-measurement thread; its argument is the strategy.
+    static UINT recvdataThread(LPVOID arguments);
 
     // Operations the Varo-20 adds to the interface.
     virtual int doMeasurement_XYZ(std::vector<MeasuringData>& result, HWND progress);
@@ -147,6 +161,29 @@ public:
 protected:
     ZeltVaro20Pro();
     void initializeInstrument() override;
+    void createThread() override;
+
+    // Quiets the error display on the calling thread while it lives; the application's setErrorVisible
+    // (errorVisible), made on any thread meanwhile, is neither read nor changed by it.
+    class QuietErrors {
+    public:
+        QuietErrors();
+        ~QuietErrors();
+        QuietErrors(const QuietErrors&) = delete;
+        QuietErrors& operator=(const QuietErrors&) = delete;
+    };
+    // Whether an error shows its message box on the calling thread.
+    bool errorsShown() const;
+
+    // The stored-data dialog as the choice describes it; its end code, the choice filled on OK.
+    virtual INT_PTR runStoredDataDialog(zeltvaro20::StoredDataChoice& choice);
+    // The download dialog for the pack: false when it refuses the pack's values, else its end code in `end`
+    // and on OK the colour space it was left in.
+    virtual bool runDownloadDialog(const DataPack& pack, int& colorSpace, INT_PTR& end);
+    // The option dialog; its end code.
+    virtual INT_PTR runOptionDialog();
+    // The choice of which stored data to clear and how (0 samples or 1 targets; 0 all or 1 selected).
+    virtual INT_PTR runClearFormatDialog(int& dataKind, int& clearMode);
 
     // The settings dialog on a copy of the settings, and the calibration-channel editor; each returns how
     // it ended (IDOK or IDCANCEL).
@@ -173,12 +210,43 @@ private:
     void writeEditorSettings(const zeltvaro20::ChannelEditorSettings& settings);
     int romNumber() const;
 
+    // The measurement of slots 21 (`full`: busy refusals asked again, errors of the cancel hidden, the
+    // settings from the reply and the reference factor) and 51.
+    int measure(std::vector<MeasuringData>& result, HWND progress, bool full);
+    // "MES,1", asked again while the instrument is still measuring when `again`; the reply on success.
+    int startMeasuring(CString& reply, HWND progress, bool again);
+    // "MES,0" after a cancel: 10 once it is taken, else the failure.
+    int stopMeasuring(bool hidden);
+    // The hidden "MDR,3", asked again while the instrument measures (the progress window kept at `position`);
+    // on failure its error is shown.
+    int readMeasurementData(CString& reply, HWND progress, WPARAM position, bool& cancelled);
+    // The record of a data reply: X, Y, Z, the warning and, with `settings`, lens, area, speed and sync.
+    bool recordOf(const CString& reply, bool settings, MeasuringData& record) const;
+    void applyReferenceFactor(MeasuringData& record);
+    int readColorSpace() const;
+    void writeColorSpace(int colorSpace);
+    int runUploadDialog(bool samples, std::vector<DataPack>& targets, std::vector<DataPack>* samplesChosen);
+    int deleteStoredData(bool samples, const std::vector<DataPack>& packs);
+    // One cycle of the remote thread; false when the thread is to end.
+    bool pollRemote();
+    // The hidden data read of the remote thread.
+    int pollData(CString& reply);
+    // A result read by the remote thread into the remote data; false when the reply is unreadable.
+    bool takeRemoteResult(const CString& reply);
+    // Ends the remote thread of an earlier run and frees its object.
+    void releaseRemoteThread();
+
     std::unique_ptr<CRegistryAccess> m_registry;
     std::unique_ptr<zeltvaro20::RefCalTable> m_refCalTable;
     int m_usbIndex = 0;
     std::map<int, std::string> m_bodyList;
     bool m_measurementCancel = false;
+    // Written by the remote thread, read by the application's: handed over under the lock.
     std::vector<MeasuringData> m_remoteData;
+    mutable std::mutex m_remoteDataMutex;
+    // The remote thread and the window it announces to; the thread object is kept until the thread ended.
+    std::unique_ptr<CWinThread> m_remoteThread;
+    HWND m_threadMainWindow = nullptr;
     int m_applicationObserver = 0;
     int m_applicationIlluminant = 0;
     int m_luminanceMode = 0;

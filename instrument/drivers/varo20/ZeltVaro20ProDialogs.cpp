@@ -121,9 +121,3 @@ INT_PTR ZeltVaro20Pro::runChannelEditor(const AdapterSlots& /*slots*/, ChannelEd
 
 // The reference calibration takes this place; until it exists the calibration is cancelled.
 int ZeltVaro20Pro::doWhiteCalibration() { return IDCANCEL; }
-
-// The standalone configuration dialog takes this place; until it exists nothing changes.
-int ZeltVaro20Pro::doInstrumentOption() { return kResultOk; }
-
-// The deletion of stored data takes this place; until it exists nothing is deleted.
-int ZeltVaro20Pro::deleteInstrumentData() { return kResultOk; }

@@ -9,6 +9,8 @@ using driver_text::driverString;
 
 namespace {
 
+thread_local int t_quietDepth = 0;
+
 // The instrument's "ER" numbers and 99 for a lost link. Errors of the exchange itself and "measuring" are
 // answered by the driver, not worth a box.
 constexpr driver_text::ErrorText kErrorTexts[] = {
@@ -35,8 +37,14 @@ void ZeltVaro20Pro::setErrorMessage(int code) {
     const CString text = driver_text::errorTextOf(entry);
     instrumentState.setErrorCode(code);
     instrumentState.setErrorMessage(text);
-    driver_text::showErrorBox(entry, text, errorVisible, MB_OK);
+    driver_text::showErrorBox(entry, text, errorsShown(), MB_OK);
 }
+
+ZeltVaro20Pro::QuietErrors::QuietErrors() { ++t_quietDepth; }
+
+ZeltVaro20Pro::QuietErrors::~QuietErrors() { --t_quietDepth; }
+
+bool ZeltVaro20Pro::errorsShown() const { return errorVisible && t_quietDepth == 0; }
 
 void ZeltVaro20Pro::setWarningMessage(int code) {
     const auto* entry = std::find_if(std::begin(kWarningTexts), std::end(kWarningTexts),

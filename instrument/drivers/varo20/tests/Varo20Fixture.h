@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,14 @@ class Varo20UnderTest : public ZeltVaro20Pro {
 public:
     bool isPortOpen() const { return connection->isOpen(); }
     bool errorsVisible() const { return errorVisible; }
+    InstrumentState& state() { return instrumentState; }
+    // The instrument state as the remote thread left it after its last cycle (it holds the lock for each).
+    InstrumentState stateBetweenPolls() {
+        remoteLock.Lock();
+        const InstrumentState kept = instrumentState;
+        remoteLock.Unlock();
+        return kept;
+    }
     HostConnection& link() { return *connection; }
     static std::vector<int> codesOf(CapIterator* list);
 };
@@ -50,8 +61,41 @@ private:
     locale_t m_previous = LC_GLOBAL_LOCALE;
 };
 
+// A window of the test thread that writes down the application messages (WM_USER and above) it gets: the
+// progress window of a measurement, or the application's main window.
+class MessageProbe {
+public:
+    struct Message {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    MessageProbe();
+    ~MessageProbe();
+    MessageProbe(const MessageProbe&) = delete;
+    MessageProbe& operator=(const MessageProbe&) = delete;
+
+    HWND hwnd() const { return m_hwnd; }
+    std::vector<Message> received(UINT message) const;
+    // Called for each message after it was written down.
+    std::function<void(const Message&)> onMessage;
+
+    // Dispatches the test thread's messages until `done` holds (true) or the real time is up (false).
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+private:
+    static LRESULT procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hwnd = nullptr;
+    std::vector<Message> m_messages;
+};
+
 class Varo20Test : public testing::Test {
 protected:
+    // Without the manual clock the platform's real clock runs: the remote thread's tests wait for real.
+    explicit Varo20Test(bool manualClock = true);
+
     void SetUp() override;
     void TearDown() override;
 
@@ -76,7 +120,7 @@ protected:
 private:
     testing_support::TempHome m_home{"varo20-test"};
     win32::ManualClock m_clock;
-    win32::ScopedClock m_clockInstalled{m_clock};
+    std::optional<win32::ScopedClock> m_clockInstalled;
     ui::ScriptedOperator m_operator;
     ui::ScopedOperator m_operatorInstalled{m_operator};
     std::vector<std::unique_ptr<varo20sim::Varo20Simulator>> m_bodies;
