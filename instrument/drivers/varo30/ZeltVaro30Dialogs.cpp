@@ -1,6 +1,7 @@
 // The strategy slots that open the driver's dialogs: settings, white calibration, upload, download,
 // deletion of stored data and the user corrections.
 
+#include "CSetupVaro30Dlg.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
 #include "Varo30Ids.h"
@@ -23,8 +24,17 @@ int ZeltVaro30::setupInstrument() {
     const int result = checkSetupStatus();
     if (result != kResultOk)
         return result;
-    // The settings dialog edits the strategy's own settings, and only when OK is pressed.
-    return runPendingDialog() == IDOK ? setSetupStatus() : kResultOk;
+    // The dialog edits the strategy's own settings, and only when OK is pressed.
+    INT_PTR end = IDCANCEL;
+    {
+        DriverResourceScope resources;
+        CSetupVaro30Dlg dialog;
+        dialog.setSetupCapability(&setupCapability);
+        dialog.setSetupStatus(&setupStatus);
+        dialog.setSensor(this);
+        end = dialog.DoModal();
+    }
+    return end == IDOK ? setSetupStatus() : kResultOk;
 }
 
 int ZeltVaro30::doWhiteCalibration() {

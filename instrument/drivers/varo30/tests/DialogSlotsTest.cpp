@@ -1,5 +1,5 @@
-// The slots that open the driver's dialogs, while those dialogs are not part of the library yet (each
-// answers Cancel), and the small dialogs the library carries.
+// The slots that open the driver's dialogs (those not part of the library yet answer Cancel), and the small
+// dialogs the library carries.
 
 #include <filesystem>
 
@@ -15,6 +15,7 @@ using instrumentkit::Fault;
 
 TEST_F(Varo30Test, TheSettingsSlotReadsTheSettingsAfterAPauseAndWritesNothingOnCancel) {
     connect();
+    person().onDialog(3001).click(IDCANCEL);
     const ULONGLONG start = clock().now();
     EXPECT_EQ(strategy().setupInstrument(), 0);
     EXPECT_EQ(clock().now() - start, 400u);
