@@ -142,17 +142,18 @@ TEST_F(Varo20RemoteTest, WithoutAMainWindowAResultIsKeptButNeitherShownNorAnnoun
     ASSERT_EQ(strategy().remoteMeasure(), 0);
     ASSERT_TRUE(pressKey());
 
-    // The result is read and the key armed again at once, as no one is to approve it.
+    // The result is taken and the key disarmed and armed again at once, as no one is to approve it.
+    std::vector<MeasuringData> data;
     ASSERT_TRUE(MessageProbe::pumpUntil(
         [&] {
-            auto lock = body().lockModel();
-            return body().model().measurements == 1 && !body().model().isMeasuring() &&
-                   !body().model().hasPendingData() && body().model().keyArmed;
+            strategy().getRemoteData(data);
+            const auto sent = commands();
+            const auto disarm = std::find(sent.begin(), sent.end(), "SWE,0");
+            return data.size() == 1 && std::find(disarm, sent.end(), "SWE,1") != sent.end();
         },
         10s));
-    std::vector<MeasuringData> data;
-    EXPECT_EQ(strategy().getRemoteData(data), 0);
-    EXPECT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].values, (std::vector<double>{95.5, 100.25, 108.75}));
+    EXPECT_EQ(notifications(), 0u);
     EXPECT_EQ(person().openings(CCheckCommunicationDlg::IDD), 0);
     EXPECT_EQ(strategy().quitRemoteMeasure(true), 0);
 }
