@@ -66,6 +66,10 @@ public:
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
     int GetTopIndex() const;
     int SetTopIndex(int nIndex);
+    // The item with the focus rectangle: in a multiple-selection list, where the next insertion or
+    // keyboard step happens.
+    int GetCaretIndex() const;
+    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE);
 
     // An owner-drawn list box (LBS_OWNERDRAWFIXED) draws its entries here.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);

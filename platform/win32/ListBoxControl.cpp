@@ -1,6 +1,7 @@
 // The list box: a list of strings with item data, with one selection or (LBS_MULTIPLESEL,
 // LBS_EXTENDEDSEL) several.
 
+#include <algorithm>
 #include <cstring>
 
 #include "win32/ControlSupport.h"
@@ -23,6 +24,8 @@ bool isMultiple(HWND hwnd) {
 
 void shiftAfterInsert(ListBoxState& state, int at) {
     if (state.current >= at) ++state.current;
+    // The caret stays on its item, as the selection does.
+    if (state.caret >= at && state.list.count() > 1) ++state.caret;
 }
 
 LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,11 +53,17 @@ LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wPara
         if (!state.list.remove(index)) return LB_ERR;
         if (state.current == index) state.current = -1;
         else if (state.current > index) --state.current;
+        if (state.caret > index || state.caret >= state.list.count()) state.caret = std::max(state.caret - 1, 0);
         return state.list.count();
     case LB_RESETCONTENT:
         state.list.clear();
         state.current = -1;
+        state.caret = 0;
         return LB_OKAY;
+    case WM_LBUTTONDBLCLK:
+        // The first click of the pair has chosen the item; the second one only reports.
+        if (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY) notifyParent(hwnd, LBN_DBLCLK);
+        return 0;
     case LB_GETCOUNT: return state.list.count();
     case LB_GETCURSEL:
         return isMultiple(hwnd) ? (state.list.valid(state.caret) ? state.caret : LB_ERR) : state.current;
