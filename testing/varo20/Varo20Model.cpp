@@ -127,6 +127,13 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         storedTargets = 0;
         return okLine();
     }
+    if ((name == "MDD" || name == "TDD") && f.size() == 2) {
+        const auto number = decimal(f[1], 1, name == "MDD" ? 999 : 99);
+        if (!number)
+            return errorLine(kParameterError);
+        (name == "MDD" ? deletedSamples : deletedTargets).push_back(*number);
+        return okLine();
+    }
     if (name == "MES" || name == "MDR" || name == "SWE")
         return measuring(f);
     if (name == "LNR" || name == "LNS" || name == "SPR" || name == "SPS" || name == "SCR" || name == "SCS")

@@ -81,6 +81,9 @@ public:
     Clock clock;
     int storedSamples = 0;
     int storedTargets = 0;
+    // The stored records "MDD" and "TDD" deleted one by one, by their numbers.
+    std::vector<int> deletedSamples;
+    std::vector<int> deletedTargets;
 
     // Measuring, on the platform clock. "MES,1" starts a measurement of measuringSeconds and reports that
     // time in whole seconds ("OK00,05"); the measuring key, armed by "SWE,1", starts one too. While one

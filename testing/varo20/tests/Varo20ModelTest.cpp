@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "varo20/Varo20Model.h"
+#include "win32/Clock.h"
 
 using varo20sim::Varo20Model;
 
@@ -99,4 +100,42 @@ TEST(Varo20Model, ClockIdsAndStoredData) {
     }
     EXPECT_EQ(model.storedSamples, 4);
     EXPECT_EQ(model.storedTargets, 0);
+}
+
+TEST(Varo20Model, AMeasurementTakesItsTimeOnThePlatformClockAndItsResultIsReadOnce) {
+    win32::ManualClock clock;
+    win32::ScopedClock installed(clock);
+    Varo20Model model;
+    model.remoteMode = true;
+    model.measuringSeconds = 2;
+    model.dataWarning = 12;
+    model.xyz = {-1.0, 20.5, 30.25};
+
+    EXPECT_EQ(ask(model, "MDR,3"), "ER20");
+    EXPECT_EQ(ask(model, "MES,1"), "OK00,02");
+    EXPECT_EQ(ask(model, "MES,1"), "ER02");
+    clock.advance(1999);
+    EXPECT_EQ(ask(model, "MDR,3"), "ER02");
+    clock.advance(1);
+    // Fields: lens, area, speed, manual time, sync, sync frequency x 100, channel, reserved, X, Y, Z.
+    EXPECT_EQ(ask(model, "MDR,3"), "OK12,0,0,0,1,0,6000,00,0,-1,20.5,30.25");
+    EXPECT_EQ(ask(model, "MDR,3"), "ER20");
+
+    // The key measures only when armed; its result, unread, is what the next "SWE" gets back.
+    EXPECT_FALSE(model.pressMeasureKey());
+    EXPECT_EQ(ask(model, "SWE,1"), "OK00");
+    EXPECT_TRUE(model.pressMeasureKey());
+    EXPECT_EQ(ask(model, "SWE,0"), "ER02");
+    clock.advance(2000);
+    EXPECT_EQ(ask(model, "SWE,0"), "OK12,0,0,0,1,0,6000,00,0,-1,20.5,30.25");
+    EXPECT_TRUE(model.keyArmed);
+    EXPECT_EQ(ask(model, "SWE,0"), "OK00");
+    EXPECT_FALSE(model.keyArmed);
+
+    // "MES,0" ends a measurement without a result.
+    EXPECT_EQ(ask(model, "MES,1"), "OK00,02");
+    EXPECT_EQ(ask(model, "MES,0"), "OK00");
+    clock.advance(5000);
+    EXPECT_EQ(ask(model, "MDR,3"), "ER20");
+    EXPECT_EQ(model.measurements, 3);
 }
