@@ -84,7 +84,12 @@ INT_PTR CGraphControl::runPropertySheet(UINT sheetTitleId, std::vector<GraphPage
     {
         CPropertySheet sheet(sheetTitleId);
         for (GraphPage& p : pages) {
-            if (p.titleId != 0) p.page->m_nIDCaption = p.titleId;
+            if (p.titleId != 0) p.title.LoadString(p.titleId);
+            if (!p.title.IsEmpty()) {
+                // The pages keep pointing at the text while the sheet runs.
+                p.page->m_psp.dwFlags |= PSP_USETITLE;
+                p.page->m_psp.pszTitle = p.title.GetString();
+            }
             m_pageSlots.emplace_back(p.kind, p.page.get());
             sheet.AddPage(p.page.get());
         }

@@ -5,6 +5,7 @@
 // property sheet with one page slot per page kind.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "com/ui/COleControl.h"
@@ -15,9 +16,13 @@ namespace graphfw {
 
 // One page of a control's own property sheet.
 struct GraphPage {
+    GraphPage(int pageKind, std::unique_ptr<CPropertyPage> pageObject, UINT pageTitleId = 0, CString pageTitle = {})
+        : kind(pageKind), page(std::move(pageObject)), titleId(pageTitleId), title(std::move(pageTitle)) {}
+
     int kind = 0;
     std::unique_ptr<CPropertyPage> page;
-    UINT titleId = 0;   // the tab's title; 0: the page's own
+    UINT titleId = 0;   // the tab's title as a string id; 0: `title`, or the page's own when that is empty
+    CString title;
 };
 
 class CGraphControl : public COleControl {

@@ -95,6 +95,7 @@ BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CGraphControl)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "GridColor", 43, m_gridColor, OnPropertyChanged, VT_COLOR)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "TargetColor", 44, m_targetColor, OnPropertyChanged, VT_COLOR)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "SampleColor", 45, m_sampleColor, OnPropertyChanged, VT_COLOR)
+    DISP_FUNCTION_ID(CZoSpecGraphCtrl, "showProperty", dispidShowProperty, showProperty, VT_EMPTY, VTS_NONE)
     DISP_FUNCTION_ID(CZoSpecGraphCtrl, "enableGrid", dispidEnableGrid, enableGrid, VT_EMPTY, VTS_BOOL)
     DISP_FUNCTION_ID(CZoSpecGraphCtrl, "enableRefDiff", dispidEnableRefDiff, enableRefDiff, VT_EMPTY, VTS_BOOL)
     DISP_FUNCTION_ID(CZoSpecGraphCtrl, "copyToClipboard", dispidCopyToClipboard, copyToClipboard, VT_EMPTY, VTS_NONE)
@@ -308,6 +309,5 @@ void CZoSpecGraphCtrl::setGroupName(LPCTSTR strName) {
     InvalidateControl();
 }
 
-void CZoSpecGraphCtrl::takePageValues(int, CPropertyPage*) {}
 
 }  // namespace zovspectralgraph

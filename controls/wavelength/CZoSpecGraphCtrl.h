@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/AxisPageCheck.h"
 #include "framework/ColorBar.h"
 #include "framework/DataSeries.h"
 #include "framework/DiffBars.h"
@@ -31,6 +32,8 @@ public:
 
     // Dispatch methods.
     void AboutBox();
+    // Runs the control's own sheet: display, the three axes, title and colours.
+    void showProperty();
     void enableGrid(BOOL bGrid);
     void enableRefDiff(BOOL bRefDiff);
     void copyToClipboard() { CGraphControl::copyToClipboard(); }
@@ -115,6 +118,9 @@ public:
     float waveMax;
     float waveMin;
 
+    // The scale of an axis (0 the first, 1 the second, 2 the third) as its page shows it.
+    graphfw::AxisPageScale axisScale(int axis);
+
     // The text of the peak caption as the last drawing wrote it.
     const std::string& peakCaptionText() const { return peakCaption.text; }
 
@@ -130,6 +136,29 @@ protected:
     DECLARE_DISPATCH_MAP()
 
 private:
+    // The properties of one axis, 0 the first, 1 the second, 2 the third.
+    struct AxisProperties {
+        short& autoMin;
+        short& autoMax;
+        short& autoMajor;
+        short& autoMinor;
+        float& min;
+        float& max;
+        float& major;
+        float& minor;
+        CString& label;
+        OLE_COLOR& labelColor;
+        OLE_COLOR& axisColor;
+        LOGFONT& font;
+        LONG& fontSize;
+    };
+    AxisProperties axisProperties(int axis);
+    void setAxisScale(int axis, const graphfw::AxisPageScale& scale);
+    void takeDisplayPage(CPropertyPage* page);
+    void takeAxisPage(int axis, CPropertyPage* page);
+    void takeTitlePage(CPropertyPage* page);
+    void takeColorPage(CPropertyPage* page);
+
     void setupElements();
     void takeFonts();
     void takeMarks();

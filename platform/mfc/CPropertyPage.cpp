@@ -43,6 +43,7 @@ void CPropertyPage::CancelToClose() {
 }
 
 CString CPropertyPage::GetCaption() const {
+    if ((m_psp.dwFlags & PSP_USETITLE) != 0 && m_psp.pszTitle != nullptr) return CString(m_psp.pszTitle);
     CString caption;
     if (m_nIDCaption != 0 && caption.LoadString(m_nIDCaption)) return caption;
     const DialogTemplate* description = FindTemplate();

@@ -6,6 +6,7 @@
 
 #include "mfc/CDialog.h"
 #include "mfc/CString.h"
+#include "mfc/PropertySheetTitles.h"
 
 class CPropertySheet;
 
@@ -28,10 +29,12 @@ public:
     // The sheet handles the keys of its pages.
     BOOL PreTranslateMessage(MSG*) override { return FALSE; }
     CPropertySheet* GetSheet() const { return m_pSheet; }
-    // The tab's text: the caption string, else the title of the page's description.
+    // The tab's text: the title of m_psp with PSP_USETITLE, else the caption string, else the title of the
+    // page's description.
     CString GetCaption() const;
 
     UINT m_nIDCaption = 0;
+    PROPSHEETPAGE m_psp;
 
 private:
     friend class CPropertySheet;

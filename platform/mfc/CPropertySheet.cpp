@@ -91,9 +91,10 @@ CTabCtrl* CPropertySheet::GetTabControl() const {
     return m_hWnd ? static_cast<CTabCtrl*>(GetDlgItem(static_cast<int>(AFX_IDC_TAB_CONTROL))) : nullptr;
 }
 
-void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT) {
+void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle) {
     m_strCaption = lpszText;
-    if (m_hWnd) SetWindowText(lpszText);
+    m_psh.dwFlags = (m_psh.dwFlags & ~PSH_PROPTITLE) | (nStyle & PSH_PROPTITLE);
+    if (m_hWnd) SetWindowText(AfxPropertySheetTitle(m_strCaption, m_psh.dwFlags));
 }
 
 const DialogTemplate* CPropertySheet::buildTemplate(DWORD style) {
@@ -126,7 +127,8 @@ const DialogTemplate* CPropertySheet::buildTemplate(DWORD style) {
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0, buttonX(0), buttonsY,
                            kButtonWidth, kButtonHeight});
     }
-    m_template = DialogTemplate{m_nIDCaption, m_strCaption.GetString(), style, WS_EX_CONTROLPARENT, 0, 0, width, height,
+    m_shownTitle = AfxPropertySheetTitle(m_strCaption, m_psh.dwFlags);
+    m_template = DialogTemplate{m_nIDCaption, m_shownTitle.GetString(), style, WS_EX_CONTROLPARENT, 0, 0, width, height,
                                 "MS Sans Serif", 8, m_items.data(), m_items.size()};
     return &m_template;
 }

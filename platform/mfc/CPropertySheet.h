@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mfc/CWnd.h"
+#include "mfc/PropertySheetTitles.h"
 #include "win32/DialogTemplate.h"
 
 class CPropertyPage;
@@ -44,6 +45,7 @@ public:
     int GetActiveIndex() const { return m_active; }
     BOOL SetActivePage(int nPage);
     BOOL SetActivePage(CPropertyPage* pPage);
+    // nStyle PSH_PROPTITLE puts the word for properties in front of the text.
     void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
     CTabCtrl* GetTabControl() const;
     BOOL PressButton(int nButton);
@@ -83,6 +85,7 @@ private:
     int m_active = -1;
     CWnd* m_pParentWnd = nullptr;
     CString m_strCaption;
+    CString m_shownTitle;
     bool m_bModeless = false;
     // The sheet's own description, made to fit its largest page.
     DialogTemplate m_template{};
