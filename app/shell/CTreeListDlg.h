@@ -21,9 +21,12 @@
 #include "grid/SECTabWnd.h"
 #include "mfc/CDialog.h"
 #include "mfc/CString.h"
+#include "mfc/CTime.h"
 #include "mfc/CTreeCtrl.h"
 
+class CDC;
 class CLumetraDoc;
+class CPrintInfo;
 class CSplitterCustom;
 
 class CTreeListDlg : public CDialog {
@@ -100,6 +103,16 @@ public:
     CGridCategoryWnd& GetCategoryGrid() { return m_categoryGrid; }
     SECTabWnd& GetGridArea() { return m_gridArea; }
 
+    // ---- Printing the grid on show (CTreeListDlgPrint.cpp), for the view's print steps ----
+    void BeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    void PrepareGridPrintDC(CDC* pDC, CPrintInfo* pInfo);
+    // Sets printing up again first when the grid was reloaded or the other grid came on show.
+    void Print(CDC* pDC, CPrintInfo* pInfo);
+    void EndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    int GetPrintState() const { return m_printState; }
+    // "$Y" "$M" "$D" "$h" "$m" "$s" replaced by the year, month, day, hour, minute and second of `now`.
+    static CString ExpandPrintText(const CString& text, const CTime& now);
+
     // ---- The layout (CTreeListDlgLayout.cpp) ----
     // The splitter with the tree in pane (0, 0) and the grid area in pane (0, 1).
     virtual void CreateLayout(bool create);
@@ -148,6 +161,9 @@ private:
     void SetGroupText(HTREEITEM item, const CString& name, int count);
     void BuildImageList();
     void CreateGrids();
+    // Header, footer and margins from the document's page settings, and only the used rows shown.
+    void SetUpPrinting();
+    void HideEmptyPrintRows();
     CMyGridWnd& GridOnShow();
     const CMyGridWnd& GridOnShow() const;
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "grid/CGXData.h"
+#include "grid/CGXProperties.h"
 #include "grid/CGXRange.h"
 #include "mfc/CString.h"
 
@@ -48,6 +49,10 @@ public:
     // A click on the current cell starts editing it at once.
     void SetActivateCellOnClick(BOOL bActivate) { m_bActivateOnClick = bActivate; }
     BOOL GetActivateCellOnClick() const { return m_bActivateOnClick; }
+    // Margins, page header and footer of printing.
+    CGXProperties* GetProperties() { return &m_properties; }
+    const CGXProperties* GetProperties() const { return &m_properties; }
+
     // How many undo steps the grid keeps (kept as a setting; the model has no undo).
     void SetUndoLimit(int limit) { m_undoLimit = limit; }
     int GetUndoLimit() const { return m_undoLimit; }
@@ -66,4 +71,5 @@ private:
     BOOL m_bMoveCols = FALSE;
     BOOL m_bActivateOnClick = FALSE;
     int m_undoLimit = 0;
+    CGXProperties m_properties;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// CGXGridWnd: a grid window. It shows (as a model: nothing is drawn) rows and columns of cells whose
-// values and looks are styles, with header row 0 and header column 0, frozen and hidden rows and columns,
-// covered and merged cells, a current cell with its cell control and editing cycle, a selection of ranges,
-// formulas and the text of ranges. Dialog templates place it as a control of window class "GXWND".
+// CGXGridWnd: a grid window. It shows (as a model: nothing is drawn on screen; printing draws the cells)
+// rows and columns of cells whose values and looks are styles, with header row 0 and header column 0,
+// frozen and hidden rows and columns, covered and merged cells, a current cell with its cell control and
+// editing cycle, a selection of ranges, formulas and the text of ranges. Dialog templates place it as a
+// control of window class "GXWND".
 //
 // The grid calls its hooks (the virtual On... members) in shown coordinates; derived grids override them.
 // Read-only: the grid's read-only lock and a cell's read-only style keep the operator from changing cells;
@@ -19,8 +20,13 @@
 #include "mfc/CDWordArray.h"
 #include "mfc/CWnd.h"
 
+class CDC;
 class CFile;
 class CGXControl;
+class CPrintInfo;
+namespace grid::detail {
+struct PrintLayout;
+}
 
 using CRowColArray = CDWordArray;
 
@@ -196,6 +202,20 @@ public:
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     void Redraw(UINT flags = GX_INVALIDATE);
 
+    // ---- Printing (CGXGridWndPrint.cpp): the cells on pages of a printer device context, with the
+    // header and footer, margins and header rows and columns of the parameter object's properties ----
+    // Splits the rows and columns that are not hidden into pages (down first, then across) and gives
+    // pInfo their count.
+    virtual void OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Device units with the origin at the page's corner; the job ends after the last page.
+    virtual void OnGridPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    // Page pInfo->m_nCurPage: header, the page's cells under the header rows and beside the header
+    // columns, footer.
+    virtual void OnGridPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnGridEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The pages of the printing begun; 0 when none is.
+    UINT GetPrintPageCount() const;
+
     // ---- Hooks, in shown coordinates ----
     // Mouse hits on cells (nHitState GX_HITSTART, GX_HITMOVE, GX_HITEND); FALSE stops the grid's own handling.
     virtual BOOL OnLButtonHitCell(ROWCOL nHitRow, ROWCOL nHitCol, ROWCOL nDragRow, ROWCOL nDragCol, CPoint point,
@@ -305,6 +325,8 @@ private:
     // The scroll bars as last shown: -1 not yet decided.
     int m_nVertBarShown = -1;
     int m_nHorzBarShown = -1;
+    // The pages of the printing begun.
+    std::shared_ptr<grid::detail::PrintLayout> m_pPrintLayout;
     // Formula cells being computed, to find cycles.
     std::set<std::pair<ROWCOL, ROWCOL>> m_computing;
 };
