@@ -8,7 +8,7 @@ CDbParBase::CDbParBase(const CDbTaBase& transaction, const CBtString& path, long
 
 CDbParBase::CDbParBase(const CSmartPtr<IBTDatabaseGroupNavigation>& navigation, const CBtString& path,
                        long /*notifyFlag*/)
-    : m_navigation(navigation), m_path(path.ToUtf8()) {}
+    : m_navigation(navigation), m_path((navigation != nullptr ? navigation->GroupPath() : std::string()) + path.ToUtf8()) {}
 
 CDbParBase::CDbParBase(const CParRefMapEntry* entries, long index, const CSmartPtr<IBTDatabaseTransaction>& transaction)
     : m_transaction(transaction), m_path(entries[index].path) {}

@@ -88,7 +88,9 @@ bool parseInitial(const QJsonValue& json, CParDescription& par, std::string& err
         return true;
     case EParType::StringArray: {
         const QJsonArray array = json.toArray();
-        if (array.size() > kMaxElements) return fail(error, par.path + ": too many elements");
+        if (array.size() > kMaxElements || static_cast<double>(array.size()) > par.max) {
+            return fail(error, par.path + ": too many elements");
+        }
         std::vector<std::string> list;
         for (const QJsonValue& element : array) list.push_back(element.toString().toStdString());
         value = std::move(list);
@@ -96,7 +98,9 @@ bool parseInitial(const QJsonValue& json, CParDescription& par, std::string& err
     }
     case EParType::Int8Array: {
         const QJsonArray array = json.toArray();
-        if (array.size() > kMaxElements) return fail(error, par.path + ": too many elements");
+        if (array.size() > kMaxElements || static_cast<double>(array.size()) > par.max) {
+            return fail(error, par.path + ": too many elements");
+        }
         std::vector<signed char> bytes;
         for (const QJsonValue& element : array) {
             const int number = element.toInt(1000);

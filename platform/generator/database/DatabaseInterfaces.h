@@ -47,6 +47,9 @@ struct IBTTransactionControl : IUnknown {
 
 struct IBTDatabaseGroupNavigation : IUnknown {
     virtual CParameterDatabase* GetDatabase() = 0;
+    // The group (ending in ':') or the parameter that the navigation stands for; paths given to the typed
+    // parameter objects built on it are relative to it. Empty for a whole database.
+    virtual std::string GroupPath() { return {}; }
 };
 
 struct CChangedPath {

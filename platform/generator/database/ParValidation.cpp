@@ -58,12 +58,18 @@ CParValue CheckParValue(const CParDescription& par, const CParEntry& current, CP
     case EParType::String:
         if (!std::holds_alternative<std::string>(value)) refuse(WrongValueState, par);
         return value;
-    case EParType::StringArray:
-        if (!std::holds_alternative<std::vector<std::string>>(value)) refuse(WrongValueState, par);
+    case EParType::StringArray: {
+        const auto* list = std::get_if<std::vector<std::string>>(&value);
+        if (list == nullptr) refuse(WrongValueState, par);
+        if (static_cast<double>(list->size()) > par.max) refuse(ValueOutOfRange, par);
         return value;
-    case EParType::Int8Array:
-        if (!std::holds_alternative<std::vector<signed char>>(value)) refuse(WrongValueState, par);
+    }
+    case EParType::Int8Array: {
+        const auto* bytes = std::get_if<std::vector<signed char>>(&value);
+        if (bytes == nullptr) refuse(WrongValueState, par);
+        if (static_cast<double>(bytes->size()) > par.max) refuse(ValueOutOfRange, par);
         return value;
+    }
     }
     refuse(WrongValueState, par);
 }

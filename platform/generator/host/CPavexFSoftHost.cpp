@@ -15,25 +15,6 @@ namespace pavexhost {
 
 namespace {
 
-// Object GUIDs under which the tasks find their databases.
-constexpr GUID kAvPlayerDatabase = com::guid("{DF93E025-D5BD-4BA9-BFE4-778290E12AE2}");
-constexpr GUID kAvGeneratorDatabase = com::guid("{C63E8B2A-295F-4732-9C42-D3308056642B}");
-constexpr GUID kSetupDatabase = com::guid("{0FB7707A-AFD8-44FB-8577-100DC7CEF529}");
-constexpr GUID kGlobalDatabase = com::guid("{10F9F81D-AA51-46A8-89F2-468849C8ACBF}");
-
-struct DatabaseEntry {
-    const char* pszFile;
-    long iKey;
-    GUID objectGuid;
-};
-// Applications in the order they are activated; the global database last.
-constexpr DatabaseEntry kDatabases[] = {
-    {"AVPlayer.json", kAvPlayerKey, kAvPlayerDatabase},
-    {"AVGenerator.json", kAvGeneratorKey, kAvGeneratorDatabase},
-    {"SetupTask.json", kSetupKey, kSetupDatabase},
-    {"Global.json", kCurrentApplicationKey, kGlobalDatabase},
-};
-
 constexpr const char* kHardwareRegistryKey = "SOFTWARE\\Brantel\\Hardware";
 constexpr const char* kDeviceNameValue = "DeviceName";
 
@@ -84,20 +65,6 @@ CPavexFSoftHost::~CPavexFSoftHost() {
     Stop();
 }
 
-bool CPavexFSoftHost::loadDatabase(const HostOptions& options, const char* pszFile, long iKey,
-                                   const GUID& objectGuid, std::string& error) {
-    std::string message;
-    CSmartPtr<CParameterDatabase> database;
-    database.Attach(CParameterDatabase::Load(options.databaseFolder + "/" + pszFile, message));
-    if (database == nullptr) {
-        error = std::string(pszFile) + ": " + message;
-        return false;
-    }
-    m_linkage->SetPartner(objectGuid, static_cast<IBTDatabaseGroupNavigation*>(database.GetInterfacePtr()));
-    m_databases[iKey] = database;
-    return true;
-}
-
 bool CPavexFSoftHost::Start(const HostOptions& options, std::string& error) {
     SeedDeviceName();
     m_hLibrary = LoadLibrary(kComponentLibrary);
@@ -111,9 +78,8 @@ bool CPavexFSoftHost::Start(const HostOptions& options, std::string& error) {
         return false;
     }
     m_linkage.Attach(CBtLinkage::Create());
-    for (const DatabaseEntry& entry : kDatabases) {
-        if (!loadDatabase(options, entry.pszFile, entry.iKey, entry.objectGuid, error)) return false;
-    }
+    if (!m_databases.Load(options.databaseFolder, error)) return false;
+    m_databases.Link(*m_linkage);
     // The partner's database lives as long as the partner, which a host that starts again keeps.
     if (m_playControl.Navigation() == nullptr &&
         !m_playControl.Open(options.databaseFolder + "/ReadTAPlay.json", error)) {
@@ -143,14 +109,14 @@ bool CPavexFSoftHost::Start(const HostOptions& options, std::string& error) {
         return false;
     }
 
-    for (auto& [key, database] : m_databases) {
+    for (const auto& [key, database] : m_databases.All()) {
         m_sinks[key].Attach(new CRoutingSink(m_command, key));
         database->Advise(m_sinks[key], key);
     }
     m_bActivated = true;
-    for (const DatabaseEntry& entry : kDatabases) {
+    for (const DatabaseEntry& entry : kDatabaseFiles) {
         if (entry.iKey == kCurrentApplicationKey) continue;
-        CParameterDatabase* database = m_databases[entry.iKey];
+        CParameterDatabase* database = m_databases.Database(entry.iKey);
         m_command->Activate(database->ReadControl(), database->WriteControl(), entry.iKey);
     }
     m_command->UpdateFinished();
@@ -162,11 +128,11 @@ void CPavexFSoftHost::Stop() {
     // The dispatch stops before the applications end: a notification still queued reaches no task.
     for (auto& [key, sink] : m_sinks) {
         sink->CutOff();
-        m_databases[key]->Unadvise(key);
+        m_databases.Database(key)->Unadvise(key);
     }
     m_sinks.clear();
     if (m_bActivated) {
-        for (const DatabaseEntry& entry : kDatabases) {
+        for (const DatabaseEntry& entry : kDatabaseFiles) {
             if (entry.iKey != kCurrentApplicationKey) m_command->Deactivate(entry.iKey);
         }
         m_bActivated = false;
@@ -182,16 +148,12 @@ void CPavexFSoftHost::Stop() {
     m_management.Release();
     m_component.Release();
     m_playControl.Stop();
-    m_databases.clear();
+    if (m_linkage != nullptr) m_databases.Unlink(*m_linkage);
+    m_databases.Clear();
     m_linkage.Release();
     m_root.Release();
     if (m_hLibrary != nullptr) FreeLibrary(m_hLibrary);
     m_hLibrary = nullptr;
-}
-
-CParameterDatabase* CPavexFSoftHost::Database(long iKey) const {
-    const auto found = m_databases.find(iKey);
-    return found == m_databases.end() ? nullptr : found->second.GetInterfacePtr();
 }
 
 }  // namespace pavexhost

@@ -1,8 +1,8 @@
 #pragma once
 // How a generator hosts PavexFSoft, shared by the host program and the tests: the library loaded by name
 // from the program folder and the component created by its ProgID on a root with the platform's
-// services; the parameter databases built from their descriptions and linked as the component's partners
-// by object GUID; each database's notifications routed to IBTFSoftCommand::Execute under its application
+// services; the parameter databases built from their descriptions and linked as the partners of the
+// components by object GUID (CPavexDatabases); each database's notifications routed to IBTFSoftCommand::Execute under its application
 // key; each application activated with its database's controls and one UpdateFinished. Stop undoes it in
 // reverse. The simulation flag is the settings store's (KorrinCommon).
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CParameterDatabase.h"
+#include "CPavexDatabases.h"
 #include "CPlayControlPartner.h"
 #include "generator/CBtRootObject.h"
 #include "generator/EventInterfaces.h"
@@ -20,12 +21,6 @@ namespace pavexhost {
 
 inline constexpr const char* kComponentLibrary = "PavexFSoft.dll";
 inline constexpr const char* kComponentProgId = "BrantelSoftwarePlatform.BTPavexFSoft.1";
-
-// Application keys of IBTFSoftCommand.
-inline constexpr long kAvGeneratorKey = 10;
-inline constexpr long kAvPlayerKey = 2030;
-inline constexpr long kSetupKey = 300;
-inline constexpr long kCurrentApplicationKey = 2099;
 
 struct HostOptions {
     // The folder of the database descriptions (data/pavex/database).
@@ -49,14 +44,11 @@ public:
     IUnknown* Component() const { return m_component; }
     IUnknown* Root() const { return static_cast<IBTInterfaceRegistration*>(m_root.GetInterfacePtr()); }
     // The database of an application key (2099: the global one), or null.
-    CParameterDatabase* Database(long iKey) const;
+    CParameterDatabase* Database(long iKey) const { return m_databases.Database(iKey); }
     CPlayControlPartner& PlayControl() { return m_playControl; }
 
 private:
     class CRoutingSink;
-
-    bool loadDatabase(const HostOptions& options, const char* pszFile, long iKey, const GUID& objectGuid,
-                      std::string& error);
 
     HMODULE m_hLibrary = nullptr;
     CSmartPtr<CBtRootObject> m_root;
@@ -64,7 +56,7 @@ private:
     CSmartPtr<IUnknown> m_component;
     CSmartPtr<IBTComponentManagement> m_management;
     CSmartPtr<IBTFSoftCommand> m_command;
-    std::map<long, CSmartPtr<CParameterDatabase>> m_databases;
+    CPavexDatabases m_databases;
     std::map<long, CSmartPtr<CRoutingSink>> m_sinks;
     CPlayControlPartner m_playControl;
     bool m_bConnected = false;

@@ -51,11 +51,12 @@ TEST(DatabaseDescription, ShippedSetupDatabaseLoadsAndAnswersThroughItsAlias) {
     ASSERT_NE(source, nullptr);
     std::string error;
     CSmartPtr<IBTDatabaseGroupNavigation> navigation;
-    navigation.Attach(CParameterDatabase::Load(std::string(source) + "/../../../data/pavex/database/Setup.json", error));
+    navigation.Attach(
+        CParameterDatabase::Load(std::string(source) + "/../../../data/pavex/database/SetupTask.json", error));
     ASSERT_NE(navigation, nullptr) << error;
     EXPECT_EQ(CDbParNumScalar<long>(navigation, CBtString("DBRemoteGroup:Setup:Communication:ScpiPort"), 0).Val(), 5025);
-    EXPECT_EQ(CDbParStringScalar(navigation, CBtString("Setup:Communication:IpAddress"), 0).Val().ToUtf8(),
-              "192.168.0.10");
+    // The setup task fills the address from the network; until then it reads as no address.
+    EXPECT_EQ(CDbParStringScalar(navigation, CBtString("Setup:Communication:IpAddress"), 0).Val().ToUtf8(), "0.0.0.0");
 }
 
 }  // namespace
