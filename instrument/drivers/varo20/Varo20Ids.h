@@ -109,6 +109,13 @@ constexpr UINT kStringUploadSamples = 20780;
 constexpr UINT kStringUploadTargets = 20781;
 constexpr UINT kStringClearSamples = 20790;
 constexpr UINT kStringClearTargets = 20791;
+constexpr UINT kStringObserverMismatch = 20801;
+constexpr UINT kStringBadReference = 20898;
+
+// The white reference's known X, Y, Z in the instrument's section: texts of at most 30 characters.
+constexpr const char* kValueWhiteReference[3] = {"WhiteCal_X", "WhiteCal_Y", "WhiteCal_Z"};
+constexpr const char* kDefaultWhiteReference = "100";
+constexpr int kMaxWhiteReferenceLength = 30;
 
 // Registry values of the calibration-channel editor: "ColorSpace" in "Common", the others in the
 // instrument's own section.

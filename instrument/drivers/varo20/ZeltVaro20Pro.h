@@ -155,6 +155,8 @@ public:
     int getApplicationObserver() const { return m_applicationObserver; }
     int getApplicationIlluminant() const { return m_applicationIlluminant; }
     int getLuminanceMode() const { return m_luminanceMode; }
+    // The application's luminance unit: nonzero foot-lambert.
+    int getApplicationLuminance() const { return applicationLuminance; }
     void setLuminanceModeMember(int mode) { m_luminanceMode = mode; }
     zeltvaro20::RefCalTable& getRefCalTable() { return *m_refCalTable; }
 
@@ -184,6 +186,9 @@ protected:
     virtual INT_PTR runOptionDialog();
     // The choice of which stored data to clear and how (0 samples or 1 targets; 0 all or 1 selected).
     virtual INT_PTR runClearFormatDialog(int& dataKind, int& clearMode);
+    // The reference values of the white calibration as the registry keeps them.
+    void readWhiteReference(double xyz[3]);
+    void writeWhiteReference(const double xyz[3]);
 
     // The settings dialog on a copy of the settings, and the calibration-channel editor; each returns how
     // it ended (IDOK or IDCANCEL).

@@ -118,6 +118,3 @@ INT_PTR ZeltVaro20Pro::runChannelEditor(const AdapterSlots& /*slots*/, ChannelEd
     DriverResourceScope resources;
     return IDCANCEL;
 }
-
-// The reference calibration takes this place; until it exists the calibration is cancelled.
-int ZeltVaro20Pro::doWhiteCalibration() { return IDCANCEL; }
