@@ -9,6 +9,7 @@
 
 #include "SpectralGraphClient.h"
 #include "grid/tests/GermanUserLocale.h"
+#include "grid/SECWellButton.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CFontDialog.h"
@@ -31,6 +32,7 @@ constexpr int kDisplayTab = 0;
 constexpr int kWavelengthTab = 1;
 constexpr int kDataTab = 2;
 constexpr int kTitleTab = 4;
+constexpr int kColourTab = 5;
 // Controls of the pages.
 constexpr int kAutoMin = 208, kAutoMax = 209, kAutoMajor = 210;
 constexpr int kMin = 212, kMax = 213, kMajor = 214, kMinor = 215;
@@ -312,6 +314,19 @@ TEST_F(PropertySheetTest, AFontChosenOnTheTitlePageReachesTheTitleOnlyWhenTheShe
         EXPECT_EQ(fresh.integer("TitleFontSize"), c.size);
         EXPECT_EQ(person.problems(), std::vector<std::string>{});
     }
+}
+
+TEST_F(PropertySheetTest, AColourPickedInAWellIsAppliedByItsPageAsRgb) {
+    op.onDialog(kSheet).select(kTabs, kColourTab).click(221).click(kApply).click(IDOK);
+    op.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLCOLOR_FIRST + 4);
+    ASSERT_EQ(graph.put("PlotAreaColor", SpectralGraph::colour(0x123456)), S_OK);
+
+    ASSERT_EQ(showProperty(), S_OK);
+
+    EXPECT_EQ(static_cast<COLORREF>(graph.integer("PlotAreaColor")), SECWellButton::PaletteColor(4));
+    // The other wells were not touched: their colours come back as they went in.
+    EXPECT_EQ(graph.integer("BkColor"), 0xC09E7D);
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
 }
 
 }  // namespace
