@@ -10,6 +10,7 @@
 #include "CSplitterCustom.h"
 #include "ShellStrings.h"
 #include "gdi/CBitmap.h"
+#include "gdi/Icons.h"
 #include "mfc/ResourceHandle.h"
 
 IMPLEMENT_DYNAMIC(CTreeListDlg, CDialog)
@@ -39,6 +40,8 @@ constexpr UINT kFirstBitmap = 10840;
 constexpr int kBitmapCount = 16;
 constexpr int kImageSize = 16;
 constexpr COLORREF kImageMask = RGB(128, 0, 0);
+constexpr UINT kOverlayIcon = 10011;
+constexpr int kOverlay = 1;
 
 CString GroupText(const CString& name, int count) {
     CString text;
@@ -71,6 +74,16 @@ void CTreeListDlg::BuildImageList() {
             bitmap.CreateBitmap(kImageSize, kImageSize, 1, 24, nullptr);
         m_pImageList->Add(&bitmap, kImageMask);
     }
+    // Image 16, the icon, is overlay 1.
+    if (const HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kOverlayIcon))) {
+        m_pImageList->Add(icon);
+        DestroyIcon(icon);
+    } else {
+        CBitmap blank;
+        blank.CreateBitmap(kImageSize, kImageSize, 1, 24, nullptr);
+        m_pImageList->Add(&blank, kImageMask);
+    }
+    m_pImageList->SetOverlayImage(kBitmapCount, kOverlay);
     AfxSetResourceHandle(previous);
 }
 
@@ -95,6 +108,9 @@ BOOL CTreeListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CreateGrids();
     m_tree.SubclassDlgItem(kTreeId, this);
+    // The window of a dialog template is created before the panel takes its messages, so its WM_CREATE
+    // may not have reached the panel.
+    if (!m_pImageList) BuildImageList();
     if (m_pImageList) m_tree.SetImageList(m_pImageList->GetSafeHandle(), TVSIL_NORMAL);
     m_dropTarget.Register(&m_tree);
     CreateLayout(true);

@@ -12,7 +12,7 @@
 
 namespace gdi::detail {
 
-enum class Kind { Pen, Brush, Font, Bitmap, Region, Palette, DC, ImageList };
+enum class Kind { Pen, Brush, Font, Bitmap, Region, Palette, DC, ImageList, Icon };
 
 struct GdiObject {
     explicit GdiObject(Kind k) : kind(k) {}

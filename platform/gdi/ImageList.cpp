@@ -3,10 +3,12 @@
 #include "gdi/ImageList.h"
 
 #include <algorithm>
+#include <array>
 
 #include "gdi/Bitmaps.h"
 #include "gdi/BitmapObject.h"
 #include "gdi/DrawingSupport.h"
+#include "gdi/Icons.h"
 #include "gdi/Images.h"
 #include "gdi/Objects.h"
 #include "gdi/SystemMetrics.h"
@@ -30,6 +32,8 @@ struct ImageListObject : GdiObject {
     int grow = 1;
     COLORREF background = CLR_NONE;
     std::vector<Image> images;
+    // Overlay n (1 to 15) is image overlays[n]; -1 when unset.
+    std::array<int, 16> overlays{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The strips GetImageInfo hands out; remade after every change.
     HBITMAP imageStrip = nullptr;
     HBITMAP maskStrip = nullptr;
@@ -155,6 +159,43 @@ BOOL ImageList_Replace(HIMAGELIST list, int index, HBITMAP image, HBITMAP mask) 
     return TRUE;
 }
 
+int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon) {
+    const auto l = listOrError(list);
+    const auto pixels = gdi::detail::iconPixels(icon);
+    if (!l || !pixels || pixels->width <= 0 || pixels->height <= 0 || index < -1 ||
+        index >= static_cast<int>(l->images.size())) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    // Nearest pixels of the icon where its size differs from the list's.
+    Image image;
+    for (int y = 0; y < l->cy; ++y) {
+        for (int x = 0; x < l->cx; ++x) {
+            const std::size_t from = static_cast<std::size_t>(y * pixels->height / l->cy) * pixels->width +
+                                     static_cast<std::size_t>(x * pixels->width / l->cx);
+            image.pixels.push_back(pixels->colours[from]);
+            image.transparent.push_back((l->flags & ILC_MASK) != 0 && pixels->transparent[from]);
+        }
+    }
+    if (index == -1) {
+        l->images.push_back(std::move(image));
+        index = static_cast<int>(l->images.size()) - 1;
+    } else {
+        l->images[static_cast<std::size_t>(index)] = std::move(image);
+    }
+    l->forgetStrips();
+    return index;
+}
+
+int ImageList_AddIcon(HIMAGELIST list, HICON icon) { return ImageList_ReplaceIcon(list, -1, icon); }
+
+BOOL ImageList_SetOverlayImage(HIMAGELIST list, int image, int overlay) {
+    const auto l = listOrError(list);
+    if (!l || overlay < 1 || overlay > 15 || image < 0 || image >= static_cast<int>(l->images.size())) return FALSE;
+    l->overlays[static_cast<std::size_t>(overlay)] = image;
+    return TRUE;
+}
+
 BOOL ImageList_Remove(HIMAGELIST list, int index) {
     const auto l = listOrError(list);
     if (!l) return FALSE;
@@ -185,26 +226,31 @@ BOOL ImageList_DrawEx(HIMAGELIST list, int index, HDC dc, int x, int y, int, int
     auto d = beginDrawing(dc);
     if (!d) return FALSE;
     if (!d->canvas) return TRUE;
-    const Image& image = l->images[static_cast<std::size_t>(index)];
     const COLORREF fill = background == CLR_DEFAULT ? l->background : background;
     const int percent = (style & ILD_BLEND50) ? 50 : (style & ILD_BLEND25) ? 25 : 0;
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
     const QPoint at = toDevice(d->state(), x, y);
-    for (int yy = 0; yy < l->cy; ++yy) {
-        for (int xx = 0; xx < l->cx; ++xx) {
-            const std::size_t i = static_cast<std::size_t>(yy) * l->cx + xx;
-            COLORREF c = image.pixels[i];
-            if (style & ILD_MASK) {
-                c = image.transparent[i] ? RGB(255, 255, 255) : RGB(0, 0, 0);
-            } else if (image.transparent[i]) {
-                if ((style & ILD_TRANSPARENT) || fill == CLR_NONE) continue;
-                c = fill & 0xFFFFFF;
-            } else if (percent) {
-                c = blend(c, highlight, percent);
+    const auto paint = [&](const Image& image, bool overlay) {
+        for (int yy = 0; yy < l->cy; ++yy) {
+            for (int xx = 0; xx < l->cx; ++xx) {
+                const std::size_t i = static_cast<std::size_t>(yy) * l->cx + xx;
+                COLORREF c = image.pixels[i];
+                if (style & ILD_MASK) {
+                    if (overlay && image.transparent[i]) continue;
+                    c = image.transparent[i] ? RGB(255, 255, 255) : RGB(0, 0, 0);
+                } else if (image.transparent[i]) {
+                    if (overlay || (style & ILD_TRANSPARENT) || fill == CLR_NONE) continue;
+                    c = fill & 0xFFFFFF;
+                } else if (percent) {
+                    c = blend(c, highlight, percent);
+                }
+                d->canvas->setPixel(at.x() + xx, at.y() + yy, c);
             }
-            d->canvas->setPixel(at.x() + xx, at.y() + yy, c);
         }
-    }
+    };
+    paint(l->images[static_cast<std::size_t>(index)], false);
+    const int overlay = l->overlays[(style & ILD_OVERLAYMASK) >> 8];
+    if (overlay >= 0 && overlay < static_cast<int>(l->images.size())) paint(l->images[static_cast<std::size_t>(overlay)], true);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // Image lists: rows of equal-sized images kept in one bitmap, each with an optional mask (from a mask
 // bitmap, or from a mask colour: pixels of that colour are transparent).
 
+#include "win32/Cursors.h"
 #include "win32/GdiTypes.h"
 
 constexpr UINT ILC_MASK = 0x00000001;
@@ -19,6 +20,9 @@ constexpr UINT ILD_MASK = 0x00000010;
 constexpr UINT ILD_IMAGE = 0x00000020;
 constexpr UINT ILD_BLEND25 = 0x00000002;
 constexpr UINT ILD_BLEND50 = 0x00000004;
+constexpr UINT ILD_OVERLAYMASK = 0x00000F00;
+// Draws overlay image n (1 to 15, see ImageList_SetOverlayImage) over the image.
+constexpr UINT INDEXTOOVERLAYMASK(UINT n) { return n << 8; }
 constexpr UINT ILD_FOCUS = ILD_BLEND25;
 constexpr UINT ILD_SELECTED = ILD_BLEND50;
 
@@ -39,6 +43,12 @@ BOOL ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask);
 BOOL ImageList_Replace(HIMAGELIST list, int index, HBITMAP image, HBITMAP mask);
+// The icon, fitted to the list's image size, replaces image `index` or, for -1, is appended; the index
+// of the image, -1 on failure. Its transparent pixels are transparent where the list has a mask.
+int ImageList_ReplaceIcon(HIMAGELIST list, int index, HICON icon);
+int ImageList_AddIcon(HIMAGELIST list, HICON icon);
+// Image `image` becomes overlay `overlay` (1 to 15), drawn over another image by INDEXTOOVERLAYMASK.
+BOOL ImageList_SetOverlayImage(HIMAGELIST list, int image, int overlay);
 // -1 removes every image.
 BOOL ImageList_Remove(HIMAGELIST list, int index);
 COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);

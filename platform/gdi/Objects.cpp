@@ -149,7 +149,7 @@ HGDIOBJ GetStockObject(int object) { return stockHandle(object); }
 
 BOOL DeleteObject(HGDIOBJ object) {
     const auto found = findObject(object);
-    if (!found || found->kind == Kind::DC || found->kind == Kind::ImageList) {
+    if (!found || found->kind == Kind::DC || found->kind == Kind::ImageList || found->kind == Kind::Icon) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
@@ -221,6 +221,7 @@ DWORD GetObjectType(HGDIOBJ object) {
     case Kind::Palette: return OBJ_PAL;
     case Kind::DC: return static_cast<const DcObject&>(*found).type == DcType::Memory ? OBJ_MEMDC : OBJ_DC;
     case Kind::ImageList: return 0;
+    case Kind::Icon: return 0;
     }
     return 0;
 }

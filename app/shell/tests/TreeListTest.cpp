@@ -8,6 +8,7 @@
 #include "CTreeListDlg.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "gdi/ImageList.h"
 
 namespace {
 
@@ -195,6 +196,17 @@ TEST_F(TreeListTest, RootTextAndTitle) {
     CString shown;
     panel->GetDlgItemText(CTreeListDlg::kCaptionId, shown);
     EXPECT_EQ(shown, "[Observer : 2]");
+}
+
+TEST_F(TreeListTest, TheTreesImagesAreSixteenPicturesThenTheOverlayIcon) {
+    const HIMAGELIST images = panel->GetTreeCtrl().GetImageList(TVSIL_NORMAL);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(images), 17);
+    int cx = 0;
+    int cy = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(images, &cx, &cy));
+    EXPECT_EQ(cx, 16);
+    EXPECT_EQ(cy, 16);
 }
 
 }  // namespace

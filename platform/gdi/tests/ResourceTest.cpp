@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GdiTestSupport.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
+#include "gdi/Icons.h"
 #include "gdi/Images.h"
 #include "gdi/ImageList.h"
 #include "gdi/SystemMetrics.h"
@@ -118,4 +121,48 @@ TEST(Resources, ImageListsDrawTheirImagesWithTheMaskColourLeftOut) {
     EXPECT_EQ(pixelOf(info.hbmImage, 9, 1), RGB(0, 0, 255));
     EXPECT_EQ(pixelOf(info.hbmMask, 8, 1), RGB(255, 255, 255));
     EXPECT_EQ(pixelOf(info.hbmMask, 9, 1), RGB(0, 0, 0));
+}
+
+TEST(Resources, AnIconBecomesAnOverlayDrawnOverAnotherImage) {
+    CImageList list;
+    ASSERT_TRUE(list.Create(kStrip, 8, 1, kMagenta));
+    // An 8 x 8 red icon whose left half is transparent (white in its mask).
+    std::vector<DWORD> red(64, 0x00FF0000);
+    std::vector<DWORD> mask(64, 0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) mask[static_cast<std::size_t>(y * 8 + x)] = 0x00FFFFFF;
+    const HBITMAP colourBits = CreateBitmap(8, 8, 1, 32, red.data());
+    const HBITMAP maskBits = CreateBitmap(8, 8, 1, 32, mask.data());
+    ICONINFO info;
+    info.fIcon = TRUE;
+    info.hbmColor = colourBits;
+    info.hbmMask = maskBits;
+    const HICON icon = CreateIconIndirect(&info);
+    DeleteObject(colourBits);
+    DeleteObject(maskBits);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(list.Add(icon), 4);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_FALSE(DestroyIcon(icon));
+    ASSERT_TRUE(list.SetOverlayImage(4, 1));
+    EXPECT_FALSE(list.SetOverlayImage(4, 16)) << "overlays are 1 to 15";
+
+    Canvas canvas(20, 10);
+    CDC* dc = CDC::FromHandle(canvas.dc());
+    ASSERT_TRUE(list.Draw(dc, 2, CPoint(0, 0), ILD_NORMAL | INDEXTOOVERLAYMASK(1)));
+    EXPECT_EQ(canvas.at(0, 0), RGB(255, 255, 255)) << "transparent in both";
+    EXPECT_EQ(canvas.at(2, 3), RGB(0, 0, 255)) << "the blue image where the icon is transparent";
+    EXPECT_EQ(canvas.at(5, 3), RGB(255, 0, 0)) << "the icon over it";
+    ASSERT_TRUE(list.Draw(dc, 2, CPoint(10, 0), ILD_NORMAL));
+    EXPECT_EQ(canvas.at(15, 3), RGB(0, 0, 255)) << "no overlay asked for";
+
+    // A module's icon is its bitmap of that id, fitted to the list and opaque: the greys' first columns.
+    const HICON greys = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kGreys));
+    ASSERT_NE(greys, nullptr);
+    EXPECT_EQ(LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(999)), nullptr);
+    ASSERT_EQ(list.Replace(0, greys), 0);
+    DestroyIcon(greys);
+    list.Draw(dc, 0, CPoint(0, 0), ILD_NORMAL);
+    EXPECT_EQ(canvas.at(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(canvas.at(2, 0), RGB(128, 128, 128));
 }
