@@ -10,6 +10,8 @@
 #include "CalculateColorControl.h"
 #include "DialogTestSupport.h"
 #include "ListItemIterator.h"
+#include "gdi/Images.h"
+#include "gdi/Objects.h"
 #include "ui/ListBoxInput.h"
 #include "ui/PersonInput.h"
 #include "win32/ControlMessages.h"
@@ -127,6 +129,19 @@ TEST_F(SelectColorSpaceItemDlgTest, CategoryButtonsFollowTheIlluminants) {
         })).click(IDCANCEL);
         EXPECT_EQ(MakeDialog(kLab, c.illuminants)->DoModal(), IDCANCEL);
         EXPECT_EQ(captions, c.captions);
+    }
+}
+
+TEST_F(SelectColorSpaceItemDlgTest, TheButtonImagesAreThirtyPixelsSquare) {
+    for (const UINT id : {10820u, 10821u, 10822u, 10823u}) {
+        SCOPED_TRACE(id);
+        const HBITMAP image = ::LoadBitmap(AfxFindResourceHandle(MAKEINTRESOURCE(id), RT_BITMAP), MAKEINTRESOURCE(id));
+        ASSERT_NE(image, nullptr);
+        BITMAP info{};
+        ASSERT_NE(::GetObject(image, sizeof info, &info), 0);
+        EXPECT_EQ(info.bmWidth, 30);
+        EXPECT_EQ(info.bmHeight, 30);
+        ::DeleteObject(image);
     }
 }
 
