@@ -125,6 +125,8 @@ std::string Varo30Model::respond(const std::string& command) {
         return readLast(arguments);
     if (name == "MDR" || name == "TDR")
         return readRecord(name, arguments);
+    if (name == "TDS")
+        return writeTarget(arguments);
     if (name == "MDD")
         return deleteRecord(samples, kStoredSamples, arguments);
     if (name == "TDD")
@@ -226,11 +228,46 @@ std::string Varo30Model::readRecord(const std::string& kind, const std::string& 
     } else {
         if (!record.xyz)
             return status("ER", kNoData);
-        const auto& xyz = *record.xyz;
-        pending.push_back(line("OK00," + std::to_string((*values)[1]) + "," + number(xyz[0]) + "," + number(xyz[1]) +
-                               "," + number(xyz[2])));
+        // Lv, X, Y, Z, x, y, u', v'.
+        const auto& [X, Y, Z] = *record.xyz;
+        const double sum = X + Y + Z;
+        const double uvDenominator = X + 15.0 * Y + 3.0 * Z;
+        pending.push_back(line("OK00," + number(Y) + "," + number(X) + "," + number(Y) + "," + number(Z) + "," +
+                               number(X / sum) + "," + number(Y / sum) + "," + number(4.0 * X / uvDenominator) + "," +
+                               number(9.0 * Y / uvDenominator)));
     }
     return headLine(record.head);
+}
+
+std::string Varo30Model::writeTarget(const std::string& arguments) {
+    // Slot, observer flag, 0, then Lv, x and y in decimal (Lv right-aligned with blanks).
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = arguments.find(',', at);
+        std::string field = arguments.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        field.erase(0, field.find_first_not_of(' '));
+        fields.push_back(field);
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    if (fields.size() != 6)
+        return status("ER", kParameterError);
+    const auto numbers = integersOf(fields[0] + "," + fields[1] + "," + fields[2], 3);
+    double values[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string& text = fields[3 + i];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), values[i]);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return status("ER", kParameterError);
+    }
+    const auto [luminance, x, y] = values;
+    if (!numbers || (*numbers)[0] < 1 || (*numbers)[0] > kStoredTargets || y <= 0.0)
+        return status("ER", kParameterError);
+    StoredRecord record;
+    record.xyz = std::array<double, 3>{x / y * luminance, luminance, (1.0 - x - y) / y * luminance};
+    targets[(*numbers)[0]] = record;
+    return status("OK", 0);
 }
 
 std::string Varo30Model::deleteRecord(std::map<int, StoredRecord>& records, int last, const std::string& arguments) {

@@ -2,7 +2,7 @@
 // The state of a simulated Varo-30 spectroradiometer on RS-232C and its answers to command lines: remote
 // mode, which of the two models it is, its measurement settings ("STR" reads them, "MMS" and "SPS" write
 // them, "SPR" reads the speed), measuring ("MES"), the last measurement and the samples and targets it
-// stores. Every command draws one line ending in CR LF that begins "OK" or "ER" and two digits; "MES,1"
+// stores ("TDS" writes a target as Lv, x and y). Every command draws one line ending in CR LF that begins "OK" or "ER" and two digits; "MES,1"
 // draws a second one, the completion, at once. A read command ("BDR", "MDR", "TDR") queues the transfer of
 // its spectrum, whose text lines or binary blocks are then served one per "&". Binary blocks are raw
 // little-endian singles without any line end. The measuring time of "MES,1" and the speed flag of "SPR"
@@ -98,6 +98,7 @@ private:
     std::string measure(const std::string& arguments);
     std::string readRecord(const std::string& kind, const std::string& arguments);
     std::string readLast(const std::string& arguments);
+    std::string writeTarget(const std::string& arguments);
     std::string deleteRecord(std::map<int, StoredRecord>& records, int last, const std::string& arguments);
     void queueSpectrum(const Spectrum& spectrum, bool binary, const std::optional<std::string>& bytes);
 };

@@ -72,6 +72,42 @@ inline constexpr const char* kKeyWavelength = "Wavelen";
 inline constexpr const char* kKeyNd = "ND";
 inline constexpr const char* kKeyLevel = "Level";
 
+// The stored samples and targets.
+constexpr int kStoredSamples = 30;
+constexpr int kStoredTargets = 20;
+// The instrument's "no data" for an empty slot.
+constexpr int kErrorEmptySlot20 = 20;
+constexpr int kErrorEmptySlot21 = 21;
+constexpr int kWarningRecordFlag = 16;
+// The error the upload leaves in the InstrumentState when the instrument holds nothing of the kind.
+constexpr int kErrorNothingStored = 150;
+// Colour spaces of the data dialogs, and where the last one chosen is kept.
+constexpr int kColorSpaceXyz = 1000;
+constexpr int kColorSpaceLvxy = 1300;
+constexpr int kColorSpaceLvuv = 1500;
+inline constexpr const char* kSectionCommon = "Common";
+inline constexpr const char* kValueColorSpace = "ColorSpace";
+
+// Texts of the stored data.
+constexpr UINT kTextSeconds = 16111;          // "(s)"
+constexpr UINT kTextUploadSamples = 20780;
+constexpr UINT kTextUploadTargets = 20781;
+constexpr UINT kTextUploaded = 20782;
+constexpr UINT kTextNothingSelected = 20783;
+constexpr UINT kTextNoDataAvailable = 20784;
+constexpr UINT kTextClearSamplesTitle = 20790;
+constexpr UINT kTextClearTargetsTitle = 20791;
+constexpr UINT kTextClearSelectedTargets = 20564;
+constexpr UINT kTextClearSelectedSamples = 20565;
+constexpr UINT kTextColorimetric = 20740;
+constexpr UINT kTextSpectral = 20741;
+constexpr UINT kTextNotAvailable = 20420;     // "------"
+constexpr UINT kTextLvxy = 20500;
+constexpr UINT kTextLvuv = 20501;
+constexpr UINT kTextXyz = 20503;
+constexpr UINT kTextOverRange = 16201;
+constexpr UINT kTextOverwrite = 20800;
+
 // Registry: HKEY_LOCAL_MACHINE "SoftWare\Lumetra", section "Varo-30".
 inline constexpr const char* kApplicationKey = "Lumetra";
 inline constexpr const char* kSection = "Varo-30";

@@ -64,6 +64,18 @@ public:
     // Whether the instrument answered "SPR" at the last settings read: the second model, which takes "SPS".
     bool Is2ndVer() const { return m_secondVersion; }
     int getApplicationObserver() const { return m_applicationObserver; }
+    // Slot 13: not 0 while luminance is shown in foot-lamberts.
+    int getApplicationLuminance() const { return applicationLuminance; }
+
+    // One stored record: "MDR" (samples) or "TDR" (targets) with its four numbers; the last says what is
+    // read, 1 the spectrum (seven binary blocks, observer 0), 0 the colour values X, Y, Z (one "&" line,
+    // the application observer). The head's settings go into the record's status when its mode and lens
+    // indexes are known. An empty slot (ER20, ER21) is no failure and gives no values; a failed transfer
+    // leaves no values and is returned (-10).
+    int readStoredRecord(const char* kind, int first, int second, int third, int number, MeasuringData& data);
+    // The colour space of the data dialogs, kept in the registry ("Common", "ColorSpace"; 1300 at first).
+    int readColorSpace() const;
+    void writeColorSpace(int colorSpace);
 
     // The spectrum of the last measurement: "BDR" with the data number and format (1 binary, 0 text).
     int getMeasurementData(MeasuringData& data, int number, int format);
@@ -173,6 +185,13 @@ private:
     int waitMeasuringTime(int ticks, HWND progress);
     // The driver's dialogs that are not part of this library yet: each answers Cancel.
     int runPendingDialog();
+    // The upload list of samples or of targets; after OK the chosen records into the caller's vectors.
+    int runUploadDialog(bool samples, std::vector<DataPack>& targets, std::vector<DataPack>* chosenSamples);
+    // Every slot of the kind deleted, whatever one of them answers; the first failure other than an empty
+    // slot is returned.
+    int clearAllData(bool samples);
+    // The chosen records deleted one by one, up to the first failure, which is returned.
+    int deleteStoredData(bool samples, const std::vector<DataPack>& packs);
 
     CString GetStringFromIni(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText);
     int GetIntFromIni(LPCTSTR section, LPCTSTR key, int defaultValue);

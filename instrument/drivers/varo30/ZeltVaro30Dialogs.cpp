@@ -1,5 +1,4 @@
-// The strategy slots that open the driver's dialogs: settings, white calibration, upload, download,
-// deletion of stored data and the user corrections.
+// The strategy slots that open the driver's dialogs: settings, white calibration and the user corrections.
 
 #include "CSetupVaro30Dlg.h"
 #include "DriverText.h"
@@ -11,7 +10,6 @@
 
 using namespace zeltvaro30;
 using driver_text::DriverResourceScope;
-using framework_ids::kResultInstrumentError;
 using framework_ids::kResultOk;
 
 int ZeltVaro30::runPendingDialog() {
@@ -40,27 +38,6 @@ int ZeltVaro30::setupInstrument() {
 int ZeltVaro30::doWhiteCalibration() {
     runPendingDialog();
     return kResultOk;
-}
-
-int ZeltVaro30::uploadTargetData(std::vector<DataPack>& /*targets*/, ItemIterator* /*observers*/,
-                                 ItemIterator* /*illuminants*/) {
-    const int end = runPendingDialog();
-    return end == IDOK || end == IDCANCEL ? kResultOk : end;
-}
-
-int ZeltVaro30::uploadSampleData(std::vector<DataPack>& /*targets*/, std::vector<DataPack>& /*samples*/,
-                                 ItemIterator* /*observers*/, ItemIterator* /*illuminants*/) {
-    const int end = runPendingDialog();
-    return end == IDOK || end == IDCANCEL ? kResultOk : end;
-}
-
-int ZeltVaro30::downloadTargetData(DataPack& /*target*/) {
-    const int end = runPendingDialog();
-    return end == IDOK || end == IDCANCEL ? kResultOk : end;
-}
-
-int ZeltVaro30::deleteInstrumentData() {
-    return runPendingDialog() == IDCANCEL ? kResultInstrumentError : kResultOk;
 }
 
 int ZeltVaro30::setupWhiteCalibrationData() {

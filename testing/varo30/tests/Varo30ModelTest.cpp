@@ -90,14 +90,22 @@ TEST(Varo30Model, ReadsAndDeletesStoredRecords) {
     EXPECT_EQ(model.pending.size(), 7u);
     EXPECT_EQ(ask(model, "MDR,0,0,1,5"), "ER20");
     EXPECT_EQ(ask(model, "TDR,1,0,0,20"), "OK00,0,0.5,0,0");
-    EXPECT_EQ(ask(model, "&"), "OK00,0,95.5,100,108.25");
+    // Lv, X, Y, Z, then x, y, u', v'.
+    EXPECT_TRUE(ask(model, "&").starts_with("OK00,100,95.5,100,108.25,0.31"));
     EXPECT_EQ(ask(model, "TDR,0,0,1,20"), "ER20");  // colour values only
+
+    EXPECT_EQ(ask(model, "TDS,3,0,0,   100.00,0.3125,0.3125"), "OK00");
+    ASSERT_TRUE(model.targets[3].xyz);
+    EXPECT_DOUBLE_EQ((*model.targets[3].xyz)[0], 100.0);
+    EXPECT_DOUBLE_EQ((*model.targets[3].xyz)[2], 120.0);
+    EXPECT_EQ(ask(model, "TDS,21,0,0,1.00,0.3125,0.3125"), "ER01");
 
     EXPECT_EQ(ask(model, "MDD,4"), "OK00");
     EXPECT_TRUE(model.samples.empty());
     EXPECT_EQ(ask(model, "MDD,31"), "ER01");
     EXPECT_EQ(ask(model, "TDD,21"), "ER01");
     EXPECT_EQ(ask(model, "TDD,20"), "OK00");
+    EXPECT_EQ(ask(model, "TDD,3"), "OK00");
     EXPECT_TRUE(model.targets.empty());
 }
 

@@ -27,18 +27,37 @@ TEST_F(Varo30Test, TheSettingsSlotReadsTheSettingsAfterAPauseAndWritesNothingOnC
     EXPECT_EQ(commands(), std::vector<std::string>{"STR"});
 }
 
-TEST_F(Varo30Test, TheOtherDialogSlotsAnswerAsOnCancelWithoutAWord) {
+TEST_F(Varo30Test, TheDialogSlotsAnswerCancelWithoutAWordOrAChange) {
     connect();
+    {
+        auto lock = sim().lockModel();
+        varo30sim::StoredRecord target;
+        target.xyz = {{41.24, 21.26, 1.93}};
+        sim().model().targets[1] = target;
+        sim().model().samples[1].spectrum = varo30sim::rampSpectrum();
+    }
+    person().onDialog(7101).click(IDCANCEL).repeat();
+    person().onDialog(8001).click(IDCANCEL);
+    person().onDialog(17001).click(IDCANCEL);
     std::vector<DataPack> targets, samples;
     DataPack target;
+    target.format.setType(2, 3);
+    target.data.emplace_back();
+    target.data.front().values = {41.24, 21.26, 1.93};
+
     EXPECT_EQ(strategy().doWhiteCalibration(), 0);
     EXPECT_EQ(strategy().uploadTargetData(targets, nullptr, nullptr), 0);
     EXPECT_EQ(strategy().uploadSampleData(targets, samples, nullptr, nullptr), 0);
     EXPECT_EQ(strategy().downloadTargetData(target), 0);
     EXPECT_EQ(strategy().deleteInstrumentData(), 10);
+
     EXPECT_TRUE(targets.empty() && samples.empty());
-    EXPECT_TRUE(commands().empty());
+    for (const std::string& command : commands())
+        EXPECT_FALSE(command.starts_with("TDS") || command.starts_with("TDD") || command.starts_with("MDD")) << command;
     EXPECT_TRUE(messageBoxTexts().empty());
+    auto lock = sim().lockModel();
+    EXPECT_EQ(sim().model().targets.size(), 1u);
+    EXPECT_EQ(sim().model().samples.size(), 1u);
 }
 
 TEST_F(Varo30Test, TheCorrectionsSlotLeavesTheFilesAloneOnCancel) {
