@@ -134,6 +134,17 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         (name == "MDD" ? deletedSamples : deletedTargets).push_back(*number);
         return okLine();
     }
+    if (name == "UWT" || name == "URD" || name == "UGR" || name == "UBL") {
+        const bool values = f.size() == 6 && real(f[3]) && real(f[4]) && real(f[5]);
+        if (!values || f[1] != "999" || f[2] != "3")
+            return errorLine(kParameterError);
+        userPoints[name] = {f[3], f[4], f[5]};
+        return okLine();
+    }
+    if (name == "ETR" && f.size() == 1) {
+        ++calibrationsComputed;
+        return okLine();
+    }
     if (name == "MES" || name == "MDR" || name == "SWE")
         return measuring(f);
     if (name == "LNR" || name == "LNS" || name == "SPR" || name == "SPS" || name == "SCR" || name == "SCS")

@@ -84,6 +84,10 @@ public:
     // The stored records "MDD" and "TDD" deleted one by one, by their numbers.
     std::vector<int> deletedSamples;
     std::vector<int> deletedTargets;
+    // The setting data of the user calibration's points ("UWT", "URD", "UGR", "UBL", then "999,3" and X,
+    // Y, Z), each the three value fields as they came; "ETR" computes the calibration.
+    std::map<std::string, std::vector<std::string>> userPoints;
+    int calibrationsComputed = 0;
 
     // Measuring, on the platform clock. "MES,1" starts a measurement of measuringSeconds and reports that
     // time in whole seconds ("OK00,05"); the measuring key, armed by "SWE,1", starts one too. While one

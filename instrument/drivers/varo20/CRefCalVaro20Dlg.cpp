@@ -1,7 +1,5 @@
 #include "CRefCalVaro20Dlg.h"
 
-#include <charconv>
-
 #include "CalculateColorControl.h"
 #include "DriverText.h"
 #include "ZeltVaro20Pro.h"
@@ -19,13 +17,6 @@ constexpr double kValueLow = 0.01;
 constexpr double kValueHigh = 200.0;
 constexpr double kChromaticityLow = 0.0001;
 constexpr double kChromaticityHigh = 1.0;
-
-// The value as "%.<decimals>lf" in the "C" conventions.
-CString fixedText(double value, int decimals) {
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return error == std::errc() ? CString(std::string_view(text, static_cast<std::size_t>(end - text))) : CString();
-}
 
 }  // namespace
 
@@ -71,7 +62,7 @@ void CRefCalVaro20Dlg::DoDataExchange(CDataExchange* pDX) {
             else
                 DDV_MinMaxDouble(pDX, value, kValueLow, kValueHigh);
         } else {
-            SetDlgItemText(id, fixedText(value, chromaticity ? 4 : 2));
+            SetDlgItemText(id, fixedText(value, decimalsOf(m_colorSpace, i)));
         }
     }
 }
@@ -99,10 +90,7 @@ BOOL CRefCalVaro20Dlg::OnInitDialog() {
 }
 
 double CRefCalVaro20Dlg::luminanceDivisor() const {
-    if (m_sensor == nullptr)
-        return 1.0;
-    const bool footLambert = m_sensor->getApplicationLuminance() != 0;
-    return footLambert && m_sensor->getSetupStatus()->getObserver() == kObserverTwoDegrees ? kFootLambert : 1.0;
+    return m_sensor != nullptr ? luminanceDivisorOf(*m_sensor) : 1.0;
 }
 
 void CRefCalVaro20Dlg::showHeadings() {

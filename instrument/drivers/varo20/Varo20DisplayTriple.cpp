@@ -1,14 +1,19 @@
 #include "Varo20DisplayTriple.h"
 
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "CalculateColorControl.h"
+#include "Varo20Ids.h"
+#include "ZeltVaro20Pro.h"
 
 namespace zeltvaro20 {
 
 namespace {
 
 constexpr int kIlluminantC = 2;
+constexpr int kObserverTwoDegrees = 2;
 
 struct Space {
     const char* name;
@@ -51,11 +56,24 @@ int selectedColorSpace(const CComboBox& list, int fallback) {
 
 std::array<UINT, 3> headingsOf(int code) {
     switch (code) {
-    case kSpaceXYZ: return {20410, 20411, 20412};
-    case kSpaceLvuv: return {20400, 20405, 20406};
-    default: return {20400, 20401, 20402};
+    case kSpaceXYZ: return {kStringHeadingX, kStringHeadingY, kStringHeadingZ};
+    case kSpaceLvuv: return {kStringHeadingLv, kStringHeadingU, kStringHeadingV};
+    default: return {kStringHeadingLv, kStringHeadingx, kStringHeadingy};
     }
 }
+
+double luminanceDivisorOf(const ZeltVaro20Pro& sensor) {
+    const bool footLambert = sensor.getApplicationLuminance() != 0;
+    return footLambert && sensor.getObserverOfSettings() == kObserverTwoDegrees ? kFootLambert : 1.0;
+}
+
+CString fixedText(double value, int decimals) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? CString(std::string_view(text, static_cast<std::size_t>(end - text))) : CString();
+}
+
+int decimalsOf(int code, int index) { return code != kSpaceXYZ && index > 0 ? 4 : 2; }
 
 DisplayTriple displayOf(CalculateColorControl& calc, int observer, int code, const double xyz[3], double divisor) {
     calc.setObsIll(observer, kIlluminantC);

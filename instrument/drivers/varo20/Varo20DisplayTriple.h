@@ -5,9 +5,11 @@
 #include <array>
 
 #include "mfc/CComboBox.h"
+#include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
 class CalculateColorControl;
+class ZeltVaro20Pro;
 
 namespace zeltvaro20 {
 
@@ -35,5 +37,14 @@ DisplayTriple displayOf(CalculateColorControl& calc, int observer, int code, con
 // X, Y, Z of a shown triple; the luminance of the two Lv spaces multiplied by `factor`. False when the
 // conversion cannot be done.
 bool xyzOf(CalculateColorControl& calc, int code, const DisplayTriple& shown, double factor, double xyz[3]);
+
+// The divisor of a luminance shown in the application's unit: 3.426 for foot-lamberts with the 2-degree
+// observer of the settings, else 1.
+double luminanceDivisorOf(const ZeltVaro20Pro& sensor);
+// "%.<decimals>lf" in the "C" conventions.
+CString fixedText(double value, int decimals);
+// The decimals of value `index` (0 to 2) of a triple shown in the colour space: two, and four for the
+// chromaticities of the Lv spaces.
+int decimalsOf(int code, int index);
 
 }  // namespace zeltvaro20

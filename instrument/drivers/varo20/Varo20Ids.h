@@ -56,6 +56,13 @@ constexpr const char* kCommandMeasureStop = "MES,0";
 constexpr const char* kCommandDataRead = "MDR,3";
 constexpr const char* kCommandKeyOn = "SWE,1";
 constexpr const char* kCommandKeyOff = "SWE,0";
+// The setting data of one point of a user calibration, and the calculation of the calibration. The
+// instrument's name for the green point is not known; "UGR" stands in until a body says otherwise.
+constexpr const char* kCommandPointWhite = "UWT,999,3,%s,%s,%s";
+constexpr const char* kCommandPointRed = "URD,999,3,%s,%s,%s";
+constexpr const char* kCommandPointGreen = "UGR,999,3,%s,%s,%s";
+constexpr const char* kCommandPointBlue = "UBL,999,3,%s,%s,%s";
+constexpr const char* kCommandCalculate = "ETR";
 constexpr const char* kLineEnd = "\r\n";
 
 // The options are read with their two letters and "R", written with "S", a comma and the digit.
@@ -110,6 +117,19 @@ constexpr UINT kStringUploadTargets = 20781;
 constexpr UINT kStringClearSamples = 20790;
 constexpr UINT kStringClearTargets = 20791;
 constexpr UINT kStringObserverMismatch = 20801;
+constexpr UINT kStringHeadingLv = 20400;
+constexpr UINT kStringHeadingx = 20401;
+constexpr UINT kStringHeadingy = 20402;
+constexpr UINT kStringHeadingU = 20405;
+constexpr UINT kStringHeadingV = 20406;
+constexpr UINT kStringHeadingX = 20410;
+constexpr UINT kStringHeadingY = 20411;
+constexpr UINT kStringHeadingZ = 20412;
+constexpr UINT kStringAskCalibrate = 20655;
+constexpr UINT kStringNotMeasured = 20656;
+constexpr UINT kStringMatrixCaption = 20657;
+constexpr UINT kStringTooLarge = 20658;
+constexpr UINT kStringIncorrectInput = 11774;
 constexpr UINT kStringBadReference = 20898;
 
 // The white reference's known X, Y, Z in the instrument's section: texts of at most 30 characters.

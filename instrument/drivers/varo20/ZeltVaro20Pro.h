@@ -157,6 +157,7 @@ public:
     int getLuminanceMode() const { return m_luminanceMode; }
     // The application's luminance unit: nonzero foot-lambert.
     int getApplicationLuminance() const { return applicationLuminance; }
+    int getObserverOfSettings() const { return setupStatus.getObserver(); }
     void setLuminanceModeMember(int mode) { m_luminanceMode = mode; }
     zeltvaro20::RefCalTable& getRefCalTable() { return *m_refCalTable; }
 
