@@ -7,7 +7,6 @@
 
 #include "MeasuringData.h"
 #include "mfc/CDialog.h"
-#include "mfc/CString.h"
 
 class AbstractSensorStrategy;
 class CMeasureProgressDlg;
@@ -37,7 +36,6 @@ private:
     AbstractSensorStrategy* m_sensor = nullptr;
     std::unique_ptr<CMeasureProgressDlg> m_progress;
     std::vector<MeasuringData> m_data;
-    CString m_strText;
 };
 
 }  // namespace zeltvaro30

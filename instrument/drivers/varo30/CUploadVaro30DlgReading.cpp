@@ -60,7 +60,11 @@ int CUploadVaro30Dlg::readList() {
         progress.setPos(slot);
         return true;
     };
-    return m_targetMode ? readTargets(nextSlot) : readSamples(nextSlot);
+    if (m_targetMode)
+        return readTargets(nextSlot);
+    const int result = readSamples(nextSlot);
+    // A cancel seen while the last sample was read counts as well.
+    return result == kResultOk && progress.m_bCancel ? kReadingCancelled : result;
 }
 
 int CUploadVaro30Dlg::readSamples(const std::function<bool(int)>& nextSlot) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CSelectClearFormatDlg.h"
+#include "CUploadProgDlg.h"
 #include "CUploadVaro30Dlg.h"
 #include "InstrumentState.h"
 #include "SetupStatus.h"
@@ -248,6 +249,19 @@ TEST_F(StoredDataTest, SamplesAreListedAsSpectraAndNothingStoredIsSaid) {
     EXPECT_TRUE(samples.empty());
     EXPECT_EQ(messageBoxTexts(), std::vector<std::string>{"No Data Available."});
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 150);
+}
+
+TEST_F(StoredDataTest, ACancelInTheProgressWindowEndsTheUploadWithTen) {
+    storeSample(1);
+    person().onDialog(CUploadProgDlg::IDD).click(IDCANCEL).thenWait();
+    std::vector<DataPack> targets;
+    std::vector<DataPack> samples;
+
+    EXPECT_EQ(strategy().uploadSampleData(targets, samples, nullptr, nullptr), 10);
+
+    EXPECT_TRUE(samples.empty());
+    EXPECT_LT(count("MDR,"), 30);
+    EXPECT_EQ(person().results(7101), std::vector<INT_PTR>{10});
 }
 
 TEST_F(StoredDataTest, ClearAllGoesThroughEverySlotAndReturnsTheFirstRealFailure) {
