@@ -179,3 +179,55 @@ TEST_F(Varo20OptionalCalibrationTest, ValuesChooseTheirDecimalsByMagnitude) {
         EXPECT_EQ(zeltvaro20::calibrationValueText(c.value), c.text);
     }
 }
+
+TEST_F(Varo20OptionalCalibrationTest, MatrixModeShowsFourPointsAndCalibratesOnlyWithAllOfThemWritten) {
+    person().onDialog(kPoint).click(kMeasure).setText(kSettingFirst, "10").setText(kSettingFirst + 1, "20")
+        .setText(kSettingFirst + 2, "30").click(IDOK).repeat();
+    std::vector<bool> calibrate;
+    bool rowsShown = false;
+    auto& script = person().onDialog(kCalibration).call("rows", [&](HWND d) {
+        rowsShown = IsWindowVisible(GetDlgItem(d, kEditRed + 2)) && IsWindowVisible(GetDlgItem(d, 1724));
+        return true;
+    });
+    for (int point = 0; point < 4; ++point) {
+        script.call("before the point", [&](HWND d) {
+            calibrate.push_back(enabled(d, IDOK));
+            return true;
+        });
+        script.click(kEditWhite + point);
+    }
+    script.call("all written", [&](HWND d) {
+        calibrate.push_back(enabled(d, IDOK));
+        return true;
+    });
+    script.click(IDCANCEL);
+
+    EXPECT_EQ(runDialog(true, 1000), IDCANCEL);
+
+    EXPECT_TRUE(rowsShown);
+    EXPECT_EQ(calibrate, (std::vector<bool>{false, false, false, false, true}));
+    const std::vector<std::string> points = commands();
+    for (const char* name : {"UWT", "URD", "UGR", "UBL"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::count(points.begin(), points.end(), std::string(name) + ",999,3,      10.00,      20.00,      30.00"),
+                  1);
+    }
+}
+
+TEST_F(Varo20OptionalCalibrationTest, CancelInTheProgressWindowStopsThePointsMeasurement) {
+    {
+        auto lock = body().lockModel();
+        body().model().measuringSeconds = 3;
+    }
+    person().onDialog(1901).click(IDCANCEL);
+    person().onDialog(kPoint).click(kMeasure).call("nothing measured", [&](HWND d) {
+        return textOf(d, kMeasuredLv).empty();
+    }).click(IDCANCEL);
+    person().onDialog(kCalibration).click(kEditWhite).click(IDCANCEL);
+
+    EXPECT_EQ(runDialog(false, 1000), IDCANCEL);
+
+    EXPECT_EQ(person().openings(1901), 1);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"MES,1", "MES,0"}));
+    EXPECT_TRUE(person().problems().empty());
+}

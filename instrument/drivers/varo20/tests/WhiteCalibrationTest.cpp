@@ -144,3 +144,24 @@ TEST_F(Varo20WhiteCalibrationTest, AnObserverTheApplicationDoesNotUseIsRefusedBe
                                                           "available. Change the illuminant or observer."});
     EXPECT_TRUE(commands().empty());
 }
+
+TEST_F(Varo20WhiteCalibrationTest, AValueOutOfRangeKeepsTheDialogOpenWithTheRangePrompt) {
+    useMethod(1);
+    registry()->WriteInt("Common", "ColorSpace", 1300);
+    bool stillOpen = false;
+    // Lv above 200, then a chromaticity above 1, then values the dialog takes.
+    person().onDialog(kWhiteCalibration)
+        .setText(kFirstValue, "250").click(IDOK)
+        .setText(kFirstValue, "100").setText(kFirstValue + 1, "1.5").click(IDOK)
+        .call("still open", [&](HWND) { return stillOpen = true; })
+        .setText(kFirstValue + 1, "0.3333").click(IDOK);
+
+    EXPECT_EQ(strategy().doWhiteCalibration(), 0);
+
+    EXPECT_TRUE(stillOpen);
+    const std::vector<std::string> texts = messageBoxTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("200"), std::string::npos);
+    EXPECT_NE(texts[1].find("0.0001"), std::string::npos);
+    EXPECT_TRUE(strategy().getRefCalTable().isCalibrated(2, kIlluminant));
+}
