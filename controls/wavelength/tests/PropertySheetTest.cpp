@@ -147,6 +147,8 @@ TEST_F(PropertySheetTest, UnitsAndLimitsThatCannotMakeAScaleKeepThePageWithTheEd
          {},
          kMajor},
         {"minor unit 0 with both limits automatic", kDataTab, {{kMinor, "0"}}, kRangePrompt, {}, kMinor},
+        // The wavelength page accepts limits set by hand only from 300 to 800.
+        {"minimum outside the wavelengths", kWavelengthTab, {{kMin, "200"}}, kRangePrompt, {"300", "800"}, kMin},
         {"equal limits", kWavelengthTab, {{kMin, "500"}, {kMax, "500"}}, kEqualLimits, {}, kMax},
     };
     for (const Case& c : cases) {
@@ -156,7 +158,7 @@ TEST_F(PropertySheetTest, UnitsAndLimitsThatCannotMakeAScaleKeepThePageWithTheEd
         ui::ScopedOperator scoped(person);
         bool selected = false;
         ui::DialogScript& script = person.onDialog(kSheet).select(kTabs, c.tab);
-        if (c.tab == kWavelengthTab && c.message == kRangePrompt) script.tick(kAutoMin).tick(kAutoMax);
+        if (c.tab == kWavelengthTab && c.selectedEdit == kMajor) script.tick(kAutoMin).tick(kAutoMax);
         for (const Step& step : c.steps) {
             if (step.text == nullptr) script.tick(step.id, false);
             else script.setText(step.id, step.text);
@@ -314,6 +316,47 @@ TEST_F(PropertySheetTest, AFontChosenOnTheTitlePageReachesTheTitleOnlyWhenTheShe
         EXPECT_EQ(fresh.integer("TitleFontSize"), c.size);
         EXPECT_EQ(person.problems(), std::vector<std::string>{});
     }
+}
+
+// Rows of the picture's middle third above the plot area that hold a black pixel: the centred title's ink,
+// clear of the axis labels at the sides.
+int titleRows(SpectralGraph& graph) {
+    gdi_test::Canvas canvas(400, 300);
+    graph.draw(canvas, 400, 300);
+    const QImage image = gdi::imageOfBitmap(canvas.bitmap());
+    const auto colourAt = [&image](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    int rows = 0;
+    for (int y = 0; y < image.height() && colourAt(image.width() / 2, y) != 0xC0C0C0; ++y) {
+        bool ink = false;
+        for (int x = image.width() / 3; x < 2 * image.width() / 3 && !ink; ++x) ink = colourAt(x, y) == 0;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_F(PropertySheetTest, TheTitleIsDrawnAtTheChosenSize) {
+    SpectralGraph chosen;
+    for (SpectralGraph* g : {&graph, &chosen}) {
+        VARIANT on;
+        VariantInit(&on);
+        on.vt = VT_BOOL;
+        on.boolVal = VARIANT_TRUE;
+        ASSERT_EQ(g->put("HasGraphTitle", on), S_OK);
+    }
+    op.onDialog(kSheet).select(kTabs, kTitleTab).click(kTitleFont).click(IDOK);
+    op.onDialog(FORMATDLGORD31).setText(cmb3, "14").click(IDOK);
+    ASSERT_EQ(chosen.call("showProperty"), S_OK);
+
+    // At 96 pixels per inch 9 points are an em of 12 pixels, 14 points one of about 19: the chosen title's
+    // letters (about nine tenths of an em from cap to descender) stand some six rows taller.
+    const int defaultRows = titleRows(graph);
+    const int chosenRows = titleRows(chosen);
+    EXPECT_GT(defaultRows, 5);
+    EXPECT_GE(chosenRows, defaultRows + 5);
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
 }
 
 TEST_F(PropertySheetTest, AColourPickedInAWellIsAppliedByItsPageAsRgb) {
