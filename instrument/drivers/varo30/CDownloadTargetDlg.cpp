@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "CalculateColorControl.h"
-#include "CsvLine.h"
-#include "DriverReply.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
 #include "InstrumentState.h"
 #include "ItemIteratorList.h"
 #include "Varo30Ids.h"
 #include "Varo30Protocol.h"
+#include "Varo30StoredRecords.h"
 #include "ZeltVaro30.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
@@ -20,7 +19,6 @@
 #include "win32/CommonControls.h"
 #include "win32/Locale.h"
 
-using driver_reply::fieldDouble;
 using driver_text::driverString;
 using framework_ids::kResultOk;
 
@@ -45,8 +43,10 @@ constexpr std::size_t kResultChromaticityY = 11;
 constexpr std::size_t kItemX = 4;
 constexpr std::size_t kItemY = 5;
 constexpr const char* kReadTarget = "TDR,1,%d,0,%d\r\n";
-// Fields of the "&" line: Lv, X, Y, Z, x, y, u', v'; stored as X, Y, Z, Lv, x, y, u', v'.
-constexpr int kStoredFields[8] = {3, 4, 5, 2, 6, 7, 8, 9};
+// Fields 2 to 9 of the "&" line: Lv, X, Y, Z, x, y, u', v'; stored as X, Y, Z, Lv, x, y, u', v'.
+constexpr int kFirstColorField = 2;
+constexpr int kColorFields = 8;
+constexpr std::size_t kStoredOrder[kColorFields] = {1, 2, 3, 0, 4, 5, 6, 7};
 
 bool isWritable(double value) { return std::isfinite(value) && value != static_cast<double>(FLT_MAX); }
 
@@ -187,11 +187,11 @@ int CDownloadTargetDlg::readTargetList() {
         }
         if (m_sensor->doCommunication(kCommandNext, reply, kTimeoutTransfer, false) != kResultOk)
             continue;
-        const CsvLine fields(reply);
+        const std::vector<double> fields = numberFields(reply, kFirstColorField, kColorFields);
         MeasuringData data;
         data.status = settings;
-        for (const int field : kStoredFields)
-            data.values.push_back(fieldDouble(fields.getField(field)));
+        for (const std::size_t field : kStoredOrder)
+            data.values.push_back(fields[field]);
         record.data.clear();
         record.data.push_back(std::move(data));
         record.targetNo = slot;

@@ -1,25 +1,20 @@
 // The samples and targets stored in the instrument: reading one record, uploading them, writing a target
 // and deleting them.
 
-#include <array>
-
 #include "CDownloadTargetDlg.h"
 #include "CRegistryAccess.h"
 #include "CSelectClearFormatDlg.h"
 #include "CUploadVaro30Dlg.h"
-#include "CsvLine.h"
-#include "DriverReply.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
 #include "Varo30Ids.h"
 #include "Varo30Protocol.h"
+#include "Varo30StoredRecords.h"
 #include "ZeltVaro30.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CWaitCursor.h"
 
 using namespace zeltvaro30;
-using driver_reply::fieldDouble;
-using driver_reply::fieldInt;
 using driver_text::driverString;
 using driver_text::DriverResourceScope;
 using framework_ids::kResultInstrumentError;
@@ -27,20 +22,9 @@ using framework_ids::kResultOk;
 
 namespace {
 
-// Fields of a record's head: "OK00,<mode index>,<integration time>,<lens index>,<flag>".
-constexpr int kFieldModeIndex = 2;
-constexpr int kFieldTime = 3;
-constexpr int kFieldLensIndex = 4;
-constexpr int kFieldFlag = 5;
 // Fields of the colour-values line: X, Y, Z.
 constexpr int kFieldFirstValue = 3;
-
-// What the instrument's indexes stand for.
-constexpr std::array<int, 5> kLensOfIndex = {1, 8, 0, 9, 10};
-constexpr std::array<int, 8> kSyncOfIndex = {8, 3, 2, 8, 8, 3, 2, 8};
-constexpr int kFirstFastIndex = 4;
-constexpr int kSpeedSlow = 9;
-constexpr int kSpeedFast = 8;
+constexpr int kColorValues = 3;
 
 constexpr int kReadSpectrum = 1;
 constexpr int kKindSample = 0;
@@ -49,17 +33,14 @@ constexpr const char* kDeleteSample = "MDD,%d\r\n";
 constexpr const char* kDeleteTarget = "TDD,%d\r\n";
 
 void takeRecordHead(const CString& reply, SetupStatus& status) {
-    const CsvLine fields(reply);
-    const int mode = fieldInt(fields.getField(kFieldModeIndex));
-    const int lens = fieldInt(fields.getField(kFieldLensIndex));
-    if (mode < 0 || mode >= static_cast<int>(kSyncOfIndex.size()) || lens < 0 ||
-        lens >= static_cast<int>(kLensOfIndex.size()))
+    const std::optional<StoredRecordHead> head = storedRecordHead(reply);
+    if (!head)
         return;
-    status.setLens(kLensOfIndex[static_cast<std::size_t>(lens)]);
-    status.setSync(kSyncOfIndex[static_cast<std::size_t>(mode)]);
-    status.setSpeed(mode < kFirstFastIndex ? kSpeedSlow : kSpeedFast);
-    status.setIntegralTime(static_cast<float>(fieldDouble(fields.getField(kFieldTime))));
-    status.setWarning(fieldInt(fields.getField(kFieldFlag)) == 1 ? kWarningRecordFlag : 0, CString());
+    status.setLens(head->lens);
+    status.setSync(head->sync);
+    status.setSpeed(head->speed);
+    status.setIntegralTime(static_cast<float>(head->integrationTime));
+    status.setWarning(head->flagged ? kWarningRecordFlag : 0, CString());
     status.setCalibrationMode(0);
 }
 
@@ -98,9 +79,7 @@ int ZeltVaro30::readStoredRecord(const char* kind, int first, int second, int th
     const int colors = doCommunication(kCommandNext, line, kTimeoutTransfer, false);
     if (colors != kResultOk)
         return colors;
-    const CsvLine fields(line);
-    for (int field = kFieldFirstValue; field < kFieldFirstValue + 3; ++field)
-        data.values.push_back(fieldDouble(fields.getField(field)));
+    data.values = numberFields(line, kFieldFirstValue, kColorValues);
     data.status.setObserver(m_applicationObserver);
     data.status.setSpeed(0);
     data.status.setLens(0);

@@ -1,5 +1,6 @@
 // The Varo-30's replies through what its driver makes of them: the verdict of a reply, the settings of the
-// "STR" reply, the values of "SPR" and "MES,1", the text transfer's lines and the binary transfer's blocks.
+// "STR" reply, the values of "SPR" and "MES,1", the head and colour values of a stored record, the text
+// transfer's lines and the binary transfer's blocks.
 
 #include <algorithm>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "FuzzInputLines.h"
 #include "Varo30Protocol.h"
 #include "Varo30Settings.h"
+#include "Varo30StoredRecords.h"
 
 using driver_reply::fieldDouble;
 using driver_reply::fieldInt;
@@ -29,6 +31,8 @@ int fuzzVaro30Replies(const std::uint8_t* data, std::size_t size) {
         (void)lensOfCode(fieldInt(fields.getField(8)));
         (void)measurementModeCommand(mode.sync, mode.manualTime ? kSpeedManual : kSpeedAutoSlow,
                                      fieldDouble(fields.getField(3)), fieldDouble(fields.getField(4)));
+        (void)storedRecordHead(reply);
+        (void)numberFields(reply, 2, 8);
         // The text transfer takes lines 2 to 16 in turn, then starts on the next measurement.
         appendTextLineValues(reply, valuesOnTextLine(textLine), values);
         if (++textLine > kLastTextLine) {

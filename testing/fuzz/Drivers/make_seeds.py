@@ -145,6 +145,8 @@ SEEDS = {
                           "ER03", "OK0"),
         "text_transfer": lines(*VARO30_TEXT),
         "odd_text_lines": lines("OK00", ",,,,", "1e999,-1e999,nan", "x" * 200, "1.0" + ",1.0" * 60),
+        "stored_records": lines("OK00,5,2.25,3,1", "OK00,9,1,0,0", "OK00,-1,1,5,1", "OK00,7,nan,4,2147483648",
+                                "OK00,100,95.047,100,108.883,0.3127,0.329,0.1978,0.4683", "OK00,1e400,,,-0"),
     },
     "Varo40Replies": {
         "measurement": lines("OK00,0,0,100000,0,0,0,2,0", *varo40_spectrum(RAMP)),
