@@ -6,9 +6,9 @@
 // key; each application activated with its database's controls and one UpdateFinished. Stop undoes it in
 // reverse. The simulation flag is the settings store's (KorrinCommon).
 
-#include <map>
 #include <string>
 
+#include "CFSoftApplications.h"
 #include "CParameterDatabase.h"
 #include "CPavexDatabases.h"
 #include "CPlayControlPartner.h"
@@ -48,8 +48,6 @@ public:
     CPlayControlPartner& PlayControl() { return m_playControl; }
 
 private:
-    class CRoutingSink;
-
     HMODULE m_hLibrary = nullptr;
     CSmartPtr<CBtRootObject> m_root;
     CSmartPtr<CBtLinkage> m_linkage;
@@ -57,10 +55,9 @@ private:
     CSmartPtr<IBTComponentManagement> m_management;
     CSmartPtr<IBTFSoftCommand> m_command;
     CPavexDatabases m_databases;
-    std::map<long, CSmartPtr<CRoutingSink>> m_sinks;
+    CFSoftApplications m_applications;
     CPlayControlPartner m_playControl;
     bool m_bConnected = false;
-    bool m_bActivated = false;
 };
 
 }  // namespace pavexhost

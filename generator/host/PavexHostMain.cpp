@@ -1,0 +1,80 @@
+// pavex-host: the generator on this computer, serving SCPI on TCP. See CPavexHost.h for what it starts
+// and PavexHostOptions.h for its options; PAVEX_HOME holds its settings and logs.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CPavexHost.h"
+#include "CSignalPipe.h"
+#include "PavexHostOptions.h"
+#include "QELApplication.h"
+
+namespace {
+
+// The descriptions are installed beside the program.
+constexpr const char* kDatabaseFolder = "/pavex-database";
+
+// The threads of this process, from /proc.
+int threadCount() {
+    std::error_code error;
+    int count = 0;
+    for (std::filesystem::directory_iterator entry("/proc/self/task", error), end; !error && entry != end;
+         entry.increment(error)) {
+        ++count;
+    }
+    return count;
+}
+
+bool hasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PavexHostOptions options;
+    std::string error;
+    if (!ParsePavexHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "pavex-host: %s\nusage: pavex-host [--port N] [--bind ADDRESS] [--front-panel]\n",
+                     error.c_str());
+        return 2;
+    }
+    const bool bShowFrontPanel = options.bFrontPanel && hasDisplay();
+    if (!bShowFrontPanel)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    int exitCode = 0;
+    {
+        QApplication application(argc, argv);
+        QMainWindow window;
+        QELApplication::setMainWidget(&window);
+        if (bShowFrontPanel)
+            window.show();
+
+        CSignalPipe signalPipe;
+        QObject::connect(&signalPipe, &CSignalPipe::stopRequested, &application, &QCoreApplication::quit);
+
+        pavexhost::CPavexHost host;
+        const std::string folder = QCoreApplication::applicationDirPath().toStdString() + kDatabaseFolder;
+        if (host.Start(options, folder, error)) {
+            std::printf("listening on %s\n", host.ListeningAddress().c_str());
+            std::fflush(stdout);
+            application.exec();
+        } else {
+            std::fprintf(stderr, "pavex-host did not start: %s\n", error.c_str());
+            exitCode = 1;
+        }
+        host.Stop();
+    }
+    // Every thread of the components, the databases and the server has ended with the stop.
+    const int threads = threadCount();
+    if (threads > 1) {
+        std::fprintf(stderr, "pavex-host: %d threads left after the stop\n", threads - 1);
+        if (exitCode == 0)
+            exitCode = 3;
+    }
+    return exitCode;
+}
