@@ -134,6 +134,26 @@ TEST_F(ScpiWalkTest, EveryValueOfAnEnumerationAQueryReadsHasAShortForm) {
     }
 }
 
+TEST_F(ScpiWalkTest, EveryMnemonicOfASettingReachesItsParameter) {
+    int settings = 0;
+    for (unsigned id = 0; id < kScpiFirstQueryId; ++id) {
+        // "<header>[?] A|B|C": the choices of a setting that takes a mnemonic.
+        const std::string syntax = g_ScpiSyntaxLines[id];
+        const size_t query = syntax.find("[?] ");
+        if (query == std::string::npos || syntax.find('<', query) != std::string::npos) continue;
+        const std::string header = Typed(syntax.substr(0, query));
+        std::string choices = syntax.substr(query + 4) + "|";
+        for (size_t end; (end = choices.find('|')) != std::string::npos; choices.erase(0, end + 1)) {
+            const std::string setting = header + " " + choices.substr(0, end);
+            SCOPED_TRACE(setting);
+            EXPECT_EQ(m_scpi.Send(setting), "");
+            EXPECT_EQ(m_scpi.Errors(), std::vector<int>{});
+            ++settings;
+        }
+    }
+    EXPECT_EQ(settings, 60);  // the mnemonic choices of the tree's settings, INSTrument:SELect among them
+}
+
 TEST_F(ScpiWalkTest, AnAmplificationWrittenThroughScpiIsLimitedByTheVideoRule) {
     // Levels of 100 at an amplification of 1 leave room for an amplification of 2 only: 200 / 100.
     for (const char* setting :
