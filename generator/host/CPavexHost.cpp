@@ -26,6 +26,7 @@ constexpr ComponentModule kFSoftModule{"PavexFSoft.dll", "BrantelSoftwarePlatfor
 constexpr ComponentModule kParserModule{"PavexScpiParser.dll", "BrantelSoftwarePlatform.BTPavexScpiParser.1"};
 
 constexpr const char* kSystemStarted = "System started";
+const QString kSimulationKey = kHardwareKey + QStringLiteral("Simulation");
 constexpr const char* kCurrentApplication = "CurrentApplication";
 
 // The partner that answers the play-control parameters the AV player polls.
@@ -94,7 +95,13 @@ void CPavexHost::saveCurrentApplication() {
 bool CPavexHost::Start(const PavexHostOptions& options, const std::string& databaseFolder, std::string& error) {
     SeedDeviceName();
     // The simulated board is the host's only board: the components drive it as they would a real one.
-    CBtSettings().setValue(kHardwareKey + "Simulation", false);
+    // The stored flag is put back at the stop, for programs that run the components without a board.
+    {
+        CBtSettings settings;
+        m_storedSimulation = settings.value(kSimulationKey);
+        settings.setValue(kSimulationKey, false);
+        m_bSimulationSet = true;
+    }
 
     m_root.Attach(CBtRootObject::Create());
     IUnknown* root = static_cast<IBTInterfaceRegistration*>(m_root);
@@ -195,6 +202,15 @@ void CPavexHost::Stop() {
     for (auto module = m_modules.rbegin(); module != m_modules.rend(); ++module)
         FreeLibrary(*module);
     m_modules.clear();
+    if (m_bSimulationSet) {
+        CBtSettings settings;
+        if (m_storedSimulation.isValid()) {
+            settings.setValue(kSimulationKey, m_storedSimulation);
+        } else {
+            settings.remove(kSimulationKey);
+        }
+        m_bSimulationSet = false;
+    }
 }
 
 std::string CPavexHost::ListeningAddress() const {

@@ -7,11 +7,13 @@
 // database; the components PavexMMIStartup, PavexFSoft and PavexScpiParser loaded from modules in the
 // program's folder and driven through their life cycle in that order; PavexFSoft's applications
 // activated on their databases; the parser's application events; "System started"; the SCPI server on
-// TCP last. The simulated board is the only board, so the components drive it (simulation off).
+// TCP last. The simulated board is the only board, so the components drive it (simulation off while the
+// host runs).
 //
 // Stop undoes it in reverse and keeps the current application in the settings store for the next start.
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +75,8 @@ private:
     bool m_bParserRunning = false;
     std::unique_ptr<ScpiTcpServer> m_server;
     std::string m_bindAddress;
+    QVariant m_storedSimulation;
+    bool m_bSimulationSet = false;
 };
 
 }  // namespace pavexhost
