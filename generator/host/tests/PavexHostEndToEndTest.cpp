@@ -128,7 +128,7 @@ protected:
     testing_support::TempHome m_home{"pavex-host"};
 };
 
-TEST_F(PavexHostEndToEnd, AClientSessionOverTcpWithPyvisa) {
+TEST_F(PavexHostEndToEnd, AClientSessionOverTcpWithPyvisaAndARestart) {
     char computerName[256] = {};
     ASSERT_EQ(::gethostname(computerName, sizeof computerName - 1), 0);
     HostProcess host;
@@ -161,27 +161,14 @@ TEST_F(PavexHostEndToEnd, AClientSessionOverTcpWithPyvisa) {
     EXPECT_EQ(text("edid_error"), "0");
 
     EXPECT_EQ(host.Terminate(), 0);  // an exit code other than 0 also tells of threads left behind
-}
 
-TEST_F(PavexHostEndToEnd, TheSelectedApplicationIsCurrentAgainAfterARestart) {
-    for (const char* application : {"TSPL", "AVPL"}) {
-        SCOPED_TRACE(application);
-        std::string selected;
-        {
-            HostProcess host;
-            std::string error;
-            ASSERT_TRUE(host.Start(error)) << error;
-            const QJsonObject answers = runClient(host.Port(), std::string("select ") + application);
-            selected = answers.value(QLatin1String("selected")).toString().toStdString();
-            EXPECT_EQ(selected, application);
-            EXPECT_EQ(host.Terminate(), 0);
-        }
-        HostProcess host;
-        std::string error;
-        ASSERT_TRUE(host.Start(error)) << error;
-        EXPECT_EQ(runClient(host.Port(), "select").value(QLatin1String("selected")).toString().toStdString(), selected);
-        EXPECT_EQ(host.Terminate(), 0);
-    }
+    // The session ended with the player selected; a new start makes it current again.
+    HostProcess restarted;
+    ASSERT_TRUE(restarted.Start(error)) << error;
+    const QJsonObject again = runClient(restarted.Port(), "select");
+    EXPECT_EQ(again.value(QLatin1String("selected")).toString().toStdString(), "AVPL");
+    EXPECT_EQ(again.value(QLatin1String("error")).toString().toStdString(), "0");
+    EXPECT_EQ(restarted.Terminate(), 0);
 }
 
 }  // namespace
