@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "MessageProbe.h"
 #include "TempHome.h"
 #include "ZeltVaro20Pro.h"
 #include "mfc/AfxMessageBox.h"
@@ -61,35 +60,7 @@ private:
     locale_t m_previous = LC_GLOBAL_LOCALE;
 };
 
-// A window of the test thread that writes down the application messages (WM_USER and above) it gets: the
-// progress window of a measurement, or the application's main window.
-class MessageProbe {
-public:
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-
-    MessageProbe();
-    ~MessageProbe();
-    MessageProbe(const MessageProbe&) = delete;
-    MessageProbe& operator=(const MessageProbe&) = delete;
-
-    HWND hwnd() const { return m_hwnd; }
-    std::vector<Message> received(UINT message) const;
-    // Called for each message after it was written down.
-    std::function<void(const Message&)> onMessage;
-
-    // Dispatches the test thread's messages until `done` holds (true) or the real time is up (false).
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
-
-private:
-    static LRESULT procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-    HWND m_hwnd = nullptr;
-    std::vector<Message> m_messages;
-};
+using testing_support::MessageProbe;
 
 class Varo20Test : public testing::Test {
 protected:
