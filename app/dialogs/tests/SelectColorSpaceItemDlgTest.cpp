@@ -456,6 +456,29 @@ TEST_F(SelectColorSpaceItemDlgTest, AnUnbalancedFormulaIsRefusedAndEditingGoesOn
     EXPECT_EQ(grid, "=A@101");
 }
 
+// Leaving the edit for the clear button checks nothing: the half-typed formula is about to go.
+TEST_F(SelectColorSpaceItemDlgTest, ClearingEmptiesTheFormulaWithoutCheckingWhatWasTyped) {
+    std::string shown = "x";
+    op.onDialog(Dlg::IDD)
+        .call("choose formula 1", Choose(Dlg::kChosenList, {kFormula1}))
+        .click(Dlg::kEditFormulaButton)
+        .setText(Dlg::kFormulaEdit, "[L*$SCI]-[")
+        .click(Dlg::kClearFormulaButton)
+        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, Dlg::kFormulaEdit); }))
+        .click(Dlg::kEditFormulaButton)
+        .click(IDOK);
+    auto dialog = MakeDialog({{kLStar, "L*"}, {kFormula1, "F1"}});
+    dialog->SetFormula(kFormula1, "[11101$0]");
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    EXPECT_EQ(shown, "");
+    EXPECT_TRUE(MessageIds().empty());
+    int id = 0;
+    CString grid, text;
+    EXPECT_TRUE(dialog->GetFormula(1, id, grid, text));
+    EXPECT_EQ(grid, "=");
+    EXPECT_EQ(text, "");
+}
+
 TEST_F(SelectColorSpaceItemDlgTest, OkAndCancelInEditModeAskFirst) {
     struct Case {
         int answer;
