@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataTransferInfo.h"
+#include "CSaveLock.h"
 #include "DibBuffer.h"
 #include "mfc/AfxSync.h"
 #include "mfc/CString.h"
@@ -114,6 +115,8 @@ public:
     // Taken by File Save, File Save As and the auto-save timer, so that no document is written by two of
     // them at once.
     CCriticalSection& GetSaveLock() { return m_saveLock; }
+    // A save holds the lock now.
+    bool IsSaveInProgress() const { return m_saveLock.IsHeld(); }
 
     // Owned by the application from start-up to exit; null until then.
     Devolux* m_pDevolux = nullptr;
@@ -158,7 +161,7 @@ private:
     // The settings of a new document (File New's last steps).
     void ApplyNewDocumentSettings(CLumetraDoc* doc);
 
-    CCriticalSection m_saveLock;
+    CSaveLock m_saveLock;
     DataTransferInfo m_transfer;
     std::vector<std::string> m_arguments;
     bool m_bAutomated = false;

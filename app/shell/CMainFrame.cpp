@@ -10,6 +10,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
+    ON_WM_TIMER()
     ON_MESSAGE(ShellMessages::kRefillGroupCombo, OnRefillGroupCombo)
     ON_MESSAGE(ShellMessages::kRemoteDataReady, OnRemoteDataReady)
     ON_MESSAGE(ShellMessages::kIntervalDataReady, OnIntervalDataReady)

@@ -11,6 +11,7 @@
 #include "mfc/CMDIFrameWnd.h"
 #include "mfc/CString.h"
 
+class CLumetraApp;
 class CLumetraDoc;
 
 class CMainFrame : public CMDIFrameWnd, public MainWindowDisplay {
@@ -107,6 +108,14 @@ public:
     void StartAutoSaveTimer(int minutes);
     void StopAutoSaveTimer();
     bool IsAutoSaveTimerSet() const { return m_nAutoSaveTimer != 0; }
+    // The pass of timer 19800: every open document saved into its copy, the document keeping its name,
+    // title and modified flag. A pass does nothing while another runs further up the call stack or while
+    // a File Save or Save As holds the save lock.
+    void OnTimer(UINT_PTR nIDEvent);
+    // The copy of a document: beside it with "~" before its file name when the path holds ".lmd" in any
+    // letter case, else in the save folder as "~" + title + ".lmd".
+    static CString AutoSaveCopyName(const CString& path, const CString& title, const CString& saveFolder);
+    int GetAutoSaveNesting() const { return m_nAutoSaveNesting; }
 
     // 1 while a list grid of a document window has the focus.
     void SetListFocus(int focus) { m_listFocus = focus; }
@@ -126,6 +135,7 @@ protected:
 
 private:
     void SetPaneText(int pane, const CString& text);
+    void AutoSaveDocument(CLumetraApp& app, CLumetraDoc& doc);
 
     std::array<CString, kPaneCount> m_paneTexts;
     StatusLog m_statusLog;
