@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,28 @@ std::vector<int> CodesOf(const std::vector<ItemMap>& items) {
     std::vector<int> codes;
     for (const ItemMap& item : items) codes.push_back(item.id);
     return codes;
+}
+
+// What GetFormula hands back for the n-th formula.
+struct Formula {
+    bool changed = false;
+    int id = 0;
+    std::string grid;
+    std::string text;
+
+    friend bool operator==(const Formula&, const Formula&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Formula& f) {
+        return out << (f.changed ? "changed " : "unchanged ") << f.id << " " << f.grid << " " << f.text;
+    }
+};
+
+Formula FormulaOf(const CSelectColorSpaceItemDlg& dialog, int n) {
+    Formula out;
+    CString grid, text;
+    out.changed = dialog.GetFormula(n, out.id, grid, text);
+    out.grid = grid.GetString();
+    out.text = text.GetString();
+    return out;
 }
 
 class SelectColorSpaceItemDlgTest : public dialog_test::DialogTest {
@@ -307,12 +330,8 @@ void ExpectOnlyFormula2Left(Dlg& dialog) {
     EXPECT_EQ(dialog.GetSelectedItems(items), 2);
     EXPECT_EQ(CodesOf(items), (std::vector<int>{kLStar, kBStar, kFormula2}));
     ASSERT_EQ(dialog.GetFormulaCount(), 1);
-    int id = 0;
-    CString grid, text;
-    EXPECT_FALSE(dialog.GetFormula(1, id, grid, text));
-    EXPECT_EQ(id, kFormula2);
-    EXPECT_EQ(grid, "=B@0+A@0");  // b* moved up to the second column
-    EXPECT_EQ(text, "[11103$0]+[11101$0]");
+    // b* moved up to the second column.
+    EXPECT_EQ(FormulaOf(dialog, 1), (Formula{false, kFormula2, "=B@0+A@0", "[11103$0]+[11101$0]"}));
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, RemovingAFormulaTakesAlongWhatOnlyItUses) {
@@ -375,12 +394,7 @@ TEST_F(SelectColorSpaceItemDlgTest, AFormulaTypedByTheOperatorIsHandedBackInItsF
     EXPECT_FALSE(editable);
     EXPECT_TRUE(MessageIds().empty());
     ASSERT_EQ(dialog->GetFormulaCount(), 1);
-    int id = 0;
-    CString grid, text;
-    EXPECT_TRUE(dialog->GetFormula(1, id, grid, text));
-    EXPECT_EQ(id, kFormula1);
-    EXPECT_EQ(grid, "=A@101-A@102");
-    EXPECT_EQ(text, "[11101$101]-[11101$102]");
+    EXPECT_EQ(FormulaOf(*dialog, 1), (Formula{true, kFormula1, "=A@101-A@102", "[11101$101]-[11101$102]"}));
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, TokensWithoutAConditionAreRewrittenWhenEditingEnds) {
@@ -393,10 +407,7 @@ TEST_F(SelectColorSpaceItemDlgTest, TokensWithoutAConditionAreRewrittenWhenEditi
         auto dialog = MakeDialog(kLab);
         EXPECT_EQ(dialog->DoModal(), IDOK);
         EXPECT_EQ(shown, "[L*$0]");
-        int id = 0;
-        CString grid, text;
-        dialog->GetFormula(1, id, grid, text);
-        EXPECT_EQ(text, "[11101$0]");
+        EXPECT_EQ(FormulaOf(*dialog, 1).text, "[11101$0]");
     }
 }
 
@@ -422,11 +433,7 @@ TEST_F(SelectColorSpaceItemDlgTest, ItemsAreInsertedAsTokensAtTheCaret) {
     EXPECT_EQ(dialog->DoModal(), IDOK);
     EXPECT_FALSE(insertForFormula);
     EXPECT_EQ(shown, "-[L*$0][a*$0]");
-    int id = 0;
-    CString grid, text;
-    EXPECT_TRUE(dialog->GetFormula(1, id, grid, text));
-    EXPECT_EQ(grid, "=-A@0B@0");
-    EXPECT_EQ(text, "-[11101$0][11102$0]");
+    EXPECT_EQ(FormulaOf(*dialog, 1), (Formula{true, kFormula1, "=-A@0B@0", "-[11101$0][11102$0]"}));
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, AnUnbalancedFormulaIsRefusedAndEditingGoesOn) {
@@ -450,10 +457,7 @@ TEST_F(SelectColorSpaceItemDlgTest, AnUnbalancedFormulaIsRefusedAndEditingGoesOn
     // Once as the finish button takes the focus from the edit, once for the finish itself: the platform's
     // click goes on after the message.
     EXPECT_EQ(MessageIds(), (std::vector<UINT>{Dlg::kInvalidFormulaMessage, Dlg::kInvalidFormulaMessage}));
-    int id = 0;
-    CString grid, text;
-    dialog->GetFormula(1, id, grid, text);
-    EXPECT_EQ(grid, "=A@101");
+    EXPECT_EQ(FormulaOf(*dialog, 1).grid, "=A@101");
 }
 
 // Leaving the edit for the clear button checks nothing: the half-typed formula is about to go.
@@ -472,11 +476,7 @@ TEST_F(SelectColorSpaceItemDlgTest, ClearingEmptiesTheFormulaWithoutCheckingWhat
     EXPECT_EQ(dialog->DoModal(), IDOK);
     EXPECT_EQ(shown, "");
     EXPECT_TRUE(MessageIds().empty());
-    int id = 0;
-    CString grid, text;
-    EXPECT_TRUE(dialog->GetFormula(1, id, grid, text));
-    EXPECT_EQ(grid, "=");
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(FormulaOf(*dialog, 1), (Formula{true, kFormula1, "=", ""}));
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, OkAndCancelInEditModeAskFirst) {
@@ -526,11 +526,8 @@ TEST_F(SelectColorSpaceItemDlgTest, AMovedItemChangesItsColumnButNotTheFormula) 
     dialog->SetFormula(kFormula1, "[11101$101]");
     EXPECT_EQ(dialog->DoModal(), IDOK);
     EXPECT_EQ(shown, "[L*$SCI]");
-    int id = 0;
-    CString grid, text;
-    EXPECT_FALSE(dialog->GetFormula(1, id, grid, text));  // the formula text is what it was
-    EXPECT_EQ(grid, "=D@101");
-    EXPECT_EQ(text, "[11101$101]");
+    // The formula text is what it was.
+    EXPECT_EQ(FormulaOf(*dialog, 1), (Formula{false, kFormula1, "=D@101", "[11101$101]"}));
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, ClearAllEmptiesTheListAndTheFormulas) {
