@@ -15,7 +15,9 @@
 #include "COptionSoundPage.h"
 #include "COptionTemplatePage.h"
 #include "DialogTestSupport.h"
+#include "gdi/BitmapResources.h"
 #include "mfc/AfxRes.h"
+#include "mfc/ResourceHandle.h"
 #include "mfc/CPropertySheet.h"
 #include "ui/FolderBrowser.h"
 #include "ui/PersonInput.h"
@@ -242,6 +244,8 @@ TEST_F(OptionPagesTest, PlayingTheFailSoundLoopsItAndRestsTheOtherRowsUntilClick
     // The pass row has no file: its clear and play buttons rest in any case.
     EXPECT_EQ(whilePlaying, (std::vector<std::string>{"5202", "5209", "5210", "5211", "5212", "5213", "5214", "5215", "5216"}));
     EXPECT_EQ(bitmapWhilePlaying, COptionSoundPage::kStopBitmap);
+    EXPECT_NE(findModuleBitmap(AfxGetResourceHandle(), COptionSoundPage::kStopBitmap), nullptr);
+    EXPECT_NE(findModuleBitmap(AfxGetResourceHandle(), COptionSoundPage::kPlayBitmap), nullptr);
     EXPECT_EQ(afterSecondClick, (std::vector<std::string>{"5213", "5216"}));
     EXPECT_EQ(loopingBeforeApply, measured);
     EXPECT_EQ(loopingAfterApply, "");
