@@ -193,9 +193,9 @@ TEST_F(OptionPagesTest, CancelAndPagesNeverShownWriteNothing) {
     EXPECT_FALSE(main->IsAutoSaveTimerSet());
 }
 
-TEST_F(OptionPagesTest, PlayingTheFailSoundLoopsItAndRestsTheOtherRowsUntilClickedAgainAppliedOrCancelled) {
+TEST_F(OptionPagesTest, PlayingThePassSoundLoopsItAndRestsTheOtherRowsUntilClickedAgainAppliedOrCancelled) {
     const std::string measured = Wave("measured.wav");
-    const std::string fail = Wave("fail.wav");
+    const std::string pass = Wave("pass.wav");
     const auto& ids = COptionSoundPage::kPlayButtons;
     std::vector<std::string> whilePlaying;
     std::vector<std::string> afterSecondClick;
@@ -215,12 +215,12 @@ TEST_F(OptionPagesTest, PlayingTheFailSoundLoopsItAndRestsTheOtherRowsUntilClick
         // Off and on again, so that the sheet offers Apply.
         .tick(COptionSoundPage::kBeepCheck, false)
         .tick(COptionSoundPage::kBeepCheck, true)
-        .click(ids[2])
+        .click(ids[1])
         .call("playing", [&](HWND sheet) {
-            bitmapWhilePlaying = page.GetPlayBitmap(2);
+            bitmapWhilePlaying = page.GetPlayBitmap(1);
             return disabled(sheet, whilePlaying);
         })
-        .click(ids[2])
+        .click(ids[1])
         .call("stopped", [&](HWND sheet) { return disabled(sheet, afterSecondClick); })
         .click(ids[0])
         .call("looping", [&](HWND) {
@@ -237,23 +237,23 @@ TEST_F(OptionPagesTest, PlayingTheFailSoundLoopsItAndRestsTheOtherRowsUntilClick
         .click(IDCANCEL);
     page.SetBeep(1);
     page.SetDefaultSound(measured.c_str());
-    page.SetNgSound(fail.c_str());
+    page.SetOkSound(pass.c_str());
 
     EXPECT_EQ(RunSheet({&page}), IDCANCEL);
 
-    // The pass row has no file: its clear and play buttons rest in any case.
-    EXPECT_EQ(whilePlaying, (std::vector<std::string>{"5202", "5209", "5210", "5211", "5212", "5213", "5214", "5215", "5216"}));
+    // The fail row has no file: its clear and play buttons rest in any case.
+    EXPECT_EQ(whilePlaying, (std::vector<std::string>{"5202", "5209", "5210", "5211", "5212", "5213", "5214", "5215", "5217"}));
     EXPECT_EQ(bitmapWhilePlaying, COptionSoundPage::kStopBitmap);
     EXPECT_NE(findModuleBitmap(AfxGetResourceHandle(), COptionSoundPage::kStopBitmap), nullptr);
     EXPECT_NE(findModuleBitmap(AfxGetResourceHandle(), COptionSoundPage::kPlayBitmap), nullptr);
-    EXPECT_EQ(afterSecondClick, (std::vector<std::string>{"5213", "5216"}));
+    EXPECT_EQ(afterSecondClick, (std::vector<std::string>{"5214", "5217"}));
     EXPECT_EQ(loopingBeforeApply, measured);
     EXPECT_EQ(loopingAfterApply, "");
     EXPECT_EQ(bitmapAfterApply, COptionSoundPage::kPlayBitmap);
     EXPECT_EQ(win32::loopingSound(), "") << "Cancel stops the sound";
     for (int row = 0; row < 3; ++row) EXPECT_FALSE(COptionSoundPage::IsPlaying(row));
 
-    // Fail started with the loop flag, stopped by the second click; the default row started, stopped by
+    // Pass started with the loop flag, stopped by the second click; the default row started, stopped by
     // Apply, started again and stopped by Cancel.
     std::vector<std::string> started;
     int stops = 0;
@@ -265,7 +265,7 @@ TEST_F(OptionPagesTest, PlayingTheFailSoundLoopsItAndRestsTheOtherRowsUntilClick
         EXPECT_EQ(call.flags, kLoopFlags);
         started.push_back(call.sound);
     }
-    EXPECT_EQ(started, (std::vector<std::string>{fail, measured, measured}));
+    EXPECT_EQ(started, (std::vector<std::string>{pass, measured, measured}));
     EXPECT_GE(stops, 3);
     EXPECT_TRUE(person.problems().empty());
 }
