@@ -83,8 +83,8 @@ void CSelectColorSpaceItemDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CSelectColorSpaceItemDlg, CDialog)
-    ON_CONTROL_RANGE(BN_CLICKED, 2303, 2308, OnCategoryButton)
-    ON_CONTROL_RANGE(BN_CLICKED, 2351, 2352, OnCategoryButton)
+    ON_CONTROL_RANGE(BN_CLICKED, kCategoryButtons[0], kCategoryButtons[5], OnCategoryButton)
+    ON_CONTROL_RANGE(BN_CLICKED, kCategoryButtons[6], kCategoryButtons[7], OnCategoryButton)
     ON_NOTIFY(TCN_SELCHANGE, kTabs, OnSelchangeTabs)
     ON_LBN_SELCHANGE(kAvailableList, OnSelchangeAvailable)
     ON_LBN_KILLFOCUS(kAvailableList, OnSelchangeAvailable)

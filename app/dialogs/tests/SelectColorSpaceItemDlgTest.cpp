@@ -11,7 +11,9 @@
 #include "CalculateColorControl.h"
 #include "DialogTestSupport.h"
 #include "ListItemIterator.h"
+#include "gdi/CDC.h"
 #include "gdi/Images.h"
+#include "gdi/SystemMetrics.h"
 #include "gdi/Objects.h"
 #include "ui/ListBoxInput.h"
 #include "ui/PersonInput.h"
@@ -153,6 +155,40 @@ TEST_F(SelectColorSpaceItemDlgTest, CategoryButtonsFollowTheIlluminants) {
         EXPECT_EQ(MakeDialog(kLab, c.illuminants)->DoModal(), IDCANCEL);
         EXPECT_EQ(captions, c.captions);
     }
+}
+
+// The background a category button paints, read from a corner of its drawing.
+COLORREF ButtonFace(HWND dialog, int id) {
+    auto* button = dynamic_cast<CSXButton*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, id)));
+    if (button == nullptr) return CLR_INVALID;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(40, 40, 1, 32, nullptr);
+    CBitmap* previous = dc.SelectObject(&bitmap);
+    DRAWITEMSTRUCT item;
+    item.hDC = dc.m_hDC;
+    item.rcItem = RECT{0, 0, 40, 40};
+    item.itemAction = ODA_DRAWENTIRE;
+    button->DrawItem(&item);
+    const COLORREF corner = dc.GetPixel(2, 2);
+    dc.SelectObject(previous);
+    return corner;
+}
+
+TEST_F(SelectColorSpaceItemDlgTest, TheClickedCategoryStandsOutOfTheGreyBand) {
+    std::vector<COLORREF> faces;
+    op.onDialog(Dlg::IDD)
+        .click(Dlg::kCategoryButtons[4])
+        .call("draw the buttons", Look([&faces](HWND dialog) {
+            for (const int id : Dlg::kCategoryButtons) faces.push_back(ButtonFace(dialog, id));
+        }))
+        .click(IDCANCEL);
+    EXPECT_EQ(MakeDialog(kLab, 3)->DoModal(), IDCANCEL);
+    const COLORREF grey = RGB(128, 128, 128);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    ASSERT_NE(face, grey);
+    EXPECT_EQ(faces, (std::vector<COLORREF>{grey, grey, grey, grey, face, grey, grey, grey}));
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, TheButtonImagesAreThirtyPixelsSquare) {
