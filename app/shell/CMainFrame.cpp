@@ -2,29 +2,40 @@
 
 #include "CLumetraDoc.h"
 #include "CListManager.h"
-#include "CSplashWnd.h"
+#include "gdi/Fonts.h"
+#include "gdi/Objects.h"
+#include "grid/SECToolBarManager.h"
 #include "ShellStrings.h"
 #include "mfc/CMDIChildWnd.h"
 
-IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
+IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
-BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_WM_TIMER()
     ON_MESSAGE(ShellMessages::kRefillGroupCombo, OnRefillGroupCombo)
     ON_MESSAGE(ShellMessages::kRemoteDataReady, OnRemoteDataReady)
     ON_MESSAGE(ShellMessages::kIntervalDataReady, OnIntervalDataReady)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame()
+    : m_pConnectedBitmap(std::make_unique<CBitmap>()), m_pNotConnectedBitmap(std::make_unique<CBitmap>()) {
+    HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
+    if (font == nullptr) font = GetStockObject(ANSI_VAR_FONT);
+    LOGFONT description{};
+    GetObject(font, sizeof description, &description);
+    m_hComboFont = CreateFontIndirect(&description);
+    m_pControlBarManager = new SECToolBarManager(this);
+    m_pMenuBar = new SECMDIMenuBar;
+}
 
-CMainFrame::~CMainFrame() = default;
-
-int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
-    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    // Shown while the program starts, when start-up enabled it.
-    CSplashWnd::ShowSplashScreen(this, FALSE);
-    return 0;
+CMainFrame::~CMainFrame() {
+    delete m_pControlBarManager;
+    m_pControlBarManager = nullptr;
+    delete m_pMenuBar;
+    m_pMenuBar = nullptr;
+    if (m_hComboFont != nullptr) DeleteObject(m_hComboFont);
 }
 
 CLumetraDoc* CMainFrame::GetActiveLumetraDoc() {
@@ -40,6 +51,7 @@ CString CMainFrame::GetPaneText(int pane) const {
 void CMainFrame::SetPaneText(int pane, const CString& text) {
     if (pane < 0 || pane >= kPaneCount) return;
     m_paneTexts[static_cast<std::size_t>(pane)] = text;
+    if (m_wndStatusBar.m_hWnd != nullptr) m_wndStatusBar.SetPaneText(pane, text);
 }
 
 LRESULT CMainFrame::OnRefillGroupCombo(WPARAM, LPARAM) {

@@ -7,16 +7,25 @@
 #include <optional>
 #include <vector>
 
+#include <memory>
+
+#include "CDockingWnd.h"
 #include "MainWindowDisplay.h"
-#include "mfc/CMDIFrameWnd.h"
+#include "gdi/CBitmap.h"
+#include "grid/SECMDIFrameWnd.h"
+#include "grid/SECStatusBar.h"
 #include "mfc/CString.h"
 
 class CLumetraApp;
+class SECCustomToolBar;
 class CLumetraDoc;
 
-class CMainFrame : public CMDIFrameWnd, public MainWindowDisplay {
+class CMainFrame : public SECMDIFrameWnd, public MainWindowDisplay {
     DECLARE_DYNCREATE(CMainFrame)
 public:
+    static constexpr UINT kConnectCommand = 10301;
+    static constexpr UINT kDisconnectCommand = 10302;
+
     // Status-bar panes, in order.
     enum Pane {
         kPaneGeneral = 0,
@@ -117,12 +126,27 @@ public:
     static CString AutoSaveCopyName(const CString& path, const CString& title, const CString& saveFolder);
     int GetAutoSaveNesting() const { return m_nAutoSaveNesting; }
 
+    // ---- Bars (CMainFrameCreate.cpp, CMainFrameClose.cpp) ----
+    // The status window's place from the profile: docked left, 220 high and shown when never saved.
+    void RestoreStatusWindow();
+    void ShowStatusWindow(bool show);
+    bool IsStatusWindowVisible() const;
+    CDockingWnd& GetStatusWindow() { return m_wndStatus; }
+    SECStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    // The main toolbar shows Disconnect in place of Connect while connected, and Connect otherwise.
+    void SyncConnectButton(SECCustomToolBar* toolBar);
+    void UpdateConnectButton();
+    // The show command the saved placement restores (a minimised window comes back normal); 0 when no
+    // placement was saved.
+    int GetRestoredShowCommand() const { return m_restoredShowCommand; }
+
     // 1 while a list grid of a document window has the focus.
     void SetListFocus(int focus) { m_listFocus = focus; }
     int GetListFocus() const { return m_listFocus; }
 
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);
+    void OnClose();
     // Message 1126, posted when a document closed.
     LRESULT OnRefillGroupCombo(WPARAM, LPARAM);
     // Message 5000: a remote result waits in the driver. The active document takes it when it measures
@@ -136,6 +160,13 @@ protected:
 private:
     void SetPaneText(int pane, const CString& text);
     void AutoSaveDocument(CLumetraApp& app, CLumetraDoc& doc);
+    void RestorePlacement();
+    void CreateToolBars();
+    bool CreateStatusBar();
+    bool CreateStatusWindow();
+    void WriteShortcutDefaults();
+    void SavePlacement();
+    void SaveStatusWindow();
 
     std::array<CString, kPaneCount> m_paneTexts;
     StatusLog m_statusLog;
@@ -143,6 +174,12 @@ private:
     int m_groupComboSelection = -1;
     bool m_connectedPane = false;
     int m_listFocus = 0;
+    CDockingWnd m_wndStatus;
+    SECStatusBar m_wndStatusBar;
+    std::unique_ptr<CBitmap> m_pConnectedBitmap;
+    std::unique_ptr<CBitmap> m_pNotConnectedBitmap;
+    HFONT m_hComboFont = nullptr;
+    int m_restoredShowCommand = 0;
     // What the last successful start of the auto-save timer returned; 0 before.
     UINT_PTR m_nAutoSaveTimer = 0;
     // 0 except while an auto-save pass runs.

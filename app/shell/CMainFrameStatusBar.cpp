@@ -16,6 +16,9 @@ constexpr int kInstrumentNameProperty = 2000;
 constexpr UINT kStateText = 12337;
 constexpr UINT kInstrumentModeText = 12338;
 constexpr UINT kDemoModeText = 12339;
+constexpr UINT kConnectionIndicator = 12332;
+constexpr COLORREF kConnectedColor = 0x78F078;
+constexpr COLORREF kNotConnectedColor = 0x78F000;
 
 }  // namespace
 
@@ -29,6 +32,15 @@ void CMainFrame::RefreshStatusBar() {
     SetPaneText(kPaneDemo, mode);
 
     m_connectedPane = app != nullptr && app->m_bConnected;
+    if (m_wndStatusBar.m_hWnd != nullptr) {
+        SECPaneInfoEx connection;
+        const int index = m_wndStatusBar.CommandToIndex(kConnectionIndicator);
+        m_wndStatusBar.GetPaneInfoEx(index, connection);
+        connection.mask = SBP_BKCOLOR | SBP_BITMAP;
+        connection.bkColor = m_connectedPane ? kConnectedColor : kNotConnectedColor;
+        connection.pBitmap = m_connectedPane ? m_pConnectedBitmap.get() : m_pNotConnectedBitmap.get();
+        m_wndStatusBar.SetPaneInfoEx(index, connection);
+    }
 
     CString name;
     name.LoadString(ShellStrings::kDefaultText);

@@ -1,0 +1,123 @@
+// The main frame's bars and profile values: the status window's place at the first start and after
+// closing, the shortcut texts written once, a minimised window restored normal, and the connect button
+// that follows the connection.
+
+#include <string>
+
+#include "DocumentTestSupport.h"
+#include "grid/SECToolBarManager.h"
+
+namespace {
+
+using document_test::DocumentTest;
+
+class MainFrameTest : public DocumentTest {
+protected:
+    // Another main window on the same profile, as the next start of the program makes it.
+    CMainFrame* NextStart() {
+        auto* frame = new CMainFrame;
+        if (!frame->LoadFrame(0)) return nullptr;
+        frame->ShowWindow(SW_SHOW);
+        return frame;
+    }
+    static void Close(CMainFrame* frame) { frame->SendMessage(WM_CLOSE); }
+    CString Shortcut(UINT command) {
+        CString name;
+        name.Format("%u", command);
+        return app->GetProfileString("MyShortCut", name, "---");
+    }
+    int Value(const char* name) { return static_cast<int>(app->GetProfileInt(CLumetraApp::kSection, name, -99)); }
+};
+
+TEST_F(MainFrameTest, TheFirstStartDocksTheStatusWindowLeftAndWritesTheShortcutDefaults) {
+    EXPECT_EQ(main->GetRestoredShowCommand(), 0) << "no placement was saved";
+    const CDockingWnd& status = main->GetStatusWindow();
+    EXPECT_EQ(status.GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    EXPECT_EQ(status.GetDockHeight(), 220);
+    EXPECT_FLOAT_EQ(status.GetDockWidthFraction(), 1.0F);
+    EXPECT_TRUE(main->IsStatusWindowVisible());
+
+    struct Case {
+        UINT command;
+        const char* key;
+    };
+    const Case defaults[] = {{57600, "Ctrl+N"}, {57601, "Ctrl+O"}, {57603, "Ctrl+S"}, {57607, "Ctrl+P"},
+                             {57635, "Ctrl+X"}, {57634, "Ctrl+C"}, {57637, "Ctrl+V"}, {10304, "F2"},
+                             {10305, "F3"},     {10306, "F4"},     {10301, "F5"},     {10302, "Shift+F5"}};
+    for (const Case& c : defaults) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(Shortcut(c.command), c.key);
+    }
+    EXPECT_EQ(Shortcut(57604), "---") << "Save As has no default";
+
+    // The operator's own text survives the next start.
+    app->WriteProfileString("MyShortCut", "57600", "Ctrl+Shift+N");
+    CMainFrame* next = NextStart();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Shortcut(57600), "Ctrl+Shift+N");
+    EXPECT_EQ(Shortcut(57601), "Ctrl+O");
+    next->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, TheStatusWindowsPlaceIsStoredOnCloseAndRestored) {
+    CMainFrame* first = NextStart();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->DockControlBarEx(&first->GetStatusWindow(), AFX_IDW_DOCKBAR_RIGHT, 0, 1, 0.5F, 180));
+    Close(first);
+    EXPECT_EQ(Value("StatusWindowVisible"), 1);
+    EXPECT_EQ(Value("StatusWindowDockWidth"), 5000) << "the share of the row times 10000";
+    EXPECT_EQ(Value("StatusWindowDockBarId"), static_cast<int>(AFX_IDW_DOCKBAR_RIGHT));
+    EXPECT_EQ(Value("StatusWindowDockHeight"), 180);
+
+    CMainFrame* second = NextStart();
+    ASSERT_NE(second, nullptr);
+    const CDockingWnd& status = second->GetStatusWindow();
+    EXPECT_EQ(status.GetDockBarId(), AFX_IDW_DOCKBAR_RIGHT);
+    EXPECT_FLOAT_EQ(status.GetDockWidthFraction(), 0.5F);
+    EXPECT_EQ(status.GetDockHeight(), 180);
+    EXPECT_TRUE(second->IsStatusWindowVisible());
+
+    // Hidden when closed: docked again where it was never saved, and hidden.
+    second->ShowStatusWindow(false);
+    Close(second);
+    EXPECT_EQ(Value("StatusWindowVisible"), 0);
+    CMainFrame* third = NextStart();
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->IsStatusWindowVisible());
+    EXPECT_EQ(third->GetStatusWindow().GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    third->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, AMinimisedWindowIsRestoredNormal) {
+    struct Case {
+        int stored;
+        int restored;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 1}, Case{3, 3}}) {
+        SCOPED_TRACE(c.stored);
+        app->WriteProfileInt(CLumetraApp::kSection, "MainFrameXPOS", 10);
+        app->WriteProfileInt(CLumetraApp::kSection, "MainFrameState", c.stored);
+        CMainFrame* frame = NextStart();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetRestoredShowCommand(), c.restored);
+        frame->DestroyWindow();
+    }
+}
+
+TEST_F(MainFrameTest, ConnectingPutsDisconnectInTheConnectButtonsPlace) {
+    SECCustomToolBar* bar = main->m_pControlBarManager->GetToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(bar, nullptr);
+    const int place = bar->CommandToIndex(CMainFrame::kConnectCommand);
+    ASSERT_EQ(place, 4) << "after New, Open, Save and a separator";
+    const int count = bar->GetBtnCount();
+    app->m_bConnected = true;
+    main->UpdateConnectButton();
+    EXPECT_EQ(bar->GetItemID(place), CMainFrame::kDisconnectCommand);
+    EXPECT_EQ(bar->CommandToIndex(CMainFrame::kConnectCommand), -1);
+    EXPECT_EQ(bar->GetBtnCount(), count);
+    app->m_bConnected = false;
+    main->UpdateConnectButton();
+    EXPECT_EQ(bar->GetItemID(place), CMainFrame::kConnectCommand);
+}
+
+}  // namespace
