@@ -118,6 +118,8 @@ private:
     void UpdateWavelengthBox();
 
     // The chosen-items list (CSelectColorSpaceItemDlgChosen.cpp).
+    // Codes are signed; the lists keep them as item data.
+    static int CodeAt(const CListBox& list, int index);
     void FillChosenList();
     CString ChosenText(int code, const CString& offerText) const;
     void InsertChosen(int index, const CString& text, int code);

@@ -21,10 +21,6 @@ UINT BitmapOf(ItemCategory category) {
     }
 }
 
-int CodeOf(const CListBox& list, int index) {
-    return static_cast<int>(static_cast<LONG_PTR>(list.GetItemData(index)));
-}
-
 }  // namespace
 
 int CSelectColorSpaceItemDlg::IlluminantCount() const {
@@ -121,7 +117,7 @@ void CSelectColorSpaceItemDlg::UpdateWavelengthBox() {
     if (m_available.GetSelCount() <= 0) return;
     bool wavelengthItem = false;
     for (int i = 0; i < m_available.GetCount(); ++i) {
-        if (m_available.GetSel(i) > 0 && CodeOf(m_available, i) == kOtherItemsWavelengthCode) wavelengthItem = true;
+        if (m_available.GetSel(i) > 0 && CodeAt(m_available, i) == kOtherItemsWavelengthCode) wavelengthItem = true;
     }
     m_wavelengthBox.EnableWindow(wavelengthItem);
 }

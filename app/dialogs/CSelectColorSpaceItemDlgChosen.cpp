@@ -13,10 +13,6 @@ constexpr int kSlotStep = 10000;
 constexpr int kOtherItemsSlot = 4;
 constexpr int kWavelengthItem = -44000;
 
-int CodeOf(const CListBox& list, int index) {
-    return static_cast<int>(static_cast<LONG_PTR>(list.GetItemData(index)));
-}
-
 // Light-source items that the document lists under any illuminant slot are offered only among the items
 // without an illuminant of their own, so they open there.
 int OpeningCode(int code) {
@@ -27,6 +23,10 @@ int OpeningCode(int code) {
 }
 
 }  // namespace
+
+int CSelectColorSpaceItemDlg::CodeAt(const CListBox& list, int index) {
+    return static_cast<int>(static_cast<LONG_PTR>(list.GetItemData(index)));
+}
 
 void CSelectColorSpaceItemDlg::FillChosenList() {
     m_chosen.ResetContent();
@@ -42,7 +42,7 @@ std::vector<ItemMap> CSelectColorSpaceItemDlg::ChosenItems() const {
     std::vector<ItemMap> items;
     for (int i = 0; i < m_chosen.GetCount(); ++i) {
         ItemMap item;
-        item.id = CodeOf(m_chosen, i);
+        item.id = CodeAt(m_chosen, i);
         m_chosen.GetText(i, item.name);
         items.push_back(item);
     }
@@ -79,10 +79,10 @@ void CSelectColorSpaceItemDlg::OnAdd() {
     if (insertAt < 0) insertAt = -1;
     for (int i = 0; i < m_available.GetCount(); ++i) {
         if (m_available.GetSel(i) <= 0) continue;
-        int code = CodeOf(m_available, i);
+        int code = CodeAt(m_available, i);
         if (code == kWavelengthItem) code -= std::max(m_wavelengthBox.GetCurSel(), 0);
         bool present = false;
-        for (int j = 0; j < m_chosen.GetCount() && !present; ++j) present = CodeOf(m_chosen, j) == code;
+        for (int j = 0; j < m_chosen.GetCount() && !present; ++j) present = CodeAt(m_chosen, j) == code;
         if (present) continue;
         CString offerText;
         m_available.GetText(i, offerText);
@@ -103,7 +103,7 @@ std::vector<int> CSelectColorSpaceItemDlg::PositionsKeptByFormulas() const {
         if (!slot.used) continue;
         const int formulaCode = UserFormulaSet::kFirstFormulaItem + j;
         bool formulaSelected = false;
-        for (const int index : SelectedChosen()) formulaSelected = formulaSelected || CodeOf(m_chosen, index) == formulaCode;
+        for (const int index : SelectedChosen()) formulaSelected = formulaSelected || CodeAt(m_chosen, index) == formulaCode;
         if (formulaSelected) continue;
         for (const FormulaReference& reference : slot.references) positions.push_back(reference.listIndex);
     }
@@ -125,7 +125,7 @@ void CSelectColorSpaceItemDlg::OnRemove() {
     const std::vector<int> selected = SelectedChosen();
     // From the highest index down, so that the lower ones stay where they are.
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-        const int code = CodeOf(m_chosen, *it);
+        const int code = CodeAt(m_chosen, *it);
         if (UserFormulaSet::IsFormulaItem(code)) {
             m_formulas.RemoveFormulaItem(code);
         } else if (std::find(kept.begin(), kept.end(), *it) != kept.end()) {
@@ -150,7 +150,7 @@ void CSelectColorSpaceItemDlg::Reorder(void (*move)(std::vector<ChosenEntry>&)) 
     for (int i = 0; i < m_chosen.GetCount(); ++i) {
         ChosenEntry entry;
         m_chosen.GetText(i, entry.text);
-        entry.code = CodeOf(m_chosen, i);
+        entry.code = CodeAt(m_chosen, i);
         entry.selected = m_chosen.GetSel(i) > 0;
         entries.push_back(entry);
     }

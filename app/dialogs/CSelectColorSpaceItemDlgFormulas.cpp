@@ -14,10 +14,6 @@ bool UsableInFormulas(int code) {
     return !UserFormulaSet::IsFormulaItem(code) && (code < kFirstUnusableCode || code > kLastUnusableCode);
 }
 
-int CodeOf(const CListBox& list, int index) {
-    return static_cast<int>(static_cast<LONG_PTR>(list.GetItemData(index)));
-}
-
 }  // namespace
 
 std::vector<FormulaLookupEntry> CSelectColorSpaceItemDlg::LookupEntries() const {
@@ -56,7 +52,7 @@ void CSelectColorSpaceItemDlg::OnSelchangeChosen() {
 void CSelectColorSpaceItemDlg::UpdateFormulaControls() {
     m_bFormulaEntrySelected = false;
     const std::vector<int> selected = SelectedChosen();
-    const int singleCode = selected.size() == 1 ? CodeOf(m_chosen, selected.front()) : 0;
+    const int singleCode = selected.size() == 1 ? CodeAt(m_chosen, selected.front()) : 0;
     CWnd* insert = GetDlgItem(kInsertItemButton);
     if (UserFormulaSet::IsFormulaItem(singleCode)) {
         EnableFormulaButtons(true);
@@ -115,7 +111,7 @@ void CSelectColorSpaceItemDlg::OnEditFormula() {
     }
     if (m_bFormulaEntrySelected) {
         const std::vector<int> selected = SelectedChosen();
-        const int code = selected.size() == 1 ? CodeOf(m_chosen, selected.front()) : 0;
+        const int code = selected.size() == 1 ? CodeAt(m_chosen, selected.front()) : 0;
         ShowFormula(UserFormulaSet::IsFormulaItem(code)
                         ? m_formulas.Slot(code - UserFormulaSet::kFirstFormulaItem).displayText
                         : CString());
@@ -127,7 +123,7 @@ void CSelectColorSpaceItemDlg::OnEditFormula() {
 
 void CSelectColorSpaceItemDlg::OnInsertItem() {
     const std::vector<int> selected = SelectedChosen();
-    if (selected.size() != 1 || !UsableInFormulas(CodeOf(m_chosen, selected.front()))) return;
+    if (selected.size() != 1 || !UsableInFormulas(CodeAt(m_chosen, selected.front()))) return;
     CString name;
     m_chosen.GetText(selected.front(), name);
     CString token;
