@@ -214,11 +214,13 @@ TEST_F(BankWatcherTest, FirstBankShowsTheModeOfTheMeasurementType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         CMainFrame* frame = NewMainFrame();
+        // A new frame shows the mode of no measurement.
+        const CString created = frame->GetPaneText(CMainFrame::kPaneMode);
         Bank bank;
         BankWatcher watcher;
         bank.Attach(&watcher);
         bank.SetMeasurementType(c.type);
-        EXPECT_TRUE(frame->GetPaneText(CMainFrame::kPaneMode).IsEmpty()) << "the type alone is not shown";
+        EXPECT_EQ(frame->GetPaneText(CMainFrame::kPaneMode), created) << "the type alone is not shown";
         bank.SetBank(1);
         ASSERT_FALSE(text(c.textId).IsEmpty());
         EXPECT_EQ(frame->GetPaneText(CMainFrame::kPaneMode), text(c.textId));
@@ -228,18 +230,20 @@ TEST_F(BankWatcherTest, FirstBankShowsTheModeOfTheMeasurementType) {
 }
 
 TEST_F(BankWatcherTest, OtherSubjectsAndAMissingFrameAreIgnored) {
+    // What the frame showed when it was made stays.
+    const CString created = main->GetPaneText(CMainFrame::kPaneMode);
     CBankSubject subject;
     BankWatcher watcher;
     subject.Attach(&watcher);
     subject.Notify(1);
-    EXPECT_TRUE(main->GetPaneText(CMainFrame::kPaneMode).IsEmpty());
+    EXPECT_EQ(main->GetPaneText(CMainFrame::kPaneMode), created);
 
     app->m_pMainWnd = nullptr;
     Bank bank;
     bank.Attach(&watcher);
     bank.SetMeasurementType(4);
     bank.SetBank(2);
-    EXPECT_TRUE(main->GetPaneText(CMainFrame::kPaneMode).IsEmpty());
+    EXPECT_EQ(main->GetPaneText(CMainFrame::kPaneMode), created);
 }
 
 TEST_F(BankWatcherTest, ModeTextThatCannotBeLoadedChangesNothing) {
