@@ -374,12 +374,18 @@ TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsABacksl
         .click(IDOK);
     person.onDialog(UI_IDD_FOLDERBROWSER).click(IDCANCEL);
     std::string tip;
+    int relayed = 0;
     COptionFilePage page;
     person.onDialog(kSheetCaption)
         .click(COptionFilePage::kTemplateFolderBrowse)
         .click(COptionFilePage::kSaveFolderBrowse)
-        .call("tooltip", [&](HWND) {
+        .call("tooltip", [&](HWND sheet) {
             tip = std::string(page.GetToolTips().GetText(&page, COptionFilePage::kTemplateFolderEdit));
+            // The pointer passes over the save folder's edit.
+            return PostMessage(ui::findControl(sheet, COptionFilePage::kSaveFolderEdit), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3)) != FALSE;
+        })
+        .call("relayed", [&](HWND) {
+            relayed = page.GetToolTips().Find(COptionFilePage::kSaveFolderEdit)->m_nRelayedEvents;
             return true;
         })
         .click(IDOK);
@@ -394,6 +400,9 @@ TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsABacksl
     EXPECT_EQ(std::string(page.GetTemplateFolder()), chosen + "\\");
     EXPECT_EQ(tip, chosen + "\\");
     EXPECT_EQ(std::string(page.GetSaveFolder()), "C:\\Data\\") << "cancelled";
+    // The pointer's message over the page went past the tooltip.
+    EXPECT_EQ(relayed, 1);
+    EXPECT_TRUE(page.GetToolTips().Find(COptionFilePage::kSaveFolderEdit)->IsActive());
     EXPECT_TRUE(person.problems().empty());
 }
 
