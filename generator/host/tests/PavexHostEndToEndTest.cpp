@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "TempHome.h"
+#include "generator/board/EdidBlocks.h"
 
 namespace {
 
@@ -157,7 +158,11 @@ TEST_F(PavexHostEndToEnd, AClientSessionOverTcpWithPyvisaAndARestart) {
     // Levels of 100 % leave room for an amplification of 200 / 100.
     EXPECT_EQ(text("amplification_error"), "0");
     EXPECT_EQ(text("amplification"), "2.000");
-    EXPECT_TRUE(IsEdid(QByteArray::fromHex(QByteArray::fromStdString(text("edid"))))) << text("edid");
+    // The simulated board's HDMI sink, byte for byte; a well-formed EDID by the standard's own checks too.
+    const QByteArray edid = QByteArray::fromHex(QByteArray::fromStdString(text("edid")));
+    const EdidBlock& sink = MonitorEdid(OrlixBoard::Sink::Hdmi);
+    EXPECT_EQ(edid, QByteArray(reinterpret_cast<const char*>(sink.data()), static_cast<qsizetype>(sink.size())));
+    EXPECT_TRUE(IsEdid(edid)) << text("edid");
     EXPECT_EQ(text("edid_error"), "0");
 
     EXPECT_EQ(host.Terminate(), 0);  // an exit code other than 0 also tells of threads left behind
