@@ -7,6 +7,8 @@
 #include "grid/SECToolBarManager.h"
 #include "ShellStrings.h"
 #include "mfc/CMDIChildWnd.h"
+#include "mfc/ResourceHandle.h"
+#include "CLumetraApp.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
@@ -60,6 +62,7 @@ LRESULT CMainFrame::OnRefillGroupCombo(WPARAM, LPARAM) {
 }
 
 void CMainFrame::FillGroupCombo() {
+    const CResourceScope resources(GetAppResourceHandle());
     m_groupComboEntries.clear();
     m_groupComboSelection = -1;
     CLumetraDoc* doc = GetActiveLumetraDoc();
@@ -85,4 +88,31 @@ void CMainFrame::FillGroupCombo() {
     m_groupComboEntries.push_back(allTargets);
     if (key == CListManager::kAllTargets) selection = static_cast<int>(m_groupComboEntries.size()) - 1;
     m_groupComboSelection = selection;
+}
+
+CString CMainFrame::GroupComboKey(const CString& text) {
+    const CResourceScope resources(GetAppResourceHandle());
+    CString shown;
+    if (shown.LoadString(ShellStrings::kNoList) && text == shown) return CListManager::kNoList;
+    if (shown.LoadString(ShellStrings::kAllTargets) && text == shown) return CListManager::kAllTargets;
+    if (shown.LoadString(ShellStrings::kAllSamples) && text == shown) return CListManager::kAllSamples;
+    if (text.Left(2) == "  ") return text.Mid(2);
+    return text;
+}
+
+void CMainFrame::SelectGroupComboEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(m_groupComboEntries.size())) return;
+    m_groupComboSelection = index;
+    OnGroupComboSelChange();
+}
+
+void CMainFrame::OnGroupComboSelChange() {
+    const bool shown = m_groupComboSelection >= 0 && m_groupComboSelection < static_cast<int>(m_groupComboEntries.size());
+    if (!shown) {
+        // Nothing shown: the first entry.
+        m_groupComboSelection = m_groupComboEntries.empty() ? -1 : 0;
+        return;
+    }
+    if (CLumetraDoc* doc = GetActiveLumetraDoc())
+        doc->SelectListByName(GroupComboKey(m_groupComboEntries[static_cast<std::size_t>(m_groupComboSelection)]));
 }

@@ -98,6 +98,12 @@ public:
     void FillGroupCombo() override;
     const std::vector<CString>& GetGroupComboEntries() const { return m_groupComboEntries; }
     int GetGroupComboSelection() const { return m_groupComboSelection; }
+    // The list key of a combo entry: the texts of "TREE_ABS", "TREE_ALLTARGET" and "TREE_ALLSAMPLE" mapped
+    // back, the two blanks of a list below a target taken off.
+    static CString GroupComboKey(const CString& text);
+    // The operator picks an entry: its list becomes the active document's current list.
+    void SelectGroupComboEntry(int index);
+    void OnGroupComboSelChange();
 
     // Panes 1, 3, 4, 5 and 6: luminance unit, demonstration mode, connection, instrument name, state.
     void RefreshStatusBar();

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "CBaseData.h"
 #include "DocumentTestSupport.h"
+#include "ListManagerTestSupport.h"
 #include "grid/SECToolBarManager.h"
 
 namespace {
@@ -118,6 +120,52 @@ TEST_F(MainFrameTest, ConnectingPutsDisconnectInTheConnectButtonsPlace) {
     app->m_bConnected = false;
     main->UpdateConnectButton();
     EXPECT_EQ(bar->GetItemID(place), CMainFrame::kConnectCommand);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TheGroupComboListsTheListsAndTurnsAPickBackIntoAKey) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CListManager& lists = doc->GetListManager();
+    lists.CreateList("Series A");
+    lists.SetCurrentList("Series A", 2);
+    list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, "a1");
+    lists.SetCurrentList(CListManager::kNoList, 1);
+    main->FillGroupCombo();
+    const std::vector<CString> expected = {text(11304), "Series A", text(11302)};
+    EXPECT_EQ(main->GetGroupComboEntries(), expected);
+    EXPECT_EQ(main->GetGroupComboSelection(), 0) << "the list without a target is current";
+
+    main->SelectGroupComboEntry(1);
+    CString key;
+    int index = 0;
+    doc->GetCurrentListKey(key, index);
+    EXPECT_EQ(key, "Series A");
+    main->SelectGroupComboEntry(2);
+    doc->GetCurrentListKey(key, index);
+    EXPECT_EQ(key, CListManager::kAllTargets);
+    main->FillGroupCombo();
+    EXPECT_EQ(main->GetGroupComboSelection(), 2) << "all targets: the last entry";
+    main->SelectGroupComboEntry(0);
+    doc->GetCurrentListKey(key, index);
+    EXPECT_EQ(key, CListManager::kNoList);
+
+    struct Case {
+        CString text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {text(11304), CListManager::kNoList},  {text(11302), CListManager::kAllTargets},
+        {text(11301), CListManager::kAllSamples}, {"  Below a target", "Below a target"},
+        {"Series A", "Series A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(CMainFrame::GroupComboKey(c.text), c.key);
+    }
 }
 
 }  // namespace
