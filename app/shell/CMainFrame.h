@@ -18,6 +18,8 @@
 
 class CLumetraApp;
 class SECCustomToolBar;
+class CCmdUI;
+class CTreeListDlg;
 class CLumetraDoc;
 
 class CMainFrame : public SECMDIFrameWnd, public MainWindowDisplay {
@@ -145,6 +147,25 @@ public:
     // The show command the saved placement restores (a minimised window comes back normal); 0 when no
     // placement was saved.
     int GetRestoredShowCommand() const { return m_restoredShowCommand; }
+
+    // ---- Commands on the active document window (CMainFrameCommands.cpp) ----
+    static constexpr UINT kNextRowCommand = 10409;
+    static constexpr UINT kPreviousRowCommand = 10410;
+    static constexpr UINT kCustomizeCommand = 10203;
+    static constexpr UINT kShortcutKeysCommand = 10204;
+    static constexpr UINT kTargetSelectionCommand = 10501;
+    // The list panel of the active document window; null without an active document.
+    CTreeListDlg* GetActiveTreeList();
+    void OnNextRow();
+    void OnPreviousRow();
+    // Next row while the grid's selection does not end at the last entry; previous row while it does not
+    // start at the first.
+    void OnUpdateNextRow(CCmdUI* pCmdUI);
+    void OnUpdatePreviousRow(CCmdUI* pCmdUI);
+    void OnUpdateFilePrint(CCmdUI* pCmdUI);
+    void OnUpdateShortcutKeys(CCmdUI* pCmdUI);
+    void OnUpdateCustomizeToolbars(CCmdUI* pCmdUI);
+    void OnUpdateTargetSelection(CCmdUI* pCmdUI);
 
     // 1 while a list grid of a document window has the focus.
     void SetListFocus(int focus) { m_listFocus = focus; }

@@ -7,7 +7,9 @@
 #include "CBaseData.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "CTreeListDlg.h"
 #include "grid/SECToolBarManager.h"
+#include "mfc/CCmdUI.h"
 
 namespace {
 
@@ -166,6 +168,59 @@ TEST_F(MainFrameTest, TheGroupComboListsTheListsAndTurnsAPickBackIntoAKey) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(CMainFrame::GroupComboKey(c.text), c.key);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool Enabled(CMainFrame* frame, UINT command) {
+    CCmdUI update;
+    update.m_nID = command;
+    update.DoUpdate(frame, FALSE);
+    return update.m_bEnabled != FALSE;
+}
+
+TEST_F(MainFrameTest, WithoutADocumentOnlyCustomisingStaysEnabled) {
+    struct Case {
+        UINT command;
+        bool enabled;
+    };
+    const Case cases[] = {{10409, false}, {10410, false}, {ID_FILE_PRINT, false}, {10204, false}, {10203, true}, {10501, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(Enabled(main, c.command), c.enabled);
+    }
+    main->SendMessage(WM_COMMAND, 10409);   // nothing to move
+}
+
+TEST_F(MainFrameTest, NextAndPreviousRowMoveThroughTheGridOnShow) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CListManager& lists = doc->GetListManager();
+    for (const char* sample : {"s1", "s2", "s3"}) list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, sample);
+    CTreeListDlg* panel = main->GetActiveTreeList();
+    ASSERT_NE(panel, nullptr);
+    panel->GetTreeCtrl().DeleteAllItems();
+    panel->AttachDocument(doc);
+    panel->ReloadGrid();
+    EXPECT_TRUE(Enabled(main, ID_FILE_PRINT));
+    EXPECT_TRUE(Enabled(main, 10204));
+    // Loading selects the last entry: only the previous row is there.
+    ASSERT_EQ(panel->GetGridMode(), CMyGridWnd::kAtLast);
+    EXPECT_FALSE(Enabled(main, 10409));
+    EXPECT_TRUE(Enabled(main, 10410));
+
+    main->SendMessage(WM_COMMAND, 10410);
+    EXPECT_EQ(panel->GetGridMode(), CMyGridWnd::kMiddle);
+    EXPECT_TRUE(Enabled(main, 10409));
+    EXPECT_TRUE(Enabled(main, 10410));
+    main->SendMessage(WM_COMMAND, 10410);
+    EXPECT_EQ(panel->GetGridMode(), CMyGridWnd::kAtFirst);
+    EXPECT_TRUE(Enabled(main, 10409));
+    EXPECT_FALSE(Enabled(main, 10410));
+    main->SendMessage(WM_COMMAND, 10409);
+    EXPECT_EQ(panel->GetGridMode(), CMyGridWnd::kMiddle);
 }
 
 }  // namespace
