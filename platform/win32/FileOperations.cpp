@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "win32/LastError.h"
@@ -140,6 +141,30 @@ BOOL CreateDirectory(LPCSTR pathName, LPSECURITY_ATTRIBUTES) {
         return FALSE;
     }
     return ::mkdir(nativePath(pathName).c_str(), 0777) == 0 || fail(errno) ? TRUE : FALSE;
+}
+
+BOOL CopyFile(LPCSTR existingName, LPCSTR newName, BOOL failIfExists) {
+    if (existingName == nullptr || newName == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
+    if (fs::copy_file(nativePath(existingName), nativePath(newName), options, error)) return TRUE;
+    return fail(error ? error.value() : EEXIST) ? TRUE : FALSE;
+}
+
+short GetFileTitle(LPCSTR fileName, LPSTR buffer, WORD bufferSize) {
+    if (fileName == nullptr) return -1;
+    const std::string path = fileName;
+    const std::size_t separator = path.find_last_of("\\/:");
+    const std::string title = separator == std::string::npos ? path : path.substr(separator + 1);
+    if (title.empty()) return -1;
+    if (buffer == nullptr || bufferSize < title.size() + 1) return static_cast<short>(title.size() + 1);
+    title.copy(buffer, title.size());
+    buffer[title.size()] = '\0';
+    return 0;
 }
 
 UINT GetTempFileName(LPCSTR pathName, LPCSTR prefixString, UINT unique, LPSTR tempFileName) {

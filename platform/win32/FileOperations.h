@@ -33,6 +33,12 @@ BOOL CreateDirectory(LPCSTR pathName, LPSECURITY_ATTRIBUTES securityAttributes);
 // ".TMP" in the folder, one that did not exist before, and answers its number; the name (at most
 // MAX_PATH characters with its NUL) goes to tempFileName. With another unique value only the name is
 // made. 0 on failure.
+// Copies the file's bytes; with failIfExists FALSE an existing newName is replaced.
+BOOL CopyFile(LPCSTR existingName, LPCSTR newName, BOOL failIfExists);
+// The name of the file without its folder, extension included, into buffer (with its NUL): 0; the size
+// the buffer needs when it is too small; -1 for a name that is empty or ends in a separator.
+short GetFileTitle(LPCSTR fileName, LPSTR buffer, WORD bufferSize);
+
 UINT GetTempFileName(LPCSTR pathName, LPCSTR prefixString, UINT unique, LPSTR tempFileName);
 
 namespace win32 {

@@ -1,9 +1,12 @@
 // The strategy slots that open the driver's dialogs: settings, white calibration and the user corrections.
 
 #include "CSetupVaro30Dlg.h"
+#include "CSingleMeasureDlg.h"
+#include "CWhiteCalibrationDlg.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
 #include "Varo30Ids.h"
+#include "WhiteCalibrationHost.h"
 #include "ZeltVaro30.h"
 #include "win32/Clock.h"
 #include "win32/DialogIds.h"
@@ -35,8 +38,47 @@ int ZeltVaro30::setupInstrument() {
     return end == IDOK ? setSetupStatus() : kResultOk;
 }
 
+namespace {
+
+// The white calibration's view of the strategy: the INI settings and one single measurement, whose
+// failure only discards the data.
+class Varo30WhiteHost : public WhiteCalibrationHost {
+public:
+    explicit Varo30WhiteHost(ZeltVaro30& sensor) : m_sensor(sensor) {}
+
+    CString standardPath() override { return m_sensor.GetWhiteCalibrationPathStdFromIni(); }
+    void setStandardPath(const CString& path) override { m_sensor.SetWhiteCalirationPathStdToIni(path); }
+    CString userPath() override { return m_sensor.GetWhiteCalibrationPathUserFromIni(); }
+    void setUserPath(const CString& path) override { m_sensor.SetWhiteCalibrationPathUserToIni(path); }
+    int userOn() override { return m_sensor.GetWhiteCalibrationUserOnFromIni() ? 1 : 0; }
+    void setUserOn(int on) override { m_sensor.SetWhiteCalibrationUserOnToIni(on != 0); }
+    CString appFolderPath() override { return m_sensor.GetAppFolderPath(); }
+    CString systemFolderPath() override { return m_sensor.GetVaro30SystemFolderPath(); }
+    int measure(std::vector<MeasuringData>& data) override {
+        CSingleMeasureDlg dialog;
+        dialog.setSensor(&m_sensor);
+        data.clear();
+        if (dialog.DoModal() != kResultOk)
+            return framework_ids::kResultInstrumentError;
+        dialog.getMeasuringData(data);
+        return kResultOk;
+    }
+
+private:
+    ZeltVaro30& m_sensor;
+};
+
+}  // namespace
+
 int ZeltVaro30::doWhiteCalibration() {
-    runPendingDialog();
+    DriverResourceScope resources;
+    Varo30WhiteHost host(*this);
+    CWhiteCalibrationDlg dialog;
+    dialog.setSensor(&host);
+    dialog.setSetupCapability(&setupCapability);
+    dialog.setSetupStatus(&setupStatus);
+    dialog.setWhiteData(getWhiteCalibrationData(setupStatus.getMeasurementMethod()));
+    dialog.DoModal();
     return kResultOk;
 }
 

@@ -211,7 +211,8 @@ void ZeltVaro40::SetWhiteCalibrationUserOnToReg(int on) {
 
 CString ZeltVaro40::GetAppFolderPath() const { return CString(moduleFolder(thisModule())); }
 
-CString ZeltVaro40::GetVaro40SystemFolderPath() const { return GetAppFolderPath() + "Varo40/"; }
+// Beside the program nothing may be written: the driver keeps its files in the user's Lumetra folder.
+CString ZeltVaro40::GetVaro40SystemFolderPath() const { return CString(lumetraHome()) + "Varo40/"; }
 
 int ZeltVaro40::setupRSProperty(HWND parent, int notConnected) {
     const int result = m_port->setupPort(parent, notConnected);

@@ -174,7 +174,8 @@ public:
     void SetWhiteCalibrationUserOnToReg(int on);
     int GetWhiteCalibrationUserOnFromReg() const { return m_whiteUserOn; }
 
-    // The folder of the driver library, and below it the folder of the calibration and correction files.
+    // The folder of the driver library, and the folder of the calibration and correction files in the
+    // user's Lumetra folder.
     CString GetAppFolderPath() const;
     CString GetVaro40SystemFolderPath() const;
 

@@ -6,12 +6,15 @@
 #include <optional>
 
 #include "CMeasureProgressDlg.h"
+#include "CWhiteCalibrationDlg.h"
+#include "CWhiteMeasureDlg.h"
 #include "FrameworkIds.h"
 #include "Varo40Blocks.h"
 #include "Varo40Commands.h"
 #include "Varo40Ids.h"
 #include "Varo40Reply.h"
 #include "Varo40Text.h"
+#include "WhiteCalibrationHost.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/Clock.h"
@@ -246,8 +249,50 @@ int ZeltVaro40::doWhiteCalibration() {
     return end;
 }
 
-int ZeltVaro40::runWhiteCalibrationDialog(WhiteCalibrationData& /*white*/) {
-    // Placeholder for the "White Calibration" dialog that measures the white standard: ends as cancelled.
+namespace {
+
+// The white calibration's view of the strategy: the registry settings and the hidden measurement host.
+class Varo40WhiteHost : public WhiteCalibrationHost {
+public:
+    explicit Varo40WhiteHost(ZeltVaro40& sensor) : m_sensor(sensor) {}
+
+    CString standardPath() override { return m_sensor.GetWhiteCalibrationPathStdFromReg(); }
+    void setStandardPath(const CString& path) override {
+        CString value = path;
+        m_sensor.SetWhiteCalirationPathStdToReg(value);
+    }
+    CString userPath() override { return m_sensor.GetWhiteCalibrationPathUserFromReg(); }
+    void setUserPath(const CString& path) override {
+        CString value = path;
+        m_sensor.SetWhiteCalibrationPathUserToReg(value);
+    }
+    int userOn() override { return m_sensor.GetWhiteCalibrationUserOnFromReg(); }
+    void setUserOn(int on) override { m_sensor.SetWhiteCalibrationUserOnToReg(on); }
+    CString appFolderPath() override { return m_sensor.GetAppFolderPath(); }
+    CString systemFolderPath() override { return m_sensor.GetVaro40SystemFolderPath(); }
+    int measure(std::vector<MeasuringData>& data) override {
+        CWhiteMeasureDlg dialog;
+        dialog.setSensor(&m_sensor);
+        const auto result = static_cast<int>(dialog.DoModal());
+        data.clear();
+        if (result == kResultOk)
+            dialog.getMeasurements(data);
+        return result;
+    }
+
+private:
+    ZeltVaro40& m_sensor;
+};
+
+}  // namespace
+
+int ZeltVaro40::runWhiteCalibrationDialog(WhiteCalibrationData& white) {
     DriverResourceScope resources;
-    return IDCANCEL;
+    Varo40WhiteHost host(*this);
+    CWhiteCalibrationDlg dialog;
+    dialog.setSensor(&host);
+    dialog.setSetupCapability(&setupCapability);
+    dialog.setSetupStatus(&setupStatus);
+    dialog.setWhiteData(&white);
+    return static_cast<int>(dialog.DoModal());
 }
