@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SpectralGraphClient.h"
+#include "GraphControlClient.h"
 #include "grid/tests/GermanUserLocale.h"
 #include "grid/SECWellButton.h"
 #include "mfc/AfxMessageBox.h"

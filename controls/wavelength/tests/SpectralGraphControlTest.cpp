@@ -12,7 +12,7 @@
 #include "com/Dispatch.h"
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
-#include "SpectralGraphClient.h"
+#include "GraphControlClient.h"
 #include "gdi/tests/GdiTestSupport.h"
 
 namespace {
