@@ -3,6 +3,7 @@
 #include "CDrawItem.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
+#include "ItemComposite.h"
 #include "gdi/CDC.h"
 #include "gdi/CRectTracker.h"
 #include "mfc/CArchive.h"
@@ -139,3 +140,70 @@ BOOL CDrawOleObj::GetUseUnlinkedTarget() { return FALSE; }
 void CDrawOleObj::SettingGraphMode() {}
 void CDrawOleObj::SetPropertyCaption(const CString&) {}
 void CDrawOleObj::SetGraphTitle(const CString&) {}
+void CDrawOleObj::SetDecimalDigits(SHORT, SHORT) {}
+void CDrawOleObj::SetFirstDefaultValues(float, float, float, float) {}
+void CDrawOleObj::SetSecondThirdDefaultValues(float, float, float, float, float) {}
+void CDrawOleObj::SetTemplateNo(long) {}
+
+ItemComponent* CDrawOleObj::BankChild(ItemComposite& entry) const {
+    // Children past the 31st carry no bank bit and never match.
+    if (m_bank == 0) return nullptr;
+    for (entry.First(); !entry.IsDone(); entry.Next()) {
+        if (entry.CurrentItem()->GetIndexBit() == m_bank) return entry.CurrentItem();
+    }
+    return nullptr;
+}
+
+UINT CDrawOleObj::PushJudgeColour(const ItemComponent& child) {
+    COLORREF back = 0;
+    COLORREF text = 0;
+    switch (child.GetJudgeResult()) {
+    case ItemComponent::kPass:
+        EnablePassFail(TRUE);
+        child.GetPassTextColors(back, text);
+        return back;
+    case ItemComponent::kFail:
+        EnablePassFail(TRUE);
+        child.GetFailTextColors(back, text);
+        return back;
+    case ItemComponent::kWarning:
+        EnablePassFail(TRUE);
+        return 0;
+    default:
+        EnablePassFail(FALSE);
+        return child.GetColor();
+    }
+}
+
+void CDrawOleObj::CopyIdentity(const CDrawOleObj& from, CDrawOleObj& to) {
+    to.m_itemId = from.m_itemId;
+    to.m_bank = from.m_bank;
+    to.m_kind = from.m_kind;
+}
+
+void CDrawOleObj::PushItemNames(int from, int step, bool withBankSuffix) {
+    if (m_pDocument == nullptr) return;
+    const CString suffix = withBankSuffix ? GetBankSuffix() : CString();
+    CString names[3];
+    for (int i = 0; i < 3; ++i) {
+        m_pDocument->GetItemName(from + (i + 1) * step, names[i]);
+        names[i] += suffix;
+    }
+    SetItemNames(names[0], names[1], names[2]);
+}
+
+void CDrawOleObj::ColourPoint(const ItemComponent& child, int set, int space, float (&point)[3]) {
+    double c[3] = {0, 0, 0};
+    child.GetColorSpaceTriple(set, space, c[0], c[1], c[2]);
+    for (int i = 0; i < 3; ++i) point[i] = static_cast<float>(c[i]);
+}
+
+void CDrawOleObj::CallSettingGraphMode() { CallMethod("settingGraphMode", {}); }
+
+void CDrawOleObj::CallSetPropertyCaption(const CString& text) {
+    CallMethod("setPropertyCaption", {LateBoundArgument::Text(text)});
+}
+
+void CDrawOleObj::CallSetGraphTitle(const CString& text) { CallMethod("setGraphTitle", {LateBoundArgument::Text(text)}); }
+
+void CDrawOleObj::CallSetTemplateNo(long number) { CallMethod("setTemplateNo", {LateBoundArgument::I4(number)}); }

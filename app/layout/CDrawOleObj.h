@@ -17,6 +17,8 @@
 
 class CDrawItem;
 class CMethodInfo;
+class ItemComponent;
+class ItemComposite;
 
 class CDrawOleObj : public CDrawObj {
     DECLARE_SERIAL(CDrawOleObj)
@@ -57,6 +59,11 @@ public:
     virtual void SettingGraphMode();
     virtual void SetPropertyCaption(const CString& text);
     virtual void SetGraphTitle(const CString& text);
+    // Set-up calls of the creating tool; only the colour plots pass them on.
+    virtual void SetDecimalDigits(SHORT first, SHORT secondThird);
+    virtual void SetFirstDefaultValues(float v1, float v2, float v3, float v4);
+    virtual void SetSecondThirdDefaultValues(float v1, float v2, float v3, float v4, float v5);
+    virtual void SetTemplateNo(long number);
 
     // Moves the object; an item active in place takes its new rectangles. Nothing happens when the
     // rectangle is the position already.
@@ -78,6 +85,22 @@ protected:
     void CallMethod(const char* name, std::initializer_list<LateBoundArgument> args);
     // A getter: the result's 16-bit field, sign-extended; 0 when the control has no such method.
     int CallGetter(const char* name);
+    // The child of the entry whose bank bit is the object's bank value; null when none is.
+    ItemComponent* BankChild(ItemComposite& entry) const;
+    // The pass/fail colouring of a colour point by the child's judge result, with its "enablePassFail".
+    UINT PushJudgeColour(const ItemComponent& child);
+    // "setItemNames" with the document's names of item ids from + step, from + 2 step and from + 3 step,
+    // each with the bank suffix when asked.
+    void PushItemNames(int from, int step, bool withBankSuffix);
+    // The three components of a colour space in one value set, as the controls take them.
+    static void ColourPoint(const ItemComponent& child, int set, int space, float (&point)[3]);
+    // The calls of the colour-point controls behind the hooks of the same names.
+    void CallSettingGraphMode();
+    void CallSetPropertyCaption(const CString& text);
+    void CallSetGraphTitle(const CString& text);
+    void CallSetTemplateNo(long number);
+    // Item id, bank and kind: what every subclass's clone takes over.
+    static void CopyIdentity(const CDrawOleObj& from, CDrawOleObj& to);
     // The clone family: a new object of this class at this position with a clone of the item and this
     // object's look, then `copyFields` for the class's own fields; its type information is read and it is
     // appended to the page. A failed clone leaves nothing behind and passes the exception on.

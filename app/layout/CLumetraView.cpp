@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_UPDATE_COMMAND_UI(kRefDiffToggle, OnUpdateObjectSetting)
     ON_COMMAND(kGraphMode, OnSettingGraphMode)
     ON_UPDATE_COMMAND_UI(kGraphMode, OnUpdateSettingGraphMode)
+    ON_COMMAND(kMasterSwap, OnMasterSwap)
+    ON_UPDATE_COMMAND_UI(kMasterSwap, OnUpdateMasterSwap)
     // The main frame's print commands reach the active layout view through the command routing.
     ON_COMMAND(ID_FILE_PRINT, DoFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, DoFilePrintPreview)

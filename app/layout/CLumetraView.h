@@ -40,6 +40,8 @@ public:
     static constexpr UINT kToleranceToggle = 10606;
     static constexpr UINT kRefDiffToggle = 10607;
     static constexpr UINT kGraphMode = 10609;
+    // Exchanges which targets of a colour-difference object take the master calls.
+    static constexpr UINT kMasterSwap = 10610;
 
     CLumetraView();
     ~CLumetraView() override;
@@ -126,6 +128,8 @@ public:
     void OnUpdateObjectSetting(CCmdUI* pCmdUI);
     void OnSettingGraphMode();
     void OnUpdateSettingGraphMode(CCmdUI* pCmdUI);
+    void OnMasterSwap();
+    void OnUpdateMasterSwap(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -2,6 +2,7 @@
 // difference, and the graph mode) and the view's part in the in-place activation of a control.
 
 #include "CDrawItem.h"
+#include "CDrawOleCrmDiffObj.h"
 #include "CDrawOleObj.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
@@ -84,6 +85,24 @@ void CLumetraView::OnSettingGraphMode() {
 void CLumetraView::OnUpdateSettingGraphMode(CCmdUI* pCmdUI) {
     const CDrawObj* single = SingleSelected();
     pCmdUI->Enable(single != nullptr && HasGraphModeKind(*single));
+}
+
+void CLumetraView::OnMasterSwap() {
+    auto* object = m_selection.IsEmpty() ? nullptr : dynamic_cast<CDrawOleCrmDiffObj*>(m_selection.GetHead());
+    if (object == nullptr) return;
+    object->SetMasterSwap(!object->GetMasterSwap());
+    CLumetraDoc* doc = GetDocument();
+    if (doc == nullptr) return;
+    // The swap is stored with the object: a document left unmarked would lose it on closing.
+    doc->SetModifiedFlag();
+    doc->UpdateAllViews(nullptr, kHintData, nullptr);
+}
+
+void CLumetraView::OnUpdateMasterSwap(CCmdUI* pCmdUI) {
+    const CDrawObj* single = SingleSelected();
+    pCmdUI->Enable(single != nullptr && single->GetKind() == CDrawOleCrmDiffObj::kKind);
+    const auto* first = m_selection.IsEmpty() ? nullptr : dynamic_cast<const CDrawOleCrmDiffObj*>(m_selection.GetHead());
+    pCmdUI->SetCheck(first != nullptr && first->GetMasterSwap() != 0);
 }
 
 void CLumetraView::OnSize(UINT nType, int cx, int cy) {

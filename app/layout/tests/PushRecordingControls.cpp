@@ -1,0 +1,137 @@
+#include "PushRecordingControls.h"
+
+#include "com/BstrCodePage.h"
+#include "com/ui/CPropExchange.h"
+
+namespace layout_test {
+
+std::vector<PushedCall> CPushRecorder::s_calls;
+
+namespace {
+
+constexpr IID IID_DPointRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B13}");
+constexpr IID IID_DCurveRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B14}");
+constexpr IID IID_DRecorderEvents = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B15}");
+
+class CPushRecorderModule : public COleControlModule {
+public:
+    CPushRecorderModule() : COleControlModule("Push recorders") {}
+};
+CPushRecorderModule thePushRecorderModule;
+
+}  // namespace
+
+void CPushRecorder::Record(const char* name, std::initializer_list<VARIANT*> args) {
+    PushedCall call{name, {}, {}, {}, {}};
+    std::size_t count = 3;
+    for (const VARIANT* v : args) {
+        if (v->vt == VT_I4 && v->lVal >= 0) count = static_cast<std::size_t>(v->lVal);
+    }
+    for (const VARIANT* v : args) {
+        call.types.push_back(v->vt);
+        double value = 0;
+        switch (v->vt) {
+        case VT_BOOL: value = v->boolVal; break;
+        case VT_I2: value = v->iVal; break;
+        case VT_I4: value = v->lVal; break;
+        case VT_UI4: value = v->ulVal; break;
+        case VT_UINT: value = v->uintVal; break;
+        case VT_R4: value = v->fltVal; break;
+        case VT_BYREF | VT_R4:
+            value = v->pfltVal != nullptr ? 1 : 0;
+            call.arrays.emplace_back();
+            if (v->pfltVal != nullptr) call.arrays.back().assign(v->pfltVal, v->pfltVal + count);
+            break;
+        default: break;
+        }
+        call.values.push_back(value);
+        call.texts.push_back(v->vt == VT_BSTR ? com::ansiFromBstr(v->bstrVal) : std::string());
+    }
+    s_calls.push_back(std::move(call));
+}
+
+void CPushRecorder::DoPropExchange(CPropExchange* pPX) {
+    ExchangeVersion(pPX, 0x00010000);
+    PX_Bool(pPX, "Setting", m_setting, FALSE);
+}
+
+BEGIN_DISPATCH_MAP(CPushRecorder, COleControl)
+    DISP_FUNCTION_ID(CPushRecorder, "clearAll", 1, clearAll, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CPushRecorder, "Invalidate", 2, Invalidate, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CPushRecorder, "setItemNames", 3, setItemNames, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPushRecorder, "setWarningLevel", 4, setWarningLevel, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPushRecorder, "enablePassFail", 5, enablePassFail, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPushRecorder, "setPropertyCaption", 6, setPropertyCaption, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPushRecorder, "setGraphTitle", 7, setGraphTitle, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPushRecorder, "setTemplateNo", 8, setTemplateNo, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPushRecorder, "settingGraphMode", 9, settingGraphMode, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CPushRecorder, "setGroupName", 10, setGroupName, VT_EMPTY, VTS_PVARIANT)
+END_DISPATCH_MAP()
+
+IMPLEMENT_DYNCREATE(CPointRecorder, COleControl)
+IMPLEMENT_OLECREATE_EX(CPointRecorder, "LUMETRATEST.PointRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
+                       0x5F, 0x4A, 0x3B, 0x11)
+
+BOOL CPointRecorder::CPointRecorderFactory::UpdateRegistry(BOOL bRegister) {
+    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
+                                                  0x20091, GUID_NULL, 1, 0)
+                     : AfxOleUnregisterClass(m_clsid, GetProgID());
+}
+
+CPointRecorder::CPointRecorder() {
+    InitializeIIDs(&IID_DPointRecorder, &IID_DRecorderEvents);
+    SetInitialSize(40, 30);
+}
+
+BEGIN_DISPATCH_MAP(CPointRecorder, CPushRecorder)
+    DISP_FUNCTION_ID(CPointRecorder, "setTarget", 100, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstTarget", 101, setMstTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "addData", 102, addData, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "addTolerance", 103, addTolerance, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "clearTolerance", 104, clearTolerance, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CPointRecorder, "setObserver", 105, setObserver, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setGraphMode", 106, setGraphMode, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setDecimalDigit", 107, setDecimalDigit, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setFstDefaultVal", 108, setFstDefaultVal, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setScdTrdDefaultVal", 109, setScdTrdDefaultVal, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setLabMode", 110, setLabMode, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setDeltaE", 111, setDeltaE, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstDeltaE", 112, setMstDeltaE, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setDeltaE94", 113, setDeltaE94, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstDeltaE94", 114, setMstDeltaE94, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setCMC", 115, setCMC, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstCMC", 116, setMstCMC, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setDeltaE00", 117, setDeltaE00, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setBoxTolerance", 118, setBoxTolerance, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstBoxTolerance", 119, setMstBoxTolerance, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setDeltaC", 120, setDeltaC, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstDeltaC", 121, setMstDeltaC, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setDeltaH", 122, setDeltaH, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstDeltaH", 123, setMstDeltaH, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setFreeEllipse", 124, setFreeEllipse, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMstFreeEllipse", 125, setMstFreeEllipse, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+END_DISPATCH_MAP()
+
+IMPLEMENT_DYNCREATE(CCurveRecorder, COleControl)
+IMPLEMENT_OLECREATE_EX(CCurveRecorder, "LUMETRATEST.CurveRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
+                       0x5F, 0x4A, 0x3B, 0x12)
+
+BOOL CCurveRecorder::CCurveRecorderFactory::UpdateRegistry(BOOL bRegister) {
+    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
+                                                  0x20091, GUID_NULL, 1, 0)
+                     : AfxOleUnregisterClass(m_clsid, GetProgID());
+}
+
+CCurveRecorder::CCurveRecorder() {
+    InitializeIIDs(&IID_DCurveRecorder, &IID_DRecorderEvents);
+    SetInitialSize(40, 30);
+}
+
+BEGIN_DISPATCH_MAP(CCurveRecorder, CPushRecorder)
+    DISP_FUNCTION_ID(CCurveRecorder, "setTarget", 200, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CCurveRecorder, "addData", 201, addData, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CCurveRecorder, "setWaveLength", 202, setWaveLength, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CCurveRecorder, "enableRefDiff", 203, enableRefDiff, VT_EMPTY, VTS_PVARIANT)
+END_DISPATCH_MAP()
+
+}  // namespace layout_test
