@@ -4,6 +4,7 @@
 #include "CListManager.h"
 #include "gdi/Fonts.h"
 #include "gdi/Objects.h"
+#include "ToolbarButtonMap.h"
 #include "grid/SECToolBarManager.h"
 #include "ShellStrings.h"
 #include "mfc/CMDIChildWnd.h"
@@ -12,6 +13,13 @@
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
+namespace {
+
+// Registered before start-up, as the toolkit's declarations register it.
+const UINT kToolbarWindowNotify = RegisterWindowMessage(SEC_TOOLBARWNDNOTIFY_NAME);
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
@@ -19,6 +27,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
     ON_MESSAGE(ShellMessages::kRefillGroupCombo, OnRefillGroupCombo)
     ON_MESSAGE(ShellMessages::kRemoteDataReady, OnRemoteDataReady)
     ON_MESSAGE(ShellMessages::kIntervalDataReady, OnIntervalDataReady)
+    ON_REGISTERED_MESSAGE(kToolbarWindowNotify, OnToolbarWindowNotify)
     ON_COMMAND(CMainFrame::kNextRowCommand, OnNextRow)
     ON_COMMAND(CMainFrame::kPreviousRowCommand, OnPreviousRow)
     ON_UPDATE_COMMAND_UI(CMainFrame::kNextRowCommand, OnUpdateNextRow)
@@ -96,6 +105,34 @@ void CMainFrame::FillGroupCombo() {
     m_groupComboEntries.push_back(allTargets);
     if (key == CListManager::kAllTargets) selection = static_cast<int>(m_groupComboEntries.size()) - 1;
     m_groupComboSelection = selection;
+    ShowGroupComboEntries();
+}
+
+void CMainFrame::ShowGroupComboEntries() {
+    if (m_pControlBarManager == nullptr) return;
+    m_pControlBarManager->SendMessageToButtons(kGroupComboCommand, CB_RESETCONTENT);
+    for (const CString& entry : m_groupComboEntries)
+        m_pControlBarManager->SendMessageToButtons(kGroupComboCommand, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.GetString()));
+    if (m_groupComboSelection >= 0)
+        m_pControlBarManager->SendMessageToButtons(kGroupComboCommand, CB_SETCURSEL, static_cast<WPARAM>(m_groupComboSelection));
+}
+
+LRESULT CMainFrame::OnToolbarWindowNotify(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != kGroupComboControl) return 0;
+    const auto combo = reinterpret_cast<HWND>(lParam);
+    if (combo == nullptr) return 0;
+    ::SendMessage(combo, CB_RESETCONTENT, 0, 0);
+    if (HIWORD(wParam) == SEC_WNDBTN_CREATED) {
+        ::SendMessage(combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_hComboFont), FALSE);
+        ::SendMessage(combo, CB_SETEXTENDEDUI, TRUE, 0);
+        FillGroupCombo();
+        // The new box may not be among the button's windows yet.
+        ::SendMessage(combo, CB_RESETCONTENT, 0, 0);
+        for (const CString& entry : m_groupComboEntries)
+            ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.GetString()));
+        if (m_groupComboSelection >= 0) ::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(m_groupComboSelection), 0);
+    }
+    return 0;
 }
 
 CString CMainFrame::GroupComboKey(const CString& text) {

@@ -106,6 +106,10 @@ public:
     // The operator picks an entry: its list becomes the active document's current list.
     void SelectGroupComboEntry(int index);
     void OnGroupComboSelChange();
+    // The registered toolbar message: a combo box of the group button was made (its control id in the low
+    // word of wParam, the notification in the high word, its window in lParam); it gets the combo font
+    // and the lists.
+    LRESULT OnToolbarWindowNotify(WPARAM wParam, LPARAM lParam);
 
     // Panes 1, 3, 4, 5 and 6: luminance unit, demonstration mode, connection, instrument name, state.
     void RefreshStatusBar();
@@ -187,6 +191,8 @@ protected:
 private:
     void SetPaneText(int pane, const CString& text);
     void AutoSaveDocument(CLumetraApp& app, CLumetraDoc& doc);
+    // The entries and selection into every combo box of the group button.
+    void ShowGroupComboEntries();
     void RestorePlacement();
     void CreateToolBars();
     bool CreateStatusBar();

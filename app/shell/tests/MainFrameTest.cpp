@@ -224,3 +224,26 @@ TEST_F(MainFrameTest, NextAndPreviousRowMoveThroughTheGridOnShow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AGroupComboMadeOnAToolbarIsFilledWithTheLists) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->GetListManager().SetCurrentList(CListManager::kAllTargets, CListManager::kAllTargetsId);
+    // The operator puts the group buttons on a toolbar of their own.
+    const UINT buttons[] = {10416, 10410, 10409, 10413};
+    ASSERT_NE(main->m_pControlBarManager->DefineDefaultToolBar(10916, 10917, 4, buttons), nullptr);
+    const std::vector<CWnd*> combos = main->m_pControlBarManager->GetButtonWindows(10416);
+    ASSERT_EQ(combos.size(), 1u);
+    CWnd* combo = combos.front();
+    EXPECT_EQ(combo->GetDlgCtrlID(), 10420);
+    ASSERT_EQ(combo->SendMessage(CB_GETCOUNT), 2);
+    char shown[64] = {};
+    combo->SendMessage(CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(shown));
+    EXPECT_EQ(CString(shown), text(11302));
+    EXPECT_EQ(combo->SendMessage(CB_GETCURSEL), 1) << "all targets: the last entry";
+    EXPECT_EQ(combo->SendMessage(CB_GETEXTENDEDUI), TRUE);
+}
+
+}  // namespace
