@@ -119,6 +119,8 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         return adapterMemory(f);
     if (name == "DTR" || name == "DTS")
         return dateTime(f);
+    if (name == "SDR" || name == "TDR" || name == "TDS")
+        return storedData(f);
     if (name == "MAD" && f.size() == 1) {
         storedSamples = 0;
         return okLine();

@@ -49,6 +49,24 @@ struct Clock {
     int second = 9;
 };
 
+// A sample or target the instrument keeps: its settings as digits, the observer digit (1 ten degrees), the
+// calibration channel, an ID of 9 characters and X, Y, Z. Targets have a kind digit as well (1: no
+// settings kept).
+struct StoredRecord {
+    int kind = 0;
+    int lensDigit = 0;
+    int areaDigit = 0;
+    int speedDigit = 0;
+    int manualSeconds = 0;
+    int syncDigit = 0;
+    int syncHundredthsHz = 0;
+    int observerDigit = 0;
+    int channel = 0;
+    std::string id = "         ";
+    Clock time;
+    std::array<double, 3> xyz{};
+};
+
 class Varo20Model : public instrumentkit::InstrumentModel {
 public:
     std::string respond(const std::string& command) override;
@@ -81,6 +99,10 @@ public:
     Clock clock;
     int storedSamples = 0;
     int storedTargets = 0;
+    // The records "SDR" (0 to 100) and "TDR" (1 to 20) read; "ER20" for a number that holds none. "TDS"
+    // writes a target of kind 0 under the current observer option.
+    std::map<int, StoredRecord> samples;
+    std::map<int, StoredRecord> targets;
     // The stored records "MDD" and "TDD" deleted one by one, by their numbers.
     std::vector<int> deletedSamples;
     std::vector<int> deletedTargets;
@@ -115,6 +137,7 @@ private:
     std::string option(const std::vector<std::string>& fields);
     std::string adapterMemory(const std::vector<std::string>& fields);
     std::string dateTime(const std::vector<std::string>& fields);
+    std::string storedData(const std::vector<std::string>& fields);
     std::string measuring(const std::vector<std::string>& fields);
     void startMeasuring(unsigned long long milliseconds);
     // A measurement whose time is over leaves its result pending.

@@ -73,6 +73,8 @@ public:
     // "OK", 10 for an instrument error, -10 for no reply. The time-out is not used (the connection's
     // applies).
     int doCommunication(const CString& command, CString& reply, int timeout);
+    // The same with the error's message box held back on this thread; the state still records it.
+    int doQuietCommunication(const CString& command, CString& reply, int timeout);
     // "RMT,1" (on) or "RMT,0".
     int setRemoteMode(int on);
     // 0, or -10 after the connection failed (its text in a message box).
@@ -153,6 +155,8 @@ public:
     void setModeParam(const CString& syncField, const CString& frequencyField, SetupStatus& status) const;
 
     int getApplicationObserver() const { return m_applicationObserver; }
+    // The ROM version as a number (110 for "1.10").
+    int getRomNumber() const { return romNumber(); }
     int getApplicationIlluminant() const { return m_applicationIlluminant; }
     int getLuminanceMode() const { return m_luminanceMode; }
     // The application's luminance unit: nonzero foot-lambert.

@@ -73,6 +73,11 @@ int ZeltVaro20Pro::doCommunication(const CString& command, CString& reply, int /
     }
 }
 
+int ZeltVaro20Pro::doQuietCommunication(const CString& command, CString& reply, int timeout) {
+    QuietErrors quiet;
+    return doCommunication(command, reply, timeout);
+}
+
 int ZeltVaro20Pro::recoverCommandError() {
     m_recovering = true;
     int result = setRemoteMode(1);

@@ -3,6 +3,7 @@
 
 #include "CRegistryAccess.h"
 #include "CSelectClearFormatDlg.h"
+#include "CUploadVaro20Dlg.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
 #include "Varo20Ids.h"
@@ -123,10 +124,21 @@ INT_PTR ZeltVaro20Pro::runClearFormatDialog(int& dataKind, int& clearMode) {
     return end;
 }
 
-// The upload dialog takes this place; until it exists the operator's answer is Cancel.
-INT_PTR ZeltVaro20Pro::runStoredDataDialog(StoredDataChoice& /*choice*/) {
+INT_PTR ZeltVaro20Pro::runStoredDataDialog(StoredDataChoice& choice) {
     DriverResourceScope resources;
-    return IDCANCEL;
+    CUploadVaro20Dlg dialog(choice.title);
+    dialog.setSensor(this);
+    dialog.setSampleMode(choice.samples ? 1 : 0);
+    dialog.setClearMode(choice.clearing ? 1 : 0);
+    if (!choice.clearing)
+        dialog.setColorSpace(choice.colorSpace);
+    const INT_PTR end = dialog.DoModal();
+    if (end == IDOK) {
+        dialog.getTargetData(choice.targets);
+        dialog.getSampleData(choice.chosenSamples);
+        choice.colorSpace = dialog.getColorSpace();
+    }
+    return end;
 }
 
 // The download dialog takes this place; until it exists it takes every pack and is cancelled.
