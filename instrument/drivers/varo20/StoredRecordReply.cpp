@@ -101,7 +101,7 @@ CString replyField(const CString& reply, int position, int length) {
 }
 
 bool decodeStoredRecord(ZeltVaro20Pro& sensor, const CString& reply, bool target, int number,
-                        DataPack& pack, StoredRecordTexts& texts) {
+                        DataPack& pack, StoredRecordTexts& texts, int wanted) {
     Positions at;
     const int shift = target ? kTargetShift : 0;
     const int kind = target ? digitAt(reply, kKindPosition) : 0;
@@ -129,7 +129,7 @@ bool decodeStoredRecord(ZeltVaro20Pro& sensor, const CString& reply, bool target
 
     const int observer = replyField(reply, at.observer + shift, 1) == "1" ? kObserver10 : kObserver2;
     status.setObserver(observer);
-    if (observer != sensor.getApplicationObserver())
+    if (observer != (wanted < 0 ? sensor.getApplicationObserver() : wanted))
         return false;
 
     for (int i = 0; i < kValueCount; ++i) {

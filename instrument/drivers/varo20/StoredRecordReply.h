@@ -26,9 +26,9 @@ CString replyField(const CString& reply, int position, int length);
 
 // Decodes the reply into the pack (one colorimetric record; for a target its number `number` and the kind
 // digit, for a sample its number and channel). False, with the rest left undecoded, when the record's
-// observer is not the application's. Values that are negative are FLT_MAX; a date and time that form no
+// observer is not `observer` (the application's when -1). Values that are negative are FLT_MAX; a date and time that form no
 // valid local time leave the time at `uploadTime` and show "------".
 bool decodeStoredRecord(ZeltVaro20Pro& sensor, const CString& reply, bool target, int number,
-                        DataPack& pack, StoredRecordTexts& texts);
+                        DataPack& pack, StoredRecordTexts& texts, int observer = -1);
 
 }  // namespace zeltvaro20

@@ -1,6 +1,7 @@
 // The samples and targets stored in the instrument: uploading them, writing a target, deleting them; and
 // the option dialog. The dialogs themselves are reached through the run...Dialog operations.
 
+#include "CDownloadTargetDlg.h"
 #include "CRegistryAccess.h"
 #include "CSelectClearFormatDlg.h"
 #include "CUploadVaro20Dlg.h"
@@ -141,10 +142,17 @@ INT_PTR ZeltVaro20Pro::runStoredDataDialog(StoredDataChoice& choice) {
     return end;
 }
 
-// The download dialog takes this place; until it exists it takes every pack and is cancelled.
-bool ZeltVaro20Pro::runDownloadDialog(const DataPack& /*pack*/, int& /*colorSpace*/, INT_PTR& end) {
+bool ZeltVaro20Pro::runDownloadDialog(const DataPack& pack, int& colorSpace, INT_PTR& end) {
     DriverResourceScope resources;
-    end = IDCANCEL;
+    CDownloadTargetDlg dialog;
+    dialog.setSensor(this);
+    if (!dialog.setDownloadData(pack))
+        return false;
+    dialog.setDataName(pack.name);
+    dialog.setColorSpace(colorSpace);
+    end = dialog.DoModal();
+    if (end == IDOK)
+        colorSpace = dialog.getColorSpace();
     return true;
 }
 
