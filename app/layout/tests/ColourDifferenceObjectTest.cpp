@@ -66,10 +66,8 @@ TEST_F(DataPushTest, DifferencePushSendsTargetsThroughMasterCallsByLinkAndSwap) 
         SCOPED_TRACE(c.what);
         auto* object = AddPushObject<CDrawOleCrmDiffObj>(CLSID_PointRecorder);
         object->SetMasterSwap(c.swap);
-        EntryList targets;
-        EntryList samples;
-        for (const Measurement& m : c.targets) targets.push_back(entries->Add({m}));
-        for (const Measurement& m : c.samples) samples.push_back(entries->Add({m}));
+        EntryList targets = entries->List(c.targets);
+        EntryList samples = entries->List(c.samples);
         object->SetData(c.targetList ? &targets : nullptr, &samples, {}, 0);
         EXPECT_EQ(Middle(PushedNames()), c.expected);
         EXPECT_EQ(PushedNames().front(), "clearAll");

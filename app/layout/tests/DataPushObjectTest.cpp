@@ -59,10 +59,8 @@ TEST_F(DataPushTest, SpectralPushesByListsBanksAndRecords) {
         SCOPED_TRACE(c.what);
         auto* object = AddPushObject<CDrawOleRefObj>(CLSID_CurveRecorder);
         object->SetBank(c.bank);
-        EntryList targets;
-        EntryList samples;
-        for (const Measurement& m : c.targets) targets.push_back(entries->Add({m}));
-        for (const Measurement& m : c.samples) samples.push_back(entries->Add({m}));
+        EntryList targets = entries->List(c.targets);
+        EntryList samples = entries->List(c.samples);
         object->SetData(c.targetList ? &targets : nullptr, c.sampleList ? &samples : nullptr, {}, 0);
         EXPECT_EQ(PushedNames(), c.expected);
         if (c.bank == 4) {
@@ -123,8 +121,7 @@ TEST_F(DataPushTest, ColourPlotChoosesTargetsBySelectionAndLink) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto* object = AddPushObject<CDrawOleCrmObj>(CLSID_PointRecorder);
-        EntryList targets;
-        for (const Measurement& m : c.targets) targets.push_back(entries->Add({m}));
+        EntryList targets = entries->List(c.targets);
         EntryList samples{entries->Add({plain})};
         object->SetData(c.targetList ? &targets : nullptr, c.sampleList ? &samples : nullptr, {}, 0);
         Names points;

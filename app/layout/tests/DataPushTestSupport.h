@@ -76,7 +76,12 @@ public:
         }
         return entry.get();
     }
-    EntryList List(std::initializer_list<ItemComposite*> entries) { return EntryList(entries); }
+    // One entry of one measurement each.
+    EntryList List(const std::vector<Measurement>& measurements) {
+        EntryList list;
+        for (const Measurement& m : measurements) list.push_back(Add({m}));
+        return list;
+    }
 
     CBaseData& LastRecord() { return m_records.back(); }
 

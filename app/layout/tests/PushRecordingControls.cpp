@@ -19,6 +19,12 @@ public:
 };
 CPushRecorderModule thePushRecorderModule;
 
+BOOL RegisterRecorder(BOOL bRegister, HINSTANCE module, REFCLSID clsid, LPCTSTR progId) {
+    return bRegister ? AfxOleRegisterControlClass(module, clsid, progId, 0, 1, afxRegApartmentThreading, 0x20091,
+                                                  GUID_NULL, 1, 0)
+                     : AfxOleUnregisterClass(clsid, progId);
+}
+
 }  // namespace
 
 void CPushRecorder::Record(const char* name, std::initializer_list<VARIANT*> args) {
@@ -73,9 +79,7 @@ IMPLEMENT_OLECREATE_EX(CPointRecorder, "LUMETRATEST.PointRecorder.1", 0x7A41C2E0
                        0x5F, 0x4A, 0x3B, 0x11)
 
 BOOL CPointRecorder::CPointRecorderFactory::UpdateRegistry(BOOL bRegister) {
-    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
-                                                  0x20091, GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(m_clsid, GetProgID());
+    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
 }
 
 CPointRecorder::CPointRecorder() {
@@ -110,6 +114,13 @@ BEGIN_DISPATCH_MAP(CPointRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CPointRecorder, "setMstDeltaH", 123, setMstDeltaH, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
     DISP_FUNCTION_ID(CPointRecorder, "setFreeEllipse", 124, setFreeEllipse, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
     DISP_FUNCTION_ID(CPointRecorder, "setMstFreeEllipse", 125, setMstFreeEllipse, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "clearFile", 150, clearFile, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CPointRecorder, "clearMark", 151, clearMark, VT_EMPTY, VTS_NONE)
+    DISP_FUNCTION_ID(CPointRecorder, "setPath", 152, setPath, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMesPosition", 153, setMesPosition, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setMarkColor", 154, setMarkColor, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setColor", 155, setColor, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CPointRecorder, "setLabel", 156, setLabel, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
 IMPLEMENT_DYNCREATE(CCurveRecorder, COleControl)
@@ -117,9 +128,7 @@ IMPLEMENT_OLECREATE_EX(CCurveRecorder, "LUMETRATEST.CurveRecorder.1", 0x7A41C2E0
                        0x5F, 0x4A, 0x3B, 0x12)
 
 BOOL CCurveRecorder::CCurveRecorderFactory::UpdateRegistry(BOOL bRegister) {
-    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
-                                                  0x20091, GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(m_clsid, GetProgID());
+    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
 }
 
 CCurveRecorder::CCurveRecorder() {

@@ -1,9 +1,9 @@
 #pragma once
 // Recording controls shaped like the controls the data-pushing objects drive: every call is written down
 // with its arguments as they arrive, arrays by their contents. The point recorder declares the six-argument
-// "setTarget", "setMstTarget" and "addData" of the colour plots (single floats or three-float arrays alike)
-// and the colour-difference calls; the curve recorder declares the spectral shapes of "setTarget",
-// "addData" and "setWaveLength". Parameters are declared as variants by reference, so each argument
+// "setTarget", "setMstTarget" and "addData" of the colour plots (single floats or three-float arrays
+// alike), the colour-difference calls and those of the picture and pseudo-colour objects; the curve
+// recorder declares the spectral shapes of "setTarget", "addData" and "setWaveLength". Parameters are declared as variants by reference, so each argument
 // reaches the record with the type the caller gave it.
 
 #include <string>
@@ -84,6 +84,13 @@ public:
     void setDeltaH(VARIANT* a0, VARIANT* a1) { Record("setDeltaH", {a0, a1}); }
     void setMstDeltaH(VARIANT* a0, VARIANT* a1) { Record("setMstDeltaH", {a0, a1}); }
     void setFreeEllipse(VARIANT* a0, VARIANT* a1, VARIANT* a2, VARIANT* a3, VARIANT* a4) { Record("setFreeEllipse", {a0, a1, a2, a3, a4}); }
+    void clearFile() { Record("clearFile", {}); }
+    void clearMark() { Record("clearMark", {}); }
+    void setPath(VARIANT* a0) { Record("setPath", {a0}); }
+    void setMesPosition(VARIANT* a0, VARIANT* a1) { Record("setMesPosition", {a0, a1}); }
+    void setMarkColor(VARIANT* a0) { Record("setMarkColor", {a0}); }
+    void setColor(VARIANT* a0) { Record("setColor", {a0}); }
+    void setLabel(VARIANT* a0) { Record("setLabel", {a0}); }
     void setMstFreeEllipse(VARIANT* a0, VARIANT* a1, VARIANT* a2, VARIANT* a3, VARIANT* a4) { Record("setMstFreeEllipse", {a0, a1, a2, a3, a4}); }
 
     DECLARE_DISPATCH_MAP()
