@@ -14,6 +14,31 @@ struct IconObject : GdiObject {
     std::shared_ptr<const IconPixels> pixels;
 };
 
+HICON addIcon(std::shared_ptr<IconPixels> pixels) {
+    auto icon = std::make_shared<IconObject>();
+    icon->pixels = std::move(pixels);
+    return handleCast<HICON>(addObject(icon));
+}
+
+// An icon kept in a module as one bitmap twice as high as wide is laid out as an icon file's image is: the
+// colours in the upper half, the mask below them (white is see-through). A square bitmap is an opaque icon.
+HICON iconOfModuleBitmap(HBITMAP bitmap) {
+    const auto b = findBitmap(bitmap);
+    if (!b) return nullptr;
+    const bool masked = b->height == 2 * b->width;
+    auto pixels = std::make_shared<IconPixels>();
+    pixels->width = b->width;
+    pixels->height = masked ? b->width : b->height;
+    const PixelBuffer from = b->pixels();
+    for (int y = 0; y < pixels->height; ++y) {
+        for (int x = 0; x < pixels->width; ++x) {
+            pixels->colours.push_back(from.get(x, y));
+            pixels->transparent.push_back(masked && from.get(x, y + pixels->height) == RGB(255, 255, 255));
+        }
+    }
+    return addIcon(std::move(pixels));
+}
+
 HICON makeIcon(HBITMAP colour, HBITMAP mask) {
     const auto c = findBitmap(colour);
     const auto m = mask ? findBitmap(mask) : nullptr;
@@ -32,9 +57,7 @@ HICON makeIcon(HBITMAP colour, HBITMAP mask) {
             pixels->transparent.push_back(m && clear.get(x, y) != 0);
         }
     }
-    auto icon = std::make_shared<IconObject>();
-    icon->pixels = std::move(pixels);
-    return handleCast<HICON>(addObject(icon));
+    return addIcon(std::move(pixels));
 }
 
 }  // namespace
@@ -55,7 +78,7 @@ BOOL DestroyIcon(HICON icon) {
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     const auto bitmap = static_cast<HBITMAP>(LoadImage(instance, name, IMAGE_BITMAP, 0, 0, 0));
     if (!bitmap) return nullptr;
-    const HICON icon = makeIcon(bitmap, nullptr);
+    const HICON icon = iconOfModuleBitmap(bitmap);
     DeleteObject(bitmap);
     return icon;
 }

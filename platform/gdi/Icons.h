@@ -1,8 +1,8 @@
 #pragma once
 // Icons: a picture with a mask of transparent pixels, made from a colour and a mask bitmap (white mask
 // pixels are transparent) or loaded from a module. A module keeps its icons as bitmap resources of the
-// icon's id; such an icon has no transparent pixels. The picture and mask are copied: the bitmaps stay
-// the caller's.
+// icon's id: a square bitmap is an opaque icon; one twice as high as wide holds the colours above the mask,
+// as an icon file's image does. The picture and mask are copied: the bitmaps stay the caller's.
 
 #include <memory>
 #include <vector>

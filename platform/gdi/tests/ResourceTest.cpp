@@ -19,9 +19,11 @@ using gdi_test::Canvas;
 namespace {
 
 // The bitmaps of tests/res, made with ImageMagick: 101 is four 8 x 8 images (red, green, blue, yellow),
-// each with a magenta left column; 102 is black, grey 128, grey 192 and white.
+// each with a magenta left column; 102 is black, grey 128, grey 192 and white; 103 is an 8 x 8 icon laid
+// out as an icon file's image, a green square over its mask, whose left half is white.
 constexpr UINT kStrip = 101;
 constexpr UINT kGreys = 102;
+constexpr UINT kMaskedIcon = 103;
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 COLORREF pixelOf(HBITMAP bitmap, int x, int y) {
@@ -165,4 +167,14 @@ TEST(Resources, AnIconBecomesAnOverlayDrawnOverAnotherImage) {
     list.Draw(dc, 0, CPoint(0, 0), ILD_NORMAL);
     EXPECT_EQ(canvas.at(0, 0), RGB(0, 0, 0));
     EXPECT_EQ(canvas.at(2, 0), RGB(128, 128, 128));
+
+    // A module's bitmap twice as high as wide holds its mask below the colours: the left half is see-through.
+    const HICON masked = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMaskedIcon));
+    ASSERT_NE(masked, nullptr);
+    const int overlay = list.Add(masked);
+    DestroyIcon(masked);
+    ASSERT_TRUE(list.SetOverlayImage(overlay, 2));
+    ASSERT_TRUE(list.Draw(dc, 2, CPoint(10, 0), ILD_NORMAL | INDEXTOOVERLAYMASK(2)));
+    EXPECT_EQ(canvas.at(12, 7), RGB(0, 0, 255)) << "the blue image through the see-through half";
+    EXPECT_EQ(canvas.at(15, 7), RGB(0, 255, 0)) << "the icon's opaque half, as high as wide";
 }
