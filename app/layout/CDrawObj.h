@@ -96,6 +96,8 @@ public:
     const LOGBRUSH& GetLogBrush() const { return m_logbrush; }
     WORD GetVersionMajor() const { return m_versionMajor; }
     WORD GetVersionMinor() const { return m_versionMinor; }
+    // The record version as one number, major x 65536 + minor.
+    long GetVersion() const { return m_versionMajor * 65536L + m_versionMinor; }
 
 protected:
     // Repaints the object where it is now: through the view when one is given, else through every view.

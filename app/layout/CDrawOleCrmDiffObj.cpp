@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kDeltaE00 = -6003;
 
-// Versions compare as major x 65536 + minor.
-long VersionOf(const CDrawObj& object) { return object.GetVersionMajor() * 65536L + object.GetVersionMinor(); }
-
 }  // namespace
 
 CDrawOleCrmDiffObj::CDrawOleCrmDiffObj() : CDrawOleCrmDiffObj(CRect(0, 0, 0, 0)) {}
@@ -26,7 +23,7 @@ void CDrawOleCrmDiffObj::Serialize(CArchive& ar) {
     m_sets.Serialize(ar);
     if (ar.IsStoring()) {
         ar << m_masterSwap;
-    } else if (VersionOf(*this) > 65536L) {
+    } else if (GetVersion() > 65536L) {
         ar >> m_masterSwap;
     } else {
         m_masterSwap = 0;
@@ -38,7 +35,7 @@ CDrawObj* CDrawOleCrmDiffObj::Clone(int page, CLumetraDoc* pDoc) {
         CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOleCrmDiffObj&>(from);
         // A source not yet stored or loaded as 1.1 has no master swap of record.
-        if (VersionOf(source) > 65536L) static_cast<CDrawOleCrmDiffObj&>(to).m_masterSwap = source.m_masterSwap;
+        if (source.GetVersion() > 65536L) static_cast<CDrawOleCrmDiffObj&>(to).m_masterSwap = source.m_masterSwap;
     });
 }
 

@@ -12,10 +12,6 @@ namespace {
 
 constexpr WORD kMinorWritten = 1;
 
-bool AboveFirstVersion(const CDrawObj& object) {
-    return object.GetVersionMajor() * 65536L + object.GetVersionMinor() > 65536L;
-}
-
 }  // namespace
 
 CDrawOleImageObj::CDrawOleImageObj() : CDrawOleImageObj(CRect(0, 0, 0, 0)) {}
@@ -30,7 +26,7 @@ void CDrawOleImageObj::Serialize(CArchive& ar) {
     CDrawOleObj::Serialize(ar);
     if (ar.IsStoring()) {
         ar << m_source << m_useUnlinked;
-    } else if (AboveFirstVersion(*this)) {
+    } else if (GetVersion() > 65536L) {
         ar >> m_source >> m_useUnlinked;
     }
 }
@@ -39,7 +35,7 @@ CDrawObj* CDrawOleImageObj::Clone(int page, CLumetraDoc* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
         CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOleImageObj&>(from);
-        if (!AboveFirstVersion(source)) return;
+        if (source.GetVersion() <= 65536L) return;
         auto& copy = static_cast<CDrawOleImageObj&>(to);
         copy.m_source = source.m_source;
         copy.m_useUnlinked = source.m_useUnlinked;

@@ -14,8 +14,6 @@ namespace {
 constexpr WORD kMinorConstructed = 1;
 constexpr WORD kMinorWritten = 3;
 
-long VersionOf(const CDrawObj& object) { return object.GetVersionMajor() * 65536L + object.GetVersionMinor(); }
-
 }  // namespace
 
 CDrawOlePseudoColorObj::CDrawOlePseudoColorObj() : CDrawOlePseudoColorObj(CRect(0, 0, 0, 0)) {}
@@ -34,14 +32,14 @@ void CDrawOlePseudoColorObj::Serialize(CArchive& ar) {
     }
     ar >> m_valueSet >> m_source;
     m_useUnlinked = 0;
-    if (VersionOf(*this) >= 65536L + 1) ar >> m_useUnlinked;
+    if (GetVersion() >= 65536L + 1) ar >> m_useUnlinked;
 }
 
 CDrawObj* CDrawOlePseudoColorObj::Clone(int page, CLumetraDoc* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
         CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOlePseudoColorObj&>(from);
-        if (VersionOf(source) > 65536L) static_cast<CDrawOlePseudoColorObj&>(to).m_useUnlinked = source.m_useUnlinked;
+        if (source.GetVersion() > 65536L) static_cast<CDrawOlePseudoColorObj&>(to).m_useUnlinked = source.m_useUnlinked;
     });
 }
 

@@ -14,13 +14,14 @@ namespace {
 
 using archive_bytes::Bytes;
 using archive_bytes::hex;
-using archive_bytes::operator+;
 using layout_test::CLSID_PointRecorder;
 using layout_test::CPushRecorder;
 using layout_test::DataPushTest;
 using layout_test::Measurement;
 using layout_test::Names;
 using layout_test::PushedCall;
+using layout_test::RoundTrip;
+using layout_test::Stored;
 using EntryList = CListManager::EntryList;
 
 // Tolerance codes of value set 0.
@@ -113,18 +114,10 @@ TEST_F(DataPushTest, ActiveSampleSendsDeltaE00LimitWeightsAndItsComponents) {
     EXPECT_EQ(Calls("setDeltaE00").at(0)->values, (std::vector<double>{1.5, 1, 1, 1, 55, 2, 3}));
 }
 
-// The record after the item: all-sets 0, value set 0, second set 1, third set 0, master swap.
-Bytes StoredRecord(CDrawOleCrmDiffObj& object, CLumetraDoc* doc) {
-    return archive_bytes::stored([&](CArchive& ar) {
-        ar.m_pDocument = doc;
-        object.Serialize(ar);
-    });
-}
-
 TEST_F(DataPushTest, DifferenceRecordEndsWithValueSetsAndMasterSwap) {
     auto* object = AddPushObject<CDrawOleCrmDiffObj>(CLSID_PointRecorder);
     object->SetMasterSwap(TRUE);
-    const Bytes bytes = StoredRecord(*object, doc);
+    const Bytes bytes = Stored(*object, doc);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), hex("0100 0100"));   // version 1.1
     const Bytes tail = hex("00"           // all sets
                            "00000000"     // value set 0
@@ -137,25 +130,11 @@ TEST_F(DataPushTest, DifferenceRecordEndsWithValueSetsAndMasterSwap) {
     // The same record as version 1.0 ends before the swap.
     Bytes older(bytes.begin(), bytes.end() - 1);
     older[2] = 0;
-    auto* loaded = new CDrawOleCrmDiffObj;
-    loaded->SetMasterSwap(TRUE);
-    doc->AddDrawObject(loaded, 1);
-    ASSERT_EQ(archive_bytes::archiveFailure(older, [&](CArchive& ar) {
-                  ar.m_pDocument = doc;
-                  loaded->Serialize(ar);
-              }),
-              -1);
+    auto* loaded = RoundTrip<CDrawOleCrmDiffObj>(older, doc, [](CDrawOleCrmDiffObj& o) { o.SetMasterSwap(TRUE); });
     EXPECT_FALSE(loaded->GetMasterSwap());
     EXPECT_EQ(loaded->GetValueSets().secondSet, 1);
 
-    auto* again = new CDrawOleCrmDiffObj;
-    doc->AddDrawObject(again, 1);
-    ASSERT_EQ(archive_bytes::archiveFailure(bytes, [&](CArchive& ar) {
-                  ar.m_pDocument = doc;
-                  again->Serialize(ar);
-              }),
-              -1);
-    EXPECT_TRUE(again->GetMasterSwap());
+    EXPECT_TRUE(RoundTrip<CDrawOleCrmDiffObj>(bytes, doc)->GetMasterSwap());
 }
 
 class CheckProbe : public CCmdUI {

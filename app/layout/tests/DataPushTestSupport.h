@@ -6,8 +6,10 @@
 
 #include <cfloat>
 #include <deque>
+#include <functional>
 #include <memory>
 
+#include "ArchiveBytes.h"
 #include "CBaseData.h"
 #include "EmbeddedControlTestSupport.h"
 #include "ItemComposite.h"
@@ -130,5 +132,29 @@ protected:
 
     std::unique_ptr<Entries> entries;
 };
+
+// Reads stored bytes into a new object of the class on the second page, after `before` has set it up.
+template <class Object>
+Object* RoundTrip(const archive_bytes::Bytes& bytes, CLumetraDoc* doc,
+                  const std::function<void(Object&)>& before = [](Object&) {}) {
+    auto* loaded = new Object;
+    before(*loaded);
+    doc->AddDrawObject(loaded, 1);
+    EXPECT_EQ(archive_bytes::archiveFailure(bytes, [&](CArchive& ar) {
+                  ar.m_pDocument = doc;
+                  loaded->Serialize(ar);
+              }),
+              -1);
+    return loaded;
+}
+
+// The object's record as a document file holds it.
+template <class Object>
+archive_bytes::Bytes Stored(Object& object, CLumetraDoc* doc) {
+    return archive_bytes::stored([&](CArchive& ar) {
+        ar.m_pDocument = doc;
+        object.Serialize(ar);
+    });
+}
 
 }  // namespace layout_test

@@ -16,6 +16,8 @@ using layout_test::CLSID_PointRecorder;
 using layout_test::DataPushTest;
 using layout_test::Measurement;
 using layout_test::Names;
+using layout_test::RoundTrip;
+using layout_test::Stored;
 using EntryList = CListManager::EntryList;
 
 struct Picture {
@@ -106,27 +108,6 @@ TEST_F(DataPushTest, PseudoColourShowsTheColourItemOfItsValueSet) {
         EXPECT_EQ(Calls("setLabel")[0]->texts.at(0).rfind(name.GetString(), 0), 0u);
     }
     EXPECT_TRUE(Calls("Invalidate").empty());
-}
-
-// Stores the object and reads the bytes back into a new object of the class.
-template <class Object>
-Object* RoundTrip(const Bytes& bytes, CLumetraDoc* doc) {
-    auto* loaded = new Object;
-    doc->AddDrawObject(loaded, 1);
-    EXPECT_EQ(archive_bytes::archiveFailure(bytes, [&](CArchive& ar) {
-                  ar.m_pDocument = doc;
-                  loaded->Serialize(ar);
-              }),
-              -1);
-    return loaded;
-}
-
-template <class Object>
-Bytes Stored(Object& object, CLumetraDoc* doc) {
-    return archive_bytes::stored([&](CArchive& ar) {
-        ar.m_pDocument = doc;
-        object.Serialize(ar);
-    });
 }
 
 TEST_F(DataPushTest, PictureRecordKeepsSourceAndFlagFromVersionOnePointOne) {
