@@ -139,6 +139,25 @@ public:
     bool GetItem(int entry, int bank, int column, CString& text);
     void GetListAndItemCounts(int& entries, int& items);
 
+    // ---- templates: the form of a document without its data ----
+    // CLumetraDocTemplate.cpp. True when the three characters after the path's last "." are "CTP" in any
+    // case.
+    static bool IsTemplatePath(const CString& path);
+    // The template file: the header, the settings, the conditions, the bank, the multi-point count and the
+    // objects of both layout sheets; no records. The document's path and modified flag stay.
+    void WriteTemplate(CArchive& ar);
+    // Message 11005 for a path that is no template; a file error is reported; true once written.
+    bool SaveTemplateFile(const CString& path);
+    // Reading from the file's start: 0 applicable (also for a storing archive), 1 the observer or 2 an
+    // illuminant differs while data without spectra are held, 3 no settings block, 4 no thumbnail.
+    int CheckTemplateFile(CArchive& ar);
+    // The template's settings, conditions and sheet objects replace the document's; records, bank,
+    // measurement type and multi-point count stay. The whole file is read before anything is applied: a
+    // template that cannot be applied shows 11036 or 11009 and changes nothing. True when applied.
+    bool LoadTemplateDocument(const CString& path);
+    // Storing: both sheet lists. Loading: both lists emptied and filled from the archive.
+    void SerializeSheetObjects(CArchive& ar);
+
     // ---- the tree, the grids and new data ----
     // "TREE_ALLTARGET", "TREE_ALLSAMPLE" or a list name (the text of "TREE_ABS" for that key) made
     // current and selected in the active tree; false, nothing changed, for a name no list has.

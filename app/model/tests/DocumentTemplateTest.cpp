@@ -1,0 +1,246 @@
+// Templates: the order of a saved template, the pre-check's results, what applying one changes and what it
+// keeps, and the sheet objects it replaces.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CDrawRect.h"
+#include "CBaseData.h"
+#include "DocumentTestSupport.h"
+#include "ListManagerTestSupport.h"
+#include "mfc/CMemFile.h"
+
+namespace {
+
+using document_test::DocumentTest;
+using model_test::Bytes;
+using model_test::hex;
+using model_test::operator+;
+
+constexpr UINT kNoTemplateText = 11005;
+constexpr UINT kUnreadableTemplate = 11009;
+constexpr UINT kOtherConditions = 11036;
+
+// Version string "1.50.0004", list panel record, marker, bitmap file header, information header and 150
+// rows of 452 bytes: the header every document and template file starts with.
+constexpr std::size_t kPreviewAt = 1 + 9 + 28 + 4;
+constexpr std::size_t kHeaderBytes = kPreviewAt + 14 + 40 + 150 * 452;
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+class TemplateTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        app->m_strProductVersion = "1.50.0004";
+    }
+    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
+    std::filesystem::path FsPath(const std::string& name) const { return Home() / name; }
+    // The document's conditions block with another observer code read back into it.
+    static void SetObserver(CLumetraDoc* doc, int code) {
+        Bytes block = model_test::stored([doc](CArchive& ar) { doc->WriteConditions(ar); });
+        for (int i = 0; i < 4; ++i) block[static_cast<std::size_t>(i)] = static_cast<BYTE>(code >> (8 * i));
+        model_test::load(block, [doc](CArchive& ar) { ASSERT_TRUE(doc->ReadConditions(ar, false)); });
+    }
+    int Check(CLumetraDoc* doc, const CString& path) {
+        const Bytes bytes = ReadBytes(path.GetString());
+        int result = -1;
+        model_test::load(bytes, [&](CArchive& ar) { result = doc->CheckTemplateFile(ar); });
+        return result;
+    }
+    // A document of the type, saved as the template of the name.
+    CString SavedTemplate(const std::string& name, int type, int multiPoint, int observer = 0) {
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(type);
+        doc->SetMultiPoint(multiPoint);
+        if (observer != 0) SetObserver(doc, observer);
+        const CString path = PathOf(name);
+        EXPECT_TRUE(doc->SaveTemplateFile(path));
+        return path;
+    }
+};
+
+TEST_F(TemplateTest, TemplateHoldsSettingsConditionsBankCountAndSheetsInThatOrder) {
+    CLumetraDoc* doc = NewDocument();
+    doc->SetMeasurementType(3);
+    doc->SetMultiPoint(25);
+    doc->SetModifiedFlag(FALSE);
+    const CString pathBefore = doc->GetPathName();
+    ASSERT_TRUE(doc->SaveTemplateFile(PathOf("order.ctp")));
+
+    const Bytes file = ReadBytes(FsPath("order.ctp"));
+    ASSERT_GT(file.size(), kHeaderBytes);
+    // The settings block starts right after the preview with its title.
+    const std::string title = "Environment Setting";
+    EXPECT_EQ(Bytes(file.begin() + kHeaderBytes, file.begin() + kHeaderBytes + 20),
+              hex("13") + Bytes(title.begin(), title.end()));
+    const Bytes settings = model_test::stored([doc](CArchive& ar) { doc->GetSerializeData().Serialize(ar, doc->GetCalculator()); });
+    const Bytes conditions = model_test::stored([doc](CArchive& ar) { doc->WriteConditions(ar); });
+    const Bytes tail = hex(
+        "01000000 03 00000000 00000000"  // one bank of measurement type 3 (reflectance), two reserved words
+        "01000000"                       // a multi-point count follows
+        "19000000"                       // 25 points
+        "00000000"                       // reserved
+        "0000"                           // no objects on sheet 0
+        "0000");                         // nor on sheet 1; no records, no embedded items
+    EXPECT_EQ(Bytes(file.begin() + kHeaderBytes, file.end()), settings + conditions + tail);
+    // Saving a template leaves the document as it was.
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), pathBefore);
+}
+
+TEST_F(TemplateTest, TemplatePathNeedsCtpInAnyCase) {
+    struct Case {
+        const char* path;
+        bool isTemplate;
+    };
+    const std::vector<Case> cases = {
+        {"/t/Normal.ctp", true}, {"/t/Normal.Ctp", true}, {"/t/NORMAL.CTP", true},
+        {"/t/a.b/Normal", false}, {"/t/Normal.lmd", false}, {"/t/Normal", false}, {"/t/Normal.ct", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(CLumetraDoc::IsTemplatePath(c.path), c.isTemplate);
+    }
+    CLumetraDoc* doc = NewDocument();
+    EXPECT_FALSE(doc->SaveTemplateFile(PathOf("other.lmd")));
+    EXPECT_EQ(person.shown, (std::vector<UINT>{kNoTemplateText}));
+    EXPECT_FALSE(std::filesystem::exists(FsPath("other.lmd")));
+}
+
+TEST_F(TemplateTest, UnusableFilesChangeNothing) {
+    const CString good = SavedTemplate("good.ctp", 1, 1, 10);
+    const Bytes bytes = ReadBytes(good.GetString());
+    CLumetraDoc* saved = NewDocument();
+    ASSERT_TRUE(saved->OnSaveDocument(PathOf("document.lmd")));
+    std::filesystem::copy_file(FsPath("document.lmd"), FsPath("document.ctp"));
+    Bytes noBitmap = bytes;
+    noBitmap[kPreviewAt] = 'X';
+    WriteBytes(FsPath("nobitmap.ctp"), noBitmap);
+    // Everything up to the last sheet's object count.
+    WriteBytes(FsPath("cut.ctp"), Bytes(bytes.begin(), bytes.end() - 1));
+
+    struct Case {
+        const char* name;
+        int check;  // -1: not tried
+    };
+    const std::vector<Case> cases = {
+        {"document.ctp", 3}, {"nobitmap.ctp", 4}, {"cut.ctp", -1}, {"missing.ctp", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLumetraDoc* doc = NewDocument();
+        const int observer = doc->GetObserver();
+        if (c.check >= 0) {
+            EXPECT_EQ(Check(doc, PathOf(c.name)), c.check);
+        }
+        person.shown.clear();
+        EXPECT_FALSE(doc->LoadTemplateDocument(PathOf(c.name)));
+        EXPECT_EQ(person.shown, (std::vector<UINT>{kUnreadableTemplate}));
+        EXPECT_EQ(doc->GetObserver(), observer);
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+TEST_F(TemplateTest, ObserverIsTakenUnlessDataWithoutSpectraWouldNeedIt) {
+    const CString path = SavedTemplate("observer10.ctp", 1, 1, 10);
+
+    CLumetraDoc* empty = NewDocument();
+    ASSERT_NE(empty->GetObserver(), 10);
+    EXPECT_EQ(Check(empty, path), 0);
+    person.shown.clear();
+    EXPECT_TRUE(empty->LoadTemplateDocument(path));
+    EXPECT_TRUE(person.shown.empty());
+    EXPECT_EQ(empty->GetObserver(), 10);
+    EXPECT_TRUE(empty->IsModified());
+
+    CLumetraDoc* values = NewDocument();
+    list_test::AddEntry(values->GetListManager(), &values->GetSerializeData(), CBaseData::kSample, "values", 1, 3);
+    values->SetModifiedFlag(FALSE);
+    const int observer = values->GetObserver();
+    EXPECT_EQ(Check(values, path), 1);
+    person.shown.clear();
+    EXPECT_FALSE(values->LoadTemplateDocument(path));
+    EXPECT_EQ(person.shown, (std::vector<UINT>{kOtherConditions}));
+    EXPECT_EQ(values->GetObserver(), observer);
+    EXPECT_FALSE(values->IsModified());
+}
+
+TEST_F(TemplateTest, DocumentKeepsItsTypeBankAndPointCount) {
+    // Reflectance (one bank) and RGB with contrast (five banks), both saved with 25 points.
+    for (const int type : {3, 6}) {
+        SCOPED_TRACE(type);
+        const CString path = SavedTemplate("points25.ctp", type, 25);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(1);
+        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, "kept");
+        ASSERT_TRUE(doc->LoadTemplateDocument(path));
+        EXPECT_EQ(doc->GetMeasurementType(), 1);
+        int bank = 0;
+        doc->GetBank(bank);
+        EXPECT_EQ(bank, 1);
+        EXPECT_EQ(doc->GetMultiPoint(), 1);
+        EXPECT_EQ(doc->GetListManager().GetEntryCount(CListManager::kAllSamples), 1);
+    }
+}
+
+TEST_F(TemplateTest, TemplateObjectsReplaceTheSheets) {
+    CLumetraDoc* source = NewDocument();
+    source->AddDrawObject(new CDrawRect(CRect(0, 0, 100, -100)), 1);
+    ASSERT_TRUE(source->SaveTemplateFile(PathOf("one.ctp")));
+    const CString none = SavedTemplate("none.ctp", 1, 1);
+
+    CLumetraDoc* doc = NewDocument();
+    doc->AddDrawObject(new CDrawRect(CRect(0, 0, 10, -10)), 0);
+    doc->AddDrawObject(new CDrawRect(CRect(0, 0, 20, -20)), 0);
+    ASSERT_TRUE(doc->LoadTemplateDocument(PathOf("one.ctp")));
+    EXPECT_EQ(doc->GetSheetObjects(0).GetCount(), 0);
+    ASSERT_EQ(doc->GetSheetObjects(1).GetCount(), 1);
+    EXPECT_EQ(doc->GetSheetObjects(1).GetHead()->GetPosition(), CRect(0, 0, 100, -100));
+
+    ASSERT_TRUE(doc->LoadTemplateDocument(none));
+    EXPECT_EQ(doc->GetSheetObjects(0).GetCount(), 0);
+    EXPECT_EQ(doc->GetSheetObjects(1).GetCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, EachDefaultTemplateApplies) {
+    struct Case {
+        const char* name;
+        int measurementType;
+    };
+    const std::vector<Case> cases = {
+        {"Normal.ctp", 2}, {"Ref.ctp", 3}, {"Cont.ctp", 4}, {"RGB.ctp", 5}, {"RGBCont.ctp", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CString path = (std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str();
+        const Bytes bytes = ReadBytes(path.GetString());
+        ASSERT_GT(bytes.size(), kHeaderBytes);
+        // The bank block's type byte is followed by two reserved words, 1, the count, 0 and two empty lists.
+        const std::size_t typeAt = bytes.size() - (8 + 12 + 2 + 2) - 1;
+        EXPECT_EQ(bytes[typeAt], c.measurementType);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(c.measurementType);
+        EXPECT_EQ(Check(doc, path), 0);
+        person.shown.clear();
+        EXPECT_TRUE(doc->LoadTemplateDocument(path));
+        EXPECT_TRUE(person.shown.empty());
+        EXPECT_EQ(doc->GetMeasurementType(), c.measurementType);
+    }
+}
+
+}  // namespace
