@@ -207,3 +207,12 @@ void CDrawOleObj::CallSetPropertyCaption(const CString& text) {
 void CDrawOleObj::CallSetGraphTitle(const CString& text) { CallMethod("setGraphTitle", {LateBoundArgument::Text(text)}); }
 
 void CDrawOleObj::CallSetTemplateNo(long number) { CallMethod("setTemplateNo", {LateBoundArgument::I4(number)}); }
+
+CString CDrawOleObj::ItemCaption() const {
+    CString name;
+    if (m_pDocument == nullptr) return name;
+    m_pDocument->GetItemName(m_itemId, name);
+    const long long magnitude = m_itemId < 0 ? -static_cast<long long>(m_itemId) : m_itemId;
+    if ((magnitude >= 300 && magnitude <= 800) || magnitude >= 10000) name += GetBankSuffix();
+    return name;
+}

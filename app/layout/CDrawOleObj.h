@@ -99,6 +99,9 @@ protected:
     void CallSetPropertyCaption(const CString& text);
     void CallSetGraphTitle(const CString& text);
     void CallSetTemplateNo(long number);
+    // The name of the object's item, with the bank suffix for wavelength items (300 to 800) and items of
+    // 10000 or more.
+    CString ItemCaption() const;
     // Item id, bank and kind: what every subclass's clone takes over.
     static void CopyIdentity(const CDrawOleObj& from, CDrawOleObj& to);
     // The clone family: a new object of this class at this position with a clone of the item and this

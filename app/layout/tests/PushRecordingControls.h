@@ -2,9 +2,10 @@
 // Recording controls shaped like the controls the data-pushing objects drive: every call is written down
 // with its arguments as they arrive, arrays by their contents. The point recorder declares the six-argument
 // "setTarget", "setMstTarget" and "addData" of the colour plots (single floats or three-float arrays
-// alike), the colour-difference calls and those of the picture and pseudo-colour objects; the curve
-// recorder declares the spectral shapes of "setTarget", "addData" and "setWaveLength". Parameters are declared as variants by reference, so each argument
-// reaches the record with the type the caller gave it.
+// alike), the colour-difference calls and those of the picture, label and pseudo-colour objects; the
+// curve recorder declares the spectral shapes of "setTarget", "addData" and "setWaveLength". Parameters
+// are declared as variants by reference, so each argument reaches the record with the type the caller
+// gave it.
 
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ public:
     void setMarkColor(VARIANT* a0) { Record("setMarkColor", {a0}); }
     void setColor(VARIANT* a0) { Record("setColor", {a0}); }
     void setLabel(VARIANT* a0) { Record("setLabel", {a0}); }
+    void setNumericalMode(VARIANT* a0) { Record("setNumericalMode", {a0}); }
+    void setDataString(VARIANT* a0) { Record("setDataString", {a0}); }
+    void setLabelColors(VARIANT* a0, VARIANT* a1) { Record("setLabelColors", {a0, a1}); }
+    void setItemString(VARIANT* a0) { Record("setItemString", {a0}); }
     void setMstFreeEllipse(VARIANT* a0, VARIANT* a1, VARIANT* a2, VARIANT* a3, VARIANT* a4) { Record("setMstFreeEllipse", {a0, a1, a2, a3, a4}); }
 
     DECLARE_DISPATCH_MAP()

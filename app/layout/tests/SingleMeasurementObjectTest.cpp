@@ -1,10 +1,11 @@
-// The picture and pseudo-colour objects: which one measurement they push and what reaches the control,
+// The picture, label and pseudo-colour objects: which one measurement they push and what reaches the control,
 // and their records.
 
 #include <gtest/gtest.h>
 
 #include "ArchiveBytes.h"
 #include "CDrawOleImageObj.h"
+#include "CDrawOleLabelObj.h"
 #include "CDrawOlePseudoColorObj.h"
 #include "DataPushTestSupport.h"
 
@@ -147,6 +148,65 @@ TEST_F(DataPushTest, PseudoColourRecordIsWrittenAsOnePointThree) {
     older[2] = 0;
     auto* old = RoundTrip<CDrawOlePseudoColorObj>(older, doc);
     EXPECT_EQ(old->GetValueSet(), 2);
+    EXPECT_FALSE(old->GetUseUnlinkedTarget());
+}
+
+TEST_F(DataPushTest, LabelShowsTheItemOfTheChosenSample) {
+    struct Case {
+        const char* what;
+        int itemId;
+        int source;
+        bool selected;
+        Names expected;
+    };
+    const Names clears = {"setNumericalMode", "setDataString", "setItemString"};
+    auto with = [&](Names tail) {
+        Names all = clears;
+        all.insert(all.end(), tail.begin(), tail.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+        {"display colour: a patch", 1007, 1, true, with({"setDataString", "setLabelColors"})},
+        {"a colour item: a patch of its value", 22110, 1, true, with({"setDataString", "setLabelColors"})},
+        {"source 2 acts as 1", 1007, 2, true, with({"setDataString", "setLabelColors"})},
+        {"another item: its text", 11101, 1, true, with({"setDataString"})},
+        {"no sample selected: stays cleared", 1007, 1, false, clears},
+        {"source targets without targets", 1007, 0, true, clears},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* object = AddPushObject<CDrawOleLabelObj>(CLSID_PointRecorder, c.itemId);
+        object->SetSource(c.source);
+        EntryList targets;
+        EntryList samples{entries->Add({{.selected = c.selected, .colour = RGB(40, 50, 60)}})};
+        entries->LastRecord().GetColorValues().push_back({double(RGB(70, 80, 90)), 22110});
+        object->SetData(&targets, &samples, {}, 0);
+        EXPECT_EQ(PushedNames(), c.expected);
+        const auto colours = Calls("setLabelColors");
+        if (colours.empty()) continue;
+        const double expected = c.itemId == 1007 ? RGB(40, 50, 60) : RGB(70, 80, 90);
+        EXPECT_EQ(colours[0]->values, (std::vector<double>{expected, expected}));
+        EXPECT_EQ(colours[0]->types, (std::vector<VARTYPE>{VT_UI4, VT_UI4}));
+    }
+}
+
+TEST_F(DataPushTest, LabelRecordOfVersionOnePointTwoLoadsWithoutFlag) {
+    auto* object = AddPushObject<CDrawOleLabelObj>(CLSID_PointRecorder, 11101);
+    object->SetTextMode(1);
+    object->SetSource(2);
+    object->SetUseUnlinkedTarget(TRUE);
+    const Bytes bytes = Stored(*object, doc);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), hex("0100 0300"));   // version 1.3
+    EXPECT_EQ(Bytes(bytes.end() - 12, bytes.end()), hex("01000000 02000000 01000000"));   // mode, source, flag
+    auto* loaded = RoundTrip<CDrawOleLabelObj>(bytes, doc);
+    EXPECT_EQ(loaded->GetTextMode(), 1);
+    EXPECT_EQ(loaded->GetSource(), 2);
+    EXPECT_TRUE(loaded->GetUseUnlinkedTarget());
+
+    Bytes older(bytes.begin(), bytes.end() - 4);
+    older[2] = 2;   // version 1.2
+    auto* old = RoundTrip<CDrawOleLabelObj>(older, doc, [](CDrawOleLabelObj& o) { o.SetUseUnlinkedTarget(TRUE); });
+    EXPECT_EQ(old->GetSource(), 2);
     EXPECT_FALSE(old->GetUseUnlinkedTarget());
 }
 
