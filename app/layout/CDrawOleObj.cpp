@@ -86,9 +86,11 @@ CDrawObj* CDrawOleObj::Clone(int page, CLumetraDoc* pDoc) {
 }
 
 CDrawObj* CDrawOleObj::CloneObject(int page, CLumetraDoc* pDoc,
-                                   const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields) {
+                                   const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields,
+                                   CRuntimeClass* copyClass) {
     CWaitCursor wait;
-    auto* copy = dynamic_cast<CDrawOleObj*>(GetRuntimeClass()->CreateObject());
+    CRuntimeClass* made = copyClass != nullptr ? copyClass : GetRuntimeClass();
+    auto* copy = dynamic_cast<CDrawOleObj*>(made->CreateObject());
     if (copy == nullptr) AfxThrowMemoryException();
     copy->m_position = m_position;
     CDrawItem* item = nullptr;

@@ -107,6 +107,8 @@ protected:
     // The clone family: a new object of this class at this position with a clone of the item and this
     // object's look, then `copyFields` for the class's own fields; its type information is read and it is
     // appended to the page. A failed clone leaves nothing behind and passes the exception on.
+    // A class may be given for the copy in place of this object's own.
     CDrawObj* CloneObject(int page, CLumetraDoc* pDoc,
-                          const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields);
+                          const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields,
+                          CRuntimeClass* copyClass = nullptr);
 };

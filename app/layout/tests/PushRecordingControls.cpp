@@ -11,6 +11,7 @@ namespace {
 
 constexpr IID IID_DPointRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B13}");
 constexpr IID IID_DCurveRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B14}");
+constexpr IID IID_DTrendRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B17}");
 constexpr IID IID_DRecorderEvents = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B15}");
 
 class CPushRecorderModule : public COleControlModule {
@@ -145,6 +146,30 @@ BEGIN_DISPATCH_MAP(CCurveRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CCurveRecorder, "addData", 201, addData, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
     DISP_FUNCTION_ID(CCurveRecorder, "setWaveLength", 202, setWaveLength, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
     DISP_FUNCTION_ID(CCurveRecorder, "enableRefDiff", 203, enableRefDiff, VT_EMPTY, VTS_PVARIANT)
+END_DISPATCH_MAP()
+
+IMPLEMENT_DYNCREATE(CTrendRecorder, COleControl)
+IMPLEMENT_OLECREATE_EX(CTrendRecorder, "LUMETRATEST.TrendRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
+                       0x5F, 0x4A, 0x3B, 0x16)
+
+BOOL CTrendRecorder::CTrendRecorderFactory::UpdateRegistry(BOOL bRegister) {
+    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
+}
+
+CTrendRecorder::CTrendRecorder() {
+    InitializeIIDs(&IID_DTrendRecorder, &IID_DRecorderEvents);
+    SetInitialSize(40, 30);
+}
+
+BEGIN_DISPATCH_MAP(CTrendRecorder, CPushRecorder)
+    DISP_FUNCTION_ID(CTrendRecorder, "setTarget", 300, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "addData", 301, addData, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "setPassFailColor", 302, setPassFailColor, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "setUpperLimit", 303, setUpperLimit, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "setLowerLimit", 304, setLowerLimit, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "setDataLabel", 305, setDataLabel, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "setDecimalDigit", 306, setDecimalDigit, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "enableStatisticalOnly", 307, enableStatisticalOnly, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
 }  // namespace layout_test

@@ -17,6 +17,7 @@ namespace layout_test {
 
 inline constexpr CLSID CLSID_PointRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B11}");
 inline constexpr CLSID CLSID_CurveRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B12}");
+inline constexpr CLSID CLSID_TrendRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B16}");
 
 struct PushedCall {
     std::string name;
@@ -112,6 +113,26 @@ public:
     void addData(VARIANT* a0, VARIANT* a1, VARIANT* a2, VARIANT* a3) { Record("addData", {a0, a1, a2, a3}); }
     void setWaveLength(VARIANT* a0, VARIANT* a1) { Record("setWaveLength", {a0, a1}); }
     void enableRefDiff(VARIANT* a0) { Record("enableRefDiff", {a0}); }
+
+    DECLARE_DISPATCH_MAP()
+};
+
+// The single-value shapes of a trend control.
+class CTrendRecorder : public CPushRecorder {
+    DECLARE_DYNCREATE(CTrendRecorder)
+    BEGIN_OLEFACTORY(CTrendRecorder)
+    END_OLEFACTORY(CTrendRecorder)
+public:
+    CTrendRecorder();
+
+    void setTarget(VARIANT* a0, VARIANT* a1, VARIANT* a2) { Record("setTarget", {a0, a1, a2}); }
+    void addData(VARIANT* a0, VARIANT* a1, VARIANT* a2) { Record("addData", {a0, a1, a2}); }
+    void setPassFailColor(VARIANT* a0, VARIANT* a1) { Record("setPassFailColor", {a0, a1}); }
+    void setUpperLimit(VARIANT* a0) { Record("setUpperLimit", {a0}); }
+    void setLowerLimit(VARIANT* a0) { Record("setLowerLimit", {a0}); }
+    void setDataLabel(VARIANT* a0) { Record("setDataLabel", {a0}); }
+    void setDecimalDigit(VARIANT* a0) { Record("setDecimalDigit", {a0}); }
+    void enableStatisticalOnly(VARIANT* a0) { Record("enableStatisticalOnly", {a0}); }
 
     DECLARE_DISPATCH_MAP()
 };

@@ -1,0 +1,88 @@
+// The trend and statistic objects: what a push of the document's lists sends to a trend control, and the
+// statistic object's clone.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "CDrawOleStatisticObj.h"
+#include "DataPushTestSupport.h"
+
+namespace {
+
+using layout_test::CLSID_TrendRecorder;
+using layout_test::DataPushTest;
+using layout_test::Measurement;
+using layout_test::Names;
+using layout_test::RoundTrip;
+using layout_test::Stored;
+using EntryList = CListManager::EntryList;
+
+// L* of value set 0.
+constexpr int kItem = 11101;
+
+TEST_F(DataPushTest, TrendPushesValuesPlaceholdersAndLimits) {
+    struct Case {
+        const char* what;
+        int bank;
+        bool targetList;
+        std::vector<Measurement> targets;
+        bool sampleList;
+        std::vector<Measurement> samples;
+        Names expected;
+    };
+    const Measurement plain{.selected = true, .lab = {50, 1, 2}};
+    const Measurement limited{.selected = true, .lab = {50, 1, 2}, .enabledTolerances = {kItem}};
+    const std::vector<Case> cases = {
+        {"three targets without samples are data", 1, true, {plain, plain, plain}, false, {},
+         {"setWarningLevel", "addData", "setWarningLevel", "addData", "setWarningLevel", "addData"}},
+        {"one target without samples is the target", 1, true, {plain}, false, {}, {"setWarningLevel", "setTarget"}},
+        {"limits lower first", 1, true, {}, true, {limited},
+         {"setWarningLevel", "setLowerLimit", "setUpperLimit", "addData"}},
+        {"a bank the entries lack: placeholders, no target", 2, true, {plain}, true, {plain}, {"addData"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* object = AddPushObject<CDrawOleTrendObj>(CLSID_TrendRecorder, kItem);
+        object->SetBank(c.bank);
+        EntryList targets = entries->List(c.targets);
+        EntryList samples = entries->List(c.samples);
+        layout_test::CPushRecorder::s_calls.clear();
+        object->SetData(c.targetList ? &targets : nullptr, c.sampleList ? &samples : nullptr, {}, 0);
+        Names names = PushedNames();
+        ASSERT_GE(names.size(), 4u);
+        EXPECT_EQ(Names(names.begin(), names.begin() + 3), (Names{"clearAll", "setDataLabel", "setPassFailColor"}));
+        EXPECT_EQ(names.back(), "Invalidate");
+        EXPECT_EQ(Names(names.begin() + 3, names.end() - 1), c.expected);
+    }
+}
+
+TEST_F(DataPushTest, TrendPlaceholderAndLimitValues) {
+    auto* object = AddPushObject<CDrawOleTrendObj>(CLSID_TrendRecorder, kItem);
+    EntryList samples = entries->List({{.selected = true, .lab = {50, 1, 2}, .enabledTolerances = {kItem}}});
+    object->SetData(nullptr, &samples, {}, 0);
+    EXPECT_EQ(Calls("setLowerLimit").at(0)->values, std::vector<double>{-0.5});
+    EXPECT_EQ(Calls("setUpperLimit").at(0)->values, std::vector<double>{1.5});
+    EXPECT_EQ(Calls("addData").at(0)->values, (std::vector<double>{50, RGB(1, 2, 3), 1}));
+
+    object->SetBank(4);
+    layout_test::CPushRecorder::s_calls.clear();
+    object->SetData(nullptr, &samples, {}, 0);
+    const auto* placeholder = Calls("addData").at(0);
+    EXPECT_EQ(placeholder->types, (std::vector<VARTYPE>{VT_R4, VT_UINT, VT_BOOL}));
+    // The smallest normalised float marks the missing value.
+    EXPECT_EQ(placeholder->values, (std::vector<double>{1.17549435e-38f, 0, 0}));
+}
+
+TEST_F(DataPushTest, StatisticCloneIsATrendObjectOfTheStatisticKind) {
+    auto* object = AddPushObject<CDrawOleStatisticObj>(CLSID_TrendRecorder, kItem);
+    CDrawObj* clone = object->Clone(0, doc);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_STREQ(clone->GetRuntimeClass()->m_lpszClassName, "CDrawOleTrendObj");
+    EXPECT_EQ(clone->GetKind(), CDrawOleStatisticObj::kKind);
+    EXPECT_EQ(clone->GetItemId(), kItem);
+    auto* loaded = RoundTrip<CDrawOleTrendObj>(Stored(*static_cast<CDrawOleTrendObj*>(clone), doc), doc);
+    EXPECT_EQ(loaded->GetKind(), CDrawOleStatisticObj::kKind);
+}
+
+}  // namespace
