@@ -12,6 +12,7 @@ namespace {
 constexpr IID IID_DPointRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B13}");
 constexpr IID IID_DCurveRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B14}");
 constexpr IID IID_DTrendRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B17}");
+constexpr IID IID_DLineRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B19}");
 constexpr IID IID_DRecorderEvents = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B15}");
 
 class CPushRecorderModule : public COleControlModule {
@@ -170,6 +171,27 @@ BEGIN_DISPATCH_MAP(CTrendRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CTrendRecorder, "setDataLabel", 305, setDataLabel, VT_EMPTY, VTS_PVARIANT)
     DISP_FUNCTION_ID(CTrendRecorder, "setDecimalDigit", 306, setDecimalDigit, VT_EMPTY, VTS_PVARIANT)
     DISP_FUNCTION_ID(CTrendRecorder, "enableStatisticalOnly", 307, enableStatisticalOnly, VT_EMPTY, VTS_PVARIANT)
+END_DISPATCH_MAP()
+
+IMPLEMENT_DYNCREATE(CLineRecorder, COleControl)
+IMPLEMENT_OLECREATE_EX(CLineRecorder, "LUMETRATEST.LineRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
+                       0x5F, 0x4A, 0x3B, 0x18)
+
+BOOL CLineRecorder::CLineRecorderFactory::UpdateRegistry(BOOL bRegister) {
+    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
+}
+
+CLineRecorder::CLineRecorder() {
+    InitializeIIDs(&IID_DLineRecorder, &IID_DRecorderEvents);
+    SetInitialSize(40, 30);
+}
+
+BEGIN_DISPATCH_MAP(CLineRecorder, CPushRecorder)
+    DISP_FUNCTION_ID(CLineRecorder, "addColumn", 400, addColumn, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CLineRecorder, "addData", 401, addData, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CLineRecorder, "setAlarmZone", 402, setAlarmZone, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
+    DISP_FUNCTION_ID(CLineRecorder, "setDescribeMode", 403, setDescribeMode, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CLineRecorder, "setDataLabel", 404, setDataLabel, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
 }  // namespace layout_test

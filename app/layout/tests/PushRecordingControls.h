@@ -18,6 +18,7 @@ namespace layout_test {
 inline constexpr CLSID CLSID_PointRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B11}");
 inline constexpr CLSID CLSID_CurveRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B12}");
 inline constexpr CLSID CLSID_TrendRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B16}");
+inline constexpr CLSID CLSID_LineRecorder = com::guid("{7A41C2E0-5B3D-4E8F-9C21-0D6E5F4A3B18}");
 
 struct PushedCall {
     std::string name;
@@ -133,6 +134,23 @@ public:
     void setDataLabel(VARIANT* a0) { Record("setDataLabel", {a0}); }
     void setDecimalDigit(VARIANT* a0) { Record("setDecimalDigit", {a0}); }
     void enableStatisticalOnly(VARIANT* a0) { Record("enableStatisticalOnly", {a0}); }
+
+    DECLARE_DISPATCH_MAP()
+};
+
+// The column and series shapes of a line-graph control.
+class CLineRecorder : public CPushRecorder {
+    DECLARE_DYNCREATE(CLineRecorder)
+    BEGIN_OLEFACTORY(CLineRecorder)
+    END_OLEFACTORY(CLineRecorder)
+public:
+    CLineRecorder();
+
+    void addColumn(VARIANT* a0) { Record("addColumn", {a0}); }
+    void addData(VARIANT* a0, VARIANT* a1, VARIANT* a2, VARIANT* a3, VARIANT* a4) { Record("addData", {a0, a1, a2, a3, a4}); }
+    void setAlarmZone(VARIANT* a0, VARIANT* a1, VARIANT* a2) { Record("setAlarmZone", {a0, a1, a2}); }
+    void setDescribeMode(VARIANT* a0) { Record("setDescribeMode", {a0}); }
+    void setDataLabel(VARIANT* a0) { Record("setDataLabel", {a0}); }
 
     DECLARE_DISPATCH_MAP()
 };

@@ -1,10 +1,11 @@
-// The trend and statistic objects: what a push of the document's lists sends to a trend control, and the
+// The trend, statistic and line objects: what a push of the document's lists sends to a trend control, and the
 // statistic object's clone.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 
+#include "CDrawOleMultiObj.h"
 #include "CDrawOleStatisticObj.h"
 #include "DataPushTestSupport.h"
 
@@ -83,6 +84,67 @@ TEST_F(DataPushTest, StatisticCloneIsATrendObjectOfTheStatisticKind) {
     EXPECT_EQ(clone->GetItemId(), kItem);
     auto* loaded = RoundTrip<CDrawOleTrendObj>(Stored(*static_cast<CDrawOleTrendObj*>(clone), doc), doc);
     EXPECT_EQ(loaded->GetKind(), CDrawOleStatisticObj::kKind);
+}
+
+}  // namespace
+
+namespace {
+
+using layout_test::CLSID_LineRecorder;
+
+TEST(LineObject, DescribeModeFollowsTheRemainderOfTheItemId) {
+    struct Case {
+        int itemId;
+        SHORT mode;
+    };
+    const Case cases[] = {{11101, 0}, {-16001, 2}, {-11101, 1}, {-16000, 2}, {10000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        EXPECT_EQ(CDrawOleMultiObj::DescribeModeOf(c.itemId), c.mode);
+    }
+}
+
+TEST_F(DataPushTest, LineSeriesCarryZonesOnlyWithATargetList) {
+    struct Case {
+        const char* what;
+        int itemId;
+        bool targetList;
+        bool sampleList;
+        Names expected;
+    };
+    const std::vector<Case> cases = {
+        {"targets and samples", kItem, true, true,
+         {"addColumn", "addColumn", "setAlarmZone", "addData", "setAlarmZone", "addData"}},
+        {"no target list: no zones", kItem, false, true, {"addColumn", "addColumn", "addData"}},
+        {"a negative item without samples: columns only", -kItem, true, false, {"addColumn", "addColumn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* object = AddPushObject<CDrawOleMultiObj>(CLSID_LineRecorder, c.itemId);
+        // Two banks; the first carries a limit for the item and for its difference.
+        const Measurement first{.selected = true, .lab = {50, 1, 2}, .enabledTolerances = {kItem, -kItem}};
+        const Measurement second{.selected = true, .lab = {60, 1, 2}};
+        EntryList targets{entries->Add({first, second})};
+        EntryList samples{entries->Add({first, second})};
+        layout_test::CPushRecorder::s_calls.clear();
+        object->SetData(c.targetList ? &targets : nullptr, c.sampleList ? &samples : nullptr, {}, 0);
+        Names names = PushedNames();
+        ASSERT_GE(names.size(), 4u);
+        EXPECT_EQ(Names(names.begin(), names.begin() + 3), (Names{"clearAll", "setDescribeMode", "setDataLabel"}));
+        EXPECT_EQ(Names(names.begin() + 3, names.end() - 1), c.expected);
+    }
+}
+
+TEST_F(DataPushTest, LineTargetZoneSitsAroundTheTargetsValue) {
+    auto* object = AddPushObject<CDrawOleMultiObj>(CLSID_LineRecorder, kItem);
+    EntryList targets{entries->Add({{.selected = true, .lab = {50, 1, 2}, .enabledTolerances = {-kItem}}})};
+    EntryList samples;
+    object->SetData(&targets, &samples, {}, 0);
+    // Limits -0.5 and 1.5 of the difference item, shifted by the value 50.
+    EXPECT_EQ(Calls("setAlarmZone").at(0)->values, (std::vector<double>{0, 49.5, 51.5}));
+    const auto* series = Calls("addData").at(0);
+    EXPECT_EQ(series->arrays.at(0), std::vector<float>{50});
+    EXPECT_EQ(series->values, (std::vector<double>{1, 1, 0, 0, 1}));   // array, count, name, target, active
 }
 
 }  // namespace
