@@ -14,6 +14,12 @@ constexpr WORD kMinorWritten = 1;
 // A child past the 31st has no bank bit of its own.
 constexpr int kBankBits = 31;
 
+// The limits of an enabled tolerance entry of the child.
+bool ZoneOf(const ItemComponent& child, int code, float& lower, float& upper) {
+    bool enabled = false;
+    return child.IsToleranceEnabled(code) && child.GetTolerance(code, upper, lower, enabled) && enabled;
+}
+
 }  // namespace
 
 CDrawOleMultiObj::CDrawOleMultiObj() : CDrawOleMultiObj(CRect(0, 0, 0, 0)) {}
@@ -92,11 +98,7 @@ void CDrawOleMultiObj::PushSampleSeries(ItemComposite& entry, bool withZones) {
         for (entry.First(); !entry.IsDone(); entry.Next(), ++column) {
             float upper = 0;
             float lower = 0;
-            bool enabled = false;
-            const ItemComponent* child = entry.CurrentItem();
-            if (child->IsToleranceEnabled(m_itemId) && child->GetTolerance(m_itemId, upper, lower, enabled) && enabled) {
-                SetAlarmZone(column, lower, upper);
-            }
+            if (ZoneOf(*entry.CurrentItem(), m_itemId, lower, upper)) SetAlarmZone(column, lower, upper);
         }
     }
     AddSeries(values.empty() ? nullptr : values.data(), static_cast<long>(values.size()), entry.GetFirstName(), TRUE,
@@ -109,10 +111,8 @@ void CDrawOleMultiObj::PushTargetSeries(ItemComposite& entry) {
     for (entry.First(); !entry.IsDone(); entry.Next(), ++column) {
         float upper = 0;
         float lower = 0;
-        bool enabled = false;
-        const ItemComponent* child = entry.CurrentItem();
         // The difference item's limits, around the target's own value.
-        if (child->IsToleranceEnabled(-m_itemId) && child->GetTolerance(-m_itemId, upper, lower, enabled) && enabled) {
+        if (ZoneOf(*entry.CurrentItem(), -m_itemId, lower, upper)) {
             const float value = values[static_cast<std::size_t>(column)];
             SetAlarmZone(column, value + lower, value + upper);
         }

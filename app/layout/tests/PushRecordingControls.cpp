@@ -29,6 +29,18 @@ BOOL RegisterRecorder(BOOL bRegister, HINSTANCE module, REFCLSID clsid, LPCTSTR 
 
 }  // namespace
 
+// The class's creation, registration and interface: last is the final byte of its class id.
+#define IMPLEMENT_RECORDER(cls, progId, iid, last)                                                              \
+    IMPLEMENT_DYNCREATE(cls, COleControl)                                                                       \
+    IMPLEMENT_OLECREATE_EX(cls, progId, 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E, 0x5F, 0x4A, 0x3B, last) \
+    BOOL cls::cls##Factory::UpdateRegistry(BOOL bRegister) {                                                    \
+        return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());                                    \
+    }                                                                                                           \
+    cls::cls() {                                                                                                \
+        InitializeIIDs(&iid, &IID_DRecorderEvents);                                                             \
+        SetInitialSize(40, 30);                                                                                 \
+    }
+
 void CPushRecorder::Record(const char* name, std::initializer_list<VARIANT*> args) {
     PushedCall call{name, {}, {}, {}, {}};
     std::size_t count = 3;
@@ -76,18 +88,7 @@ BEGIN_DISPATCH_MAP(CPushRecorder, COleControl)
     DISP_FUNCTION_ID(CPushRecorder, "setGroupName", 10, setGroupName, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
-IMPLEMENT_DYNCREATE(CPointRecorder, COleControl)
-IMPLEMENT_OLECREATE_EX(CPointRecorder, "LUMETRATEST.PointRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
-                       0x5F, 0x4A, 0x3B, 0x11)
-
-BOOL CPointRecorder::CPointRecorderFactory::UpdateRegistry(BOOL bRegister) {
-    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
-}
-
-CPointRecorder::CPointRecorder() {
-    InitializeIIDs(&IID_DPointRecorder, &IID_DRecorderEvents);
-    SetInitialSize(40, 30);
-}
+IMPLEMENT_RECORDER(CPointRecorder, "LUMETRATEST.PointRecorder.1", IID_DPointRecorder, 0x11)
 
 BEGIN_DISPATCH_MAP(CPointRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CPointRecorder, "setTarget", 100, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
@@ -129,18 +130,7 @@ BEGIN_DISPATCH_MAP(CPointRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CPointRecorder, "setItemString", 173, setItemString, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
-IMPLEMENT_DYNCREATE(CCurveRecorder, COleControl)
-IMPLEMENT_OLECREATE_EX(CCurveRecorder, "LUMETRATEST.CurveRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
-                       0x5F, 0x4A, 0x3B, 0x12)
-
-BOOL CCurveRecorder::CCurveRecorderFactory::UpdateRegistry(BOOL bRegister) {
-    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
-}
-
-CCurveRecorder::CCurveRecorder() {
-    InitializeIIDs(&IID_DCurveRecorder, &IID_DRecorderEvents);
-    SetInitialSize(40, 30);
-}
+IMPLEMENT_RECORDER(CCurveRecorder, "LUMETRATEST.CurveRecorder.1", IID_DCurveRecorder, 0x12)
 
 BEGIN_DISPATCH_MAP(CCurveRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CCurveRecorder, "setTarget", 200, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
@@ -149,18 +139,7 @@ BEGIN_DISPATCH_MAP(CCurveRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CCurveRecorder, "enableRefDiff", 203, enableRefDiff, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
-IMPLEMENT_DYNCREATE(CTrendRecorder, COleControl)
-IMPLEMENT_OLECREATE_EX(CTrendRecorder, "LUMETRATEST.TrendRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
-                       0x5F, 0x4A, 0x3B, 0x16)
-
-BOOL CTrendRecorder::CTrendRecorderFactory::UpdateRegistry(BOOL bRegister) {
-    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
-}
-
-CTrendRecorder::CTrendRecorder() {
-    InitializeIIDs(&IID_DTrendRecorder, &IID_DRecorderEvents);
-    SetInitialSize(40, 30);
-}
+IMPLEMENT_RECORDER(CTrendRecorder, "LUMETRATEST.TrendRecorder.1", IID_DTrendRecorder, 0x16)
 
 BEGIN_DISPATCH_MAP(CTrendRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CTrendRecorder, "setTarget", 300, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
@@ -173,18 +152,7 @@ BEGIN_DISPATCH_MAP(CTrendRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CTrendRecorder, "enableStatisticalOnly", 307, enableStatisticalOnly, VT_EMPTY, VTS_PVARIANT)
 END_DISPATCH_MAP()
 
-IMPLEMENT_DYNCREATE(CLineRecorder, COleControl)
-IMPLEMENT_OLECREATE_EX(CLineRecorder, "LUMETRATEST.LineRecorder.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
-                       0x5F, 0x4A, 0x3B, 0x18)
-
-BOOL CLineRecorder::CLineRecorderFactory::UpdateRegistry(BOOL bRegister) {
-    return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());
-}
-
-CLineRecorder::CLineRecorder() {
-    InitializeIIDs(&IID_DLineRecorder, &IID_DRecorderEvents);
-    SetInitialSize(40, 30);
-}
+IMPLEMENT_RECORDER(CLineRecorder, "LUMETRATEST.LineRecorder.1", IID_DLineRecorder, 0x18)
 
 BEGIN_DISPATCH_MAP(CLineRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CLineRecorder, "addColumn", 400, addColumn, VT_EMPTY, VTS_PVARIANT)
