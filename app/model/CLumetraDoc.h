@@ -317,6 +317,9 @@ private:
     void ApplyConditions();
     void StoreFile(CArchive& ar);
     void LoadFile(CArchive& ar);
+    // After settings were read: the optional outlines for the observer, the status of averaging and
+    // interval measurement, the item list's captions and the item catalogue.
+    void TakeLoadedSettings();
     // The count and references of the embedded items, each stored before with its drawing object.
     void ReadEmbeddedItems(CArchive& ar);
     // After a file was read: the tree's root text and current list, the name counters, the views, the

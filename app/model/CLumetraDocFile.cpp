@@ -64,6 +64,23 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     if (display != nullptr) display->ShowStatusAverage(m_multiPoint);
 
     m_settings.Serialize(ar, m_pCalculator.get());
+    TakeLoadedSettings();
+
+    int bank = 0;
+    GetBank(bank);
+    m_listManager.Serialize(ar, &m_settings, bank != 0 ? bank : -1);
+    // Only drawing objects are created from a sheet's list, and none is owned twice.
+    ReadDrawObjects(ar, m_sheetObjects[0]);
+    ReadDrawObjects(ar, m_sheetObjects[1], &m_sheetObjects[0]);
+    for (DrawObjList& sheet : m_sheetObjects) {
+        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
+    }
+    ReadEmbeddedItems(ar);
+}
+
+void CLumetraDoc::TakeLoadedSettings() {
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    Devolux* control = InstrumentControl();
     m_settings.RebuildOptionalOutlines(GetObserver());
     if (display != nullptr) {
         int averageTimes = m_settings.GetAverageTimes();
@@ -77,15 +94,4 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     for (ItemMap& item : items) item.name = GetColumnCaption(item.id);
     m_settings.SetItemList(items);
     RebuildItemCatalogue();
-
-    int bank = 0;
-    GetBank(bank);
-    m_listManager.Serialize(ar, &m_settings, bank != 0 ? bank : -1);
-    // Only drawing objects are created from a sheet's list, and none is owned twice.
-    ReadDrawObjects(ar, m_sheetObjects[0]);
-    ReadDrawObjects(ar, m_sheetObjects[1], &m_sheetObjects[0]);
-    for (DrawObjList& sheet : m_sheetObjects) {
-        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
-    }
-    ReadEmbeddedItems(ar);
 }

@@ -251,27 +251,13 @@ bool CLumetraDoc::LoadTemplateDocument(const CString& path) {
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load, 4096);
     ar.m_pDocument = this;
-    MainWindowDisplay* display = GetMainWindowDisplay();
-    Devolux* control = InstrumentControl();
     if (CLumetraApp* app = GetLumetraApp()) {
         app->Serialize(ar);
     } else {
         SkipHeader(ar);
     }
     m_settings.Serialize(ar, m_pCalculator.get());
-    m_settings.RebuildOptionalOutlines(GetObserver());
-    if (display != nullptr) {
-        int averageTimes = m_settings.GetAverageTimes();
-        display->ShowStatusCountItem(control, 0, m_settings.IsAverageMeasure(), averageTimes,
-                                     ProfileInt("OptionBeepCheck", -1) == 1);
-        display->ShowStatusInterval(control, m_settings.IsIntervalMeasure(), m_settings.GetIntervalTimes(),
-                                    m_settings.GetIntervalHour(), m_settings.GetIntervalMinute(),
-                                    m_settings.GetIntervalSecond());
-    }
-    std::vector<ItemMap> items = m_settings.GetItemList();
-    for (ItemMap& item : items) item.name = GetColumnCaption(item.id);
-    m_settings.SetItemList(items);
-    RebuildItemCatalogue();
+    TakeLoadedSettings();
     m_listManager.ApplyTolerances(&m_settings, {}, {}, true);
     m_listManager.RecalculateAll();
     // The check above already compared the conditions with the same data.
@@ -282,7 +268,7 @@ bool CLumetraDoc::LoadTemplateDocument(const CString& path) {
     ReplaceSheets(*this, sheets);
 
     ApplyEditModeToolBar();
-    if (display != nullptr) {
+    if (MainWindowDisplay* display = GetMainWindowDisplay()) {
         COLORREF color = m_settings.GetStatusWindowColor();
         display->SetStatusWindowColor(color);
     }

@@ -31,16 +31,6 @@ constexpr std::size_t kPreviewAt = kMarkerAt + 4;
 constexpr std::size_t kPreviewBytes = 14 + 40 + 150 * 452;
 constexpr std::size_t kHeaderBytes = kPreviewAt + kPreviewBytes;
 
-Bytes ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 // What a program prints.
 std::string Output(const std::string& command) {
     std::string out;
@@ -92,7 +82,7 @@ TEST_F(FileTest, SavedFileStartsWithVersionPanelMarkerAndPreview) {
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetPathName(), path);
 
-    const Bytes bytes = ReadBytes(path.GetString());
+    const Bytes bytes = model_test::fileBytes(path.GetString());
     ASSERT_GT(bytes.size(), kHeaderBytes);
     const Bytes version = hex("09") + Bytes{'1', '.', '5', '0', '.', '0', '0', '0', '4'};
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + kVersionBytes), version);
@@ -107,7 +97,7 @@ TEST_F(FileTest, SavedFileStartsWithVersionPanelMarkerAndPreview) {
 
     // The preview is a bitmap file of its own.
     const std::filesystem::path preview = std::filesystem::path(std::getenv("LUMETRA_TEST_BUILD_DIR")) / "document-preview.bmp";
-    WriteBytes(preview, Bytes(bytes.begin() + kPreviewAt, bytes.begin() + kHeaderBytes));
+    model_test::writeFileBytes(preview, Bytes(bytes.begin() + kPreviewAt, bytes.begin() + kHeaderBytes));
     EXPECT_NE(Output("identify '" + preview.string() + "'").find(" 150x150 "), std::string::npos);
 }
 
@@ -115,7 +105,7 @@ TEST_F(FileTest, OlderMarkerLoadsAnyOtherDoesNot) {
     CLumetraDoc* doc = NewDocument();
     const CString path = PathOf("marker.lmd");
     ASSERT_TRUE(doc->DoSave(path, TRUE));
-    const Bytes saved = ReadBytes(path.GetString());
+    const Bytes saved = model_test::fileBytes(path.GetString());
     struct Case {
         const char* marker;
         bool opens;
@@ -128,7 +118,7 @@ TEST_F(FileTest, OlderMarkerLoadsAnyOtherDoesNot) {
         const Bytes marker = hex(c.marker);
         std::copy(marker.begin(), marker.end(), bytes.begin() + kMarkerAt);
         const CString copy = PathOf(std::string("m") + c.marker + ".lmd");
-        WriteBytes(copy.GetString(), bytes);
+        model_test::writeFileBytes(copy.GetString(), bytes);
         person.shown.clear();
         app->m_nFileFormat = 0;
         CLumetraDoc* opened = Open(copy);
@@ -149,14 +139,14 @@ TEST_F(FileTest, OlderLayoutWithoutMultiPointCountLoadsWithOnePoint) {
     ASSERT_NE(same, nullptr);
     EXPECT_EQ(same->GetMultiPoint(), 4);
 
-    Bytes bytes = ReadBytes(path.GetString());
+    Bytes bytes = model_test::fileBytes(path.GetString());
     ASSERT_EQ(Bytes(bytes.begin() + at, bytes.begin() + at + 12), hex("01000000 04000000 00000000"));
     // Older files have two values there, the first of them not 1.
     const Bytes older = hex("00000000 00000000");
     bytes.erase(bytes.begin() + at, bytes.begin() + at + 12);
     bytes.insert(bytes.begin() + at, older.begin(), older.end());
     const CString olderPath = PathOf("older.lmd");
-    WriteBytes(olderPath.GetString(), bytes);
+    model_test::writeFileBytes(olderPath.GetString(), bytes);
     CLumetraDoc* opened = Open(olderPath);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->GetMultiPoint(), 1);
@@ -230,8 +220,8 @@ TEST_F(FileTest, DocumentReadsBackEqual) {
     // it looks at each save, may differ.
     const CString again = PathOf("again.lmd");
     ASSERT_TRUE(opened->DoSave(again, TRUE));
-    const Bytes first = ReadBytes(path.GetString());
-    const Bytes second = ReadBytes(again.GetString());
+    const Bytes first = model_test::fileBytes(path.GetString());
+    const Bytes second = model_test::fileBytes(again.GetString());
     ASSERT_EQ(second.size(), first.size());
     constexpr std::size_t kPixelsAt = kPreviewAt + 14 + 40;
     EXPECT_EQ(Bytes(second.begin(), second.begin() + kPixelsAt), Bytes(first.begin(), first.begin() + kPixelsAt));
@@ -242,7 +232,7 @@ TEST_F(FileTest, DamagedPreviewSizeFailsTheOpen) {
     CLumetraDoc* doc = NewDocument();
     const CString path = PathOf("preview.lmd");
     ASSERT_TRUE(doc->DoSave(path, TRUE));
-    const Bytes saved = ReadBytes(path.GetString());
+    const Bytes saved = model_test::fileBytes(path.GetString());
     struct Case {
         const char* what;
         const char* size;
@@ -254,7 +244,7 @@ TEST_F(FileTest, DamagedPreviewSizeFailsTheOpen) {
         const Bytes size = hex(c.size);
         std::copy(size.begin(), size.end(), bytes.begin() + kPreviewAt + 2);
         const CString damaged = PathOf("damaged.lmd");
-        WriteBytes(damaged.GetString(), bytes);
+        model_test::writeFileBytes(damaged.GetString(), bytes);
         person.shown.clear();
         EXPECT_EQ(Open(damaged), nullptr);
         EXPECT_EQ(person.shown.size(), 1u) << "the framework's message of a file it cannot open";
@@ -265,7 +255,7 @@ TEST_F(FileTest, FailedSaveLeavesPathFlagAndOldFile) {
     CLumetraDoc* doc = FilledDocument();
     const CString path = PathOf("kept.lmd");
     ASSERT_TRUE(doc->DoSave(path, TRUE));
-    const Bytes old = ReadBytes(path.GetString());
+    const Bytes old = model_test::fileBytes(path.GetString());
     doc->SetModifiedFlag(TRUE);
 
     std::filesystem::create_directory(Home() / "locked");
@@ -286,7 +276,7 @@ TEST_F(FileTest, FailedSaveLeavesPathFlagAndOldFile) {
         EXPECT_FALSE(std::filesystem::exists(Home() / target));
     }
     EXPECT_TRUE(std::filesystem::is_empty(Home() / "locked")) << "no temporary file is left";
-    EXPECT_EQ(ReadBytes(path.GetString()), old);
+    EXPECT_EQ(model_test::fileBytes(path.GetString()), old);
     std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_all);
 }
 

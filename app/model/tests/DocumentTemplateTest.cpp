@@ -28,16 +28,6 @@ constexpr UINT kOtherConditions = 11036;
 constexpr std::size_t kPreviewAt = 1 + 9 + 28 + 4;
 constexpr std::size_t kHeaderBytes = kPreviewAt + 14 + 40 + 150 * 452;
 
-Bytes ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
-
 class TemplateTest : public DocumentTest {
 protected:
     void SetUp() override {
@@ -53,7 +43,7 @@ protected:
         model_test::load(block, [doc](CArchive& ar) { ASSERT_TRUE(doc->ReadConditions(ar, false)); });
     }
     int Check(CLumetraDoc* doc, const CString& path) {
-        const Bytes bytes = ReadBytes(path.GetString());
+        const Bytes bytes = model_test::fileBytes(path.GetString());
         int result = -1;
         model_test::load(bytes, [&](CArchive& ar) { result = doc->CheckTemplateFile(ar); });
         return result;
@@ -78,7 +68,7 @@ TEST_F(TemplateTest, TemplateHoldsSettingsConditionsBankCountAndSheetsInThatOrde
     const CString pathBefore = doc->GetPathName();
     ASSERT_TRUE(doc->SaveTemplateFile(PathOf("order.ctp")));
 
-    const Bytes file = ReadBytes(FsPath("order.ctp"));
+    const Bytes file = model_test::fileBytes(FsPath("order.ctp"));
     ASSERT_GT(file.size(), kHeaderBytes);
     // The settings block starts right after the preview with its title.
     const std::string title = "Environment Setting";
@@ -120,15 +110,15 @@ TEST_F(TemplateTest, TemplatePathNeedsCtpInAnyCase) {
 
 TEST_F(TemplateTest, UnusableFilesChangeNothing) {
     const CString good = SavedTemplate("good.ctp", 1, 1, 10);
-    const Bytes bytes = ReadBytes(good.GetString());
+    const Bytes bytes = model_test::fileBytes(good.GetString());
     CLumetraDoc* saved = NewDocument();
     ASSERT_TRUE(saved->OnSaveDocument(PathOf("document.lmd")));
     std::filesystem::copy_file(FsPath("document.lmd"), FsPath("document.ctp"));
     Bytes noBitmap = bytes;
     noBitmap[kPreviewAt] = 'X';
-    WriteBytes(FsPath("nobitmap.ctp"), noBitmap);
+    model_test::writeFileBytes(FsPath("nobitmap.ctp"), noBitmap);
     // Everything up to the last sheet's object count.
-    WriteBytes(FsPath("cut.ctp"), Bytes(bytes.begin(), bytes.end() - 1));
+    model_test::writeFileBytes(FsPath("cut.ctp"), Bytes(bytes.begin(), bytes.end() - 1));
 
     struct Case {
         const char* name;
@@ -228,7 +218,7 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CString path = (std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str();
-        const Bytes bytes = ReadBytes(path.GetString());
+        const Bytes bytes = model_test::fileBytes(path.GetString());
         ASSERT_GT(bytes.size(), kHeaderBytes);
         // The bank block's type byte is followed by two reserved words, 1, the count, 0 and two empty lists.
         const std::size_t typeAt = bytes.size() - (8 + 12 + 2 + 2) - 1;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,17 @@ using archive_bytes::Bytes;
 using archive_bytes::hex;
 using archive_bytes::operator+;
 using archive_bytes::stored;
+
+// The bytes of a file (none when it cannot be read), and a file made of bytes.
+inline Bytes fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
 
 // Loads from the bytes; the cause of the archive exception thrown, or -1 when none was.
 inline int loadCause(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
