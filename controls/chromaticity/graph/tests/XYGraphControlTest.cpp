@@ -249,3 +249,64 @@ TEST(XYGraphPicture, LociAndTolerancesFollowTheTemplateNumberAndIgnoreListsOutsi
         EXPECT_EQ(pixels.count(kTolerance) > 0, c.tolerance);
     }
 }
+
+TEST(XYGraphPicture, TitleOnlyWhenShownAndItsSizeOnlyAfterALoad) {
+    constexpr COLORREF kTitle = RGB(255, 0, 0);
+    const auto titlePixels = [](XYGraph& graph) {
+        gdi_test::Canvas canvas(500, 400);
+        graph.draw(canvas, 500, 400);
+        return Pixels(canvas).count(kTitle);
+    };
+    com::ComPtr<IStream> stream = com::createMemoryStream();
+    int shownSize10 = 0;
+    {
+        XYGraph graph;
+        graph.put("HasTempImage", boolean(false));
+        graph.put("GraphTitleColor", i4(static_cast<LONG>(kTitle)));
+        EXPECT_EQ(titlePixels(graph), 0);
+        graph.put("HasGraphTitle", boolean(true));
+        shownSize10 = titlePixels(graph);
+        EXPECT_GT(shownSize10, 0);
+        graph.put("TitleFontSize", i4(24));
+        EXPECT_EQ(titlePixels(graph), shownSize10);   // the text keeps its size until a load or apply
+        com::ComPtr<IPersistStreamInit> persist;
+        ASSERT_EQ(graph.get()->QueryInterface(IID_IPersistStreamInit, persist.putVoid()), S_OK);
+        ASSERT_EQ(persist->Save(stream.get(), TRUE), S_OK);
+    }
+    com::ComPtr<IStream> reread = com::createMemoryStream(com::memoryStreamBytes(stream.get()));
+    XYGraph graph;
+    com::ComPtr<IPersistStreamInit> persist;
+    ASSERT_EQ(graph.get()->QueryInterface(IID_IPersistStreamInit, persist.putVoid()), S_OK);
+    ASSERT_EQ(persist->Load(reread.get()), S_OK);
+    EXPECT_EQ(graph.integer("TitleFontSize"), 24);
+    graph.put("HasTempImage", boolean(false));
+    EXPECT_GT(titlePixels(graph), shownSize10 * 2);
+}
+
+TEST(XYGraphPicture, PlotTypeOneDropsTheFirstItemAndStartsAtTheLeftEdge) {
+    constexpr COLORREF kFirstAxis = RGB(255, 0, 255);
+    constexpr COLORREF kPlaneCaption = RGB(0, 0, 255);
+    struct Case {
+        short mode;
+        bool firstItem;
+        bool captionAtEdge;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}}) {
+        SCOPED_TRACE(c.mode);
+        XYGraph graph;
+        graph.put("HasTempImage", boolean(false));
+        graph.put("FirstItemAxisColor", i4(static_cast<LONG>(kFirstAxis)));
+        graph.put("ScdTrdItemLabelColor", i4(static_cast<LONG>(kPlaneCaption)));
+        graph.put("GraphMode", i2(c.mode));
+        // Taller than wide: the square fills the width and the horizontal offset is 0.
+        gdi_test::Canvas canvas(400, 600);
+        graph.draw(canvas, 400, 600);
+        const Pixels pixels(canvas);
+        EXPECT_EQ(pixels.count(kFirstAxis) > 0, c.firstItem);
+        int leftmostCaption = 400;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (pixels.at(x, y) == kPlaneCaption) leftmostCaption = std::min(leftmostCaption, x);
+        EXPECT_EQ(leftmostCaption < 20, c.captionAtEdge) << leftmostCaption;
+    }
+}
