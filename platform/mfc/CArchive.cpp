@@ -119,6 +119,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax) {
 
 void CArchive::Write(const void* lpBuf, UINT nMax) {
     if (m_bLoading) ThrowWrongMode();
+    if (nMax == 0) return;  // an empty block may come with a null buffer (a detached empty memory file)
     const auto* in = static_cast<const BYTE*>(lpBuf);
     std::size_t room = static_cast<std::size_t>(m_lpBufMax - m_lpBufCur);
     if (nMax <= room) {

@@ -66,6 +66,13 @@ BEGIN_EVENT_MAP(CMarkCtrl, COleControl)
     EVENT_CUSTOM_ID("ChangeMesPos", 13, FireChangeMesPos, VTS_R4 VTS_R4)
 END_EVENT_MAP()
 
+// A control without persistent properties of its own: its stream ends after the header.
+class CBareCtrl : public COleControl {
+public:
+    CBareCtrl() { InitializeIIDs(&IID_DMarkCtrl, &IID_DMarkCtrlEvents); }
+    void DoPropExchange(CPropExchange* pPX) override { ExchangeVersion(pPX, 0x00010000); }
+};
+
 class OleControlTest : public ::testing::Test {
 protected:
     void SetUp() override { m_control = new CMarkCtrl; }
@@ -121,6 +128,19 @@ TEST_F(OleControlTest, BinaryStreamHasVersionExtentStockPropertiesThenProperties
     EXPECT_EQ(cx, 100);
     EXPECT_EQ(cy, 50);
     other->ExternalRelease();
+}
+
+TEST(OleControlStream, AControlWithoutPropertiesWritesOnlyTheHeader) {
+    auto* control = new CBareCtrl;
+    control->SetInitialSize(4, 3);
+    auto stream = com::createMemoryStream();
+    ASSERT_EQ(control->saveToStream(stream.get(), TRUE), S_OK);
+    EXPECT_EQ(hex(com::memoryStreamBytes(stream.get())),
+              "00 00 01 00 "    // version 1.0
+              "04 00 00 00 "    // extent cx 4
+              "03 00 00 00 "    // extent cy 3
+              "00 00 00 00");   // no stock properties
+    control->ExternalRelease();
 }
 
 TEST_F(OleControlTest, VersionOneDataLoadsWithTheLaterDefaults) {
