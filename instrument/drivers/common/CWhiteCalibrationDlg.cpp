@@ -303,6 +303,9 @@ bool CWhiteCalibrationDlg::calcCorrectionFactors(const std::vector<double>& meas
 }
 
 void CWhiteCalibrationDlg::OnCalibrate() {
+    // Enter reaches here even while the button is disabled: without a standard file there is nothing to do.
+    if (CWnd* button = GetDlgItem(IDOK); button != nullptr && !button->IsWindowEnabled())
+        return;
     if (AfxMessageBox(driverString(IDS_ASK_CALIBRATE), MB_ICONINFORMATION | MB_OKCANCEL) != IDOK)
         return;
     const int useUser = static_cast<int>(IsDlgButtonChecked(IDC_USE_USER));

@@ -36,6 +36,7 @@ TEST_F(Varo30Test, TheDialogSlotsAnswerCancelWithoutAWordOrAChange) {
         sim().model().targets[1] = target;
         sim().model().samples[1].spectrum = varo30sim::rampSpectrum();
     }
+    person().onDialog(12001).click(IDCANCEL);
     person().onDialog(7101).click(IDCANCEL).repeat();
     person().onDialog(8001).click(IDCANCEL);
     person().onDialog(17001).click(IDCANCEL);
