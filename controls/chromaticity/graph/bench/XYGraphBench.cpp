@@ -41,7 +41,8 @@ void call(IDispatch* control, const char* name, std::vector<VARIANT> args) {
 // Five colours near the display primaries and white, spread a little from sample to sample.
 com::ComPtr<IDispatch> filledGraph() {
     com::ComPtr<IDispatch> control;
-    CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid());
+    if (CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()) != S_OK)
+        return control;
     call(control.get(), "setTemplateNo", {typed(VT_I4, 1)});
     const float centres[5][3] = {{100, 0.3127f, 0.3290f}, {0.5f, 0.30f, 0.31f}, {25, 0.64f, 0.33f},
                                  {70, 0.30f, 0.60f}, {7, 0.15f, 0.06f}};
@@ -94,6 +95,10 @@ private:
 
 void BM_DrawFiveThousandPointsAndWritePng(benchmark::State& state) {
     const com::ComPtr<IDispatch> control = filledGraph();
+    if (!control) {
+        state.SkipWithError("the control's class is not registered");
+        return;
+    }
     com::ComPtr<IViewObject> view;
     control->QueryInterface(IID_IViewObject, view.putVoid());
     Picture picture;
