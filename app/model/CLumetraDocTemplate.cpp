@@ -251,10 +251,19 @@ bool CLumetraDoc::LoadTemplateDocument(const CString& path) {
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load, 4096);
     ar.m_pDocument = this;
-    if (CLumetraApp* app = GetLumetraApp()) {
-        app->Serialize(ar);
-    } else {
-        SkipHeader(ar);
+    try {
+        // The list panel layout is checked by its frame only here; the settings have not been touched yet.
+        if (CLumetraApp* app = GetLumetraApp()) {
+            app->Serialize(ar);
+        } else {
+            SkipHeader(ar);
+        }
+    } catch (CException* e) {
+        e->Delete();
+        DeleteObjects(sheets[0]);
+        DeleteObjects(sheets[1]);
+        AfxMessageBox(kUnreadableTemplate, MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
     m_settings.Serialize(ar, m_pCalculator.get());
     TakeLoadedSettings();
