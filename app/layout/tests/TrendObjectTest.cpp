@@ -1,10 +1,13 @@
-// The trend, statistic and line objects: what a push of the document's lists sends to a trend control, and the
-// statistic object's clone.
+// The trend, statistic and line objects: what a push of the document's lists sends to a trend control, the
+// decimals sent with the item, the records and the statistic object's clone.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <functional>
 
+#include "ArchiveBytes.h"
 #include "CDrawOleMultiObj.h"
 #include "CDrawOleStatisticObj.h"
 #include "DataPushTestSupport.h"
@@ -145,6 +148,106 @@ TEST_F(DataPushTest, LineTargetZoneSitsAroundTheTargetsValue) {
     const auto* series = Calls("addData").at(0);
     EXPECT_EQ(series->arrays.at(0), std::vector<float>{50});
     EXPECT_EQ(series->values, (std::vector<double>{1, 1, 0, 0, 1}));   // array, count, name, target, active
+}
+
+}  // namespace
+
+namespace {
+
+using archive_bytes::Bytes;
+using archive_bytes::hex;
+
+TEST_F(DataPushTest, SettingTheItemSendsTheDocumentsDecimalsOfIt) {
+    struct Case {
+        int itemId;
+        double decimals;   // the colour library's significant figures of the item
+    };
+    const Case cases[] = {{11302, 4}, {800, 5}, {300, 0}, {-11302, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        for (CDrawOleTrendObj* object : {AddPushObject<CDrawOleTrendObj>(CLSID_TrendRecorder, kItem),
+                                         static_cast<CDrawOleTrendObj*>(
+                                             AddPushObject<CDrawOleStatisticObj>(CLSID_TrendRecorder, kItem))}) {
+            layout_test::CPushRecorder::s_calls.clear();
+            object->SetItemId(c.itemId);
+            EXPECT_EQ(object->GetItemId(), c.itemId);
+            EXPECT_EQ(PushedNames(), Names{"setDecimalDigit"});
+            const auto digits = Calls("setDecimalDigit");
+            ASSERT_EQ(digits.size(), 1u);
+            EXPECT_EQ(digits[0]->types, std::vector<VARTYPE>{VT_I2});
+            EXPECT_EQ(digits[0]->values, std::vector<double>{c.decimals});
+        }
+    }
+}
+
+TEST_F(DataPushTest, TrendFamilyRecordsEndWithTheItemAndKeepKindAndBank) {
+    struct Case {
+        const char* what;
+        std::function<CDrawOleTrendObj*()> make;
+        int bank;
+        Bytes version;
+        Bytes identity;   // item id, kind, bank at the end of the base record
+    };
+    const std::vector<Case> cases = {
+        {"trend", [&] { return AddPushObject<CDrawOleTrendObj>(CLSID_TrendRecorder, kItem); }, 2, hex("0100 0000"),
+         hex("5d2b0000 04000000 02000000")},   // 11101, kind 4, bank 2
+        {"statistic", [&] { return AddPushObject<CDrawOleStatisticObj>(CLSID_TrendRecorder, kItem); }, 1,
+         hex("0100 0000"), hex("5d2b0000 09000000 01000000")},   // kind 9, bank 1
+        {"line", [&] { return AddPushObject<CDrawOleMultiObj>(CLSID_LineRecorder, -kItem); }, -1, hex("0100 0100"),
+         hex("a3d4ffff 08000000 ffffffff")},   // -11101, kind 8, every bank
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrawOleTrendObj* object = c.make();
+        object->SetBank(c.bank);
+        const Bytes bytes = Stored(*object, doc);
+        ASSERT_GT(bytes.size(), 72u);
+        EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), c.version);
+        EXPECT_EQ(Bytes(bytes.begin() + 4, bytes.begin() + 20),
+                  hex("64000000 9cffffff 2c010000 06ffffff"));   // the position
+        EXPECT_EQ(Bytes(bytes.begin() + 52, bytes.begin() + 64), c.identity);
+
+        // The object of the record's class, read back, writes the same record: nothing follows the item.
+        CObject* made = object->GetRuntimeClass()->CreateObject();
+        auto* loaded = static_cast<CDrawOleTrendObj*>(made);
+        doc->AddDrawObject(loaded, 1);
+        EXPECT_EQ(archive_bytes::archiveFailure(bytes,
+                                                [&](CArchive& ar) {
+                                                    ar.m_pDocument = doc;
+                                                    loaded->Serialize(ar);
+                                                }),
+                  -1);
+        EXPECT_EQ(loaded->GetKind(), object->GetKind());
+        EXPECT_EQ(loaded->GetItemId(), object->GetItemId());
+        EXPECT_EQ(loaded->GetVersion(), object->GetVersion());
+        ASSERT_NE(loaded->m_pClientItem, nullptr);
+        if (c.bank > 0) {
+            EXPECT_EQ(loaded->GetBank(), c.bank);
+            EXPECT_EQ(Stored(*loaded, doc), bytes);
+        }
+    }
+}
+
+TEST_F(DataPushTest, LineObjectWritesVersionOnePointOneWhateverItRead) {
+    auto* object = AddPushObject<CDrawOleMultiObj>(CLSID_LineRecorder, kItem);
+    Bytes older = Stored(*object, doc);
+    older[2] = 0;   // version 1.0
+    auto* loaded = RoundTrip<CDrawOleMultiObj>(older, doc);
+    EXPECT_EQ(loaded->GetVersionMinor(), 0);
+    // Written again: version 1.1, and the old "every bank" value -1 read as the first bank.
+    Bytes expected = older;
+    expected[2] = 1;
+    const Bytes firstBank = hex("01000000");
+    std::copy(firstBank.begin(), firstBank.end(), expected.begin() + 60);
+    EXPECT_EQ(Stored(*loaded, doc), expected);
+
+    // Loaded, the line object still shows every bank of an entry as its columns.
+    const Measurement one{.selected = true, .lab = {50, 1, 2}};
+    EntryList samples{entries->Add({one, one})};
+    layout_test::CPushRecorder::s_calls.clear();
+    loaded->SetData(nullptr, &samples, {}, 0);
+    EXPECT_EQ(Calls("addColumn").size(), 2u);
+    EXPECT_EQ(Calls("addData").at(0)->arrays.at(0), (std::vector<float>{50, 50}));
 }
 
 }  // namespace
