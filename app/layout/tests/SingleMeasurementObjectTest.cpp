@@ -111,6 +111,41 @@ TEST_F(DataPushTest, PseudoColourShowsTheColourItemOfItsValueSet) {
     EXPECT_TRUE(Calls("Invalidate").empty());
 }
 
+TEST_F(DataPushTest, PseudoColourCaptionNamesTheColourItemOfItsValueSet) {
+    struct Case {
+        int valueSet;
+        int item;   // the colour item of the set
+        const char* name;
+    };
+    const Case cases[] = {{0, 12110, "Colour 0"}, {1, 22110, "Colour 1"}, {2, 32110, "Colour 2"}, {1, 22110, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.valueSet << " '" << c.name << "'");
+        doc->GetSerializeData().SetItemList({{.id = c.item, .name = c.name}});
+        auto* object = AddPushObject<CDrawOlePseudoColorObj>(CLSID_PointRecorder, 1007);
+        object->SetValueSet(c.valueSet);
+        EntryList samples{entries->Add({{.selected = true}})};
+        for (int item : {12110, 22110, 32110}) {
+            entries->LastRecord().GetColorValues().push_back({double(RGB(item % 256, 1, 2)), item});
+        }
+        // The first push names the item of the old id, which the document does not know.
+        object->SetData(nullptr, &samples, {}, 0);
+        EXPECT_EQ(object->GetItemId(), 2110);
+        EXPECT_TRUE(Calls("setLabel").empty());
+        ASSERT_EQ(Calls("setColor").size(), 1u);
+        EXPECT_EQ(Calls("setColor")[0]->values, std::vector<double>{static_cast<double>(RGB(c.item % 256, 1, 2))});
+
+        layout_test::CPushRecorder::s_calls.clear();
+        object->SetData(nullptr, &samples, {}, 0);
+        const auto labels = Calls("setLabel");
+        if (*c.name == '\0') {
+            EXPECT_TRUE(labels.empty());   // an unnamed item leaves the caption alone
+            continue;
+        }
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0]->texts.at(0).rfind(c.name, 0), 0u) << labels[0]->texts.at(0);
+    }
+}
+
 TEST_F(DataPushTest, PictureRecordKeepsSourceAndFlagFromVersionOnePointOne) {
     auto* object = AddPushObject<CDrawOleImageObj>(CLSID_PointRecorder);
     object->SetSource(0);
