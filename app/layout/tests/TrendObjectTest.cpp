@@ -180,6 +180,31 @@ TEST_F(DataPushTest, SettingTheItemSendsTheDocumentsDecimalsOfIt) {
     }
 }
 
+TEST_F(DataPushTest, TrendCaptionCarriesTheBankOnlyForWavelengthAndHighItems) {
+    struct Case {
+        int itemId;
+        bool suffix;
+    };
+    const Case cases[] = {{299, false}, {300, true},   {800, true},    {801, false},   {-500, true},
+                          {9999, false}, {10000, true}, {-11101, true}, {-9999, false}};
+    CString bank;
+    doc->GetBankName(1, bank);
+    ASSERT_FALSE(bank.IsEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        ItemMap item;
+        item.id = c.itemId;
+        item.name = "Item";
+        doc->GetSerializeData().SetItemList({item});
+        auto* object = AddPushObject<CDrawOleTrendObj>(CLSID_TrendRecorder, c.itemId);
+        object->RefreshCaption();
+        const auto labels = Calls("setDataLabel");
+        ASSERT_EQ(labels.size(), 1u);
+        const std::string expected = c.suffix ? "Item [ " + std::string(bank.GetString()) + " ]" : "Item";
+        EXPECT_EQ(labels[0]->texts.at(0), expected);
+    }
+}
+
 TEST_F(DataPushTest, TrendFamilyRecordsEndWithTheItemAndKeepKindAndBank) {
     struct Case {
         const char* what;
