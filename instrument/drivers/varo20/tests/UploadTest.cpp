@@ -1,5 +1,6 @@
 // The upload dialog against the simulated body: nothing stored, a stored sample's and target's reply
-// decoded field by field, and samples returned with the targets their channels link to.
+// decoded field by field, a negative value in the list, and samples returned with the targets their
+// channels link to.
 
 #include <cfloat>
 #include <string>
@@ -7,10 +8,14 @@
 
 #include "StoredRecordReply.h"
 #include "Varo20Fixture.h"
+#include "mfc/CListCtrl.h"
+#include "win32/Window.h"
 
 namespace {
 
 constexpr UINT kUploadDialog = 1301;
+constexpr int kList = 1302;
+constexpr int kColorSpace = 1305;
 constexpr int kLinkTargets = 1306;
 
 varo20sim::StoredRecord sampleOnChannel(int channel, double y) {
@@ -127,4 +132,46 @@ TEST_F(Varo20UploadTest, LinkedTargetsComeFirstEachReadOnce) {
         targetReads += command.rfind("TDR", 0) == 0 ? 1 : 0;
     // Channel 2 once; channel 4 holds no target and leaves its sample alone.
     EXPECT_EQ(targetReads, 2);
+}
+
+// A negative stored value is missing: its own cell reads "-", so do the values computed from it (the colour
+// calculation computes nothing from a missing X), and it comes back as FLT_MAX.
+TEST_F(Varo20UploadTest, ANegativeValueShowsADashAndReturnsTheLargestFloat) {
+    struct Case {
+        const char* space;
+        int comboIndex;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {"Lvxy", 0, {"-", "-", "-"}}, {"Lvu'v'", 1, {"-", "-", "-"}}, {"XYZ", 2, {"-", "100.00", "108.00"}}};
+    varo20sim::StoredRecord record;
+    record.xyz = {-1.0, 100.0, 108.0};
+    store(true, 4, record);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.space);
+        std::vector<std::string> cells;
+        person()
+            .onDialog(kUploadDialog)
+            .select(kColorSpace, c.comboIndex)
+            .call("look",
+                  [&](HWND dialog) {
+                      auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, kList)));
+                      if (list == nullptr || list->GetItemCount() != 1)
+                          return false;
+                      for (int column = zeltvaro20::kColumnFirst; column <= zeltvaro20::kColumnThird; ++column)
+                          cells.emplace_back(list->GetItemText(0, column).GetString());
+                      return true;
+                  })
+            .tickItem(kList, 0)
+            .click(IDOK);
+        std::vector<DataPack> targets;
+        std::vector<DataPack> samples;
+
+        EXPECT_EQ(strategy().uploadSampleData(targets, samples, nullptr, nullptr), 0);
+
+        EXPECT_EQ(cells, c.cells);
+        ASSERT_EQ(samples.size(), 1u);
+        EXPECT_EQ(samples[0].data.front().values, (std::vector<double>{static_cast<double>(FLT_MAX), 100.0, 108.0}));
+    }
+    EXPECT_TRUE(person().problems().empty());
 }
