@@ -1,0 +1,26 @@
+#pragma once
+// Writes the 401 level factors and the calibration ID of one user calibration channel into a Varo-40
+// ("UCPS" commands), stopping at the first command the instrument refuses so that nothing is committed.
+
+#include <vector>
+
+#include "mfc/CString.h"
+
+class LevelCommandChannel {
+public:
+    virtual ~LevelCommandChannel() = default;
+    // One command and its reply with reply checking; 0 on success.
+    virtual int doCommunication(const CString& command, CString& reply, int timeoutSeconds, bool statusReply) = 0;
+    // The eight hexadecimal digits of the value as a 32-bit float.
+    virtual CString doubleToHex(double value) = 0;
+};
+
+namespace level_calibration {
+
+constexpr int kCommandTimeout = 10;
+
+// 0 after "UCPS,3" succeeded; otherwise the result of the first failing command (no later command sent).
+int sendLevelCoefficients(LevelCommandChannel& channel, int channelNumber, const CString& calibrationId,
+                          const std::vector<double>& factors);
+
+}  // namespace level_calibration
