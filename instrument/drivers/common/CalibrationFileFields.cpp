@@ -10,6 +10,23 @@
 
 namespace calibration_file {
 
+namespace {
+
+// A value line is short; a longer one is read in pieces, of which only the first counts.
+constexpr UINT kLineBuffer = 256;
+
+}  // namespace
+
+bool readValueLine(CStdioFile& file, CString& line) {
+    char buffer[kLineBuffer];
+    if (file.ReadString(buffer, kLineBuffer) == nullptr)
+        return false;
+    line = buffer;
+    while (std::strchr(buffer, '\n') == nullptr && file.ReadString(buffer, kLineBuffer) != nullptr) {
+    }
+    return true;
+}
+
 void writeFixedText(CArchive& ar, const CString& text, int width) {
     std::vector<char> field(static_cast<std::size_t>(width), '\0');
     const std::size_t used = std::min(field.size(), static_cast<std::size_t>(text.GetLength()));

@@ -3,6 +3,7 @@
 // binary records, and the lines of the text records. Numbers in text lines always use the "C" conventions.
 
 #include "mfc/CArchive.h"
+#include "mfc/CStdioFile.h"
 #include "mfc/CString.h"
 
 namespace calibration_file {
@@ -28,6 +29,10 @@ double numberOfLine(const CString& line);
 void writeLine(CArchive& ar, const CString& text);
 // The value as "%4.10f" followed by "\r\n", with '.' whatever the user's locale.
 void writeValueLine(CArchive& ar, double value);
+
+// The next text line of a value file; a line too long for a value is read to its end and only its start
+// kept. False at the end of the file.
+bool readValueLine(CStdioFile& file, CString& line);
 
 [[noreturn]] void throwArchiveEnd(const CArchive& ar);
 

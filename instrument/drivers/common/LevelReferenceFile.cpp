@@ -1,30 +1,11 @@
 #include "LevelReferenceFile.h"
 
-#include <cstring>
-
 #include "CalibrationFileFields.h"
 #include "FrameworkIds.h"
 #include "mfc/CStdioFile.h"
 #include "win32/Locale.h"
 
 namespace level_reference {
-
-namespace {
-
-// A value line is short; a longer one is read in pieces, of which only the first counts.
-constexpr UINT kLineBuffer = 256;
-
-bool readLine(CStdioFile& file, CString& line) {
-    char buffer[kLineBuffer];
-    if (file.ReadString(buffer, kLineBuffer) == nullptr)
-        return false;
-    line = buffer;
-    while (std::strchr(buffer, '\n') == nullptr && file.ReadString(buffer, kLineBuffer) != nullptr) {
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string formatLevelValue(double value) {
     std::string text = formatInCLocale("%.3e", value);
@@ -52,7 +33,7 @@ bool readLevelFile(const CString& path, std::vector<double>& values) {
     CStdioFile file(path, CFile::modeRead | CFile::typeText);
     CString line;
     for (int i = 0; i < framework_ids::kSpectrumPoints; ++i) {
-        if (!readLine(file, line))
+        if (!calibration_file::readValueLine(file, line))
             return false;
         values[i] = calibration_file::numberOfLine(line);
     }

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "GermanLocale.h"
 #include "LevelCoefficients.h"
 #include "LevelReferenceFile.h"
 #include "TempHome.h"
@@ -18,21 +17,6 @@ namespace {
 
 constexpr int kPoints = 401;
 constexpr int kProbe = 7;   // the index a case changes; every other index has the ratio 1
-
-class GermanLocale {
-public:
-    GermanLocale() {
-        const char* old = std::setlocale(LC_ALL, nullptr);
-        m_old = old != nullptr ? old : "C";
-        m_installed = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~GermanLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
-    bool installed() const { return m_installed; }
-
-private:
-    std::string m_old;
-    bool m_installed = false;
-};
 
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "GermanLocale.h"
 #include "LensCorrData.h"
 #include "NdCorrData.h"
 #include "WhiteCalibrationData.h"
@@ -16,21 +17,6 @@
 namespace {
 
 constexpr int kPoints = 401;
-
-class GermanLocale {
-public:
-    GermanLocale() {
-        const char* old = std::setlocale(LC_ALL, nullptr);
-        m_old = old != nullptr ? old : "C";
-        m_installed = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~GermanLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
-    bool installed() const { return m_installed; }
-
-private:
-    std::string m_old;
-    bool m_installed = false;
-};
 
 std::string joined(const std::vector<std::string>& lines, const char* end) {
     std::string text;
