@@ -89,7 +89,11 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
     // Device pixels that may be drawn; set before each request.
-    void setClip(const QRegion& clip) { m_clip = clip; }
+    void setClip(const QRegion& clip) {
+        m_clip = clip;
+        m_clipIsRect = clip.rectCount() <= 1;
+        m_clipRect = clip.boundingRect();
+    }
     const QRegion& clip() const { return m_clip; }
 
     virtual void fillRect(const QRect& rect, const Fill& fill) = 0;
@@ -112,6 +116,9 @@ public:
 
 protected:
     QRegion m_clip;
+    // The clip when it is a single rectangle (or empty), for pixel-by-pixel tests.
+    bool m_clipIsRect = true;
+    QRect m_clipRect;
 };
 
 // Dash patterns of one-pixel pens, in pixels: on, off, on, off...

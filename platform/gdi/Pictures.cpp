@@ -1,5 +1,6 @@
 #include "gdi/Pictures.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "gdi/Bitmaps.h"
@@ -15,14 +16,20 @@ namespace {
 
 QImage imageOfPixels(const PixelBuffer& px, const QRect& area) {
     QImage image(area.size(), QImage::Format_RGB32);
+    // The columns of the area inside the buffer, the same for every row; the rest is white.
+    const int x0 = std::clamp(-area.left(), 0, area.width());
+    const int x1 = std::clamp(px.width - area.left(), x0, area.width());
     for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < area.width(); ++x) {
-            const int bx = area.left() + x;
-            const int by = area.top() + y;
-            const COLORREF c = px.contains(bx, by) ? px.get(bx, by) : RGB(255, 255, 255);
-            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        const int by = area.top() + y;
+        if (by < 0 || by >= px.height || x0 == x1) {
+            std::fill(line, line + area.width(), qRgb(255, 255, 255));
+            continue;
         }
+        std::fill(line, line + x0, qRgb(255, 255, 255));
+        const std::uint8_t* p = px.at(area.left() + x0, by);
+        for (int x = x0; x < x1; ++x, p += px.bytesPerPixel) line[x] = qRgb(p[2], p[1], p[0]);
+        std::fill(line + x1, line + area.width(), qRgb(255, 255, 255));
     }
     return image;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -31,7 +32,8 @@ int floorMod(int a, int m) {
     return r < 0 ? r + m : r;
 }
 
-bool covered(const QImage& mask, int x, int y) { return qAlpha(mask.pixel(x, y)) >= 128; }
+// The mask is premultiplied ARGB32: alpha is the high byte of each 32-bit pixel.
+bool covered(const QRgb* maskLine, int x) { return qAlpha(maskLine[x]) >= 128; }
 
 }  // namespace
 
@@ -119,7 +121,11 @@ bool ropUsesPattern(DWORD rop) {
     return (((index >> 4) ^ index) & 0x0F) != 0;
 }
 
-bool RasterCanvas::inClip(int x, int y) const { return m_clip.contains(QPoint(x, y)); }
+bool RasterCanvas::inClip(int x, int y) const {
+    // A rectangular clip (the usual case) needs no walk through the region's rectangles.
+    if (m_clipIsRect) return m_clipRect.contains(x, y);
+    return m_clip.contains(QPoint(x, y));
+}
 
 void RasterCanvas::mix(int x, int y, COLORREF colour, int rop2) {
     const int bx = x + m_origin.x();
@@ -143,9 +149,21 @@ void RasterCanvas::fillRegion(const QRegion& region, const Fill& fill) {
     }
 }
 
-QImage RasterCanvas::coverage(const QRect& bounds, const std::function<void(QPainter&)>& draw) const {
-    QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
+QImage& scratchMask(QSize size) {
+    // Grown as needed and cleared where it is used: an image keeps its paint engine, which is the costly
+    // part of painting many small shapes.
+    thread_local QImage mask;
+    if (mask.width() < size.width() || mask.height() < size.height()) {
+        mask = QImage(std::max(mask.width(), size.width()), std::max(mask.height(), size.height()),
+                      QImage::Format_ARGB32_Premultiplied);
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width()) * sizeof(QRgb);
+    for (int y = 0; y < size.height(); ++y) std::memset(mask.scanLine(y), 0, rowBytes);
+    return mask;
+}
+
+const QImage& RasterCanvas::coverage(const QRect& bounds, const std::function<void(QPainter&)>& draw) const {
+    QImage& mask = scratchMask(bounds.size());
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -160,8 +178,9 @@ void RasterCanvas::compositeMask(const QImage& mask, const QRect& bounds, const 
     const QRegion area = clip.intersected(bounds);
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y - bounds.top()));
             for (int x = r.left(); x <= r.right(); ++x) {
-                if (covered(mask, x - bounds.left(), y - bounds.top())) plotAt(x, y);
+                if (covered(line, x - bounds.left())) plotAt(x, y);
             }
         }
     }
@@ -173,7 +192,7 @@ void RasterCanvas::fillPath(const QPainterPath& path, Qt::FillRule rule, const F
     if (bounds.isEmpty()) return;
     QPainterPath filled = path;
     filled.setFillRule(rule);
-    const QImage mask = coverage(bounds, [&](QPainter& p) { p.fillPath(filled, Qt::black); });
+    const QImage& mask = coverage(bounds, [&](QPainter& p) { p.fillPath(filled, Qt::black); });
     compositeMask(mask, bounds, m_clip, [&](int x, int y) {
         COLORREF c;
         if (fill.colourAt(x, y, c)) mix(x, y, c, fill.rop2);
@@ -236,7 +255,7 @@ void RasterCanvas::thinLine(const std::vector<QPoint>& points, bool closed, cons
 void RasterCanvas::tracePath(const QPainterPath& outline, const ThinLine& pen) {
     const QRect bounds = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2).intersected(m_clip.boundingRect());
     if (bounds.isEmpty()) return;
-    const QImage mask = coverage(bounds, [&](QPainter& p) {
+    const QImage& mask = coverage(bounds, [&](QPainter& p) {
         p.setPen(QPen(Qt::black, 0));
         p.setBrush(Qt::NoBrush);
         p.drawPath(outline);
@@ -265,7 +284,7 @@ void RasterCanvas::text(const TextRun& run) {
         bounds = bounds.intersected(run.clip);
     }
     if (bounds.isEmpty()) return;
-    const QImage mask = coverage(bounds, [&](QPainter& p) {
+    const QImage& mask = coverage(bounds, [&](QPainter& p) {
         p.setTransform(toDevice, true);
         p.setFont(run.font);
         p.setPen(Qt::black);
@@ -302,12 +321,16 @@ SourcePixels RasterCanvas::read(const QRect& rect) const {
     out.height = std::max(0, rect.height());
     out.monochrome = m_px.monochrome;
     out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height), CLR_INVALID);
+    // The columns of the rectangle that lie inside the buffer, the same for every row.
+    const int left = rect.left() + m_origin.x();
+    const int x0 = std::max(0, -left);
+    const int x1 = std::min(out.width, m_px.width - left);
     for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            const int bx = rect.left() + x + m_origin.x();
-            const int by = rect.top() + y + m_origin.y();
-            if (m_px.contains(bx, by)) out.pixels[static_cast<std::size_t>(y) * out.width + x] = m_px.get(bx, by);
-        }
+        const int by = rect.top() + y + m_origin.y();
+        if (by < 0 || by >= m_px.height || x0 >= x1) continue;
+        COLORREF* row = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width);
+        const std::uint8_t* p = m_px.at(left + x0, by);
+        for (int x = x0; x < x1; ++x, p += m_px.bytesPerPixel) row[x] = RGB(p[2], p[1], p[0]);
     }
     return out;
 }
@@ -330,11 +353,27 @@ void RasterCanvas::blit(const BlitRequest& request) {
         if (!request.source->monochrome && m_px.monochrome) return c == request.sourceBackground ? kWhite : 0;
         return c;
     };
+    // Without averaging, each destination column and row takes one source column and row: worked out once.
+    const bool sampling = useSource && !(shrinking && mode != COLORONCOLOR);
+    std::vector<int> sourceColumn;
+    std::vector<int> sourceRow;
+    if (sampling) {
+        sourceColumn.resize(static_cast<std::size_t>(d.width()));
+        for (int i = 0; i < d.width(); ++i)
+            sourceColumn[static_cast<std::size_t>(i)] =
+                s.left() + static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sw / (2 * d.width()));
+        sourceRow.resize(static_cast<std::size_t>(d.height()));
+        for (int j = 0; j < d.height(); ++j)
+            sourceRow[static_cast<std::size_t>(j)] =
+                s.top() + static_cast<int>((2 * static_cast<std::int64_t>(j) + 1) * sh / (2 * d.height()));
+    }
     const QRegion area = m_clip.intersected(d);
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             int j = y - d.top();
             if (request.mirrorY) j = d.height() - 1 - j;
+            const int by = y + m_origin.y();
+            if (by < 0 || by >= m_px.height) continue;
             for (int x = r.left(); x <= r.right(); ++x) {
                 int i = x - d.left();
                 if (request.mirrorX) i = d.width() - 1 - i;
@@ -365,17 +404,14 @@ void RasterCanvas::blit(const BlitRequest& request) {
                                                      static_cast<BYTE>(sum[2] / count))
                                                : all;
                     } else {
-                        const int sx = s.left() + static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sw / (2 * d.width()));
-                        const int sy = s.top() + static_cast<int>((2 * static_cast<std::int64_t>(j) + 1) * sh / (2 * d.height()));
-                        src = sourceColour(sx, sy);
+                        src = sourceColour(sourceColumn[static_cast<std::size_t>(i)], sourceRow[static_cast<std::size_t>(j)]);
                         if (src == CLR_INVALID) continue;
                     }
                 }
                 COLORREF pat = 0;
                 if (usePattern && !request.pattern->colourAt(x, y, pat)) pat = request.pattern->background;
                 const int bx = x + m_origin.x();
-                const int by = y + m_origin.y();
-                if (!m_px.contains(bx, by)) continue;
+                if (bx < 0 || bx >= m_px.width) continue;
                 m_px.set(bx, by, ternaryRop(request.rop, pat, src, m_px.get(bx, by)));
             }
         }

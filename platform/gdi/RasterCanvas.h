@@ -34,7 +34,8 @@ public:
 private:
     // Covered pixels of `bounds` (device pixels) as drawn by `draw`, which paints in a QPainter translated
     // so that it works in device pixels.
-    QImage coverage(const QRect& bounds, const std::function<void(QPainter&)>& draw) const;
+    // The mask is valid until the next call on this thread; only its first bounds.size() pixels count.
+    const QImage& coverage(const QRect& bounds, const std::function<void(QPainter&)>& draw) const;
     void compositeMask(const QImage& mask, const QRect& bounds, const QRegion& clip,
                        const std::function<void(int, int)>& plotAt);
     void mix(int x, int y, COLORREF colour, int rop2);
@@ -43,6 +44,10 @@ private:
     PixelBuffer m_px;
     QPoint m_origin;
 };
+
+// This thread's mask image for rendering coverage: at least `size`, its top-left `size` pixels transparent,
+// the rest left over from earlier use. Valid until the next call on the thread.
+QImage& scratchMask(QSize size);
 
 // The mix of a pen or brush colour with the destination (SetROP2 codes).
 COLORREF mixRop2(int rop2, COLORREF pen, COLORREF destination);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "gdi/QtApplication.h"
+#include "gdi/RasterCanvas.h"
 #include "gdi/Regions.h"
 
 namespace gdi::detail {
@@ -15,8 +16,7 @@ QRegion regionOfPath(const QPainterPath& path, Qt::FillRule rule) {
     const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
     if (bounds.isEmpty()) return QRegion();
     ensureQt();
-    QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
+    QImage& mask = scratchMask(bounds.size());
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -26,13 +26,13 @@ QRegion regionOfPath(const QPainterPath& path, Qt::FillRule rule) {
         painter.fillPath(filled, Qt::black);
     }
     std::vector<QRect> runs;
-    for (int y = 0; y < mask.height(); ++y) {
+    for (int y = 0; y < bounds.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         int x = 0;
-        while (x < mask.width()) {
-            while (x < mask.width() && qAlpha(line[x]) < 128) ++x;
+        while (x < bounds.width()) {
+            while (x < bounds.width() && qAlpha(line[x]) < 128) ++x;
             const int start = x;
-            while (x < mask.width() && qAlpha(line[x]) >= 128) ++x;
+            while (x < bounds.width() && qAlpha(line[x]) >= 128) ++x;
             if (x > start) runs.emplace_back(bounds.left() + start, bounds.top() + y, x - start, 1);
         }
     }
