@@ -1,5 +1,6 @@
 #include "mfc/ResourceHandle.h"
 
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -21,8 +22,20 @@ struct ThreadResource {
 };
 thread_local ThreadResource t_resource;
 
+// Whether this thread is the process's main thread, asked of the kernel once per thread: the answer is
+// wanted on every dispatch call. A forked child's only thread is its main thread.
+enum class MainThread : unsigned char { Unknown, Yes, No };
+thread_local MainThread t_mainThread = MainThread::Unknown;
+
+void forgetThreadAfterFork() { t_mainThread = MainThread::Unknown; }
+
 bool onMainThread() {
-    return static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
+    if (t_mainThread == MainThread::Unknown) {
+        static const int registered = pthread_atfork(nullptr, nullptr, &forgetThreadAfterFork);
+        (void)registered;
+        t_mainThread = static_cast<pid_t>(syscall(SYS_gettid)) == getpid() ? MainThread::Yes : MainThread::No;
+    }
+    return t_mainThread == MainThread::Yes;
 }
 
 HINSTANCE mainThreadResource() {
