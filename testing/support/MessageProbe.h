@@ -45,6 +45,8 @@ public:
     MessageProbe& operator=(const MessageProbe&) = delete;
 
     HWND hwnd() const { return m_hwnd; }
+    // Every message written down, in the order received.
+    const std::vector<Message>& messages() const { return m_messages; }
     std::vector<Message> received(UINT message) const {
         std::vector<Message> found;
         for (const Message& m : m_messages)

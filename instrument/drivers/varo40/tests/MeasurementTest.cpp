@@ -83,7 +83,7 @@ TEST_F(MeasurementTest, ReturnsTheSpectrumDividedByTheWhiteReference) {
     EXPECT_EQ(steps.back().wParam, 25u);
     for (std::size_t i = 1; i < steps.size(); ++i)
         EXPECT_LE(steps[i - 1].wParam, steps[i].wParam);
-    EXPECT_EQ(progress.messages.front().message, WM_MEASURE_RANGE);
+    EXPECT_EQ(progress.messages().front().message, WM_MEASURE_RANGE);
 }
 
 TEST_F(MeasurementTest, CompletionWarningIsKept) {

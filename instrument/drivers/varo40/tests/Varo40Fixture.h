@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageProbe.h"
 #include "TempHomeTest.h"
 #include "ZeltVaro40.h"
 #include "mfc/AfxMessageBox.h"
@@ -41,35 +42,7 @@ public:
     std::vector<CString> textsOf(CapIterator* list) const;
 };
 
-// A window of the test thread that writes down the application messages (WM_USER and above) it gets.
-class MessageProbe {
-public:
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    };
-
-    MessageProbe();
-    ~MessageProbe();
-    MessageProbe(const MessageProbe&) = delete;
-    MessageProbe& operator=(const MessageProbe&) = delete;
-
-    HWND hwnd() const { return m_hwnd; }
-    std::vector<Message> received(UINT message) const;
-
-    std::vector<Message> messages;
-    // Called for each message after it was written down.
-    std::function<void(const Message&)> onMessage;
-
-    // Dispatches the test thread's messages until `done` holds (true) or the time is up (false).
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
-
-private:
-    static LRESULT procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-    HWND m_hwnd = nullptr;
-};
+using testing_support::MessageProbe;
 
 class Varo40Test : public testing_support::TempHomeTest {
 protected:
