@@ -139,6 +139,12 @@ void RasterCanvas::fillRect(const QRect& rect, const Fill& fill) { fillRegion(QR
 void RasterCanvas::fillRegion(const QRegion& region, const Fill& fill) {
     if (fill.type == Fill::Type::None) return;
     const QRegion area = region.intersected(m_clip);
+    if (fill.type == Fill::Type::Solid && fill.rop2 == R2_COPYPEN) {
+        for (const QRect& r : area) {
+            for (int y = r.top(); y <= r.bottom(); ++y) copySpan(r.left(), r.right() + 1, y, fill.colour);
+        }
+        return;
+    }
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
@@ -173,6 +179,41 @@ const QImage& RasterCanvas::coverage(const QRect& bounds, const std::function<vo
     return mask;
 }
 
+void RasterCanvas::copySpan(int x0, int x1, int y, COLORREF colour) {
+    const int by = y + m_origin.y();
+    if (by < 0 || by >= m_px.height) return;
+    const int bx0 = std::max(x0 + m_origin.x(), 0);
+    const int bx1 = std::min(x1 + m_origin.x(), m_px.width);
+    if (bx0 >= bx1) return;
+    if (m_px.monochrome) colour = PixelBuffer::toMonochrome(colour);
+    std::uint8_t* p = m_px.at(bx0, by);
+    for (int bx = bx0; bx < bx1; ++bx, p += m_px.bytesPerPixel) {
+        p[0] = GetBValue(colour);
+        p[1] = GetGValue(colour);
+        p[2] = GetRValue(colour);
+    }
+}
+
+void RasterCanvas::copyMask(const QImage& mask, const QRect& bounds, const QRegion& clip, COLORREF colour) {
+    const QRegion area = clip.intersected(bounds);
+    for (const QRect& r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y - bounds.top()));
+            // Covered pixels come in runs: each run is one span.
+            int x = r.left();
+            while (x <= r.right()) {
+                if (!covered(line, x - bounds.left())) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x <= r.right() && covered(line, x - bounds.left())) ++x;
+                copySpan(start, x, y, colour);
+            }
+        }
+    }
+}
+
 void RasterCanvas::compositeMask(const QImage& mask, const QRect& bounds, const QRegion& clip,
                                  const std::function<void(int, int)>& plotAt) {
     const QRegion area = clip.intersected(bounds);
@@ -193,6 +234,10 @@ void RasterCanvas::fillPath(const QPainterPath& path, Qt::FillRule rule, const F
     QPainterPath filled = path;
     filled.setFillRule(rule);
     const QImage& mask = coverage(bounds, [&](QPainter& p) { p.fillPath(filled, Qt::black); });
+    if (fill.type == Fill::Type::Solid && fill.rop2 == R2_COPYPEN) {
+        copyMask(mask, bounds, m_clip, fill.colour);
+        return;
+    }
     compositeMask(mask, bounds, m_clip, [&](int x, int y) {
         COLORREF c;
         if (fill.colourAt(x, y, c)) mix(x, y, c, fill.rop2);
@@ -260,7 +305,8 @@ void RasterCanvas::tracePath(const QPainterPath& outline, const ThinLine& pen) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(outline);
     });
-    compositeMask(mask, bounds, m_clip, [&](int x, int y) { mix(x, y, pen.colour, pen.rop2); });
+    if (pen.rop2 == R2_COPYPEN) copyMask(mask, bounds, m_clip, pen.colour);
+    else compositeMask(mask, bounds, m_clip, [&](int x, int y) { mix(x, y, pen.colour, pen.rop2); });
 }
 
 void RasterCanvas::text(const TextRun& run) {
@@ -301,7 +347,7 @@ void RasterCanvas::text(const TextRun& run) {
             i += length - 1;
         }
     });
-    compositeMask(mask, bounds, clip, [&](int x, int y) { mix(x, y, run.colour, R2_COPYPEN); });
+    copyMask(mask, bounds, clip, run.colour);
 }
 
 void RasterCanvas::setPixel(int x, int y, COLORREF colour) {
@@ -368,12 +414,36 @@ void RasterCanvas::blit(const BlitRequest& request) {
                 s.top() + static_cast<int>((2 * static_cast<std::int64_t>(j) + 1) * sh / (2 * d.height()));
     }
     const QRegion area = m_clip.intersected(d);
+    const unsigned ropIndex = (request.rop >> 16) & 0xFF;
+    // A solid pattern copied as it is (a background cleared) is one colour for every pixel.
+    COLORREF solid = 0;
+    if (ropIndex == 0xF0 && usePattern && request.pattern->type == Fill::Type::Solid &&
+        request.pattern->colourAt(0, 0, solid)) {
+        for (const QRect& r : area) {
+            for (int y = r.top(); y <= r.bottom(); ++y) copySpan(r.left(), r.right() + 1, y, solid);
+        }
+        return;
+    }
+    // A plain copy takes the source as it is: the destination is neither read nor mixed.
+    const bool plainCopy = ropIndex == 0xCC && sampling;
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             int j = y - d.top();
             if (request.mirrorY) j = d.height() - 1 - j;
             const int by = y + m_origin.y();
             if (by < 0 || by >= m_px.height) continue;
+            if (plainCopy) {
+                const int sy = sourceRow[static_cast<std::size_t>(j)];
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const int bx = x + m_origin.x();
+                    if (bx < 0 || bx >= m_px.width) continue;
+                    int i = x - d.left();
+                    if (request.mirrorX) i = d.width() - 1 - i;
+                    const COLORREF src = sourceColour(sourceColumn[static_cast<std::size_t>(i)], sy);
+                    if (src != CLR_INVALID) m_px.set(bx, by, src);
+                }
+                continue;
+            }
             for (int x = r.left(); x <= r.right(); ++x) {
                 int i = x - d.left();
                 if (request.mirrorX) i = d.width() - 1 - i;

@@ -38,6 +38,10 @@ private:
     const QImage& coverage(const QRect& bounds, const std::function<void(QPainter&)>& draw) const;
     void compositeMask(const QImage& mask, const QRect& bounds, const QRegion& clip,
                        const std::function<void(int, int)>& plotAt);
+    // Covered pixels of the mask inside `clip` set to `colour` (a solid copy, no mixing).
+    void copyMask(const QImage& mask, const QRect& bounds, const QRegion& clip, COLORREF colour);
+    // Device pixels [x0, x1) of row y set to `colour`, where they lie in the buffer.
+    void copySpan(int x0, int x1, int y, COLORREF colour);
     void mix(int x, int y, COLORREF colour, int rop2);
     bool inClip(int x, int y) const;
 
