@@ -9,11 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "com/ClassRegistry.h"
-#include "com/Dispatch.h"
-#include "com/Stream.h"
-#include "com/ui/OleInterfaces.h"
-#include "gdi/tests/GdiTestSupport.h"
+#include "../../../framework/tests/DispatchControlClient.h"
 
 namespace xygraph_test {
 
@@ -52,18 +48,10 @@ inline VARIANT boolean(bool value) {
     return v;
 }
 
-class XYGraph {
+class XYGraph : public graph_test::DispatchControlClient {
 public:
-    XYGraph() {
-        EXPECT_EQ(CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, m_control.putVoid()),
-                  S_OK);
-    }
-    IDispatch* get() const { return m_control.get(); }
+    XYGraph() : DispatchControlClient(kControlClsid) {}
 
-    HRESULT call(const char* name, std::vector<VARIANT> args = {}) {
-        return com::invokeByName(m_control.get(), name, DISPATCH_METHOD, args.data(), static_cast<UINT>(args.size()),
-                                 nullptr);
-    }
     // setTarget or addData with the colours given.
     HRESULT colours(const char* name, Colours values, bool active) {
         std::vector<VARIANT> args;
@@ -77,52 +65,12 @@ public:
         args.push_back(boolean(active));
         return call(name, args);
     }
-    VARIANT property(const char* name) {
-        VARIANT result;
-        VariantInit(&result);
-        EXPECT_EQ(com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYGET, nullptr, 0, &result), S_OK) << name;
-        return result;
-    }
-    float real(const char* name) { return converted(name, VT_R4).fltVal; }
-    long integer(const char* name) { return converted(name, VT_I4).lVal; }
-    std::string text(const char* name) {
-        VARIANT v = property(name);
-        std::string result = v.vt == VT_BSTR ? com::utf8FromUtf16(v.bstrVal) : "<not text>";
-        VariantClear(&v);
-        return result;
-    }
-    VARIANT converted(const char* name, VARTYPE type) {
-        VARIANT v = property(name);
-        VARIANT result;
-        VariantInit(&result);
-        VariantChangeType(&result, &v, 0, type);
-        VariantClear(&v);
-        return result;
-    }
-    HRESULT put(const char* name, VARIANT value) {
-        return com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYPUT, &value, 1, nullptr);
-    }
-    bool dirty() {
-        com::ComPtr<IPersistStreamInit> persist;
-        m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
-        return persist->IsDirty() == S_OK;
-    }
     void clean() {
         com::ComPtr<IPersistStreamInit> persist;
         m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
         com::ComPtr<IStream> stream = com::createMemoryStream();
         persist->Save(stream.get(), TRUE);
     }
-    void draw(gdi_test::Canvas& canvas, int w, int h) {
-        com::ComPtr<IViewObject> view;
-        ASSERT_EQ(m_control->QueryInterface(IID_IViewObject, view.putVoid()), S_OK);
-        const RECTL bounds{0, 0, w, h};
-        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds, nullptr, nullptr, 0),
-                  S_OK);
-    }
-
-private:
-    com::ComPtr<IDispatch> m_control;
 };
 
 // The canvas's pixels as COLORREFs.

@@ -1,0 +1,74 @@
+#pragma once
+// A graph control as its containers hold it: created by class id and called through IDispatch by name.
+// The tests of each control derive their client from this one and add the calls of its own interface.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "com/ClassRegistry.h"
+#include "com/Dispatch.h"
+#include "com/Stream.h"
+#include "com/ui/OleInterfaces.h"
+#include "gdi/tests/GdiTestSupport.h"
+
+namespace graph_test {
+
+class DispatchControlClient {
+public:
+    explicit DispatchControlClient(const CLSID& clsid) {
+        EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, m_control.putVoid()), S_OK);
+    }
+
+    IDispatch* get() const { return m_control.get(); }
+
+    HRESULT call(const char* name, std::vector<VARIANT> args = {}) {
+        return com::invokeByName(m_control.get(), name, DISPATCH_METHOD, args.data(), static_cast<UINT>(args.size()),
+                                 nullptr);
+    }
+    VARIANT property(const char* name) {
+        VARIANT result;
+        VariantInit(&result);
+        EXPECT_EQ(com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYGET, nullptr, 0, &result), S_OK) << name;
+        return result;
+    }
+    float real(const char* name) { return converted(name, VT_R4).fltVal; }
+    long integer(const char* name) { return converted(name, VT_I4).lVal; }
+    std::string text(const char* name) {
+        VARIANT v = property(name);
+        std::string result = v.vt == VT_BSTR ? com::utf8FromUtf16(v.bstrVal) : "<not text>";
+        VariantClear(&v);
+        return result;
+    }
+    // The property read and changed to the type.
+    VARIANT converted(const char* name, VARTYPE type) {
+        VARIANT v = property(name);
+        VARIANT result;
+        VariantInit(&result);
+        VariantChangeType(&result, &v, 0, type);
+        VariantClear(&v);
+        return result;
+    }
+    HRESULT put(const char* name, VARIANT value) {
+        return com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYPUT, &value, 1, nullptr);
+    }
+    bool dirty() {
+        com::ComPtr<IPersistStreamInit> persist;
+        m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
+        return persist->IsDirty() == S_OK;
+    }
+    // Draws the control as a container does, into the canvas at (0, 0, w, h).
+    void draw(gdi_test::Canvas& canvas, int w, int h) {
+        com::ComPtr<IViewObject> view;
+        ASSERT_EQ(m_control->QueryInterface(IID_IViewObject, view.putVoid()), S_OK);
+        const RECTL bounds{0, 0, w, h};
+        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds, nullptr, nullptr, 0),
+                  S_OK);
+    }
+
+protected:
+    com::ComPtr<IDispatch> m_control;
+};
+
+}  // namespace graph_test
