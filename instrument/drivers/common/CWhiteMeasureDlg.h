@@ -1,8 +1,8 @@
 #pragma once
-// The hidden hosts of one Varo-40 measurement for the calibration dialogs: never visible, they run the
-// strategy's measurement beside the measurement progress window and keep the spectra it returned. The
-// white calibration uses CWhiteMeasureDlg, the level and wavelength calibrations CUserMeasureDlg; only
-// their templates differ.
+// The hidden hosts of one measurement for the calibration dialogs: never visible, they run the strategy's
+// measurement beside the measurement progress window and keep the spectra it returned. The Varo-40's white
+// calibration uses CWhiteMeasureDlg, its level and wavelength calibrations CUserMeasureDlg, the Varo-30 its
+// single-measurement dialog; only their templates differ.
 
 #include <memory>
 #include <vector>

@@ -1,41 +1,20 @@
 #pragma once
 // One measurement for a calibration dialog (2001, never shown): runs the strategy's measurement with the
 // measurement progress window over the application's main window, and keeps the spectra it returned.
+// DoModal gives the measurement's result (0 success, 10 cancelled or refused, -10 the instrument lost, or
+// the instrument's error); the spectra are kept only on success.
 
-#include <memory>
-#include <vector>
-
-#include "MeasuringData.h"
-#include "mfc/CDialog.h"
-
-class AbstractSensorStrategy;
-class CMeasureProgressDlg;
+#include "CWhiteMeasureDlg.h"
 
 namespace zeltvaro30 {
 
-class CSingleMeasureDlg : public CDialog {
+class CSingleMeasureDlg : public CHiddenMeasureDlg {
 public:
     static constexpr UINT IDD = 2001;
 
-    explicit CSingleMeasureDlg(CWnd* parent = nullptr);
-    ~CSingleMeasureDlg() override;
+    explicit CSingleMeasureDlg(CWnd* parent = nullptr) : CHiddenMeasureDlg(IDD, parent) {}
 
-    void setSensor(AbstractSensorStrategy* sensor) { m_sensor = sensor; }
-    // DoModal: the measurement's result (0 success, 10 cancelled or refused, -10 the instrument lost, or the
-    // instrument's error); the spectra are kept only on success.
-    void getMeasuringData(std::vector<MeasuringData>& data) const { data = m_data; }
-
-protected:
-    BOOL OnInitDialog() override;
-    LRESULT OnMeasureRange(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMeasureStep(WPARAM wParam, LPARAM lParam);
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    AbstractSensorStrategy* m_sensor = nullptr;
-    std::unique_ptr<CMeasureProgressDlg> m_progress;
-    std::vector<MeasuringData> m_data;
+    void getMeasuringData(std::vector<MeasuringData>& data) const { getMeasurements(data); }
 };
 
 }  // namespace zeltvaro30
