@@ -35,6 +35,29 @@ int floorMod(int a, int m) {
 // The mask is premultiplied ARGB32: alpha is the high byte of each 32-bit pixel.
 bool covered(const QRgb* maskLine, int x) { return qAlpha(maskLine[x]) >= 128; }
 
+// An axis-aligned rectangle (as QPainterPath::addRect builds it) with whole-pixel sides whose corners lie
+// on whole or half pixels: the pixels Qt's rasteriser covers for it, found without painting.
+bool pixelRectOf(const QPainterPath& path, QRect& out) {
+    if (path.elementCount() != 5) return false;
+    const QPainterPath::Element e[5] = {path.elementAt(0), path.elementAt(1), path.elementAt(2), path.elementAt(3),
+                                        path.elementAt(4)};
+    if (!e[0].isMoveTo() || !e[1].isLineTo() || !e[2].isLineTo() || !e[3].isLineTo() || !e[4].isLineTo()) return false;
+    const double x0 = e[0].x;
+    const double y0 = e[0].y;
+    const double x1 = e[2].x;
+    const double y1 = e[2].y;
+    if (e[1].x != x1 || e[1].y != y0 || e[3].x != x0 || e[3].y != y1 || e[4].x != x0 || e[4].y != y0) return false;
+    if (!(x1 > x0) || !(y1 > y0) || std::abs(x0) > 1e6 || std::abs(y0) > 1e6 || x1 - x0 > 1e6 || y1 - y0 > 1e6)
+        return false;
+    const double fx = x0 - std::floor(x0);
+    const double fy = y0 - std::floor(y0);
+    if ((fx != 0 && fx != 0.5) || fy != fx) return false;
+    if (x1 - x0 != std::floor(x1 - x0) || y1 - y0 != std::floor(y1 - y0)) return false;
+    out = QRect(static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), static_cast<int>(x1 - x0),
+                static_cast<int>(y1 - y0));
+    return true;
+}
+
 }  // namespace
 
 bool Fill::colourAt(int x, int y, COLORREF& out) const {
@@ -122,9 +145,10 @@ bool ropUsesPattern(DWORD rop) {
 }
 
 bool RasterCanvas::inClip(int x, int y) const {
-    // A rectangular clip (the usual case) needs no walk through the region's rectangles.
-    if (m_clipIsRect) return m_clipRect.contains(x, y);
-    return m_clip.contains(QPoint(x, y));
+    // Compared inline (QRect::contains is not): a rectangular clip, the usual case, needs no more, and a pixel
+    // outside the bounding rectangle needs no walk through the region's rectangles.
+    if (x < m_clipRect.left() || x > m_clipRect.right() || y < m_clipRect.top() || y > m_clipRect.bottom()) return false;
+    return m_clipIsRect || m_clip.contains(QPoint(x, y));
 }
 
 void RasterCanvas::mix(int x, int y, COLORREF colour, int rop2) {
@@ -231,6 +255,11 @@ void RasterCanvas::fillPath(const QPainterPath& path, Qt::FillRule rule, const F
     if (fill.type == Fill::Type::None) return;
     const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(m_clip.boundingRect());
     if (bounds.isEmpty()) return;
+    QRect pixels;
+    if (pixelRectOf(path, pixels)) {
+        fillRegion(QRegion(pixels), fill);
+        return;
+    }
     QPainterPath filled = path;
     filled.setFillRule(rule);
     const QImage& mask = coverage(bounds, [&](QPainter& p) { p.fillPath(filled, Qt::black); });
