@@ -71,10 +71,16 @@ QImage renderWindow(HWND hwnd) {
     return image;
 }
 
+namespace {
+constexpr int kPngQuality = 80;
+}  // namespace
+
 bool savePng(const QImage& image, const std::string& path) {
     if (image.isNull()) return false;
     ensureQt();
-    return image.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    // Qt maps quality 80 to zlib's fastest level: the pictures stay lossless, written in a fraction of the time
+    // of the default level for a slightly larger file.
+    return image.save(QString::fromLocal8Bit(path.c_str()), "PNG", kPngQuality);
 }
 
 bool saveBitmapPng(HBITMAP bitmap, const std::string& path) { return savePng(imageOfBitmap(bitmap), path); }
