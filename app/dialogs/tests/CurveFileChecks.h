@@ -16,10 +16,10 @@ inline std::string FileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Values as Python's float() reads every line of a file (tools/spectrum_files/read_values.py).
+// Values as Python's float() reads every line of a file (tools/curve_files/read_values.py).
 inline std::vector<double> ReadWithPython(const std::string& path) {
     const std::string command =
-        "/usr/bin/python3 " LUMETRA_SOURCE_ROOT "/tools/spectrum_files/read_values.py '" + path + "'";
+        "/usr/bin/python3 " LUMETRA_SOURCE_ROOT "/tools/curve_files/read_values.py '" + path + "'";
     std::vector<double> values;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return values;
