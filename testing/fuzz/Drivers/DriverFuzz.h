@@ -13,6 +13,8 @@ int fuzzUserCalData(const std::uint8_t* data, std::size_t size);
 // The text records: the lens and ND correction files (one reader, run as both) and the white references.
 int fuzzTextCorrData(const std::uint8_t* data, std::size_t size);
 int fuzzWhiteCalibrationData(const std::uint8_t* data, std::size_t size);
+// The white ("wcb") and level ("lrv") reference files, checked and read by path as the calibration dialogs do.
+int fuzzReferenceFiles(const std::uint8_t* data, std::size_t size);
 
 // Reply lines (the input cut at each line feed) through the shared field and value readers.
 int fuzzDriverReply(const std::uint8_t* data, std::size_t size);

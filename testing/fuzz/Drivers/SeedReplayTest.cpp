@@ -21,6 +21,7 @@ const Reader kReaders[] = {
     {"UserCalData", fuzzUserCalData},
     {"TextCorrData", fuzzTextCorrData},
     {"WhiteCalibrationData", fuzzWhiteCalibrationData},
+    {"ReferenceFiles", fuzzReferenceFiles},
     {"DriverReply", fuzzDriverReply},
     {"Varo20Replies", fuzzVaro20Replies},
     {"Varo10Replies", fuzzVaro10Replies},

@@ -6,7 +6,7 @@ them: the level record (tag time, 32-byte comment, flags, wavelength tag time, 3
 the wavelength record (tag time, 32-byte comment, 401 entries of u16 index and single fraction) and the
 user-calibration channel (20-byte ID, 10-byte "[Wave]", i32 flag, 401 doubles, 10-byte "[Level]", i32 flag,
 401 doubles). The text records are a name line and one value a line; reply seeds are reply lines, each
-ended by CR LF. The first byte of a Varo30Corrections input chooses the file: 0 wavelength, 1 ND, 2 level.
+ended by CR LF; the reference files are one value a line. The first byte of a Varo30Corrections input chooses the file: 0 wavelength, 1 ND, 2 level.
 """
 import os
 import struct
@@ -118,6 +118,11 @@ SEEDS = {
     "WhiteCalibrationData": {
         "plain": lines(*("%4.10f" % (90.0 + i / 100.0) for i in range(POINTS))),
         "zeros_and_junk": lines(*((["0", "\"95.5\"", "-1", "nan", "x", ""] * 67)[:POINTS + 3])),
+    },
+    "ReferenceFiles": {
+        "white_reference": lines(*(["0.95"] * POINTS)),
+        "level_reference": lines(*(["1.000e-003"] * POINTS)),
+        "short_out_of_range": lines("0.5", "3.0", "\"1.0\""),
     },
     "DriverReply": {
         "status_and_fields": lines("OK00,3,1", "ER12", "OK9", "OK00,,,", ",,,,", "", "OK00,+7,-3,  42,2147483648"),
