@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/SECControlBar.h"
+#include "grid/SECShortcutTable.h"
 #include "mfc/CMDIFrameWnd.h"
 
 class SECToolBarManager;
@@ -53,6 +54,12 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The frame's accelerators: a key pressed in the frame or one of its child windows that the table
+    // names is sent to the frame as its command (notification 1) instead of reaching the window.
+    void SetAccelTable(const SECShortcutTable& table) { m_accelTable = table; }
+    const SECShortcutTable& GetAccelTable() const { return m_accelTable; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 private:
     friend class SECControlBar;
     void Register(SECControlBar* pBar);
@@ -61,4 +68,5 @@ private:
     DWORD m_dwDockStyle = 0;
     std::vector<SECControlBar*> m_bars;
     CRect m_clientRect;
+    SECShortcutTable m_accelTable;
 };

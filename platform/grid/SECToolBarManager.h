@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/SECCustomToolBar.h"
+#include "grid/SECShortcutTable.h"
 #include "grid/SECStdBtn.h"
 #include "mfc/CFrameWnd.h"
 
@@ -36,6 +37,8 @@ public:
                                           UINT nDockNextToID = 0, BOOL bDocked = TRUE, BOOL bVisible = TRUE);
 
     void SetButtonMap(const SECBtnMapEntry* pMap);
+    // The map's entries in order, without the closing all-zero entry.
+    const std::vector<SECBtnMapEntry>& GetButtonMap() const { return m_map; }
     // The map's entry of the command; null when the map has none.
     const SECBtnMapEntry* FindButtonMapEntry(UINT nID) const;
 
@@ -49,6 +52,11 @@ public:
     // combo button) and returns the last answer; 0 when there is none.
     LRESULT SendMessageToButtons(UINT nBtnID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     std::vector<CWnd*> GetButtonWindows(UINT nBtnID) const;
+
+    // The frame's new accelerators. TRUE when the manager knows menus: their items show the keys as they
+    // were when the menus were made, so the new keys appear there only once the menus are made again.
+    BOOL SetAccelTable(const SECShortcutTable& table);
+    const SECShortcutTable& GetAccelTable() const { return m_accelTable; }
 
     // Each toolbar's buttons, place and visibility under "<name>-ToolBar<id>" in the application's profile.
     void SaveState(LPCTSTR lpszProfileName) const;
@@ -72,4 +80,5 @@ private:
     std::vector<SECBtnMapEntry> m_map;
     std::vector<UINT> m_menus;
     std::vector<ToolBar> m_toolBars;
+    SECShortcutTable m_accelTable;
 };
