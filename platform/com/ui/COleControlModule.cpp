@@ -36,6 +36,10 @@ COleControlModule::COleControlModule(LPCTSTR lpszAppName)
     modules().list.push_back(this);
 }
 
+COleControlModule::COleControlModule(UINT appNameId) : COleControlModule(static_cast<LPCTSTR>(nullptr)) {
+    m_appNameId = appNameId;
+}
+
 COleControlModule::~COleControlModule() {
     std::lock_guard lock(modules().mutex);
     std::erase(modules().list, this);
@@ -46,7 +50,7 @@ const char* COleControlModule::GetAppName() {
     std::call_once(m_nameOnce, [this] {
         if (!m_appName.empty()) return;
         char title[256] = "";
-        m_appName = LoadString(m_hInstance, AFX_IDS_APP_TITLE, title, sizeof title) > 0 ? title : fileStem(m_hInstance);
+        m_appName = LoadString(m_hInstance, m_appNameId, title, sizeof title) > 0 ? title : fileStem(m_hInstance);
     });
     return m_appName.c_str();
 }

@@ -22,6 +22,8 @@ public:
     // A null name: string AFX_IDS_APP_TITLE of the library, else the library's file name without "lib"
     // and extension.
     explicit COleControlModule(LPCTSTR lpszAppName = nullptr);
+    // The name is the library's string appNameId (else its file name, as above).
+    explicit COleControlModule(UINT appNameId);
     virtual ~COleControlModule();
     COleControlModule(const COleControlModule&) = delete;
     COleControlModule& operator=(const COleControlModule&) = delete;
@@ -43,6 +45,7 @@ public:
 
 private:
     std::string m_appName;
+    UINT m_appNameId = AFX_IDS_APP_TITLE;
     std::once_flag m_nameOnce;
     bool m_started = false;
     bool m_exited = false;
