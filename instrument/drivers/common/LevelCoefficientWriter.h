@@ -1,6 +1,6 @@
 #pragma once
-// Writes the 401 level factors and the calibration ID of one user calibration channel into a Varo-40
-// ("UCPS" commands), stopping at the first command the instrument refuses so that nothing is committed.
+// Writes the 401 level factors or corrected wavelengths and the calibration ID of one user calibration
+// channel into a Varo-40 ("UCPS" commands), stopping at the first command the instrument refuses so that nothing is committed.
 
 #include <vector>
 
@@ -22,5 +22,9 @@ constexpr int kCommandTimeout = 10;
 // 0 after "UCPS,3" succeeded; otherwise the result of the first failing command (no later command sent).
 int sendLevelCoefficients(LevelCommandChannel& channel, int channelNumber, const CString& calibrationId,
                           const std::vector<double>& factors);
+
+// The same for the 401 corrected wavelengths of the channel ("UCPS,0").
+int sendWavelengthTable(LevelCommandChannel& channel, int channelNumber, const CString& calibrationId,
+                        const std::vector<double>& table);
 
 }  // namespace level_calibration

@@ -94,6 +94,11 @@ public:
     WavelengthCorrData* getWavelengthCorrData() { return &m_wavelengthCorrData; }
     NdCorrData* getNdCorrData() { return &m_ndCorrData; }
     LevelCorrData* getLevelCorrData() { return &m_levelCorrData; }
+
+    // The level and wavelength calibrations: the record is filled, with the tag and comment asked for, and
+    // marked valid when they end with IDOK; IDCANCEL leaves it as it was.
+    INT_PTR runLevelCalibration(LevelCorrData& record);
+    INT_PTR runWavelengthCalibration(WavelengthCorrData& record);
     // The white calibration of the method: reflection for 1, transmission for any other.
     WhiteCalibrationData* getWhiteCalibrationData(int method);
 

@@ -83,6 +83,11 @@ public:
     NdCorrData* getNdCorrData() { return &m_ndCorrData; }
     LensCorrData* getLensCorrData() { return &m_lensCorrData; }
 
+    // The level and wavelength calibrations of one user-calibration channel, written into the instrument
+    // with its calibration ID: IDOK once written, IDCANCEL otherwise.
+    INT_PTR runLevelCalibration(int channel, const CString& calibrationId);
+    INT_PTR runWavelengthCalibration(int channel, const CString& calibrationId);
+
     // The calibration mode of the settings; the flag form codes wavelength 1, ND 2 and level 4 as the
     // channel modes 5, 9, 21, 4, 22, 23, 24.
     virtual void setCalibrationMode(bool wavelength, bool nd, bool level);
