@@ -172,7 +172,7 @@ bool CCorrectLevelDlg::takeRange() {
     if (!UpdateData(TRUE))
         return false;
     if (m_nBeginWavelength >= m_nEndWavelength) {
-        AfxMessageBox(driverString(IDS_RANGE_ORDER), MB_OK);
+        AfxMessageBox(IDS_RANGE_ORDER, MB_OK);
         return false;
     }
     return true;

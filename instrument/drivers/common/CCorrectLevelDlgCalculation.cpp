@@ -37,7 +37,7 @@ void CCorrectLevelDlg::OnLoad() {
     std::vector<double> values;
     try {
         if (!level_reference::readLevelFile(path, values)) {
-            AfxMessageBox(driverString(IDS_FILE_FORMAT), MB_OK);
+            AfxMessageBox(IDS_FILE_FORMAT, MB_OK);
             return;
         }
     } catch (CException* error) {
@@ -69,7 +69,7 @@ bool CCorrectLevelDlg::calcLevelCoefficients(std::vector<double>& factors) {
     const bool ok = isVaro30() ? level_calibration::calcLevelCoefficientsVaro30(reference, measured, factors)
                                : level_calibration::calcLevelCoefficientsVaro40(reference, measured, factors);
     if (!ok)
-        AfxMessageBox(driverString(IDS_CALCULATION_FAILED), MB_OK);
+        AfxMessageBox(IDS_CALCULATION_FAILED, MB_OK);
     return ok;
 }
 

@@ -175,7 +175,7 @@ bool CCorrectWavelengthDlg::takeRange() {
     if (!UpdateData(TRUE))
         return false;
     if (m_nBeginWavelength >= m_nEndWavelength) {
-        AfxMessageBox(driverString(IDS_RANGE_ORDER), MB_OK);
+        AfxMessageBox(IDS_RANGE_ORDER, MB_OK);
         return false;
     }
     return true;
@@ -340,5 +340,5 @@ void CCorrectWavelengthDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
     if (!buildCalibration())
-        AfxMessageBox(driverString(IDS_CALCULATION_FAILED), MB_OK);
+        AfxMessageBox(IDS_CALCULATION_FAILED, MB_OK);
 }
