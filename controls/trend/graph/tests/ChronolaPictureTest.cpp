@@ -229,3 +229,34 @@ TEST(ChronolaPicture, TransparencyShowsWhatTheContainerDrewBeneath) {
         EXPECT_EQ(!pixels.box(kPlotArea).empty(), c.greyPlot);
     }
 }
+
+TEST(ChronolaPicture, TheMarginsGrowOnceTheValueAxisHasDrawnItsNinePointLabels) {
+    Picture picture;
+    picture.control.addAll({2.3f, 4.7f, 9.1f});
+    picture.control.call("Invalidate");
+    const Box first = picture.draw("chronola-first-paint").box(kPlotArea);
+    const Box second = picture.draw("chronola-second-paint").box(kPlotArea);
+    // Half the label height: 10 / 2 = 5 pixels before, MulDiv(9, 96, 72) / 2 = 6 after. The plot starts one
+    // margin in from the left and top and ends two margins (and the captions) above the bottom.
+    EXPECT_EQ(second.left, first.left + 1);
+    EXPECT_EQ(second.top, first.top + 1);
+    EXPECT_EQ(second.bottom, first.bottom - 2);
+    EXPECT_EQ(second.right, first.right);
+}
+
+TEST(ChronolaPicture, TheStatisticsOnlyViewShowsTextsInTheDataLabelColourAndNoPlot) {
+    constexpr COLORREF kText = RGB(255, 0, 0);
+    Picture picture;
+    picture.control.set("DataLabelColor", i4(static_cast<long>(kText)));
+    picture.control.addAll({2.3f, 4.7f, 9.1f});
+    picture.control.call("Invalidate");
+    picture.control.call("enableStatisticalOnly", {flag(true)});
+    const Pixels pixels = picture.draw("chronola-statistics-only");
+    EXPECT_TRUE(pixels.box(kPlotArea).empty());
+    const Box text = pixels.box(kText);
+    ASSERT_FALSE(text.empty());
+    EXPECT_LT(text.left, 10);  // the lines start at the left edge, one under the other from the top
+    EXPECT_LT(text.top, 10);
+    EXPECT_LT(text.bottom, kHeight / 2);
+    EXPECT_EQ(pixels.at(kWidth - 2, kHeight - 2), kBackground);
+}
