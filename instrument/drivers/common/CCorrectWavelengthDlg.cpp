@@ -300,10 +300,8 @@ bool CCorrectWavelengthDlg::collectReferenceLines(wavelength_calibration::Refere
         CString standardText;
         GetDlgItemText(IDC_CENTRE[n], centreText);
         GetDlgItemText(IDC_STANDARD[n], standardText);
-        const double centre = lineValue(centreText);
-        if (lines.count(centre) != 0 || centre < kSpectrumFirstNm || centre > kLastNm)
+        if (!wavelength_calibration::insertReferenceLine(lines, lineValue(centreText), lineValue(standardText)))
             return false;
-        lines[centre] = lineValue(standardText);
     }
     return true;
 }

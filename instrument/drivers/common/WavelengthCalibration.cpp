@@ -35,6 +35,13 @@ std::optional<double> calcCentroid(const std::vector<double>& values, int begin,
     return centre;
 }
 
+bool insertReferenceLine(ReferenceLines& lines, double centre, double standard) {
+    if (lines.count(centre) != 0 || !(centre >= kSpectrumFirstNm && centre <= kLastNm))
+        return false;
+    lines[centre] = standard;
+    return true;
+}
+
 bool isMonotonic(const ReferenceLines& lines) {
     bool first = true;
     double previous = 0.0;

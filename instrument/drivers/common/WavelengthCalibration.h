@@ -25,6 +25,9 @@ constexpr double kLargestShift = 2.0;
 // spectrum does not reach end).
 std::optional<double> calcCentroid(const std::vector<double>& values, int begin, int end);
 
+// Adds one line; false for a centre already there or outside 380..780 nm (both included).
+bool insertReferenceLine(ReferenceLines& lines, double centre, double standard);
+
 // Every standard wavelength above the one before, in the order of the centres.
 bool isMonotonic(const ReferenceLines& lines);
 
