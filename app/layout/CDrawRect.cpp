@@ -98,10 +98,6 @@ bool CDrawRect::Intersects(const CRect& rect) {
     return region.m_hObject != nullptr && region.RectInRegion(other) != FALSE;
 }
 
-void CDrawRect::OnEditProperties() {
-    // The property sheet of the shapes opens from the drawing-object pages once they exist.
-}
-
 CDrawObj* CDrawRect::Clone(int page, CLumetraDoc* pDoc) {
     auto* copy = new CDrawRect(m_position);
     CopyLookTo(*copy);

@@ -4,7 +4,8 @@
 
 #include "CDrawObj.h"
 
-class CPropertyPage;
+class CLineObjPropPage;
+class CRectObjPropPage;
 
 class CDrawRect : public CDrawObj {
     DECLARE_SERIAL(CDrawRect)
@@ -21,6 +22,8 @@ public:
     void Draw(CDC* pDC) override;
     bool Intersects(const CRect& rect) override;
     void MoveHandleTo(int nHandle, CPoint point, CLumetraView* pView) override;
+    // The property sheet of the shape: the rectangle page for rectangles, round rectangles and ellipses,
+    // the line page for lines; nothing for the dotted frame.
     void OnEditProperties() override;
     CDrawObj* Clone(int page, CLumetraDoc* pDoc) override;
 
@@ -31,9 +34,12 @@ public:
     void SetPenOn(BOOL on) { m_bPen = on; }
     void SetBrushOn(BOOL on) { m_bBrush = on; }
 
+    // Takes the values of the open property page and repaints; a changed value modifies the document.
+    void ApplyProperties();
+
     // The property pages while the object's property sheet is open; they are not the object's.
-    CPropertyPage* m_pRectPage = nullptr;
-    CPropertyPage* m_pLinePage = nullptr;
+    CRectObjPropPage* m_pRectPage = nullptr;
+    CLineObjPropPage* m_pLinePage = nullptr;
 
 private:
     // The ninth handle of a round rectangle sets its corner roundness.

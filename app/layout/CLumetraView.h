@@ -42,6 +42,10 @@ public:
     static constexpr UINT kGraphMode = 10609;
     // Exchanges which targets of a colour-difference object take the master calls.
     static constexpr UINT kMasterSwap = 10610;
+    // The bank of the selected graph objects, and the item sheets of trend and label objects.
+    static constexpr UINT kGroupSetting = 10603;
+    static constexpr UINT kTrendItemSetting = 10605;
+    static constexpr UINT kLabelItemSetting = 10608;
 
     CLumetraView();
     ~CLumetraView() override;
@@ -130,6 +134,15 @@ public:
     void OnUpdateSettingGraphMode(CCmdUI* pCmdUI);
     void OnMasterSwap();
     void OnUpdateMasterSwap(CCmdUI* pCmdUI);
+    // Command 10603: the bank of every selected embedded control, from the bank list or, when a colour
+    // plot 2 object is among them, as a bank mask.
+    void OnGroupSetting();
+    void OnUpdateGroupSetting(CCmdUI* pCmdUI);
+    // Command 10605: the item sheet of a trend, statistic or line graph object.
+    void OnTrendItemSetting();
+    // Command 10608: the item sheet of a label, picture or pseudo-colour object.
+    void OnLabelItemSetting();
+    void OnUpdateSingleSelection(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -8,12 +8,12 @@
 #include "ArchiveBytes.h"
 #include "CDrawOleCrmDiffObj.h"
 #include "DataPushTestSupport.h"
-#include "mfc/CCmdUI.h"
 
 namespace {
 
 using archive_bytes::Bytes;
 using archive_bytes::hex;
+using layout_test::CheckProbe;
 using layout_test::CLSID_PointRecorder;
 using layout_test::CPushRecorder;
 using layout_test::DataPushTest;
@@ -136,14 +136,6 @@ TEST_F(DataPushTest, DifferenceRecordEndsWithValueSetsAndMasterSwap) {
 
     EXPECT_TRUE(RoundTrip<CDrawOleCrmDiffObj>(bytes, doc)->GetMasterSwap());
 }
-
-class CheckProbe : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override { enabled = bOn; }
-    void SetCheck(int nCheck) override { checked = nCheck; }
-    BOOL enabled = FALSE;
-    int checked = -1;
-};
 
 TEST_F(DataPushTest, MasterSwapCommandTurnsTheSwapOverAndPushesAgain) {
     auto* object = AddPushObject<CDrawOleCrmDiffObj>(CLSID_PointRecorder);

@@ -14,9 +14,18 @@
 #include "EmbeddedControlTestSupport.h"
 #include "ItemComposite.h"
 #include "PushRecordingControls.h"
+#include "mfc/CCmdUI.h"
 
 namespace layout_test {
 
+// What a command's update handler said.
+class CheckProbe : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    void SetCheck(int nCheck) override { checked = nCheck; }
+    BOOL enabled = FALSE;
+    int checked = -1;
+};
 
 using Names = std::vector<std::string>;
 using EntryList = CListManager::EntryList;

@@ -141,6 +141,9 @@ END_DISPATCH_MAP()
 
 IMPLEMENT_RECORDER(CTrendRecorder, "LUMETRATEST.TrendRecorder.1", IID_DTrendRecorder, 0x16)
 
+BOOL CTrendRecorder::s_graphMode = TRUE;
+BOOL CTrendRecorder::s_normDist = FALSE;
+
 BEGIN_DISPATCH_MAP(CTrendRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CTrendRecorder, "setTarget", 300, setTarget, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
     DISP_FUNCTION_ID(CTrendRecorder, "addData", 301, addData, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
@@ -150,6 +153,10 @@ BEGIN_DISPATCH_MAP(CTrendRecorder, CPushRecorder)
     DISP_FUNCTION_ID(CTrendRecorder, "setDataLabel", 305, setDataLabel, VT_EMPTY, VTS_PVARIANT)
     DISP_FUNCTION_ID(CTrendRecorder, "setDecimalDigit", 306, setDecimalDigit, VT_EMPTY, VTS_PVARIANT)
     DISP_FUNCTION_ID(CTrendRecorder, "enableStatisticalOnly", 307, enableStatisticalOnly, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "setGraphMode", 308, setGraphMode, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "enableNormDist", 309, enableNormDist, VT_EMPTY, VTS_PVARIANT)
+    DISP_FUNCTION_ID(CTrendRecorder, "getGraphMode", 310, getGraphMode, VT_BOOL, VTS_NONE)
+    DISP_FUNCTION_ID(CTrendRecorder, "getNormDistMode", 311, getNormDistMode, VT_BOOL, VTS_NONE)
 END_DISPATCH_MAP()
 
 IMPLEMENT_RECORDER(CLineRecorder, "LUMETRATEST.LineRecorder.1", IID_DLineRecorder, 0x18)

@@ -134,6 +134,14 @@ public:
     void setDataLabel(VARIANT* a0) { Record("setDataLabel", {a0}); }
     void setDecimalDigit(VARIANT* a0) { Record("setDecimalDigit", {a0}); }
     void enableStatisticalOnly(VARIANT* a0) { Record("enableStatisticalOnly", {a0}); }
+    void setGraphMode(VARIANT* a0) { Record("setGraphMode", {a0}); }
+    void enableNormDist(VARIANT* a0) { Record("enableNormDist", {a0}); }
+    BOOL getGraphMode() { return s_graphMode; }
+    BOOL getNormDistMode() { return s_normDist; }
+
+    // What the getters of every trend recorder answer.
+    static BOOL s_graphMode;
+    static BOOL s_normDist;
 
     DECLARE_DISPATCH_MAP()
 };
