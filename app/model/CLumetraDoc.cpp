@@ -5,6 +5,7 @@
 
 #include "CLumetraApp.h"
 #include "CLumetraDocInstrumentCommands.h"
+#include "CLumetraDocEditCommands.h"
 #include "CChildFrame.h"
 #include "CDrawObj.h"
 #include "CLumetraView.h"
@@ -31,6 +32,7 @@ BEGIN_MESSAGE_MAP(CLumetraDoc, COleDocument)
     ON_UPDATE_COMMAND_UI(DocumentCommands::kExportGridText, OnUpdateExportGridText)
     ON_COMMAND_RANGE(MeasureCommands::kMeasureTarget, MeasureCommands::kMeasureSample, OnMeasure)
     LUMETRA_DOC_INSTRUMENT_COMMANDS()
+    LUMETRA_DOC_EDIT_COMMANDS()
 END_MESSAGE_MAP()
 
 CLumetraDoc::CLumetraDoc() {

@@ -277,6 +277,58 @@ public:
     // One target's records as the instrument stores them: one measurement and 14 tolerance words each.
     LoadDataPack MakeDownloadPack(ItemComposite& target) const;
 
+    // ---- editing and view commands ----
+    // CLumetraDocEditCommands.cpp (deleting, named lists, target link, copying to targets, sorting, data
+    // properties), CLumetraDocViewCommands.cpp (list panel, zoom, screen settings, edit mode),
+    // CLumetraDocSettingCommands.cpp (judgement, tolerances, naming, items, display digits),
+    // CLumetraDocTargetInput.cpp (targets from values and spectra, calculated spectra),
+    // CLumetraDocAverageData.cpp (averaging entries), CLumetraDocObserverIlluminant.cpp.
+    // Command 10101 from the list panel: the selected entries after confirmation; the counters follow.
+    void DeleteSelectedData();
+    void OnToggleTreeList();
+    void OnUpdateToggleTreeList(CCmdUI* pCmdUI);
+    void OnZoomIn();
+    void OnZoomOut();
+    // Back to the settings' zoom; not a change of the document.
+    void OnZoomReset();
+    // The zoom handlers keep the grid's present zoom as the current list zoom.
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateZoomReset(CCmdUI* pCmdUI);
+    void OnJudgeSetting();
+    void OnToleranceSetting();
+    void OnUpdateToleranceSetting(CCmdUI* pCmdUI);
+    void OnDefaultTolerance();
+    void OnAutoNaming();
+    void OnInputTarget();
+    void OnObserverIlluminant();
+    void OnSelectItems();
+    void OnSignificantFigures();
+    void OnDataProperty();
+    void OnUpdateDataProperty(CCmdUI* pCmdUI);
+    void OnCreateFolder();
+    void OnRenameFolder();
+    void OnDeleteFolder();
+    void OnUpdateFolderCommand(CCmdUI* pCmdUI);
+    void OnSelectTarget();
+    void OnCopyToTargets();
+    void OnUpdateCopyToTargets(CCmdUI* pCmdUI);
+    void OnAverageData();
+    void OnUpdateAverage(CCmdUI* pCmdUI);
+    void OnSort();
+    void OnUpdateSort(CCmdUI* pCmdUI);
+    void OnScreenSetting();
+    void OnToggleEditMode();
+    void OnUpdateToggleEditMode(CCmdUI* pCmdUI);
+    // Command 10405 passes 0, 0, 0, 0 and the dialog asks. With given not 0 nothing is shown and the values
+    // are refused: false. Otherwise true when the dialog was cancelled or a target was added, false when
+    // the name prompt was cancelled.
+    bool InputTargetValues(int given, int value1, int value2, int colourSpace);
+    void OnInputTargetSpectrum();
+    void OnEditSpectrum();
+    // True when the dialog ended with OK and the data allowed the change.
+    bool SelectObserverAndIlluminant();
+
 private:
     int MeasureMultiPoint(int averageCount);
     int MeasureAttributes(int command, int averageCount);
@@ -339,6 +391,12 @@ private:
     void ShowMeasuringStatus(const CString& text, bool lost);
     // The application's disconnect command, after the instrument was lost.
     static void DisconnectLostInstrument();
+    // After a command changed the lists: modified, the active grid reloaded, the data transfer cleared and,
+    // with updateViews, all views told that list data changed.
+    void FinishListCommand(bool updateViews);
+    // The name prompt of new data; after a taken name it asks again as a first try when firstTryAgain is
+    // set (automatic naming then proposes its next name). False when the person cancelled.
+    bool PromptFreeDataName(int nameCommand, int counter, bool firstTryAgain);
     // False with message 11034 when a colour-value measurement's observer or illuminant is neither
     // unset nor the document's.
     bool ConditionsMatch(const std::vector<MeasData>& measurements) const;

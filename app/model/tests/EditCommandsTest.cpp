@@ -1,0 +1,288 @@
+// The document's editing and view commands, chosen through the main window as a menu chooses them, with a
+// scripted person answering their dialogs and messages.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CTreeListDlg.h"
+#include "InstrumentCommandsTestSupport.h"
+#include "mfc/CCmdUI.h"
+#include "ui/ScriptedOperator.h"
+
+namespace {
+
+using namespace instrument_test;
+
+constexpr UINT kCreateFolderDialog = 6200;
+constexpr int kFolderNameEdit = 6201;
+constexpr UINT kToleranceDialog = 3901;
+constexpr int kToleranceSpaceCombo = 1202;
+
+class EditCommands : public InstrumentCommandTest {
+protected:
+    void Command(UINT id) { main->SendMessage(WM_COMMAND, id, 0); }
+
+    bool Enabled(CLumetraDoc& document, UINT id) {
+        CCmdUI update;
+        update.m_nID = id;
+        EXPECT_TRUE(update.DoUpdate(&document, FALSE)) << id;
+        return update.m_bEnabled != FALSE;
+    }
+
+    // Samples of colour values added to the current list.
+    static void AddSamples(CLumetraDoc& document, const std::vector<const char*>& names) {
+        for (const char* name : names) {
+            MeasData data;
+            data.values = {40.0, 42.0, 45.0};
+            document.SetNewDataName(name, "");
+            document.AddMeasurements(0, {data}, ColourFormat(), 12);
+        }
+    }
+    static void AddTarget(CLumetraDoc& document, const char* name) {
+        MeasData data;
+        data.values = {40.0, 42.0, 45.0};
+        document.SetNewDataName(name, "");
+        document.AddMeasurements(1, {data}, ColourFormat(), 12);
+    }
+
+    int ProfileInt(const char* entry) { return static_cast<int>(app->GetProfileInt(CLumetraApp::kSection, entry, -1)); }
+    static std::vector<UINT> ShownIds() {
+        std::vector<UINT> ids;
+        for (const AfxMessageBoxRecord& record : AfxGetMessageBoxRecords())
+            ids.push_back(record.textId != 0 ? record.textId : record.helpId);
+        return ids;
+    }
+};
+
+// Makes the list current; false when there is none of the name.
+bool HasList(CLumetraDoc& document, const char* name) {
+    document.GetListManager().SetCurrentList(name, 1);
+    return document.GetListManager().GetCurrentList() != nullptr;
+}
+
+std::vector<std::string> ListKeys(CLumetraDoc& document) {
+    std::vector<ListNameEntry> names;
+    document.GetListNames(names);
+    std::vector<std::string> keys;
+    for (const ListNameEntry& entry : names) keys.push_back(entry.name.str());
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(EditCommands, ZoomMovesInStepsOfTenBetweenFiftyAndTwoHundredAndAResetIsNoChange) {
+    struct Case {
+        const char* what;
+        int start;
+        UINT command;
+        int presses;
+        int zoom;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"ten steps up from 100 stop at 200", 100, 10205, 10, 200, true},
+        {"up at 200", 200, 10205, 1, 200, false},
+        {"one step down", 100, 10206, 1, 90, true},
+        {"six steps down from 100 stop at 50", 100, 10206, 6, 50, true},
+        {"down at 50", 50, 10206, 1, 50, false},
+        {"reset to the list zoom setting", 170, 10207, 1, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+        CTreeListDlg* tree = CLumetraDoc::GetActiveTreeList();
+        ASSERT_NE(tree, nullptr);
+        tree->SetGridZoom(c.start);
+        document->SetModifiedFlag(FALSE);
+
+        for (int i = 0; i < c.presses; ++i) Command(c.command);
+
+        EXPECT_EQ(tree->GetGridZoom(), c.zoom);
+        EXPECT_EQ(document->GetSerializeData().GetListZoom(), c.zoom);
+        EXPECT_EQ(document->IsModified() != FALSE, c.modified);
+        // At either end the step that cannot be made is not offered.
+        EXPECT_EQ(Enabled(*document, 10205), c.zoom != 200);
+        EXPECT_EQ(Enabled(*document, 10206), c.zoom != 50);
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+TEST_F(EditCommands, TheZoomUpdateKeepsTheGridsZoomAsTheCurrentListZoom) {
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    CLumetraDoc::GetActiveTreeList()->SetGridZoom(130);
+
+    EXPECT_TRUE(Enabled(*document, 10205));
+
+    EXPECT_EQ(document->GetSerializeData().GetListZoom(), 130);
+}
+
+TEST_F(EditCommands, ListCommandsFollowTheirRules) {
+    struct Case {
+        const char* what;
+        UINT command;
+        int points;
+        int viewEditMode;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"copy to targets", 10502, 1, 1, true},
+        {"copy to targets of two points", 10502, 2, 1, false},
+        {"average", 10503, 1, 1, true},
+        {"average of two points", 10503, 2, 1, false},
+        {"sort", 10504, 1, 1, true},
+        {"sort of two points", 10504, 2, 1, false},
+        {"edit mode", 10506, 1, 1, true},
+        {"edit mode while the profile forbids it", 10506, 1, 0, false},
+        {"tolerances without a target", 10402, 1, 1, false},
+        {"rename a list that is not named", 10414, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        app->WriteProfileInt(CLumetraApp::kSection, "ViewEditMode", c.viewEditMode);
+        ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+        AddSamples(*document, {"S1", "S2"});
+        document->SelectRows({1}, false);
+        document->SetMultiPoint(c.points);
+
+        EXPECT_EQ(Enabled(*document, c.command), c.enabled);
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+TEST_F(EditCommands, ToleranceSettingKeepsTheColourSpaceOfObjectColoursApartFromTheOthers) {
+    struct Case {
+        int kind;
+        const char* used;
+        const char* other;
+        int stored;
+        int opening;  // the line of the stored space in the dialog's combo
+    };
+    const Case cases[] = {
+        {3, "ToleranceColorRef", "ToleranceColorRad", 1600, 2},  // offers 1000, 1100, 1600
+        {2, "ToleranceColorRad", "ToleranceColorRef", 1500, 2},  // offers 1000, 1300, 1500
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used);
+        UseTransferInstrument();
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        document->SetMeasurementType(c.kind);
+        ASSERT_TRUE(document->SelectListByName(CListManager::kAllTargets));
+        AddTarget(*document, "T1");
+        document->SelectRows({1}, true);
+        ASSERT_TRUE(Enabled(*document, 10402));
+        app->WriteProfileInt(CLumetraApp::kSection, c.used, c.stored);
+        const int otherBefore = ProfileInt(c.other);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        LRESULT opening = -1;
+        op.onDialog(kToleranceDialog)
+            .call("the combo's line",
+                  [&](HWND dialog) {
+                      opening = SendDlgItemMessage(dialog, kToleranceSpaceCombo, CB_GETCURSEL, 0, 0);
+                      return true;
+                  })
+            .select(kToleranceSpaceCombo, 0)
+            .click(IDOK);
+
+        Command(10402);
+
+        EXPECT_TRUE(op.problems().empty());
+        EXPECT_EQ(opening, c.opening);
+        EXPECT_EQ(ProfileInt(c.used), 1000);
+        EXPECT_EQ(ProfileInt(c.other), otherBefore);
+        app->CloseAllDocuments(TRUE);
+        app->m_pDevolux = nullptr;
+        control.reset();
+    }
+}
+
+TEST_F(EditCommands, ACancelledToleranceSettingWritesNoColourSpace) {
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllTargets));
+    AddTarget(*document, "T1");
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    op.onDialog(kToleranceDialog).select(kToleranceSpaceCombo, 0).click(IDCANCEL);
+
+    Command(10402);
+
+    EXPECT_EQ(op.openings(kToleranceDialog), 1);
+    EXPECT_EQ(ProfileInt("ToleranceColorRad"), -1);
+}
+
+TEST_F(EditCommands, ATakenListNameShowsTheMessageAndAsksAgainWithTheTypedName) {
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    op.onDialog(kCreateFolderDialog).setText(kFolderNameEdit, "Reds").click(IDOK);
+    op.onDialog(kCreateFolderDialog).setText(kFolderNameEdit, "Reds").click(IDOK);
+    CString offered;
+    op.onDialog(kCreateFolderDialog)
+        .call("the name offered again",
+              [&](HWND dialog) {
+                  char text[80] = {};
+                  GetDlgItemText(dialog, kFolderNameEdit, text, sizeof text);
+                  offered = text;
+                  return true;
+              })
+        .setText(kFolderNameEdit, "Blues")
+        .click(IDOK);
+
+    Command(10413);
+    Command(10413);
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_EQ(op.openings(kCreateFolderDialog), 3);
+    EXPECT_EQ(offered, "Reds");
+    EXPECT_EQ(ShownIds(), std::vector<UINT>{11170});
+    // The list made last is the current one.
+    EXPECT_EQ(document->GetCurrentListName(true), "Blues");
+    EXPECT_TRUE(HasList(*document, "Reds"));
+}
+
+TEST_F(EditCommands, DeletingANamedListRenumbersTheNextDataFromTheDataLeft) {
+    struct Case {
+        int answer;
+        std::vector<std::string> samples;
+        std::vector<std::string> lists;
+        int nextSample;
+    };
+    const Case cases[] = {
+        {IDYES, {"S1", "S2", "S3"}, {"TREE_ABS"}, 4},
+        {IDNO, {"S1", "S2", "S3", "R1", "R2"}, {"TREE_ABS", "Reds"}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+        AddSamples(*document, {"S1", "S2", "S3"});
+        ASSERT_TRUE(document->GetListManager().CreateList("Reds"));
+        document->SetCurrentList("Reds", 1);
+        AddSamples(*document, {"R1", "R2"});
+        ASSERT_EQ(document->GetNextSampleNumber(), 6);
+        ASSERT_TRUE(Enabled(*document, 10415));
+        person.answers[11080] = c.answer;
+
+        Command(10415);
+
+        EXPECT_EQ(person.shown, std::vector<UINT>{11080});
+        EXPECT_EQ(NamesOf(document->GetAllSampleList()), c.samples);
+        EXPECT_EQ(ListKeys(*document), c.lists);
+        EXPECT_EQ(document->GetNextSampleNumber(), c.nextSample);
+        EXPECT_EQ(document->GetNextTargetNumber(), 1);
+        person.shown.clear();
+        app->CloseAllDocuments(TRUE);
+    }
+}
