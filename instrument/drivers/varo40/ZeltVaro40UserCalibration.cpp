@@ -38,7 +38,11 @@ public:
     }
 
     int doCommunication(const CString& command, CString& reply, int timeoutSeconds, bool statusReply) override {
-        return m_sensor.doCommunication(command, reply, timeoutSeconds, statusReply);
+        // The writer's lines end in CR LF; the strategy adds the line end itself.
+        CString line = command;
+        if (line.GetLength() >= 2 && line.Right(2) == "\r\n")
+            line = line.Left(line.GetLength() - 2);
+        return m_sensor.doCommunication(line, reply, timeoutSeconds, statusReply);
     }
     CString doubleToHex(double value) override {
         CString text;
