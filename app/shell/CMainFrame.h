@@ -171,6 +171,18 @@ public:
     void OnUpdateCustomizeToolbars(CCmdUI* pCmdUI);
     void OnUpdateTargetSelection(CCmdUI* pCmdUI);
 
+    // ---- Shortcut keys and customisation (CMainFrameShortcuts.cpp, CMainFrameCustomize.cpp) ----
+    // Command 10204: the toolkit's shortcut-key dialog on the frame's accelerators; a change made there
+    // becomes the frame's table and is kept in the profile, and the shortcut texts are written after it.
+    void OnShortcutKeys();
+    // Command 10203: the toolkit's customise sheet; the connect button follows the connection after it.
+    void OnCustomizeToolbars();
+    // The key text of every command under "MyShortCut" (empty for a command without a key), from the
+    // frame's accelerators; nothing is written while the frame has none.
+    void WriteShortcutTexts();
+    // Where the frame's accelerators are kept between runs.
+    static constexpr const char* kShortcutTableSection = "ShortcutKeys";
+
     // 1 while a list grid of a document window has the focus.
     void SetListFocus(int focus) { m_listFocus = focus; }
     int GetListFocus() const { return m_listFocus; }
@@ -198,6 +210,8 @@ private:
     bool CreateStatusBar();
     bool CreateStatusWindow();
     void WriteShortcutDefaults();
+    // The frame's accelerators: the program's default keys, or the table the operator made and kept.
+    void LoadAccelerators();
     void SavePlacement();
     void SaveStatusWindow();
 

@@ -17,6 +17,7 @@ void WriteInt(const char* name, int value) {
 void CMainFrame::OnClose() {
     SavePlacement();
     SaveStatusWindow();
+    WriteShortcutTexts();
     CString barState;
     {
         const CResourceScope resources(GetAppResourceHandle());

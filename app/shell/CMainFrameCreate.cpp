@@ -97,6 +97,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
     const UINT menus[] = {ShellStrings::kMainFrame, kDocumentMenu};
     m_pControlBarManager->SetMenuInfo(2, menus);
     WriteShortcutDefaults();
+    LoadAccelerators();
     const CString barState = BarStateName();
     LoadBarState(barState);
     m_pControlBarManager->LoadState(barState);
@@ -188,6 +189,17 @@ void CMainFrame::WriteShortcutDefaults() {
         name.Format("%d", static_cast<int>(shortcut.command));
         app->WriteProfileString(kShortcutSection, name, shortcut.key);
     }
+}
+
+void CMainFrame::LoadAccelerators() {
+    // The program's own keys are those whose texts are the defaults; the operator's table replaces them.
+    SECShortcutTable keys;
+    for (const auto& shortcut : kShortcutDefaults) {
+        if (const std::optional<ACCEL> key = SECShortcutTable::ParseKeyName(shortcut.key)) keys.Assign(*key, shortcut.command);
+    }
+    keys.Load(kShortcutTableSection);
+    SetAccelTable(keys);
+    m_pControlBarManager->SetAccelTable(keys);
 }
 
 void CMainFrame::SyncConnectButton(SECCustomToolBar* toolBar) {

@@ -47,6 +47,12 @@ public:
 
     SECCustomToolBar* GetToolBar(UINT nID) const;
     std::vector<SECCustomToolBar*> GetToolBars() const;
+    // The title string of the toolbar; 0 when the manager has no such toolbar.
+    UINT GetToolBarTitleId(const SECCustomToolBar* pBar) const {
+        for (const ToolBar& toolBar : m_toolBars)
+            if (toolBar.bar.get() == pBar) return toolBar.titleId;
+        return 0;
+    }
 
     // Sends the message to the window of every instance of the button on any toolbar (the combo box of a
     // combo button) and returns the last answer; 0 when there is none.
