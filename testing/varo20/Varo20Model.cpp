@@ -113,6 +113,13 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         m_reading = -1;
         m_writing = -1;
     }
+    // Anything but "CNT" ends a read or write of a calibration channel.
+    if (name != "CNT") {
+        m_channelRead = -1;
+        m_channelWrite = -1;
+    }
+    if (name == "CDR" || name == "CNT" || name == "CDS" || name == "CHD" || name == "CAD" || name == "UCS")
+        return channelTransfer(f);
     if (name == "IDR" && f.size() == 1)
         return okLine(productCode + "," + romField + "," + serial);
     if (name == "alr" || name == "als" || name == "cnt")

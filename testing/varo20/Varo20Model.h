@@ -40,6 +40,22 @@ struct AdapterMemory {
     }
 };
 
+// What a calibration channel holds beyond its list entry: nine information fields of 16 characters and
+// fifteen values (target X, Y, Z, then X, Y, Z of white, red, green and blue).
+constexpr int kChannelInfoFields = 9;
+constexpr int kChannelValues = 15;
+constexpr int kChannelInfoWidth = 16;
+struct ChannelData {
+    std::array<std::string, kChannelInfoFields> info = blankInfo();
+    std::array<double, kChannelValues> values{};
+
+    static std::array<std::string, kChannelInfoFields> blankInfo() {
+        std::array<std::string, kChannelInfoFields> info;
+        info.fill(std::string(kChannelInfoWidth, ' '));
+        return info;
+    }
+};
+
 struct Clock {
     int year = 7;  // two digits
     int month = 3;
@@ -90,6 +106,13 @@ public:
     int syncHundredthsHz = 6000;
     int activeChannel = 0;
     std::array<CalibrationChannel, kChannels> channels{};
+    // "CDR,nn" then "CNT" read a channel; "CDS,nn,m,o,ID" and eight "CNT" lines (three of information
+    // fields, five of values) write one, taken when the last line came. "CHD,nn" empties a channel, "CAD"
+    // channels 1 to 20.
+    std::array<ChannelData, kChannels> channelData{};
+    // "UCS,1" and "UCS,0": the user-calibration mode, and each switch in order.
+    bool userCalibration = false;
+    std::vector<int> userCalibrationSwitches;
 
     // The instrument's own options, by the two letters of their commands ("CS", "OB", "LU", ...).
     std::map<std::string, int> options{{"CS", 0}, {"DM", 0}, {"DP", 0}, {"FS", 0}, {"OB", 0}, {"SF", 0},
@@ -136,6 +159,7 @@ private:
     std::string calibrationChannel(const std::vector<std::string>& fields);
     std::string option(const std::vector<std::string>& fields);
     std::string adapterMemory(const std::vector<std::string>& fields);
+    std::string channelTransfer(const std::vector<std::string>& fields);
     std::string dateTime(const std::vector<std::string>& fields);
     std::string storedData(const std::vector<std::string>& fields);
     std::string measuring(const std::vector<std::string>& fields);
@@ -150,6 +174,13 @@ private:
     int m_writing = -1;
     std::string m_pendingComment;
     std::vector<double> m_pendingValues;
+
+    // The channel a "CDR" announced for "CNT", and the channel, line and data of a write under way.
+    int m_channelRead = -1;
+    int m_channelWrite = -1;
+    int m_channelLine = 0;
+    CalibrationChannel m_pendingChannel;
+    ChannelData m_pendingData;
 
     bool m_measuring = false;
     unsigned long long m_measuringUntil = 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CEditCalDataVaro20Dlg.h"
 #include "CRegistryAccess.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
@@ -113,8 +114,25 @@ INT_PTR ZeltVaro20Pro::runSetupDialog(const AdapterSlots& /*slots*/, SetupStatus
     return IDCANCEL;
 }
 
-// The calibration-channel editor takes this place; until it exists the operator's answer is Cancel.
-INT_PTR ZeltVaro20Pro::runChannelEditor(const AdapterSlots& /*slots*/, ChannelEditorSettings& /*settings*/) {
+INT_PTR ZeltVaro20Pro::runChannelEditor(const AdapterSlots& slots, ChannelEditorSettings& settings) {
     DriverResourceScope resources;
-    return IDCANCEL;
+    CEditCalDataVaro20Dlg dialog;
+    dialog.setSensor(this);
+    dialog.setColorSpace(settings.colorSpace);
+    dialog.setAdapterSlots(slots);
+    dialog.setAdapterSlot(settings.selectUserArea);
+    dialog.setLensCheck(settings.lensCheck);
+    dialog.setLensPath(settings.lensPath);
+    dialog.setNdCheck(settings.ndCheck);
+    dialog.setNdPath(settings.ndPath);
+    const INT_PTR result = dialog.DoModal();
+    if (result == IDOK) {
+        settings.colorSpace = dialog.getColorSpace();
+        settings.selectUserArea = dialog.getAdapterSlot();
+        settings.lensCheck = dialog.getLensCheck();
+        settings.lensPath = dialog.getLensPath();
+        settings.ndCheck = dialog.getNdCheck();
+        settings.ndPath = dialog.getNdPath();
+    }
+    return result;
 }

@@ -29,6 +29,7 @@ const Reader kReaders[] = {
     {"Varo30Blocks", fuzzVaro30Blocks},
     {"Varo30Corrections", fuzzVaro30Corrections},
     {"Varo40Replies", fuzzVaro40Replies},
+    {"Varo20ChannelFiles", fuzzVaro20ChannelFiles},
 };
 
 TEST(DriverFuzzSeeds, ReplayEveryInputOfEveryReader) {

@@ -1,0 +1,40 @@
+#include "TextFileLines.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "win32/Module.h"
+
+namespace zeltvaro20 {
+
+bool readTextFile(const CString& path, std::string& text) {
+    const std::string native = nativePath(path.GetString());
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(native.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return false;
+    text.clear();
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        if (text.size() + got > kMaxTextFileBytes)
+            return false;
+        text.append(buffer, got);
+    }
+    return std::ferror(file.get()) == 0;
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace zeltvaro20
