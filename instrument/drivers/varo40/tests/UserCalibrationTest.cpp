@@ -10,6 +10,7 @@
 #include "CCorrectWavelengthDlg.h"
 #include "CNumericEditCtrl.h"
 #include "Varo40Fixture.h"
+#include "com/Variant.h"
 #include "instrumentkit/Fault.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Focus.h"
@@ -137,4 +138,39 @@ TEST_F(UserCalibrationTest, WavelengthTableReachesTheChannelAfterARefusedStandar
     for (int k = 0; k < kPoints; ++k)
         ASSERT_EQ((*channel.wavelengths)[static_cast<std::size_t>(k)], static_cast<float>(380.25 + k)) << k;
     EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(UserCalibrationTest, TheTemplatesCreateTheSpectralGraphWithTheAxesOfEachCalibration) {
+    struct Axis {
+        float maximum = -1;
+        BOOL automatic = TRUE;
+        float wavelengthMinimum = -1;
+    };
+    // The second axis: dispids 17 (ScdItemMax) and 21 (AutoScdMax); the first axis' minimum, dispid 5.
+    auto read = [](Axis& axis) {
+        return [&axis](HWND dialog) {
+            CWnd* graph = CWnd::FromHandle(GetDlgItem(dialog, CCorrectLevelDlg::IDC_GRAPH));
+            if (graph == nullptr || graph->GetControlUnknown() == nullptr)
+                return false;
+            graph->GetProperty(17, VT_R4, &axis.maximum);
+            graph->GetProperty(21, VT_BOOL, &axis.automatic);
+            graph->GetProperty(5, VT_R4, &axis.wavelengthMinimum);
+            return true;
+        };
+    };
+    Axis level;
+    Axis wavelength;
+    m_operator.onDialog(CCorrectLevelDlg::IDD).call("read the graph", read(level)).click(IDCANCEL);
+    m_operator.onDialog(CCorrectWavelengthDlg::IDD).call("read the graph", read(wavelength)).click(IDCANCEL);
+
+    EXPECT_EQ(strategy().runLevelCalibration(kChannel, "ID"), IDCANCEL);
+    EXPECT_EQ(strategy().runWavelengthCalibration(kChannel, "ID"), IDCANCEL);
+
+    EXPECT_EQ(level.maximum, 0.003f);
+    EXPECT_TRUE(level.automatic);
+    EXPECT_EQ(level.wavelengthMinimum, 380.0f);
+    EXPECT_EQ(wavelength.maximum, 100.0f);
+    EXPECT_FALSE(wavelength.automatic);
+    EXPECT_TRUE(m_operator.problems().empty());
+    EXPECT_TRUE(commandsStarting("UCPS").empty());
 }

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "FakeCorrectionHost.h"
 #include "RecordingGraph.h"
 #include "TempHome.h"
+#include "UserLocale.h"
 #include "grid/CGXGridWnd.h"
 #include "mfc/AfxMessageBox.h"
 #include "ui/ScriptedOperator.h"
@@ -23,27 +22,6 @@ namespace {
 
 constexpr int kPoints = 401;
 using Dlg = CCorrectLevelDlg;
-
-// The user's conventions for one test: the platform reads them from the environment.
-class UserLocale {
-public:
-    explicit UserLocale(const char* name) {
-        if (const char* old = std::getenv("LC_ALL"))
-            m_old = old;
-        setenv("LC_ALL", name, 1);
-    }
-    ~UserLocale() {
-        if (m_old)
-            setenv("LC_ALL", m_old->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-    }
-    UserLocale(const UserLocale&) = delete;
-    UserLocale& operator=(const UserLocale&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
 
 std::vector<UINT> shownIds() {
     std::vector<UINT> ids;

@@ -10,6 +10,7 @@
 #include "CCorrectWavelengthDlg.h"
 #include "FakeCorrectionHost.h"
 #include "RecordingGraph.h"
+#include "UserLocale.h"
 #include "mfc/AfxMessageBox.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Focus.h"
@@ -193,5 +194,31 @@ TEST_F(WavelengthCalibrationDialogTest, AWindowWithoutLightShowsDashesAndCalcula
     const std::vector<GraphCall> full = lastRedraw();
     ASSERT_EQ(full.size(), 4u);
     EXPECT_EQ(full[2].values, std::vector<float>(kPoints, 0.0f));
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(WavelengthCalibrationDialogTest, ACommaUserReadsAndTypesLinesInTheirOwnConventions) {
+    UserLocale german("de_DE.UTF-8");
+    std::string centre;
+    m_operator.onDialog(Dlg::IDD)
+        .click(Dlg::IDC_MEASURE)
+        .setText(Dlg::IDC_BEGIN, "490")
+        .setText(Dlg::IDC_END, "510")
+        .click(Dlg::IDC_ADD)
+        .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, Dlg::IDC_CENTRE[0]); return true; })
+        .call("select line 0's standard", selectAll(Dlg::IDC_STANDARD[0]))
+        .type(Dlg::IDC_STANDARD[0], "501,5")
+        .click(IDOK)
+        .click(IDCANCEL);
+    Dlg dialog;
+    dialog.setSensor(&m_host);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(centre, "500,75");
+    // Centre 500.75, standard 501.5: every point moves by 0.75 nm, read with the comma as the person wrote it.
+    ASSERT_EQ(m_host.m_stored.size(), 1u);
+    EXPECT_DOUBLE_EQ(m_host.m_stored[0][0], 380.75);
+    EXPECT_DOUBLE_EQ(m_host.m_stored[0][400], 780.75);
     EXPECT_TRUE(m_operator.problems().empty());
 }
