@@ -17,6 +17,7 @@
 #include "grid/CGXGridWnd.h"
 #include "mfc/AfxMessageBox.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/Focus.h"
 
 namespace {
 
@@ -224,5 +225,40 @@ TEST_F(LevelCalibrationDialogTest, ARangeThatIsNoRangeIsRefusedAndTheButtonsWait
     EXPECT_FALSE(zoomBefore);
     EXPECT_TRUE(zoomAfter);
     EXPECT_EQ(shownIds(), std::vector<UINT>{Dlg::IDS_RANGE_ORDER});
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(LevelCalibrationDialogTest, AReferenceAboveItsRangeIsClampedAndItsCellTakenBackIntoFocus) {
+    FakeCorrectionHost host(CorrectionFamily::Varo40);
+    Dlg dialog;
+    dialog.setSensor(&host);
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    bool gridFocused = false;
+    std::vector<double> values;
+    m_operator.onDialog(Dlg::IDD)
+        .typeInCell(Dlg::IDC_GRID, 5, 1, "500")
+        .clickCell(Dlg::IDC_GRID, 10, 1)
+        .call("read the grid",
+              [&](HWND window) {
+                  auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandle(GetDlgItem(window, Dlg::IDC_GRID)));
+                  if (grid == nullptr)
+                      return false;
+                  grid->GetCurrentCell(row, col);
+                  const HWND focus = GetFocus();
+                  gridFocused = focus == grid->m_hWnd || IsChild(grid->m_hWnd, focus);
+                  dialog.getGridValues(values);
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    // The cell holds the upper bound 300, the range texts were shown, and row 5 is current again.
+    EXPECT_EQ(values[4], 300.0);
+    EXPECT_EQ(shownIds().size(), 1u);
+    EXPECT_EQ(row, 5u);
+    EXPECT_EQ(col, 1u);
+    EXPECT_TRUE(gridFocused);
     EXPECT_TRUE(m_operator.problems().empty());
 }
