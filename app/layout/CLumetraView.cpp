@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_WM_KILLFOCUS()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
@@ -46,6 +48,12 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_UPDATE_COMMAND_UI(kTrendItemSetting, OnUpdateSingleSelection)
     ON_COMMAND(kLabelItemSetting, OnLabelItemSetting)
     ON_UPDATE_COMMAND_UI(kLabelItemSetting, OnUpdateSingleSelection)
+    ON_COMMAND_RANGE(kSelectTool, kRoundRectTool, OnDrawTool)
+    ON_UPDATE_COMMAND_UI_RANGE(kSelectTool, kRoundRectTool, OnUpdateDrawTool)
+    ON_COMMAND_RANGE(kFirstObjectTool, kLastObjectTool, OnObjectTool)
+    ON_UPDATE_COMMAND_UI_RANGE(kFirstObjectTool, kLastObjectTool, OnUpdateObjectTool)
+    ON_COMMAND(kProperties, OnEditProperties)
+    ON_UPDATE_COMMAND_UI(kProperties, OnUpdateEditProperties)
     // The main frame's print commands reach the active layout view through the command routing.
     ON_COMMAND(ID_FILE_PRINT, DoFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, DoFilePrintPreview)
@@ -254,5 +262,6 @@ BOOL CLumetraView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll) {
 
 void CLumetraView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
+    InsertObjectMenuItems();
     RefreshScrollSizes();
 }

@@ -46,6 +46,12 @@ public:
     static constexpr UINT kGroupSetting = 10603;
     static constexpr UINT kTrendItemSetting = 10605;
     static constexpr UINT kLabelItemSetting = 10608;
+    static constexpr UINT kProperties = 10601;
+    // Tool commands: select, line and round rectangle; then the object toolbar's first twenty entries.
+    static constexpr UINT kSelectTool = 51000;
+    static constexpr UINT kRoundRectTool = 51002;
+    static constexpr UINT kFirstObjectTool = 51101;
+    static constexpr UINT kLastObjectTool = 51120;
 
     CLumetraView();
     ~CLumetraView() override;
@@ -107,7 +113,10 @@ public:
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     BOOL OnEraseBkgnd(CDC* pDC);
+    // The mouse goes to the current drawing tool while the view is active.
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -143,6 +152,14 @@ public:
     // Command 10608: the item sheet of a label, picture or pseudo-colour object.
     void OnLabelItemSetting();
     void OnUpdateSingleSelection(CCmdUI* pCmdUI);
+    // Commands 51000 to 51002 and 51101 to 51120: the current tool, in edit mode.
+    void OnDrawTool(UINT nID);
+    void OnUpdateDrawTool(CCmdUI* pCmdUI);
+    void OnObjectTool(UINT nID);
+    void OnUpdateObjectTool(CCmdUI* pCmdUI);
+    // Command 10601: the properties of the one selected object, with the select tool.
+    void OnEditProperties();
+    void OnUpdateEditProperties(CCmdUI* pCmdUI);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -167,6 +184,8 @@ private:
     // The submenu of the context menu for the object, or -1 for none.
     int ContextMenuPosition(const CDrawObj& object) const;
     void MoveSelection(int dx, int dy);
+    // Once per process: a menu item for each entry of the object toolbar.
+    static void InsertObjectMenuItems();
 
     DrawObjList m_selection;
     bool m_active = false;

@@ -2,6 +2,7 @@
 // instrument's remote data.
 
 #include "CDrawObj.h"
+#include "CDrawTool.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
@@ -57,12 +58,27 @@ BOOL CLumetraView::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CLumetraView::OnLButtonDown(UINT nFlags, CPoint point) {
     SetListFocus(0);
-    CScrollView::OnLButtonDown(nFlags, point);
+    if (!m_active) return;
+    if (CDrawTool* tool = CDrawTool::FindTool(CDrawTool::s_currentShape)) tool->OnLButtonDown(this, nFlags, point);
+}
+
+void CLumetraView::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (!m_active) return;
+    if (CDrawTool* tool = CDrawTool::FindTool(CDrawTool::s_currentShape)) tool->OnLButtonUp(this, nFlags, point);
+}
+
+void CLumetraView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (!m_active) return;
+    if (CDrawTool* tool = CDrawTool::FindTool(CDrawTool::s_currentShape)) tool->OnLButtonDblClk(this, nFlags, point);
 }
 
 void CLumetraView::OnMouseMove(UINT nFlags, CPoint point) {
-    if (!IsEditMode()) ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-    CScrollView::OnMouseMove(nFlags, point);
+    if (!IsEditMode()) {
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        return;
+    }
+    if (!m_active) return;
+    if (CDrawTool* tool = CDrawTool::FindTool(CDrawTool::s_currentShape)) tool->OnMouseMove(this, nFlags, point);
 }
 
 void CLumetraView::MoveSelection(int dx, int dy) {
