@@ -183,9 +183,16 @@ public:
     // Where the frame's accelerators are kept between runs.
     static constexpr const char* kShortcutTableSection = "ShortcutKeys";
 
-    // 1 while a list grid of a document window has the focus.
-    void SetListFocus(int focus) { m_listFocus = focus; }
+    // 1 while a list grid of a document window has the focus, 0 while its layout has it. With an active
+    // document the list panel takes the matching look and pane 2 shows the document's mode.
+    void SetListFocus(int focus);
     int GetListFocus() const { return m_listFocus; }
+
+    // Commands 57607 and 57609: the layout sheet the document's print mode chooses, printed or previewed
+    // (the preview zoomed in twice). The frame takes them before the document window's view does.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);

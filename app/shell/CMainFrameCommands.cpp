@@ -54,3 +54,11 @@ void CMainFrame::OnUpdateTargetSelection(CCmdUI* pCmdUI) {
         pCmdUI->Enable(FALSE);
     }
 }
+
+void CMainFrame::SetListFocus(int focus) {
+    m_listFocus = focus;
+    CLumetraDoc* doc = GetActiveLumetraDoc();
+    if (doc == nullptr) return;
+    if (CTreeListDlg* panel = GetActiveTreeList()) panel->SetActiveLook(focus != 0);
+    ShowModeStatus(doc->HasBank() ? doc->GetMeasurementType() : 0);
+}

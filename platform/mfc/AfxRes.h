@@ -33,6 +33,8 @@ constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 constexpr UINT ID_APPLY_NOW = 0x3021;
 constexpr UINT AFX_IDC_TAB_CONTROL = 0x3020;
+// The print preview's zoom-in button.
+constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
 // The first id of the panes a frame creates for its views.
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 
