@@ -43,6 +43,15 @@ BEGIN_MESSAGE_MAP(CEditCalDataVaro20Dlg, CDialog)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_LIST, OnListClick)
     ON_NOTIFY(LVN_KEYDOWN, IDC_LIST, OnListKeyDown)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LIST, OnListItemChanged)
+    ON_BN_CLICKED(IDC_LENS_CHECK, OnCorrectionCheck)
+    ON_BN_CLICKED(IDC_ND_CHECK, OnCorrectionCheck)
+    ON_BN_CLICKED(IDC_LENS_LOAD, OnLensLoad)
+    ON_BN_CLICKED(IDC_ND_LOAD, OnNdLoad)
+    ON_BN_CLICKED(IDC_LENS_CLEAR, OnLensClear)
+    ON_BN_CLICKED(IDC_ND_CLEAR, OnNdClear)
+    ON_CBN_SELCHANGE(IDC_SLOT, OnSlotChange)
+    ON_BN_CLICKED(IDC_WRITE, OnWrite)
+    ON_BN_CLICKED(IDC_SLOT_CLEAR, OnSlotClear)
 END_MESSAGE_MAP()
 
 CEditCalDataVaro20Dlg::CEditCalDataVaro20Dlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -52,6 +61,9 @@ CEditCalDataVaro20Dlg::~CEditCalDataVaro20Dlg() = default;
 void CEditCalDataVaro20Dlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_LIST, m_list);
+    DDX_Control(pDX, IDC_SLOT, m_slotCombo);
+    DDX_Check(pDX, IDC_LENS_CHECK, m_lensCheck);
+    DDX_Check(pDX, IDC_ND_CHECK, m_ndCheck);
 }
 
 BOOL CEditCalDataVaro20Dlg::PreTranslateMessage(MSG* pMsg) {
@@ -161,6 +173,7 @@ void CEditCalDataVaro20Dlg::OnListItemChanged(NMHDR* /*pNMHDR*/, LRESULT* pResul
 }
 
 void CEditCalDataVaro20Dlg::OnOK() {
+    takeSelectedSlot();
     CDialog::OnOK();
 }
 

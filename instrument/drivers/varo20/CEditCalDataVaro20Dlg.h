@@ -8,6 +8,7 @@
 #include <map>
 
 #include "AdapterSlots.h"
+#include "CorrectionFile.h"
 #include "CEditCharCtrl.h"
 #include "ChannelRecord.h"
 #include "Varo20DisplayTriple.h"
@@ -86,6 +87,15 @@ protected:
     void OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
     void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
 
+    void OnCorrectionCheck();
+    void OnLensLoad() { loadCorrection(false); }
+    void OnNdLoad() { loadCorrection(true); }
+    void OnLensClear() { forgetCorrection(false); }
+    void OnNdClear() { forgetCorrection(true); }
+    void OnSlotChange();
+    void OnWrite();
+    void OnSlotClear();
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -111,6 +121,16 @@ private:
 
     // The lens and ND group.
     void setUpCorrectionGroup();
+    void loadCorrection(bool nd);
+    void forgetCorrection(bool nd);
+    // A stored path whose file no longer reads is dropped.
+    void openStoredCorrection(bool nd);
+    void enableCorrection(bool nd, bool enable);
+    void showPaths();
+    void updateWriteButton();
+    // The selected slot from the combo, after the controls were read; false when none is selected.
+    bool takeSelectedSlot();
+    void showSlot();
 
     ZeltVaro20Pro* m_sensor = nullptr;
     std::map<int, CString> m_modeNames;
@@ -122,10 +142,10 @@ private:
     int m_adapterSlot = 0;
     int m_lensCheck = 0;
     CString m_lensPath = " ";
-    std::array<double, kAdapterValues> m_lensValues{};
+    AdapterValues m_lensValues{};
     int m_ndCheck = 0;
     CString m_ndPath = " ";
-    std::array<double, kAdapterValues> m_ndValues{};
+    AdapterValues m_ndValues{};
     CToolTipCtrl m_lensTip;
     CToolTipCtrl m_ndTip;
     CEditCharCtrl m_comment{CEditCharCtrl::CharSet::Varo20};

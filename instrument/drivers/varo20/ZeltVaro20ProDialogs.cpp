@@ -4,6 +4,7 @@
 
 #include "CEditCalDataVaro20Dlg.h"
 #include "CRegistryAccess.h"
+#include "CSetupVaro20Dlg.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
 #include "Varo20Ids.h"
@@ -108,10 +109,16 @@ void ZeltVaro20Pro::writeEditorSettings(const ChannelEditorSettings& settings) {
     m_registry->WriteString(section, kValueNdPath, settings.ndPath);
 }
 
-// The settings dialog takes this place; until it exists the operator's answer is Cancel.
-INT_PTR ZeltVaro20Pro::runSetupDialog(const AdapterSlots& /*slots*/, SetupStatus& /*status*/) {
+INT_PTR ZeltVaro20Pro::runSetupDialog(const AdapterSlots& slots, SetupStatus& status) {
     DriverResourceScope resources;
-    return IDCANCEL;
+    CSetupVaro20Dlg dialog;
+    dialog.setSensor(&setupCapability);
+    dialog.setSetupStatus(status);
+    dialog.setAdapterSlots(slots);
+    const INT_PTR result = dialog.DoModal();
+    if (result == IDOK)
+        dialog.getSetupStatus(status);
+    return result;
 }
 
 INT_PTR ZeltVaro20Pro::runChannelEditor(const AdapterSlots& slots, ChannelEditorSettings& settings) {

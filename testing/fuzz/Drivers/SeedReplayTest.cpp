@@ -30,6 +30,7 @@ const Reader kReaders[] = {
     {"Varo30Corrections", fuzzVaro30Corrections},
     {"Varo40Replies", fuzzVaro40Replies},
     {"Varo20ChannelFiles", fuzzVaro20ChannelFiles},
+    {"Varo20CorrectionFiles", fuzzVaro20CorrectionFiles},
 };
 
 TEST(DriverFuzzSeeds, ReplayEveryInputOfEveryReader) {

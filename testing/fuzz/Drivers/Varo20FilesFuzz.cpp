@@ -1,8 +1,10 @@
-// The Varo-20's own files: channel files ("csc") and the replies of a channel read.
+// The Varo-20's own files: channel files ("csc") with the replies of a channel read, and the lens ("lcf") and
+// ND ("ncf") correction files.
 
 #include <string_view>
 
 #include "ChannelRecord.h"
+#include "CorrectionFile.h"
 #include "DriverFuzz.h"
 #include "FuzzInputLines.h"
 
@@ -21,5 +23,13 @@ int fuzzVaro20ChannelFiles(const std::uint8_t* data, std::size_t size) {
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    return 0;
+}
+
+int fuzzVaro20CorrectionFiles(const std::uint8_t* data, std::size_t size) {
+    if (size > driver_fuzz::kMaxInput) return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    (void)zeltvaro20::parseLensFile(text);
+    (void)zeltvaro20::parseNdFile(text);
     return 0;
 }

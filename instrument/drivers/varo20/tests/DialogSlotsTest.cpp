@@ -196,8 +196,10 @@ TEST_F(Varo20DialogSlotsTest, AFailedReadOpensNoDialog) {
     EXPECT_EQ(commands().back(), "alr,1");
 }
 
-TEST_F(Varo20Test, UntilTheirDialogsExistBothSlotsAnswerCancel) {
+TEST_F(Varo20Test, BothSlotsWriteNothingWhenTheirDialogsAreCancelled) {
     connectOne();
+    person().onDialog(1001).click(IDCANCEL);
+    person().onDialog(1201).click(IDCANCEL);
     EXPECT_EQ(strategy().setupInstrument(), 0);
     EXPECT_EQ(strategy().setupWhiteCalibrationData(), 0);
     // Nothing was written: the last commands put the channel back.
