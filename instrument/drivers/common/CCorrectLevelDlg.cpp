@@ -1,13 +1,11 @@
 #include "CCorrectLevelDlg.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "CNumericalEdit.h"
 #include "CalibrationGraph.h"
 #include "CorrectionDialogHost.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
+#include "UserNumberText.h"
 #include "com/ui/COleControlSite.h"
 #include "gdi/Fonts.h"
 #include "gdi/Objects.h"
@@ -18,7 +16,6 @@
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/CommonControls.h"
-#include "win32/Locale.h"
 
 using driver_text::driverString;
 using framework_ids::kSpectrumFirstNm;
@@ -36,18 +33,8 @@ constexpr UINT IDS_UPPER = 11771;
 constexpr UINT IDS_LOWER = 11772;
 constexpr UINT IDS_CAPTION = 11773;
 
-// A grid value as the person reads it: the user's decimal separator.
-CString cellText(double value) {
-    CUserNumericLocaleScope user;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.13g", value);
-    return CString(text);
-}
-
-double cellValue(const CString& text) {
-    CUserNumericLocaleScope user;
-    return std::atof(text.GetString());
-}
+// Grid values are written as the person reads them.
+CString cellText(double value) { return user_number::format("%.13g", value); }
 
 }  // namespace
 
@@ -126,7 +113,7 @@ void CCorrectLevelDlg::initGrid() {
 void CCorrectLevelDlg::getGridValues(std::vector<double>& values) {
     values.assign(kSpectrumPoints, 0.0);
     for (int i = 0; i < kSpectrumPoints; ++i)
-        values[static_cast<std::size_t>(i)] = cellValue(m_gridWnd.GetValueRowCol(i + 1, 1));
+        values[static_cast<std::size_t>(i)] = user_number::parse(m_gridWnd.GetValueRowCol(i + 1, 1));
 }
 
 void CCorrectLevelDlg::setGridValues(const std::vector<double>& values) {

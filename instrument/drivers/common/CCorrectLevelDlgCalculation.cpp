@@ -2,7 +2,6 @@
 
 #include "CCorrectLevelDlg.h"
 #include "CorrectionDialogHost.h"
-#include "DriverText.h"
 #include "FrameworkIds.h"
 #include "LevelCoefficients.h"
 #include "LevelReferenceFile.h"
@@ -10,7 +9,6 @@
 #include "mfc/CException.h"
 #include "mfc/CFileDialog.h"
 
-using driver_text::driverString;
 
 namespace {
 

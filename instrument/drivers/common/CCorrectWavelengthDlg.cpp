@@ -1,24 +1,20 @@
 #include "CCorrectWavelengthDlg.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "CalibrationGraph.h"
 #include "CorrectionDialogHost.h"
-#include "DriverText.h"
 #include "FrameworkIds.h"
+#include "UserNumberText.h"
 #include "com/ui/COleControlSite.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/CommonControls.h"
-#include "win32/Locale.h"
 #include "win32/Messages.h"
 #include "win32/VirtualKeys.h"
 
-using driver_text::driverString;
 using framework_ids::kSpectrumFirstNm;
 using framework_ids::kSpectrumPoints;
 
@@ -29,17 +25,7 @@ constexpr int kLastLine = CCorrectWavelengthDlg::kLines - 1;
 constexpr int kStandardDecimals = 2;
 
 // Line values are shown, typed and read in the user's conventions.
-CString lineText(double value) {
-    CUserNumericLocaleScope user;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2lf", value);
-    return CString(text);
-}
-
-double lineValue(const CString& text) {
-    CUserNumericLocaleScope user;
-    return std::atof(text.GetString());
-}
+CString lineText(double value) { return user_number::format("%.2lf", value); }
 
 // The largest value and 0: the scale of the percentages.
 double largestOf(const std::vector<double>& values) {
@@ -259,7 +245,7 @@ LRESULT CCorrectWavelengthDlg::OnCheckStandardValues(WPARAM wParam, LPARAM) {
         edit.GetText(text);
         if (text.IsEmpty())
             continue;
-        const double value = lineValue(text);
+        const double value = user_number::parse(text);
         double minimum = 0.0;
         double maximum = 0.0;
         edit.GetRange(minimum, maximum);
@@ -300,7 +286,8 @@ bool CCorrectWavelengthDlg::collectReferenceLines(wavelength_calibration::Refere
         CString standardText;
         GetDlgItemText(IDC_CENTRE[n], centreText);
         GetDlgItemText(IDC_STANDARD[n], standardText);
-        if (!wavelength_calibration::insertReferenceLine(lines, lineValue(centreText), lineValue(standardText)))
+        const double centre = user_number::parse(centreText);
+        if (!wavelength_calibration::insertReferenceLine(lines, centre, user_number::parse(standardText)))
             return false;
     }
     return true;
@@ -314,7 +301,8 @@ bool CCorrectWavelengthDlg::buildCalibration() {
     if (!collectReferenceLines(lines) || !isMonotonic(lines) || !makeCorrectionTable(lines, family, table) ||
         !isAscending(table))
         return false;
-    const int stored = m_pHost != nullptr ? m_pHost->storeWavelengthTable(table) : framework_ids::kResultInstrumentError;
+    const int stored =
+        m_pHost != nullptr ? m_pHost->storeWavelengthTable(table) : framework_ids::kResultInstrumentError;
     if (stored == CorrectionDialogHost::kStoreCancelled)
         return true;
     if (stored != framework_ids::kResultOk)

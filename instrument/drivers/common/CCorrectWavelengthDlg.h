@@ -34,7 +34,8 @@ public:
     static constexpr int IDC_GRAPH = 6144;
     static constexpr std::array<int, kLines> IDC_CHECK = {6105, 6108, 6111, 6117, 6120, 6123, 6126, 6129, 6132, 6135};
     static constexpr std::array<int, kLines> IDC_CENTRE = {6106, 6109, 6112, 6118, 6121, 6124, 6127, 6130, 6133, 6136};
-    static constexpr std::array<int, kLines> IDC_STANDARD = {6107, 6110, 6113, 6119, 6122, 6125, 6128, 6131, 6134, 6137};
+    static constexpr std::array<int, kLines> IDC_STANDARD = {6107, 6110, 6113, 6119, 6122,
+                                                             6125, 6128, 6131, 6134, 6137};
 
     static constexpr UINT IDS_CALCULATION_FAILED = 20906;
     static constexpr UINT IDS_RANGE_ORDER = 20910;

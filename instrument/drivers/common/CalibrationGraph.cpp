@@ -25,7 +25,8 @@ void redraw(CWnd& graph, std::vector<float> wavelengths, std::optional<Curve> ta
             graph.InvokeHelper(kDispAddData, DISPATCH_METHOD, VT_EMPTY, nullptr,
                                reinterpret_cast<const BYTE*>(VTS_PR4 VTS_I4 VTS_COLOR VTS_BOOL), sample->values.data(),
                                static_cast<long>(sample->values.size()), sample->colour, TRUE);
-        graph.InvokeHelper(kDispInvalidate, DISPATCH_METHOD, VT_EMPTY, nullptr, reinterpret_cast<const BYTE*>(VTS_NONE));
+        graph.InvokeHelper(kDispInvalidate, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                           reinterpret_cast<const BYTE*>(VTS_NONE));
     } catch (CException* error) {
         error->Delete();
     }

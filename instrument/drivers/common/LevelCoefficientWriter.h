@@ -1,6 +1,7 @@
 #pragma once
 // Writes the 401 level factors or corrected wavelengths and the calibration ID of one user calibration
-// channel into a Varo-40 ("UCPS" commands), stopping at the first command the instrument refuses so that nothing is committed.
+// channel into a Varo-40 ("UCPS" commands), stopping at the first command the instrument refuses so that
+// nothing is committed.
 
 #include <vector>
 
