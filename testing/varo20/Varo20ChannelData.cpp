@@ -1,11 +1,11 @@
 // The calibration channels' contents the simulated body keeps: the channel read and write, the deletion
 // of one or all channels and the user-calibration mode.
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
+#include "varo20/Varo20Fields.h"
 #include "varo20/Varo20Model.h"
 
 namespace varo20sim {
@@ -19,29 +19,9 @@ constexpr int kInfoLines = 3;
 constexpr int kWriteLines = 8;
 constexpr int kPerLine = 3;
 
-std::optional<int> number(std::string_view text, int low, int high) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> real(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 // The channel number of a command: two characters, 0 to 20.
 std::optional<int> channelOf(const std::string& field) {
-    return field.size() == 2 ? number(field, 0, kChannels - 1) : std::nullopt;
+    return field.size() == 2 ? decimalField(field, 0, kChannels - 1) : std::nullopt;
 }
 
 std::string rightAligned(const std::string& text, std::size_t width) {
@@ -78,8 +58,8 @@ std::string Varo20Model::channelTransfer(const std::vector<std::string>& f) {
     }
     if (name == "CDS" && f.size() == 5 && f[4].size() == kIdWidth) {
         const auto channel = channelOf(f[1]);
-        const auto mode = number(f[2], 0, 9);
-        const auto observer = number(f[3], 0, 9);
+        const auto mode = decimalField(f[2], 0, 9);
+        const auto observer = decimalField(f[3], 0, 9);
         if (!channel || !mode || !observer)
             return errorLine(kParameterError);
         m_channelWrite = *channel;
@@ -99,7 +79,7 @@ std::string Varo20Model::channelTransfer(const std::vector<std::string>& f) {
                 m_pendingData.info[static_cast<std::size_t>(m_channelLine * kPerLine + i)] = field;
                 continue;
             }
-            const auto value = real(field);
+            const auto value = realField(field);
             if (!value) {
                 m_channelWrite = -1;
                 return errorLine(kParameterError);
@@ -114,7 +94,7 @@ std::string Varo20Model::channelTransfer(const std::vector<std::string>& f) {
         return okLine();
     }
     if (name == "CHD" && f.size() == 2) {
-        const auto channel = f[1].size() == 2 ? number(f[1], 1, kChannels - 1) : std::nullopt;
+        const auto channel = f[1].size() == 2 ? decimalField(f[1], 1, kChannels - 1) : std::nullopt;
         if (!channel)
             return errorLine(kParameterError);
         channels[static_cast<std::size_t>(*channel)] = {};
@@ -129,7 +109,7 @@ std::string Varo20Model::channelTransfer(const std::vector<std::string>& f) {
         return okLine();
     }
     if (name == "UCS" && f.size() == 2) {
-        const auto on = number(f[1], 0, 1);
+        const auto on = decimalField(f[1], 0, 1);
         if (!on)
             return errorLine(kParameterError);
         userCalibration = *on == 1;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "instrumentkit/InstrumentSimulator.h"
+#include "varo20/Varo20Fields.h"
 #include "win32/Clock.h"
 
 namespace varo20sim {
@@ -32,17 +33,6 @@ std::vector<std::string> splitFields(const std::string& command) {
     return fields;
 }
 
-// A real field of the command, leading blanks allowed, whole.
-std::optional<double> real(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 // The value in a field ten characters wide, with as many of two decimals as fit; in "C" whatever the
 // process's locale, as the instrument has none.
 std::string tenWide(double value) {
@@ -63,17 +53,6 @@ std::string joined(const std::vector<std::string>& fields, std::size_t first) {
     return text;
 }
 
-// A decimal field of the command, leading blanks allowed, whole, within [low, high].
-std::optional<int> decimal(std::string_view text, int low, int high) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::string okLine(const std::string& data) {
@@ -90,7 +69,7 @@ std::string Varo20Model::respond(const std::string& command) {
     timeline.emplace_back(command, GetTickCount64());
     const std::vector<std::string> fields = splitFields(command);
     if (fields[0] == "RMT") {
-        const auto on = fields.size() == 2 ? decimal(fields[1], 0, 1) : std::nullopt;
+        const auto on = fields.size() == 2 ? decimalField(fields[1], 0, 1) : std::nullopt;
         if (!on)
             return errorLine(kParameterError);
         remoteMode = *on == 1;
@@ -137,14 +116,14 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         return okLine();
     }
     if ((name == "MDD" || name == "TDD") && f.size() == 2) {
-        const auto number = decimal(f[1], 1, name == "MDD" ? 999 : 99);
+        const auto number = decimalField(f[1], 1, name == "MDD" ? 999 : 99);
         if (!number)
             return errorLine(kParameterError);
         (name == "MDD" ? deletedSamples : deletedTargets).push_back(*number);
         return okLine();
     }
     if (name == "UWT" || name == "URD" || name == "UGR" || name == "UBL") {
-        const bool values = f.size() == 6 && real(f[3]) && real(f[4]) && real(f[5]);
+        const bool values = f.size() == 6 && realField(f[3]) && realField(f[4]) && realField(f[5]);
         if (!values || f[1] != "999" || f[2] != "3")
             return errorLine(kParameterError);
         userPoints[name] = {f[3], f[4], f[5]};
@@ -177,15 +156,15 @@ std::string Varo20Model::settings(const std::vector<std::string>& f) {
         return errorLine(kParameterError);
     }
     if (name == "LNS" && f.size() == 2) {
-        const auto lens = decimal(f[1], 0, 5);
+        const auto lens = decimalField(f[1], 0, 5);
         if (!lens)
             return errorLine(kParameterError);
         lensDigit = *lens;
         return okLine();
     }
     if (name == "SPS" && f.size() == 3) {
-        const auto speed = decimal(f[1], 0, 6);
-        const auto seconds = decimal(f[2], 0, 60);
+        const auto speed = decimalField(f[1], 0, 6);
+        const auto seconds = decimalField(f[2], 0, 60);
         if (!speed || !seconds)
             return errorLine(kParameterError);
         speedDigit = *speed;
@@ -194,8 +173,8 @@ std::string Varo20Model::settings(const std::vector<std::string>& f) {
         return okLine();
     }
     if (name == "SCS" && f.size() == 3) {
-        const auto sync = decimal(f[1], 0, 1);
-        const auto hundredths = decimal(f[2], 0, 20000);
+        const auto sync = decimalField(f[1], 0, 1);
+        const auto hundredths = decimalField(f[2], 0, 20000);
         if (!sync || !hundredths || (*sync == 1 && *hundredths < 4000))
             return errorLine(kParameterError);
         syncDigit = *sync;
@@ -208,7 +187,7 @@ std::string Varo20Model::settings(const std::vector<std::string>& f) {
 
 std::string Varo20Model::calibrationChannel(const std::vector<std::string>& f) {
     if (f[0] == "CHR" && f.size() == 2 && f[1].size() == 2) {
-        const auto asked = decimal(f[1], 0, kActiveChannel);
+        const auto asked = decimalField(f[1], 0, kActiveChannel);
         if (!asked || (*asked >= kChannels && *asked != kActiveChannel))
             return errorLine(kParameterError);
         const int number = *asked == kActiveChannel ? activeChannel : *asked;
@@ -218,7 +197,7 @@ std::string Varo20Model::calibrationChannel(const std::vector<std::string>& f) {
         return okLine(head + channel.id);
     }
     if (f[0] == "CIS" && f.size() >= 3 && f[1].size() == 2) {
-        const auto number = decimal(f[1], 0, kChannels - 1);
+        const auto number = decimalField(f[1], 0, kChannels - 1);
         if (!number)
             return errorLine(kParameterError);
         // An ID may hold commas: it is the rest of the line.
@@ -226,7 +205,7 @@ std::string Varo20Model::calibrationChannel(const std::vector<std::string>& f) {
         return okLine();
     }
     if (f[0] == "CHS" && f.size() == 2 && f[1].size() == 2) {
-        const auto number = decimal(f[1], 0, kChannels - 1);
+        const auto number = decimalField(f[1], 0, kChannels - 1);
         if (!number)
             return errorLine(kParameterError);
         activeChannel = *number;
@@ -239,7 +218,7 @@ std::string Varo20Model::option(const std::vector<std::string>& f) {
     int& digit = options[f[0].substr(0, 2)];
     if (f[0][2] == 'R' && f.size() == 1)
         return okLine(std::to_string(digit));
-    const auto value = f[0][2] == 'S' && f.size() == 2 ? decimal(f[1], 0, 9) : std::nullopt;
+    const auto value = f[0][2] == 'S' && f.size() == 2 ? decimalField(f[1], 0, 9) : std::nullopt;
     if (!value)
         return errorLine(kParameterError);
     digit = *value;
@@ -248,7 +227,7 @@ std::string Varo20Model::option(const std::vector<std::string>& f) {
 
 std::string Varo20Model::adapterMemory(const std::vector<std::string>& f) {
     if (f[0] == "alr" && f.size() == 2) {
-        const auto slot = decimal(f[1], 0, kAdapterMemories - 1);
+        const auto slot = decimalField(f[1], 0, kAdapterMemories - 1);
         if (!slot)
             return errorLine(kParameterError);
         const AdapterMemory& memory = adapters[static_cast<std::size_t>(*slot)];
@@ -271,7 +250,7 @@ std::string Varo20Model::adapterMemory(const std::vector<std::string>& f) {
         return okLine(data);
     }
     if (f[0] == "als" && f.size() == 3 && f[2].size() == kCommentWidth) {
-        const auto slot = decimal(f[1], 0, kAdapterMemories - 1);
+        const auto slot = decimalField(f[1], 0, kAdapterMemories - 1);
         if (!slot)
             return errorLine(kParameterError);
         m_writing = *slot;
@@ -281,7 +260,7 @@ std::string Varo20Model::adapterMemory(const std::vector<std::string>& f) {
     }
     if (f[0] == "cnt" && f.size() == 6 && m_writing >= 0) {
         for (std::size_t i = 1; i < f.size(); ++i) {
-            const auto value = real(f[i]);
+            const auto value = realField(f[i]);
             if (!value || f[i].size() != 10) {
                 m_writing = -1;
                 return errorLine(kParameterError);
@@ -310,7 +289,7 @@ std::string Varo20Model::dateTime(const std::vector<std::string>& f) {
     }
     if (f[0] == "DTS" && f.size() == 3 && f[1].size() == 6 && f[2].size() == 6) {
         const auto part = [](const std::string& field, std::size_t at, int high) {
-            return decimal(std::string_view(field).substr(at, 2), 0, high);
+            return decimalField(std::string_view(field).substr(at, 2), 0, high);
         };
         const auto year = part(f[1], 0, 99);
         const auto month = part(f[1], 2, 12);
@@ -333,7 +312,7 @@ namespace varo20sim {
 std::string Varo20Model::measuring(const std::vector<std::string>& f) {
     finishMeasuring();
     const std::string& name = f[0];
-    const auto digit = f.size() == 2 ? decimal(f[1], 0, 9) : std::nullopt;
+    const auto digit = f.size() == 2 ? decimalField(f[1], 0, 9) : std::nullopt;
     if (name == "MES" && digit && *digit <= 1) {
         if (*digit == 0) {
             m_measuring = false;

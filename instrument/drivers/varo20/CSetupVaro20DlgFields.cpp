@@ -7,19 +7,12 @@
 #include "CSetupVaro20Dlg.h"
 #include "DriverReply.h"
 #include "Varo20DisplayTriple.h"
+#include "grid/CellText.h"
 #include "win32/CommonControls.h"
-#include "win32/Locale.h"
 
 namespace zeltvaro20 {
 
 namespace {
-
-std::string userDecimalSeparator() {
-    char separator[8] = {};
-    if (GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) <= 1)
-        return ".";
-    return separator;
-}
 
 int clampedToSpin(const CSpinButtonCtrl& spin, int value) {
     int lower = 0;
@@ -34,7 +27,7 @@ int deltaOf(const NMHDR* header) { return reinterpret_cast<const NMUPDOWN*>(head
 
 int CSetupVaro20Dlg::hundredthsOf(const CString& text) {
     std::string digits = text.GetString();
-    const std::string separator = userDecimalSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     const std::size_t at = digits.find(separator);
     if (at == std::string::npos) {
         digits += "00";
@@ -51,7 +44,7 @@ void CSetupVaro20Dlg::writeFrequency() {
     std::string text = fixedText(m_frequency * 0.01, kFrequencyDecimals).GetString();
     const std::size_t point = text.find('.');
     if (point != std::string::npos)
-        text.replace(point, 1, userDecimalSeparator());
+        text.replace(point, 1, grid::userDecimalSeparator());
     m_frequencyEdit->SetText(CString(text));
 }
 

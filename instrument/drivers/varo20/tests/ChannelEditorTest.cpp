@@ -2,6 +2,7 @@
 // channel allows, the deletion and ID commands, the user calibration's commands, and channel files saved,
 // confirmed and written back.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "InstrumentId.h"
 #include "SetupStatus.h"
 #include "Varo20Fixture.h"
+#include "instrumentkit/Fault.h"
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
@@ -375,4 +377,18 @@ TEST_F(Varo20ChannelEditorTest, CancelInTheConfirmationWritesNothingButReadsTheL
     EXPECT_TRUE(startingWith(commands(), "CDS").empty());
     EXPECT_EQ(startingWith(commands(), "CHR,00").size(), 2u);  // when the editor opened, and after the load
     EXPECT_TRUE(messageBoxTexts().empty());
+}
+
+TEST_F(Varo20ChannelEditorTest, AnInstrumentThatStoppedAnsweringInTheCalibrationIsNotToldToLeaveIt) {
+    // The body stays silent to the measurement of the white point.
+    body().kit().injectFault(instrumentkit::Fault::noReply("MES"));
+    person().onDialog(1801).click(1805).click(IDCANCEL);
+    person().onDialog(kCalibrationDialog).click(1728).click(IDCANCEL);
+    runEditor(8, [](ui::DialogScript& script) { script.click(kSingle); });
+    const std::vector<std::string> sent = after(commands(), "UCS,1");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(startingWith(sent, "UCS,0").empty());
+    EXPECT_FALSE(startingWith(sent, "MES").empty());
+    const std::vector<std::string> boxes = messageBoxTexts();
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "No response from instrument"), boxes.end());
 }
