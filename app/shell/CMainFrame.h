@@ -106,6 +106,12 @@ public:
     // The operator picks an entry: its list becomes the active document's current list.
     void SelectGroupComboEntry(int index);
     void OnGroupComboSelChange();
+    // The text put first in every combo box of the group button and selected there.
+    void InsertGroupComboText(const CString& text);
+    // Notifications of a combo box of the group button (CBN_SELCHANGE, CBN_KILLFOCUS), its window given.
+    void OnGroupComboSelChange(HWND combo);
+    void OnGroupComboKillFocus(HWND combo);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The registered toolbar message: a combo box of the group button was made (its control id in the low
     // word of wParam, the notification in the high word, its window in lParam); it gets the combo font
     // and the lists.

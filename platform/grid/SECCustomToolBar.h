@@ -30,6 +30,11 @@ public:
     BOOL ReplaceButton(int nIndex, UINT nNewID);
     SECToolBarManager* GetManager() const { return m_pManager; }
 
+protected:
+    // The notifications of the buttons' windows (a combo box's selection and focus) go on to the frame
+    // that holds the toolbar, as a control bar's owner hears them.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 private:
     std::unique_ptr<SECStdBtn> MakeButton(UINT nID, const UINT* pStyle);
 
