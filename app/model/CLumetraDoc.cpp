@@ -4,6 +4,7 @@
 #include "CLumetraDoc.h"
 
 #include "CLumetraApp.h"
+#include "CLumetraDocFileCommands.h"
 #include "CLumetraDocInstrumentCommands.h"
 #include "CLumetraDocEditCommands.h"
 #include "CChildFrame.h"
@@ -33,6 +34,7 @@ BEGIN_MESSAGE_MAP(CLumetraDoc, COleDocument)
     ON_COMMAND_RANGE(MeasureCommands::kMeasureTarget, MeasureCommands::kMeasureSample, OnMeasure)
     LUMETRA_DOC_INSTRUMENT_COMMANDS()
     LUMETRA_DOC_EDIT_COMMANDS()
+    LUMETRA_DOC_FILE_COMMANDS()
 END_MESSAGE_MAP()
 
 CLumetraDoc::CLumetraDoc() {

@@ -157,6 +157,14 @@ public:
     bool LoadTemplateDocument(const CString& path);
     // Storing: both sheet lists. Loading: both lists emptied and filled from the archive.
     void SerializeSheetObjects(CArchive& ar);
+    // CLumetraDocTemplateCommands.cpp. Command 10022: the document saved as a template under a name the
+    // person chooses; the document itself is not changed.
+    void OnSaveTemplate();
+    // Command 10021: a template the person chooses applied to the document (11005 for another kind of file).
+    void OnLoadTemplate();
+    void OnUpdateTemplateCommand(CCmdUI* pCmdUI);
+    // "Lumetra" and "Template" in the parent folder of the program's folder, with a trailing separator.
+    static CString DefaultTemplateFolder();
 
     // ---- the tree, the grids and new data ----
     // "TREE_ALLTARGET", "TREE_ALLSAMPLE" or a list name (the text of "TREE_ABS" for that key) made

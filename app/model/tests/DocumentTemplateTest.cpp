@@ -234,3 +234,112 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes down what each file dialog proposed.
+class DialogOperator : public document_test::AnswerOperator {
+public:
+    bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
+        requests.push_back(request);
+        return AnswerOperator::fileDialog(request, path);
+    }
+    std::vector<AfxFileDialogRequest> requests;
+};
+
+class TemplateCommandTest : public TemplateTest {
+protected:
+    void SetUp() override {
+        TemplateTest::SetUp();
+        AfxSetOperator(&dialogs);
+    }
+    DialogOperator dialogs;
+};
+
+TEST_F(TemplateCommandTest, SaveCommandProposesTheTitleAndGivesTheNameItsExtension) {
+    CLumetraDoc* doc = NewDocument();
+    doc->SetMultiPoint(13);
+    doc->SetTitle("run.LMD");
+    doc->SetModifiedFlag(FALSE);
+    app->WriteProfileString(CLumetraApp::kSection, "OptionTemplatePath", PathOf(""));
+    dialogs.filePath = PathOf("saved");
+    doc->OnSaveTemplate();
+
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_FALSE(dialogs.requests[0].open);
+    EXPECT_EQ(dialogs.requests[0].fileName, PathOf("run"));
+    EXPECT_EQ(dialogs.requests[0].defaultExt, "ctp");
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_TRUE(std::filesystem::exists(FsPath("saved.ctp")));
+    CLumetraDoc* other = NewDocument();
+    EXPECT_EQ(Check(other, PathOf("saved.ctp")), 0);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetTitle(), "run.LMD");
+
+    // Cancelled: nothing written.
+    dialogs.filePath.Empty();
+    doc->SetTitle("second");
+    doc->OnSaveTemplate();
+    EXPECT_FALSE(std::filesystem::exists(FsPath("second.ctp")));
+}
+
+TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {
+    const CString observer10 = SavedTemplate("observer10.ctp", 1, 1, 10);
+    CLumetraDoc* document = NewDocument();
+    ASSERT_TRUE(document->OnSaveDocument(PathOf("plain.lmd")));
+    struct Case {
+        const char* chosen;  // empty: cancelled
+        int observer;
+        std::vector<UINT> shown;
+    };
+    const std::vector<Case> cases = {
+        {"", 2, {}},
+        // The dialog gives the name the template type's extension: there is no such template.
+        {"plain.lmd", 2, {kUnreadableTemplate}},
+        {"observer10.ctp", 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        CLumetraDoc* doc = NewDocument();
+        ASSERT_EQ(doc->GetObserver(), 2);
+        dialogs.shown.clear();
+        dialogs.requests.clear();
+        dialogs.filePath = *c.chosen != '\0' ? PathOf(c.chosen) : CString();
+        doc->OnLoadTemplate();
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_TRUE(dialogs.requests[0].open);
+        EXPECT_EQ(dialogs.requests[0].defaultExt, "ctp");
+        EXPECT_EQ(dialogs.shown, c.shown);
+        EXPECT_EQ(doc->GetObserver(), c.observer);
+    }
+}
+
+TEST_F(TemplateCommandTest, TemplatesAreLookedForBesideTheProgramFolder) {
+    struct Case {
+        const char* programFolder;
+        const char* templateFolder;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\Program Files\\Lumetra\\", "C:\\Program Files\\Lumetra\\Template\\"},
+        {"D:\\Tools\\bin\\", "D:\\Tools\\Lumetra\\Template\\"},
+        {"/opt/lumetra/bin/", "/opt/lumetra/Lumetra/Template/"},
+    };
+    CLumetraDoc* doc = NewDocument();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programFolder);
+        app->m_strProgramFolder = c.programFolder;
+        EXPECT_EQ(CLumetraDoc::DefaultTemplateFolder(), c.templateFolder);
+        dialogs.requests.clear();
+        doc->OnLoadTemplate();
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].fileName, CString(c.templateFolder) + "*.ctp");
+    }
+    // The option's folder comes first.
+    app->WriteProfileString(CLumetraApp::kSection, "OptionTemplatePath", "E:\\Forms\\");
+    dialogs.requests.clear();
+    doc->OnLoadTemplate();
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].fileName, "E:\\Forms\\*.ctp");
+}
+
+}  // namespace

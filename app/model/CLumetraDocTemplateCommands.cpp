@@ -1,0 +1,71 @@
+// Commands 10022 and 10021: the document saved as a template, and a template applied to it, each through
+// the application's file dialog.
+
+#include "CChildFrame.h"
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CLumetraDocFileCommands.h"
+#include "CMyFileDialog.h"
+#include "PathParts.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CCmdUI.h"
+
+namespace {
+
+constexpr const char* kTemplatePathEntry = "OptionTemplatePath";
+constexpr const char* kTemplateExtension = "ctp";
+
+CString ProfileString(LPCTSTR entry, LPCTSTR defaultValue) {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetProfileString(CLumetraApp::kSection, entry, defaultValue) : CString(defaultValue);
+}
+
+// The chosen path; empty when the person cancelled.
+CString AskForTemplate(BOOL open, const CString& initialName) {
+    const CString filter = LoadAppString(DocumentFileStrings::kTemplateFilter);
+    const DWORD flags = open ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    CMyFileDialog dialog(open, kTemplateExtension, initialName, flags, filter);
+    if (dialog.DoModal() != IDOK) return CString();
+    return dialog.GetPathName();
+}
+
+}  // namespace
+
+CString CLumetraDoc::DefaultTemplateFolder() {
+    const CLumetraApp* app = GetLumetraApp();
+    const CString program = app != nullptr ? app->m_strProgramFolder : CString();
+    // The program's folder without its separator, then cut after the separator before it.
+    const CString folder = path_parts::FolderOf(program);
+    const int cut = path_parts::LastSeparator(folder);
+    const char separator = path_parts::SeparatorOf(program);
+    CString parent = cut >= 0 ? folder.Left(cut + 1) : CString();
+    parent += "Lumetra";
+    parent += separator;
+    parent += "Template";
+    parent += separator;
+    return parent;
+}
+
+void CLumetraDoc::OnSaveTemplate() {
+    // The preview the template carries is the window as it is now.
+    if (CLumetraApp* app = GetLumetraApp()) app->m_dib.CaptureThumbnail(CChildFrame::GetActive());
+    CString name = GetTitle();
+    const int dot = name.ReverseFind('.');
+    if (dot >= 0 && name.Mid(dot + 1, 3).CompareNoCase("LMD") == 0) name = name.Left(dot);
+    const CString path = AskForTemplate(FALSE, ProfileString(kTemplatePathEntry, "") + name);
+    if (path.IsEmpty()) return;
+    SaveTemplateFile(path);
+}
+
+void CLumetraDoc::OnLoadTemplate() {
+    const CString folder = ProfileString(kTemplatePathEntry, DefaultTemplateFolder());
+    const CString path = AskForTemplate(TRUE, folder + "*.ctp");
+    if (path.IsEmpty()) return;
+    if (!IsTemplatePath(path)) {
+        AfxMessageBox(DocumentFileStrings::kNoTemplate, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    LoadTemplateDocument(path);
+}
+
+void CLumetraDoc::OnUpdateTemplateCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
