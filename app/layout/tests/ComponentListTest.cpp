@@ -108,6 +108,25 @@ TEST_F(ComponentListTest, OnlyEntriesWhoseBitmapLoadsGetACheckButton) {
     EXPECT_EQ(bar.GetMenuText(1), "Two");
 }
 
+TEST_F(ComponentListTest, ObjectButtonsFollowTheToolbarsOwnTools) {
+    const fs::path folder = Folder("after the tools", "[COM-1]\nPROGID=A.One.1\nBMPFILE=one.bmp\n");
+    fs::copy_file(kButtonImage, folder / "one.bmp");
+    CDrawObjToolBar bar(folder.c_str());
+    ASSERT_TRUE(bar.CreateEx(main));
+    const UINT tools[] = {51000, ID_SEPARATOR, 51001, 51002};
+    ASSERT_TRUE(bar.LoadBitmap(10703));
+    ASSERT_TRUE(bar.SetButtons(tools, 4));
+    bar.AddObjectButtons();
+
+    EXPECT_EQ(bar.GetImageCount(), 4);
+    ASSERT_EQ(bar.GetButtonCount(), 5);
+    TBBUTTON button;
+    ASSERT_TRUE(bar.GetButton(4, &button));
+    EXPECT_EQ(button.idCommand, 51101);
+    EXPECT_EQ(button.iBitmap, 3);
+    EXPECT_EQ(bar.CommandToIndex(51002), 3);
+}
+
 TEST_F(ComponentListTest, TooltipsOfEntriesShowTheMenuTextAndTheHelpInTheStatusBar) {
     const std::string longMenu(63, 'm');
     CDrawObjToolBar bar(Folder("tips", "[COM-1]\nPROGID=A.One.1\nMNSTR=" + longMenu + "x\nHELPTEXT=Inserts the first one\n").c_str());
