@@ -96,6 +96,11 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
     RestoreStatusWindow();
     const UINT menus[] = {ShellStrings::kMainFrame, kDocumentMenu};
     m_pControlBarManager->SetMenuInfo(2, menus);
+    m_pMenuBar->SetFrame(this);
+    {
+        const CResourceScope resources(GetAppResourceHandle());
+        m_pMenuBar->LoadMenus({ShellStrings::kMainFrame, kDocumentMenu});
+    }
     WriteShortcutDefaults();
     LoadAccelerators();
     const CString barState = BarStateName();

@@ -12,12 +12,42 @@
 
 class SECToolBarManager;
 
-// The toolkit's menu bar; the frame owns the object the application gives it.
+// The toolkit's menu bar; the frame owns the object the application gives it. It shows one menu for each
+// state of its frame (the first while no document window is active, the second while one is) as a row of
+// items, each opening its pop-up; the command picked there goes to the frame.
 class SECMenuBar {
 public:
-    virtual ~SECMenuBar() = default;
+    SECMenuBar() = default;
+    virtual ~SECMenuBar();
+    SECMenuBar(const SECMenuBar&) = delete;
+    SECMenuBar& operator=(const SECMenuBar&) = delete;
+
+    // The menus of the current resource module, one per state in order; an id without a menu leaves its
+    // state without items.
+    void LoadMenus(const std::vector<UINT>& menuIds);
+    // A menu made elsewhere for the state; the bar owns it from then on.
+    void SetMenu(int state, HMENU menu);
+    void SetFrame(CFrameWnd* pFrame) { m_pFrame = pFrame; }
+    // Which of the menus the frame shows now.
+    virtual int GetState() const { return 0; }
+    // The texts of the shown menu's items.
+    std::vector<CString> GetItemTexts() const;
+    // Opens the pop-up of the shown menu's item; the command the person picks is sent to the frame and
+    // returned; 0 when nothing was picked or the item has no pop-up.
+    UINT TrackItem(int index);
+
+protected:
+    CFrameWnd* m_pFrame = nullptr;
+
+private:
+    HMENU ShownMenu() const;
+    std::vector<HMENU> m_menus;
 };
-class SECMDIMenuBar : public SECMenuBar {};
+// On an MDI frame: the second menu while the frame has an active document window.
+class SECMDIMenuBar : public SECMenuBar {
+public:
+    int GetState() const override;
+};
 
 class SECMDIFrameWnd : public CMDIFrameWnd {
     DECLARE_DYNCREATE(SECMDIFrameWnd)
