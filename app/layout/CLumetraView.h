@@ -9,6 +9,8 @@
 #include "win32/Geometry.h"
 
 class CDrawObj;
+class CDrawObjToolBar;
+class CMenu;
 class CDrawOleObj;
 class CLumetraDoc;
 
@@ -94,6 +96,10 @@ public:
     void ApplyMoveOutlines();
     // Copies of the objects whose outline moved, placed at the outlines, become the selection.
     void DuplicateAtOutlines();
+
+    // Into the sixth menu of the menu bar, from its fifth place on: one item for each entry of the toolbar,
+    // command 51101 + index with the entry's menu text. False when the menu bar has no such menu.
+    static bool InsertObjectMenuItems(CMenu& menuBar, const CDrawObjToolBar& toolBar);
 
     // The page decorations of edit mode: centre lines, grid dots, the print margins and the page border.
     static void DrawGrid(CDC* pDC, CLumetraDoc* pDoc, int page);
@@ -184,7 +190,7 @@ private:
     // The submenu of the context menu for the object, or -1 for none.
     int ContextMenuPosition(const CDrawObj& object) const;
     void MoveSelection(int dx, int dy);
-    // Once per process: a menu item for each entry of the object toolbar.
+    // Once per process: a menu item for each entry of the main frame's object toolbar.
     static void InsertObjectMenuItems();
 
     DrawObjList m_selection;

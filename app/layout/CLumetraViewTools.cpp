@@ -62,11 +62,15 @@ void CLumetraView::InsertObjectMenuItems() {
     CMenu* menu = main != nullptr ? main->GetMenu() : nullptr;
     if (menu == nullptr || menu->GetMenuItemCount() == 0) return;
     inserted = true;
-    const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-    CMenu* tools = menu->GetSubMenu(kToolMenu);
-    if (toolBar == nullptr || tools == nullptr) return;
-    for (int i = 0; i < toolBar->GetEntryCount(); ++i) {
+    if (const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar()) InsertObjectMenuItems(*menu, *toolBar);
+}
+
+bool CLumetraView::InsertObjectMenuItems(CMenu& menuBar, const CDrawObjToolBar& toolBar) {
+    CMenu* tools = menuBar.GetSubMenu(kToolMenu);
+    if (tools == nullptr) return false;
+    for (int i = 0; i < toolBar.GetEntryCount(); ++i) {
         tools->InsertMenu(static_cast<UINT>(kFirstObjectItem + i), MF_BYPOSITION | MF_STRING,
-                          kFirstObjectTool + static_cast<UINT>(i), toolBar->GetMenuText(i));
+                          kFirstObjectTool + static_cast<UINT>(i), toolBar.GetMenuText(i));
     }
+    return true;
 }

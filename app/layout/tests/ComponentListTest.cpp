@@ -11,6 +11,7 @@
 
 #include "CDrawObjToolBar.h"
 #include "DataPushTestSupport.h"
+#include "mfc/CMenu.h"
 #include "win32/ToolTips.h"
 
 namespace {
@@ -183,6 +184,38 @@ TEST_F(ComponentListTest, EntriesBeyondTheTwentiethHaveNoCommand) {
     EXPECT_TRUE(bar.IsButtonChecked(51105));
     EXPECT_FALSE(bar.IsButtonChecked(51101));
     view->SendMessage(WM_COMMAND, 51000, 0);
+}
+
+TEST_F(ComponentListTest, EachEntryGetsAMenuItemAfterTheToolsOfTheSixthMenu) {
+    CDrawObjToolBar bar(Folder("menus", "[COM-1]\nPROGID=A.One.1\nMNSTR=&Spectral\n[COM-2]\nPROGID=A.Two.1\nMNSTR=&Trend\n").c_str());
+    CMenu menuBar;
+    ASSERT_TRUE(menuBar.CreateMenu());
+    std::vector<std::unique_ptr<CMenu>> menus;
+    for (int i = 0; i < 6; ++i) {
+        auto& popup = menus.emplace_back(std::make_unique<CMenu>());
+        ASSERT_TRUE(popup->CreatePopupMenu());
+        for (UINT id = 1; id <= 5; ++id) popup->AppendMenu(MF_STRING, 100 * static_cast<UINT>(i) + id, "item");
+        menuBar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup->Detach()), "menu");
+    }
+    ASSERT_TRUE(CLumetraView::InsertObjectMenuItems(menuBar, bar));
+
+    CMenu* tools = menuBar.GetSubMenu(5);
+    ASSERT_NE(tools, nullptr);
+    const std::vector<UINT> expected{501, 502, 503, 504, 51101, 51102, 505};
+    std::vector<UINT> ids;
+    for (UINT i = 0; i < tools->GetMenuItemCount(); ++i) ids.push_back(tools->GetMenuItemID(static_cast<int>(i)));
+    EXPECT_EQ(ids, expected);
+    CString text;
+    tools->GetMenuString(51102, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&Trend");
+    EXPECT_EQ(menuBar.GetSubMenu(4)->GetMenuItemCount(), 5U);
+
+    // A menu bar without a sixth menu is left alone.
+    CMenu shortBar;
+    ASSERT_TRUE(shortBar.CreateMenu());
+    EXPECT_FALSE(CLumetraView::InsertObjectMenuItems(shortBar, bar));
+    menuBar.DestroyMenu();
+    shortBar.DestroyMenu();
 }
 
 }  // namespace
