@@ -20,6 +20,10 @@ BEGIN_MESSAGE_MAP(CLumetraApp, CWinApp)
     ON_COMMAND(ShellCommands::kDisconnect, OnDisconnect)
     ON_COMMAND(CSplashWnd::kAboutCommand, OnAppAbout)
     ON_COMMAND(CStartingOptionDlg::kCommand, OnStartingOption)
+    ON_COMMAND(CLumetraApp::kWelcomeCommand, OnWelcome)
+    ON_COMMAND(CLumetraApp::kStatusWindowCommand, OnStatusWindow)
+    ON_UPDATE_COMMAND_UI(CLumetraApp::kConnectCommand, OnUpdateConnectMenu)
+    ON_UPDATE_COMMAND_UI(CLumetraApp::kDisconnectCommand, OnUpdateConnectMenu)
 END_MESSAGE_MAP()
 
 CLumetraApp::CLumetraApp(LPCTSTR appName) : CWinApp(appName) {}

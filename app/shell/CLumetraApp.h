@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AppCommandRules.h"
 #include "DataTransferInfo.h"
 #include "CSaveLock.h"
 #include "DibBuffer.h"
@@ -15,6 +16,7 @@
 #include "mfc/CString.h"
 #include "mfc/CWinApp.h"
 
+class CCmdUI;
 class CDocTemplate;
 class CLumetraDoc;
 class CMainFrame;
@@ -50,11 +52,43 @@ public:
     // Called when the last automation object has gone.
     void OnAutomationObjectsReleased();
 
+    // ---- the welcome dialog (CLumetraAppWelcome.cpp) ----
+    static constexpr UINT kWelcomeCommand = 10208;
+    // Command 10208, and a start while "WelcomeStartFlag" is 0: the type and measuring points of new
+    // documents and the flag, written only on OK.
+    void OnWelcome();
+
     // ---- About and the starting options (CLumetraAppOptions.cpp) ----
     // Command 57664: the splash window with its close button over the main window.
     void OnAppAbout();
     // Command 10023: the starting-options dialog; on OK its choices go to the profile for the next start.
     void OnStartingOption();
+
+    // ---- the application's commands (CLumetraAppCommands.cpp, AppCommandRules.cpp) ----
+    static constexpr UINT kStatusWindowCommand = 10202;
+    // Applies the enable rules of the application's commands and runs its instrument commands; everything
+    // else goes to the message map.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // What the enable rules look at: the connection, demonstration mode, what the instrument offers and
+    // whether the instrument status window is visible.
+    AppCommandConditions GetCommandConditions();
+    // Shows the status text, runs the instrument control's operation and, when it lost the instrument,
+    // the disconnect routine; the status window is then refreshed with the lost flag. Returns the
+    // operation's result.
+    int RunInstrumentCommand(UINT statusText, int (Devolux::*operation)());
+    // Command 10202: shows or hides the instrument status window.
+    void OnStatusWindow();
+
+    // ---- the connection menu entry (CLumetraAppConnectMenu.cpp) ----
+    static constexpr UINT kConnectCommand = 10301;
+    static constexpr UINT kDisconnectCommand = 10302;
+    // The update of 10301 and 10302: both enabled; in the last pop-up of the main frame's menu that begins
+    // with either, only the entry that fits the connection stays, captioned with the user's shortcut
+    // text; the main toolbar's button follows.
+    void OnUpdateConnectMenu(CCmdUI* pCmdUI);
+    // The caption of the connect or the disconnect entry: its text with the shortcut part replaced by
+    // the "MyShortCut" text of its command, or removed when that text is empty.
+    CString ConnectMenuCaption(bool disconnect);
 
     // ---- the instrument connection (CLumetraAppConnection.cpp) ----
     // Command 10301: connects unless connected, then brings the instrument and the status window up to
@@ -65,8 +99,8 @@ public:
     bool OnDisconnect();
 
     // ---- documents (CLumetraAppFileNew.cpp) ----
-    // Command 57600: a blank document of the profile's document type with the profile's measuring
-    // settings.
+    // Command 57600: a document of the profile's document type made from that type's template (or opened
+    // from it when it is an ordinary document; blank without one) with the profile's measuring settings.
     void OnFileNewDocument();
     // Command 57601: the chosen files, as many as the limit of open documents leaves room for.
     void OnFileOpenDocuments();

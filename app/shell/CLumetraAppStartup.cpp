@@ -38,7 +38,12 @@ constexpr const char* kViewSideways = "ViewSideways";
 constexpr const char* kConnectFlag = "ConnectFlag";
 constexpr const char* kAutoConnect = "AutoConnect";
 constexpr const char* kOptionAddHeader = "OptionAddHeaderCK";
+constexpr const char* kWelcomeStartFlag = "WelcomeStartFlag";
+constexpr const char* kAutoSave = "OptionAutoSaveCK";
+constexpr const char* kAutoSaveMinutes = "OptionAutoSaveTime";
 constexpr UINT kDocumentTemplate = 10000;
+// The window style that lets files be dropped on a window (Windows' WS_EX_ACCEPTFILES).
+constexpr DWORD kAcceptFiles = 0x00000010;
 // How long the splash window stays once the main window is up.
 constexpr DWORD kSplashMilliseconds = 1000;
 constexpr int kRecentFiles = 5;
@@ -52,17 +57,18 @@ struct CommandLine {
     CString fileName;
 };
 
+// A "/" starts a switch only before a switch's name: here it also starts every absolute path.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     for (const std::string& argument : arguments) {
-        const bool isSwitch = !argument.empty() && (argument[0] == '/' || argument[0] == '-');
-        const CString name(isSwitch ? argument.substr(1) : argument);
-        if (isSwitch && name.CompareNoCase("Automation") == 0) {
+        const bool marked = !argument.empty() && (argument[0] == '/' || argument[0] == '-');
+        const CString name(marked ? argument.substr(1) : argument);
+        if (marked && name.CompareNoCase("Automation") == 0) {
             line.automation = true;
-        } else if (isSwitch && name.CompareNoCase("Embedding") == 0) {
+        } else if (marked && name.CompareNoCase("Embedding") == 0) {
             line.embedding = true;
-        } else if (!isSwitch && line.fileName.IsEmpty()) {
-            line.fileName = name;
+        } else if (argument[0] != '-' && !argument.empty() && line.fileName.IsEmpty()) {
+            line.fileName = argument.c_str();
         }
     }
     return line;
@@ -138,22 +144,26 @@ BOOL CLumetraApp::InitInstance() {
         return TRUE;
     }
 
-    // The automation class lives in the program's own class registry only: a normal start writes the
-    // document class's entries, and nothing marks the automation class as safe for scripting.
-    if (commandLine.fileName.IsEmpty()) m_pTemplateServer->UpdateRegistry(TRUE);
+    // Files dropped on the main window open as documents. No desktop file type and no class is written
+    // to the registry: the automation class lives in the program's own class registry only, and nothing
+    // marks it as safe for scripting.
+    frame->ModifyStyleEx(0, kAcceptFiles);
     if (!commandLine.fileName.IsEmpty() && OpenDocumentFile(commandLine.fileName) == nullptr) return FALSE;
 
     PrepareInstrumentState();
     frame->ShowWindow(SW_SHOWNORMAL);
     frame->UpdateWindow();
     frame->UpdateStatusWindow(m_pDevolux, CString(), m_bDemoMode, false);
-    if (!m_bDemoMode && GetProfileInt(kSection, kAutoConnect, 0) == 1) OnConnect();
-    frame->UpdateStatusWindow(m_pDevolux, CString(), m_bDemoMode, false);
-    frame->RefreshStatusBar();
     if (CSplashWnd::GetSplashWnd() != nullptr) {
         Sleep(kSplashMilliseconds);
         CSplashWnd::HideSplashScreen();
     }
+    if (GetProfileInt(kSection, kWelcomeStartFlag, 0) == 0) OnWelcome();
+    if (!m_bDemoMode && GetProfileInt(kSection, kAutoConnect, 0) == 1) OnConnect();
+    frame->UpdateStatusWindow(m_pDevolux, CString(), m_bDemoMode, false);
+    frame->RefreshStatusBar();
+    if (GetProfileInt(kSection, kAutoSave, 0) == 1)
+        frame->StartAutoSaveTimer(static_cast<int>(GetProfileInt(kSection, kAutoSaveMinutes, 1)));
     if (GetProfileInt(kSection, kOptionAddHeader, 1) == 1) WriteProfileInt(kSection, kOptionAddHeader, 1);
     return TRUE;
 }

@@ -1,6 +1,9 @@
 // lumetra: the application. "lumetra --script [FILE]" starts it as an automation server and runs the
 // script's calls (FILE, else standard input) on an automation object of its own; the exit code is the
-// script's. Any other arguments go to the application's command line.
+// script's. "lumetra --plain [DOCUMENT] [--script FILE]" starts it as a person starts it (the document
+// opened, the welcome dialog, the connection the profile asks for, the auto-save timer), runs the script,
+// if any, on the running program and then closes the main window. Any other arguments go to the
+// application's command line.
 
 #include <cstring>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "CAutoApp.h"
 #include "CLumetraApp.h"
 #include "ScriptRunner.h"
+#include "mfc/CWnd.h"
 #include "com/ClassRegistry.h"
 #include "ui/DefaultOperator.h"
 #include "win32/Messages.h"
@@ -52,8 +56,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     std::optional<std::string> scriptFile;
     bool script = false;
+    bool plain = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--script") == 0) {
+        if (std::strcmp(argv[i], "--plain") == 0) {
+            plain = true;
+        } else if (std::strcmp(argv[i], "--script") == 0) {
             script = true;
             if (i + 1 < argc) scriptFile = argv[++i];
         } else {
@@ -72,7 +79,7 @@ int main(int argc, char** argv) {
     ConsoleOperator person;
     ui::ScopedOperator operatorScope(person);
     CLumetraApp app;
-    if (script) {
+    if (script && !plain) {
         arguments = {"/Automation"};
         // Scripts run on the demonstration instrument unless the profile already chose.
         app.SetRegistryKey("Lumetra");
@@ -87,6 +94,8 @@ int main(int argc, char** argv) {
     }
     int scriptResult = 0;
     if (script) scriptResult = scriptFile ? runScript(file) : runScript(std::cin);
+    // A plain start ends as a person ends it: the main window's close keeps its places in the profile.
+    if (plain && app.m_pMainWnd != nullptr) app.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
     const int exitCode = app.Run();
     return script ? scriptResult : exitCode;
 }
