@@ -30,9 +30,10 @@ constexpr int kLastWavelength = 780;
 }  // namespace
 
 void CLumetraDoc::OnJudgeSetting() {
+    // The page outlives the sheet, which lets go of it when it ends.
+    CJudgeSettingDlg page;
     CPropertySheet sheet(EditStrings::kJudgeSettingTitle);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    CJudgeSettingDlg page;
     page.SetPassValueTextColor(m_settings.GetPassValueTextColor());
     page.SetPassValueBackColor(m_settings.GetPassValueBackColor());
     page.SetFailValueTextColor(m_settings.GetFailValueTextColor());

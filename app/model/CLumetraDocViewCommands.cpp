@@ -80,13 +80,14 @@ void CLumetraDoc::OnUpdateZoomReset(CCmdUI* pCmdUI) {
 }
 
 void CLumetraDoc::OnScreenSetting() {
-    CPropertySheet sheet(EditStrings::kScreenSettingTitle);
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    // The pages outlive the sheet, which lets go of them when it ends.
     CScreenSettingListPage listPage;
     CScreenSettingViewPage sheet1Page(EditStrings::kSheet1Title);
     CScreenSettingViewPage sheet2Page(EditStrings::kSheet2Title);
     CScreenSettingStatusPage statusPage;
     CScreenSettingTotalPage totalPage;
+    CPropertySheet sheet(EditStrings::kScreenSettingTitle);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
 
     listPage.SetColor1902(m_settings.GetListColor1902());
     listPage.SetColor1904(m_settings.GetListColor1904());

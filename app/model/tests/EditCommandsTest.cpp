@@ -8,7 +8,9 @@
 
 #include "CTreeListDlg.h"
 #include "InstrumentCommandsTestSupport.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CCmdUI.h"
+#include "ui/PersonInput.h"
 #include "ui/ScriptedOperator.h"
 
 namespace {
@@ -283,6 +285,142 @@ TEST_F(EditCommands, DeletingANamedListRenumbersTheNextDataFromTheDataLeft) {
         EXPECT_EQ(document->GetNextSampleNumber(), c.nextSample);
         EXPECT_EQ(document->GetNextTargetNumber(), 1);
         person.shown.clear();
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+TEST_F(EditCommands, DeletingSelectedDataRenumbersTheNextData) {
+    struct Case {
+        int answer;
+        std::vector<std::string> samples;
+        int nextSample;
+    };
+    const Case cases[] = {
+        {IDYES, {"S1", "S3"}, 3},
+        {IDNO, {"S1", "S2", "S3"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+        AddSamples(*document, {"S1", "S2", "S3"});
+        document->SelectRows({2}, false);
+        person.answers[11101] = c.answer;
+
+        document->DeleteSelectedData();
+
+        EXPECT_EQ(person.shown, std::vector<UINT>{11101});
+        EXPECT_EQ(NamesOf(document->GetAllSampleList()), c.samples);
+        EXPECT_EQ(document->GetNextSampleNumber(), c.nextSample);
+        person.shown.clear();
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+TEST_F(EditCommands, CopyingToTheTargetsLeavesTheSamplesWhereTheyAre) {
+    struct Case {
+        int answer;
+        std::vector<std::string> targets;
+    };
+    const Case cases[] = {
+        {IDOK, {"S1"}},
+        {IDCANCEL, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+        AddSamples(*document, {"S1", "S2"});
+        document->SelectRows({1}, false);
+        ASSERT_TRUE(Enabled(*document, 10502));
+        person.answers[11105] = c.answer;
+
+        Command(10502);
+
+        EXPECT_EQ(person.shown, std::vector<UINT>{11105});
+        EXPECT_EQ(NamesOf(document->GetAllTargetList()), c.targets);
+        EXPECT_EQ(NamesOf(document->GetAllSampleList()), (std::vector<std::string>{"S1", "S2"}));
+        person.shown.clear();
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+TEST_F(EditCommands, TheScreenSettingsDecideWhetherTheLayoutMayBeEdited) {
+    constexpr UINT kScreenSheet = 12152;
+    constexpr int kTabs = static_cast<int>(AFX_IDC_TAB_CONTROL);
+    constexpr int kTotalPage = 4;
+    struct Case {
+        int before;
+        bool tick;
+        int after;
+        bool editMode;
+    };
+    const Case cases[] = {
+        {1, false, 0, false},  // cleared: the edit mode goes off with it
+        {0, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        app->WriteProfileInt(CLumetraApp::kSection, "ViewEditMode", c.before);
+        document->GetSerializeData().SetEditMode(true);
+        document->SetModifiedFlag(FALSE);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        op.onDialog(kScreenSheet).selectText(1909, "90%").select(kTabs, kTotalPage).tick(2103, c.tick).click(IDOK);
+
+        Command(10505);
+
+        EXPECT_TRUE(op.problems().empty());
+        EXPECT_EQ(ProfileInt("ViewEditMode"), c.after);
+        EXPECT_EQ(document->GetSerializeData().IsEditMode(), c.editMode);
+        EXPECT_EQ(document->GetSerializeData().GetListZoomSetting(), 90);
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(Enabled(*document, 10506), c.after != 0);
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+TEST_F(EditCommands, TheJudgementTextsReachTheSettingsOnlyThroughOk) {
+    constexpr UINT kJudgeSheet = 12300;
+    struct Case {
+        int button;
+        const char* passText;
+        bool modified;
+    };
+    const Case cases[] = {
+        {IDOK, "GOOD", true},
+        {IDCANCEL, "unchanged", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        document->GetSerializeData().SetPassText("unchanged");
+        document->SetModifiedFlag(FALSE);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        CString opening;
+        op.onDialog(kJudgeSheet)
+            .call("the pass text shown",
+                  [&](HWND sheet) {
+                      char text[80] = {};
+                      GetWindowText(ui::findControl(sheet, 1506), text, sizeof text);
+                      opening = text;
+                      return true;
+                  })
+            .setText(1506, "GOOD")
+            .click(c.button);
+
+        Command(10401);
+
+        EXPECT_TRUE(op.problems().empty());
+        EXPECT_EQ(opening, "unchanged");
+        EXPECT_EQ(document->GetSerializeData().GetPassText(), c.passText);
+        EXPECT_EQ(document->IsModified() != FALSE, c.modified);
         app->CloseAllDocuments(TRUE);
     }
 }
