@@ -4,6 +4,20 @@
 
 namespace chronola {
 
+namespace {
+
+// A page's font goes to the text that draws with it; its point size (tenths) only when it was chosen anew.
+template <typename Page>
+void takeFont(const Page& page, LOGFONT& font, LONG& size, graphfw::CGraphTitle& text) {
+    font = page.font;
+    text.SetFont(&font);
+    if (!page.fontChanged) return;
+    size = page.fontSize / 10;
+    text.SetPointSize(size);
+}
+
+}  // namespace
+
 void CChronolaCtrl::ApplyPages() {
     if (m_statisticalOnlyMode != 0) {
         if (openPages.statistics) applyStatisticsPage(*openPages.statistics);
@@ -22,12 +36,8 @@ void CChronolaCtrl::ApplyPages() {
 void CChronolaCtrl::applyStatisticsPage(const StatisticsPageValues& page) {
     m_backColor = page.backColor;
     m_dataLabelColor = page.textColor;
-    dataLabelFont = page.font;
-    if (page.fontChanged) m_dataLabelFontSize = page.fontSize / 10;
-    for (graphfw::CGraphTitle* text : {&statisticsTitle, &meanText, &sdText, &maxText, &minText}) {
-        text->SetFont(&dataLabelFont);
-        if (page.fontChanged) text->SetPointSize(m_dataLabelFontSize);
-    }
+    for (graphfw::CGraphTitle* text : {&statisticsTitle, &meanText, &sdText, &maxText, &minText})
+        takeFont(page, dataLabelFont, m_dataLabelFontSize, *text);
 }
 
 void CChronolaCtrl::applyDisplayPage(const DisplayPageValues& page) {
@@ -48,12 +58,7 @@ void CChronolaCtrl::applyTitlePage(const TitlePageValues& page) {
     m_hasGraphTitle = static_cast<short>(page.hasTitle);
     m_graphTitle = page.text;
     m_graphTitleColor = page.titleColor;
-    titleFont = page.font;
-    title.SetFont(&titleFont);
-    if (page.fontChanged) {
-        m_titleFontSize = page.fontSize / 10;
-        title.SetPointSize(m_titleFontSize);
-    }
+    takeFont(page, titleFont, m_titleFontSize, title);
 }
 
 void CChronolaCtrl::applyValueAxisPage(const ValueAxisPageValues& page) {
@@ -70,12 +75,7 @@ void CChronolaCtrl::applyValueAxisPage(const ValueAxisPageValues& page) {
     m_isSigmaInterval = static_cast<short>(page.sigmaRange);
     m_dataAxisColor = page.axisColor;
     m_dataLabelColor = page.captionColor;
-    dataLabelFont = page.font;
-    dataCaption.SetFont(&dataLabelFont);
-    if (page.fontChanged) {
-        m_dataLabelFontSize = page.fontSize / 10;
-        dataCaption.SetPointSize(m_dataLabelFontSize);
-    }
+    takeFont(page, dataLabelFont, m_dataLabelFontSize, dataCaption);
     if (m_isSigmaInterval != 0 && stdDeviation != FLT_MAX && mean != FLT_MAX) {
         m_axisMax = mean + 3.0f * stdDeviation;
         m_axisMin = mean - 3.0f * stdDeviation;
@@ -86,12 +86,7 @@ void CChronolaCtrl::applyCategoryAxisPage(const CategoryAxisPageValues& page) {
     (m_isTrend != 0 ? m_trendLabel : m_freqLabel) = page.caption;
     m_trendAxisColor = page.axisColor;
     m_trendLabelColor = page.captionColor;
-    trendLabelFont = page.font;
-    trendCaption.SetFont(&trendLabelFont);
-    if (page.fontChanged) {
-        m_trendLabelFontSize = page.fontSize / 10;
-        trendCaption.SetPointSize(m_trendLabelFontSize);
-    }
+    takeFont(page, trendLabelFont, m_trendLabelFontSize, trendCaption);
 }
 
 void CChronolaCtrl::applyColorPage(const ColorPageValues& page) {
