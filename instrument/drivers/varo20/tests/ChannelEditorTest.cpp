@@ -282,7 +282,8 @@ TEST_F(Varo20ChannelEditorTest, SaveThenLoadOfAMatrixChannelWritesItBackWithNine
     EXPECT_EQ(lines[15], "100.250000\r");      // "%lf"
 
     const std::vector<std::string> sent = after(commands(), "CDS");
-    ASSERT_GE(sent.size(), 9u);
+    ASSERT_GE(sent.size(), 10u);
+    EXPECT_EQ(sent[9], "CHR,00");  // nine commands, then the list is read again
     EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 9),
               (std::vector<std::string>{
                   "CDS,07,2,0,  MATRIX7",                                 // channel, mode, observer, ID
