@@ -220,8 +220,11 @@ void CCorrectWavelengthDlg::OnAdd() {
 
 void CCorrectWavelengthDlg::addReferenceLine(int line) {
     const auto n = static_cast<std::size_t>(line);
+    const std::vector<double>& values = m_measurements.front().values;
+    // Without any light the spectrum has no line to find, whatever the window sums to.
     const std::optional<double> centre =
-        wavelength_calibration::calcCentroid(m_measurements.front().values, m_nBeginWavelength, m_nEndWavelength);
+        largestOf(values) > 0.0 ? wavelength_calibration::calcCentroid(values, m_nBeginWavelength, m_nEndWavelength)
+                                : std::nullopt;
     CheckDlgButton(IDC_CHECK[n], BST_CHECKED);
     enable(IDC_CHECK[n], true);
     enable(IDC_STANDARD[n], true);

@@ -173,27 +173,40 @@ TEST_F(WavelengthCalibrationDialogTest, Varo40StandardOutOfRangeWarnsAndBlocksCa
 }
 
 TEST_F(WavelengthCalibrationDialogTest, AWindowWithoutLightShowsDashesAndCalculateFails) {
-    m_host.m_spectrum.assign(kPoints, 0.0);
-    std::string centre;
-    m_operator.onDialog(Dlg::IDD)
-        .click(Dlg::IDC_MEASURE)
-        .click(Dlg::IDC_ADD)
-        .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, Dlg::IDC_CENTRE[0]); return true; })
-        .click(IDOK)
-        .click(IDCANCEL);
-    Dlg dialog;
-    dialog.setSensor(&m_host);
+    struct Case {
+        const char* what;
+        std::vector<double> spectrum;
+    };
+    const std::vector<Case> cases = {
+        {"nothing measured anywhere", std::vector<double>(kPoints, 0.0)},
+        {"no value above zero, the window's sum not zero", std::vector<double>(kPoints, -1.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfxClearMessageBoxRecords();
+        graphCalls().clear();
+        m_host.m_spectrum = c.spectrum;
+        std::string centre;
+        m_operator.onDialog(Dlg::IDD)
+            .click(Dlg::IDC_MEASURE)
+            .click(Dlg::IDC_ADD)
+            .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, Dlg::IDC_CENTRE[0]); return true; })
+            .click(IDOK)
+            .click(IDCANCEL);
+        Dlg dialog;
+        dialog.setSensor(&m_host);
 
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
-    EXPECT_EQ(centre, Dlg::kUndefined);
-    ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-    EXPECT_EQ(AfxGetMessageBoxRecords()[0].textId, Dlg::IDS_CALCULATION_FAILED);
-    EXPECT_TRUE(m_host.m_stored.empty());
-    // No light at all: the curve lies at zero.
-    const std::vector<GraphCall> full = lastRedraw();
-    ASSERT_EQ(full.size(), 4u);
-    EXPECT_EQ(full[2].values, std::vector<float>(kPoints, 0.0f));
+        EXPECT_EQ(centre, Dlg::kUndefined);
+        ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
+        EXPECT_EQ(AfxGetMessageBoxRecords()[0].textId, Dlg::IDS_CALCULATION_FAILED);
+        EXPECT_TRUE(m_host.m_stored.empty());
+        // No light at all: the curve lies at zero.
+        const std::vector<GraphCall> full = lastRedraw();
+        ASSERT_EQ(full.size(), 4u);
+        EXPECT_EQ(full[2].values, std::vector<float>(kPoints, 0.0f));
+    }
     EXPECT_TRUE(m_operator.problems().empty());
 }
 
