@@ -139,6 +139,8 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         return settings(f);
     if (name == "CHR" || name == "CHS" || name == "CIS")
         return calibrationChannel(f);
+    if (name == "OBC" && f.size() == 1)
+        return okLine(std::to_string(observerCapability));
     if (name.size() == 3 && (name[2] == 'R' || name[2] == 'S') && options.count(name.substr(0, 2)) != 0)
         return option(f);
     return errorLine(kFormatError);

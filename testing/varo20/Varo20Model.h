@@ -117,6 +117,8 @@ public:
     // The instrument's own options, by the two letters of their commands ("CS", "OB", "LU", ...).
     std::map<std::string, int> options{{"CS", 0}, {"DM", 0}, {"DP", 0}, {"FS", 0}, {"OB", 0}, {"SF", 0},
                                        {"BL", 0}, {"MM", 0}, {"MS", 0}, {"SM", 0}, {"LU", 0}};
+    // "OBC" answers which user observers the body holds: 3 both, 2 the second, 1 the first, 0 none.
+    int observerCapability = 3;
 
     std::array<AdapterMemory, kAdapterMemories> adapters{};
     Clock clock;

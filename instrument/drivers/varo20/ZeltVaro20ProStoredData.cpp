@@ -2,6 +2,7 @@
 // the option dialog. The dialogs themselves are reached through the run...Dialog operations.
 
 #include "CDownloadTargetDlg.h"
+#include "COptionVaro20Dlg.h"
 #include "CRegistryAccess.h"
 #include "CSelectClearFormatDlg.h"
 #include "CUploadVaro20Dlg.h"
@@ -156,8 +157,9 @@ bool ZeltVaro20Pro::runDownloadDialog(const DataPack& pack, int& colorSpace, INT
     return true;
 }
 
-// The option dialog takes this place; until it exists the operator's answer is Cancel.
 INT_PTR ZeltVaro20Pro::runOptionDialog() {
     DriverResourceScope resources;
-    return IDCANCEL;
+    COptionVaro20Dlg dialog;
+    dialog.setSensor(this);
+    return dialog.DoModal();
 }
