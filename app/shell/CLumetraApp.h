@@ -90,6 +90,15 @@ public:
     // the "MyShortCut" text of its command, or removed when that text is empty.
     CString ConnectMenuCaption(bool disconnect);
 
+    // ---- the options sheet (CLumetraAppOptionSheet.cpp) ----
+    static constexpr UINT kOptionsCommand = 10507;
+    // Command 10507: the four option pages filled from the profile; afterwards the row selection goes to
+    // the active document window and a changed luminance unit is applied.
+    void OnOptions();
+    // The unit to the instrument and to every open document's colour calculation, each document then
+    // recalculated once per layout view.
+    void ApplyLuminanceUnit(int unit);
+
     // ---- the instrument connection (CLumetraAppConnection.cpp) ----
     // Command 10301: connects unless connected, then brings the instrument and the status window up to
     // date with the active document. Returns the connected flag.

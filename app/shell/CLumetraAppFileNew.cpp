@@ -6,10 +6,15 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
+#include "CSelectDocumentDlg.h"
+#include "CTreeListDlg.h"
+#include "PathParts.h"
 #include "Devolux.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/CDocTemplate.h"
+#include "mfc/CFile.h"
 #include "mfc/CFileDialog.h"
+#include "mfc/CMultiDocTemplate.h"
 
 namespace {
 
@@ -46,15 +51,62 @@ std::vector<CString> splitChosenFiles(const CString& answer) {
     return paths;
 }
 
+// A template when everything after the path's last "." is "CTP" in any case.
+bool IsTemplateFile(const CString& path) {
+    const int dot = path.ReverseFind('.');
+    if (dot < 0) return false;
+    CString extension = path.Mid(dot + 1);
+    extension.MakeUpper();
+    return extension == "CTP";
+}
+
 }  // namespace
 
 void CLumetraApp::OnFileNewDocument() {
     const int type = static_cast<int>(GetProfileInt(kSection, kDocumentType, 2));
     if (m_pDocTemplate == nullptr) return;
-    auto* doc = dynamic_cast<CLumetraDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr));
-    if (doc == nullptr) return;
-    doc->SetMeasurementType(type);
-    ApplyNewDocumentSettings(doc);
+    CSelectDocumentDlg select;
+    select.SetDocumentType(type);
+    const CString path = select.GetTemplatePath();
+
+    CFile probe;
+    if (path.IsEmpty() || !probe.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
+        // No template: a blank document of the type.
+        auto* doc = dynamic_cast<CLumetraDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr));
+        if (doc == nullptr) return;
+        doc->SetMeasurementType(type);
+        ApplyNewDocumentSettings(doc);
+        return;
+    }
+    probe.Close();
+
+    CLumetraDoc* doc = nullptr;
+    if (IsTemplateFile(path)) {
+        doc = dynamic_cast<CLumetraDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr));
+        if (doc == nullptr) return;
+        doc->SetMeasurementType(type);
+        // A template that cannot be applied has said so; the document goes on as a blank one.
+        doc->LoadTemplateDocument(path);
+        // Applying the template does not use up a number: the document keeps the one it was made with.
+        if (auto* multi = dynamic_cast<CMultiDocTemplate*>(m_pDocTemplate); multi != nullptr && multi->m_nUntitledCount > 0) {
+            --multi->m_nUntitledCount;
+            multi->SetDefaultTitle(doc);
+            ++multi->m_nUntitledCount;
+        }
+        const int separator = path_parts::LastSeparator(path);
+        const CString folder = separator >= 0 ? path.Left(separator + 1) : CString();
+        const CString title = doc->GetTitle();
+        doc->SetPathName(folder + title);
+        AddToRecentFileList(folder + title);
+        ApplyNewDocumentSettings(doc);
+    } else {
+        // Any other file is an ordinary document.
+        doc = dynamic_cast<CLumetraDoc*>(OpenDocumentFile(path));
+        if (doc == nullptr) return;
+    }
+    if (!doc->GetTitle().IsEmpty()) {
+        if (CTreeListDlg* tree = CLumetraDoc::GetActiveTreeList()) tree->SetRootItemText(doc->GetTitle());
+    }
 }
 
 void CLumetraApp::ApplyNewDocumentSettings(CLumetraDoc* doc) {
