@@ -1,0 +1,89 @@
+// The options command on a plainly started program: a changed luminance unit reaches the instrument and
+// every open document's colour calculation and recalculates each document once per layout view; an
+// unchanged unit recalculates nothing.
+
+#include <map>
+
+#include "CLumetraDoc.h"
+#include "COptionListPage.h"
+#include "PlainStartTestSupport.h"
+#include "mfc/CDocTemplate.h"
+#include "mfc/CPropertySheet.h"
+#include "mfc/CView.h"
+
+namespace {
+
+using namespace plain_test;
+
+constexpr UINT kOptionsCaption = 11781;
+constexpr int kTabs = static_cast<int>(AFX_IDC_TAB_CONTROL);
+constexpr UINT kFileNew = 57600;
+
+// Not a layout view: it only counts the documents' notices of changed list data.
+class CountingView : public CView {
+public:
+    void OnUpdate(CView*, LPARAM hint, CObject*) override {
+        if (hint != 0) ++updates;
+    }
+    void OnDraw(CDC*) override {}
+    int updates = 0;
+};
+
+class OptionSheetTest : public PlainStartTest {
+protected:
+    void SetUp() override {
+        PlainStartTest::SetUp();
+        ASSERT_TRUE(Start({{"ConnectFlag", 1}, {"AutoConnect", 1}, {"WelcomeStartFlag", 1}}));
+        ASSERT_TRUE(app->m_bConnected);
+    }
+    void TearDown() override {
+        for (auto& [doc, view] : m_counters) doc->RemoveView(&view);
+        PlainStartTest::TearDown();
+    }
+    // A new document with the given number of layout windows and a counter of its recalculations.
+    CLumetraDoc* Document(int windows) {
+        Command(kFileNew);
+        CLumetraDoc* doc = app->GetActiveDocument();
+        if (doc == nullptr) return nullptr;
+        for (int i = 1; i < windows; ++i) {
+            CFrameWnd* frame = app->GetDocTemplate()->CreateNewFrame(doc, nullptr);
+            if (frame != nullptr) app->GetDocTemplate()->InitialUpdateFrame(frame, doc);
+        }
+        doc->AddView(&m_counters[doc]);
+        doc->SetModifiedFlag(FALSE);
+        return doc;
+    }
+    int Recalculations(CLumetraDoc* doc) { return m_counters[doc].updates; }
+
+private:
+    std::map<CLumetraDoc*, CountingView> m_counters;
+};
+
+}  // namespace
+
+TEST_F(OptionSheetTest, AChangedLuminanceUnitRecalculatesEachDocumentOncePerLayoutView) {
+    CLumetraDoc* one = Document(1);
+    CLumetraDoc* two = Document(2);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    const std::size_t luminances = Instrument()->luminances.size();
+
+    person.onDialog(kOptionsCaption).select(kTabs, 3).click(COptionListPage::kFootLambertRadio).click(IDOK);
+    Command(CLumetraApp::kOptionsCommand);
+    EXPECT_EQ(ProfileInt("OptionBrightnessUnit"), 1);
+    EXPECT_EQ(Recalculations(one), 1);
+    EXPECT_EQ(Recalculations(two), 2);
+    EXPECT_TRUE(one->IsModified());
+    ASSERT_EQ(Instrument()->luminances.size(), luminances + 1);
+    EXPECT_EQ(Instrument()->luminances.back(), 1);
+
+    person.onDialog(kOptionsCaption).click(IDOK);
+    Command(CLumetraApp::kOptionsCommand);
+    person.onDialog(kOptionsCaption).select(kTabs, 3).click(COptionListPage::kCandelaRadio).click(IDCANCEL);
+    Command(CLumetraApp::kOptionsCommand);
+    EXPECT_EQ(ProfileInt("OptionBrightnessUnit"), 1);
+    EXPECT_EQ(Recalculations(one), 1) << "an unchanged unit and a cancelled sheet recalculate nothing";
+    EXPECT_EQ(Recalculations(two), 2);
+    EXPECT_EQ(Instrument()->luminances.size(), luminances + 1);
+    EXPECT_TRUE(person.problems().empty());
+}
