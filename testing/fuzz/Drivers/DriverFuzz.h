@@ -24,6 +24,8 @@ int fuzzVaro20Replies(const std::uint8_t* data, std::size_t size);
 int fuzzVaro20ChannelFiles(const std::uint8_t* data, std::size_t size);
 // A Varo-20 lens or ND correction file, read as both.
 int fuzzVaro20CorrectionFiles(const std::uint8_t* data, std::size_t size);
+// A Varo-20 channel-profile file, with the centroids and weighing of what it gave.
+int fuzzVaro20ProfileFiles(const std::uint8_t* data, std::size_t size);
 // Reply lines of the Varo-10A through its reply rules, reading values and white correction.
 int fuzzVaro10Replies(const std::uint8_t* data, std::size_t size);
 // Reply lines of the Varo-30: status, settings ("STR", "SPR", "MES,1") and the text transfer's lines.

@@ -31,6 +31,7 @@ const Reader kReaders[] = {
     {"Varo40Replies", fuzzVaro40Replies},
     {"Varo20ChannelFiles", fuzzVaro20ChannelFiles},
     {"Varo20CorrectionFiles", fuzzVaro20CorrectionFiles},
+    {"Varo20ProfileFiles", fuzzVaro20ProfileFiles},
 };
 
 TEST(DriverFuzzSeeds, ReplayEveryInputOfEveryReader) {
