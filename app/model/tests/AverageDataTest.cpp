@@ -45,6 +45,23 @@ const PropertyMap* Row(const CBaseData& record, int id) {
     return row != record.GetProperties().end() ? &*row : nullptr;
 }
 
+// The value of a record's spectrum at a wavelength.
+struct MeanAt {
+    int record;
+    int wavelength;
+    double mean;
+};
+
+void ExpectMeans(const std::vector<CBaseData*>& records, const std::vector<MeanAt>& means) {
+    for (const MeanAt& m : means) {
+        SCOPED_TRACE(testing::Message() << "record " << m.record << " at " << m.wavelength << " nm");
+        ASSERT_LT(static_cast<std::size_t>(m.record), records.size());
+        const std::vector<double>& values = records[static_cast<std::size_t>(m.record)]->GetSpectrum();
+        ASSERT_EQ(values.size(), 401u);
+        EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(m.wavelength - 380)], m.mean);
+    }
+}
+
 class AverageData : public InstrumentCommandTest {
 protected:
     void SetUp() override {
@@ -96,21 +113,8 @@ TEST_F(AverageData, TwoEntriesOfTwoRecordsGiveOneEntryOfTheirMeansWithTheFirstEn
     const std::vector<CBaseData*> records = LastRecords(document->GetAllSampleList());
     ASSERT_EQ(records.size(), 2u);
     // Means from tools/entry_averaging/averaging_means.py (Python's statistics.mean).
-    struct Case {
-        int record;
-        int wavelength;
-        double mean;
-    };
-    const Case cases[] = {
-        {0, 380, 0.235}, {0, 550, 0.388}, {0, 780, 0.595},
-        {1, 380, 2.2},   {1, 550, 2.2935}, {1, 780, 2.42},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.wavelength);
-        const std::vector<double>& values = records[static_cast<std::size_t>(c.record)]->GetSpectrum();
-        ASSERT_EQ(values.size(), 401u);
-        EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(c.wavelength - 380)], c.mean);
-    }
+    ExpectMeans(records, {{0, 380, 0.235}, {0, 550, 0.388}, {0, 780, 0.595},
+                          {1, 380, 2.2}, {1, 550, 2.2935}, {1, 780, 2.42}});
     for (const CBaseData* record : records) EXPECT_EQ(record->GetKind(), 6);
     ASSERT_NE(Row(*records[0], kGroupRow), nullptr);
     EXPECT_EQ(Row(*records[0], kGroupRow)->value, 501);
@@ -139,21 +143,8 @@ TEST_F(AverageData, ARecordWhoseSpectrumStartsUnmeasuredIsLeftOutOfItsMean) {
     const std::vector<CBaseData*> records = LastRecords(document->GetAllSampleList());
     ASSERT_EQ(records.size(), 2u);
     // Means from tools/entry_averaging/averaging_means.py.
-    struct Case {
-        int record;
-        int wavelength;
-        double mean;
-    };
-    const Case cases[] = {
-        {0, 380, 0.235}, {0, 550, 0.388}, {0, 780, 0.595},
-        {1, 380, 1.7333333333333334}, {1, 550, 1.807}, {1, 780, 1.9066666666666667},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.wavelength);
-        const std::vector<double>& values = records[static_cast<std::size_t>(c.record)]->GetSpectrum();
-        ASSERT_EQ(values.size(), 401u);
-        EXPECT_DOUBLE_EQ(values[static_cast<std::size_t>(c.wavelength - 380)], c.mean);
-    }
+    ExpectMeans(records, {{0, 380, 0.235}, {0, 550, 0.388}, {0, 780, 0.595},
+                          {1, 380, 1.7333333333333334}, {1, 550, 1.807}, {1, 780, 1.9066666666666667}});
 }
 
 TEST_F(AverageData, EntriesOfDifferentDataTypesAreRefusedAndNothingIsAdded) {
