@@ -3,6 +3,7 @@
 // the lost instrument; the instrument status window's command; the connection menu entry.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Devolux.h"
@@ -36,6 +37,15 @@ protected:
     void Connect() {
         Command(CLumetraApp::kConnectCommand);
         ASSERT_TRUE(app->m_bConnected);
+    }
+    // The main window's menu: a bar of one pop-up with the entries.
+    void SetFrameMenu(CMenu& bar, const char* title, const std::vector<std::pair<UINT, const char*>>& entries) {
+        bar.CreateMenu();
+        CMenu popup;
+        popup.CreatePopupMenu();
+        for (const auto& [command, caption] : entries) popup.AppendMenu(MF_STRING, command, caption);
+        bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Detach()), title);
+        Frame()->SetMenu(&bar);
     }
     // The captions of a pop-up's entries, "id:caption" each.
     static std::vector<std::string> Entries(CMenu* popup) {
@@ -141,14 +151,8 @@ TEST_F(AppCommandsTest, InstrumentCommandsShowTheirStatusAndCallTheirOperation) 
 TEST_F(AppCommandsTest, AnInstrumentLostDuringACommandDisconnectsAndTheMenuOffersConnect) {
     // One pop-up of the main window's menu holds the pair, as the program's menu does.
     CMenu bar;
-    ASSERT_TRUE(bar.CreateMenu());
-    CMenu instrument;
-    ASSERT_TRUE(instrument.CreatePopupMenu());
-    instrument.AppendMenu(MF_STRING, 10301, "&Connect\tF5");
-    instrument.AppendMenu(MF_STRING, 10302, "&Disconnect\tShift+F5");
-    instrument.AppendMenu(MF_STRING, 10303, "&Settings...");
-    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(instrument.Detach()), "&Instrument");
-    Frame()->SetMenu(&bar);
+    SetFrameMenu(bar, "&Instrument",
+                 {{10301, "&Connect\tF5"}, {10302, "&Disconnect\tShift+F5"}, {10303, "&Settings..."}});
 
     Update(10301);
     CMenu* popup = Frame()->GetMenu()->GetSubMenu(0);
@@ -196,13 +200,7 @@ TEST_F(AppCommandsTest, TheMenuCaptionCarriesTheUsersShortcutText) {
 
 TEST_F(AppCommandsTest, AMenuWithoutThePairIsLeftAlone) {
     CMenu bar;
-    ASSERT_TRUE(bar.CreateMenu());
-    CMenu file;
-    ASSERT_TRUE(file.CreatePopupMenu());
-    file.AppendMenu(MF_STRING, 57600, "&New");
-    file.AppendMenu(MF_STRING, 10301, "&Connect\tF5");
-    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
-    Frame()->SetMenu(&bar);
+    SetFrameMenu(bar, "&File", {{57600, "&New"}, {10301, "&Connect\tF5"}});
     Connect();
     EXPECT_TRUE(Update(10301).enabled);
     EXPECT_EQ(Entries(Frame()->GetMenu()->GetSubMenu(0)),
