@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CLumetraDoc, COleDocument)
 END_MESSAGE_MAP()
 
 CLumetraDoc::CLumetraDoc() {
+    EnableCompoundFile(FALSE);
+    EnableAutomation();
     m_pCalculator = std::make_unique<CalculateColorControl>();
     m_pCalculator->setBrightnessUnit(ProfileInt("OptionBrightnessUnit", 0));
     m_listManager.SetCalculateColorControl(m_pCalculator.get());

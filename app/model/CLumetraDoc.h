@@ -23,7 +23,9 @@
 #include "FormatMap.h"
 #include "ListItemIterator.h"
 #include "MeasData.h"
+#include "com/Guid.h"
 #include "com/ui/COleDocument.h"
+#include "com/ui/DispatchMap.h"
 #include "mfc/CObList.h"
 #include "mfc/CTypedPtrList.h"
 #include "win32/Geometry.h"
@@ -67,6 +69,12 @@ public:
     void SetModifiedFlag(BOOL bModified = TRUE) override;
     // Nor does a changed control mark it when the document closes.
     void UpdateModifiedFlag() override {}
+
+    // ---- automation (CLumetraDocAutomation.cpp) ----
+    // ILumetra, the document's dispatch interface; it has no methods or properties.
+    static const IID& GetLumetraInterfaceId();
+    DECLARE_DISPATCH_MAP()
+    DECLARE_INTERFACE_MAP()
 
     // ---- the document file ----
     // The whole file: the application's header, conditions, bank, multi-point count, settings, lists, the
@@ -382,6 +390,9 @@ private:
     void TakeLoadedSettings();
     // The count and references of the embedded items, each stored before with its drawing object.
     void ReadEmbeddedItems(CArchive& ar);
+    // Both sheets' objects and the embedded items. A layout that cannot be read ends there with message
+    // 11038: the sheets keep the lists read in full, and the records and settings read before stay.
+    void ReadLayout(CArchive& ar);
     // After a file was read: the tree's root text and current list, the name counters, the views, the
     // toolbar, the status colour and the page.
     void ShowLoadedDocument(const CString& rootText);

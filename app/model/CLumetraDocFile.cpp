@@ -69,13 +69,7 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     int bank = 0;
     GetBank(bank);
     m_listManager.Serialize(ar, &m_settings, bank != 0 ? bank : -1);
-    // Only drawing objects are created from a sheet's list, and none is owned twice.
-    ReadDrawObjects(ar, m_sheetObjects[0]);
-    ReadDrawObjects(ar, m_sheetObjects[1], &m_sheetObjects[0]);
-    for (DrawObjList& sheet : m_sheetObjects) {
-        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->SetDocument(this);
-    }
-    ReadEmbeddedItems(ar);
+    ReadLayout(ar);
 }
 
 void CLumetraDoc::TakeLoadedSettings() {

@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the document's template and mail commands and their texts, and their message-map entries,
+// Ids of the document's template commands and of texts of the document file, and their message-map entries,
 // placed inside the document's message map.
 
 #include "win32/WinTypes.h"
@@ -8,24 +8,15 @@ namespace DocumentFileCommands {
 
 constexpr UINT kLoadTemplate = 10021;
 constexpr UINT kSaveTemplate = 10022;
-constexpr UINT kSendMail = 57612;
 
 }  // namespace DocumentFileCommands
 
 namespace DocumentFileStrings {
 
-constexpr UINT kDocumentFilter = 11000;
 constexpr UINT kTemplateFilter = 11002;
-constexpr UINT kPackageFilter = 11003;
 constexpr UINT kNoTemplate = 11005;
-constexpr UINT kConversionFailed = 11008;
-constexpr UINT kUnreadableTemplate = 11009;
-// Before and after the names of the documents a conversion wrote.
-constexpr UINT kConvertedIntro = 11028;
-constexpr UINT kConvertedChoice = 11029;
-constexpr UINT kOtherConditions = 11036;
-// Where the sent document was saved, when no mail program takes it ("%1" the path).
-constexpr UINT kMailNotSent = 11037;
+// A document whose layout could not be read in full: it opens with its records and settings.
+constexpr UINT kLayoutNotRead = 11038;
 
 }  // namespace DocumentFileStrings
 
