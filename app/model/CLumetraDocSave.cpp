@@ -138,8 +138,9 @@ void CLumetraDoc::OnFileSave() {
         return;
     }
     const SaveLock lock;
+    // A name without a file behind it (a document made from a template) is asked for, as is a read-only file.
     const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
-    const bool ask = path.IsEmpty() || (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0);
+    const bool ask = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     if (DoSave(ask ? nullptr : path.GetString())) TakeDocumentName();
 }
 

@@ -280,6 +280,20 @@ TEST_F(FileTest, FailedSaveLeavesPathFlagAndOldFile) {
     std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_all);
 }
 
+TEST_F(FileTest, FileSaveOfANameWithoutAFileAsksForOne) {
+    // File New from a template names the document in the template folder without making a file there.
+    std::filesystem::create_directory(Home() / "Template");
+    CLumetraDoc* doc = NewDocument();
+    doc->SetPathName(PathOf("Template/Lumetra3"));
+    doc->SetModifiedFlag(TRUE);
+    person.filePath = PathOf("chosen.lmd");
+    doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(Home() / "chosen.lmd"));
+    EXPECT_TRUE(std::filesystem::is_empty(Home() / "Template"));
+    EXPECT_EQ(doc->GetPathName(), PathOf("chosen.lmd"));
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(FileTest, FileSaveOfAnotherKindOfFileAsksForSaveAs) {
     CLumetraDoc* doc = NewDocument();
     doc->SetPathName(PathOf("earlier.okb"));
