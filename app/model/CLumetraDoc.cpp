@@ -17,7 +17,12 @@
 #include "MeasureStrings.h"
 #include "ShellStrings.h"
 #include "MainWindowDisplay.h"
+#include "gdi/CDC.h"
+#include "gdi/MulDiv.h"
+#include "gdi/Printing.h"
 #include "mfc/AfxMessageBox.h"
+#include "win32/GlobalMemory.h"
+#include "win32/PrintDialog.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CCmdUI.h"
 
@@ -160,7 +165,23 @@ void CLumetraDoc::InitNameCounters() {
 }
 
 void CLumetraDoc::UpdatePageSize() {
-    const CSize page{kDefaultPageWidth, kDefaultPageHeight};
+    CSize page{kDefaultPageWidth, kDefaultPageHeight};
+    PRINTDLG defaults;
+    CLumetraApp* app = GetLumetraApp();
+    if (app != nullptr && app->GetPrinterDeviceDefaults(&defaults)) {
+        // The page setup turns the application's printer, so that printing later uses the same page.
+        if (::GlobalSize(defaults.hDevMode) >= sizeof(DEVMODE)) {
+            if (auto* mode = static_cast<DEVMODE*>(::GlobalLock(defaults.hDevMode))) {
+                mode->dmOrientation = m_settings.GetPrintOption() ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+                ::GlobalUnlock(defaults.hDevMode);
+            }
+        }
+        CDC printer;
+        if (app->CreatePrinterDC(printer)) {
+            page.cx = MulDiv(printer.GetDeviceCaps(HORZSIZE), 1000, 254);
+            page.cy = MulDiv(printer.GetDeviceCaps(VERTSIZE), 1000, 254);
+        }
+    }
     if (page == m_pageSize) return;
     m_pageSize = page;
     for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {

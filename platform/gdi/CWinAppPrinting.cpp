@@ -49,7 +49,7 @@ DEVMODE devModeOf(HGLOBAL block) {
 }  // namespace
 
 BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg) {
-    if (!pPrintDlg) return FALSE;
+    if (!pPrintDlg || !gdi::printerInstalled()) return FALSE;
     AppPrinter& printer = appPrinter();
     std::lock_guard lock(printer.mutex);
     if (!printer.devMode) printer.devMode = newDevMode();

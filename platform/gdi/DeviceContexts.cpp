@@ -30,6 +30,12 @@ DeviceInfo printerInfo(const DEVMODE& devMode) {
     info.height = 6600;
     info.widthMm = 216;
     info.heightMm = 279;
+    if (devMode.dmPaperSize == DMPAPER_A4) {
+        info.width = 4961;
+        info.height = 7016;
+        info.widthMm = 210;
+        info.heightMm = 297;
+    }
     if (devMode.dmOrientation == DMORIENT_LANDSCAPE) {
         std::swap(info.width, info.height);
         std::swap(info.widthMm, info.heightMm);

@@ -12,8 +12,8 @@
 
 namespace gdi::detail {
 
-PrintJob::PrintJob(std::string path, std::string title, bool landscape)
-    : m_path(std::move(path)), m_title(std::move(title)), m_landscape(landscape) {}
+PrintJob::PrintJob(std::string path, std::string title, bool landscape, bool a4)
+    : m_path(std::move(path)), m_title(std::move(title)), m_landscape(landscape), m_a4(a4) {}
 
 PrintJob::~PrintJob() {
     if (m_painter && m_painter->isActive()) m_painter->end();
@@ -27,7 +27,7 @@ bool PrintJob::startPage() {
         m_writer->setResolution(600);
         m_writer->setTitle(QString::fromLocal8Bit(m_title.c_str()));
         m_writer->setCreator(QStringLiteral("Lumetra"));
-        m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+        m_writer->setPageLayout(QPageLayout(QPageSize(m_a4 ? QPageSize::A4 : QPageSize::Letter),
                                             m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         m_painter = std::make_unique<QPainter>();
         // The first page comes with the painter; later ones are asked for.

@@ -13,8 +13,8 @@ namespace gdi::detail {
 
 class PrintJob {
 public:
-    // `landscape` turns the Letter page.
-    PrintJob(std::string path, std::string title, bool landscape);
+    // `landscape` turns the page, Letter or, with `a4`, A4.
+    PrintJob(std::string path, std::string title, bool landscape, bool a4 = false);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -33,6 +33,7 @@ private:
     std::string m_path;
     std::string m_title;
     bool m_landscape;
+    bool m_a4;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
     bool m_pageOpen = false;

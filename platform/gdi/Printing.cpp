@@ -24,6 +24,7 @@ std::shared_ptr<DcObject> printerOrError(HDC dc) {
 }
 
 std::atomic<int> g_jobs{0};
+std::atomic<bool> g_printerInstalled{true};
 
 }  // namespace
 
@@ -38,11 +39,19 @@ DEVMODE defaultPrinterDevMode() {
     return mode;
 }
 
+void setPrinterInstalled(bool installed) { g_printerInstalled = installed; }
+
+bool printerInstalled() { return g_printerInstalled; }
+
 }  // namespace gdi
 
 BOOL GetDefaultPrinter(LPSTR buffer, LPDWORD size) {
     if (!size) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!gdi::printerInstalled()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
         return FALSE;
     }
     const DWORD needed = static_cast<DWORD>(std::strlen(gdi::kPrinterName) + 1);
@@ -69,7 +78,8 @@ int StartDoc(HDC dc, const DOCINFO* docInfo) {
         return SP_ERROR;
     }
     const std::string title = docInfo && docInfo->lpszDocName ? docInfo->lpszDocName : "";
-    printer->job = std::make_shared<PrintJob>(nativePath(path.c_str()), title, printer->devMode.dmOrientation == DMORIENT_LANDSCAPE);
+    printer->job = std::make_shared<PrintJob>(nativePath(path.c_str()), title, printer->devMode.dmOrientation == DMORIENT_LANDSCAPE,
+                                              printer->devMode.dmPaperSize == DMPAPER_A4);
     return ++g_jobs;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Printing. There is one printer, "Lumetra PDF Printer": Letter paper (8.5 x 11 inches, 5100 x 6600
-// pixels at 600 dots per inch, no unprintable margin) turned by its DEVMODE's orientation. A printer device
+// pixels at 600 dots per inch, no unprintable margin), or A4 (210 x 297 mm, 4961 x 7016 pixels) when its
+// DEVMODE's paper size says so, turned by its DEVMODE's orientation. A printer device
 // context writes a PDF through Qt: StartDoc opens the file named by the DOCINFO's lpszOutput (else by
 // CreateDC's output argument), each StartPage / EndPage pair makes one page, EndDoc finishes the file and
 // AbortDoc removes it. A printer device context cannot be read back (GetPixel, BitBlt from it).
@@ -25,6 +26,7 @@ constexpr DWORD DM_FORMNAME = 0x00010000;
 constexpr short DMORIENT_PORTRAIT = 1;
 constexpr short DMORIENT_LANDSCAPE = 2;
 constexpr short DMPAPER_LETTER = 1;
+constexpr short DMPAPER_A4 = 9;
 constexpr short DMCOLOR_MONOCHROME = 1;
 constexpr short DMCOLOR_COLOR = 2;
 
@@ -85,5 +87,9 @@ namespace gdi {
 constexpr const char* kPrinterName = "Lumetra PDF Printer";
 // The default printer's settings: Letter, portrait, 600 dots per inch.
 DEVMODE defaultPrinterDevMode();
+// Whether the machine has its printer (it has unless told otherwise). Without one GetDefaultPrinter and
+// CWinApp::GetPrinterDeviceDefaults fail, as on a machine with no printer installed.
+void setPrinterInstalled(bool installed);
+bool printerInstalled();
 
 }  // namespace gdi

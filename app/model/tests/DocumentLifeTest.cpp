@@ -130,7 +130,7 @@ TEST_F(DocumentTest, NewDocumentGivesItsViewsThePageAndIsUnmodified) {
     EXPECT_FALSE(doc->IsModified());
     auto* view = dynamic_cast<CLumetraView*>(main->GetActiveFrame()->GetActiveView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetPageSize(), CSize(850, 1100)) << "no printer: 8.5 x 11 inches";
+    EXPECT_EQ(view->GetPageSize(), CSize(850, 1098)) << "the default Letter printer, in whole millimetres";
     EXPECT_EQ(doc->GetNextSampleNumber(), 1);
     EXPECT_EQ(doc->GetNextTargetNumber(), 1);
 }
