@@ -101,6 +101,13 @@ std::string Varo20Model::dispatch(const std::vector<std::string>& f) {
         return channelTransfer(f);
     if (name == "IDR" && f.size() == 1)
         return okLine(productCode + "," + romField + "," + serial);
+    if (name != "cnt") {
+        m_profileChannel = -1;
+        m_listRead = nullptr;
+    }
+    if (name == "spr" || name == "sps" || name == "gnr" || name == "rtr" || name == "adr" ||
+        (name == "cnt" && (m_profileChannel >= 0 || m_listRead != nullptr)))
+        return profileTransfer(f);
     if (name == "alr" || name == "als" || name == "cnt")
         return adapterMemory(f);
     if (name == "DTR" || name == "DTS")

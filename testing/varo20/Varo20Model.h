@@ -152,6 +152,16 @@ public:
     void measureForever();
     bool isMeasuring();
     bool hasPendingData();
+    // The sensor channels' response profiles by angle digit (0 to 2) and channel (1 to 40 at 0 to 39), 81
+    // values each. "spr,a,cc" answers the first ten, then "cnt" ten at a time and the last one alone;
+    // "sps,a,cc,v,v,v" and 26 "cnt,v,v,v" write one, taken when the last line came.
+    std::array<std::array<std::array<double, 81>, 40>, 3> profiles{};
+    // "gnr" answers the range number, "rtr,n" and "cnt" the 40 range factors, "adr,0" and "cnt" the 40
+    // channel values of the last measurement, twenty a line.
+    int rangeNumber = 3;
+    std::array<double, 40> rangeFactors{};
+    std::array<double, 40> channelValues{};
+
     // Every command with the platform clock's milliseconds when it came.
     std::vector<std::pair<std::string, unsigned long long>> timeline;
 
@@ -165,6 +175,7 @@ private:
     std::string dateTime(const std::vector<std::string>& fields);
     std::string storedData(const std::vector<std::string>& fields);
     std::string measuring(const std::vector<std::string>& fields);
+    std::string profileTransfer(const std::vector<std::string>& fields);
     void startMeasuring(unsigned long long milliseconds);
     // A measurement whose time is over leaves its result pending.
     void finishMeasuring();
@@ -183,6 +194,15 @@ private:
     int m_channelLine = 0;
     CalibrationChannel m_pendingChannel;
     ChannelData m_pendingData;
+
+    // The profile or channel list a read or write under way works on and how far it came.
+    int m_profileAngle = -1;
+    int m_profileChannel = -1;
+    bool m_profileWriting = false;
+    const double* m_listRead = nullptr;
+    std::size_t m_listCount = 0;
+    std::size_t m_listAt = 0;
+    std::vector<double> m_profilePending;
 
     bool m_measuring = false;
     unsigned long long m_measuringUntil = 0;

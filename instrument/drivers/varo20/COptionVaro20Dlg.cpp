@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "CDisplaySpectralDlg.h"
 #include "DriverReply.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
@@ -29,6 +30,9 @@ constexpr int kSleepOff = 1115;
 constexpr int kMeasuringModeBox = 1117;
 constexpr int kUnitCandela = 1118;
 constexpr int kUnitFootLambert = 1119;
+constexpr int kSpectral = 1120;
+// The spectral display opened from here offers to write the profile file into the instrument.
+constexpr int kProfileSourceWritableFile = 2;
 
 // An entry's text is the string at its digit's place in the row.
 constexpr UINT kColorSpaceTexts = 20500;
@@ -70,6 +74,7 @@ int selectedDigit(const CComboBox& box, int fallback) {
 
 BEGIN_MESSAGE_MAP(COptionVaro20Dlg, CDialog)
     ON_BN_CLICKED(kSetDateTime, OnSetDateTime)
+    ON_BN_CLICKED(kSpectral, OnSpectral)
     ON_CBN_SELCHANGE(kColorSpaceBox, OnSelchangeColorSpace)
     ON_CBN_SELCHANGE(kDisplayModeBox, OnSelchangeDisplayModeOrObserver)
     ON_CBN_SELCHANGE(kObserverBox, OnSelchangeDisplayModeOrObserver)
@@ -202,6 +207,13 @@ void COptionVaro20Dlg::OnSelchangeDisplayModeOrObserver() {
 }
 
 void COptionVaro20Dlg::OnSetDateTime() { m_sensor->setDateTime(); }
+
+void COptionVaro20Dlg::OnSpectral() {
+    CDisplaySpectralDlg spectral(this);
+    spectral.setSensor(m_sensor);
+    spectral.setProfileSource(kProfileSourceWritableFile);
+    spectral.DoModal();
+}
 
 void COptionVaro20Dlg::OnOK() {
     if (!UpdateData(TRUE))

@@ -26,6 +26,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnSetDateTime();
+    void OnSpectral();
     void OnSelchangeColorSpace();
     void OnSelchangeDisplayModeOrObserver();
 

@@ -1,0 +1,205 @@
+// The spectral display with the scripted operator against the simulated body and a recording graph: the
+// profiles from the instrument or the profile file, their centroid wavelengths, Write, and measurements
+// as grid columns and graph curves.
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CDisplaySpectralDlg.h"
+#include "COptionalCalibrationVaro20Dlg.h"
+#include "RecordingSpectralGraph.h"
+#include "Varo20Fixture.h"
+#include "grid/CGXGridWnd.h"
+#include "instrumentkit/Fault.h"
+#include "mfc/ResourceHandle.h"
+#include "win32/Dialogs.h"
+#include "win32/Module.h"
+#include "win32/Window.h"
+
+using instrumentkit::Fault;
+using varo20test::idsOf;
+using varo20test::SpectralGraphCall;
+using varo20test::spectralGraphCalls;
+
+namespace {
+
+constexpr UINT kOptions = 1101;
+constexpr int kSpectralButton = 1120;
+constexpr UINT kSpectral = 2601;
+constexpr int kMeasure = 2602;
+constexpr int kGrid = 2603;
+constexpr int kEntry = 2604;
+constexpr int kWrite = 2610;
+constexpr int kClear = 2613;
+
+constexpr int kChannels = 40;
+constexpr int kPoints = 81;
+
+CGXGridWnd& gridOf(HWND dialog) {
+    return *dynamic_cast<CGXGridWnd*>(CWnd::FromHandle(GetDlgItem(dialog, kGrid)));
+}
+
+std::string cell(HWND dialog, ROWCOL row, ROWCOL col) { return gridOf(dialog).GetValueRowCol(row, col).str(); }
+
+bool visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
+
+// A profile file of `lines` lines, line n the profile of channel n: value k of it n + k / 100.
+std::string writeProfileFile(const std::string& name, int lines) {
+    const std::string path = programFolder() + name;
+    std::ofstream file(path, std::ios::trunc);
+    for (int n = 1; n <= lines; ++n) {
+        for (int k = 0; k < kPoints; ++k) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%s%d.%02d", k == 0 ? "" : ",", n, k);
+            file << text;
+        }
+        file << "\n";
+    }
+    return path;
+}
+
+}  // namespace
+
+class Varo20SpectralDisplayTest : public Varo20Test {
+protected:
+    void SetUp() override {
+        Varo20Test::SetUp();
+        connectOne();
+        spectralGraphCalls().clear();
+        auto lock = body().lockModel();
+        body().model().measuringSeconds = 0;
+        body().model().xyz = {95.5, 100.25, 108.75};
+    }
+    void TearDown() override {
+        for (const std::string& path : m_files)
+            std::remove(path.c_str());
+        Varo20Test::TearDown();
+    }
+    void setArea(int area) { strategy().getSetupStatus()->setMeasurementArea(area); }
+    // Every profile of the angle flat at 1 (sum 81, centroid 580 nm).
+    void flatProfiles(int angle) {
+        auto lock = body().lockModel();
+        for (auto& profile : body().model().profiles[static_cast<std::size_t>(angle)])
+            profile.fill(1.0);
+    }
+    INT_PTR runDialog(int source) {
+        // The dialogs' templates and texts are the driver library's own.
+        CResourceScope resources(moduleOfAddress(reinterpret_cast<const void*>(&zeltvaro20::chooseValueFormat)));
+        zeltvaro20::CDisplaySpectralDlg dialog;
+        dialog.setSensor(&strategy());
+        dialog.setProfileSource(source);
+        return dialog.DoModal();
+    }
+    void profileFile(const std::string& name, int lines) { m_files.push_back(writeProfileFile(name, lines)); }
+
+private:
+    std::vector<std::string> m_files;
+};
+
+TEST_F(Varo20SpectralDisplayTest, InstrumentProfilesGiveTheCentroidsOfTheWavelengthColumn) {
+    setArea(22);  // angle digit 1
+    {
+        auto lock = body().lockModel();
+        auto& profiles = body().model().profiles[1];
+        profiles[0].fill(2.5);  // flat
+        profiles[1][4] = 3.0;   // 400 nm alone
+        profiles[2][80] = 1.0;  // 780 nm alone
+        profiles[3][0] = 1.0;   // 380 and 480 nm weighing 1 : 3, 455 nm
+        profiles[3][20] = 3.0;
+        // channel 5 and the rest: nothing
+    }
+    std::vector<std::string> centroids;
+    std::vector<std::string> headers;
+    std::vector<int> widths;
+    person().onDialog(kSpectral).call("look", [&](HWND d) {
+        for (ROWCOL row = 4; row <= 8; ++row)
+            centroids.push_back(cell(d, row, 1));
+        headers = {cell(d, 1, 0), cell(d, 2, 0), cell(d, 3, 0), cell(d, 4, 0), cell(d, 43, 0), cell(d, 44, 0),
+                   cell(d, 0, 1), cell(d, 0, 2)};
+        CGXGridWnd& grid = gridOf(d);
+        widths = {grid.GetColWidth(0), grid.GetColWidth(1), grid.GetColWidth(2), grid.GetColWidth(103),
+                  static_cast<int>(grid.GetRowCount()), static_cast<int>(grid.GetColCount())};
+        return !visible(d, kWrite);
+    }).click(IDOK);
+
+    EXPECT_EQ(runDialog(0), IDOK);
+
+    EXPECT_EQ(centroids, (std::vector<std::string>{"580", "400", "780", "455", "------"}));
+    EXPECT_EQ(headers, (std::vector<std::string>{"Lv", "x", "y", "1", "40", "Max", "(nm)", "Entry"}));
+    EXPECT_EQ(widths, (std::vector<int>{40, 40, 50, 50, 44, 103}));
+    const std::vector<std::string> sent = commands();
+    ASSERT_EQ(sent.size(), 40u * 9u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 10),
+              (std::vector<std::string>{"spr,1,01", "cnt", "cnt", "cnt", "cnt", "cnt", "cnt", "cnt", "cnt",
+                                        "spr,1,02"}));
+    EXPECT_EQ(sent.back(), "cnt");
+}
+
+TEST_F(Varo20SpectralDisplayTest, ARefusedProfileReadEndsTheDialogWithItsFailure) {
+    setArea(24);  // angle digit 2
+    body().kit().injectFault(Fault::errorReply("ER15", "spr,2,03"));
+
+    const INT_PTR result = runDialog(0);
+
+    EXPECT_NE(result, IDOK);
+    EXPECT_NE(result, IDCANCEL);
+    EXPECT_NE(result, 0);
+    const std::vector<std::string> sent = commands();
+    EXPECT_EQ(sent.back(), "spr,2,03");  // nothing after the refusal
+    EXPECT_EQ(person().results(kSpectral), (std::vector<INT_PTR>{result}));
+}
+
+TEST_F(Varo20SpectralDisplayTest, AShortProfileFileOpensWithoutWrite) {
+    setArea(22);
+    profileFile("Profile02.csv", 39);
+    bool writeOffered = true;
+    std::string lastCentroid;
+    std::string firstCentroid;
+    person().onDialog(kOptions).click(kSpectralButton).click(IDCANCEL);
+    person().onDialog(kSpectral).call("look", [&](HWND d) {
+        writeOffered = visible(d, kWrite);
+        firstCentroid = cell(d, 4, 1);
+        lastCentroid = cell(d, 43, 1);
+        return true;
+    }).click(IDOK);
+
+    EXPECT_EQ(strategy().doInstrumentOption(), 0);
+
+    EXPECT_EQ(person().results(kSpectral), (std::vector<INT_PTR>{IDOK}));
+    EXPECT_FALSE(writeOffered);
+    EXPECT_EQ(lastCentroid, "------");  // the row the file did not supply weighs nothing
+    EXPECT_FALSE(firstCentroid.empty());
+    EXPECT_NE(firstCentroid, "------");
+}
+
+TEST_F(Varo20SpectralDisplayTest, WriteSendsEveryChannelOfAFullFileInCNotation) {
+    CommaLocale comma;
+    setArea(24);  // "Profile10.csv", angle digit 2
+    profileFile("Profile10.csv", 40);
+    bool writeOffered = false;
+    person().onDialog(kOptions).click(kSpectralButton).click(IDCANCEL);
+    person().onDialog(kSpectral).call("write", [&](HWND d) {
+        writeOffered = visible(d, kWrite);
+        forget();
+        return true;
+    }).click(kWrite).click(IDOK);
+
+    EXPECT_EQ(strategy().doInstrumentOption(), 0);
+
+    EXPECT_TRUE(writeOffered);
+    const std::vector<std::string> sent = commands();
+    ASSERT_EQ(sent.size(), 40u * 27u);
+    // Channel 1: its values 1.00, 1.01, ... 1.80, three a command, each sixteen wide.
+    EXPECT_EQ(sent[0], "sps,2,01,        1.000000,        1.010000,        1.020000");
+    EXPECT_EQ(sent[1], "cnt,        1.030000,        1.040000,        1.050000");
+    EXPECT_EQ(sent[26], "cnt,        1.780000,        1.790000,        1.800000");
+    EXPECT_EQ(sent[27].substr(0, 8), "sps,2,02");
+    // The body took every profile as the file holds it.
+    auto lock = body().lockModel();
+    const auto& profiles = body().model().profiles[2];
+    EXPECT_DOUBLE_EQ(profiles[0][80], 1.80);
+    EXPECT_DOUBLE_EQ(profiles[39][0], 40.00);
+    EXPECT_DOUBLE_EQ(profiles[39][57], 40.57);
+}
