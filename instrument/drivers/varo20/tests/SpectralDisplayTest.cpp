@@ -11,6 +11,7 @@
 #include "COptionalCalibrationVaro20Dlg.h"
 #include "RecordingSpectralGraph.h"
 #include "Varo20Fixture.h"
+#include "com/ClassRegistry.h"
 #include "grid/CGXGridWnd.h"
 #include "instrumentkit/Fault.h"
 #include "mfc/ResourceHandle.h"
@@ -42,6 +43,14 @@ CGXGridWnd& gridOf(HWND dialog) {
 }
 
 std::string cell(HWND dialog, ROWCOL row, ROWCOL col) { return gridOf(dialog).GetValueRowCol(row, col).str(); }
+
+double number(HWND dialog, ROWCOL row, ROWCOL col) { return std::stod(cell(dialog, row, col)); }
+
+void press(HWND dialog, int id) {
+    SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 bool visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
 
@@ -91,6 +100,19 @@ protected:
         dialog.setSensor(&strategy());
         dialog.setProfileSource(source);
         return dialog.DoModal();
+    }
+    // Flat profiles (sum 81), range factors of 8.1e9 (81 once range 3 has divided them), and channel values
+    // 25 but for channel 1 at 5, channel 20 at 50 and channel 40 below 0: in percent 10, 100, 0, the rest 50.
+    void measuredLight(int range) {
+        flatProfiles(0);
+        auto lock = body().lockModel();
+        varo20sim::Varo20Model& m = body().model();
+        m.rangeNumber = range;
+        m.rangeFactors.fill(8.1e9);
+        m.channelValues.fill(25.0);
+        m.channelValues[0] = 5.0;
+        m.channelValues[19] = 50.0;
+        m.channelValues[39] = -3.0;
     }
     void profileFile(const std::string& name, int lines) { m_files.push_back(writeProfileFile(name, lines)); }
 
@@ -202,4 +224,113 @@ TEST_F(Varo20SpectralDisplayTest, WriteSendsEveryChannelOfAFullFileInCNotation) 
     EXPECT_DOUBLE_EQ(profiles[0][80], 1.80);
     EXPECT_DOUBLE_EQ(profiles[39][0], 40.00);
     EXPECT_DOUBLE_EQ(profiles[39][57], 40.57);
+}
+
+TEST_F(Varo20SpectralDisplayTest, AMeasurementFillsAColumnAndDrawsThePercentagesOverTheCentroids) {
+    struct Case {
+        int range;
+        double storedMax;  // 50 x 8.1e9 / divisor / 81, times 1000
+    };
+    const Case cases[] = {{1, 500.0}, {2, 5000.0}, {3, 50000.0}, {4, 500000.0}, {7, 5000000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        measuredLight(c.range);
+        spectralGraphCalls().clear();
+        std::vector<double> column;
+        person().onDialog(kSpectral).call("measure", [&](HWND d) {
+            forget();
+            press(d, kMeasure);
+            for (const ROWCOL row : {1u, 2u, 3u, 4u, 5u, 23u, 43u, 44u})
+                column.push_back(number(d, row, 3));
+            return enabled(d, kEntry) && cell(d, 4, 4).empty();
+        }).click(IDOK);
+
+        EXPECT_EQ(runDialog(0), IDOK);
+
+        ASSERT_EQ(column.size(), 8u);
+        EXPECT_DOUBLE_EQ(column[0], 100.25);               // Lv = Y
+        EXPECT_NEAR(column[1], 95.5 / 304.5, 1e-9);        // x
+        EXPECT_NEAR(column[2], 100.25 / 304.5, 1e-9);      // y
+        EXPECT_NEAR(column[3], 10.0, 1e-9);
+        EXPECT_NEAR(column[4], 50.0, 1e-9);
+        EXPECT_NEAR(column[5], 100.0, 1e-9);
+        EXPECT_EQ(column[6], 0.0);
+        EXPECT_NEAR(column[7], c.storedMax, c.storedMax * 1e-9);
+        char range[16];
+        std::snprintf(range, sizeof range, "rtr,%d", c.range);
+        EXPECT_EQ(commands(), (std::vector<std::string>{"MES,1", "MDR,3", "gnr", range, "cnt", "adr,0", "cnt"}));
+        const std::vector<SpectralGraphCall>& calls = spectralGraphCalls();
+        ASSERT_EQ(idsOf(calls), (std::vector<long>{56, 55, 52}));
+        std::vector<float> percent(40, 50.0f);
+        percent[0] = 10.0f;
+        percent[19] = 100.0f;
+        percent[39] = 0.0f;
+        EXPECT_EQ(calls[1].values, percent);
+        EXPECT_EQ(calls[1].scalars, (std::vector<long>{40, 0, 1}));
+        EXPECT_EQ(calls[2].values, std::vector<float>(40, 580.0f));
+    }
+}
+
+TEST_F(Varo20SpectralDisplayTest, AFullGridAsksToClearAndClearKeepsTheEntry) {
+    measuredLight(3);
+    std::string lastColumn;
+    std::string afterFull;
+    std::string entryAfterClear;
+    std::string firstAfterClear;
+    std::string secondAfterClear;
+    std::size_t exchangesOfTheRefusal = 1;
+    person().onDialog(kSpectral).call("fill the grid", [&](HWND d) {
+        press(d, kMeasure);
+        press(d, kEntry);
+        for (int i = 1; i < 101; ++i)
+            press(d, kMeasure);
+        lastColumn = cell(d, 4, 103);
+        forget();
+        press(d, kMeasure);
+        exchangesOfTheRefusal = commands().size();
+        afterFull = cell(d, 4, 103);
+        spectralGraphCalls().clear();
+        press(d, kClear);
+        entryAfterClear = cell(d, 20 + 3, 2);
+        secondAfterClear = cell(d, 4, 4);
+        press(d, kMeasure);
+        firstAfterClear = cell(d, 4, 3);
+        return true;
+    }).click(IDOK);
+
+    EXPECT_EQ(runDialog(0), IDOK);
+
+    EXPECT_EQ(std::stod(lastColumn), 10.0);
+    EXPECT_EQ(messageBoxTexts(), (std::vector<std::string>{"Please clear."}));
+    EXPECT_EQ(exchangesOfTheRefusal, 0u);
+    EXPECT_EQ(afterFull, lastColumn);
+    EXPECT_EQ(std::stod(entryAfterClear), 100.0);  // channel 20 of the entry
+    EXPECT_TRUE(secondAfterClear.empty());
+    EXPECT_EQ(std::stod(firstAfterClear), 10.0);
+    // With an entry the target follows the new curve.
+    EXPECT_EQ(idsOf(spectralGraphCalls()), (std::vector<long>{56, 55, 54, 52}));
+}
+
+TEST_F(Varo20SpectralDisplayTest, TheDialogOpensAndMeasuresWithoutTheGraphControl) {
+    // A class that cannot be made stands in for the recording control while the test runs.
+    com::ClassRegistration missing;
+    missing.clsid = zeltvaro20::CZospectralgraphctrl1::kClsid;
+    missing.getClassObject = [](REFIID, void** object) {
+        *object = nullptr;
+        return E_FAIL;
+    };
+    com::ClassRegistrar absent(missing);
+    measuredLight(3);
+    spectralGraphCalls().clear();
+    std::string measured;
+    person().onDialog(kSpectral).call("measure", [&](HWND d) {
+        press(d, kMeasure);
+        measured = cell(d, 23, 3);
+        return true;
+    }).click(IDOK);
+
+    EXPECT_EQ(runDialog(0), IDOK);
+
+    EXPECT_EQ(std::stod(measured), 100.0);
+    EXPECT_TRUE(spectralGraphCalls().empty());
 }
