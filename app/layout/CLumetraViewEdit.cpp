@@ -64,8 +64,9 @@ void CLumetraView::DuplicateAtOutlines() {
 void CLumetraView::OnEditClear() {
     CLumetraDoc* doc = GetDocument();
     if (doc == nullptr) return;
-    // With the list panel focused the command is for the list's data, not for the layout.
-    if (HasListFocus() || !IsEditMode()) return;
+    // With the list panel focused the command deletes the list's selected entries, not layout objects.
+    if (HasListFocus()) return doc->DeleteSelectedData();
+    if (!IsEditMode()) return;
     doc->UpdateAllViews(nullptr, kHintDeleting, &m_selection);
     OnUpdate(nullptr, kHintObjects, nullptr);
     // The document drops each object from every view's selection, this one's included: walk a copy.
