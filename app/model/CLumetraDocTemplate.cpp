@@ -186,6 +186,7 @@ int CLumetraDoc::CheckTemplateFile(CArchive& ar) {
         ar.GetFile()->Seek(static_cast<LONGLONG>(settingsAt), CFile::begin);
         CSerializeData walked;
         walked.Serialize(ar, m_pCalculator.get());
+        if (walked.GetClosingTitle() != kSettingsTitle) return 3;
     } catch (CArchiveException* e) {
         e->Delete();
         return 3;

@@ -49,6 +49,10 @@ public:
     // are kept (all of them without one).
     virtual void Serialize(CArchive& ar, CalculateColorControl* calculator);
 
+    // The text that closes the measurement settings of the block last read: "Environment Setting" in a
+    // block that was read in step with its writer.
+    const CString& GetClosingTitle() const { return m_closingTitle; }
+
     // Bank aspect: makes the tolerance sets for the bank count.
     void UpdateBank(CBankSubject* subject) override;
     void UpdateMeasurementType(CBankSubject* subject) override;
@@ -317,6 +321,7 @@ private:
     bool m_printOption = false;
     CString m_printHeaderText;
     CString m_printFooterText;
+    CString m_closingTitle;
     // items
     std::vector<ItemMap> m_itemList;
     int m_listZoomSetting = 100;

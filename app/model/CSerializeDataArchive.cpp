@@ -206,8 +206,7 @@ void CSerializeData::LoadBlock(CArchive& ar, CalculateColorControl* calculator) 
     if (marker == kMeasurementMarker) LoadMeasurement(ar);
     int reserved = 0;
     for (int i = 0; i < kReservedCount; ++i) ar >> reserved;
-    CString reservedText;
-    ar >> reservedText;
+    ar >> m_closingTitle;
     LoadToleranceSets(ar);
 }
 
