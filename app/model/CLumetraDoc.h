@@ -171,6 +171,11 @@ public:
     // Command 10021: a template the person chooses applied to the document (11005 for another kind of file).
     void OnLoadTemplate();
     void OnUpdateTemplateCommand(CCmdUI* pCmdUI);
+    // CLumetraDocSendMail.cpp. Command 57612: saved under a chosen name (a package when records have
+    // pictures), then given to the mail program; the modified flag stays as it was.
+    void OnFileSendMail();
+    // The mail program attaches the file; without one a message says where the file is.
+    void SendSavedFile(const CString& path);
     // "Lumetra" and "Template" in the parent folder of the program's folder, with a trailing separator.
     static CString DefaultTemplateFolder();
 

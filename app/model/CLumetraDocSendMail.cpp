@@ -1,0 +1,54 @@
+// Command 57612: the document saved under a name the person chooses, then handed to the mail program.
+
+#include <algorithm>
+
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CLumetraDocFileCommands.h"
+#include "CTreeListDlg.h"
+#include "MailAttachment.h"
+#include "PackagePictures.h"
+#include "PathParts.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/CFileDialog.h"
+#include "mfc/ResourceHandle.h"
+
+void CLumetraDoc::OnFileSendMail() {
+    const BOOL wasModified = IsModified();
+    CString name = m_strPathName.IsEmpty() ? m_strTitle : path_parts::FileNameOf(m_strPathName);
+    name = name.Left(std::max(0, name.GetLength() - 4));
+    PackagePictures pictures(AllRecords(), name);
+    const bool hasPictures = !pictures.GetFiles().empty();
+
+    CString filter = LoadAppString(DocumentFileStrings::kDocumentFilter);
+    filter = filter.Left(std::max(0, filter.GetLength() - 1)) + LoadAppString(DocumentFileStrings::kPackageFilter);
+    CFileDialog dialog(FALSE, hasPictures ? "lmx" : "lmd", name,
+                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN, filter);
+    dialog.m_ofn.nFilterIndex = hasPictures ? 2 : 1;
+    const CString previousTitle = m_strTitle;
+    bool sent = false;
+    if (dialog.DoModal() == IDOK) {
+        const CString chosen = dialog.GetPathName();
+        SetTitle(chosen);
+        // A plain document goes without its pictures: its records name them as a package would.
+        if (chosen.Find("lmd") >= 0 && hasPictures) pictures.PointRecordsToStoredNames();
+        if (DoSave(chosen, TRUE)) {
+            sent = true;
+            SendSavedFile(chosen);
+        }
+    }
+    pictures.RestoreRecords();
+    SetModifiedFlag(wasModified);
+    if (!sent) {
+        SetTitle(previousTitle);
+        if (CTreeListDlg* tree = GetActiveTreeList()) tree->SetRootItemText(previousTitle);
+    }
+}
+
+void CLumetraDoc::SendSavedFile(const CString& path) {
+    const std::string program = mail_attachment::FindProgram();
+    if (!program.empty() && mail_attachment::Attach(program, path.GetString())) return;
+    CString message;
+    AfxFormatString1(message, DocumentFileStrings::kMailNotStarted, path);
+    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION, DocumentFileStrings::kMailNotStarted);
+}

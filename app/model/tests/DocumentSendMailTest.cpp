@@ -1,0 +1,98 @@
+// Sending a document by mail: it is saved under the chosen name and that file goes to the mail program as
+// one argument; without a mail program a message says where the file is.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CLumetraDocFileCommands.h"
+#include "DocumentTestSupport.h"
+
+namespace {
+
+using document_test::DocumentTest;
+
+// PATH holds only a folder of the test, for one test.
+class PathScope {
+public:
+    explicit PathScope(const std::filesystem::path& folder) {
+        if (const char* before = std::getenv("PATH")) m_before = before;
+        ::setenv("PATH", folder.c_str(), 1);
+    }
+    ~PathScope() { ::setenv("PATH", m_before.c_str(), 1); }
+
+private:
+    std::string m_before;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
+    // A stand-in mail program that writes down its arguments, one a line.
+    const std::filesystem::path bin = Home() / "bin";
+    std::filesystem::create_directories(bin);
+    const std::filesystem::path arguments = Home() / "arguments.txt";
+    {
+        std::ofstream script(bin / "xdg-email");
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << arguments.string() << "'\n";
+    }
+    std::filesystem::permissions(bin / "xdg-email", std::filesystem::perms::owner_all);
+    const std::filesystem::path empty = Home() / "nothing";
+    std::filesystem::create_directories(empty);
+
+    struct Case {
+        const char* name;
+        bool installed;
+        const char* file;  // empty: the person cancels
+    };
+    const std::vector<Case> cases = {
+        {"mail program", true, "mailed.lmd"},
+        {"a name a shell would read", true, "a $(touch pwned) b;.lmd"},
+        {"no mail program", false, "kept.lmd"},
+        {"cancelled", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(arguments);
+        PathScope path(c.installed ? bin : empty);
+        CLumetraDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        const CString title = doc->GetTitle();
+        doc->SetModifiedFlag(TRUE);
+        const std::filesystem::path file = Home() / c.file;
+        person.filePath = *c.file != '\0' ? CString(file.c_str()) : CString();
+        person.shown.clear();
+
+        doc->OnFileSendMail();
+
+        EXPECT_TRUE(doc->IsModified()) << "sending keeps the modified flag";
+        if (*c.file == '\0') {
+            EXPECT_TRUE(person.shown.empty());
+            EXPECT_FALSE(std::filesystem::exists(arguments));
+            EXPECT_EQ(doc->GetTitle(), title);
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(doc->GetPathName(), CString(file.c_str()));
+        if (c.installed) {
+            EXPECT_EQ(ReadAll(arguments), "--attach\n" + file.string() + "\n");
+            EXPECT_TRUE(person.shown.empty());
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(arguments));
+            EXPECT_EQ(person.shown, (std::vector<UINT>{DocumentFileStrings::kMailNotStarted}));
+        }
+        EXPECT_FALSE(std::filesystem::exists("pwned"));
+        EXPECT_FALSE(std::filesystem::exists(Home() / "pwned"));
+        doc->OnCloseDocument();
+    }
+}
+
+}  // namespace
