@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CDockingWnd.h"
+#include "CDrawObjToolBar.h"
 #include "MainWindowDisplay.h"
 #include "gdi/CBitmap.h"
 #include "grid/SECMDIFrameWnd.h"
@@ -129,6 +130,7 @@ public:
     // Status pane 0, for the progress of long operations.
     void SetStatusText(const CString& text) { SetPaneText(kPaneGeneral, text); }
     const StatusLog& GetStatusLog() const { return m_statusLog; }
+    const CDrawObjToolBar& GetDrawObjToolBar() const { return m_wndDrawObjToolBar; }
 
     // The auto-save timer (id 19800, minutes x 60000 ms). Set stays true after a stop, so that a later
     // stop kills the same timer id again without effect.
@@ -222,6 +224,7 @@ private:
     void CreateToolBars();
     bool CreateStatusBar();
     bool CreateStatusWindow();
+    bool CreateDrawObjToolBar();
     void WriteShortcutDefaults();
     // The frame's accelerators: the program's default keys, or the table the operator made and kept.
     void LoadAccelerators();
@@ -230,6 +233,7 @@ private:
 
     std::array<CString, kPaneCount> m_paneTexts;
     StatusLog m_statusLog;
+    CDrawObjToolBar m_wndDrawObjToolBar;
     std::vector<CString> m_groupComboEntries;
     int m_groupComboSelection = -1;
     bool m_connectedPane = false;

@@ -23,6 +23,7 @@ constexpr UINT kStatusWindowCaption = 10202;
 constexpr DWORD kStatusWindowExStyle = 0x0F10;
 constexpr int kStatusWindowHeight = 220;
 constexpr UINT kDocumentMenu = 10000;
+constexpr UINT kDrawObjToolBar = 10703;
 constexpr UINT kMainToolBarTitle = 11658;
 constexpr int kMinimised = 2;
 constexpr int kNormal = 1;
@@ -106,7 +107,25 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
     const CString barState = BarStateName();
     LoadBarState(barState);
     m_pControlBarManager->LoadState(barState);
-    return 0;
+    return CreateDrawObjToolBar() ? 0 : -1;
+}
+
+bool CMainFrame::CreateDrawObjToolBar() {
+    static const UINT kObjectTools[] = {51000, 51001, 51002};
+    const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                        CBRS_SIZE_DYNAMIC;
+    {
+        const CResourceScope resources(GetAppResourceHandle());
+        if (!m_wndDrawObjToolBar.CreateEx(this, TBSTYLE_FLAT, style, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+            !m_wndDrawObjToolBar.LoadBitmap(kDrawObjToolBar) ||
+            !m_wndDrawObjToolBar.SetButtons(kObjectTools, static_cast<int>(std::size(kObjectTools)))) {
+            return false;
+        }
+    }
+    m_wndDrawObjToolBar.AddObjectButtons();
+    m_wndDrawObjToolBar.EnableDocking(CBRS_ALIGN_BOTTOM);
+    ShowControlBar(&m_wndDrawObjToolBar, FALSE);
+    return true;
 }
 
 void CMainFrame::RestorePlacement() {

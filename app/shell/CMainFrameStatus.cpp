@@ -61,4 +61,7 @@ void CMainFrame::SetStatusWindowColor(COLORREF& color) {
     m_wndStatus.SetColor(&color);
 }
 
-void CMainFrame::ShowDrawObjToolBar(bool show) { m_statusLog.drawObjToolBar = show; }
+void CMainFrame::ShowDrawObjToolBar(bool show) {
+    m_statusLog.drawObjToolBar = show;
+    if (m_wndDrawObjToolBar.m_hWnd != nullptr) ShowControlBar(&m_wndDrawObjToolBar, show ? TRUE : FALSE, FALSE);
+}

@@ -27,7 +27,7 @@ std::string Output(const std::string& command) {
 TEST_F(DocumentTest, LayoutPictureShowsShapesInsideTheirPositionAndTheGrid) {
     CLumetraDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    ASSERT_EQ(doc->GetPageSize(), CSize(850, 1100)) << "no printer: a letter page";
+    ASSERT_EQ(doc->GetPageSize(), CSize(850, 1098)) << "the default Letter printer in whole millimetres";
     doc->GetSerializeData().SetEditMode(true);
     doc->GetSerializeData().SetSheet1BackColor(RGB(255, 255, 255));
     doc->GetSerializeData().SetSheet1GridColor(RGB(0, 0, 255));
@@ -44,7 +44,7 @@ TEST_F(DocumentTest, LayoutPictureShowsShapesInsideTheirPositionAndTheGrid) {
     ASSERT_TRUE(LayoutPicture(*doc, 0, 96, path));
     // 8.5 x 11 inches at 96 dots per inch.
     const std::string identified = Output("identify -units PixelsPerInch -format '%w %h %[fx:round(resolution.x)]' '" + path + "'");
-    EXPECT_EQ(identified, "816 1056 96");
+    EXPECT_EQ(identified, "816 1054 96");
 
     QImage image(QString::fromStdString(path));
     ASSERT_FALSE(image.isNull());

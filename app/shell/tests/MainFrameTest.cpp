@@ -7,6 +7,7 @@
 #include "CBaseData.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "CDrawObjToolBar.h"
 #include "CTreeListDlg.h"
 #include "grid/SECToolBarManager.h"
 #include "mfc/CCmdUI.h"
@@ -61,6 +62,22 @@ TEST_F(MainFrameTest, TheFirstStartDocksTheStatusWindowLeftAndWritesTheShortcutD
     EXPECT_EQ(Shortcut(57600), "Ctrl+Shift+N");
     EXPECT_EQ(Shortcut(57601), "Ctrl+O");
     next->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, TheObjectToolbarStartsHiddenWithItsToolsAndShowsInEditMode) {
+    const CDrawObjToolBar& tools = main->GetDrawObjToolBar();
+    ASSERT_NE(tools.m_hWnd, nullptr);
+    EXPECT_FALSE(tools.IsWindowVisible());
+    ASSERT_GE(tools.GetButtonCount(), 3);
+    EXPECT_EQ(tools.GetItemID(0), 51000u);
+    EXPECT_EQ(tools.GetItemID(1), 51001u);
+    EXPECT_EQ(tools.GetItemID(2), 51002u);
+    EXPECT_EQ(tools.GetButtonCount(), 3 + tools.GetEntryCount()) << "one button per listed component with a picture";
+
+    main->ShowDrawObjToolBar(true);
+    EXPECT_TRUE(tools.IsWindowVisible());
+    main->ShowDrawObjToolBar(false);
+    EXPECT_FALSE(tools.IsWindowVisible());
 }
 
 TEST_F(MainFrameTest, TheStatusWindowsPlaceIsStoredOnCloseAndRestored) {

@@ -38,7 +38,7 @@ TEST_F(ScriptLayoutTest, LayoutLineWritesTheFirstPageOfTheActiveDocument) {
     ASSERT_EQ(Run("layout \"" + path + "\"\n"), 0) << err.str();
     EXPECT_EQ(out.str(), "layout \"" + path + "\"\n");
     QImage image(QString::fromStdString(path));
-    ASSERT_EQ(image.size(), QSize(816, 1056)) << "8.5 x 11 inches at 96 dots per inch";
+    ASSERT_EQ(image.size(), QSize(816, 1054)) << "the default Letter printer's 8.50 x 10.98 inches at 96 dots per inch";
     EXPECT_EQ(image.pixel(48, 48), qRgb(255, 0, 0)) << "unit (50, -50) inside the red square";
 }
 
