@@ -1,13 +1,12 @@
 // The start of the application as a person starts it: the connection the profile asks for, the welcome
 // dialog, a document named on the command line, the auto-save timer, and the program's --plain switch.
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
 
+#include "ProgramOutput.h"
 #include "CLumetraDoc.h"
 #include "CSelectDocumentDlg.h"
 #include "CSplashWnd.h"
@@ -19,15 +18,6 @@ using namespace plain_test;
 
 constexpr int kAbsent = -12345;
 constexpr UINT kFileNew = 57600;
-
-int runProgram(const std::string& command, std::string& output) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return -1;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace
 
@@ -154,6 +144,6 @@ TEST(PlainProgram, RunsItsScriptAfterOpeningTheNamedDocument) {
     const std::string program = std::string("LUMETRA_HOME=") + home.path().string() + " QT_QPA_PLATFORM=offscreen " +
                                 LUMETRA_PROGRAM + " --plain ";
     std::string output;
-    EXPECT_EQ(runProgram(program + "--script " + make, output), 0) << output;
-    EXPECT_EQ(runProgram(program + document + " --script " + count, output), 0) << output;
+    EXPECT_EQ(testing_support::RunProgram(program + "--script " + make, output), 0) << output;
+    EXPECT_EQ(testing_support::RunProgram(program + document + " --script " + count, output), 0) << output;
 }

@@ -1,13 +1,11 @@
 // The start of the application for automation: the settings it reads and writes, the data capacity, the
 // product version from the program's version block, and one running program per data folder.
 
-#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "ProgramOutput.h"
 #include "AutomatedAppTestSupport.h"
 #include "NameCommentEditor.h"
 #include "VersionValue.h"
@@ -75,15 +73,6 @@ protected:
     const VersionStringEntry* strings() const override { return kFileOnly; }
 };
 
-// Runs a command and gives its exit status and what it wrote on standard error.
-int runProgram(const std::string& command, std::string& output) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return -1;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) output += buffer.data();
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace
 
@@ -119,7 +108,7 @@ TEST_F(AutomatedAppTest, ASecondProgramOnTheSameDataFolderEndsWithTheRunningMess
     std::string output;
     const std::string command = std::string("LUMETRA_HOME=") + Home().path().string() + " QT_QPA_PLATFORM=offscreen " +
                                 LUMETRA_PROGRAM + " --script /dev/null";
-    EXPECT_EQ(runProgram(command, output), 1);
+    EXPECT_EQ(testing_support::RunProgram(command, output), 1);
     CString running;
     running.LoadString(11070);
     ASSERT_FALSE(running.IsEmpty());

@@ -11,6 +11,7 @@
 #include "com/ClassRegistry.h"
 #include "com/Dispatch.h"
 #include "com/ServerRegistration.h"
+#include "../../framework/tests/ControlLibraryLookup.h"
 #include "TempHome.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/DialogTemplate.h"
@@ -30,25 +31,14 @@ constexpr const char* kDispatchKey = "Interface\\{BDEA4384-E0D5-4616-ABAB-A19854
 using ServerProc = HRESULT (*)();
 using ClassObjectProc = HRESULT (*)(REFCLSID, REFIID, void**);
 
-// The control's library, found through the class it registered when it was loaded.
-HMODULE controlLibrary() {
-    com::ClassRegistration registration;
-    return com::findRegisteredClass(kControlClsid, registration) ? registration.module : nullptr;
-}
+HMODULE controlLibrary() { return control_test::controlLibrary(kControlClsid); }
 
 template <typename Proc>
 Proc exportOf(const char* name) {
-    void* library = dlopen(moduleFilePath(controlLibrary()).c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (library == nullptr) return nullptr;
-    void* symbol = dlsym(library, name);
-    dlclose(library);
-    return reinterpret_cast<Proc>(symbol);
+    return control_test::exportOf<Proc>(kControlClsid, name);
 }
 
-std::string classesRootValue(const std::string& key, const std::string& name = {}) {
-    std::string value;
-    return com::readClassesRootValue(key, name, value) ? value : "<missing>";
-}
+using control_test::classesRootValue;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../framework/tests/ControlLibraryLookup.h"
 #include "TempHome.h"
 #include "com/ClassRegistry.h"
 #include "com/Dispatch.h"
@@ -29,24 +30,14 @@ constexpr const char* kDispatchKey = "Interface\\{7A4D269D-C55A-42F3-8743-316944
 
 using ServerProc = HRESULT (*)();
 
-HMODULE controlLibrary() {
-    com::ClassRegistration registration;
-    return com::findRegisteredClass(kControlClsid, registration) ? registration.module : nullptr;
-}
+HMODULE controlLibrary() { return control_test::controlLibrary(kControlClsid); }
 
 template <typename Proc>
 Proc exportOf(const char* name) {
-    void* library = dlopen(moduleFilePath(controlLibrary()).c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (library == nullptr) return nullptr;
-    void* symbol = dlsym(library, name);
-    dlclose(library);
-    return reinterpret_cast<Proc>(symbol);
+    return control_test::exportOf<Proc>(kControlClsid, name);
 }
 
-std::string classesRootValue(const std::string& key, const std::string& name = {}) {
-    std::string value;
-    return com::readClassesRootValue(key, name, value) ? value : "<missing>";
-}
+using control_test::classesRootValue;
 
 }  // namespace
 

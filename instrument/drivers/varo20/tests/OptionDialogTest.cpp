@@ -22,18 +22,6 @@ constexpr int kFootLambert = 1119;
 
 const std::vector<std::string> kAllColorSpaces{"Lvxy", "Lvu'v'", "LvT(duv)", "XYZ", "Dominant Wavelength"};
 
-std::vector<std::string> entriesOf(HWND dialog, int id) {
-    std::vector<std::string> entries;
-    const HWND box = GetDlgItem(dialog, id);
-    const auto count = static_cast<int>(SendMessage(box, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[128] = {};
-        SendMessage(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        entries.push_back(text);
-    }
-    return entries;
-}
-
 std::string selectedOf(HWND dialog, int id) {
     const HWND box = GetDlgItem(dialog, id);
     const auto selected = SendMessage(box, CB_GETCURSEL, 0, 0);

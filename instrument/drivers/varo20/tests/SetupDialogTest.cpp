@@ -32,18 +32,6 @@ std::string textOf(HWND dialog, int id) {
     return text;
 }
 
-std::vector<std::string> entriesOf(HWND dialog, int id) {
-    std::vector<std::string> entries;
-    const HWND box = GetDlgItem(dialog, id);
-    const auto count = static_cast<int>(SendMessage(box, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[128] = {};
-        SendMessage(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        entries.push_back(text);
-    }
-    return entries;
-}
-
 }  // namespace
 
 class Varo20SetupDialogTest : public Varo20Test {

@@ -20,6 +20,22 @@
 #include "ui/ScriptedOperator.h"
 #include "varo20/Varo20Simulator.h"
 #include "win32/Clock.h"
+#include "win32/ControlMessages.h"
+#include "win32/Dialogs.h"
+#include "win32/Window.h"
+
+// The entries of a dialog's combo box, in order.
+inline std::vector<std::string> entriesOf(HWND dialog, int id) {
+    std::vector<std::string> entries;
+    const HWND box = GetDlgItem(dialog, id);
+    const auto count = static_cast<int>(SendMessage(box, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[128] = {};
+        SendMessage(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        entries.push_back(text);
+    }
+    return entries;
+}
 
 class Varo20UnderTest : public ZeltVaro20Pro {
 public:
