@@ -1,5 +1,6 @@
-// Opening a document file, or a package: the package is unpacked beside itself first, its records are
-// pointed to the unpacked pictures and its document is saved again.
+// Opening a document file, a package or a file of the earlier product line: the package is unpacked
+// beside itself first, its records are pointed to the unpacked pictures and its document is saved again;
+// the earlier file is converted into documents beside itself and one of them is read.
 
 #include "CBaseData.h"
 #include "CLumetraApp.h"
@@ -7,6 +8,7 @@
 #include "CTreeListDlg.h"
 #include "DocumentPackage.h"
 #include "DocumentStrings.h"
+#include "EarlierFileOpening.h"
 #include "ItemComposite.h"
 #include "MainWindowDisplay.h"
 #include "PathParts.h"
@@ -44,9 +46,16 @@ BOOL CLumetraDoc::OnOpenDocument(LPCTSTR lpszPathName) {
         AfxMessageBox(DocumentStrings::kTooManyDocuments, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    const CString path(lpszPathName);
-    if (path_parts::ExtensionOf(path) == "lmx") return OpenPackage(lpszPathName);
-    if (!CDocument::OnOpenDocument(lpszPathName)) {
+    CString path(lpszPathName);
+    if (earlier_files::IsEarlierFile(path)) {
+        // The document read is a converted one; the document keeps the requested path.
+        path = earlier_files::ConvertForOpening(path);
+        if (path.IsEmpty()) return FALSE;
+        m_loadedFilePath = path;
+    } else if (path_parts::ExtensionOf(path) == "lmx") {
+        return OpenPackage(lpszPathName);
+    }
+    if (!CDocument::OnOpenDocument(path)) {
         ClearToolBarFlag();
         SetModifiedFlag(FALSE);
         return FALSE;
