@@ -14,12 +14,6 @@ namespace graphfw {
 
 namespace {
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 // A unit is refused when it is 0 or, with both limits set by hand, outside one hundredth of the span to
 // the span.
 struct UnitBounds {
@@ -63,7 +57,7 @@ bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const
     scale.min = RoundToDecimals(scale.min, decimals);
     if (!scale.autoMin && !scale.autoMax) {
         if (scale.min > scale.max) {
-            const CString question = loaded(texts.swapQuestion);
+            const CString question = loadedString(texts.swapQuestion);
             AfxMessageBoxRequest request;
             request.owner = page.m_hWnd;
             request.text = question;

@@ -29,7 +29,7 @@ namespace {
 constexpr UINT kOptions = 1101;
 constexpr int kSpectralButton = 1120;
 constexpr UINT kSpectral = 2601;
-constexpr int kMeasure = 2602;
+constexpr int kMeasureButton = 2602;
 constexpr int kGrid = 2603;
 constexpr int kEntry = 2604;
 constexpr int kWrite = 2610;
@@ -50,7 +50,7 @@ void press(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+bool isItemEnabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 bool visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
 
@@ -239,10 +239,10 @@ TEST_F(Varo20SpectralDisplayTest, AMeasurementFillsAColumnAndDrawsThePercentages
         std::vector<double> column;
         person().onDialog(kSpectral).call("measure", [&](HWND d) {
             forget();
-            press(d, kMeasure);
+            press(d, kMeasureButton);
             for (const ROWCOL row : {1u, 2u, 3u, 4u, 5u, 23u, 43u, 44u})
                 column.push_back(number(d, row, 3));
-            return enabled(d, kEntry) && cell(d, 4, 4).empty();
+            return isItemEnabled(d, kEntry) && cell(d, 4, 4).empty();
         }).click(IDOK);
 
         EXPECT_EQ(runDialog(0), IDOK);
@@ -280,20 +280,20 @@ TEST_F(Varo20SpectralDisplayTest, AFullGridAsksToClearAndClearKeepsTheEntry) {
     std::string secondAfterClear;
     std::size_t exchangesOfTheRefusal = 1;
     person().onDialog(kSpectral).call("fill the grid", [&](HWND d) {
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         press(d, kEntry);
         for (int i = 1; i < 101; ++i)
-            press(d, kMeasure);
+            press(d, kMeasureButton);
         lastColumn = cell(d, 4, 103);
         forget();
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         exchangesOfTheRefusal = commands().size();
         afterFull = cell(d, 4, 103);
         spectralGraphCalls().clear();
         press(d, kClear);
         entryAfterClear = cell(d, 20 + 3, 2);
         secondAfterClear = cell(d, 4, 4);
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         firstAfterClear = cell(d, 4, 3);
         return true;
     }).click(IDOK);
@@ -324,7 +324,7 @@ TEST_F(Varo20SpectralDisplayTest, TheDialogOpensAndMeasuresWithoutTheGraphContro
     spectralGraphCalls().clear();
     std::string measured;
     person().onDialog(kSpectral).call("measure", [&](HWND d) {
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         measured = cell(d, 23, 3);
         return true;
     }).click(IDOK);

@@ -19,7 +19,7 @@ namespace scpi_form {
 
 namespace {
 
-constexpr const char* kSource = "IecSink";
+constexpr const char* kSinkSource = "IecSink";
 constexpr const char* kPlayState = "DBRemoteGroup:Command";
 // Play states in which the seek window may change.
 constexpr long kPlayStateFree[] = {0, 2};
@@ -56,7 +56,7 @@ int SetPlayFile(ScpiCommandContext& context) {
     if (context.call.parameterCount != 1) return scpi_result::kNotHandled;
     const BT_SCPI_PARAMETER& parameter = context.call.parameters[0];
     if (parameter.eParamType != eBT_SCPI_PARAMTYPE_STRG) {
-        RepairError("eBT_SCPI_PARAMTYPE_STRG == pParams[0].eParamType", kSource, __DATE__, __LINE__, true, "",
+        RepairError("eBT_SCPI_PARAMTYPE_STRG == pParams[0].eParamType", kSinkSource, __DATE__, __LINE__, true, "",
                     BT_E_CONSTRAINT_VIOLATED);
     }
     CMmemDriver* pDriver = context.sink.MmemDriver();

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kDescription = R"({
+const char* const kAccessDescription = R"({
   "name": "ScpiAccessTest",
   "parameters": [
     {"path": "DBRemoteGroup:Level", "type": "double", "unit": "Hz", "min": 0, "max": 1000, "incr": 0.05, "initial": 12.5},
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         CDatabaseDescription description;
         std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kDescription, description, error)) << error;
+        ASSERT_TRUE(ParseDatabaseDescription(kAccessDescription, description, error)) << error;
         m_navigation.Attach(CParameterDatabase::Create(description, error));
         ASSERT_NE(m_navigation, nullptr) << error;
         ASSERT_EQ(m_partner.QueryFrom(m_navigation, IID_IBTTransactionControl), S_OK);
