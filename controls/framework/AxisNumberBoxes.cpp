@@ -30,13 +30,16 @@ void AxisNumberBoxes::setDecimals(int decimals) {
     for (std::size_t i = 0; i < m_boxes.size(); ++i) m_boxes[i].SetDecimals(i < 2 ? decimals : decimals + 1);
 }
 
-void AxisNumberBoxes::showNumber(std::size_t box, float value) {
-    CNumericEditCtrl& edit = m_boxes[box];
-    if (edit.m_hWnd == nullptr) return;
+void showNumberIn(CNumericEditCtrl& box, float value) {
+    if (box.m_hWnd == nullptr) return;
     const CString text(formatNumber("%g", value).c_str());
+    box.SetWindowText(text);
+    box.ReplaceText(text);
+}
+
+void AxisNumberBoxes::showNumber(std::size_t box, float value) {
     m_writing = true;
-    edit.SetWindowText(text);
-    edit.ReplaceText(text);
+    showNumberIn(m_boxes[box], value);
     m_writing = false;
 }
 

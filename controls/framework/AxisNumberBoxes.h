@@ -35,6 +35,9 @@ private:
     bool m_writing = false;
 };
 
+// Prints the value with "%g" in the user's notation into the box's window and into its own text.
+void showNumberIn(CNumericEditCtrl& box, float value);
+
 // Exchanges a float with an edit in the user's notation: shown with "%g"; taken back with the user's decimal
 // separator, a text that is no number giving the framework's prompt and failing the exchange.
 void DDX_UserFloat(CDataExchange* pDX, int nIDC, float& value);

@@ -80,21 +80,28 @@ CPropertyPage* CGraphControl::pageOfKind(int kind) const {
 }
 
 INT_PTR CGraphControl::runPropertySheet(UINT sheetTitleId, std::vector<GraphPage> pages) {
-    INT_PTR result = IDCANCEL;
-    {
-        CPropertySheet sheet(sheetTitleId);
-        for (GraphPage& p : pages) {
-            if (p.titleId != 0) p.title.LoadString(p.titleId);
-            if (!p.title.IsEmpty()) {
-                // The pages keep pointing at the text while the sheet runs.
-                p.page->m_psp.dwFlags |= PSP_USETITLE;
-                p.page->m_psp.pszTitle = p.title.GetString();
-            }
-            m_pageSlots.emplace_back(p.kind, p.page.get());
-            sheet.AddPage(p.page.get());
+    CPropertySheet sheet(sheetTitleId);
+    return runSheet(sheet, pages);
+}
+
+INT_PTR CGraphControl::runPropertySheet(const CString& sheetTitle, UINT titleStyle, std::vector<GraphPage> pages) {
+    CPropertySheet sheet;
+    sheet.SetTitle(sheetTitle, titleStyle);
+    return runSheet(sheet, pages);
+}
+
+INT_PTR CGraphControl::runSheet(CPropertySheet& sheet, std::vector<GraphPage>& pages) {
+    for (GraphPage& p : pages) {
+        if (p.titleId != 0) p.title.LoadString(p.titleId);
+        if (!p.title.IsEmpty()) {
+            // The pages keep pointing at the text while the sheet runs.
+            p.page->m_psp.dwFlags |= PSP_USETITLE;
+            p.page->m_psp.pszTitle = p.title.GetString();
         }
-        result = sheet.DoModal();
+        m_pageSlots.emplace_back(p.kind, p.page.get());
+        sheet.AddPage(p.page.get());
     }
+    const INT_PTR result = sheet.DoModal();
     // The pages go with the sheet: no slot may point at them afterwards.
     m_pageSlots.clear();
     return result;

@@ -12,6 +12,8 @@
 #include "framework/GraphFonts.h"
 #include "mfc/CPropertyPage.h"
 
+class CPropertySheet;
+
 namespace graphfw {
 
 // One page of a control's own property sheet.
@@ -57,8 +59,13 @@ protected:
     // Runs the control's own sheet titled with string sheetTitleId over the pages, in order; every page
     // sits in the slot of its kind while the sheet runs. IDOK or IDCANCEL.
     INT_PTR runPropertySheet(UINT sheetTitleId, std::vector<GraphPage> pages);
+    // The same for a sheet titled with a text; titleStyle PSH_PROPTITLE puts the word for properties in
+    // front of it.
+    INT_PTR runPropertySheet(const CString& sheetTitle, UINT titleStyle, std::vector<GraphPage> pages);
 
 private:
+    INT_PTR runSheet(CPropertySheet& sheet, std::vector<GraphPage>& pages);
+
     CRect m_rcLastDraw;
     bool m_drawn = false;
     std::vector<std::pair<int, CPropertyPage*>> m_pageSlots;

@@ -1,0 +1,103 @@
+#include "CFirstAxisPropPage.h"
+
+#include "ZoVaroXYGraphCtrl.h"
+#include "ZoVaroXYGraphIds.h"
+#include "framework/AxisPageCheck.h"
+#include "framework/FontButton.h"
+#include "framework/RoundToDecimals.h"
+#include "mfc/CDataExchange.h"
+#include "mfc/MessageMap.h"
+#include "win32/ControlMessages.h"
+
+namespace zovaroxygraph {
+
+namespace {
+
+constexpr graphfw::AxisEditIds kNumberEdits{IDC_MIN, IDC_MAX, IDC_MAJOR, IDC_MINOR};
+constexpr graphfw::AxisEditIds kAutoBoxes{IDC_AUTO_MIN, IDC_AUTO_MAX, IDC_AUTO_MAJOR, IDC_AUTO_MINOR};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CFirstAxisPropPage, CPropertyPage)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_AUTO_MIN, IDC_AUTO_MINOR, OnModifiedBy)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_MIN, IDC_MINOR, OnNumberChanged)
+    ON_BN_CLICKED(IDC_FONT, OnFont)
+    ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
+END_MESSAGE_MAP()
+
+CFirstAxisPropPage::CFirstAxisPropPage(ZoVaroXYGraphCtrl* ctrl)
+    : CPropertyPage(IDD_FIRST_AXIS_PAGE), control(ctrl) {}
+
+BOOL CFirstAxisPropPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    boxes.attach(*this, kNumberEdits, decimals, false, scale);
+    axisWell.Attach(IDC_AXIS_COLOR, this, axisColor);
+    captionWell.Attach(IDC_LABEL_COLOR, this, captionColor);
+    return TRUE;
+}
+
+void CFirstAxisPropPage::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    const graphfw::PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
+    DDX_Check(pDX, IDC_AUTO_MIN, scale.autoMin);
+    DDX_Check(pDX, IDC_AUTO_MAX, scale.autoMax);
+    DDX_Check(pDX, IDC_AUTO_MAJOR, scale.autoMajor);
+    DDX_Check(pDX, IDC_AUTO_MINOR, scale.autoMinor);
+    graphfw::DDX_UserFloat(pDX, IDC_MIN, scale.min);
+    graphfw::DDX_UserFloat(pDX, IDC_MAX, scale.max);
+    graphfw::DDX_UserFloat(pDX, IDC_MAJOR, scale.major);
+    graphfw::DDX_UserFloat(pDX, IDC_MINOR, scale.minor);
+    DDX_Text(pDX, IDC_CAPTION, caption);
+}
+
+BOOL CFirstAxisPropPage::OnKillActive() {
+    if (!CPropertyPage::OnKillActive()) return FALSE;
+    const graphfw::AxisCheckTexts texts{IDS_EXCHANGE_LIMITS, IDS_EQUAL_LIMITS, GetCaption()};
+    return graphfw::checkAxisScaleOnLeave(*this, scale, decimals, kNumberEdits, texts,
+                                          [](CWnd& page, const graphfw::AxisPageScale& swapped) {
+                                              static_cast<CFirstAxisPropPage&>(page).boxes.showLimits(swapped);
+                                          })
+               ? TRUE
+               : FALSE;
+}
+
+BOOL CFirstAxisPropPage::OnApply() {
+    control->ApplyPropertyPages();
+    // The control may have scaled the axis anew; the page shows its numbers as the axis labels them.
+    scale.min = graphfw::RoundToDecimals(control->m_firstItemMin, decimals);
+    scale.max = graphfw::RoundToDecimals(control->m_firstItemMax, decimals);
+    scale.major = graphfw::RoundToDecimals(control->m_firstItemMajorUnit, decimals + 1);
+    scale.minor = graphfw::RoundToDecimals(control->m_firstItemMinorUnit, decimals + 1);
+    if (m_hWnd != nullptr) boxes.show(scale);
+    return CPropertyPage::OnApply();
+}
+
+void CFirstAxisPropPage::OnNumberChanged(UINT id) {
+    if (pageWrites > 0) return;
+    if (const int autoBox = boxes.autoBoxClearedBy(static_cast<int>(id), kAutoBoxes); autoBox != 0) {
+        CheckDlgButton(autoBox, BST_UNCHECKED);
+        SetModified();
+    }
+}
+
+void CFirstAxisPropPage::OnModifiedBy(UINT) {
+    if (pageWrites == 0) SetModified();
+}
+
+void CFirstAxisPropPage::OnFont() {
+    int tenths = 0;
+    if (!graphfw::chooseScreenFont(this, font, tenths)) return;
+    fontSize = tenths;
+    fontChanged = 1;
+    SetModified();
+}
+
+LRESULT CFirstAxisPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
+    const auto colour = static_cast<COLORREF>(lParam);
+    if (wParam == IDC_AXIS_COLOR) axisColor = colour;
+    if (wParam == IDC_LABEL_COLOR) captionColor = colour;
+    SetModified();
+    return 0;
+}
+
+}  // namespace zovaroxygraph
