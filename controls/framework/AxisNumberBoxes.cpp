@@ -63,6 +63,30 @@ int AxisNumberBoxes::autoBoxClearedBy(int editId, const AxisEditIds& autoBoxes) 
     return 0;
 }
 
+bool AxisNumberBoxes::clearAutoBox(int editId, const AxisEditIds& autoBoxes) {
+    const int autoBox = autoBoxClearedBy(editId, autoBoxes);
+    if (autoBox == 0) return false;
+    m_page->CheckDlgButton(autoBox, BST_UNCHECKED);
+    return true;
+}
+
+bool AxisNumberBoxes::checkOnLeave(AxisPageScale& scale, int decimals, const AxisCheckTexts& texts, AxisUnitRule rule,
+                                   const CString& promptTitle) {
+    return checkAxisScaleOnLeave(*m_page, scale, decimals, m_ids, texts,
+                                 [this](const AxisPageScale& swapped) { showLimits(swapped); }, rule, promptTitle);
+}
+
+void DDX_AxisScale(CDataExchange* pDX, const AxisEditIds& autoBoxes, const AxisEditIds& edits, AxisPageScale& scale) {
+    DDX_Check(pDX, autoBoxes.min, scale.autoMin);
+    DDX_Check(pDX, autoBoxes.max, scale.autoMax);
+    DDX_Check(pDX, autoBoxes.major, scale.autoMajor);
+    DDX_Check(pDX, autoBoxes.minor, scale.autoMinor);
+    DDX_UserFloat(pDX, edits.min, scale.min);
+    DDX_UserFloat(pDX, edits.max, scale.max);
+    DDX_UserFloat(pDX, edits.major, scale.major);
+    DDX_UserFloat(pDX, edits.minor, scale.minor);
+}
+
 void DDX_UserFloat(CDataExchange* pDX, int nIDC, float& value) {
     const HWND edit = pDX->PrepareEditCtrl(nIDC);
     if (!pDX->m_bSaveAndValidate) {

@@ -82,11 +82,14 @@ void promptAxisRange(CWnd& page, int editId, float low, float high, int digits, 
 
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
                            const AxisCheckTexts& texts, void (*showLimits)(CWnd& page, const AxisPageScale& scale)) {
-    return checkAxisScaleOnLeave(page, scale, decimals, ids, texts, showLimits, AxisUnitRule::Span, CString());
+    const auto show = [&page, showLimits](const AxisPageScale& swapped) {
+        if (showLimits != nullptr) showLimits(page, swapped);
+    };
+    return checkAxisScaleOnLeave(page, scale, decimals, ids, texts, show, AxisUnitRule::Span, CString());
 }
 
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
-                           const AxisCheckTexts& texts, void (*showLimits)(CWnd& page, const AxisPageScale& scale),
+                           const AxisCheckTexts& texts, const std::function<void(const AxisPageScale&)>& showLimits,
                            AxisUnitRule unitRule, const CString& promptTitle) {
     const int unitDigits = decimals + 1;
     // With the rounded span a unit of 0 is left to the zero check at the end, which every rule reaches.
@@ -107,7 +110,7 @@ bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const
                 return false;
             }
             std::swap(scale.min, scale.max);
-            if (showLimits != nullptr) showLimits(page, scale);
+            if (showLimits) showLimits(scale);
         } else if (scale.min == scale.max) {
             AfxMessageBox(texts.equalLimits, MB_OK);
             focusWholeText(page, ids.max);

@@ -4,6 +4,8 @@
 // limits, the units checked against 0, the span and one hundredth of it), the range prompt it shows, and
 // the focus with the whole text selected on the edit at fault. Ids and texts come from the page.
 
+#include <functional>
+
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
 
@@ -51,7 +53,7 @@ enum class AxisUnitRule { Span, RoundedSpan };
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
                            const AxisCheckTexts& texts, void (*showLimits)(CWnd& page, const AxisPageScale& scale));
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
-                           const AxisCheckTexts& texts, void (*showLimits)(CWnd& page, const AxisPageScale& scale),
+                           const AxisCheckTexts& texts, const std::function<void(const AxisPageScale&)>& showLimits,
                            AxisUnitRule unitRule, const CString& promptTitle);
 
 // The framework's range prompt (61715) with both bounds printed with `digits` decimals, then the focus on

@@ -2,6 +2,7 @@
 
 #include "ZoVaroXYGraphCtrl.h"
 #include "ZoVaroXYGraphIds.h"
+#include "framework/WellColours.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/ControlMessages.h"
@@ -53,14 +54,11 @@ void CDispPropPage::OnModifiedBy(UINT) {
 }
 
 LRESULT CDispPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
-    const auto colour = static_cast<COLORREF>(lParam);
-    switch (wParam) {
-    case IDC_TARGET_COLOR: targetColor = colour; break;
-    case IDC_SAMPLE_COLOR: sampleColor = colour; break;
-    case IDC_NON_ACT_COLOR: nonActColor = colour; break;
-    default: return 0;
-    }
-    SetModified();
+    if (graphfw::storeWellColour(wParam, lParam,
+                                 {{IDC_TARGET_COLOR, &targetColor},
+                                  {IDC_SAMPLE_COLOR, &sampleColor},
+                                  {IDC_NON_ACT_COLOR, &nonActColor}}))
+        SetModified();
     return 0;
 }
 

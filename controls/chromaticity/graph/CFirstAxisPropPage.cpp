@@ -2,9 +2,9 @@
 
 #include "ZoVaroXYGraphCtrl.h"
 #include "ZoVaroXYGraphIds.h"
-#include "framework/AxisPageCheck.h"
 #include "framework/FontButton.h"
 #include "framework/RoundToDecimals.h"
+#include "framework/WellColours.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/ControlMessages.h"
@@ -39,26 +39,13 @@ BOOL CFirstAxisPropPage::OnInitDialog() {
 void CFirstAxisPropPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     const graphfw::PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
-    DDX_Check(pDX, IDC_AUTO_MIN, scale.autoMin);
-    DDX_Check(pDX, IDC_AUTO_MAX, scale.autoMax);
-    DDX_Check(pDX, IDC_AUTO_MAJOR, scale.autoMajor);
-    DDX_Check(pDX, IDC_AUTO_MINOR, scale.autoMinor);
-    graphfw::DDX_UserFloat(pDX, IDC_MIN, scale.min);
-    graphfw::DDX_UserFloat(pDX, IDC_MAX, scale.max);
-    graphfw::DDX_UserFloat(pDX, IDC_MAJOR, scale.major);
-    graphfw::DDX_UserFloat(pDX, IDC_MINOR, scale.minor);
+    graphfw::DDX_AxisScale(pDX, kAutoBoxes, kNumberEdits, scale);
     DDX_Text(pDX, IDC_CAPTION, caption);
 }
 
 BOOL CFirstAxisPropPage::OnKillActive() {
     if (!CPropertyPage::OnKillActive()) return FALSE;
-    const graphfw::AxisCheckTexts texts{IDS_EXCHANGE_LIMITS, IDS_EQUAL_LIMITS, GetCaption()};
-    return graphfw::checkAxisScaleOnLeave(*this, scale, decimals, kNumberEdits, texts,
-                                          [](CWnd& page, const graphfw::AxisPageScale& swapped) {
-                                              static_cast<CFirstAxisPropPage&>(page).boxes.showLimits(swapped);
-                                          })
-               ? TRUE
-               : FALSE;
+    return boxes.checkOnLeave(scale, decimals, {IDS_EXCHANGE_LIMITS, IDS_EQUAL_LIMITS, GetCaption()}) ? TRUE : FALSE;
 }
 
 BOOL CFirstAxisPropPage::OnApply() {
@@ -73,11 +60,7 @@ BOOL CFirstAxisPropPage::OnApply() {
 }
 
 void CFirstAxisPropPage::OnNumberChanged(UINT id) {
-    if (pageWrites > 0) return;
-    if (const int autoBox = boxes.autoBoxClearedBy(static_cast<int>(id), kAutoBoxes); autoBox != 0) {
-        CheckDlgButton(autoBox, BST_UNCHECKED);
-        SetModified();
-    }
+    if (pageWrites == 0 && boxes.clearAutoBox(static_cast<int>(id), kAutoBoxes)) SetModified();
 }
 
 void CFirstAxisPropPage::OnModifiedBy(UINT) {
@@ -85,18 +68,12 @@ void CFirstAxisPropPage::OnModifiedBy(UINT) {
 }
 
 void CFirstAxisPropPage::OnFont() {
-    int tenths = 0;
-    if (!graphfw::chooseScreenFont(this, font, tenths)) return;
-    fontSize = tenths;
-    fontChanged = 1;
-    SetModified();
+    if (graphfw::choosePageFont(this, font, fontSize)) fontChanged = 1;
 }
 
 LRESULT CFirstAxisPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
-    const auto colour = static_cast<COLORREF>(lParam);
-    if (wParam == IDC_AXIS_COLOR) axisColor = colour;
-    if (wParam == IDC_LABEL_COLOR) captionColor = colour;
-    SetModified();
+    if (graphfw::storeWellColour(wParam, lParam, {{IDC_AXIS_COLOR, &axisColor}, {IDC_LABEL_COLOR, &captionColor}}))
+        SetModified();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ZoVaroXYGraphCtrl.h"
 #include "ZoVaroXYGraphIds.h"
+#include "framework/WellColours.h"
 #include "mfc/MessageMap.h"
 
 namespace zovaroxygraph {
@@ -37,18 +38,15 @@ BOOL CGraphColorPropPage::OnApply() {
 }
 
 LRESULT CGraphColorPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
-    const auto colour = static_cast<COLORREF>(lParam);
-    switch (wParam) {
-    case IDC_BACK_COLOR: backColor = colour; break;
-    case IDC_PLOT_AREA_COLOR: plotAreaColor = colour; break;
-    case IDC_PLOT_FRAME_COLOR: plotFrameColor = colour; break;
-    case IDC_GRID_COLOR: gridColor = colour; break;
-    case IDC_TOLERANCE_COLOR: toleranceColor = colour; break;
-    case IDC_BLACK_BODY_COLOR: blackBodyColor = colour; break;
-    case IDC_DOMI_WAVE_COLOR: domiWaveColor = colour; break;
-    default: return 0;
-    }
-    SetModified();
+    if (graphfw::storeWellColour(wParam, lParam,
+                                 {{IDC_BACK_COLOR, &backColor},
+                                  {IDC_PLOT_AREA_COLOR, &plotAreaColor},
+                                  {IDC_PLOT_FRAME_COLOR, &plotFrameColor},
+                                  {IDC_GRID_COLOR, &gridColor},
+                                  {IDC_TOLERANCE_COLOR, &toleranceColor},
+                                  {IDC_BLACK_BODY_COLOR, &blackBodyColor},
+                                  {IDC_DOMI_WAVE_COLOR, &domiWaveColor}}))
+        SetModified();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/FontButton.h"
 #include "framework/PageWrite.h"
 #include "framework/RoundToDecimals.h"
+#include "framework/WellColours.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/ControlMessages.h"
@@ -116,18 +117,12 @@ void CScdTrdAxisPropPage::OnModifiedBy(UINT) {
 }
 
 void CScdTrdAxisPropPage::OnFont() {
-    int tenths = 0;
-    if (!graphfw::chooseScreenFont(this, font, tenths)) return;
-    fontSize = tenths;
-    fontChanged = 1;
-    SetModified();
+    if (graphfw::choosePageFont(this, font, fontSize)) fontChanged = 1;
 }
 
 LRESULT CScdTrdAxisPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
-    const auto colour = static_cast<COLORREF>(lParam);
-    if (wParam == IDC_AXIS_COLOR) axisColor = colour;
-    if (wParam == IDC_LABEL_COLOR) captionColor = colour;
-    SetModified();
+    if (graphfw::storeWellColour(wParam, lParam, {{IDC_AXIS_COLOR, &axisColor}, {IDC_LABEL_COLOR, &captionColor}}))
+        SetModified();
     return 0;
 }
 

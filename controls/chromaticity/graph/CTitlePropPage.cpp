@@ -4,6 +4,7 @@
 #include "ZoVaroXYGraphIds.h"
 #include "framework/FontButton.h"
 #include "framework/PageWrite.h"
+#include "framework/WellColours.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/ControlMessages.h"
@@ -42,16 +43,11 @@ void CTitlePropPage::OnModifiedBy(UINT) {
 }
 
 void CTitlePropPage::OnFont() {
-    int tenths = 0;
-    if (!graphfw::chooseScreenFont(this, font, tenths)) return;
-    fontSize = tenths;
-    fontChanged = 1;
-    SetModified();
+    if (graphfw::choosePageFont(this, font, fontSize)) fontChanged = 1;
 }
 
 LRESULT CTitlePropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
-    if (wParam == IDC_TITLE_COLOR) titleColor = static_cast<COLORREF>(lParam);
-    SetModified();
+    if (graphfw::storeWellColour(wParam, lParam, {{IDC_TITLE_COLOR, &titleColor}})) SetModified();
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "CTitlePropPage.h"
 #include "ZoVaroXYGraphCtrl.h"
 #include "ZoVaroXYGraphIds.h"
+#include "framework/FontButton.h"
 
 namespace zovaroxygraph {
 
@@ -25,11 +26,9 @@ constexpr float kColourRangeHighest = 200.0f;
 
 short flag(int value) { return value != 0 ? 1 : 0; }
 
-// A page's font goes to its caption; the size (tenths of a point) only when a font was chosen in the page.
 template <typename Page>
-void takeFont(const Page& page, LOGFONT& font, LONG& size) {
-    font = page.font;
-    if (page.fontChanged != 0) size = page.fontSize / 10;
+void takeFont(const Page& page, LOGFONT& font, LONG& size, graphfw::CGraphTitle& text) {
+    graphfw::takePageFont(page.font, page.fontSize, page.fontChanged != 0, font, size, text);
 }
 
 }  // namespace
@@ -132,9 +131,7 @@ void ZoVaroXYGraphCtrl::ApplyPropertyPages() {
         m_firstItemMinorUnit = first->scale.minor;
         m_firstItemLabelColor = first->captionColor;
         m_firstItemAxisColor = first->axisColor;
-        takeFont(*first, fstLabelFont, m_fstLabelFontSize);
-        fstCaption.SetFont(&fstLabelFont);
-        fstCaption.SetPointSize(m_fstLabelFontSize);
+        takeFont(*first, fstLabelFont, m_fstLabelFontSize, fstCaption);
     }
     if (const auto* plane = dynamic_cast<CScdTrdAxisPropPage*>(pageOfKind(kScdTrdAxisPage))) {
         m_autoScdTrdItemMajorUnit = flag(plane->autoMajor);
@@ -149,20 +146,14 @@ void ZoVaroXYGraphCtrl::ApplyPropertyPages() {
         m_scdTrdItemAxisColor = plane->axisColor;
         m_scdTrdItemLabelColor = plane->captionColor;
         // One font and size serve both captions of the plane.
-        takeFont(*plane, scdLabelFont, m_scdLabelFontSize);
-        takeFont(*plane, trdLabelFont, m_trdLabelFontSize);
-        scdCaption.SetFont(&scdLabelFont);
-        scdCaption.SetPointSize(m_scdLabelFontSize);
-        trdCaption.SetFont(&trdLabelFont);
-        trdCaption.SetPointSize(m_trdLabelFontSize);
+        takeFont(*plane, scdLabelFont, m_scdLabelFontSize, scdCaption);
+        takeFont(*plane, trdLabelFont, m_trdLabelFontSize, trdCaption);
     }
     if (const auto* titlePage = dynamic_cast<CTitlePropPage*>(pageOfKind(kTitlePage))) {
         m_graphTitle = titlePage->text;
         m_hasGraphTitle = flag(titlePage->hasTitle);
         m_graphTitleColor = titlePage->titleColor;
-        takeFont(*titlePage, titleFont, m_titleFontSize);
-        title.SetFont(&titleFont);
-        title.SetPointSize(m_titleFontSize);
+        takeFont(*titlePage, titleFont, m_titleFontSize, title);
     }
     if (const auto* colours = dynamic_cast<CGraphColorPropPage*>(pageOfKind(kColorPage))) {
         m_bkColor = colours->backColor;

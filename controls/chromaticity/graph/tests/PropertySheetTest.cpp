@@ -485,3 +485,30 @@ TEST_F(XYPropertySheetTest, WhatAPersonChangesOnEachPageReachesTheControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(XYPropertySheetTest, ATitleSizeWrittenThroughTheInterfaceIsDrawnFromTheNextApply) {
+    constexpr COLORREF kTitle = RGB(255, 0, 0);
+    const auto titlePixels = [this] {
+        gdi_test::Canvas canvas(500, 400);
+        graph.draw(canvas, 500, 400);
+        return Pixels(canvas).count(kTitle);
+    };
+    ASSERT_EQ(graph.put("HasTempImage", boolean(false)), S_OK);
+    ASSERT_EQ(graph.put("GraphTitleColor", i4(static_cast<LONG>(kTitle))), S_OK);
+    ASSERT_EQ(graph.put("HasGraphTitle", boolean(true)), S_OK);
+    const int before = titlePixels();
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(graph.put("TitleFontSize", i4(24)), S_OK);
+    ASSERT_EQ(titlePixels(), before);
+    op.onDialog(kSheet).tick(kShowGrid, false).click(IDOK);
+
+    ASSERT_EQ(graph.call("showProperty"), S_OK);
+
+    EXPECT_EQ(graph.integer("TitleFontSize"), 24);
+    EXPECT_GT(titlePixels(), before * 2);
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
+}
+
+}  // namespace
