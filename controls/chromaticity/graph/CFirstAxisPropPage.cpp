@@ -50,12 +50,14 @@ BOOL CFirstAxisPropPage::OnKillActive() {
 
 BOOL CFirstAxisPropPage::OnApply() {
     control->ApplyPropertyPages();
-    // The control may have scaled the axis anew; the page shows its numbers as the axis labels them.
-    scale.min = graphfw::RoundToDecimals(control->m_firstItemMin, decimals);
-    scale.max = graphfw::RoundToDecimals(control->m_firstItemMax, decimals);
-    scale.major = graphfw::RoundToDecimals(control->m_firstItemMajorUnit, decimals + 1);
-    scale.minor = graphfw::RoundToDecimals(control->m_firstItemMinorUnit, decimals + 1);
-    if (m_hWnd != nullptr) boxes.show(scale);
+    // The control may have scaled the axis anew: its numbers are shown as the axis labels them. The page's
+    // own values follow the edits when it is next left.
+    graphfw::AxisPageScale applied = scale;
+    applied.min = graphfw::RoundToDecimals(control->m_firstItemMin, decimals);
+    applied.max = graphfw::RoundToDecimals(control->m_firstItemMax, decimals);
+    applied.major = graphfw::RoundToDecimals(control->m_firstItemMajorUnit, decimals + 1);
+    applied.minor = graphfw::RoundToDecimals(control->m_firstItemMinorUnit, decimals + 1);
+    if (m_hWnd != nullptr) boxes.show(applied);
     return CPropertyPage::OnApply();
 }
 

@@ -55,13 +55,12 @@ BOOL CScdTrdAxisPropPage::OnInitDialog() {
         numbers[i].SetSignAllowed(i < 2);
         numbers[i].SetDecimals(i < 3 ? decimals : decimals + 1);
     }
-    showNumbers();
+    showNumbers({scdCenter, trdCenter, rangeMax, major, minor});
     return TRUE;
 }
 
-void CScdTrdAxisPropPage::showNumbers() {
+void CScdTrdAxisPropPage::showNumbers(const std::array<float, 5>& values) {
     const graphfw::PageWrite writing(pageWrites, true);
-    const float values[] = {scdCenter, trdCenter, rangeMax, major, minor};
     for (std::size_t i = 0; i < numbers.size(); ++i) graphfw::showNumberIn(numbers[i], values[i]);
 }
 
@@ -93,13 +92,12 @@ void CScdTrdAxisPropPage::checkUnit(CDataExchange* pDX, float unit, int isAuto) 
 
 BOOL CScdTrdAxisPropPage::OnApply() {
     control->ApplyPropertyPages();
-    // The control may have placed and scaled the plane anew.
-    scdCenter = control->m_scdItemCenter;
-    trdCenter = control->m_trdItemCenter;
-    rangeMax = control->m_scdTrdItemRangeMax;
-    major = control->m_scdTrdItemMajorUnit;
-    minor = control->m_scdTrdItemMinorUnit;
-    if (m_hWnd != nullptr) showNumbers();
+    // The control may have placed and scaled the plane anew: its numbers are shown as they are. The page's
+    // own values follow the edits when it is next left.
+    if (m_hWnd != nullptr) {
+        showNumbers({control->m_scdItemCenter, control->m_trdItemCenter, control->m_scdTrdItemRangeMax,
+                     control->m_scdTrdItemMajorUnit, control->m_scdTrdItemMinorUnit});
+    }
     return CPropertyPage::OnApply();
 }
 

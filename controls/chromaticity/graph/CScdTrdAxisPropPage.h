@@ -55,7 +55,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void showNumbers();
+    // Second centre, third centre, half width, major and minor unit.
+    void showNumbers(const std::array<float, 5>& values);
     // A unit set by hand lies from 2 % of the half width (at least one step of the last decimal) to twice it.
     void checkUnit(CDataExchange* pDX, float unit, int isAuto);
 

@@ -166,6 +166,43 @@ TEST_F(XYPropertySheetTest, FirstItemNumbersThatCannotMakeAScaleKeepThePageWithT
     EXPECT_NE(graph.integer("AutoFirstItemMajorUnit"), 0);
 }
 
+TEST_F(XYPropertySheetTest, AfterApplyTheFirstItemPageShowsTheScaleAsTheAxisLabelsIt) {
+    ASSERT_EQ(graph.call("setDecimalDigit", {i2(0), i2(2)}), S_OK);
+    graph.colours("addData", {Triple{42, 0.3f, 0.3f}, {}, {}, {}, {}}, true);
+    std::vector<std::string> opened;
+    std::vector<std::string> applied;
+    const auto numbers = [](HWND sheet) {
+        std::vector<std::string> texts;
+        for (int id : {kMin, kMax, kMajor, kMinor}) texts.push_back(graph_test::textOf(sheet, id));
+        return texts;
+    };
+    op.onDialog(kSheet)
+        .select(kTabs, kFirstTab)
+        .call("as opened",
+              [&](HWND sheet) {
+                  opened = numbers(sheet);
+                  return true;
+              })
+        .tick(kAutoMin, false)
+        .tick(kAutoMin, true)
+        .click(kApply)
+        .call("after Apply",
+              [&](HWND sheet) {
+                  applied = numbers(sheet);
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    ASSERT_EQ(graph.call("showProperty"), S_OK);
+
+    // Not scaled yet: the defaults. Then a single 42 with 0 decimals: NiceScale(42, 42, 0) gives the units 0.5
+    // and 0.25, snapped to 42 and 43; the minor unit is shown with one decimal ("%.1f" of 0.25 is 0.2).
+    EXPECT_EQ(opened, (std::vector<std::string>{"0", "100", "50", "25"}));
+    EXPECT_EQ(applied, (std::vector<std::string>{"42", "43", "0.5", "0.2"}));
+    EXPECT_FLOAT_EQ(graph.real("FirstItemMinorUnit"), 0.25f);
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
+}
+
 TEST_F(XYPropertySheetTest, TypingANumberClearsItsAutoBoxButOpeningThePageDoesNot) {
     for (const char* name : {"AutoFirstItemMin", "AutoScdTrdItemCenterPt", "AutoScdTrdItemRangeMax",
                              "AutoScdTrdItemMinorUnit"})

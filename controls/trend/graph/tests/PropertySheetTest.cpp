@@ -292,6 +292,19 @@ TEST_F(ChronolaPropertySheetTest, DivisionsFromTwoToAThousandAreTakenAndTheirWid
         graph.set("DivCount", i4(10));
         EXPECT_EQ(person.problems(), std::vector<std::string>{});
     }
+    // A count below one, as a stored state may hold, shows the width of the one bin the statistics make of it.
+    graph.set("DivCount", i4(0));
+    std::string single;
+    op.onDialog(kSheet)
+        .select(kTabs, kValueTab)
+        .call("the width",
+              [&](HWND sheet) {
+                  single = textOf(sheet, kDivisionWidth);
+                  return true;
+              })
+        .click(IDCANCEL);
+    ASSERT_EQ(graph.call("showProperty"), S_OK);
+    EXPECT_EQ(single, "10");
 }
 
 TEST_F(ChronolaPropertySheetTest, TheSixSigmaRangeSetsTheAxisToThreeDeviationsEitherSideOfTheMean) {
