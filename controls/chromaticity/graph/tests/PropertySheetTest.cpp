@@ -521,10 +521,6 @@ TEST_F(XYPropertySheetTest, WhatAPersonChangesOnEachPageReachesTheControl) {
     EXPECT_EQ(graph.integer("BlackBodyColor"), 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(XYPropertySheetTest, ATitleSizeWrittenThroughTheInterfaceIsDrawnFromTheNextApply) {
     constexpr COLORREF kTitle = RGB(255, 0, 0);
     const auto titlePixels = [this] {

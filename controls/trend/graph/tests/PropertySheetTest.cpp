@@ -434,10 +434,6 @@ TEST_F(ChronolaPropertySheetTest, ApplyTakesBackWhatEveryPageWasGivenWhetherShow
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ChronolaPropertySheetTest, ATitleSizeWrittenThroughTheInterfaceIsDrawnFromTheNextApply) {
     constexpr COLORREF kTitle = RGB(255, 0, 0);
     const auto titleHeight = [this] {
