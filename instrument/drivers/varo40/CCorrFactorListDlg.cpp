@@ -1,5 +1,6 @@
 #include "CCorrFactorListDlg.h"
 
+#include "DriverListStyle.h"
 #include "DriverReply.h"
 #include "FrameworkIds.h"
 #include "Varo40Text.h"
@@ -10,8 +11,6 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr COLORREF kListBackground = RGB(192, 192, 192);
-constexpr COLORREF kListTextBackground = RGB(210, 210, 210);
 constexpr UINT kStringWavelengthWidth = 20614;
 constexpr UINT kStringValueWidth = 20615;
 
@@ -29,11 +28,7 @@ void CCorrFactorListDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CCorrFactorListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.SetBkColor(kListBackground);
-    m_list.SetTextBkColor(kListTextBackground);
-    if (CHeaderCtrl* header = m_list.GetHeaderCtrl())
-        header->EnableWindow(FALSE);
+    driver_list::applyDriverListStyle(m_list);
     m_list.InsertColumn(0, "", LVCFMT_CENTER, driver_reply::fieldInt(varo40::driverString(kStringWavelengthWidth)));
     m_list.InsertColumn(1, "", LVCFMT_CENTER, driver_reply::fieldInt(varo40::driverString(kStringValueWidth)));
     for (int point = 0; point < framework_ids::kSpectrumPoints; ++point) {

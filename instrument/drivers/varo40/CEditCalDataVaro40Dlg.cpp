@@ -4,6 +4,7 @@
 
 #include "CEditCalIdDlg.h"
 #include "CapIterator.h"
+#include "DriverListStyle.h"
 #include "DriverReply.h"
 #include "FrameworkIds.h"
 #include "SetupCapability.h"
@@ -26,8 +27,6 @@ namespace {
 
 using framework_ids::kResultOk;
 
-constexpr COLORREF kListBackground = RGB(192, 192, 192);
-constexpr COLORREF kListTextBackground = RGB(210, 210, 210);
 constexpr int kColumns = 4;
 constexpr UINT kStringFirstTitle = 20600;
 constexpr UINT kStringFirstWidth = 20610;
@@ -95,12 +94,7 @@ BOOL CEditCalDataVaro40Dlg::OnInitDialog() {
 }
 
 void CEditCalDataVaro40Dlg::setUpList() {
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.SetBkColor(kListBackground);
-    m_list.SetTextBkColor(kListTextBackground);
-    // The columns keep their widths and order: the header takes no clicks.
-    if (CHeaderCtrl* header = m_list.GetHeaderCtrl())
-        header->EnableWindow(FALSE);
+    driver_list::applyDriverListStyle(m_list);
     for (int column = 0; column < kColumns; ++column) {
         const CString width = varo40::driverString(kStringFirstWidth + static_cast<UINT>(column));
         m_list.InsertColumn(column, varo40::driverString(kStringFirstTitle + static_cast<UINT>(column)),
@@ -196,6 +190,23 @@ void CEditCalDataVaro40Dlg::OnEditId() {
     updateButtons();
 }
 
+bool CEditCalDataVaro40Dlg::resetChannelTables(int channel) {
+    for (const int table : {0, 1}) {
+        for (int point = 0; point < framework_ids::kSpectrumPoints; ++point) {
+            double value = table == 0 ? framework_ids::kSpectrumFirstNm + point : 1.0;
+            CString hex;
+            m_pSensor->getDoubleToHex(value, hex);
+            CString command;
+            command.Format(varo40::commands::kWriteChannelPoint, table, channel, point, hex.GetString());
+            // The answers do not matter, silence does: without an instrument each of the 802 writes would
+            // wait out its own time-out.
+            if (sendWrite(command) == framework_ids::kResultNoResponse)
+                return false;
+        }
+    }
+    return true;
+}
+
 void CEditCalDataVaro40Dlg::OnClear() {
     const int channel = selectedChannel();
     if (channel <= 0)
@@ -210,21 +221,12 @@ void CEditCalDataVaro40Dlg::OnClear() {
     }
     {
         CWaitCursor wait;
-        // The tables back to the identity first; their answers do not matter, the deletion's does.
-        for (const int table : {0, 1}) {
-            for (int point = 0; point < framework_ids::kSpectrumPoints; ++point) {
-                double value = table == 0 ? framework_ids::kSpectrumFirstNm + point : 1.0;
-                CString hex;
-                m_pSensor->getDoubleToHex(value, hex);
-                CString command;
-                command.Format(varo40::commands::kWriteChannelPoint, table, channel, point, hex.GetString());
-                sendWrite(command);
-            }
+        if (resetChannelTables(channel)) {
+            CString command;
+            command.Format(varo40::commands::kDeleteChannel, channel);
+            if (sendWrite(command) == kResultOk)
+                rereadChannels();
         }
-        CString command;
-        command.Format(varo40::commands::kDeleteChannel, channel);
-        if (sendWrite(command) == kResultOk)
-            rereadChannels();
     }
     updateButtons();
 }

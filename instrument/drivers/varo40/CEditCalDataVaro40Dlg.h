@@ -88,6 +88,8 @@ private:
     // The calibration channel of the settings put on the instrument.
     void selectActiveChannel(int channel);
     void rereadChannels();
+    // The channel's tables back to the identity; false when the instrument stopped answering.
+    bool resetChannelTables(int channel);
 
     // One exchange: a write answered "OK" (reply checked) or a read answered with data (unchecked).
     int sendWrite(const CString& command);

@@ -3,11 +3,14 @@
 // from a channel, the calibrations of a channel, and lens and ND correction files.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CCorrectLevelDlg.h"
@@ -271,6 +274,30 @@ TEST_F(CalibrationDataEditorTest, ClearingResetsTheTablesAndDeletesTheChannel) {
     EXPECT_TRUE(seen.deleted);
     EXPECT_FALSE(seen.levelsKept);
     EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(CalibrationDataEditorTest, AnInstrumentSilentWhileClearingEndsTheClearingThere) {
+    setChannel(kChannel, wavelengthsShiftedBy(0.5f), std::vector<float>(kPoints, 2.0f), "KEPT");
+    forget();
+    // The first write gets no answer; the wait for it is broken off, as the link's time-out would.
+    sim().kit().injectFault(Fault::noReply("UCPS,0,03,000"));
+    std::atomic<bool> editorEnded{false};
+    std::thread canceller([this, &editorEnded] {
+        while (!editorEnded && commandsStarting("UCPS").empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        strategy().cancelConnection();
+    });
+    m_operator.answerMessageBox(Editor::IDS_CLEAR_CHANNEL, IDOK);
+    editor(kChannel).click(Editor::IDC_CLEAR).click(IDCANCEL);
+
+    strategy().setupWhiteCalibrationData();
+    editorEnded = true;
+    canceller.join();
+
+    EXPECT_EQ(commandsStarting("UCPS"), std::vector<std::string>{"UCPS,0,03,000,43BE0000"});
+    EXPECT_TRUE(commandsStarting("UCCD").empty());
+    auto lock = sim().lockModel();
+    EXPECT_TRUE(sim().model().channels[kChannel].levels.has_value());
 }
 
 TEST_F(CalibrationDataEditorTest, AChannelFileIsCheckedPointByPointAsItIsWritten) {
