@@ -197,7 +197,7 @@ void ScpiTcpServer::run(int listener, int wake, std::chrono::milliseconds idleTi
         }
         // Taken after serving, whose reads and sends count as activity.
         const Clock::time_point now = Clock::now();
-        finishRefusals(clients.refused, &polled[2 + servedCount], now);
+        finishRefusals(clients.refused, polled.data() + 2 + servedCount, now);
         if (idleTimeout.count() > 0) {
             for (const auto& connection : clients.served) {
                 if (!connection->isFinished() && now - connection->getLastActivity() >= idleTimeout)
