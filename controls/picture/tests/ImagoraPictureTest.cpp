@@ -20,9 +20,8 @@
 
 namespace {
 
+using gdi_test::ColourBox;
 using imagora_test::at;
-using imagora_test::Box;
-using imagora_test::boxOf;
 using imagora_test::Imagora;
 using picture_test::Rgb;
 
@@ -130,7 +129,7 @@ TEST(ImagoraFit, ThePictureKeepsItsProportionsAndIsCentred) {
     const auto folder = picture_test::freshFolder("fit");
     struct Case {
         int pictureW, pictureH, controlW, controlH;
-        Box drawn;
+        ColourBox drawn;
     };
     const Case cases[] = {
         {40, 20, 100, 100, {0, 25, 99, 74}},    // wide in a square: the full width, centred down
@@ -143,7 +142,7 @@ TEST(ImagoraFit, ThePictureKeepsItsProportionsAndIsCentred) {
                                           << c.controlH);
         Imagora viewer;
         viewer.setPath(solidBitmap(folder, "blue.bmp", c.pictureW, c.pictureH, kBlueRgb));
-        EXPECT_EQ(boxOf(viewer.picture(c.controlW, c.controlH), kBlue), c.drawn);
+        EXPECT_EQ(gdi_test::colourBox(viewer.picture(c.controlW, c.controlH), kBlue), c.drawn);
     }
 }
 
@@ -164,7 +163,7 @@ TEST(ImagoraMark, HalfAndHalfMarksTheCentreOfTheDrawnPicture) {
         Imagora viewer;
         viewer.setPath(picture);
         viewer.setMesPosition(0.5F, 0.5F);
-        const Box mark = boxOf(viewer.picture(c.w, c.h), kRed);
+        const ColourBox mark = gdi_test::colourBox(viewer.picture(c.w, c.h), kRed);
         EXPECT_TRUE(imagora_test::circleMarkAround(mark, c.x, c.y)) << mark;
     }
 }
@@ -196,12 +195,12 @@ TEST(ImagoraMark, NoMarkUntilAPositionAndNoneAfterClearMark) {
     const auto folder = picture_test::freshFolder("nomark");
     Imagora viewer;
     viewer.setPath(solidBitmap(folder, "blue.bmp", 40, 40, kBlueRgb));
-    EXPECT_EQ(boxOf(viewer.picture(60, 60), kRed), Box{});
+    EXPECT_EQ(gdi_test::colourBox(viewer.picture(60, 60), kRed), ColourBox{});
     viewer.setMesPosition(0.25F, 0.75F);
-    const Box mark = boxOf(viewer.picture(60, 60), kRed);
+    const ColourBox mark = gdi_test::colourBox(viewer.picture(60, 60), kRed);
     EXPECT_TRUE(imagora_test::circleMarkAround(mark, 15, 45)) << mark;
     EXPECT_EQ(viewer.call("clearMark"), S_OK);
-    EXPECT_EQ(boxOf(viewer.picture(60, 60), kRed), Box{});
+    EXPECT_EQ(gdi_test::colourBox(viewer.picture(60, 60), kRed), ColourBox{});
 }
 
 TEST(ImagoraClipboard, AfterClearFileTheCopyHoldsOnlyTheBackground) {
@@ -220,10 +219,10 @@ TEST(ImagoraClipboard, AfterClearFileTheCopyHoldsOnlyTheBackground) {
     ASSERT_EQ(image.width(), 60);
     ASSERT_EQ(image.height(), 40);
     // The window colour inside, the outline of the pen the copy is drawn with (black) around it.
-    EXPECT_EQ(boxOf(image, kWhite), (Box{1, 1, 58, 38}));
-    EXPECT_EQ(boxOf(image, RGB(0, 0, 0)), (Box{0, 0, 59, 39}));
-    EXPECT_EQ(boxOf(image, kBlue), Box{});
-    EXPECT_EQ(boxOf(image, kRed), Box{});
+    EXPECT_EQ(gdi_test::colourBox(image, kWhite), (ColourBox{1, 1, 58, 38}));
+    EXPECT_EQ(gdi_test::colourBox(image, RGB(0, 0, 0)), (ColourBox{0, 0, 59, 39}));
+    EXPECT_EQ(gdi_test::colourBox(image, kBlue), ColourBox{});
+    EXPECT_EQ(gdi_test::colourBox(image, kRed), ColourBox{});
 }
 
 TEST(ImagoraSetBmpFile, OnlyALiveBitmapIsTakenAndTheViewerOwnsIt) {
@@ -259,7 +258,7 @@ TEST(ImagoraSetBmpFile, OnlyALiveBitmapIsTakenAndTheViewerOwnsIt) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            EXPECT_EQ(viewer.call("setBmpFile", {imagora_test::uint(c.value)}), S_OK);
+            EXPECT_EQ(viewer.call("setBmpFile", {imagora_test::uintArg(c.value)}), S_OK);
             EXPECT_EQ(at(viewer.picture(8, 8), 4, 4) == RGB(0, 255, 0), c.shown);
         }
         EXPECT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,34 +13,10 @@
 #include "DataPropertyTestSupport.h"
 #include "com/ui/COleControlSite.h"
 #include "gdi/Pictures.h"
+#include "gdi/tests/GdiTestSupport.h"
 #include "win32/MouseKeys.h"
 
 namespace {
-
-struct Box {
-    int left = 1 << 20;
-    int top = 1 << 20;
-    int right = -1;
-    int bottom = -1;
-    bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.left << ", " << b.top << ") to (" << b.right << ", " << b.bottom << ")";
-}
-
-Box boxOf(const QImage& image, QRgb colour) {
-    Box b;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != colour) continue;
-            b.left = std::min(b.left, x);
-            b.right = std::max(b.right, x);
-            b.top = std::min(b.top, y);
-            b.bottom = std::max(b.bottom, y);
-        }
-    return b;
-}
 
 // A blue picture twice as wide as high, as a 24-bit bitmap file.
 void writeWideBitmap(const std::string& path) {
@@ -75,7 +50,7 @@ Placement placed(int W, int H, int w, int h) {
 
 // The circle mark of half-size 13 pixels (10 points at 96 pixels per inch) around (x, y): its ellipse
 // spans x - 13 to x + 12, of which the drawn curve may leave the last column and row unpainted.
-bool markAround(const Box& b, int x, int y) {
+bool markAround(const gdi_test::ColourBox& b, int x, int y) {
     return b.left == x - 13 && b.top == y - 13 && (b.right == x + 12 || b.right == x + 11) &&
            (b.bottom == y + 12 || b.bottom == y + 11);
 }
@@ -146,9 +121,10 @@ TEST_F(PicturePageViewerTest, ADoubleClickOnThePictureMovesTheMarkThereAndIntoTh
     const char* kept = std::getenv("LUMETRA_TEST_BUILD_DIR");
     gdi::savePng(after, std::string(kept != nullptr ? kept : ".") + "/picture-page-viewer.png");
     // The picture fills the viewer's width, centred down it.
-    EXPECT_EQ(boxOf(before, qRgb(0, 0, 255)), (Box{p.x, p.y, p.x + p.width - 1, p.y + p.height - 1}));
+    EXPECT_EQ(gdi_test::colourBox(before, RGB(0, 0, 255)),
+              (gdi_test::ColourBox{p.x, p.y, p.x + p.width - 1, p.y + p.height - 1}));
     // The stored position marked, then the clicked one: there in the viewer and in the entry.
-    const Box stored = boxOf(before, qRgb(0, 0, 0));
+    const gdi_test::ColourBox stored = gdi_test::colourBox(before, RGB(0, 0, 0));
     EXPECT_TRUE(markAround(stored, p.x + p.width / 4, p.y + p.height / 2)) << stored;
     float x = 0.0F, y = 0.0F;
     Entry(CBaseData::kSample, "S1")->GetFirstPicturePosition(x, y);
@@ -156,7 +132,7 @@ TEST_F(PicturePageViewerTest, ADoubleClickOnThePictureMovesTheMarkThereAndIntoTh
     EXPECT_FLOAT_EQ(y, static_cast<float>(clicked.y - p.y) / static_cast<float>(p.height));
     // The mark stands where the fractions, as single-precision floats, fall on the picture: the clicked
     // pixel or, when the fraction came out a little short, the one before it.
-    const Box moved = boxOf(after, qRgb(0, 0, 0));
+    const gdi_test::ColourBox moved = gdi_test::colourBox(after, RGB(0, 0, 0));
     EXPECT_TRUE(markAround(moved, p.x + static_cast<int>(static_cast<double>(p.width) * x),
                            p.y + static_cast<int>(static_cast<double>(p.height) * y)))
         << moved;
