@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/ControlClipboard.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
 #include "mfc/CPropertySheet.h"
-#include "win32/Clipboard.h"
 
 namespace graphfw {
 
@@ -45,28 +45,7 @@ void CGraphControl::OnResetState() {
     resetCaptions();
 }
 
-void CGraphControl::copyToClipboard() {
-    CRect rect = m_rcLastDraw;
-    if (!m_drawn) {
-        // Nothing drawn yet: the window's present size, and without a window there is no picture at all.
-        if (m_hWnd == nullptr) return;
-        GetClientRect(&rect);
-    }
-    CClientDC windowDC(m_hWnd != nullptr ? this : nullptr);
-    CDC memDC;
-    memDC.CreateCompatibleDC(&windowDC);
-    CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(&windowDC, rect.Width(), rect.Height())) return;
-    CBitmap* previous = memDC.SelectObject(&bitmap);
-    OnDraw(&memDC, rect, rect);
-    memDC.SelectObject(previous);
-
-    if (!::OpenClipboard(m_hWnd)) return;
-    ::EmptyClipboard();
-    const auto picture = static_cast<HBITMAP>(bitmap.Detach());
-    if (::SetClipboardData(CF_BITMAP, picture) == nullptr) ::DeleteObject(picture);
-    ::CloseClipboard();
-}
+void CGraphControl::copyToClipboard() { copyControlToClipboard(*this, m_rcLastDraw, m_drawn); }
 
 void CGraphControl::applyPage(int kind) {
     takePageValues(kind, pageOfKind(kind));
