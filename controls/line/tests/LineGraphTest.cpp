@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/tests/PropertyNameRecorder.h"
 #include "LineGraphClient.h"
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
@@ -284,6 +285,20 @@ TEST(LineGraphPersistence, EachStoredVersionLoadsOnlyWhatItCarries) {
         EXPECT_EQ(graph.integer("NoneFillPlotAreaBack") != 0, c.transparency);
         EXPECT_EQ(graph.text("GraphTitle"), "");   // a stored state without a title keeps the empty default
     }
+}
+
+TEST(LineGraphPersistence, PropertiesAreStoredInTheirOrder) {
+    LineGraph graph;
+    const std::vector<std::string> expected = {
+        "_Version",         "BkColor",          "PlotAreaColor",   "PlotAreaFrmColor", "GridColor",
+        "GraphTitle",       "AlarmZoneColor",   "HasGrid",         "HasTitle",         "TargetColor",
+        "SampleColor",      "NonActSampleColor", "DataRangeMax",   "DataRangeMin",     "DataRangeMjUnit",
+        "DataRangeMiUnit",  "AutoRangeMax",     "AutoRangeMin",    "AutoRangeMjUnit",  "AutoRangeMiUnit",
+        "DisplayAllData",   "HasTolerance",     "DataAxisColor",   "DataLabelColor",   "ColumnLabelColor",
+        "TitleFont",        "TitleFontSize",    "DataLabelFont",   "DataLabelFontSize", "ColumnLabelFont",
+        "ColumnLabelFontSize", "GraphTitleColor", "DataDecimalDigit", "NoneFillBack",  "NoneFillPlotAreaBack",
+    };
+    EXPECT_EQ(graph_test::savedPropertyNames(graph.get()), expected);
 }
 
 TEST(LineGraphPersistence, AFreshControlSavesEveryPropertyAtVersion12AndLoadsItBack) {

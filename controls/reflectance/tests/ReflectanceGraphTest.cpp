@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/tests/PropertyNameRecorder.h"
 #include "CSpectralData.h"
 #include "ReflectanceGraphClient.h"
 #include "com/Bstr.h"
@@ -234,6 +235,26 @@ TEST(ReflectanceGraphPersistence, EachStoredVersionLoadsOnlyWhatItCarries) {
         EXPECT_EQ(graph.integer("NoneFillBack") != 0, c.transparency);
         EXPECT_EQ(graph.integer("NoneFillPlotAreaBack") != 0, c.transparency);
     }
+}
+
+TEST(ReflectanceGraphPersistence, PropertiesAreStoredInTableOrderWithTheMarksBeforeTheSizes) {
+    ReflectanceGraph graph;
+    const std::vector<std::string> expected = {
+        "_Version",         "HasGrid",          "HasGraphTitle",      "HasColorBar",        "HasRefDiff",
+        "FirstItemMin",     "FirstItemMax",     "FirstItemMajorUnit", "FirstItemMinorUnit", "AutoFstMin",
+        "AutoFstMax",       "AutoFstMajorUnit", "AutoFstMinorUnit",   "FstLabelColor",      "FstAxisColor",
+        "FstLabel",         "ScdItemMin",       "ScdItemMax",         "ScdItemMajorUnit",   "ScdItemMinorUnit",
+        "AutoScdMin",       "AutoScdMax",       "AutoScdMajorUnit",   "AutoScdMinorUnit",   "ScdLabelColor",
+        "ScdAxisColor",     "ScdLabel",         "TrdItemMin",         "TrdItemMax",         "TrdItemMajorUnit",
+        "TrdItemMinorUnit", "AutoTrdMin",       "AutoTrdMax",         "AutoTrdMajorUnit",   "AutoTrdMinorUnit",
+        "TrdLabelColor",    "TrdAxisColor",     "TrdLabel",           "GraphTitle",         "GraphTitleColor",
+        "BkColor",          "PlotAreaColor",    "PlotAreaFrmColor",   "GridColor",          "TargetColor",
+        "SampleColor",      "TargetMark",       "SampleMark",         "AllData",            "TitleFont",
+        "FstLabelFont",     "ScdLabelFont",     "TrdLabelFont",       "TitleFontSize",      "FstLabelFontSize",
+        "ScdLabelFontSize", "TrdLabelFontSize", "NonActiveSampleColor", "GraphMode",        "NoneFillBack",
+        "NoneFillPlotAreaBack",
+    };
+    EXPECT_EQ(graph_test::savedPropertyNames(graph.get()), expected);
 }
 
 TEST(ReflectanceGraphPersistence, ASavedStateCarriesEveryPropertyAtVersion14) {
