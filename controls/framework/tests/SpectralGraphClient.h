@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DispatchControlClient.h"
+#include "VariantValues.h"
 
 namespace graph_test {
 
@@ -28,11 +29,7 @@ public:
     // The colour given is one the control does not use.
     HRESULT setTarget(std::vector<float>& values) { return callWithValues("setTarget", values, {colour(0x123456)}); }
     HRESULT addData(std::vector<float>& values, bool active) {
-        VARIANT flag;
-        VariantInit(&flag);
-        flag.vt = VT_BOOL;
-        flag.boolVal = active ? VARIANT_TRUE : VARIANT_FALSE;
-        return callWithValues("addData", values, {colour(0x0000FF), flag});
+        return callWithValues("addData", values, {colour(0x0000FF), flag(active)});
     }
 
     HRESULT putText(const char* name, const char16_t* text) {
@@ -45,20 +42,8 @@ public:
         return hr;
     }
 
-    static VARIANT colour(LONG value) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I4;
-        v.lVal = value;
-        return v;
-    }
-    static VARIANT shortValue(SHORT value) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I2;
-        v.iVal = value;
-        return v;
-    }
+    static VARIANT colour(LONG value) { return i4(value); }
+    static VARIANT shortValue(SHORT value) { return i2(value); }
 };
 
 }  // namespace graph_test

@@ -4,12 +4,12 @@
 // and then its values, Invalidate), and drawn as a container draws it.
 
 #include <cfloat>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../framework/tests/DispatchControlClient.h"
+#include "../../framework/tests/VariantValues.h"
 #include "gdi/tests/GdiTestSupport.h"
 
 namespace line_test {
@@ -17,43 +17,11 @@ namespace line_test {
 constexpr CLSID kControlClsid = com::guid("{7565137B-87ED-438C-BED7-7FC29AD08099}");
 constexpr float kNoValue = FLT_MAX;
 
-inline VARIANT i2(SHORT value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I2;
-    v.iVal = value;
-    return v;
-}
-inline VARIANT i4(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
-inline VARIANT r4(float value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R4;
-    v.fltVal = value;
-    return v;
-}
-inline VARIANT flag(bool on) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
-    v.boolVal = on ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-}
-// The caller frees it (VariantClear), as the dispatch interface copies what it needs.
-inline VARIANT bstr(const std::string& value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    const std::u16string wide(value.begin(), value.end());
-    v.bstrVal = SysAllocString(wide.c_str());
-    return v;
-}
+using graph_test::bstr;
+using graph_test::flag;
+using graph_test::i2;
+using graph_test::i4;
+using graph_test::r4;
 
 struct Zone {
     int column;

@@ -42,12 +42,6 @@ PlotGeometry geometryOf(const Picture& picture, int columns) {
     return {inside.left - 1, inside.right, inside.top - 1, inside.bottom, columns};
 }
 
-HRESULT loadBag(LineGraph& graph, com::MemoryPropertyBag* bag) {
-    com::ComPtr<IPersistPropertyBag> persist;
-    EXPECT_EQ(graph.get()->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()), S_OK);
-    return persist->Load(bag, nullptr);
-}
-
 }  // namespace
 
 TEST(LineGraphRange, TheValueAxisFollowsTheDataByDescribeMode) {
@@ -273,7 +267,7 @@ TEST(LineGraphPersistence, EachStoredVersionLoadsOnlyWhatItCarries) {
         write(u"NoneFillPlotAreaBack", i2(1));
         LineGraph graph;
 
-        const HRESULT loaded = loadBag(graph, bag);
+        const HRESULT loaded = graph.loadFrom(bag);
 
         bag->Release();
         ASSERT_EQ(loaded, S_OK);

@@ -21,13 +21,7 @@ class ReflectanceGraph : public graph_test::SpectralGraphClient {
 public:
     ReflectanceGraph() : SpectralGraphClient(kControlClsid) {}
 
-    HRESULT setFlag(const char* name, bool on) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_BOOL;
-        v.boolVal = on ? VARIANT_TRUE : VARIANT_FALSE;
-        return put(name, v);
-    }
+    HRESULT setFlag(const char* name, bool on) { return put(name, graph_test::flag(on)); }
 };
 
 // `count` values from `first` to `last`, evenly spaced.

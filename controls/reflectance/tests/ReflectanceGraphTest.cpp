@@ -54,20 +54,6 @@ int textWidth(const char* text) {
     return size.cx;
 }
 
-HRESULT loadBag(ReflectanceGraph& graph, com::MemoryPropertyBag* bag) {
-    com::ComPtr<IPersistPropertyBag> persist;
-    EXPECT_EQ(graph.get()->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()), S_OK);
-    return persist->Load(bag, nullptr);
-}
-
-VARIANT textValue(const char16_t* text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(text);
-    return v;
-}
-
 }  // namespace
 
 TEST(ReflectanceGraphPicture, AFreshControlSpans360To740WithTwoDecimalLabelsAt400To700) {
@@ -213,8 +199,8 @@ TEST(ReflectanceGraphPersistence, EachStoredVersionLoadsOnlyWhatItCarries) {
         };
         write(u"_Version", ReflectanceGraph::colour(c.version));
         write(u"GridColor", ReflectanceGraph::colour(0x123456));
-        write(u"ScdLabel", textValue(u"K/S"));
-        write(u"TrdLabel", textValue(u"Delta-K/S"));
+        write(u"ScdLabel", graph_test::bstr("K/S"));
+        write(u"TrdLabel", graph_test::bstr("Delta-K/S"));
         write(u"TitleFontSize", ReflectanceGraph::colour(guiSize + 7));
         write(u"NonActiveSampleColor", ReflectanceGraph::colour(0x00FFFF));
         write(u"GraphMode", ReflectanceGraph::shortValue(1));
@@ -222,7 +208,7 @@ TEST(ReflectanceGraphPersistence, EachStoredVersionLoadsOnlyWhatItCarries) {
         write(u"NoneFillPlotAreaBack", ReflectanceGraph::shortValue(1));
         ReflectanceGraph graph;
 
-        const HRESULT loaded = loadBag(graph, bag);
+        const HRESULT loaded = graph.loadFrom(bag);
 
         bag->Release();
         ASSERT_EQ(loaded, S_OK);
