@@ -22,7 +22,6 @@ constexpr const char* kTypeLibKey = "TypeLib\\{F7D98EA1-2A83-431B-964D-87D842DDD
 constexpr const char* kDispatchKey = "Interface\\{91B97956-5D67-45CB-AAFA-45E58795D83E}";
 
 using ServerProc = HRESULT (*)();
-using control_test::classesRootValue;
 
 }  // namespace
 
@@ -35,12 +34,7 @@ TEST(ZoLineGraphLibrary, RegistrationWritesVersion12AndUnregistrationRemovesIt) 
 
     ASSERT_EQ(registerServer(), S_OK);
 
-    struct Entry {
-        std::string key;
-        std::string name;
-        std::string value;
-    };
-    const std::vector<Entry> written = {
+    control_test::expectClassesRootValues({
         {kControlKey, "", "ZoLineGraph Control"},
         {std::string(kControlKey) + "\\InprocServer32", "ThreadingModel", "Apartment"},
         {std::string(kControlKey) + "\\ProgID", "", kProgId},
@@ -50,11 +44,7 @@ TEST(ZoLineGraphLibrary, RegistrationWritesVersion12AndUnregistrationRemovesIt) 
         {kTypeLibKey, "", "ZoLineGraphLib"},
         {kDispatchKey, "", "_DZoLineGraph"},
         {"Interface\\{BFDFD14C-05E7-4DA0-A56E-9C4E0E9A4C35}", "", "_DZoLineGraphEvents"},
-    };
-    for (const Entry& e : written) {
-        SCOPED_TRACE(e.key + " " + e.name);
-        EXPECT_EQ(classesRootValue(e.key, e.name), e.value);
-    }
+    });
     // Containers offer it in their lists of insertable objects.
     HKEY insertable = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, (std::string(kControlKey) + "\\Insertable").c_str(), 0, KEY_READ, &insertable),
@@ -63,10 +53,7 @@ TEST(ZoLineGraphLibrary, RegistrationWritesVersion12AndUnregistrationRemovesIt) 
 
     ASSERT_EQ(unregisterServer(), S_OK);
 
-    for (const char* key : {kControlKey, kPageKey, kProgId, kTypeLibKey, kDispatchKey}) {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(classesRootValue(key), "<missing>");
-    }
+    control_test::expectClassesRootKeysGone({kControlKey, kPageKey, kProgId, kTypeLibKey, kDispatchKey});
 }
 
 TEST(ZoLineGraphLibrary, TheProgIdMakesTheControlWithTheLineObjectsDispatchIds) {
@@ -76,22 +63,11 @@ TEST(ZoLineGraphLibrary, TheProgIdMakesTheControlWithTheLineObjectsDispatchIds) 
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 
-    struct Member {
-        const char16_t* name;
-        DISPID dispid;
-    };
-    const std::vector<Member> members = {
-        {u"addData", 1},          {u"clearAll", 2},         {u"addColumn", 3},        {u"Invalidate", 4},
-        {u"copyToClipboard", 5},  {u"BkColor", 6},          {u"setDataLabel", 10},    {u"AlarmZoneColor", 12},
-        {u"setAlarmZone", 13},    {u"enableGrid", 15},      {u"getHasGrid", 16},      {u"DataRangeMax", 21},
-        {u"showProperty", 34},    {u"enableTolerance", 38}, {u"getHasTolerance", 39}, {u"setDecimalDigit", 41},
-        {u"setDescribeMode", 42}, {u"DataDecimalDigit", 43}, {u"NoneFillPlotAreaBack", 45}, {u"AboutBox", -552},
-    };
-    for (const Member& m : members) {
-        SCOPED_TRACE(com::utf8FromUtf16(m.name));
-        DISPID found = 0;
-        auto* name = const_cast<LPOLESTR>(m.name);
-        EXPECT_EQ(control->GetIDsOfNames(IID_NULL, &name, 1, 0, &found), S_OK);
-        EXPECT_EQ(found, m.dispid);
-    }
+    control_test::expectDispatchIds(
+        control.get(),
+        {{u"addData", 1},          {u"clearAll", 2},          {u"addColumn", 3},        {u"Invalidate", 4},
+         {u"copyToClipboard", 5},  {u"BkColor", 6},           {u"setDataLabel", 10},    {u"AlarmZoneColor", 12},
+         {u"setAlarmZone", 13},    {u"enableGrid", 15},       {u"getHasGrid", 16},      {u"DataRangeMax", 21},
+         {u"showProperty", 34},    {u"enableTolerance", 38},  {u"getHasTolerance", 39}, {u"setDecimalDigit", 41},
+         {u"setDescribeMode", 42}, {u"DataDecimalDigit", 43}, {u"NoneFillPlotAreaBack", 45}, {u"AboutBox", -552}});
 }

@@ -21,7 +21,6 @@ constexpr const char* kTypeLibKey = "TypeLib\\{B4AFF545-1793-4656-AEE9-4FB0BC229
 constexpr const char* kDispatchKey = "Interface\\{3B95579A-39AB-45BF-9018-513BD90391A2}";
 
 using ServerProc = HRESULT (*)();
-using control_test::classesRootValue;
 
 }  // namespace
 
@@ -35,12 +34,7 @@ TEST(ZoSpectralGraphLibrary, RegistrationWritesVersion14AndUnregistrationRemoves
 
     ASSERT_EQ(registerServer(), S_OK);
 
-    struct Entry {
-        std::string key;
-        std::string name;
-        std::string value;
-    };
-    const std::vector<Entry> written = {
+    control_test::expectClassesRootValues({
         {kControlKey, "", "ZoSpectralGraph"},
         {std::string(kControlKey) + "\\InprocServer32", "ThreadingModel", "Apartment"},
         {std::string(kControlKey) + "\\ProgID", "", kProgId},
@@ -52,18 +46,11 @@ TEST(ZoSpectralGraphLibrary, RegistrationWritesVersion14AndUnregistrationRemoves
         {std::string(kTypeLibKey) + "\\0\\win32", "", path},
         {kDispatchKey, "", "_DZoSpectralGraph"},
         {"Interface\\{D4CB0DFC-456D-4196-B45B-F6D8D2026E77}", "", "_DZoSpectralGraphEvents"},
-    };
-    for (const Entry& e : written) {
-        SCOPED_TRACE(e.key + " " + e.name);
-        EXPECT_EQ(classesRootValue(e.key, e.name), e.value);
-    }
+    });
 
     ASSERT_EQ(unregisterServer(), S_OK);
 
-    for (const char* key : {kControlKey, kPageKey, kProgId, kTypeLibKey, kDispatchKey}) {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(classesRootValue(key), "<missing>");
-    }
+    control_test::expectClassesRootKeysGone({kControlKey, kPageKey, kProgId, kTypeLibKey, kDispatchKey});
 }
 
 TEST(ZoSpectralGraphLibrary, TheProgIdMakesTheControlWithItsOwnDispatchIds) {
@@ -73,19 +60,13 @@ TEST(ZoSpectralGraphLibrary, TheProgIdMakesTheControlWithItsOwnDispatchIds) {
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 
-    struct Member {
-        const char16_t* name;
-        DISPID dispid;
-    };
-    for (const Member& m : {Member{u"HasGrid", 1}, Member{u"setTarget", 54}, Member{u"setGroupName", 64},
-                            Member{u"GraphMode", 66}, Member{u"NoneFillBack", 67}, Member{u"NoneFillPlotAreaBack", 68},
-                            Member{u"AboutBox", -552}}) {
-        SCOPED_TRACE(com::utf8FromUtf16(m.name));
-        DISPID found = 0;
-        auto* name = const_cast<LPOLESTR>(m.name);
-        EXPECT_EQ(control->GetIDsOfNames(IID_NULL, &name, 1, 0, &found), S_OK);
-        EXPECT_EQ(found, m.dispid);
-    }
+    control_test::expectDispatchIds(control.get(), {{u"HasGrid", 1},
+                                                    {u"setTarget", 54},
+                                                    {u"setGroupName", 64},
+                                                    {u"GraphMode", 66},
+                                                    {u"NoneFillBack", 67},
+                                                    {u"NoneFillPlotAreaBack", 68},
+                                                    {u"AboutBox", -552}});
     for (const char16_t* missing : {u"HasPeakWavelength", u"setData"}) {
         DISPID found = 0;
         auto* name = const_cast<LPOLESTR>(missing);
