@@ -14,13 +14,13 @@
 namespace graphfw {
 
 void AxisNumberBoxes::attach(CWnd& page, const AxisEditIds& ids, int decimals, bool signForLimits,
-                             const AxisPageScale& scale) {
+                             const AxisPageScale& scale, bool signForUnits) {
     m_page = &page;
     m_ids = ids;
     const int editIds[4] = {ids.min, ids.max, ids.major, ids.minor};
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         if (m_boxes[i].m_hWnd == nullptr) m_boxes[i].SubclassDlgItem(static_cast<UINT>(editIds[i]), &page);
-        m_boxes[i].SetSignAllowed(i < 2 && signForLimits);
+        m_boxes[i].SetSignAllowed(i < 2 ? signForLimits : signForUnits);
     }
     setDecimals(decimals);
     show(scale);

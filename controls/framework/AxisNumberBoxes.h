@@ -15,8 +15,10 @@ namespace graphfw {
 
 class AxisNumberBoxes {
 public:
-    // Subclasses the page's four edits and shows the numbers.
-    void attach(CWnd& page, const AxisEditIds& ids, int decimals, bool signForLimits, const AxisPageScale& scale);
+    // Subclasses the page's four edits and shows the numbers. The units take a sign only where signForUnits
+    // says so.
+    void attach(CWnd& page, const AxisEditIds& ids, int decimals, bool signForLimits, const AxisPageScale& scale,
+                bool signForUnits = false);
     // New decimals for an attached page (the limits get `decimals`, the units one more).
     void setDecimals(int decimals);
     // Shows the four numbers of the scale.

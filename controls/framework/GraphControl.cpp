@@ -26,7 +26,9 @@ void CGraphControl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(pdc, w, h);
     CBitmap* previousBitmap = memDC.SelectObject(&bitmap);
-    if ((memDC.GetDeviceCaps(RASTERCAPS) & RC_BITBLT) != 0) {
+    if (showsContainerBeneath()) {
+        memDC.BitBlt(0, 0, w, h, pdc, bounds.left, bounds.top, SRCCOPY);
+    } else if ((memDC.GetDeviceCaps(RASTERCAPS) & RC_BITBLT) != 0) {
         CBrush background(TranslateColor(graphBackColor()));
         CBrush* previousBrush = memDC.SelectObject(&background);
         memDC.PatBlt(0, 0, w, h, PATCOPY);
@@ -34,9 +36,13 @@ void CGraphControl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     }
     drawGraph(&memDC, m_rcLastDraw);
 
-    const int previousMode = pdc->SetStretchBltMode(COLORONCOLOR);
-    pdc->StretchBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, w, h, SRCCOPY);
-    pdc->SetStretchBltMode(previousMode);
+    if (copiesOutPlainly()) {
+        pdc->BitBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, SRCCOPY);
+    } else {
+        const int previousMode = pdc->SetStretchBltMode(COLORONCOLOR);
+        pdc->StretchBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, w, h, SRCCOPY);
+        pdc->SetStretchBltMode(previousMode);
+    }
     memDC.SelectObject(previousBitmap);
 }
 

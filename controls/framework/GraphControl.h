@@ -49,6 +49,11 @@ public:
 protected:
     // The background of the whole picture, as an OLE colour.
     virtual OLE_COLOR graphBackColor() = 0;
+    // Whether the picture starts from the container's own pixels under the control instead of the
+    // background fill, so that the container shows through.
+    virtual bool showsContainerBeneath() { return false; }
+    // Whether the picture goes out with a plain BitBlt rather than a 1:1 StretchBlt.
+    virtual bool copiesOutPlainly() { return false; }
     // Lays the elements out on rect (0, 0, w, h), pushes colours and ranges into them and draws them.
     virtual void drawGraph(CDC* pMemDC, const CRect& rect) = 0;
     // Sets the captions from the control's strings after a reset.

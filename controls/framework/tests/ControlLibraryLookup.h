@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "com/Bstr.h"
 #include "com/ClassRegistry.h"
 #include "com/Dispatch.h"
 #include "com/ServerRegistration.h"
@@ -52,6 +53,20 @@ struct RegistryEntry {
     std::string value;  // "<missing>": no such value
 };
 
+inline void expectClassesRootValues(const std::vector<RegistryEntry>& entries) {
+    for (const RegistryEntry& e : entries) {
+        SCOPED_TRACE(e.key + " " + e.name);
+        EXPECT_EQ(classesRootValue(e.key, e.name), e.value);
+    }
+}
+
+inline void expectClassesRootKeysGone(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(classesRootValue(key), "<missing>");
+    }
+}
+
 // Registers the control's library through its export into a data folder of the test's own, expects the
 // entries, unregisters it and expects every one of the keys gone.
 inline void expectServerRegistration(const CLSID& controlClsid, const std::vector<RegistryEntry>& written,
@@ -64,14 +79,21 @@ inline void expectServerRegistration(const CLSID& controlClsid, const std::vecto
     ASSERT_NE(unregisterServer, nullptr);
 
     ASSERT_EQ(registerServer(), S_OK);
-    for (const RegistryEntry& e : written) {
-        SCOPED_TRACE(e.key + " " + e.name);
-        EXPECT_EQ(classesRootValue(e.key, e.name), e.value);
-    }
+    expectClassesRootValues(written);
     ASSERT_EQ(unregisterServer(), S_OK);
-    for (const std::string& key : removed) {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(classesRootValue(key), "<missing>");
+    expectClassesRootKeysGone(removed);
+}
+
+struct DispatchMember {
+    const char16_t* name;
+    DISPID dispid;
+};
+
+// Each name is found with its dispatch id.
+inline void expectDispatchIds(IDispatch* control, const std::vector<DispatchMember>& members) {
+    for (const DispatchMember& m : members) {
+        SCOPED_TRACE(com::utf8FromUtf16(m.name));
+        EXPECT_EQ(dispidOf(control, m.name), m.dispid);
     }
 }
 

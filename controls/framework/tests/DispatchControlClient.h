@@ -102,6 +102,12 @@ public:
     HRESULT put(const char* name, VARIANT value) {
         return com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYPUT, &value, 1, nullptr);
     }
+    // Loads the control's properties from a property bag, as a container reopening it does.
+    HRESULT loadFrom(IPropertyBag* bag) {
+        com::ComPtr<IPersistPropertyBag> persist;
+        if (FAILED(m_control->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()))) return E_NOINTERFACE;
+        return persist->Load(bag, nullptr);
+    }
     bool dirty() {
         com::ComPtr<IPersistStreamInit> persist;
         m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
