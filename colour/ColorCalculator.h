@@ -5,6 +5,8 @@
 // item code at a time; the engine brings the item's group up to date for every record of the list and
 // answers from the cache. Differences are always sample minus target.
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <map>
 #include <memory>
@@ -33,7 +35,7 @@ public:
     void updateColorSpaceList(int bank, int count);
     int listKind() const { return m_vocabulary.listKind(); }
     // The number of record keys evaluated, bounded to the keys the engine has room for.
-    int recordCount() const;
+    int recordCount() const { return std::clamp(m_vocabulary.recordCount(), 0, tintoric::kMaxRecords); }
 
     // ---- conditions (ColorCalculatorConditions.cpp) ----
     // illuminants: the first three become slots 1, 2, 3, each loaded under observer; an empty list
@@ -87,8 +89,12 @@ public:
 
     // ---- items (ColorCalculatorDispatch.cpp) ----
     // The value of one item code for record key of list kind (0 sample, 1 target): FLT_MAX when it has
-    // none; no value at all for a code that names no colour item.
-    std::optional<double> evaluateItem(int kind, int key, int code);
+    // none; no value at all (false, value untouched) for a code that names no colour item.
+    bool evaluateItem(int kind, int key, int code, double& value);
+    std::optional<double> evaluateItem(int kind, int key, int code) {
+        double value = 0.0;
+        return evaluateItem(kind, key, code, value) ? std::optional<double>(value) : std::nullopt;
+    }
 
 private:
     // One item as the dispatcher hands it to a handler.
@@ -115,6 +121,17 @@ private:
         bool targetHasDifference = false;
     };
     static const ItemRoute* findRoute(int item);
+    // What a code says before any record is looked at: its slot, item and row. Callers ask for the same
+    // codes record after record, so the codes met last are kept, each at a place of its own hash.
+    struct ParsedCode {
+        int code = 0;
+        bool parsed = false;
+        bool noValue = false;  // names a slot that does not exist, or nothing the engine computes
+        ItemRequest request{};
+        const ItemRoute* route = nullptr;
+    };
+    static constexpr int kParsedCodes = 64;
+    const ParsedCode& parsedCode(int code);
 
     // One difference formula: its items, the group whose difference it needs, and the per-key
     // computation writing one value per item.
@@ -196,9 +213,15 @@ private:
     bool evaluateDerived(int slot, int group, tintoric::Side side);
     bool evaluateDifference(int slot, int group);
     bool tristimulusOfRecord(int slot, const tintoric::CalculationRecord& record, double XYZ[3]) const;
+    // Absolute X, Y, Z of a record's 1-nm radiance under the 2- or 10-degree observer, computed once
+    // for the record's values.
+    void radianceTristimulus(const tintoric::CalculationRecord& record, bool tenDegree, double XYZ[3]) const;
     // The values a caller gave for slot, when they fit the present conditions.
     void givenTristimulus(int slot, const tintoric::CalculationRecord& record, tintoric::Triple& triple) const;
     const tintoric::TripleBlock* block(int slot, int group, int key) const;
+    // The triples of key after evaluateSide or evaluateDifference; null when the group has no entry.
+    const tintoric::TripleBlock* sideBlock(int slot, int group, tintoric::Side side, int key);
+    const tintoric::TripleBlock* differenceBlock(int slot, int group, int key);
     double luminance(tintoric::Side side, int key, double cachedY) const;
     double spectralValue(tintoric::Side side, int key, int wavelength) const;
     double colourSpaceItem(const ItemRequest& request);
@@ -300,4 +323,5 @@ private:
     const double m_automotive[7] = {1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0};
     DirectConversionSelection m_direct;
     std::map<int, double> m_standardValues;
+    std::array<ParsedCode, kParsedCodes> m_parsedCodes;
 };

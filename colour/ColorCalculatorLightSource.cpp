@@ -36,17 +36,13 @@ const CalculationRecord* spectrum1nm(const RecordList& list, int key) {
 }
 
 double scalarOf(const CacheEntry* entry, int key, int position) {
-    if (entry == nullptr)
-        return FLT_MAX;
-    const auto found = entry->scalars.find(key);
-    return found != entry->scalars.end() ? found->second[position] : FLT_MAX;
+    return entry != nullptr ? entry->scalar(key, position) : FLT_MAX;
 }
 
 }  // namespace
 
 const double* ColorCalculator::chromaticity(int slot, Side side, int key) {
-    evaluateSide(slot, ItemCode::kGroupYxy, side);
-    const TripleBlock* triples = block(slot, ItemCode::kGroupYxy, key);
+    const TripleBlock* triples = sideBlock(slot, ItemCode::kGroupYxy, side, key);
     return triples != nullptr && triples->of(side).valid ? triples->of(side).value : nullptr;
 }
 
