@@ -122,7 +122,8 @@ private:
     };
     static const ItemRoute* findRoute(int item);
     // What a code says before any record is looked at: its slot, item and row. Callers ask for the same
-    // codes record after record, so the codes met last are kept, each at a place of its own hash.
+    // codes record after record, so the first codes met are kept in an open-addressed table (up to
+    // three quarters of its places; codes beyond those are parsed each time).
     struct ParsedCode {
         int code = 0;
         bool parsed = false;
@@ -130,8 +131,11 @@ private:
         ItemRequest request{};
         const ItemRoute* route = nullptr;
     };
-    static constexpr int kParsedCodes = 64;
-    const ParsedCode& parsedCode(int code);
+    static constexpr int kParsedCodeBits = 7;
+    static constexpr int kParsedCodes = 1 << kParsedCodeBits;
+    // The parsed code: kept in the table, or in scratch when the table is full.
+    const ParsedCode& parsedCode(int code, ParsedCode& scratch);
+    void parse(int code, ParsedCode& parsed) const;
 
     // One difference formula: its items, the group whose difference it needs, and the per-key
     // computation writing one value per item.
@@ -182,6 +186,17 @@ private:
         bool has1nm = false;
         std::unique_ptr<double[][tintoric::kPoints1nm]> weighting1nm;
         double white1nm[3] = {};
+    };
+    // The last input, white and result of a derived colour space's formula for one side and key.
+    // Light sources integrate alike in every slot and have one white, so a later slot finds its
+    // result here rather than computing it again.
+    static constexpr int kDerivedGroupCount = 8;
+    struct DerivedResult {
+        bool known = false;
+        double input[3] = {};
+        double white[3] = {};
+        bool computed = false;
+        double value[3] = {};
     };
     // What an index calculator reads per side and record key: a triple or the 43 10-nm values.
     struct IndexInputs {
@@ -324,4 +339,14 @@ private:
     DirectConversionSelection m_direct;
     std::map<int, double> m_standardValues;
     std::array<ParsedCode, kParsedCodes> m_parsedCodes;
+    int m_parsedCodeCount = 0;
+    DerivedResult m_derivedResults[kDerivedGroupCount][2][tintoric::kMaxRecords];
+    // The last colour temperature computed, for the next item of the same colour.
+    struct TemperatureResult {
+        bool known = false;
+        double Yxy[3] = {};
+        int observer = 0;
+        short computed = 0;
+        double out[3] = {};
+    } m_lastTemperature;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "ColourConstants.h"
@@ -67,6 +68,11 @@ constexpr DerivedGroup kDerivedGroups[] = {
     {kGroupDin99Lab, kGroupDin99LCh, false,
      [](const CalculateRoutine& r, const double* in, double* out, const double*) { return r.LCHToLab(in, out) == 1; }},
 };
+
+static_assert(std::size(kDerivedGroups) <= 8, "ColorCalculator::kDerivedGroupCount");
+
+// Bitwise: a formula given the same bits gives the same result.
+bool sameTriple(const double a[3], const double b[3]) { return std::memcmp(a, b, 3 * sizeof(double)) == 0; }
 
 const DerivedGroup* derivedGroup(int group) {
     for (const DerivedGroup& derived : kDerivedGroups)
@@ -251,13 +257,25 @@ bool ColorCalculator::evaluateDerived(int slot, int group, Side side) {
     }
     const double* white = derived->usesWhite ? whitePoint(slot) : nullptr;
     const CacheEntry* source = m_cache.find(slot, derived->source);
+    const double noWhite[3] = {};
     for (int key = 0; key < records; ++key) {
         const TripleBlock* from = source != nullptr ? source->block(key) : nullptr;
         Triple& triple = entry.blocks[key].of(side);
-        double result[3];
-        if (from != nullptr && from->of(side).valid && (white != nullptr || !derived->usesWhite) &&
-            derived->formula(m_routine, from->of(side).value, result, white) && isValue(result))
-            triple.set(result);
+        if (from == nullptr || !from->of(side).valid || (white == nullptr && derived->usesWhite)) {
+            triple.invalidate();
+            continue;
+        }
+        const double* input = from->of(side).value;
+        const double* usedWhite = white != nullptr ? white : noWhite;
+        DerivedResult& last = m_derivedResults[derived - kDerivedGroups][indexOf(side)][key];
+        if (!last.known || !sameTriple(last.input, input) || !sameTriple(last.white, usedWhite)) {
+            last.known = true;
+            std::copy_n(input, 3, last.input);
+            std::copy_n(usedWhite, 3, last.white);
+            last.computed = derived->formula(m_routine, input, last.value, white) && isValue(last.value);
+        }
+        if (last.computed)
+            triple.set(last.value);
         else
             triple.invalidate();
     }

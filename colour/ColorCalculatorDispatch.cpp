@@ -152,11 +152,7 @@ const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item) {
     return row >= 0 ? &kRoutes[row] : nullptr;
 }
 
-const ColorCalculator::ParsedCode& ColorCalculator::parsedCode(int code) {
-    ParsedCode& parsed = m_parsedCodes[static_cast<unsigned>(code) * 2654435769u >> 26];
-    static_assert(kParsedCodes == 64);
-    if (parsed.parsed && parsed.code == code)
-        return parsed;
+void ColorCalculator::parse(int code, ParsedCode& parsed) const {
     parsed = ParsedCode();
     parsed.code = code;
     parsed.parsed = true;
@@ -166,7 +162,7 @@ const ColorCalculator::ParsedCode& ColorCalculator::parsedCode(int code) {
     const int slotNumber = ItemCode::slotOf(code);
     if (slotNumber > kSlotCount) {
         parsed.noValue = true;
-        return parsed;
+        return;
     }
     request.slot = slotNumber >= 1 ? slotNumber - 1 : -1;
     request.item = ItemCode::itemOf(code);
@@ -183,7 +179,7 @@ const ColorCalculator::ParsedCode& ColorCalculator::parsedCode(int code) {
     parsed.route = findRoute(request.item);
     if (parsed.route == nullptr) {
         parsed.noValue = true;
-        return parsed;
+        return;
     }
     switch (parsed.route->cache) {
     case CacheSlot::CodeSlot: request.cacheSlot = request.slot; break;
@@ -192,7 +188,21 @@ const ColorCalculator::ParsedCode& ColorCalculator::parsedCode(int code) {
     }
     if (parsed.route->cache == CacheSlot::CodeSlot && request.cacheSlot < 0)
         parsed.noValue = true;
-    return parsed;
+}
+
+const ColorCalculator::ParsedCode& ColorCalculator::parsedCode(int code, ParsedCode& scratch) {
+    constexpr unsigned kMask = kParsedCodes - 1;
+    unsigned position = static_cast<unsigned>(code) * 2654435769u >> (32 - kParsedCodeBits);
+    for (; m_parsedCodes[position].parsed; position = (position + 1) & kMask)
+        if (m_parsedCodes[position].code == code)
+            return m_parsedCodes[position];
+    if (m_parsedCodeCount >= kParsedCodes * 3 / 4) {
+        parse(code, scratch);
+        return scratch;
+    }
+    ++m_parsedCodeCount;
+    parse(code, m_parsedCodes[position]);
+    return m_parsedCodes[position];
 }
 
 bool ColorCalculator::evaluateItem(int kind, int key, int code, double& value) {
@@ -207,7 +217,8 @@ bool ColorCalculator::evaluateItem(int kind, int key, int code, double& value) {
         return true;
     }
 
-    const ParsedCode& parsed = parsedCode(code);
+    ParsedCode scratch;
+    const ParsedCode& parsed = parsedCode(code, scratch);
     if (parsed.noValue)
         return true;
     const ItemRoute& route = *parsed.route;
