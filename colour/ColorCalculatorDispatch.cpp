@@ -125,8 +125,8 @@ const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item) {
         {-4124, -4121, kSlot, false, &C::tristimulusStrengthItem},
         {-4224, -4221, kSlot, false, &C::tristimulusStrengthItem},
     };
-    // Every item is looked up once per request: a row per item instead of a walk down the table, one
-    // byte each from the lowest routed item to the highest, so that the table stays in the nearest cache.
+    // Every new code is looked up: a row per item instead of a walk down the table, one byte each from
+    // the lowest routed item to the highest, so that little of it has to be fetched from memory.
     static_assert(std::size(kRoutes) < 128);
     struct RowOfItem {
         int lowest = 0;
