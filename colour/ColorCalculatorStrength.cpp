@@ -61,8 +61,7 @@ double ColorCalculator::spectralItem(const ItemRequest& request) {
         }
         entry.done(request.side) = true;
     }
-    const auto found = entry.scalars.find(request.key);
-    return found != entry.scalars.end() ? found->second[position] : FLT_MAX;
+    return entry.scalar(request.key, position);
 }
 
 bool ColorCalculator::residualDifference(int observer, int illuminant, const double target[kPoints10nm],

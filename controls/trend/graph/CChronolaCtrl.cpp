@@ -354,10 +354,6 @@ void CChronolaCtrl::setWarningLevel(long nLevel) {
     InvalidateControl();
 }
 
-void CChronolaCtrl::showProperty() {
-    // The control's own sheet opens its pages over openPages; without pages there is nothing to show.
-}
-
 float CChronolaCtrl::RoundToDigits(float v) const { return graphfw::RoundToDecimals(v, m_dataDecimalDigit); }
 
 }  // namespace chronola

@@ -24,7 +24,11 @@ int SetListIndex(ScpiCommandContext& context) {
     if (pFirst == nullptr) return scpi_result::kNotHandled;
     long index = 0;
     if (pFirst->eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-        index = static_cast<std::int32_t>(static_cast<std::uint32_t>(ScpiParseUnsigned(ScpiParameterText(*pFirst)) - 1));
+        std::int32_t position = 0;
+        if (!ScpiParseInt32(ScpiParameterText(*pFirst), position) || position == INT32_MIN) {
+            return scpi_result::kOutOfRange;
+        }
+        index = position - 1;
     } else if (pFirst->eParamType == eBT_SCPI_PARAMTYPE_CHAR) {
         switch (pFirst->udwSubServiceID) {
         case kScpiMnemonicMinimum:

@@ -1,6 +1,6 @@
 // The command forms the AV player and the AV generator share.
 
-#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <memory>
 #include <new>
@@ -61,11 +61,13 @@ int SetPlayFile(ScpiCommandContext& context) {
     }
     CMmemDriver* pDriver = context.sink.MmemDriver();
     if (pDriver == nullptr) return scpi_result::kNotHandled;
+    // A name holding a NUL would be cut short there and name another file than the one sent.
+    if (ScpiParameterHoldsNul(parameter)) return scpi_result::kFileNameNotFound;
     const CBtString name(ScpiParameterText(parameter).c_str());
     const std::string resolved = pDriver->ResolvePath(name).ToUtf8();
-    // A name the media folder refuses names no file.
+    // A name the media folder refuses, or that names a folder or anything else but a file, names no file.
     std::string file;
-    if (!BtResolveMediaPath(resolved, file) || !QFile::exists(QString::fromStdString(file))) {
+    if (!BtResolveMediaPath(resolved, file) || !QFileInfo(QString::fromStdString(file)).isFile()) {
         return scpi_result::kFileNameNotFound;
     }
     return ::SetString(context.partner.control, context.path.c_str(), resolved.c_str());
