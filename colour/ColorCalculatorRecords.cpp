@@ -17,8 +17,8 @@ using namespace tintoric;
 
 namespace {
 
-constexpr int kSpectralType = 1;
-constexpr int kRadianceType = 3;
+constexpr int kSpectralRecordType = 1;
+constexpr int kRadianceRecordType = 3;
 
 bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
@@ -70,14 +70,14 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
     if (!validKey(key))
         return;
     RecordList& records = list(side);
-    if (type != kSpectralType && type != kRadianceType) {
+    if (type != kSpectralRecordType && type != kRadianceRecordType) {
         clearList(side);
         return;
     }
     const bool missing = holdsMissing(data);
-    const bool whole1nm = data.size() >= kPoints1nm && (type == kRadianceType || (step == 1 && !missing));
+    const bool whole1nm = data.size() >= kPoints1nm && (type == kRadianceRecordType || (step == 1 && !missing));
     CalculationRecord& record = records.record(key, whole1nm);
-    if (type == kSpectralType) {
+    if (type == kSpectralRecordType) {
         if (missing) {
             record.validity = CalculationRecord::kNoSpectrum;
             return;

@@ -23,7 +23,7 @@ struct NumberEdit {
     int id;
     int autoBox;
 };
-constexpr std::array<NumberEdit, 5> kNumberEdits{{{IDC_SCD_CENTER, IDC_AUTO_CENTER},
+constexpr std::array<NumberEdit, 5> kPlaneNumberEdits{{{IDC_SCD_CENTER, IDC_AUTO_CENTER},
                                                   {IDC_TRD_CENTER, IDC_AUTO_CENTER},
                                                   {IDC_RANGE_MAX, IDC_AUTO_RANGE},
                                                   {IDC_MAJOR, IDC_AUTO_UNIT_MAJOR},
@@ -50,7 +50,7 @@ BOOL CScdTrdAxisPropPage::OnInitDialog() {
     axisWell.Attach(IDC_AXIS_COLOR, this, axisColor);
     captionWell.Attach(IDC_LABEL_COLOR, this, captionColor);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (numbers[i].m_hWnd == nullptr) numbers[i].SubclassDlgItem(static_cast<UINT>(kNumberEdits[i].id), this);
+        if (numbers[i].m_hWnd == nullptr) numbers[i].SubclassDlgItem(static_cast<UINT>(kPlaneNumberEdits[i].id), this);
         // The centres may lie below 0; the units take one decimal more than the plane's scale.
         numbers[i].SetSignAllowed(i < 2);
         numbers[i].SetDecimals(i < 3 ? decimals : decimals + 1);
@@ -103,9 +103,9 @@ BOOL CScdTrdAxisPropPage::OnApply() {
 
 void CScdTrdAxisPropPage::OnNumberChanged(UINT id) {
     if (pageWrites > 0) return;
-    const auto edit = std::find_if(kNumberEdits.begin(), kNumberEdits.end(),
+    const auto edit = std::find_if(kPlaneNumberEdits.begin(), kPlaneNumberEdits.end(),
                                    [id](const NumberEdit& e) { return e.id == static_cast<int>(id); });
-    if (edit == kNumberEdits.end()) return;
+    if (edit == kPlaneNumberEdits.end()) return;
     CheckDlgButton(edit->autoBox, BST_UNCHECKED);
     SetModified();
 }

@@ -2,6 +2,9 @@
 // registry entries, for the tests of each control library as a COM server.
 
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_CONTROL_LIBRARY_LOOKUP_H
+#define CONTROLS_FRAMEWORK_TESTS_CONTROL_LIBRARY_LOOKUP_H
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -109,3 +112,5 @@ inline void expectGeneralPage(const CLSID& controlClsid, const CLSID& pageClsid,
 }
 
 }  // namespace control_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_CONTROL_LIBRARY_LOOKUP_H

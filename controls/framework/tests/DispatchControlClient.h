@@ -1,4 +1,7 @@
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_DISPATCH_CONTROL_CLIENT_H
+#define CONTROLS_FRAMEWORK_TESTS_DISPATCH_CONTROL_CLIENT_H
 // A graph control as its containers hold it: created by class id and called through IDispatch by name.
 // The tests of each control derive their client from this one and add the calls of its own interface.
 
@@ -13,24 +16,11 @@
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
 #include "gdi/tests/GdiTestSupport.h"
+#include "VariantValues.h"
 
 namespace graph_test {
 
-// Arguments of the types the containers pass.
-inline VARIANT r4(float value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R4;
-    v.fltVal = value;
-    return v;
-}
-inline VARIANT i4(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
+// Arguments of the types the containers pass (VariantValues.h has the common ones).
 inline VARIANT uintArg(UINT value) {
     VARIANT v;
     VariantInit(&v);
@@ -39,7 +29,7 @@ inline VARIANT uintArg(UINT value) {
     return v;
 }
 // 1 for on, as the layout passes it.
-inline VARIANT flag(bool on) {
+inline VARIANT layoutFlag(bool on) {
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_BOOL;
@@ -146,3 +136,5 @@ protected:
 };
 
 }  // namespace graph_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_DISPATCH_CONTROL_CLIENT_H

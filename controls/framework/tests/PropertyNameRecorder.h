@@ -1,4 +1,7 @@
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_PROPERTY_NAME_RECORDER_H
+#define CONTROLS_FRAMEWORK_TESTS_PROPERTY_NAME_RECORDER_H
 // A property bag that writes down the names a control saves, in order, for the tests of each control's
 // stored properties.
 
@@ -44,3 +47,5 @@ inline std::vector<std::string> savedPropertyNames(IDispatch* control) {
 }
 
 }  // namespace graph_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_PROPERTY_NAME_RECORDER_H

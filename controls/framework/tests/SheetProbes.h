@@ -1,4 +1,7 @@
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_SHEET_PROBES_H
+#define CONTROLS_FRAMEWORK_TESTS_SHEET_PROBES_H
 // What a test reads off a control's own property sheet while the scripted person works it: texts, boxes,
 // which controls are shown or enabled, where the focus is, the tabs, and the message boxes shown.
 
@@ -65,3 +68,5 @@ inline std::vector<AfxMessageBoxRecord> boxesWithText(UINT textId) {
 }
 
 }  // namespace graph_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_SHEET_PROBES_H

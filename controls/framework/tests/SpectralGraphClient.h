@@ -1,4 +1,7 @@
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_SPECTRAL_GRAPH_CLIENT_H
+#define CONTROLS_FRAMEWORK_TESTS_SPECTRAL_GRAPH_CLIENT_H
 // A spectral graph control (either of the two) as its containers hold it: created by class id and called
 // through IDispatch by name, spectra passed as VT_BYREF|VT_R4 to the first value with a count, as the layout
 // passes them.
@@ -47,3 +50,5 @@ public:
 };
 
 }  // namespace graph_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_SPECTRAL_GRAPH_CLIENT_H

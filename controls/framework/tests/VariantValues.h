@@ -1,4 +1,7 @@
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_VARIANT_VALUES_H
+#define CONTROLS_FRAMEWORK_TESTS_VARIANT_VALUES_H
 // Arguments and property values for the graph controls' dispatch calls, built as their containers build them.
 
 #include <string>
@@ -51,3 +54,5 @@ inline VARIANT bstr(const std::string& value) {
 }
 
 }  // namespace graph_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_VARIANT_VALUES_H

@@ -12,7 +12,7 @@ namespace label_test {
 
 constexpr CLSID kLabelClsid = com::guid("{97757260-78F4-4B77-A141-B54517D10A55}");
 
-using graph_test::flag;
+using graph_test::layoutFlag;
 using graph_test::i4;
 
 class Label : public graph_test::DispatchControlClient {

@@ -72,9 +72,9 @@ TEST(LabelText, TheDelimiterStandsOnlyBetweenAShownNameAndAValue) {
         SCOPED_TRACE(c.what);
         Label label;
         label.putText("ItemName", "Lx");
-        label.set("NumericalMode", flag(c.numerical));
-        label.set("HasItemName", flag(c.hasName));
-        label.set("HasItemVal", flag(c.hasValue));
+        label.set("NumericalMode", layoutFlag(c.numerical));
+        label.set("HasItemName", layoutFlag(c.hasName));
+        label.set("HasItemVal", layoutFlag(c.hasValue));
         label.callText("setDataString", c.value);
 
         EXPECT_TRUE(pictureOf(label) == nameAlone(c.shown));
@@ -160,11 +160,11 @@ TEST(LabelModified, ThePushesRedrawWithoutModifyingTheLabelItsPropertiesModifyIt
     Label pushed;
     pushed.save();
     pushed.callText("setItemString", "Pushed");
-    pushed.set("NumericalMode", flag(true));
+    pushed.set("NumericalMode", layoutFlag(true));
     pushed.save();
     pushed.callText("setDataString", "1.5");
     pushed.callText("setDelimiString", ": ");
-    EXPECT_EQ(pushed.call("setNumericalMode", {flag(true)}), S_OK);
+    EXPECT_EQ(pushed.call("setNumericalMode", {layoutFlag(true)}), S_OK);
     EXPECT_EQ(pushed.call("setLabelColors", {i4(0x0000FF), i4(0x00FF00)}), S_OK);
     EXPECT_FALSE(pushed.dirty());
     EXPECT_EQ(pushed.text("ItemName"), "Pushed");
@@ -173,7 +173,7 @@ TEST(LabelModified, ThePushesRedrawWithoutModifyingTheLabelItsPropertiesModifyIt
 
     Label named;
     named.putText("ItemName", "Pushed");
-    named.set("NumericalMode", flag(true));
+    named.set("NumericalMode", layoutFlag(true));
     named.putText("DelimiString", ": ");
     named.set("StringColor", i4(0x0000FF));
     named.set("BkColor", i4(0x00FF00));

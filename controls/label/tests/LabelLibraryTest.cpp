@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr CLSID kControlClsid = com::guid("{97757260-78F4-4B77-A141-B54517D10A55}");
+constexpr CLSID kLabelClsid = com::guid("{97757260-78F4-4B77-A141-B54517D10A55}");
 constexpr CLSID kPageClsid = com::guid("{F314CABC-4F22-4F3C-9D62-BEA4EF46886B}");
 
 }  // namespace
@@ -20,7 +20,7 @@ TEST(LabelLibrary, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) {
     const std::string page = "CLSID\\{F314CABC-4F22-4F3C-9D62-BEA4EF46886B}";
     const std::string typeLib = "TypeLib\\{A749DF8F-A4AF-43E9-8644-BA55AC2342B5}\\1.1";
     control_test::expectServerRegistration(
-        kControlClsid,
+        kLabelClsid,
         {
             {control, "", "Label Control"},
             {control + "\\InprocServer32", "ThreadingModel", "Apartment"},
@@ -40,7 +40,7 @@ TEST(LabelLibrary, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) {
 TEST(LabelLibrary, TheProgIdMakesTheControlWithItsDispatchIds) {
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(u"LABEL.LabelCtrl.1", &clsid), S_OK);
-    EXPECT_EQ(clsid, kControlClsid);
+    EXPECT_EQ(clsid, kLabelClsid);
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 
@@ -62,4 +62,4 @@ TEST(LabelLibrary, TheProgIdMakesTheControlWithItsDispatchIds) {
     }
 }
 
-TEST(LabelLibrary, TheGeneralPageExists) { control_test::expectGeneralPage(kControlClsid, kPageClsid, 200, 200); }
+TEST(LabelLibrary, TheGeneralPageExists) { control_test::expectGeneralPage(kLabelClsid, kPageClsid, 200, 200); }

@@ -23,7 +23,7 @@ using label_test::Label;
 
 constexpr UINT kSheet = 1000;
 constexpr int kHideName = 213, kText = 201, kFont = 202, kAlignment = 214, kTransparent = 208, kBackWell = 204;
-constexpr int kNoFrame = 209, kFrameWell = 205, kWidth = 210;
+constexpr int kNoFrame = 209, kFrameWell = 205, kWidthEdit = 210;
 constexpr UINT kRangeMessage = AFX_IDP_PARSE_INT_RANGE;
 
 struct PageState {
@@ -47,7 +47,7 @@ PageState stateOf(HWND sheet) {
     s.frameWellEnabled = IsWindowEnabled(ui::findControl(sheet, kFrameWell)) != FALSE;
     GetWindowText(ui::findControl(sheet, kAlignment), text, sizeof text);
     s.alignment = text;
-    GetWindowText(ui::findControl(sheet, kWidth), text, sizeof text);
+    GetWindowText(ui::findControl(sheet, kWidthEdit), text, sizeof text);
     s.width = text;
     return s;
 }
@@ -76,9 +76,9 @@ TEST_F(LabelSheetTest, TheTitleAndThePageFollowTheMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         Label label;
-        label.set("NumericalMode", flag(c.numerical));
+        label.set("NumericalMode", layoutFlag(c.numerical));
         label.set("TextAlign", label_test::i4(2));
-        label.set("NoneFill", flag(false));
+        label.set("NoneFill", layoutFlag(false));
         label.save();
         PageState seen;
         op.onDialog(kSheet)
@@ -117,16 +117,16 @@ TEST_F(LabelSheetTest, AWidthOutsideOneToTenKeepsThePageAndOkHandsTheValuesToThe
                   return true;
               })
         .select(kAlignment, 1)
-        .setText(kWidth, "11")
+        .setText(kWidthEdit, "11")
         .click(IDOK)
         .call("the page stays",
               [&widthAfterRefusal](HWND sheet) {
                   char text[16] = "";
-                  GetWindowText(ui::findControl(sheet, kWidth), text, sizeof text);
+                  GetWindowText(ui::findControl(sheet, kWidthEdit), text, sizeof text);
                   widthAfterRefusal = text;
                   return true;
               })
-        .setText(kWidth, "4")
+        .setText(kWidthEdit, "4")
         .click(kFont)
         .click(IDOK);
     op.onDialog(FORMATDLGORD31).setText(cmb3, "14").click(IDOK);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr CLSID kControlClsid = com::guid("{7565137B-87ED-438C-BED7-7FC29AD08099}");
+constexpr CLSID kLineGraphClsid = com::guid("{7565137B-87ED-438C-BED7-7FC29AD08099}");
 constexpr const char* kControlKey = "CLSID\\{7565137B-87ED-438C-BED7-7FC29AD08099}";
 constexpr const char* kPageKey = "CLSID\\{26467E9A-8345-4EA0-AE6E-D6651CC01FAD}";
 constexpr const char* kProgId = "ZOLINEGRAPH.ZoLineGraphCtrl.1";
@@ -27,8 +27,8 @@ using ServerProc = HRESULT (*)();
 
 TEST(ZoLineGraphLibrary, RegistrationWritesVersion12AndUnregistrationRemovesIt) {
     testing_support::TempHome home;
-    const auto registerServer = control_test::exportOf<ServerProc>(kControlClsid, "DllRegisterServer");
-    const auto unregisterServer = control_test::exportOf<ServerProc>(kControlClsid, "DllUnregisterServer");
+    const auto registerServer = control_test::exportOf<ServerProc>(kLineGraphClsid, "DllRegisterServer");
+    const auto unregisterServer = control_test::exportOf<ServerProc>(kLineGraphClsid, "DllUnregisterServer");
     ASSERT_NE(registerServer, nullptr);
     ASSERT_NE(unregisterServer, nullptr);
 
@@ -59,7 +59,7 @@ TEST(ZoLineGraphLibrary, RegistrationWritesVersion12AndUnregistrationRemovesIt) 
 TEST(ZoLineGraphLibrary, TheProgIdMakesTheControlWithTheLineObjectsDispatchIds) {
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(u"ZOLINEGRAPH.ZoLineGraphCtrl.1", &clsid), S_OK);
-    EXPECT_EQ(clsid, kControlClsid);
+    EXPECT_EQ(clsid, kLineGraphClsid);
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr CLSID kControlClsid = com::guid("{68F8C0D3-7B19-4A9F-A058-797F0E67E2CE}");
+constexpr CLSID kViewerClsid = com::guid("{68F8C0D3-7B19-4A9F-A058-797F0E67E2CE}");
 constexpr CLSID kPageClsid = com::guid("{81202510-FDE2-4BEC-8423-EF8FE15AAFA9}");
 
 }  // namespace
@@ -23,7 +23,7 @@ TEST(ImagoraLibrary, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) {
     const std::string page = "CLSID\\{81202510-FDE2-4BEC-8423-EF8FE15AAFA9}";
     const std::string typeLib = "TypeLib\\{493AB8CF-7E47-4BBD-BE79-587FCC13FC84}\\1.0";
     control_test::expectServerRegistration(
-        kControlClsid,
+        kViewerClsid,
         {
             {control, "", "Imagora Control"},
             {control + "\\InprocServer32", "ThreadingModel", "Apartment"},
@@ -42,7 +42,7 @@ TEST(ImagoraLibrary, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) {
 TEST(ImagoraLibrary, TheProgIdMakesTheViewerWithItsDispatchIdsAndEvent) {
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(u"HALVIKPICVIEW.HalvikPicViewCtrl.1", &clsid), S_OK);
-    EXPECT_EQ(clsid, kControlClsid);
+    EXPECT_EQ(clsid, kViewerClsid);
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 
@@ -78,4 +78,4 @@ TEST(ImagoraLibrary, TheProgIdMakesTheViewerWithItsDispatchIdsAndEvent) {
     events->ReleaseFuncDesc(event);
 }
 
-TEST(ImagoraLibrary, TheGeneralPageExists) { control_test::expectGeneralPage(kControlClsid, kPageClsid, 200, 200); }
+TEST(ImagoraLibrary, TheGeneralPageExists) { control_test::expectGeneralPage(kViewerClsid, kPageClsid, 200, 200); }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr CLSID kControlClsid = com::guid("{F6AA0860-D840-44CC-A107-C159C0F6FCB5}");
+constexpr CLSID kReflectanceClsid = com::guid("{F6AA0860-D840-44CC-A107-C159C0F6FCB5}");
 constexpr const char* kControlKey = "CLSID\\{F6AA0860-D840-44CC-A107-C159C0F6FCB5}";
 constexpr const char* kPageKey = "CLSID\\{326B5964-9D0C-41B9-ADBD-239D1AE30E36}";
 constexpr const char* kProgId = "ZOSPECTRALGRAPH.ZoSpectralGraphCtrl.1";
@@ -26,11 +26,11 @@ using ServerProc = HRESULT (*)();
 
 TEST(ZoSpectralGraphLibrary, RegistrationWritesVersion14AndUnregistrationRemovesIt) {
     testing_support::TempHome home;
-    const auto registerServer = control_test::exportOf<ServerProc>(kControlClsid, "DllRegisterServer");
-    const auto unregisterServer = control_test::exportOf<ServerProc>(kControlClsid, "DllUnregisterServer");
+    const auto registerServer = control_test::exportOf<ServerProc>(kReflectanceClsid, "DllRegisterServer");
+    const auto unregisterServer = control_test::exportOf<ServerProc>(kReflectanceClsid, "DllUnregisterServer");
     ASSERT_NE(registerServer, nullptr);
     ASSERT_NE(unregisterServer, nullptr);
-    const std::string path = moduleFilePath(control_test::controlLibrary(kControlClsid));
+    const std::string path = moduleFilePath(control_test::controlLibrary(kReflectanceClsid));
 
     ASSERT_EQ(registerServer(), S_OK);
 
@@ -56,7 +56,7 @@ TEST(ZoSpectralGraphLibrary, RegistrationWritesVersion14AndUnregistrationRemoves
 TEST(ZoSpectralGraphLibrary, TheProgIdMakesTheControlWithItsOwnDispatchIds) {
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(u"ZOSPECTRALGRAPH.ZoSpectralGraphCtrl.1", &clsid), S_OK);
-    EXPECT_EQ(clsid, kControlClsid);
+    EXPECT_EQ(clsid, kReflectanceClsid);
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 

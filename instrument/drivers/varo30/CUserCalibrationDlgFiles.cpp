@@ -15,7 +15,7 @@ namespace zeltvaro30 {
 
 namespace {
 
-constexpr int kArchiveBuffer = 4096;
+constexpr int kRecordArchiveBuffer = 4096;
 constexpr const char* kWavelengthExtension = "wcf";
 constexpr const char* kNdExtension = "ncf";
 constexpr const char* kLevelExtension = "lcf";
@@ -32,7 +32,7 @@ bool loadRecord(const CString& path, Record& record, UINT failureText) {
     }
     const Record kept = record;
     try {
-        CArchive archive(&file, CArchive::load, kArchiveBuffer);
+        CArchive archive(&file, CArchive::load, kRecordArchiveBuffer);
         record.Serialize(archive);
         archive.Close();
     } catch (CException* e) {
@@ -48,7 +48,7 @@ bool loadRecord(const CString& path, Record& record, UINT failureText) {
 void saveRecord(const CString& path, CObject& record) {
     try {
         CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-        CArchive archive(&file, CArchive::store, kArchiveBuffer);
+        CArchive archive(&file, CArchive::store, kRecordArchiveBuffer);
         record.Serialize(archive);
         archive.Close();
         file.Close();

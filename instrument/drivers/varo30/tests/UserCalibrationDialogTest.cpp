@@ -18,6 +18,7 @@
 #include "mfc/CFile.h"
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 using zeltvaro30::CCorrectInputCommentDlg;
 using Dlg = zeltvaro30::CUserCalibrationDlg;
@@ -66,12 +67,6 @@ std::string ndFileText(const char* name) {
 
 bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
-
-std::string textOf(HWND dialog, int id) {
-    char text[128] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> folderContents(const std::string& folder) {
@@ -223,11 +218,11 @@ TEST_F(UserCalibrationDialogTest, ADamagedWavelengthFileKeepsThePreviousRecordAn
     std::string bytesAfter;
     person()
         .onDialog(Dlg::IDD)
-        .call("read the tag", [&](HWND d) { tagBefore = textOf(d, Dlg::IDC_WAVELENGTH_TAG); return true; })
+        .call("read the tag", [&](HWND d) { tagBefore = testing_support::dialogItemText(d, Dlg::IDC_WAVELENGTH_TAG); return true; })
         .click(Dlg::IDC_WAVELENGTH_LOAD)
         .call("look again",
               [&](HWND d) {
-                  tagAfter = textOf(d, Dlg::IDC_WAVELENGTH_TAG);
+                  tagAfter = testing_support::dialogItemText(d, Dlg::IDC_WAVELENGTH_TAG);
                   onAfter = checked(d, Dlg::IDC_WAVELENGTH_ON);
                   bytesAfter = bytesOf(*strategy().getWavelengthCorrData());
                   return true;
@@ -264,7 +259,7 @@ TEST_F(UserCalibrationDialogTest, CancelGivesTheRecordsBackAndLeavesTheFolderAsI
         .onDialog(Dlg::IDD)
         .click(Dlg::IDC_WAVELENGTH_LOAD)
         .click(Dlg::IDC_ND_LOAD)
-        .call("read the ND tag", [&](HWND d) { ndTagAfterLoad = textOf(d, Dlg::IDC_ND_TAG); return true; })
+        .call("read the ND tag", [&](HWND d) { ndTagAfterLoad = testing_support::dialogItemText(d, Dlg::IDC_ND_TAG); return true; })
         .click(Dlg::IDC_LEVEL_CLEAR)
         .click(Dlg::IDC_WAVELENGTH_CLEAR)
         .click(IDCANCEL);
@@ -298,8 +293,8 @@ TEST_F(UserCalibrationDialogTest, OkWithEveryRecordClearedSwitchesAllOffAndRemov
               [&](HWND d) {
                   levelCalibrateAfterClear = enabled(d, Dlg::IDC_LEVEL_CALIBRATE);
                   EXPECT_FALSE(enabled(d, Dlg::IDC_LEVEL_ON));
-                  EXPECT_EQ(textOf(d, Dlg::IDC_PROPERTY_WAVELENGTH), "");
-                  EXPECT_EQ(textOf(d, Dlg::IDC_PROPERTY_ND), "");
+                  EXPECT_EQ(testing_support::dialogItemText(d, Dlg::IDC_PROPERTY_WAVELENGTH), "");
+                  EXPECT_EQ(testing_support::dialogItemText(d, Dlg::IDC_PROPERTY_ND), "");
                   return true;
               })
         .click(IDOK);
@@ -347,9 +342,9 @@ TEST_F(UserCalibrationDialogTest, ALevelCalibrationStampsItsPropertyAndTheSavedF
             .call("read the property",
                   [&](HWND d) {
                       EXPECT_TRUE(checked(d, Dlg::IDC_LEVEL_ON));
-                      ndShown = textOf(d, Dlg::IDC_PROPERTY_ND);
-                      wavelengthShown = textOf(d, Dlg::IDC_PROPERTY_WAVELENGTH);
-                      wavelengthTag = textOf(d, Dlg::IDC_WAVELENGTH_TAG);
+                      ndShown = testing_support::dialogItemText(d, Dlg::IDC_PROPERTY_ND);
+                      wavelengthShown = testing_support::dialogItemText(d, Dlg::IDC_PROPERTY_WAVELENGTH);
+                      wavelengthTag = testing_support::dialogItemText(d, Dlg::IDC_WAVELENGTH_TAG);
                       return true;
                   })
             .click(Dlg::IDC_LEVEL_SAVE)
