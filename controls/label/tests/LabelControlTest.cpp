@@ -15,7 +15,7 @@
 
 namespace {
 
-using label_test::flag;
+using label_test::layoutFlag;
 using label_test::i4;
 using label_test::Label;
 

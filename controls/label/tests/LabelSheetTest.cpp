@@ -18,7 +18,7 @@
 
 namespace {
 
-using label_test::flag;
+using label_test::layoutFlag;
 using label_test::Label;
 
 constexpr UINT kSheet = 1000;
