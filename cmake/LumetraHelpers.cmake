@@ -60,17 +60,6 @@ function(lumetra_add_bench name)
   set_property(GLOBAL APPEND PROPERTY LUMETRA_BENCH_PROGRAMS ${name})
 endfunction()
 
-# Every target below <folder>, its subfolders included.
-function(lumetra_collect_targets folder result)
-  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(subfolder IN LISTS subfolders)
-    lumetra_collect_targets(${subfolder} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${result} ${targets} PARENT_SCOPE)
-endfunction()
-
 # In a sanitized build every program carries the sanitizers' options and the suppressions of
 # scripts/lsan.supp, so that it reports alike however it is started.
 function(lumetra_link_sanitizer_defaults)
@@ -86,6 +75,7 @@ function(lumetra_link_sanitizer_defaults)
   configure_file(${LUMETRA_TEMPLATES_DIR}/SanitizerDefaults.cpp.in ${source} @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/lsan.supp)
   add_library(lumetra_sanitizer_defaults OBJECT ${source})
+  lumetra_core_library(lumetra_sanitizer_defaults)
   lumetra_collect_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)

@@ -1,6 +1,15 @@
-# Core and user-interface libraries. A core library (the colour library, the driver protocols, the
-# converter, the generator family and the core halves of the platform) must never reach a library that
-# makes windows, directly or through anything it links; the configure step fails when one does.
+# Core, user-interface and test libraries. Every library of the build says which it is; the configure step
+# fails when one says nothing, when a core library (the colour library, the driver protocols, the
+# converter, the generator family and the core halves of the platform) reaches a library that makes
+# windows, directly or through anything it links, or when a library of the system reaches code that only
+# tests link.
+
+# Qt's libraries that draw count as user interface wherever a library links them. Their imported targets
+# are visible only in the folder that found them, so they are recognised by name.
+set(LUMETRA_USER_INTERFACE_IMPORTS Qt6::Gui Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets Qt6::PrintSupport)
+# The files the dynamic loader would load for them.
+set(LUMETRA_USER_INTERFACE_IMPORT_FILES libQt6Gui.so.6 libQt6Widgets.so.6 libQt6OpenGL.so.6
+    libQt6OpenGLWidgets.so.6 libQt6PrintSupport.so.6)
 
 # lumetra_user_interface_library(<target>): the target makes windows, dialogs or pictures.
 function(lumetra_user_interface_library target)
@@ -13,13 +22,38 @@ function(lumetra_core_library target)
   set_property(GLOBAL APPEND PROPERTY LUMETRA_CORE_LIBRARIES ${target})
 endfunction()
 
-# The targets that <target> links, directly and through every library on the way, into <out>.
-function(_lumetra_link_closure target out)
+# lumetra_test_library(<target>): code that only test programs and fuzzing harnesses link (stand-ins,
+# simulators, fixtures, fuzzing entry points). It may link anything; nothing of the system may link it.
+function(lumetra_test_library target)
+  set_property(TARGET ${target} PROPERTY LUMETRA_TEST_ONLY TRUE)
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_TEST_LIBRARIES ${target})
+endfunction()
+
+# Every target below <folder>, its subfolders included.
+function(lumetra_collect_targets folder result)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    lumetra_collect_targets(${subfolder} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The targets that <target> links, directly and through every library on the way, into <out>. An
+# imported target that this folder cannot see is named but not followed.
+function(lumetra_link_closure target out)
   set(seen "")
   set(pending ${target})
   while(pending)
     list(POP_FRONT pending current)
-    if(NOT TARGET ${current} OR current IN_LIST seen)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    if(NOT TARGET ${current})
+      if(current MATCHES "::")
+        list(APPEND seen ${current})
+      endif()
       continue()
     endif()
     list(APPEND seen ${current})
@@ -36,14 +70,14 @@ function(_lumetra_link_closure target out)
       list(APPEND links ${interface})
     endif()
     foreach(link IN LISTS links)
-      # $<LINK_ONLY:x> and similar wrappers name a target all the same.
+      # $<LINK_ONLY:x>, $<LINK_LIBRARY:feature,x> and similar wrappers name a target all the same.
       string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
-      if(NOT TARGET ${link})
-        continue()
-      endif()
-      get_target_property(aliased ${link} ALIASED_TARGET)
-      if(aliased)
-        set(link ${aliased})
+      string(REGEX REPLACE "^[A-Z_]+," "" link "${link}")
+      if(TARGET ${link})
+        get_target_property(aliased ${link} ALIASED_TARGET)
+        if(aliased)
+          set(link ${aliased})
+        endif()
       endif()
       list(APPEND pending ${link})
     endforeach()
@@ -51,25 +85,66 @@ function(_lumetra_link_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# Whether <library>, a name from a link closure, makes windows.
+function(_lumetra_is_user_interface library out)
+  set(ui FALSE)
+  if(library IN_LIST LUMETRA_USER_INTERFACE_IMPORTS)
+    set(ui TRUE)
+  elseif(TARGET ${library})
+    get_target_property(ui ${library} LUMETRA_USER_INTERFACE)
+  endif()
+  set(${out} ${ui} PARENT_SCOPE)
+endfunction()
+
 function(lumetra_check_core_libraries)
   get_property(cores GLOBAL PROPERTY LUMETRA_CORE_LIBRARIES)
+  get_property(ui_libraries GLOBAL PROPERTY LUMETRA_USER_INTERFACE_LIBRARIES)
+  get_property(test_libraries GLOBAL PROPERTY LUMETRA_TEST_LIBRARIES)
   list(REMOVE_DUPLICATES cores)
-  set(ui_files "")
+
+  foreach(library IN LISTS cores ui_libraries)
+    lumetra_link_closure(${library} reached)
+    foreach(linked IN LISTS reached)
+      if(NOT TARGET ${linked})
+        continue()
+      endif()
+      get_target_property(test_only ${linked} LUMETRA_TEST_ONLY)
+      if(test_only)
+        message(FATAL_ERROR "${library} is part of the system but links the test library ${linked}")
+      endif()
+    endforeach()
+  endforeach()
   foreach(core IN LISTS cores)
-    _lumetra_link_closure(${core} reached)
+    lumetra_link_closure(${core} reached)
     foreach(library IN LISTS reached)
-      get_target_property(ui ${library} LUMETRA_USER_INTERFACE)
+      _lumetra_is_user_interface(${library} ui)
       if(ui)
         message(FATAL_ERROR "${core} is a core library but links the user-interface library ${library}")
       endif()
     endforeach()
   endforeach()
+
+  # Every library of the build has said what it is.
+  lumetra_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  set(silent "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC|SHARED|MODULE|OBJECT|INTERFACE)_LIBRARY$"
+       AND NOT target IN_LIST cores AND NOT target IN_LIST ui_libraries AND NOT target IN_LIST test_libraries)
+      list(APPEND silent ${target})
+    endif()
+  endforeach()
+  if(silent)
+    list(JOIN silent ", " silent)
+    message(FATAL_ERROR "These libraries declare no layer (lumetra_core_library, lumetra_user_interface_library "
+                        "or lumetra_test_library): ${silent}")
+  endif()
+
   # What the loader sees must agree: each shared core library is checked with ldd once built.
-  get_property(ui_libraries GLOBAL PROPERTY LUMETRA_USER_INTERFACE_LIBRARIES)
   if(NOT LUMETRA_LAYER_CHECK_TESTS OR NOT ui_libraries)
     return()
   endif()
-  set(forbidden "")
+  set(forbidden ${LUMETRA_USER_INTERFACE_IMPORT_FILES})
   foreach(library IN LISTS ui_libraries)
     get_target_property(type ${library} TYPE)
     if(type STREQUAL "SHARED_LIBRARY")
@@ -79,7 +154,7 @@ function(lumetra_check_core_libraries)
   string(REPLACE ";" "\\;" forbidden "${forbidden}")
   foreach(core IN LISTS cores)
     get_target_property(type ${core} TYPE)
-    if(type STREQUAL "SHARED_LIBRARY")
+    if(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
       add_test(NAME CoreLibraryLinks.${core}
                COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${core}> -DFORBIDDEN=${forbidden}
                        -P ${LUMETRA_LAYERS_DIR}/CheckNoUserInterfaceLinks.cmake)

@@ -9,6 +9,7 @@ list(APPEND PAVEXFSOFT_THREAD_TESTS CXpAnalyzerLibraryTest.cpp AnalyzerDecodingT
 foreach(variant testcomplete testpartial)
   add_library(xpanalyzer_${variant} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/tests/XpAnalyzerTestLibrary.cpp)
   target_include_directories(xpanalyzer_${variant} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  lumetra_test_library(xpanalyzer_${variant})
 endforeach()
 target_compile_definitions(xpanalyzer_testpartial PRIVATE XP_TEST_WITHOUT_CHANNEL_CONFIG)
 cmake_language(DEFER CALL add_dependencies PavexFSoft_tests xpanalyzer_testcomplete xpanalyzer_testpartial)
