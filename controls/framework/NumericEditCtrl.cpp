@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "grid/CellText.h"
+#include "grid/NumberEntry.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
 #include "win32/CodePage.h"
@@ -23,13 +25,6 @@ int characterCount(const std::string& text) {
     int count = 0;
     for (const char* p = text.c_str(); *p != '\0'; p = CharNext(p)) ++count;
     return count;
-}
-
-// Read at every check, so that a change of the user's settings applies at once.
-std::string userDecimalSeparator() {
-    char separator[6] = "";
-    if (GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) == 0) return ".";
-    return separator;
 }
 
 // The keys a number box has no use for: they neither move the caret nor reach the edit.
@@ -55,17 +50,17 @@ BEGIN_MESSAGE_MAP(CNumericEditCtrl, CEdit)
     ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
 END_MESSAGE_MAP()
 
-std::size_t CNumericEditCtrl::byteOffset(int pos) const {
-    const char* p = valueText.c_str();
+std::size_t CNumericEditCtrl::byteOffsetIn(const std::string& text, int pos) {
+    const char* p = text.c_str();
     for (int i = 0; i < pos && *p != '\0'; ++i) p = CharNext(p);
-    return static_cast<std::size_t>(p - valueText.c_str());
+    return static_cast<std::size_t>(p - text.c_str());
 }
 
 std::string CNumericEditCtrl::withoutRange(int start, int end) const {
     std::string rest = valueText;
     if (start >= 0 && end > start) {
-        const std::size_t from = byteOffset(start);
-        rest.erase(from, byteOffset(end) - from);
+        const std::size_t from = byteOffsetIn(valueText, start);
+        rest.erase(from, byteOffsetIn(valueText, end) - from);
     }
     return rest;
 }
@@ -84,14 +79,14 @@ int CNumericEditCtrl::InsertText(const CString& text, int pos) {
         pos = 0;
     }
     pos = std::clamp(pos, 0, GetCharCount());
-    valueText.insert(byteOffset(pos), text.str());
+    valueText.insert(byteOffsetIn(valueText, pos), text.str());
     return pos;
 }
 
 void CNumericEditCtrl::DeleteChars(int a, int b) {
     if (a < 0) return;
-    const std::size_t from = byteOffset(std::min(a, b));
-    const std::size_t to = byteOffset(std::max(a, b));
+    const std::size_t from = byteOffsetIn(valueText, std::min(a, b));
+    const std::size_t to = byteOffsetIn(valueText, std::max(a, b));
     valueText.erase(from, to - from);
 }
 
@@ -112,18 +107,18 @@ void CNumericEditCtrl::moveCaret(int pos) { SetSelection(pos, pos, false); }
 
 bool CNumericEditCtrl::IsAcceptable(int pos, const CString& text, bool separatorReplaced) const {
     if (pos < 0 || text.GetLength() != 1) return false;
-    const std::string separator = userDecimalSeparator();
-    const char ch = text[0];
-    if (ch >= '0' && ch <= '9') {
-        // Wherever the caret is: the digits after the separator are counted, not where the new one goes.
-        const std::string rest = withoutRange(selStart, selEnd);
-        const std::size_t at = rest.find(separator);
-        if (at == std::string::npos) return true;
-        return characterCount(rest.substr(at)) <= decimals;
-    }
-    if (ch == '+' || ch == '-') return signAllowed && pos == 0;
-    if (text.str() == separator) return decimals > 0 && (separatorReplaced || valueText.find(separator) == std::string::npos);
-    return false;
+    const std::string separator = grid::userDecimalSeparator();
+    const grid::NumberChar kind = grid::classifyNumberChar(text.str(), separator);
+    if (kind == grid::NumberChar::Separator && separatorReplaced) return decimals > 0;
+    const std::string rest = withoutRange(selStart, selEnd);
+    // A full fraction takes no further digit, wherever the caret is.
+    if (kind == grid::NumberChar::Digit && rest.find(separator) != std::string::npos &&
+        grid::digitsAfterSeparator(rest, separator) >= decimals)
+        return false;
+    std::string candidate = pos == selStart ? rest : valueText;
+    candidate.insert(byteOffsetIn(candidate, pos), text.str());
+    const grid::NumberNotation notation{separator, decimals, signAllowed ? "+-" : "", false};
+    return kind != grid::NumberChar::Exponent && grid::canBecomeNumber(candidate, notation);
 }
 
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
@@ -149,7 +144,7 @@ void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
         return;
     }
     const CString typed(byte);
-    const std::string separator = userDecimalSeparator();
+    const std::string separator = grid::userDecimalSeparator();
     const bool separatorReplaced = selStart != selEnd && typed.str() == separator &&
                                    withoutRange(selStart, selEnd).find(separator) == std::string::npos;
     if (!IsAcceptable(selStart, typed, separatorReplaced)) return;

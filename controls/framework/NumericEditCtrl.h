@@ -1,7 +1,7 @@
 #pragma once
 // The number entry box of the graph controls' property pages. It subclasses a dialog edit and lets through
-// only what can form a decimal number in the user's notation: digits, one decimal separator with at most
-// `decimals` digits after it, and, where allowed, a sign in front. It keeps its own copy of the text and
+// only what can still form a decimal number in the user's notation (grid/NumberEntry.h): digits, one decimal
+// separator with at most `decimals` digits after it, and, where allowed, a sign in front. It keeps its own copy of the text and
 // edits it itself, so every typed change is tested before it reaches the window; ranges are the pages'
 // business. Positions count characters, a double-byte character counting once.
 
@@ -46,7 +46,8 @@ protected:
 private:
     void rememberSelection();
     void moveCaret(int pos);
-    std::size_t byteOffset(int pos) const;
+    // The byte where the character position starts in text, a double-byte character counting once.
+    static std::size_t byteOffsetIn(const std::string& text, int pos);
     // The box's text without the characters from start to end.
     std::string withoutRange(int start, int end) const;
 

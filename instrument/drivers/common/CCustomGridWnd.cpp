@@ -1,48 +1,26 @@
 #include "CCustomGridWnd.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "grid/CGXControl.h"
 #include "grid/CellText.h"
+#include "grid/NumberEntry.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/Locale.h"
 #include "win32/ScrollBars.h"
 #include "win32/VirtualKeys.h"
 
-namespace {
-
-std::size_t countOf(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
-}  // namespace
-
 CCustomGridWnd::~CCustomGridWnd() { m_pEditedControl = nullptr; }
 
 BOOL CCustomGridWnd::IsValidNumber(const CString& value) {
-    const std::string separator = grid::userDecimalSeparator();
-    std::string text = value.str();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
-    if (countOf(text, "e") > 1 || countOf(text, separator) > 1) return FALSE;
-    for (char ch : text) {
-        const std::string one(1, ch);
-        if (!(ch >= '0' && ch <= '9') && one != separator && ch != '+' && ch != '-' && ch != 'e') return FALSE;
-    }
-    const std::size_t plus = countOf(text, "+");
-    const std::size_t minus = countOf(text, "-");
-    if (plus > 1 || minus > 1 || (plus > 0 && minus > 0)) return FALSE;
-    const std::size_t e = text.find('e');
-    if (e == std::string::npos) return plus == 0 && minus == 0 ? TRUE : FALSE;
-    const std::size_t sep = text.find(separator, e);
-    if (sep != std::string::npos) return FALSE;
-    const std::size_t sign = text.find_first_of("+-", e);
-    if (sign != std::string::npos && sign != e + 1) return FALSE;
-    return TRUE;
+    const std::string& text = value.str();
+    const grid::NumberNotation notation{grid::userDecimalSeparator(), grid::kAnyDecimals, "+-", true};
+    if (!grid::canBecomeNumber(text, notation)) return FALSE;
+    // One sign in all, and only beside an exponent: the mantissa's sign is accepted only with one.
+    const auto signs = std::count_if(text.begin(), text.end(), [](char ch) { return ch == '+' || ch == '-'; });
+    const bool exponent = text.find_first_of("eE") != std::string::npos;
+    return signs == 0 || (signs == 1 && exponent) ? TRUE : FALSE;
 }
 
 BOOL CCustomGridWnd::OnCellEditBegin(ROWCOL nRow, ROWCOL nCol) {

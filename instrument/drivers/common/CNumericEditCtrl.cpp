@@ -7,6 +7,7 @@
 
 #include "SwallowedKeys.h"
 #include "grid/CellText.h"
+#include "grid/NumberEntry.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
@@ -18,8 +19,6 @@
 #include "win32/VirtualKeys.h"
 
 namespace {
-
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 int characterCount(const std::string& text) {
     int count = 0;
@@ -66,10 +65,10 @@ CString CNumericEditCtrl::MakeValueFormat(const int& decimals, bool withLabel) {
     return CString((withLabel ? std::string("%s : %.") : std::string("%.")) + std::to_string(decimals) + "f");
 }
 
-std::size_t CNumericEditCtrl::byteOffset(int index) const {
-    const char* p = m_text.c_str();
+std::size_t CNumericEditCtrl::byteOffsetIn(const std::string& text, int index) {
+    const char* p = text.c_str();
     for (int i = 0; i < index && *p != '\0'; ++i) p = CharNext(p);
-    return static_cast<std::size_t>(p - m_text.c_str());
+    return static_cast<std::size_t>(p - text.c_str());
 }
 
 int CNumericEditCtrl::GetCharCount() const { return characterCount(m_text); }
@@ -80,22 +79,22 @@ int CNumericEditCtrl::InsertText(const CString& text, int index) {
         index = 0;
     }
     index = std::clamp(index, 0, GetCharCount());
-    m_text.insert(byteOffset(index), text.str());
+    m_text.insert(byteOffsetIn(m_text, index), text.str());
     return index + characterCount(text.str());
 }
 
 void CNumericEditCtrl::DeleteChars(int end, int start) {
     if (end < 0) return;
-    const std::size_t from = byteOffset(std::max(start, 0));
-    const std::size_t to = byteOffset(end);
+    const std::size_t from = byteOffsetIn(m_text, std::max(start, 0));
+    const std::size_t to = byteOffsetIn(m_text, end);
     if (to > from) m_text.erase(from, to - from);
 }
 
 std::string CNumericEditCtrl::withoutRange(int start, int end) const {
     std::string rest = m_text;
     if (start >= 0 && end > start) {
-        const std::size_t from = byteOffset(start);
-        rest.erase(from, byteOffset(end) - from);
+        const std::size_t from = byteOffsetIn(m_text, start);
+        rest.erase(from, byteOffsetIn(m_text, end) - from);
     }
     return rest;
 }
@@ -121,23 +120,19 @@ void CNumericEditCtrl::SetSelection(int start, int end, bool noScroll) {
 void CNumericEditCtrl::recordSelection() { GetSel(m_nSelStart, m_nSelEnd); }
 
 bool CNumericEditCtrl::IsAcceptable(int position, const CString& text, bool separatorCheckOff) const {
-    if (position < 0 || text.IsEmpty() || text.GetLength() == 2) return false;
+    if (position < 0 || text.GetLength() == 2) return false;
     const std::string separator = grid::userDecimalSeparator();
-    if (isDigit(text[0])) {
-        int start = 0;
-        int end = 0;
-        GetSel(start, end);
-        const std::string rest = withoutRange(start, end);
-        const std::size_t at = rest.find(separator);
-        if (at == std::string::npos || start <= characterCount(rest.substr(0, at))) return true;
-        return characterCount(rest.substr(at)) <= m_nDecimals;  // the separator counted too
-    }
-    if (text.str() == "+" || text.str() == "-") return m_bSignAllowed && position == 0;
-    if (text.str() == separator) {
-        if (m_nDecimals == 0) return false;
-        return separatorCheckOff || m_text.find(separator) == std::string::npos;
-    }
-    return false;
+    const grid::NumberChar kind = grid::classifyNumberChar(text.str(), separator);
+    if (kind == grid::NumberChar::Other || kind == grid::NumberChar::Exponent) return false;
+    if (kind == grid::NumberChar::Separator && separatorCheckOff) return m_nDecimals != 0;
+    // The value text as it would read, the selection typed over when the text goes in at it.
+    int start = 0;
+    int end = 0;
+    GetSel(start, end);
+    std::string candidate = start == position ? withoutRange(start, end) : m_text;
+    candidate.insert(byteOffsetIn(candidate, position), text.str());
+    const grid::NumberNotation notation{separator, m_nDecimals, m_bSignAllowed ? "+-" : "", false};
+    return grid::canBecomeNumber(candidate, notation);
 }
 
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {

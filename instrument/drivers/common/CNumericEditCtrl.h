@@ -1,8 +1,8 @@
 #pragma once
 // CNumericEditCtrl: a dialog field that holds a decimal number. It keeps its own copy of the text (the value
-// text), takes only characters that keep it a plain number in the user's notation (digits, one decimal
-// separator, at most the set decimals, a sign in front when allowed), and checks the range when the focus
-// leaves it. Indexes count a double-byte character as one character. Each form has its own check:
+// text), takes only characters after which it can still become a plain number in the user's notation
+// (digits, one decimal separator, at most the set decimals, a sign in front when allowed; grid/NumberEntry.h),
+// and checks the range when the focus leaves it. Indexes count a double-byte character as one character. Each form has its own check:
 // - Application, Varo30: float range (default FLT_MIN..FLT_MAX, so 0 is below it until a range is set); the
 //   field shows the range prompt 61715 of the module that uses it, sends 19990 and takes the focus back.
 // - Varo20: as Varo30, with a whole-number range setter.
@@ -32,7 +32,7 @@ public:
     void GetText(CString& text) const { text = CString(m_text); }
     void SetText(const CString& text);
     static CString MakeValueFormat(const int& decimals, bool withLabel);
-    // The character rule: whether text may go in at position.
+    // The character rule: whether text may go in at position (over the selection when it starts there).
     bool IsAcceptable(int position, const CString& text, bool separatorCheckOff) const;
     // Inserts into the value text at the character index (-1: the value text is emptied first and the text
     // inserted at 0); answers the character index reached.
@@ -58,7 +58,8 @@ protected:
 
 private:
     void recordSelection();
-    std::size_t byteOffset(int index) const;
+    // The byte where the character index starts in text, a double-byte character counting once.
+    static std::size_t byteOffsetIn(const std::string& text, int index);
     // The value text without the characters start..end (the edit's selection).
     std::string withoutRange(int start, int end) const;
     void deleteAndPlace(int end, int start);

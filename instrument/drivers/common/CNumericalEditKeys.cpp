@@ -6,24 +6,13 @@
 #include "CNumericalEdit.h"
 #include "grid/CGXGridWnd.h"
 #include "grid/CellText.h"
+#include "grid/NumberEntry.h"
 #include "win32/CodePage.h"
 #include "win32/KeyboardState.h"
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
 
 namespace {
-
-enum CharClass { kDigit = 0, kMinus = 1, kPlus = 2, kSeparator = 3, kExponent = 4, kNone = -1 };
-
-CharClass classOf(const std::string& text, const std::string& separator) {
-    if (text.empty()) return kNone;
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return kDigit;
-    if (text == "-") return kMinus;
-    if (text == "+") return kPlus;
-    if (text == "e" || text == "E") return kExponent;
-    if (text == separator) return kSeparator;
-    return kNone;
-}
 
 std::size_t findExponent(const std::string& text) { return text.find_first_of("eE"); }
 
@@ -54,9 +43,10 @@ bool digitOrMinusFits(bool minus, int p, const std::string& s, bool exponentMode
 BOOL CNumericalEdit::IsValidChar(int position, const CString& text, BOOL classOnly, int selectionEnd) const {
     if (position < 0 || text.GetLength() == 2) return FALSE;
     const std::string separator = grid::userDecimalSeparator();
-    const CharClass kind = classOf(text.str(), separator);
-    if (kind == kNone) return FALSE;
-    if (classOnly || (kind == kSeparator && m_bSeparatorFree)) return TRUE;
+    using grid::NumberChar;
+    const NumberChar kind = grid::classifyNumberChar(text.str(), separator);
+    if (kind == NumberChar::Other) return FALSE;
+    if (classOnly || (kind == NumberChar::Separator && m_bSeparatorFree)) return TRUE;
     std::string s = m_text.str();
     if (position != selectionEnd) {
         const auto from = static_cast<std::size_t>(std::min(position, selectionEnd));
@@ -65,24 +55,27 @@ BOOL CNumericalEdit::IsValidChar(int position, const CString& text, BOOL classOn
     }
     const auto at = static_cast<std::size_t>(position);
     const std::size_t e = findExponent(s);
+    bool fits = false;
     switch (kind) {
-    case kDigit:
-    case kMinus: return digitOrMinusFits(kind == kMinus, position, s, m_bExponentMode) ? TRUE : FALSE;
-    case kPlus: {
-        if (!m_bExponentMode || s.find('+') != std::string::npos || e == std::string::npos || at != e + 1) return FALSE;
-        return s.find('-', 1) != e + 1 ? TRUE : FALSE;
-    }
-    case kSeparator: {
-        if (s.find(separator) != std::string::npos) return FALSE;
-        return e == std::string::npos || at <= e ? TRUE : FALSE;
-    }
-    case kExponent: {
-        if (!m_bExponentMode || e != std::string::npos) return FALSE;
+    case NumberChar::Digit:
+    case NumberChar::Minus: fits = digitOrMinusFits(kind == NumberChar::Minus, position, s, m_bExponentMode); break;
+    case NumberChar::Plus:
+        fits = m_bExponentMode && s.find('+') == std::string::npos && e != std::string::npos && at == e + 1 &&
+               s.find('-', 1) != e + 1;
+        break;
+    case NumberChar::Separator: fits = s.find(separator) == std::string::npos && (e == std::string::npos || at <= e); break;
+    case NumberChar::Exponent: {
         const std::size_t sep = s.find(separator);
-        return sep == std::string::npos || at > sep ? TRUE : FALSE;
+        fits = m_bExponentMode && e == std::string::npos && (sep == std::string::npos || at > sep);
+        break;
     }
-    default: return FALSE;
+    case NumberChar::Other: break;
     }
+    if (!fits) return FALSE;
+    // Where the places above allow it, the cell's text must still be able to become a number.
+    s.insert(std::min(static_cast<std::size_t>(std::min(position, selectionEnd)), s.size()), text.str());
+    const grid::NumberNotation notation{separator, grid::kAnyDecimals, "-", m_bExponentMode};
+    return grid::canBecomeNumber(s, notation) ? TRUE : FALSE;
 }
 
 void CNumericalEdit::edited() {

@@ -169,7 +169,8 @@ TEST(NumericalEdit, CharactersGoInOnlyWhereANumberCanStillBeFormed) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"C", "12", false, 2, 2, "-", true},       // no exponent mode: the sign is not placed
+        {"C", "12", false, 2, 2, "-", false},      // no exponent mode: "12-" can never be a number
+        {"C", "12", false, 0, 0, "-", true},       // a sign in front
         {"C", "12", true, 2, 2, "-", false},       // exponent mode: a sign only in front
         {"C", "12", true, 0, 0, "-", true},
         {"C", "1.5E", true, 4, 4, "5", false},     // the caret after the exponent letter
