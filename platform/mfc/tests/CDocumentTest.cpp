@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "TempFolder.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxOperator.h"
 #include "mfc/AfxRes.h"
@@ -164,7 +165,6 @@ protected:
         MSG quit;
         while (PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
-        std::filesystem::remove_all(m_folder);
     }
 
     CSampleDoc* newDocument() {
@@ -175,7 +175,8 @@ protected:
 
     CSampleApp m_app;
     CMainFrame* m_main = nullptr;
-    std::filesystem::path m_folder = std::filesystem::temp_directory_path() / ("p5doc" + std::to_string(::getpid()));
+    testing_support::TempFolder m_temp{"p5doc"};
+    const std::filesystem::path m_folder = m_temp.path();
 };
 
 }  // namespace

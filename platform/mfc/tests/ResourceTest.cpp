@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "TempFolder.h"
 #include "mfc/CString.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Module.h"
@@ -167,9 +168,8 @@ TEST_F(ResourceTest, WordsComeOutEmptyWhenVocabrixIsMissing) {
     EXPECT_EQ(loadVocabrixWord(22730), "2 Degree");
 
     // A copy of this program in a folder of its own finds no Vocabrix beside it.
-    char pattern[] = "/tmp/resource-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string folder = pattern;
+    const testing_support::TempFolder temp("resource-test");
+    const std::string folder = temp.path().string();
     const std::string copy = folder + "/platform_mfc_tests";
     std::filesystem::copy_file(moduleFilePath(nullptr), copy);
     std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
@@ -198,7 +198,6 @@ TEST_F(ResourceTest, WordsComeOutEmptyWhenVocabrixIsMissing) {
     close(output[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::filesystem::remove_all(folder);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(report, "loaded=0 observer=[] message=[]\n");
 }

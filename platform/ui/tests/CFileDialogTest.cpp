@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "TempFolder.h"
 #include "mfc/CFileDialog.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Window.h"
@@ -22,11 +23,11 @@ protected:
         std::filesystem::create_directories(m_folder);
         std::ofstream(m_folder / "old.lum") << "x";
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     std::string path(const char* name) const { return (m_folder / name).string(); }
 
-    std::filesystem::path m_folder = std::filesystem::temp_directory_path() / ("p5files" + std::to_string(::getpid()));
+    testing_support::TempFolder m_temp{"p5files"};
+    const std::filesystem::path m_folder = m_temp.path();
     ui::ScriptedOperator m_operator;
     ui::ScopedOperator m_installed{m_operator};
 };

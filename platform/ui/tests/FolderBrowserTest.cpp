@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "TempFolder.h"
 #include "ui/FolderBrowser.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Dialogs.h"
@@ -24,7 +25,6 @@ int StartAt(HWND browser, UINT message, LPARAM, LPARAM folder) {
 class FolderBrowserTest : public testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directories(m_folder / "sub"); }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     // Runs the browser starting at `start`; the path chosen, or "(cancelled)".
     std::string Browse(const std::string& start, char* displayName = nullptr) {
@@ -42,7 +42,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path m_folder = std::filesystem::temp_directory_path() / ("folders" + std::to_string(::getpid()));
+    testing_support::TempFolder m_temp{"folders"};
+    const std::filesystem::path m_folder = m_temp.path();
     ui::ScriptedOperator m_operator;
     ui::ScopedOperator m_installed{m_operator};
 };

@@ -11,35 +11,16 @@
 
 #include <unistd.h>
 
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
 #include "win32/FileOperations.h"
 #include "win32/KnownFolders.h"
 
-namespace {
-
-// Sets or removes an environment variable for a scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (m_old) ::setenv(m_name, m_old->c_str(), 1);
-        else ::unsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
-}  // namespace
+using testing_support::ScopedEnvironment;
 
 TEST(KnownFolders, TheDocumentsFolderFollowsTheXdgSettings) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / ("p5docs" + std::to_string(::getpid()));
+    const testing_support::TempFolder temp("p5docs");
+    const std::filesystem::path home = temp.path();
     std::filesystem::create_directories(home / "config");
     struct Case {
         const char* what;
@@ -53,13 +34,13 @@ TEST(KnownFolders, TheDocumentsFolderFollowsTheXdgSettings) {
         {"a relative entry counts as none", std::nullopt, "XDG_DOCUMENTS_DIR=\"Texts\"", home.string() + "/Documents"},
         {"nothing set", std::nullopt, nullptr, home.string() + "/Documents"},
     };
-    const ScopedVariable homeVariable("HOME", home.string());
-    const ScopedVariable configVariable("XDG_CONFIG_HOME", (home / "config").string());
+    const ScopedEnvironment homeVariable("HOME", home.string());
+    const ScopedEnvironment configVariable("XDG_CONFIG_HOME", (home / "config").string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(home / "config" / "user-dirs.dirs");
         if (c.userDirsLine) std::ofstream(home / "config" / "user-dirs.dirs") << "# written by a test\n" << c.userDirsLine << "\n";
-        const ScopedVariable documents("XDG_DOCUMENTS_DIR", c.variable);
+        const ScopedEnvironment documents("XDG_DOCUMENTS_DIR", c.variable);
         char folder[MAX_PATH] = "";
         ASSERT_TRUE(SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, FALSE));
         EXPECT_EQ(std::string(folder), c.expected);
@@ -68,5 +49,4 @@ TEST(KnownFolders, TheDocumentsFolderFollowsTheXdgSettings) {
     EXPECT_TRUE(SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, TRUE));
     EXPECT_TRUE(std::filesystem::is_directory(home / "Documents")) << "made when asked to";
     EXPECT_FALSE(SHGetSpecialFolderPath(nullptr, folder, 0x001a, FALSE)) << "no other folder is known";
-    std::filesystem::remove_all(home);
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
 #include "win32/Module.h"
 
 namespace {
@@ -67,35 +69,26 @@ TEST(Module, LoadsLibrariesByWindowsNameFromTheProgramFolderOnly) {
 }
 
 TEST(Module, HomeFoldersComeFromTheEnvironmentOrTheUsersDataFolder) {
-    char pattern[] = "/tmp/module-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string root = pattern;
-    const char* savedHome = getenv("HOME");
-    const std::string home = savedHome != nullptr ? savedHome : "";
+    const testing_support::TempFolder folder("module-test");
+    const std::string root = folder.path().string();
+    {
+        const testing_support::ScopedEnvironment lumetra("LUMETRA_HOME", root + "/app");
+        const testing_support::ScopedEnvironment pavex("PAVEX_HOME", root + "/gen/");
+        EXPECT_EQ(lumetraHome(), root + "/app/");
+        EXPECT_EQ(pavexHome(), root + "/gen/");
+        EXPECT_TRUE(std::filesystem::is_directory(root + "/app"));
+        setProgramFamily(ProgramFamily::Pavex);
+        EXPECT_EQ(familyHome(), root + "/gen/");
+        setProgramFamily(ProgramFamily::Lumetra);
+        EXPECT_EQ(familyHome(), root + "/app/");
+    }
 
-    setenv("LUMETRA_HOME", (root + "/app").c_str(), 1);
-    setenv("PAVEX_HOME", (root + "/gen/").c_str(), 1);
-    EXPECT_EQ(lumetraHome(), root + "/app/");
-    EXPECT_EQ(pavexHome(), root + "/gen/");
-    EXPECT_TRUE(std::filesystem::is_directory(root + "/app"));
-    setProgramFamily(ProgramFamily::Pavex);
-    EXPECT_EQ(familyHome(), root + "/gen/");
-    setProgramFamily(ProgramFamily::Lumetra);
-    EXPECT_EQ(familyHome(), root + "/app/");
-
-    unsetenv("LUMETRA_HOME");
-    unsetenv("PAVEX_HOME");
-    setenv("HOME", root.c_str(), 1);
+    const testing_support::ScopedEnvironment lumetra("LUMETRA_HOME", std::nullopt);
+    const testing_support::ScopedEnvironment pavex("PAVEX_HOME", std::nullopt);
+    const testing_support::ScopedEnvironment home("HOME", root);
     EXPECT_EQ(lumetraHome(), root + "/.local/share/lumetra/");
     EXPECT_EQ(pavexHome(), root + "/.local/share/pavex/");
     EXPECT_TRUE(std::filesystem::is_directory(root + "/.local/share/pavex"));
-
-    if (savedHome != nullptr) {
-        setenv("HOME", home.c_str(), 1);
-    } else {
-        unsetenv("HOME");
-    }
-    std::filesystem::remove_all(root);
 }
 
 TEST(Module, TurnsWindowsPathsIntoLinuxPaths) {

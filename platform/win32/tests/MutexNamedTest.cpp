@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnvironment.h"
+#include "TempFolder.h"
 #include "win32/LastError.h"
 #include "win32/Sync.h"
 
@@ -50,21 +52,6 @@ const bool g_isProbeProcess = [] {
 
 class MutexNamed : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/mutex-test-XXXXXX";
-        ASSERT_TRUE(mkdtemp(folder));
-        m_folder = folder;
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            m_oldRuntime = old;
-        setenv("XDG_RUNTIME_DIR", m_folder.c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_oldRuntime)
-            setenv("XDG_RUNTIME_DIR", m_oldRuntime->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-        std::filesystem::remove_all(m_folder);
-    }
 
     std::string uniqueName(const std::string& tail) const {
         return "Lumetra/Mutex\\Test." + std::to_string(getpid()) + "." + tail;
@@ -107,8 +94,9 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::string m_folder;
-    std::optional<std::string> m_oldRuntime;
+    testing_support::TempFolder m_temp{"mutex-test"};
+    const std::string m_folder = m_temp.path().string();
+    testing_support::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_folder};
 };
 
 }  // namespace

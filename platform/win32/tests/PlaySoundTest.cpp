@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "win32/PlaySound.h"
 
 namespace {
@@ -40,16 +41,8 @@ Bytes wave(unsigned format, unsigned channels, unsigned rate, unsigned bits, std
 
 class PlaySoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "playsound-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        win32::clearPlaySoundCalls();
-    }
-    void TearDown() override {
-        PlaySound(nullptr, nullptr, 0);
-        std::filesystem::remove_all(m_folder);
-    }
+    void SetUp() override { win32::clearPlaySoundCalls(); }
+    void TearDown() override { PlaySound(nullptr, nullptr, 0); }
     std::string write(const char* name, const Bytes& bytes) {
         const std::string path = (m_folder / name).string();
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -57,7 +50,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path m_folder;
+    testing_support::TempFolder m_temp{"playsound"};
+    const std::filesystem::path m_folder = m_temp.path();
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
 #include "DialogItemText.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -78,12 +79,6 @@ protected:
         // The editor puts the channel in use back when it ends.
         ASSERT_EQ(strategy().checkSetupStatus(), 0);
         forget();
-        m_folder = std::filesystem::temp_directory_path() / ("varo20-channels-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_folder);
-        Varo20Test::TearDown();
     }
 
     std::string path(const char* name) const { return (m_folder / name).string(); }
@@ -113,7 +108,8 @@ protected:
         ASSERT_EQ(strategy().setupWhiteCalibrationData(), 0);
     }
 
-    std::filesystem::path m_folder;
+    testing_support::TempFolder m_temp{"varo20-channels"};
+    const std::filesystem::path m_folder = m_temp.path();
 };
 
 TEST_F(Varo20ChannelEditorTest, TheButtonsFollowTheChosenChannelAndTheObserverInUse) {

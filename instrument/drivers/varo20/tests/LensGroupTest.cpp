@@ -16,6 +16,7 @@
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
 #include "DialogItemText.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ protected:
         Varo20Test::SetUp();
         connectOne();
         ASSERT_EQ(strategy().checkSetupStatus(), 0);
-        m_folder = std::filesystem::temp_directory_path() / ("varo20-lens-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
         // Sensor k of the lens file is 1 + k / 10; every spectral value of the ND file is 0.5.
         std::ofstream lens(path("close-up.lcf"));
         lens << "[Varo20 LENS close-up\n";
@@ -64,10 +63,6 @@ protected:
         }
         forget();
     }
-    void TearDown() override {
-        std::filesystem::remove_all(m_folder);
-        Varo20Test::TearDown();
-    }
     std::string path(const char* name) const { return (m_folder / name).string(); }
     std::vector<std::string> adapterWrites() {
         std::vector<std::string> found;
@@ -77,7 +72,8 @@ protected:
         return found;
     }
 
-    std::filesystem::path m_folder;
+    testing_support::TempFolder m_temp{"varo20-lens"};
+    const std::filesystem::path m_folder = m_temp.path();
 };
 
 TEST_F(Varo20LensGroupTest, BothCorrectionsGoIntoAnEmptySlotAsTheirProductWithoutAQuestion) {

@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include "CAudioSinusgenerator.h"
+#include "TempFolder.h"
 #include "TempHome.h"
 #include "generator/CSmartPtr.h"
 #include "generator/DriverServices.h"
@@ -129,9 +130,9 @@ TEST_F(DmaDdrRamLoaderTest, TransferBlockDescribesTheUsefulBytes) {
 
 // tmpfs may refuse unbuffered opening; the loader then reads plainly.
 TEST_F(DmaDdrRamLoaderTest, LoadsFromAFileSystemWithoutUnbufferedReads) {
-    char pattern[] = "/dev/shm/pavex-loader-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /dev/shm";
-    const std::filesystem::path folder(pattern);
+    if (!std::filesystem::is_directory("/dev/shm")) GTEST_SKIP() << "no /dev/shm";
+    const testing_support::TempFolder temp("pavex-loader", "/dev/shm");
+    const std::filesystem::path& folder = temp.path();
     {
         CBtSettings settings;
         settings.setValue(kSoftwarePlatformKey + "Pavex/Directories/Media", QString::fromStdString(folder.string()));
@@ -143,7 +144,6 @@ TEST_F(DmaDdrRamLoaderTest, LoadsFromAFileSystemWithoutUnbufferedReads) {
     const Chunk chunk{777, 2 * kLoaderMebibyte, 0x1000};
     EXPECT_EQ(loader.LoadFile("bars.avf", {chunk}), 0);
     EXPECT_EQ(Ram(chunk.ramAddress, chunk.size), FileBytes(chunk.offset, chunk.size));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DmaDdrRamLoaderTest, EmptyChunksSucceedWithoutTransfer) {
