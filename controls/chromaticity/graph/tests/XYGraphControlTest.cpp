@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingBag.h"
 #include "XYGraphClient.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
@@ -20,32 +21,6 @@ using namespace xygraph_test;
 namespace {
 
 constexpr COLORREF kBackground = 0xC09E7D;
-
-// Records the names written, in order.
-class RecordingBag final : public IPropertyBag, public com::RefCounted {
-public:
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (riid == IID_IUnknown || riid == IID_IPropertyBag) {
-            *ppv = static_cast<IPropertyBag*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    COM_REFCOUNT_METHODS()
-    HRESULT Read(LPCOLESTR, VARIANT*, IErrorLog*) override { return E_INVALIDARG; }
-    HRESULT Write(LPCOLESTR name, VARIANT* value) override {
-        names.push_back(com::utf8FromUtf16(name));
-        VARIANT copy;
-        VariantInit(&copy);
-        VariantChangeType(&copy, value, 0, VT_R4);
-        reals.push_back(copy.vt == VT_R4 ? copy.fltVal : 0.0f);
-        return S_OK;
-    }
-    std::vector<std::string> names;
-    std::vector<float> reals;
-};
 
 }  // namespace
 
@@ -104,7 +79,7 @@ TEST(XYGraphPersistence, TheThirdItemCentreIsStoredAsTrdItemMaxBetweenItsNeighbo
     graph.put("TrdItemCenter", r4(0.25f));
     com::ComPtr<IPersistPropertyBag> persist;
     ASSERT_EQ(graph.get()->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()), S_OK);
-    auto* bag = new RecordingBag;
+    auto* bag = new testing_support::RecordingBag;
     const HRESULT saved = persist->Save(bag, TRUE, TRUE);
     const std::vector<std::string> names = bag->names;
     const std::vector<float> reals = bag->reals;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChronolaClient.h"
+#include "RecordingBag.h"
 #include "com/Bstr.h"
 #include "com/BstrCodePage.h"
 #include "com/ui/OleFont.h"
@@ -20,27 +21,6 @@ namespace chronola_control_test_file {
 using namespace chronola_test;
 
 namespace {
-
-// Records the names written, in order.
-class RecordingBag final : public IPropertyBag, public com::RefCounted {
-public:
-    HRESULT QueryInterface(REFIID riid, void** ppv) override {
-        if (riid == IID_IUnknown || riid == IID_IPropertyBag) {
-            *ppv = static_cast<IPropertyBag*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    COM_REFCOUNT_METHODS()
-    HRESULT Read(LPCOLESTR, VARIANT*, IErrorLog*) override { return E_INVALIDARG; }
-    HRESULT Write(LPCOLESTR name, VARIANT*) override {
-        names.push_back(com::utf8FromUtf16(name));
-        return S_OK;
-    }
-    std::vector<std::string> names;
-};
 
 HRESULT loadBag(Chronola& control, com::MemoryPropertyBag* bag) {
     com::ComPtr<IPersistPropertyBag> persist;
@@ -209,7 +189,7 @@ TEST(ChronolaPersistence, AResetNamesTheCaptionsAndTheStoreKeepsItsOrder) {
 
     com::ComPtr<IPersistPropertyBag> persist;
     ASSERT_EQ(fresh.get()->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()), S_OK);
-    auto* bag = new RecordingBag;
+    auto* bag = new testing_support::RecordingBag;
     const HRESULT saved = persist->Save(bag, TRUE, TRUE);
     const std::vector<std::string> names = bag->names;
     bag->Release();

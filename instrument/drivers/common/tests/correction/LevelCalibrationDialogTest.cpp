@@ -11,7 +11,7 @@
 
 #include "CCorrectLevelDlg.h"
 #include "FakeCorrectionHost.h"
-#include "RecordingGraph.h"
+#include "RecordingSpectralGraph.h"
 #include "TempHome.h"
 #include "UserLocale.h"
 #include "grid/CGXGridWnd.h"
@@ -22,6 +22,10 @@
 
 namespace {
 
+using testing_support::GraphCall;
+using testing_support::graphCalls;
+using testing_support::idsOf;
+using testing_support::lastRedraw;
 using framework_ids::kSpectrumPoints;
 using LevelDlg = CCorrectLevelDlg;
 
@@ -193,7 +197,7 @@ TEST_F(LevelCalibrationDialogTest, GraphShowsTheRangeAndFollowsTheGridOnlyAtRegi
     EXPECT_EQ(calls[2].scalars, (std::vector<long>{kCount, 0x00FF00}));
     EXPECT_EQ(calls[2].values.front(), 40.0f);   // the file's line 20
     EXPECT_EQ(calls[2].values.back(), 640.0f);   // line 320
-    EXPECT_EQ(calls[3].scalars, (std::vector<long>{kCount, 0xFF0000, 1}));
+    EXPECT_EQ(calls[3].scalars, (std::vector<long>{kCount, 0xFF0000, VARIANT_TRUE}));
     EXPECT_EQ(calls[3].values.front(), 20.5f);
     EXPECT_EQ(calls[3].values.back(), 320.5f);
     EXPECT_TRUE(m_operator.problems().empty());

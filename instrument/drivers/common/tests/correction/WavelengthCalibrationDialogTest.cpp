@@ -9,7 +9,7 @@
 
 #include "CCorrectWavelengthDlg.h"
 #include "FakeCorrectionHost.h"
-#include "RecordingGraph.h"
+#include "RecordingSpectralGraph.h"
 #include "UserLocale.h"
 #include "mfc/AfxMessageBox.h"
 #include "ui/ScriptedOperator.h"
@@ -19,6 +19,10 @@
 
 namespace {
 
+using testing_support::GraphCall;
+using testing_support::graphCalls;
+using testing_support::idsOf;
+using testing_support::lastRedraw;
 using framework_ids::kSpectrumPoints;
 using WavelengthDlg = CCorrectWavelengthDlg;
 
@@ -121,14 +125,14 @@ TEST_F(WavelengthCalibrationDialogTest, ZoomDrawsTheWindowInBlueAndDefaultTheWho
     // 450..550 nm, 101 points in percent of the whole spectrum's largest value 3.
     ASSERT_EQ(idsOf(zoomed), (std::vector<long>{56, 52, 55, 53}));
     EXPECT_EQ(zoomed[1].values.front(), 450.0f);
-    EXPECT_EQ(zoomed[2].scalars, (std::vector<long>{101, 0xFF0000, 1}));
+    EXPECT_EQ(zoomed[2].scalars, (std::vector<long>{101, 0xFF0000, VARIANT_TRUE}));
     EXPECT_FLOAT_EQ(zoomed[2].values[51], 100.0f);       // 501 nm
     EXPECT_FLOAT_EQ(zoomed[2].values[50], 100.0f / 3);   // 500 nm
     const std::vector<GraphCall> full = lastRedraw();
     ASSERT_EQ(idsOf(full), (std::vector<long>{56, 52, 55, 53}));
     EXPECT_EQ(full[1].values.front(), 380.0f);
     EXPECT_EQ(full[1].values.back(), 780.0f);
-    EXPECT_EQ(full[2].scalars, (std::vector<long>{401, 0x000000, 1}));
+    EXPECT_EQ(full[2].scalars, (std::vector<long>{401, 0x000000, VARIANT_TRUE}));
     EXPECT_FLOAT_EQ(full[2].values[121], 100.0f);
     EXPECT_FLOAT_EQ(full[2].values[220], 200.0f / 3);
     EXPECT_EQ(begin, "450");
