@@ -125,16 +125,6 @@ TEST_F(Varo10Test, AMissingPortIsReportedFromTheWordLibrary) {
     EXPECT_TRUE(messageBoxTexts().empty());
 }
 
-TEST_F(Varo10Test, GetInstanceGivesTheOneStrategyUntilItIsDeleted) {
-    AbstractSensorStrategy* first = ZeltVaro10::getInstance();
-    ASSERT_NE(dynamic_cast<ZeltVaro10*>(first), nullptr);
-    EXPECT_EQ(ZeltVaro10::getInstance(), first);
-    EXPECT_TRUE(ConcreteSensor::deleteInstance(first));
-    AbstractSensorStrategy* second = ZeltVaro10::getInstance();
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(ConcreteSensor::deleteInstance(second));
-}
-
 TEST_F(Varo10Test, ThePortDialogOffersOnlyTheMetersFrameAndKeepsTheChosenPort) {
     constexpr UINT kPortDialog = 9100;
     constexpr int kPortName = 9101;

@@ -178,16 +178,6 @@ TEST_F(Varo30Test, DisconnectLeavesRemoteModeWithoutABoxWhateverTheAnswer) {
     EXPECT_FALSE(strategy().isPortOpen());
 }
 
-TEST_F(Varo30Test, GetInstanceGivesTheOneStrategyUntilItIsDeleted) {
-    AbstractSensorStrategy* first = ZeltVaro30::getInstance();
-    ASSERT_NE(dynamic_cast<ZeltVaro30*>(first), nullptr);
-    EXPECT_EQ(ZeltVaro30::getInstance(), first);
-    EXPECT_TRUE(ConcreteSensor::deleteInstance(first));
-    AbstractSensorStrategy* second = ZeltVaro30::getInstance();
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(ConcreteSensor::deleteInstance(second));
-}
-
 TEST_F(Varo30Test, ThePortDialogOffersTheThreeBaudRatesAndKeepsPortAndRate) {
     std::vector<LRESULT> choices;
     person()

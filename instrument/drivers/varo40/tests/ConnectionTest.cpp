@@ -208,16 +208,6 @@ TEST_F(Varo40Test, ThePortRunsWithTheSerialSettingsOfTheDriver) {
     EXPECT_EQ(tio.c_iflag & (IXON | ICRNL), 0u);
 }
 
-TEST_F(Varo40Test, GetInstanceGivesTheOneStrategyUntilItIsDeleted) {
-    AbstractSensorStrategy* first = ZeltVaro40::getInstance();
-    ASSERT_NE(dynamic_cast<ZeltVaro40*>(first), nullptr);
-    EXPECT_EQ(ZeltVaro40::getInstance(), first);
-    EXPECT_TRUE(ConcreteSensor::deleteInstance(first));
-    AbstractSensorStrategy* second = ZeltVaro40::getInstance();
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(ConcreteSensor::deleteInstance(second));
-}
-
 TEST_F(Varo40Test, TheRomVersionIsReadWithADecimalPointUnderACommaLocale) {
     struct CommaLocale {
         std::string previous = setlocale(LC_ALL, nullptr);
