@@ -57,7 +57,7 @@ TEST(ConcreteSensor, GettersHandOutTheStrategysOwnObjects) {
     TestSensor sensor;
     AbstractSensorStrategy& strategy = sensor;
     SetupStatus* status = strategy.getSetupStatus();
-    EXPECT_EQ(status, strategy.getSetupStatus());
+    EXPECT_EQ(status, &sensor.setupStatus);
     status->setSpeed(7);
     SetupStatus copy;
     strategy.getSetupStatus(copy);
@@ -65,13 +65,14 @@ TEST(ConcreteSensor, GettersHandOutTheStrategysOwnObjects) {
     copy.setSpeed(2);
     EXPECT_EQ(strategy.getSetupStatus()->getSpeed(), 7);  // the copy is the caller's own
 
-    EXPECT_EQ(strategy.getSetupCapability(), strategy.getSetupCapability());
-    EXPECT_EQ(strategy.getCalibrationCapability(), strategy.getCalibrationCapability());
-    EXPECT_EQ(strategy.getInstrumentId(), strategy.getInstrumentId());
-    EXPECT_EQ(strategy.getDataFormat(), strategy.getDataFormat());
-    EXPECT_EQ(strategy.getInstrumentCapability(), strategy.getInstrumentCapability());
+    EXPECT_EQ(strategy.getSetupCapability(), &sensor.setupCapability);
+    EXPECT_EQ(strategy.getCalibrationCapability(), &sensor.calibrationCapability);
+    EXPECT_EQ(strategy.getInstrumentId(), &sensor.instrumentId);
+    EXPECT_EQ(strategy.getDataFormat(), &sensor.dataFormat);
+    EXPECT_EQ(strategy.getInstrumentCapability(), &sensor.instrumentCapability);
+    EXPECT_EQ(strategy.getInstrumentState(), &sensor.instrumentState);
     strategy.getInstrumentState()->setErrorCode(42);
-    EXPECT_EQ(strategy.getInstrumentState()->getErrorCode(), 42);
+    EXPECT_EQ(sensor.instrumentState.getErrorCode(), 42);
 }
 
 TEST(ConcreteSensor, BuildersAppendTheWordOfEachKnownCode) {

@@ -33,6 +33,15 @@ public:
 
     CapIteratorOperate& calibrationChannels() { return listCalList; }
 
+    // The objects the strategy holds, to compare with what its getters hand out.
+    using ConcreteSensor::calibrationCapability;
+    using ConcreteSensor::dataFormat;
+    using ConcreteSensor::instrumentCapability;
+    using ConcreteSensor::instrumentId;
+    using ConcreteSensor::instrumentState;
+    using ConcreteSensor::setupCapability;
+    using ConcreteSensor::setupStatus;
+
 protected:
     void initializeInstrument() override { initializeCapability(); }
 };

@@ -31,7 +31,7 @@ TEST(Geometry, ShapesLeaveOutTheRightAndBottomEdges) {
         RECT covered;  // right and bottom exclusive
     };
     const Case cases[] = {
-        // The Parts' figures: Ellipse(7, 7, 14, 14) covers (7, 7) to (13, 13), Rectangle(7, 7, 13, 13) to (12, 12).
+        // As Windows draws them: Ellipse(7, 7, 14, 14) covers (7, 7) to (13, 13), Rectangle(7, 7, 13, 13) to (12, 12).
         {"ellipse", [](HDC dc) { Ellipse(dc, 7, 7, 14, 14); }, {7, 7, 14, 14}},
         {"rectangle", [](HDC dc) { Rectangle(dc, 7, 7, 13, 13); }, {7, 7, 13, 13}},
         {"round rectangle", [](HDC dc) { RoundRect(dc, 2, 3, 12, 11, 4, 4); }, {2, 3, 12, 11}},

@@ -16,8 +16,8 @@ TEST(MulDiv, RoundsHalvesAwayFromZero) {
         int result;
     };
     const Case cases[] = {
-        {3, 1, 2, 2},      // the Parts' examples
-        {-3, 1, 2, -2},
+        {3, 1, 2, 2},      // 1.5: a half goes away from zero
+        {-3, 1, 2, -2},    // -1.5 likewise
         {5, 1, 4, 1},      // 1.25
         {7, 1, 4, 2},      // 1.75
         {3, -1, 2, -2},
