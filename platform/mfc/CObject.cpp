@@ -1,10 +1,12 @@
 #include "mfc/CObject.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 #include "mfc/CArchive.h"
+#include "mfc/RuntimeClassRegistry.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ CRuntimeClass* CRuntimeClass::FromName(const char* lpszClassName) {
         if (std::strcmp(c->m_lpszClassName, lpszClassName) == 0) return c;
     }
     return nullptr;
+}
+
+void AfxEnterRuntimeClass(CRuntimeClass* pClass) {
+    if (pClass == nullptr || pClass->m_pfnCreateObject == nullptr) return;
+    ClassRegistry& r = registry();
+    std::lock_guard lock(r.mutex);
+    if (std::find(r.classes.begin(), r.classes.end(), pClass) == r.classes.end()) r.classes.push_back(pClass);
+}
+
+std::vector<CRuntimeClass*> AfxEnteredRuntimeClasses() {
+    ClassRegistry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.classes;
 }
 
 AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) : m_pClass(pNewClass) {

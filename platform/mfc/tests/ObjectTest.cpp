@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CArchiveException.h"
 #include "mfc/CFileException.h"
 #include "mfc/CObject.h"
+#include "mfc/RuntimeClassRegistry.h"
 
 namespace {
 
@@ -43,6 +46,25 @@ TEST(Objects, OnlyCreatableClassesAreFoundByName) {
     EXPECT_EQ(CRuntimeClass::FromName("CBankSubjectStub"), nullptr);  // dynamic only: no creation
     EXPECT_EQ(CRuntimeClass::FromName("CObject"), nullptr);
     EXPECT_EQ(CRuntimeClass::FromName(nullptr), nullptr);
+}
+
+TEST(Objects, AClassEnteredByNameIsCreatableOnceListed) {
+    static CRuntimeClass entered = {"CEnteredStub", static_cast<int>(sizeof(CObject)), 1,
+                                    [] { return static_cast<CObject*>(new CBankStub); }, RUNTIME_CLASS(CObject)};
+    static CRuntimeClass notCreatable = {"CNotCreatableStub", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
+                                         RUNTIME_CLASS(CObject)};
+    EXPECT_EQ(CRuntimeClass::FromName("CEnteredStub"), nullptr);
+    AfxEnterRuntimeClass(&entered);
+    AfxEnterRuntimeClass(&entered);
+    AfxEnterRuntimeClass(RUNTIME_CLASS(CBankStub));  // entered by its module already
+    AfxEnterRuntimeClass(&notCreatable);
+    AfxEnterRuntimeClass(nullptr);
+
+    EXPECT_EQ(CRuntimeClass::FromName("CEnteredStub"), &entered);
+    EXPECT_EQ(CRuntimeClass::FromName("CNotCreatableStub"), nullptr);
+    const std::vector<CRuntimeClass*> all = AfxEnteredRuntimeClasses();
+    EXPECT_EQ(std::count(all.begin(), all.end(), &entered), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), RUNTIME_CLASS(CBankStub)), 1);
 }
 
 TEST(Exceptions, ReportErrorShowsTheMessageInAMessageBox) {
