@@ -128,6 +128,40 @@ TEST_F(FileTest, OlderMarkerLoadsAnyOtherDoesNot) {
     }
 }
 
+// The list panel's record is applied to the new document's window: a rectangle no screen can hold ends
+// the open with the framework's message of a damaged file instead of wrapping around in the window's sums.
+TEST_F(FileTest, PanelRectangleBeyondAnyScreenFailsTheOpen) {
+    CLumetraDoc* doc = NewDocument();
+    const CString path = PathOf("panel.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const Bytes saved = model_test::fileBytes(path.GetString());
+    struct Case {
+        const char* what;
+        const char* record;   // side, left, top, width, height after the shown flag (1)
+        bool opens;
+    };
+    const Case cases[] = {
+        {"right edge beyond 32 bits", "0400 FFFFFF7F 00000000 01000000 C8000000", false},
+        {"bottom edge beyond 32 bits", "0000 00000000 FFFFFF7F C8000000 01000000", false},
+        {"negative width", "0200 00000000 00000000 00000080 C8000000", false},
+        {"negative height", "0100 00000000 00000000 C8000000 FFFFFFFF", false},
+        {"floating far on a second screen", "0400 00F0FFFF 10000000 80020000 C8000000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = saved;
+        const Bytes record = hex(c.record);
+        std::copy(record.begin(), record.end(), bytes.begin() + kVersionBytes + 2);
+        const CString damaged = PathOf("damaged-panel.lmd");
+        model_test::writeFileBytes(damaged.GetString(), bytes);
+        person.shown.clear();
+        CLumetraDoc* opened = Open(damaged);
+        EXPECT_EQ(opened != nullptr, c.opens);
+        EXPECT_EQ(person.shown.size(), c.opens ? 0u : 1u) << "the framework's message of a file it cannot read";
+        if (opened != nullptr) opened->OnCloseDocument();
+    }
+}
+
 TEST_F(FileTest, OlderLayoutWithoutMultiPointCountLoadsWithOnePoint) {
     CLumetraDoc* doc = FilledDocument();
     doc->SetMultiPoint(4);
