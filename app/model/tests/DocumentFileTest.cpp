@@ -328,6 +328,61 @@ TEST_F(FileTest, FileSaveOfANameWithoutAFileAsksForOne) {
     EXPECT_FALSE(doc->IsModified());
 }
 
+// Closing a changed document saves it as File Save does: a name with no file behind it (File New from a
+// template names the document in the template folder) is asked for, and a cancelled name keeps the
+// document open with nothing written.
+TEST_F(FileTest, ClosingAChangedDocumentWithoutAFileAsksForAName) {
+    std::filesystem::create_directory(Home() / "Template");
+    struct Case {
+        const char* what;
+        const char* chosen;   // empty: the name dialog is cancelled
+        bool closes;
+    };
+    const Case cases[] = {{"a name chosen", "chosen.lmd", true}, {"the name dialog cancelled", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetPathName(PathOf("Template/Lumetra3"));
+        doc->SetModifiedFlag(TRUE);
+        person.filePath = *c.chosen != '\0' ? PathOf(c.chosen) : CString();
+        EXPECT_EQ(doc->SaveModified() != FALSE, c.closes);
+        EXPECT_TRUE(std::filesystem::is_empty(Home() / "Template"));
+        if (c.closes) {
+            EXPECT_TRUE(std::filesystem::exists(Home() / c.chosen));
+            EXPECT_EQ(doc->GetPathName(), PathOf(c.chosen));
+        }
+        EXPECT_EQ(doc->IsModified() != FALSE, !c.closes);
+        doc->OnCloseDocument();
+    }
+}
+
+// A failed save names the file it was meant for and says why.
+TEST_F(FileTest, AFailedSaveSaysWhereAndWhy) {
+    CLumetraDoc* doc = NewDocument();
+    std::filesystem::create_directory(Home() / "locked");
+    std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case {
+        std::string target;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"missing/run.lmd", "Its folder does not exist."},
+                               {"missing/run.lmx", "Its folder does not exist."}};
+    // Permissions bind every user but the superuser.
+    if (::access((Home() / "locked").c_str(), W_OK) != 0) {
+        cases.push_back({"locked/run.lmd", "Writing there is not allowed."});
+        cases.push_back({"locked/run.lmx", "Writing there is not allowed."});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        AfxClearMessageBoxRecords();
+        EXPECT_FALSE(doc->DoSave(PathOf(c.target), TRUE));
+        const std::vector<AfxMessageBoxRecord> shown = AfxGetMessageBoxRecords();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.str(), "Error: the document could not be saved as " + (Home() / c.target).string() + ". " + c.reason);
+    }
+    std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_all);
+}
+
 TEST_F(FileTest, FileSaveOfAnotherKindOfFileAsksForSaveAs) {
     CLumetraDoc* doc = NewDocument();
     doc->SetPathName(PathOf("earlier.okb"));
