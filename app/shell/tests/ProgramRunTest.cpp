@@ -20,10 +20,10 @@ struct Outcome {
 
 class ProgramRunTest : public ::testing::Test {
 protected:
-    // The program on this test's data folder, with the arguments.
-    Outcome Lumetra(const std::string& arguments) const {
+    // The program on this test's data folder, with the arguments and further environment settings.
+    Outcome Lumetra(const std::string& arguments, const std::string& environment = "") const {
         Outcome outcome;
-        outcome.status = testing_support::RunProgram("LUMETRA_HOME=" + home.path().string() +
+        outcome.status = testing_support::RunProgram(environment + " LUMETRA_HOME=" + home.path().string() +
                                                          " QT_QPA_PLATFORM=offscreen " LUMETRA_PROGRAM " " + arguments,
                                                      outcome.output);
         return outcome;
@@ -88,7 +88,8 @@ TEST_F(ProgramRunTest, ACallDuringWhichTheProgramReportedAFailureEndsTheScriptWi
          "line 1: OpenFile showed the message \"The document " + missing + " could not be opened.\""},
         {"a failed save", "OpenFile \"\" => -1\nSaveFileAs \"" + (home / "no" / "such" / "run.lmd").string() +
                               "\"\nGetListCount $n\n",
-         "line 2: SaveFileAs showed the message"},
+         "line 2: SaveFileAs showed the message \"Error: the document could not be saved as " +
+             (home / "no" / "such" / "run.lmd").string() + ". Its folder does not exist.\""},
         {"a measurement whose dialog cannot be accepted", "OpenFile \"\" => -1\nConnectInstrument empty\nMeasure\n"
                                                           "GetListCount $n\n",
          "line 3: Measure had dialog 6101 cancelled: its OK button stays disabled"},
@@ -103,4 +104,14 @@ TEST_F(ProgramRunTest, ACallDuringWhichTheProgramReportedAFailureEndsTheScriptWi
         EXPECT_TRUE(Has(run, c.says)) << run.output;
         EXPECT_FALSE(Has(run, "GetListCount")) << "the script ends at the failed call";
     }
+}
+
+// A new account has no documents folder yet: the first save of a new document makes it.
+TEST_F(ProgramRunTest, TheFirstSaveOnANewAccountMakesTheDocumentsFolder) {
+    const std::filesystem::path user = home / "user";
+    std::filesystem::create_directory(user);
+    const Outcome run = Lumetra("--script " + Write("script.txt", "OpenFile \"\" => -1\nSaveFile => -1\n"),
+                                "env -u XDG_DOCUMENTS_DIR XDG_CONFIG_HOME=" + (user / ".config").string() + " HOME=" + user.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(user / "Documents" / "Lumetra1.lmd")) << run.output;
 }
