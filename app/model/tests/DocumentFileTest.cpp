@@ -1,6 +1,7 @@
 // The document file: the header's golden bytes and preview, the format markers, the older multi-point
 // layout, the version texts, a document read back whole, damaged files, and saves that fail.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -260,6 +261,43 @@ TEST_F(FileTest, DocumentReadsBackEqual) {
     constexpr std::size_t kPixelsAt = kPreviewAt + 14 + 40;
     EXPECT_EQ(Bytes(second.begin(), second.begin() + kPixelsAt), Bytes(first.begin(), first.begin() + kPixelsAt));
     EXPECT_EQ(Bytes(second.begin() + kHeaderBytes, second.end()), Bytes(first.begin() + kHeaderBytes, first.end()));
+}
+
+// The columns a document is opened with are the ones it was saved with, a difference (a negative code,
+// such as the colour difference of the reflectance template) among them.
+TEST_F(FileTest, ItemListReadsBackAsItWasWritten) {
+    const auto ids = [](const std::vector<ItemMap>& items) {
+        std::vector<int> out;
+        for (const ItemMap& item : items) out.push_back(item.id);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        int type;
+        const char* templateFile;   // null: a blank document
+        int shows;                  // a code the list holds before the save
+    };
+    const Case cases[] = {
+        {"reflectance template", 3, "Ref.ctp", -16000},      // colour difference in slot 1
+        {"blank light-source document", 2, nullptr, 12162},  // its distance from the Planckian locus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(c.type);
+        if (c.templateFile != nullptr) {
+            ASSERT_TRUE(doc->LoadTemplateDocument(CString(LUMETRA_TEMPLATE_FOLDER "/") + c.templateFile));
+        }
+        const std::vector<int> written = ids(doc->GetItemList());
+        EXPECT_NE(std::find(written.begin(), written.end(), c.shows), written.end()) << testing::PrintToString(written);
+        const CString path = PathOf("items.lmd");
+        ASSERT_TRUE(doc->DoSave(path, TRUE));
+        doc->OnCloseDocument();
+        CLumetraDoc* opened = Open(path);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ids(opened->GetItemList()), written);
+        opened->OnCloseDocument();
+    }
 }
 
 TEST_F(FileTest, DamagedPreviewSizeFailsTheOpen) {
