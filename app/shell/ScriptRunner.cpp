@@ -234,6 +234,7 @@ std::string ScriptRunner::callFailure(IDispatch* target, const std::string& meth
     }
     // The method's parameters, named as its type information names them.
     std::vector<std::string> parameters;
+    bool known = false;
     ITypeInfo* info = nullptr;
     if (SUCCEEDED(target->GetTypeInfo(0, 0, &info)) && info != nullptr) {
         std::u16string name(method.begin(), method.end());
@@ -242,6 +243,7 @@ std::string ScriptRunner::callFailure(IDispatch* target, const std::string& meth
         BSTR found[16] = {};
         UINT count = 0;
         if (SUCCEEDED(info->GetIDsOfNames(names, 1, &id)) && SUCCEEDED(info->GetNames(id, found, 16, &count))) {
+            known = true;
             for (UINT i = 0; i < count; ++i) {
                 if (i > 0) parameters.push_back(com::ansiFromBstr(found[i]));
                 SysFreeString(found[i]);
@@ -249,6 +251,7 @@ std::string ScriptRunner::callFailure(IDispatch* target, const std::string& meth
         }
         info->Release();
     }
+    if (!known) return "it does not take " + std::to_string(given) + (given == 1 ? " argument" : " arguments");
     std::string text = "it takes ";
     if (parameters.empty()) {
         text += "no arguments";
