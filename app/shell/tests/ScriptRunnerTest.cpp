@@ -5,6 +5,9 @@
 #include "AutomatedAppTestSupport.h"
 #include "ScriptRunner.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace script_runner_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -70,3 +73,5 @@ TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstLineIsPassedOver) {
     EXPECT_EQ(Run("\xEF\xBB\xBFOpenFile \"\" => -1\n"), 0) << err.str();
     EXPECT_EQ(out.str(), "OpenFile \"\" => -1 -> -1\n");
 }
+
+}  // namespace script_runner_test_file
