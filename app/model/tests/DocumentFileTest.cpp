@@ -14,6 +14,7 @@
 #include "CBaseData.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "PermissionsBind.h"
 #include "mfc/AfxRes.h"
 
 namespace {
@@ -333,8 +334,8 @@ TEST_F(FileTest, FailedSaveLeavesPathFlagAndOldFile) {
     std::filesystem::create_directory(Home() / "locked");
     std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::vector<std::string> targets = {"missing/run.lmd", "missing/run.lmx"};
-    // Permissions bind every user but the superuser.
-    if (::access((Home() / "locked").c_str(), W_OK) != 0) {
+    const testing_support::PermissionsBind bind;
+    if (bind.binding()) {
         targets.push_back("locked/run.lmd");
         targets.push_back("locked/run.lmx");
     }
@@ -405,8 +406,8 @@ TEST_F(FileTest, AFailedSaveSaysWhereAndWhy) {
     };
     std::vector<Case> cases = {{"missing/run.lmd", "Its folder does not exist."},
                                {"missing/run.lmx", "Its folder does not exist."}};
-    // Permissions bind every user but the superuser.
-    if (::access((Home() / "locked").c_str(), W_OK) != 0) {
+    const testing_support::PermissionsBind bind;
+    if (bind.binding()) {
         cases.push_back({"locked/run.lmd", "Writing there is not allowed."});
         cases.push_back({"locked/run.lmx", "Writing there is not allowed."});
     }

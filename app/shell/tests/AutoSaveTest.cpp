@@ -2,13 +2,12 @@
 // the document keeping its name, title and unsaved changes; no pass while a File Save holds the save
 // lock, and none for other timers.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "DocumentTestSupport.h"
+#include "PermissionsBind.h"
 #include "mfc/AfxSync.h"
 
 namespace {
@@ -104,11 +103,13 @@ TEST_F(AutoSaveTest, ACopyThatCannotBeMadeIsGivenTheDocumentsFileFirst) {
     const std::filesystem::path copy = folder / "~kept.lmd";
     std::ofstream(copy) << "an older copy";
     std::filesystem::permissions(copy, std::filesystem::perms::owner_write);
-    // Permissions bind every user but the superuser, who can make every copy.
-    if (::access(copy.c_str(), R_OK) == 0) GTEST_SKIP() << "the superuser reads every file";
     // The save into the copy fails too: its temporary file's name is taken by a folder.
     std::filesystem::create_directory(folder / "~kept.lmd.saving");
-    main->OnTimer(19800);
+    {
+        const testing_support::PermissionsBind bind;
+        if (!bind.binding()) GTEST_SKIP() << "this superuser reads every file";
+        main->OnTimer(19800);
+    }
     std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
     EXPECT_EQ(std::filesystem::file_size(copy), std::filesystem::file_size(folder / "kept.lmd"));
     EXPECT_TRUE(doc->IsModified());
