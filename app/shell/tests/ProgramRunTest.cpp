@@ -115,3 +115,19 @@ TEST_F(ProgramRunTest, TheFirstSaveOnANewAccountMakesTheDocumentsFolder) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(user / "Documents" / "Lumetra1.lmd")) << run.output;
 }
+
+// File New names a document in the template folder without a file behind it: closing it changed asks for a
+// name, which the batch operator takes as offered (in the documents folder), instead of writing beside the
+// templates.
+TEST_F(ProgramRunTest, ClosingAChangedNewDocumentInAScriptSavesItWhereANameIsAsked) {
+    const std::filesystem::path user = home / "user";
+    std::filesystem::create_directory(user);
+    const std::filesystem::path templates = std::filesystem::path(LUMETRA_PROGRAM).parent_path() / "Template";
+    const Outcome run = Lumetra("--script " + Write("script.txt", "OpenFile \"\" => -1\nConnectInstrument empty\n"
+                                                                  "Measure => -1\nCloseFile => -1\n"),
+                                "env -u XDG_DOCUMENTS_DIR XDG_CONFIG_HOME=" + (user / ".config").string() + " HOME=" + user.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(user / "Documents" / "Lumetra1.lmd")) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(templates / "Lumetra1"));
+    EXPECT_FALSE(std::filesystem::exists(templates.string() + "\\Lumetra1"));
+}
