@@ -87,6 +87,7 @@ public:
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     // A failed save shows one message and leaves the path, the modified flag and the old file as they were.
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
+    BOOL DoFileSave() override;
     void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
     // The file the last open actually read, when it was not the one asked for (the document of a package).
     const CString& GetLoadedFilePath() const { return m_loadedFilePath; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppCommandRules.h"
+#include "DataFolderLock.h"
 #include "DataTransferInfo.h"
 #include "CSaveLock.h"
 #include "DibBuffer.h"
@@ -208,7 +209,7 @@ private:
     DataTransferInfo m_transfer;
     std::vector<std::string> m_arguments;
     bool m_bAutomated = false;
-    HANDLE m_hSingleInstance = nullptr;
+    DataFolderLock m_singleInstance;
     CDocTemplate* m_pDocTemplate = nullptr;
     std::unique_ptr<COleTemplateServer> m_pTemplateServer;
 };

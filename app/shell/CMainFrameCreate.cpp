@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kShortcutSection = "MyShortCut";
 constexpr const char* kShortcutMissing = "---";
 constexpr UINT kNormalButtons = 10701;
 constexpr UINT kLargeButtons = 10702;

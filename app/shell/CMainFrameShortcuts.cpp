@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kShortcutSection = "MyShortCut";
 constexpr UINT kMenusShowKeysLater = 11763;
 
 }  // namespace

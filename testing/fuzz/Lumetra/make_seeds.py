@@ -40,9 +40,12 @@ def preview():
     return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 54) + info + pixels
 
 
-def header(version="1.50.0004", marker=b"\x55\x66\x77\x88"):
-    panel = struct.pack("<hhiiiiii", 1, 0, 0, 2, 640, 200, 120, 300)
-    return archive_string(version) + panel + marker + preview()
+PANEL = (1, 0, 0, 2, 640, 200, 120, 300)
+
+
+def header(version="1.50.0004", marker=b"\x55\x66\x77\x88", panel=PANEL):
+    # Shown, side, left, top, width, height and the two splitter sizes.
+    return archive_string(version) + struct.pack("<hhiiiiii", *panel) + marker + preview()
 
 
 def conditions(observer=2, illuminants=((2, "C"), (0, ""), (0, ""))):
@@ -57,8 +60,9 @@ def bank(value=1, kind=2):
     return struct.pack("<iBii", value, kind, 0, 0)
 
 
-def document(version="1.50.0004", marker=b"\x55\x66\x77\x88", points=struct.pack("<iii", 1, 1, 0), kind=2, banks=1):
-    return header(version, marker) + conditions() + bank(banks, kind) + points + EMPTY_BODY
+def document(version="1.50.0004", marker=b"\x55\x66\x77\x88", points=struct.pack("<iii", 1, 1, 0), kind=2, banks=1,
+             panel=PANEL):
+    return header(version, marker, panel) + conditions() + bank(banks, kind) + points + EMPTY_BODY
 
 
 def package(names, pictures, document_bytes):
@@ -79,6 +83,9 @@ def main():
     write("document", "empty", document())
     write("document", "older_marker", document(marker=b"\x11\x22\x33\x44"))
     write("document", "older_points", document(version="ver.1.10.0000", points=struct.pack("<ii", 0, 0)))
+    # A panel whose right edge lies beyond the 32-bit range, and one of negative size.
+    write("document", "panel_beyond_range", document(panel=(1, 4, 2147483647, 0, 1, 200, 0, 0)))
+    write("document", "panel_negative_size", document(panel=(1, 0, -5, 0, -2147483648, -1, 0, 0)))
     jpeg = b"\xff\xd8\xff\xe0" + b"picture"
     write("package", "two_pictures", package([".\\run\\p.jpg", ".\\p001.jpg"], [jpeg, jpeg + b"2"], document()))
     write("package", "hostile_names", package(["..\\..\\evil.jpg", "..", "a/b/c.jpg", ""], [jpeg] * 4, b"doc"))
