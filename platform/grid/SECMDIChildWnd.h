@@ -10,16 +10,18 @@
 #include <memory>
 #include <vector>
 
+#include "grid/SECLayoutNode.h"
 #include "mfc/CMDIChildWnd.h"
 #include "mfc/CString.h"
 
-class SECLayoutNode {
+// A layout node of the frame's docking layout: the window it places, where and whether it is shown.
+class SECDockingNode : public SECLayoutNodeWnd {
 public:
     enum Side { dockTop = 0, dockBottom = 1, dockLeft = 2, dockRight = 3, floating = 4 };
 
-    SECLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption) : m_pWnd(pWnd), m_caption(lpszCaption ? lpszCaption : "") {}
+    SECDockingNode(CWnd* pWnd, LPCTSTR lpszCaption) : SECLayoutNodeWnd(pWnd), m_caption(lpszCaption ? lpszCaption : "") {}
 
-    CWnd* GetWindow() const { return m_pWnd; }
+    CWnd* GetWindow() const { return GetWnd(); }
     const CString& GetCaption() const { return m_caption; }
     Side GetSide() const { return m_side; }
     int GetSize() const { return m_nSize; }
@@ -30,7 +32,6 @@ public:
 private:
     friend class SECMDIChildWnd;
 
-    CWnd* m_pWnd;
     CString m_caption;
     Side m_side = dockTop;
     int m_nSize = 0;
@@ -50,17 +51,17 @@ public:
     ~SECMDIChildWnd() override;
 
     // A node for a window of the frame, docked at the top with the default size; the frame owns it.
-    SECLayoutNode* CreateLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption);
-    BOOL DockLayoutNode(SECLayoutNode* pNode, SECLayoutNode::Side side, int nSize = kDefaultNodeSize);
-    BOOL FloatLayoutNode(SECLayoutNode* pNode, const RECT& rcScreen);
-    void ShowLayoutNode(SECLayoutNode* pNode, BOOL bShow);
+    SECDockingNode* CreateLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption);
+    BOOL DockLayoutNode(SECDockingNode* pNode, SECDockingNode::Side side, int nSize = kDefaultNodeSize);
+    BOOL FloatLayoutNode(SECDockingNode* pNode, const RECT& rcScreen);
+    void ShowLayoutNode(SECDockingNode* pNode, BOOL bShow);
     // The node's rectangle in the frame's client coordinates.
-    CRect GetLayoutNodeRect(const SECLayoutNode* pNode) const;
+    CRect GetLayoutNodeRect(const SECDockingNode* pNode) const;
     // Places the nodes' windows and the pane in the client area.
     void RecalcLayout();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    std::vector<std::unique_ptr<SECLayoutNode>> m_nodes;
+    std::vector<std::unique_ptr<SECDockingNode>> m_nodes;
 };
