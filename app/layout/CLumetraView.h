@@ -144,7 +144,7 @@ public:
     // Command 57606: the page set-up sheet with the document's print settings.
     void OnPageSetup();
 
-    // Drops: only an embedded control's item data, of a control the program has, is accepted.
+    // Drops in edit mode: only an embedded control's item data, of a control the program has, is accepted.
     DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     void OnDragLeave() override;

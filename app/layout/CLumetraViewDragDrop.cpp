@@ -1,6 +1,6 @@
-// Drops onto a layout page. Only an embedded control's item data naming a control class the program has
-// is accepted; the dragged object's size and grab offset come from its "Object Descriptor", and a
-// focus rectangle follows the mouse while the drop would be taken.
+// Drops onto a layout page in edit mode. Only an embedded control's item data naming a control class the
+// program has is accepted; the dragged object's size and grab offset come from its "Object Descriptor",
+// and a focus rectangle follows the mouse while the drop would be taken.
 
 #include <algorithm>
 #include <climits>
@@ -58,7 +58,8 @@ void CLumetraView::ToggleDragFeedback() {
 
 DROPEFFECT CLumetraView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {
     m_dragFeedback = false;
-    m_dragAccepted = CDrawItem::CanCreateFromData(pDataObject) != FALSE;
+    // Objects are made only in edit mode; outside it the layout is a display.
+    m_dragAccepted = IsEditMode() && CDrawItem::CanCreateFromData(pDataObject) != FALSE;
     if (!m_dragAccepted) return DROPEFFECT_NONE;
     GetObjectInfo(pDataObject, m_dragSize, m_dragOffset);
     // No point of the window: the first move always draws.
