@@ -56,8 +56,9 @@ public:
     bool UpdateExtent();
 
     // ---- the item's data on the clipboard and in drags ----
-    // The registered format "Embedded Object" holding the item's block.
+    // The registered format "Embedded Object" holding the item's block, and "Object Descriptor".
     static CLIPFORMAT GetItemClipboardFormat();
+    static CLIPFORMAT GetObjectDescriptorFormat();
     // The data hold an item's block that names a control class the program has.
     static BOOL CanCreateFromData(COleDataObject* pDataObject);
     // The item's control made from the block of the data; FALSE, the item left empty, when there is none

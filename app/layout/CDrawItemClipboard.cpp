@@ -22,11 +22,6 @@ namespace {
 
 constexpr const char* kItemFormatName = "Embedded Object";
 
-CLIPFORMAT ObjectDescriptorFormat() {
-    static const auto format = static_cast<CLIPFORMAT>(::RegisterClipboardFormat(CF_OBJECTDESCRIPTOR_NAME));
-    return format;
-}
-
 // A picture of the item at its extent on the screen, as a packed DIB; null when it has no extent.
 HGLOBAL ItemPicture(COleClientItem& item, const CSize& extent) {
     const SIZE pixels = com::himetricToScreen(extent);
@@ -47,6 +42,11 @@ HGLOBAL ItemPicture(COleClientItem& item, const CSize& extent) {
 
 CLIPFORMAT CDrawItem::GetItemClipboardFormat() {
     static const auto format = static_cast<CLIPFORMAT>(::RegisterClipboardFormat(kItemFormatName));
+    return format;
+}
+
+CLIPFORMAT CDrawItem::GetObjectDescriptorFormat() {
+    static const auto format = static_cast<CLIPFORMAT>(::RegisterClipboardFormat(CF_OBJECTDESCRIPTOR_NAME));
     return format;
 }
 
@@ -116,7 +116,7 @@ void CDrawItem::GetClipboardData(COleDataSource* pDataSource, BOOL, LPPOINT lpOf
         descriptor.pointl.x = lpOffset->x;
         descriptor.pointl.y = lpOffset->y;
     }
-    if (HGLOBAL block = com::makeObjectDescriptor(descriptor, u"", u"")) pDataSource->CacheGlobalData(ObjectDescriptorFormat(), block);
+    if (HGLOBAL block = com::makeObjectDescriptor(descriptor, u"", u"")) pDataSource->CacheGlobalData(GetObjectDescriptorFormat(), block);
 
     if (m_lpObject == nullptr) return;
     if (HGLOBAL picture = ItemPicture(*this, extent)) pDataSource->CacheGlobalData(CF_DIB, picture);

@@ -25,11 +25,6 @@ namespace {
 constexpr int kHimetricPerInch = 2540;
 constexpr int kUnitsPerInch = 100;
 
-CLIPFORMAT ObjectDescriptorFormat() {
-    static const auto format = static_cast<CLIPFORMAT>(::RegisterClipboardFormat(CF_OBJECTDESCRIPTOR_NAME));
-    return format;
-}
-
 }  // namespace
 
 int CLumetraView::OnCreate(CREATESTRUCT* lpCreateStruct) {
@@ -40,7 +35,7 @@ int CLumetraView::OnCreate(CREATESTRUCT* lpCreateStruct) {
 void CLumetraView::GetObjectInfo(COleDataObject* pDataObject, CSize& size, CSize& offset) const {
     size = CSize(0, 0);
     offset = CSize(0, 0);
-    HGLOBAL block = pDataObject != nullptr ? pDataObject->GetGlobalData(ObjectDescriptorFormat()) : nullptr;
+    HGLOBAL block = pDataObject != nullptr ? pDataObject->GetGlobalData(CDrawItem::GetObjectDescriptorFormat()) : nullptr;
     if (block == nullptr) return;
     com::ObjectDescription description;
     if (com::readObjectDescriptor(block, description)) {
