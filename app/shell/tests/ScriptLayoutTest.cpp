@@ -12,6 +12,9 @@
 #include "ProgramOutput.h"
 #include "ScriptRunner.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace script_layout_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -66,3 +69,5 @@ TEST_F(ScriptLayoutTest, AScriptsPrintGoesToTheNextFreeFileOfTheDataFolder) {
 }
 
 }  // namespace
+
+}  // namespace script_layout_test_file
