@@ -3,12 +3,12 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "ProfileEntries.h"
 #include "mfc/CCmdUI.h"
 #include "mfc/CMenu.h"
 
 namespace {
 
-constexpr const char* kShortcutSection = "MyShortCut";
 constexpr UINT kConnectCaption = 10350;
 constexpr UINT kDisconnectCaption = 10351;
 

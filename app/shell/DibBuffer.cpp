@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kMaxPaletteEntries = 256;
 
 DWORD Get32(const BYTE* p) {

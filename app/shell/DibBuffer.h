@@ -3,6 +3,7 @@
 // (information header, colour table, pixel rows) and the palette made from its colour table. Document
 // and template files carry it in their header as a bitmap file image.
 
+#include <cstddef>
 #include <vector>
 
 #include "win32/GdiTypes.h"
@@ -15,6 +16,8 @@ class CWnd;
 class DibBuffer {
 public:
     static constexpr int kThumbnailSize = 150;
+    // The information header's size: the colour table starts there.
+    static constexpr std::size_t kInfoHeaderSize = 40;
 
     DibBuffer() = default;
     ~DibBuffer();

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr UINT kSystemPaletteEntries = 255;
 constexpr int kTrueColourBits = 24;
 
