@@ -74,9 +74,9 @@ void CChildFrame::SetTreeListTitle(const CString& text) { m_treeList.SetTitleTex
 
 void CChildFrame::ShowTreeList(bool show) { ShowLayoutNode(m_pTreeListNode, show ? TRUE : FALSE); }
 
-bool CChildFrame::IsTreeListVisible() const {
-    return m_treeList.m_hWnd != nullptr && m_treeList.IsWindowVisible() != FALSE;
-}
+// The node's own state: the window's visibility also depends on its parents, and a program driven by a
+// client keeps its main window hidden while it saves documents.
+bool CChildFrame::IsTreeListVisible() const { return m_pTreeListNode != nullptr && m_pTreeListNode->IsVisible() != FALSE; }
 
 void CChildFrame::SetTreeListActive(bool active) { m_treeList.SetActiveLook(active); }
 

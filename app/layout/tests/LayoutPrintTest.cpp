@@ -125,6 +125,16 @@ TEST_F(LayoutPrintTest, OnePageOfThePaperTurnedByThePageSetup) {
     }
 }
 
+TEST_F(LayoutPrintTest, ADocumentPrintsInItsOwnOrientationWhateverWasOpenedAfterIt) {
+    doc->GetSerializeData().SetPrintOption(true);
+    doc->UpdatePageSize();
+    // A portrait document opened later turns the application's printer back.
+    ASSERT_NE(NewDocument(), nullptr);
+    CChildFrame::FrameOf(doc)->MDIActivate();
+    ASSERT_EQ(ActiveDocument(), doc);
+    EXPECT_EQ(PdfInfo(Print(), "Page size"), "792 x 612 pts (letter)");
+}
+
 TEST_F(LayoutPrintTest, EachLayoutPrintModePrintsItsSheetAsTheLayoutPictureShowsIt) {
     // Edges on multiples of 25 units lie on whole pixels at 96 and at 600 dots per inch: positions, and pens
     // of 50 units drawn inside the position (GDI pulls the outline in by half the pen).

@@ -86,6 +86,16 @@ TEST_F(TreeListLayoutTest, DockedSideSizeAndVisibilityComeBack) {
     }
 }
 
+TEST_F(TreeListLayoutTest, APanelShownWhileTheMainWindowIsHiddenIsStoredAsShown) {
+    // A program driven by a client never shows its main window.
+    main->ShowWindow(SW_HIDE);
+    EXPECT_TRUE(frame->IsTreeListVisible());
+    EXPECT_EQ(Written().visible, 1);
+    frame->ShowTreeList(false);
+    EXPECT_EQ(Written().visible, 0);
+    main->ShowWindow(SW_SHOW);
+}
+
 TEST_F(TreeListLayoutTest, AnyOtherSideFloatsThePanelAtItsRectangle) {
     CRect client;
     frame->GetClientRect(&client);
