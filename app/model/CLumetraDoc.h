@@ -188,6 +188,9 @@ public:
     CString GetCurrentListName(bool raw);
     // The current list selected in the active tree and its grid brought up to date.
     void RefreshCurrentList(int targetFlag);
+    // Before a copy or cut of the list's entries: the visible grid of the active panel (the list grid for
+    // the all-targets and all-samples lists, the group grid for a group) goes to the first selected row.
+    void SyncListGridSelection();
     // The tree's list items after a transfer or deletion: -6 targets, -5 samples.
     void RefreshTreeGroups(int index, CChildFrame* frame, const std::vector<CString>& removedNames);
     void FinishDrop(DataTransferInfo& transfer);

@@ -156,6 +156,10 @@ public:
     // empty afterwards, whatever the documents answered.
     void CompleteDataTransfer();
 
+    // The list panel of the active document window is laid out again in the window's client area: docked
+    // at a side it takes the whole client height. The argument is always 0.
+    void FitTreeListPanels(int reserved);
+
     // Taken by File Save, File Save As and the auto-save timer, so that no document is written by two of
     // them at once.
     CCriticalSection& GetSaveLock() { return m_saveLock; }

@@ -3,6 +3,7 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "ProfileEntries.h"
 #include "mfc/CCmdUI.h"
 #include "mfc/CMenu.h"
 

@@ -6,6 +6,7 @@
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
 #include "CSplashWnd.h"
+#include "ProfileEntries.h"
 #include "ShellStrings.h"
 #include "ToolbarButtonMap.h"
 #include "grid/SECToolBarManager.h"

@@ -3,6 +3,7 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "ProfileEntries.h"
 #include "grid/SECCommandList.h"
 #include "grid/SECShortcutDlg.h"
 #include "grid/SECToolBarManager.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the document file and package readers into corpus/ (run from anywhere).
+"""Writes the seed corpus of the document file and package readers and of the dropped-item data into
+corpus/ (run from anywhere).
 
 The document seeds are built field by field with struct: the header (version text, list panel record,
 format marker and a 1 x 1 preview), the conditions and the bank block, the multi-point block; the blocks
@@ -73,6 +74,14 @@ def package(names, pictures, document_bytes):
     return out + struct.pack("<i", len(document_bytes)) + document_bytes
 
 
+def item_block(clsid, stream, extent=(2540, 1270), length=None, marker=b"LMCI", version=1):
+    # "LMCI", the version, the class id (32-, 16- and 16-bit fields, then 8 bytes), the extent in HIMETRIC,
+    # the stream's length and the stream.
+    data1, data2, data3, data4 = clsid
+    head = marker + struct.pack("<HIHH", version, data1, data2, data3) + data4
+    return head + struct.pack("<iiI", extent[0], extent[1], len(stream) if length is None else length) + stream
+
+
 def write(folder, name, data):
     os.makedirs(os.path.join(HERE, folder), exist_ok=True)
     with open(os.path.join(HERE, folder, name), "wb") as f:
@@ -97,6 +106,11 @@ def main():
                              ("grid", 1, "=A@0-B@502*(C@1/D@0)"),
                              ("broken", 0, "[11101$-]+(*2")):
         write("formula", name, bytes([form]) + text.encode("latin-1"))
+    unknown = (0x12345678, 0x1234, 0x5678, bytes(range(1, 9)))
+    write("droppeditem", "no_control", item_block((0, 0, 0, bytes(8)), b""))
+    write("droppeditem", "unknown_control", item_block(unknown, b"\x01\x02\x03\x04\x05"))
+    write("droppeditem", "length_too_large", item_block(unknown, b"", length=1 << 21))
+    write("droppeditem", "compound_file", bytes.fromhex("d0cf11e0a1b11ae1") + bytes(16))
     return 0
 
 
