@@ -16,8 +16,12 @@ class CWnd;
 class DibBuffer {
 public:
     static constexpr int kThumbnailSize = 150;
+    // A bitmap file's header, before the block.
+    static constexpr std::size_t kFileHeaderSize = 14;
     // The bitmap information header the block starts with.
     static constexpr std::size_t kInfoHeaderSize = 40;
+    // The most colours a bitmap's colour table holds.
+    static constexpr std::size_t kMaxPaletteEntries = 256;
 
     DibBuffer() = default;
     ~DibBuffer();
