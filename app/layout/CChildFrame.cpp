@@ -1,14 +1,17 @@
 #include "CChildFrame.h"
 
-#include "mfc/CArchive.h"
+#include "CLumetraApp.h"
+#include "CLumetraView.h"
+#include "gdi/CGdiObject.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CDocument.h"
 #include "mfc/CMDIFrameWnd.h"
-#include "mfc/CView.h"
 
-IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CChildFrame, SECMDIChildWnd)
 
-BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(CChildFrame, SECMDIChildWnd)
     ON_WM_CREATE()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CChildFrame::CChildFrame() = default;
@@ -20,33 +23,6 @@ CChildFrame* CChildFrame::GetActive() {
     return main != nullptr ? dynamic_cast<CChildFrame*>(main->MDIGetActive()) : nullptr;
 }
 
-BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    // Every document window opens maximised.
-    cs.style |= WS_VISIBLE | WS_MAXIMIZE;
-    return CMDIChildWnd::PreCreateWindow(cs);
-}
-
-int CChildFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
-    if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
-    if (!m_treeList.Create(this)) return -1;
-    // Docked at the top with its own height.
-    CRect panel;
-    m_treeList.GetWindowRect(&panel);
-    PlaceTreeList(kTop, panel);
-    m_treeList.ShowWindow(SW_SHOW);
-    return 0;
-}
-
-void CChildFrame::SetTreeListTitle(const CString& text) { m_treeList.SetTitleText(text); }
-
-void CChildFrame::ShowTreeList(bool show) {
-    if (m_treeList.m_hWnd != nullptr) m_treeList.ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-bool CChildFrame::IsTreeListVisible() const {
-    return m_treeList.m_hWnd != nullptr && m_treeList.IsWindowVisible() != FALSE;
-}
-
 CChildFrame* CChildFrame::FrameOf(CDocument* document) {
     if (document == nullptr) return nullptr;
     for (POSITION pos = document->GetFirstViewPosition(); pos != nullptr;) {
@@ -55,71 +31,59 @@ CChildFrame* CChildFrame::FrameOf(CDocument* document) {
     return nullptr;
 }
 
-int CChildFrame::SideOf(const CRect& panel, const CRect& client) {
-    // A panel docked at the top sits two pixels below the client area's top edge.
-    constexpr int kTopGap = 2;
-    if (panel.left == client.left) {
-        if (panel.top == client.top + kTopGap) return panel.right == client.right ? kTop : kLeft;
-        return panel.right == client.right ? kBottom : kLeft;
-    }
-    return panel.right == client.right ? kRight : kFloating;
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    // Every document window opens maximised.
+    cs.style |= WS_VISIBLE | WS_MAXIMIZE;
+    return SECMDIChildWnd::PreCreateWindow(cs);
 }
 
-void CChildFrame::PlaceTreeList(int side, const CRect& screen) {
-    CRect client;
-    GetClientRect(&client);
-    CRect place = screen;
-    switch (side) {
-    case kTop: place = CRect(client.left, client.top + 2, client.right, client.top + 2 + screen.Height()); break;
-    case kBottom: place = CRect(client.left, client.bottom - screen.Height(), client.right, client.bottom); break;
-    case kLeft: place = CRect(client.left, client.top, client.left + screen.Width(), client.bottom); break;
-    case kRight: place = CRect(client.right - screen.Width(), client.top, client.right, client.bottom); break;
-    default: ScreenToClient(&place); break;
+BOOL CChildFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* pContext) {
+    if (!m_tabWnd.Create(this, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
+    const UINT labels[kSheetCount] = {kFirstSheetLabel, kSecondSheetLabel};
+    for (int sheet = 0; sheet < kSheetCount; ++sheet) {
+        auto* view = dynamic_cast<CLumetraView*>(m_tabWnd.AddTab(RUNTIME_CLASS(CLumetraView), LoadAppString(labels[sheet]), pContext));
+        if (view == nullptr) return FALSE;
+        view->SetPageIndex(sheet);
     }
-    m_treeList.MoveWindow(&place);
+    CFont* font = CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
+    m_tabWnd.SetFontActiveTab(font);
+    m_tabWnd.SetFontInactiveTab(font);
+    m_tabWnd.ActivateTab(0);
+    SetActiveView(GetSheetView(0), FALSE);
+    if (CDocument* doc = GetActiveDocument(); doc != nullptr && m_treeList.m_hWnd != nullptr) SetTreeListTitle(doc->GetTitle());
+    return TRUE;
 }
 
-void CChildFrame::SerializeTreeListLayout(CArchive& ar) {
-    if (ar.IsStoring()) {
-        CRect screen;
-        m_treeList.GetWindowRect(&screen);
-        CRect panel = screen;
-        ScreenToClient(&panel);
-        CRect client;
-        GetClientRect(&client);
-        int first = 0;
-        int second = 0;
-        m_treeList.GetLayoutSizes(first, second);
-        ar << static_cast<short>(IsTreeListVisible() ? 1 : 0) << static_cast<short>(SideOf(panel, client));
-        ar << static_cast<int>(screen.left) << static_cast<int>(screen.top) << screen.Width() << screen.Height();
-        ar << first << second;
-        return;
-    }
-    ShowTreeList(true);
-    short visible = 0;
-    short side = 0;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int first = 0;
-    int second = 0;
-    ar >> visible >> side >> left >> top >> width >> height >> first >> second;
-    PlaceTreeList(side, CRect(left, top, left + width, top + height));
-    m_treeList.SetLayoutFirstSize(first, second);
-    int none = 0;
-    int alsoNone = 0;
-    m_treeList.SetLayoutSecondSize(none, alsoNone);
-    ShowTreeList(visible == 1);
+int CChildFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
+    if (SECMDIChildWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_treeList.Create(this)) return -1;
+    m_treeList.ShowWindow(SW_SHOW);
+    m_pTreeListNode = CreateLayoutNode(&m_treeList, LoadAppString(kTreeListCaption));
+    DockLayoutNode(m_pTreeListNode, SECDockingNode::dockTop);
+    return 0;
 }
 
-void CChildFrame::SerializeNoTreeListLayout(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<short>(1) << static_cast<short>(kTop) << 0 << 0 << 0 << 0 << 0 << 0;
-        return;
-    }
-    short flag = 0;
-    int value = 0;
-    ar >> flag >> flag;
-    for (int i = 0; i < 6; ++i) ar >> value;
+void CChildFrame::OnSize(UINT nType, int cx, int cy) {
+    SECMDIChildWnd::OnSize(nType, cx, cy);
+    if (CLumetraApp* app = GetLumetraApp()) app->FitTreeListPanels(0);
 }
+
+CLumetraView* CChildFrame::GetSheetView(int sheet) const { return dynamic_cast<CLumetraView*>(m_tabWnd.GetTabWnd(sheet)); }
+
+void CChildFrame::SetTreeListTitle(const CString& text) { m_treeList.SetTitleText(text); }
+
+void CChildFrame::ShowTreeList(bool show) { ShowLayoutNode(m_pTreeListNode, show ? TRUE : FALSE); }
+
+// The node's own state: the window's visibility also depends on its parents, and a program driven by a
+// client keeps its main window hidden while it saves documents.
+bool CChildFrame::IsTreeListVisible() const { return m_pTreeListNode != nullptr && m_pTreeListNode->IsVisible() != FALSE; }
+
+void CChildFrame::SetTreeListActive(bool active) { m_treeList.SetActiveLook(active); }
+
+void CChildFrame::BeginListPrinting(CDC* pDC, CPrintInfo* pInfo) { m_treeList.BeginPrinting(pDC, pInfo); }
+
+void CChildFrame::PrepareListPrintDC(CDC* pDC, CPrintInfo* pInfo) { m_treeList.PrepareGridPrintDC(pDC, pInfo); }
+
+void CChildFrame::PrintList(CDC* pDC, CPrintInfo* pInfo) { m_treeList.Print(pDC, pInfo); }
+
+void CChildFrame::EndListPrinting(CDC* pDC, CPrintInfo* pInfo) { m_treeList.EndPrinting(pDC, pInfo); }

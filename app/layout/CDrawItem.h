@@ -5,7 +5,8 @@
 // the late-bound calls through which the drawing objects drive their controls by name.
 //
 // Sources: CDrawItem.cpp (life, position, activation), CDrawItemTypeInfo.cpp (the descriptions),
-// CDrawItemInvoke.cpp (calls, results as text, the event sink), CDrawItemStorage.cpp (the item's block).
+// CDrawItemInvoke.cpp (calls, results as text, the event sink), CDrawItemStorage.cpp (the item's block),
+// CDrawItemClipboard.cpp (the item's data on the clipboard and in drags).
 //
 // The item's block in the document file, after its class record (little-endian): "LMCI", a 16-bit version
 // (1), the control's class id (16 bytes), its extent (2 x int32, HIMETRIC), a 32-bit length and the
@@ -16,9 +17,12 @@
 #include "CMethodInfo.h"
 #include "com/ConnectionPoints.h"
 #include "com/ui/COleClientItem.h"
+#include "win32/Clipboard.h"
 
 class CDrawOleObj;
 class CLumetraDoc;
+class COleDataObject;
+class COleDataSource;
 
 class CDrawItem : public COleClientItem {
     DECLARE_SERIAL(CDrawItem)
@@ -50,6 +54,20 @@ public:
 
     // The drawing object takes the item's extent; true when it changed (the object is repainted).
     bool UpdateExtent();
+
+    // ---- the item's data on the clipboard and in drags ----
+    // The registered format "Embedded Object" holding the item's block, and "Object Descriptor".
+    static CLIPFORMAT GetItemClipboardFormat();
+    static CLIPFORMAT GetObjectDescriptorFormat();
+    // The data hold an item's block that names a control class the program has.
+    static BOOL CanCreateFromData(COleDataObject* pDataObject);
+    // The item's control made from the block of the data; FALSE, the item left empty, when there is none
+    // or it names a control class the program does not have.
+    BOOL CreateFromData(COleDataObject* pDataObject);
+    // Adds the item's block, an "Object Descriptor" (the extent and, from lpOffset, the grab offset in
+    // HIMETRIC) and a picture of the control (CF_DIB) to the data source. Links are not offered.
+    void GetClipboardData(COleDataSource* pDataSource, BOOL bIncludeLink = FALSE, LPPOINT lpOffset = nullptr,
+                          LPSIZE lpSize = nullptr);
 
     // What the event sink received last.
     DISPID GetLastEventDispid() const { return m_lastEventDispid; }
@@ -90,6 +108,8 @@ private:
     void ClearLastEvent();
     void StoreBlock(CArchive& ar);
     void LoadBlock(CArchive& ar);
+    // The block's marker and version checked; the control's class id.
+    static CLSID ReadBlockHead(CArchive& ar);
 
     CDrawOleObj* m_pDrawObj = nullptr;
     IDispatch* m_pDispatch = nullptr;   // owned reference

@@ -54,10 +54,7 @@ void CDrawItem::StoreBlock(CArchive& ar) {
     if (!data->empty()) ar.Write(data->data(), static_cast<UINT>(data->size()));
 }
 
-void CDrawItem::LoadBlock(CArchive& ar) {
-    if (GetDocument() == nullptr) {
-        if (auto* document = dynamic_cast<COleDocument*>(ar.m_pDocument)) document->AddItem(this);
-    }
+CLSID CDrawItem::ReadBlockHead(CArchive& ar) {
     char marker[sizeof kBlockMarker] = {};
     ReadExactly(ar, marker, sizeof marker);
     // Anything else, an OLE compound file in particular, is an item this program cannot read.
@@ -67,7 +64,14 @@ void CDrawItem::LoadBlock(CArchive& ar) {
     WORD version = 0;
     ar >> version;
     if (version != kBlockVersion) AfxThrowArchiveException(CArchiveException::badSchema);
-    const CLSID clsid = afxole::loadGuid(ar);
+    return afxole::loadGuid(ar);
+}
+
+void CDrawItem::LoadBlock(CArchive& ar) {
+    if (GetDocument() == nullptr) {
+        if (auto* document = dynamic_cast<COleDocument*>(ar.m_pDocument)) document->AddItem(this);
+    }
+    const CLSID clsid = ReadBlockHead(ar);
     LONG cx = 0;
     LONG cy = 0;
     DWORD length = 0;

@@ -1,5 +1,6 @@
 #include "CLumetraView.h"
 
+#include "CChildFrame.h"
 #include "CDrawObj.h"
 #include "CDrawRect.h"
 #include "CLumetraDoc.h"
@@ -11,7 +12,7 @@
 IMPLEMENT_DYNCREATE(CLumetraView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
-    ON_MESSAGE(kRemoteDataReady, OnRemoteDataReady)
+    ON_WM_CREATE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_ERASEBKGND()
@@ -24,8 +25,16 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_WM_CONTEXTMENU()
     ON_WM_SIZE()
     ON_WM_DESTROY()
-    ON_COMMAND(10101, OnEditClear)
-    ON_UPDATE_COMMAND_UI(10101, OnUpdateEditClear)
+    ON_COMMAND(kEditDelete, OnEditClear)
+    ON_UPDATE_COMMAND_UI(kEditDelete, OnUpdateEditClear)
+    ON_COMMAND(kEditCopy, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(kEditCopy, OnUpdateEditCopy)
+    ON_COMMAND(kEditCut, OnEditCut)
+    ON_UPDATE_COMMAND_UI(kEditCut, OnUpdateEditCut)
+    ON_COMMAND(kEditPaste, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(kEditPaste, OnUpdateEditPaste)
+    ON_COMMAND(kPageSetup, OnPageSetup)
+    ON_UPDATE_COMMAND_UI(kPageSetup, OnUpdateAlwaysEnabled)
     ON_COMMAND_RANGE(kToFront, kBackward, OnObjectOrder)
     ON_UPDATE_COMMAND_UI_RANGE(kToFront, kBackward, OnUpdateObjectOrder)
     ON_COMMAND(57642, OnEditSelectAll)
@@ -73,7 +82,8 @@ BEGIN_MESSAGE_MAP(CLumetraView, CScrollView)
     ON_UPDATE_COMMAND_UI(10508, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(57600, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(57601, OnUpdateAlwaysEnabled)
-    ON_UPDATE_COMMAND_UI(57609, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateAlwaysEnabled)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateAlwaysEnabled)
     ON_UPDATE_COMMAND_UI(57664, OnUpdateAlwaysEnabled)
 END_MESSAGE_MAP()
 
@@ -115,7 +125,10 @@ void CLumetraView::SetPageSize(int width, int height) {
 }
 
 void CLumetraView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    if (m_listPrinting) return;
+    if (m_listPrinting && GetPrintMode() == kPrintModeList) {
+        if (CChildFrame* frame = GetChildFrame()) frame->PrepareListPrintDC(pDC, pInfo);
+        return;
+    }
     CScrollView::OnPrepareDC(pDC, pInfo);
     pDC->SetMapMode(MM_ANISOTROPIC);
     pDC->SetWindowExt(100, -100);

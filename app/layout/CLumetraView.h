@@ -2,17 +2,26 @@
 // A layout view of a document: one of the two layout sheets of a child frame, drawn in logical units of
 // 1/100 inch with the y axis pointing up (the page's top left at (0, 0)). It keeps its own selection of
 // the sheet's drawing objects, repaints them on the document's update hints, and handles the layout's
-// keyboard, context menu and ordering commands.
+// keyboard, context menu and ordering commands, the clipboard, drops of embedded controls and printing.
+//
+// Sources: CLumetraView.cpp (coordinates, selection, hints), CLumetraViewDraw.cpp, CLumetraViewInput.cpp,
+// CLumetraViewActivation.cpp, CLumetraViewEdit.cpp, CLumetraViewObjectCommands.cpp,
+// CLumetraViewItemSettings.cpp, CLumetraViewTools.cpp, CLumetraViewClipboard.cpp (copy, cut, paste),
+// CLumetraViewDragDrop.cpp (drops), CLumetraViewPrint.cpp (printing and the page set-up).
 
 #include "DrawObjListArchive.h"
+#include "com/ui/COleDropTarget.h"
 #include "gdi/CScrollView.h"
+#include "win32/Clipboard.h"
 #include "win32/Geometry.h"
 
+class CChildFrame;
 class CDrawObj;
 class CDrawObjToolBar;
 class CMenu;
 class CDrawOleObj;
 class CLumetraDoc;
+class COleDataObject;
 
 class CLumetraView : public CScrollView {
     DECLARE_DYNCREATE(CLumetraView)
@@ -27,8 +36,22 @@ public:
         kHintData = 5,
         kHintOutlines = 8,
     };
-    // Posted by the instrument's remote-measurement thread, which waits until it is released.
+    // Posted by the instrument's remote-measurement thread, which waits until it is released. Only the main
+    // frame handles it, so that each result is approved once.
     static constexpr UINT kRemoteDataReady = 5000;
+    // Edit commands: with the list panel focused they act on the measurement data of the current list.
+    static constexpr UINT kEditDelete = 10101;
+    static constexpr UINT kEditCopy = 57634;
+    static constexpr UINT kEditCut = 57635;
+    static constexpr UINT kEditPaste = 57637;
+    static constexpr UINT kPageSetup = 57606;
+    // Print mode of the page set-up that prints the list panel instead of the layout.
+    static constexpr int kPrintModeList = 2;
+    // Clipboard data and the shared file it is written through grow in blocks of this size.
+    static constexpr UINT kClipboardBlock = 4096;
+    // The page set-up sheet's title and the message of a drop that could not be made an object.
+    static constexpr UINT kPageSetupTitle = 11740;
+    static constexpr UINT kDropFailedMessage = 11090;
     // Mouse positions sit on a grid of this many logical units.
     static constexpr int kGridStep = 10;
     // Drawing-order commands.
@@ -104,8 +127,34 @@ public:
     // The page decorations of edit mode: centre lines, grid dots, the print margins and the page border.
     static void DrawGrid(CDC* pDC, CLumetraDoc* pDoc, int page);
 
+    // The layout's clipboard format "Lumetra": a list of drawing objects as the document file stores them.
+    static CLIPFORMAT GetClipboardFormat();
+
     void DoFilePrint();
     void DoFilePrintPreview();
+    // Printing: the default printer turned by the page set-up's orientation when no dialog is shown, one
+    // page of the layout, or the list panel's grid through the frame in print mode 2; the page set-up's
+    // header and footer with the date and time.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void PrintHeader(CDC* pDC, CPrintInfo* pInfo);
+    void PrintFooter(CDC* pDC, CPrintInfo* pInfo);
+    // Command 57606: the page set-up sheet with the document's print settings.
+    void OnPageSetup();
+
+    // Drops in edit mode: only an embedded control's item data, of a control the program has, is accepted.
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    void OnDragLeave() override;
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+    // A new embedded-control object from the dropped data at the window point (snapped), selected; message
+    // 11090 and nothing added when the data makes no item. The object's control is described at once, so
+    // that calls by name reach it.
+    void CreateDroppedItem(COleDataObject* pDataObject, CPoint point);
+    // Whether the drag's feedback rectangle is drawn.
+    bool IsDragFeedbackShown() const { return m_dragFeedback; }
 
     void OnDraw(CDC* pDC) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
@@ -114,8 +163,11 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
 
-    // Messages, public for the tests that send them.
+    // What the document does with the instrument's remote result, and its release. Not in the message map:
+    // the main frame handles message 5000.
     LRESULT OnRemoteDataReady(WPARAM, LPARAM);
+    // Messages, public for the tests that send them.
+    int OnCreate(CREATESTRUCT* lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -134,6 +186,15 @@ public:
     // Commands.
     void OnEditClear();
     void OnUpdateEditClear(CCmdUI* pCmdUI);
+    // Copy, cut and paste of the selected objects through the "Lumetra" format in edit mode; outside it
+    // Copy asks the one selected control for its picture. A paste offsets the objects by 10 units right
+    // and 10 down for each paste since the last copy.
+    void OnEditCopy();
+    void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnEditCut();
+    void OnUpdateEditCut(CCmdUI* pCmdUI);
+    void OnEditPaste();
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
     // Commands 10102 to 10105: the first selected object to the top, to the bottom, one step up or down.
     void OnObjectOrder(UINT nID);
     void OnUpdateObjectOrder(CCmdUI* pCmdUI);
@@ -192,6 +253,17 @@ private:
     void MoveSelection(int dx, int dy);
     // Once per process: a menu item for each entry of the main frame's object toolbar.
     static void InsertObjectMenuItems();
+    // The "Lumetra" data of the clipboard read into the selection; nothing is kept when it cannot be read.
+    void PasteNative(COleDataObject& dataObject);
+    // The list panel's data transfer of Copy and Cut: the selected entries of the current list.
+    void BeginListTransfer(bool copy);
+    // The frame that holds this view; null outside one.
+    CChildFrame* GetChildFrame() const;
+    int GetPrintMode() const;
+    // The size and grab offset of a dragged object from its "Object Descriptor", in device units.
+    void GetObjectInfo(COleDataObject* pDataObject, CSize& size, CSize& offset) const;
+    // The feedback rectangle at the last drag point is drawn or erased.
+    void ToggleDragFeedback();
 
     DrawObjList m_selection;
     bool m_active = false;
@@ -199,4 +271,12 @@ private:
     int m_pageIndex = 0;
     int m_pasteCounter = 1;
     CSize m_pageSize{0, 0};
+    COleDropTarget m_dropTarget;
+    // The drag in progress: the feedback rectangle's last top left, size and grab offset (device units),
+    // whether it is drawn and whether the data can make an embedded object.
+    CPoint m_dragPoint;
+    CSize m_dragSize;
+    CSize m_dragOffset;
+    bool m_dragFeedback = false;
+    bool m_dragAccepted = false;
 };

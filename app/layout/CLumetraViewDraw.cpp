@@ -99,10 +99,3 @@ void CLumetraView::OnDraw(CDC* pDC) {
         memory.SelectObject(oldBitmap);
     }
 }
-
-void CLumetraView::DoFilePrint() {
-    OnFilePrint();
-    if (CLumetraDoc* doc = GetDocument()) doc->UpdatePageSize();
-}
-
-void CLumetraView::DoFilePrintPreview() { OnFilePrintPreview(); }

@@ -116,6 +116,7 @@ void CLumetraView::OnDestroy() {
     CScrollView::OnDestroy();
     CLumetraDoc* doc = GetDocument();
     if (COleClientItem* item = doc != nullptr ? doc->GetInPlaceActiveItem(this) : nullptr) item->Deactivate();
+    m_dropTarget.Revoke();
 }
 
 bool CLumetraView::FocusInPlaceItem() {

@@ -87,6 +87,7 @@ public:
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     // A failed save shows one message and leaves the path, the modified flag and the old file as they were.
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
+    BOOL DoFileSave() override;
     void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
     // The file the last open actually read, when it was not the one asked for (the document of a package).
     const CString& GetLoadedFilePath() const { return m_loadedFilePath; }
@@ -187,6 +188,9 @@ public:
     CString GetCurrentListName(bool raw);
     // The current list selected in the active tree and its grid brought up to date.
     void RefreshCurrentList(int targetFlag);
+    // Before a copy or cut of the list's entries: the visible grid of the active panel (the list grid for
+    // the all-targets and all-samples lists, the group grid for a group) goes to the first selected row.
+    void SyncListGridSelection();
     // The tree's list items after a transfer or deletion: -6 targets, -5 samples.
     void RefreshTreeGroups(int index, CChildFrame* frame, const std::vector<CString>& removedNames);
     void FinishDrop(DataTransferInfo& transfer);

@@ -8,6 +8,8 @@
 #include "CChildFrame.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
+#include "CGridCategoryWnd.h"
+#include "CGridListWnd.h"
 #include "CTreeListDlg.h"
 #include "DataTransferInfo.h"
 #include "DocumentSound.h"
@@ -99,6 +101,26 @@ void CLumetraDoc::RefreshCurrentList(int targetFlag) {
             tree->ReloadGrid();
     }
     ClearTransfer();
+}
+
+void CLumetraDoc::SyncListGridSelection() {
+    CTreeListDlg* tree = GetActiveTreeList();
+    if (tree == nullptr) return;
+    CString key;
+    int index = 0;
+    m_listManager.GetCurrentListKey(key, index);
+    CMyGridWnd* grid = nullptr;
+    if (index == CListManager::kAllTargetsId || index == CListManager::kAllSamplesId) {
+        grid = &tree->GetListGrid();
+    } else if (index >= 1) {
+        grid = &tree->GetCategoryGrid();
+    }
+    if (grid == nullptr || grid->GetParam() == nullptr) return;
+    CRowColArray rows;
+    grid->GetSelectedRows(rows, TRUE);
+    if (rows.GetSize() == 0) return;
+    constexpr ROWCOL kFirstItemColumn = 1;
+    grid->MoveToCell(rows[0], kFirstItemColumn);
 }
 
 void CLumetraDoc::RefreshTreeGroups(int index, CChildFrame* frame, const std::vector<CString>& removedNames) {

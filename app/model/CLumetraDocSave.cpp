@@ -14,6 +14,7 @@
 #include "PackagePictures.h"
 #include "PathParts.h"
 #include "ReplacingFile.h"
+#include "SaveFailureText.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxRes.h"
@@ -27,9 +28,6 @@
 #include "win32/FileOperations.h"
 
 namespace {
-
-// The one message of a failed save.
-constexpr const char* kSaveError = "Error";
 
 // Locks the application's save lock, when there is an application, for a scope.
 class SaveLock {
@@ -50,7 +48,7 @@ void CLumetraDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, B
         return;
     }
     if (e != nullptr && e->IsKindOf(RUNTIME_CLASS(CUserException))) return;
-    AfxMessageBox(kSaveError, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(SaveFailureText(lpszPathName, e), MB_OK | MB_ICONEXCLAMATION);
 }
 
 BOOL CLumetraDoc::OnSaveDocument(LPCTSTR lpszPathName) {
@@ -121,7 +119,7 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
         CWaitCursor wait;
         if (!OnSaveDocument(name)) return FALSE;
     } catch (CException* e) {
-        AfxMessageBox(kSaveError, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(SaveFailureText(name, e), MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
         return FALSE;
     }
@@ -138,10 +136,15 @@ void CLumetraDoc::OnFileSave() {
         return;
     }
     const SaveLock lock;
-    // A name without a file behind it (a document made from a template) is asked for, as is a read-only file.
-    const DWORD attributes = path.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(path);
+    if (DoFileSave()) TakeDocumentName();
+}
+
+BOOL CLumetraDoc::DoFileSave() {
+    // A name without a file behind it (a document made from a template, named in the template folder) is
+    // asked for, as is a read-only file; closing a changed document saves the same way.
+    const DWORD attributes = m_strPathName.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(m_strPathName);
     const bool ask = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-    if (DoSave(ask ? nullptr : path.GetString())) TakeDocumentName();
+    return DoSave(ask ? nullptr : m_strPathName.GetString());
 }
 
 void CLumetraDoc::OnFileSaveAs() {

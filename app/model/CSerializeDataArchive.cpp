@@ -46,12 +46,15 @@ bool editModeAllowed() {
     return app != nullptr && app->GetProfileInt(kProfileSection, kEditModeEntry, 0) == 1;
 }
 
-// Non-colour columns are always kept; a colour item only when the calculation offers its colour space.
+// Non-colour columns are always kept; a colour item when the calculation offers its colour space. The
+// list read must be the list written, and the calculation offers a difference under its own negative code
+// (-6000, never 6000): the item is looked for with its sign as well as without.
 bool keepsItem(int id, CalculateColorControl* calculator) {
     if (id > -kSlotFactor && id < kSlotFactor) return true;
     if (calculator == nullptr) return true;
     const long long magnitude = id < 0 ? -static_cast<long long>(id) : id;
-    return calculator->isEntryColorSpace(static_cast<int>(magnitude % kSlotFactor));
+    const int item = static_cast<int>(magnitude % kSlotFactor);
+    return calculator->isEntryColorSpace(item) || (id < 0 && calculator->isEntryColorSpace(-item));
 }
 
 // Enabled in bit 0, the group bits above it.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "DibBuffer.h"
 #include "gdi/CDC.h"
 #include "gdi/Objects.h"
 #include "mfc/AfxMessageBox.h"
@@ -15,12 +16,11 @@
 
 IMPLEMENT_SERIAL(CDib, CObject, 0)
 
+static_assert(DibBuffer::kFileHeaderSize == sizeof(BITMAPFILEHEADER) && DibBuffer::kInfoHeaderSize == sizeof(BITMAPINFOHEADER));
+
 namespace {
 
-constexpr std::size_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);
-constexpr std::size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr WORD kBitmapType = 0x4D42;  // "BM"
-constexpr std::size_t kMaxPaletteEntries = 256;
 
 // Bytes of rows of `bits` bits a pixel, each padded to 32 bits.
 unsigned long long RowBytes(long long width, int bits) {
@@ -44,8 +44,8 @@ unsigned long long ImageBytes(const BITMAPINFOHEADER& header) {
 bool TableFits(const BITMAPINFOHEADER& header, std::size_t blockSize) {
     unsigned long long entries = header.biClrUsed;
     if (entries == 0 && header.biBitCount <= 8) entries = 1ULL << header.biBitCount;
-    if (header.biCompression == BI_BITFIELDS && header.biSize == kInfoHeaderSize) entries = 3;
-    return header.biSize >= kInfoHeaderSize && header.biSize <= blockSize && 4 * entries <= blockSize - header.biSize;
+    if (header.biCompression == BI_BITFIELDS && header.biSize == DibBuffer::kInfoHeaderSize) entries = 3;
+    return header.biSize >= DibBuffer::kInfoHeaderSize && header.biSize <= blockSize && 4 * entries <= blockSize - header.biSize;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ BOOL CDib::Read(CFile* pFile) {
     Empty();
     try {
         BITMAPFILEHEADER file;
-        if (pFile->Read(&file, static_cast<UINT>(kFileHeaderSize)) != kFileHeaderSize) {
+        if (pFile->Read(&file, static_cast<UINT>(DibBuffer::kFileHeaderSize)) != DibBuffer::kFileHeaderSize) {
             AfxMessageBox(kShortHeader);
             return FALSE;
         }
@@ -90,21 +90,21 @@ BOOL CDib::Read(CFile* pFile) {
         const ULONGLONG position = pFile->GetPosition();
         const ULONGLONG left = length > position ? length - position : 0;
         // The information block runs from the file header to the bits; it holds at least a header.
-        if (file.bfOffBits < kFileHeaderSize + kInfoHeaderSize || file.bfOffBits - kFileHeaderSize > left) {
+        if (file.bfOffBits < DibBuffer::kFileHeaderSize + DibBuffer::kInfoHeaderSize || file.bfOffBits - DibBuffer::kFileHeaderSize > left) {
             AfxMessageBox(kInvalidFile);
             return FALSE;
         }
-        std::vector<BYTE> info(file.bfOffBits - kFileHeaderSize);
+        std::vector<BYTE> info(file.bfOffBits - DibBuffer::kFileHeaderSize);
         if (pFile->Read(info.data(), static_cast<UINT>(info.size())) != info.size()) {
             AfxMessageBox(kReadFailed);
             return FALSE;
         }
         BITMAPINFOHEADER header;
-        std::memcpy(&header, info.data(), kInfoHeaderSize);
+        std::memcpy(&header, info.data(), DibBuffer::kInfoHeaderSize);
         unsigned long long imageSize = header.biSizeImage;
         if (imageSize == 0) imageSize = ImageBytes(header);
         const unsigned long long tableBytes = 4ULL * header.biClrUsed;
-        if (imageSize > left - info.size() || tableBytes > info.size() - kInfoHeaderSize) {
+        if (imageSize > left - info.size() || tableBytes > info.size() - DibBuffer::kInfoHeaderSize) {
             AfxMessageBox(kInvalidFile);
             return FALSE;
         }
@@ -131,14 +131,14 @@ BOOL CDib::Read(CFile* pFile) {
 void CDib::MakePalette() {
     if (m_nColorTableEntries == 0) return;
     FreePalette();
-    const std::size_t entries = std::min<std::size_t>(static_cast<std::size_t>(m_nColorTableEntries), kMaxPaletteEntries);
+    const std::size_t entries = std::min<std::size_t>(static_cast<std::size_t>(m_nColorTableEntries), DibBuffer::kMaxPaletteEntries);
     const std::size_t bytes = sizeof(LOGPALETTE) + (entries - 1) * sizeof(PALETTEENTRY);
     auto storage = std::make_unique<BYTE[]>(bytes);
     auto* palette = new (storage.get()) LOGPALETTE;
     palette->palVersion = 0x300;
     palette->palNumEntries = static_cast<WORD>(entries);
     for (std::size_t i = 0; i < entries; ++i) {
-        const BYTE* quad = &m_info[kInfoHeaderSize + 4 * i];
+        const BYTE* quad = &m_info[DibBuffer::kInfoHeaderSize + 4 * i];
         palette->palPalEntry[i] = PALETTEENTRY{quad[2], quad[1], quad[0], 0};
     }
     m_hPalette = ::CreatePalette(palette);
@@ -146,13 +146,13 @@ void CDib::MakePalette() {
 
 BOOL CDib::Write(CFile* pFile) {
     if (m_info.empty()) return FALSE;
-    const std::size_t headerBytes = kInfoHeaderSize + 4 * static_cast<std::size_t>(m_nColorTableEntries);
+    const std::size_t headerBytes = DibBuffer::kInfoHeaderSize + 4 * static_cast<std::size_t>(m_nColorTableEntries);
     BITMAPFILEHEADER file;
     file.bfType = kBitmapType;
-    file.bfSize = static_cast<DWORD>(kFileHeaderSize + headerBytes + m_dwSizeImage);
-    file.bfOffBits = static_cast<DWORD>(kFileHeaderSize + headerBytes);
+    file.bfSize = static_cast<DWORD>(DibBuffer::kFileHeaderSize + headerBytes + m_dwSizeImage);
+    file.bfOffBits = static_cast<DWORD>(DibBuffer::kFileHeaderSize + headerBytes);
     try {
-        pFile->Write(&file, static_cast<UINT>(kFileHeaderSize));
+        pFile->Write(&file, static_cast<UINT>(DibBuffer::kFileHeaderSize));
         pFile->Write(m_info.data(), static_cast<UINT>(headerBytes));
         pFile->Write(m_image.data(), m_dwSizeImage);
     } catch (CFileException* e) {

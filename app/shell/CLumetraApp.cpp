@@ -29,11 +29,9 @@ END_MESSAGE_MAP()
 
 CLumetraApp::CLumetraApp(LPCTSTR appName) : CWinApp(appName) {}
 
-// The single-instance mutex is given up with the application object, which on Windows is the end of the
+// The data folder's lock is given up with the application object (its member), which is the end of the
 // process; tests that make several application objects rely on it.
-CLumetraApp::~CLumetraApp() {
-    if (m_hSingleInstance != nullptr) CloseHandle(m_hSingleInstance);
-}
+CLumetraApp::~CLumetraApp() = default;
 
 void CLumetraApp::AddDocTemplate(CDocTemplate* pTemplate) {
     if (m_pDocManager == nullptr) m_pDocManager = new CMyDocManager;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppCommandRules.h"
+#include "DataFolderLock.h"
 #include "DataTransferInfo.h"
 #include "CSaveLock.h"
 #include "DibBuffer.h"
@@ -155,6 +156,10 @@ public:
     // empty afterwards, whatever the documents answered.
     void CompleteDataTransfer();
 
+    // The list panel of the active document window is laid out again in the window's client area: docked
+    // at a side it takes the whole client height. The argument is always 0.
+    void FitTreeListPanels(int reserved);
+
     // Taken by File Save, File Save As and the auto-save timer, so that no document is written by two of
     // them at once.
     CCriticalSection& GetSaveLock() { return m_saveLock; }
@@ -208,7 +213,7 @@ private:
     DataTransferInfo m_transfer;
     std::vector<std::string> m_arguments;
     bool m_bAutomated = false;
-    HANDLE m_hSingleInstance = nullptr;
+    DataFolderLock m_singleInstance;
     CDocTemplate* m_pDocTemplate = nullptr;
     std::unique_ptr<COleTemplateServer> m_pTemplateServer;
 };

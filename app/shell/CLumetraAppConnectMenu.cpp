@@ -3,12 +3,12 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "ProfileEntries.h"
 #include "mfc/CCmdUI.h"
 #include "mfc/CMenu.h"
 
 namespace {
 
-constexpr const char* kShortcutSection = "MyShortCut";
 constexpr UINT kConnectCaption = 10350;
 constexpr UINT kDisconnectCaption = 10351;
 
@@ -30,7 +30,7 @@ constexpr MenuEntry kDisconnectEntry{CLumetraApp::kDisconnectCommand, kDisconnec
 CString CLumetraApp::ConnectMenuCaption(bool disconnect) {
     const MenuEntry& entry = disconnect ? kDisconnectEntry : kConnectEntry;
     CString caption = LoadAppString(entry.caption);
-    const CString shortcut = GetProfileString(kShortcutSection, entry.shortcutValue, entry.defaultShortcut);
+    const CString shortcut = GetProfileString(CMainFrame::kShortcutSection, entry.shortcutValue, entry.defaultShortcut);
     caption.Replace(entry.marker, shortcut.IsEmpty() ? "" : (CString("\t") + shortcut).GetString());
     return caption;
 }

@@ -6,9 +6,11 @@
 
 #include "CChildFrame.h"
 #include "CLumetraApp.h"
+#include "PanelLayoutRecord.h"
 #include "mfc/CArchive.h"
 #include "mfc/CArchiveException.h"
 #include "mfc/CException.h"
+#include "mfc/CMemFile.h"
 
 namespace {
 
@@ -29,6 +31,23 @@ int FileVersionOf(const CString& text) {
     int version = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
     return error == std::errc() ? version : 0;
+}
+
+// The frame reads its panel's record itself; it is handed the record only once it is known to fit a screen.
+void ReadPanelLayout(CArchive& ar, CChildFrame* frame) {
+    PanelLayoutRecord record;
+    record.Read(ar);
+    if (frame == nullptr) return;
+    CMemFile checked;
+    {
+        CArchive out(&checked, CArchive::store);
+        record.Write(out);
+        out.Close();
+    }
+    checked.SeekToBegin();
+    CArchive in(&checked, CArchive::load);
+    frame->SerializeTreeListLayout(in);
+    in.Close();
 }
 
 }  // namespace
@@ -55,11 +74,7 @@ void CLumetraApp::Serialize(CArchive& ar) {
     CString version;
     ar >> version;
     m_nFileVersion = FileVersionOf(version);
-    if (frame != nullptr) {
-        frame->SerializeTreeListLayout(ar);
-    } else {
-        CChildFrame::SerializeNoTreeListLayout(ar);
-    }
+    ReadPanelLayout(ar, frame);
     BYTE marker[sizeof kMarker];
     if (ar.Read(marker, sizeof marker) < sizeof marker) AfxThrowArchiveException(CArchiveException::endOfFile);
     if (std::equal(marker, marker + sizeof marker, kMarker)) {

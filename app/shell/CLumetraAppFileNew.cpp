@@ -60,6 +60,17 @@ bool IsTemplateFile(const CString& path) {
     return extension == "CTP";
 }
 
+// A new document of the type, with the default columns of the type: a document made for one type and
+// then given another would hold columns that are no items of its type and are dropped when its file is
+// read again.
+void StartBlankDocument(CLumetraDoc* doc, int type) {
+    doc->SetMeasurementType(type);
+    std::vector<ItemMap> items;
+    doc->MakeDefaultItemList(type, items);
+    doc->GetSerializeData().SetItemList(items);
+    doc->RebuildItemCatalogue();
+}
+
 }  // namespace
 
 void CLumetraApp::OnFileNewDocument() {
@@ -74,7 +85,7 @@ void CLumetraApp::OnFileNewDocument() {
         // No template: a blank document of the type.
         auto* doc = dynamic_cast<CLumetraDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr));
         if (doc == nullptr) return;
-        doc->SetMeasurementType(type);
+        StartBlankDocument(doc, type);
         ApplyNewDocumentSettings(doc);
         return;
     }
@@ -84,7 +95,7 @@ void CLumetraApp::OnFileNewDocument() {
     if (IsTemplateFile(path)) {
         doc = dynamic_cast<CLumetraDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr));
         if (doc == nullptr) return;
-        doc->SetMeasurementType(type);
+        StartBlankDocument(doc, type);
         // A template that cannot be applied has said so; the document goes on as a blank one.
         doc->LoadTemplateDocument(path);
         // Applying the template does not use up a number: the document keeps the one it was made with.

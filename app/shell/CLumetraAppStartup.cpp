@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kResourceLibrary = "ZeltLumetra.dll";
 constexpr const char* kRegistryKey = "Lumetra";
-constexpr const char* kSingleInstanceMutex = "LumetraApplication";
 constexpr const char* kProductVersion = "ProductVersion";
 constexpr const char* kViewSideways = "ViewSideways";
 constexpr const char* kConnectFlag = "ConnectFlag";
@@ -74,10 +73,6 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-// The single-instance mutex belongs to one data folder, so that programs with their own data folders
-// (tests among them) run side by side.
-std::string singleInstanceName() { return std::string(kSingleInstanceMutex) + "@" + lumetraHome(); }
-
 }  // namespace
 
 BOOL CLumetraApp::InitInstance() {
@@ -88,13 +83,12 @@ BOOL CLumetraApp::InitInstance() {
     if (m_hResourceLibrary == nullptr) return FALSE;
     AfxSetResourceHandle(m_hResourceLibrary);
 
-    HANDLE mutex = CreateMutex(nullptr, FALSE, singleInstanceName().c_str());
-    if (mutex == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) {
-        if (mutex != nullptr) CloseHandle(mutex);
+    // One program at a time writes a data folder (its profile, its saved copies); a folder whose lock
+    // cannot be taken at all is not written either.
+    if (m_singleInstance.Take(lumetraHome()) != DataFolderLock::Result::Taken) {
         AfxMessageBox(ShellStrings::kAlreadyRunning);
         return FALSE;
     }
-    m_hSingleInstance = mutex;
 
     m_strProgramFolder = programFolder().c_str();
     ReadProductVersion();
@@ -148,7 +142,13 @@ BOOL CLumetraApp::InitInstance() {
     // to the registry: the automation class lives in the program's own class registry only, and nothing
     // marks it as safe for scripting.
     frame->ModifyStyleEx(0, kAcceptFiles);
-    if (!commandLine.fileName.IsEmpty() && OpenDocumentFile(commandLine.fileName) == nullptr) return FALSE;
+    if (!commandLine.fileName.IsEmpty() && OpenDocumentFile(commandLine.fileName) == nullptr) {
+        // The program ends here; nothing of its windows may outlive the application object.
+        CSplashWnd::HideSplashScreen();
+        frame->DestroyWindow();
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
 
     PrepareInstrumentState();
     frame->ShowWindow(SW_SHOWNORMAL);

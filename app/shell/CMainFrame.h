@@ -12,6 +12,7 @@
 #include "CDockingWnd.h"
 #include "CDrawObjToolBar.h"
 #include "MainWindowDisplay.h"
+#include "ProfileEntries.h"
 #include "gdi/CBitmap.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "grid/SECStatusBar.h"
@@ -190,6 +191,8 @@ public:
     void WriteShortcutTexts();
     // Where the frame's accelerators are kept between runs.
     static constexpr const char* kShortcutTableSection = "ShortcutKeys";
+    // The key texts the menus show, one value per command id.
+    static constexpr const char* kShortcutSection = ::kShortcutSection;
 
     // 1 while a list grid of a document window has the focus, 0 while its layout has it. With an active
     // document the list panel takes the matching look and pane 2 shows the document's mode.

@@ -10,6 +10,7 @@
 #include "mfc/CDocTemplate.h"
 #include "mfc/CFile.h"
 #include "mfc/CWaitCursor.h"
+#include "win32/FileOperations.h"
 
 namespace {
 
@@ -31,10 +32,20 @@ void CMainFrame::StopAutoSaveTimer() {
     KillTimer(m_nAutoSaveTimer);
 }
 
-CString CMainFrame::AutoSaveCopyName(const CString& path, const CString& title, const CString& saveFolder) {
+namespace {
+
+// A document without a document file of its own (untitled, or read from another kind of file) is copied
+// into the save folder under its title.
+bool IsUntitledCopy(const CString& path) {
     CString upper = path;
     upper.MakeUpper();
-    if (upper.Find(".LMD") < 0) return saveFolder + "~" + title + ".lmd";
+    return upper.Find(".LMD") < 0;
+}
+
+}  // namespace
+
+CString CMainFrame::AutoSaveCopyName(const CString& path, const CString& title, const CString& saveFolder) {
+    if (IsUntitledCopy(path)) return saveFolder + "~" + title + ".lmd";
     const int separator = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
     return path.Left(separator + 1) + "~" + path.Mid(separator + 1);
 }
@@ -72,9 +83,14 @@ void CMainFrame::AutoSaveDocument(CLumetraApp& app, CLumetraDoc& doc) {
     const CString title = doc.GetTitle();
     const CString path = doc.GetPathName();
     const CString copy = AutoSaveCopyName(path, title, GetSaveFolder());
-    // A copy that cannot be made now is still saved into: the save reports what went wrong.
+    // A copy beside the document that cannot be made afresh is given the document's file, so that it holds
+    // the document even if the save into it fails too; the save then reports what went wrong.
     CFile file;
-    if (file.Open(copy, CFile::modeCreate | CFile::modeReadWrite)) file.Close();
+    if (file.Open(copy, CFile::modeCreate | CFile::modeReadWrite)) {
+        file.Close();
+    } else if (!IsUntitledCopy(path)) {
+        ::CopyFile(path, copy, FALSE);
+    }
     // The copy is not the document's file: its name, title and unsaved changes stay.
     const BOOL modified = doc.IsModified();
     doc.OnSaveDocument(copy);

@@ -6,6 +6,7 @@
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
 #include "CSplashWnd.h"
+#include "ProfileEntries.h"
 #include "ShellStrings.h"
 #include "ToolbarButtonMap.h"
 #include "grid/SECToolBarManager.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kShortcutSection = "MyShortCut";
 constexpr const char* kShortcutMissing = "---";
 constexpr UINT kNormalButtons = 10701;
 constexpr UINT kLargeButtons = 10702;

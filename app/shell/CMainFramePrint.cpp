@@ -1,4 +1,4 @@
-// The main frame's print and print preview of the active document's layout.
+// The main frame's print and print preview of the active document: the layout sheet its print mode names.
 
 #include "CChildFrame.h"
 #include "CLumetraDoc.h"
@@ -8,12 +8,18 @@
 
 namespace {
 
-// The view of the layout sheet the document prints. The document window shows one layout view, so each
-// print mode takes it.
+// The layout sheet the document prints: print modes 0 and 1 bring their sheet's tab to the front and take
+// its view; any other mode (the list panel prints instead) takes the first sheet's view as it is.
 CLumetraView* PrintedView(CMainFrame& frame) {
-    if (frame.GetActiveLumetraDoc() == nullptr) return nullptr;
-    CMDIChildWnd* child = frame.MDIGetActive();
-    return child != nullptr ? dynamic_cast<CLumetraView*>(child->GetActiveView()) : nullptr;
+    CLumetraDoc* doc = frame.GetActiveLumetraDoc();
+    auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
+    if (doc == nullptr || child == nullptr) return nullptr;
+    const int mode = doc->GetSerializeData().GetPrintMode();
+    if (mode == 0 || mode == 1) {
+        child->GetTabWnd().ActivateTab(mode);
+        return child->GetSheetView(mode);
+    }
+    return child->GetSheetView(0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "ProfileEntries.h"
 #include "grid/SECCommandList.h"
 #include "grid/SECShortcutDlg.h"
 #include "grid/SECToolBarManager.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kShortcutSection = "MyShortCut";
 constexpr UINT kMenusShowKeysLater = 11763;
 
 }  // namespace

@@ -3,6 +3,7 @@
 // (information header, colour table, pixel rows) and the palette made from its colour table. Document
 // and template files carry it in their header as a bitmap file image.
 
+#include <cstddef>
 #include <vector>
 
 #include "win32/GdiTypes.h"
@@ -15,6 +16,12 @@ class CWnd;
 class DibBuffer {
 public:
     static constexpr int kThumbnailSize = 150;
+    // A bitmap file's header, before the block.
+    static constexpr std::size_t kFileHeaderSize = 14;
+    // The bitmap information header the block starts with.
+    static constexpr std::size_t kInfoHeaderSize = 40;
+    // The most colours a bitmap's colour table holds.
+    static constexpr std::size_t kMaxPaletteEntries = 256;
 
     DibBuffer() = default;
     ~DibBuffer();

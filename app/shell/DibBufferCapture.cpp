@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr UINT kSystemPaletteEntries = 255;
 constexpr int kTrueColourBits = 24;
 
@@ -64,7 +63,7 @@ void DibBuffer::CaptureThumbnail(CWnd* window) {
     if (palette != nullptr) ::RealizePalette(memoryDc);
 
     const std::size_t colours = bits <= 8 ? std::size_t{1} << bits : 0;
-    std::vector<BYTE> header(kInfoHeaderSize + 4 * colours);
+    std::vector<BYTE> header(DibBuffer::kInfoHeaderSize + 4 * colours);
     auto* info = reinterpret_cast<BITMAPINFO*>(header.data());
     info->bmiHeader = BITMAPINFOHEADER{};
     info->bmiHeader.biWidth = kThumbnailSize;

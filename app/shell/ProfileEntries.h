@@ -3,5 +3,7 @@
 
 // The luminance unit of the instrument and of every document's colour calculation.
 constexpr const char* kBrightnessUnit = "OptionBrightnessUnit";
+// The section of the shortcut keys' assignments.
+constexpr const char* kShortcutSection = "MyShortCut";
 // 0 until the welcome dialog was answered with "do not show again".
 constexpr const char* kWelcomeStartFlag = "WelcomeStartFlag";

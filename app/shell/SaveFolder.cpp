@@ -10,14 +10,14 @@ constexpr const char* kOptionSavePath = "OptionSavePath";
 
 }  // namespace
 
-CString DefaultSaveFolder() {
+CString DefaultSaveFolder(bool create) {
     char folder[MAX_PATH] = "";
-    SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, FALSE);
+    SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, create ? TRUE : FALSE);
     return CString(folder) + "\\";
 }
 
 CString GetSaveFolder() {
     CWinApp* app = AfxGetApp();
-    const CString fallback = DefaultSaveFolder();
-    return app != nullptr ? app->GetProfileString(CLumetraApp::kSection, kOptionSavePath, fallback) : fallback;
+    const CString chosen = app != nullptr ? app->GetProfileString(CLumetraApp::kSection, kOptionSavePath, "") : CString();
+    return chosen.IsEmpty() ? DefaultSaveFolder(true) : chosen;
 }

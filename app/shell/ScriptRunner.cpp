@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "com/BstrCodePage.h"
+#include "com/TypeInfo.h"
 
 namespace {
 
@@ -198,23 +200,67 @@ std::string ScriptRunner::variableText(const std::string& name) const {
 }
 
 int ScriptRunner::run(IDispatch* target, std::istream& script) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         if (!runLine(target, line.substr(first), number)) return 1;
     }
+    if (script.bad()) {
+        m_err << "the script cannot be read after line " << number << '\n';
+        return 1;
+    }
     return 0;
 }
 
-bool ScriptRunner::call(IDispatch* target, const std::string& method, std::vector<VARIANT>& args, VARIANT& result) {
+HRESULT ScriptRunner::call(IDispatch* target, const std::string& method, std::vector<VARIANT>& args, VARIANT& result) {
     VariantInit(&result);
-    const HRESULT hr = com::invokeByName(target, method, DISPATCH_METHOD, args.data(), static_cast<UINT>(args.size()),
-                                         &result);
-    return SUCCEEDED(hr);
+    return com::invokeByName(target, method, DISPATCH_METHOD, args.data(), static_cast<UINT>(args.size()), &result);
+}
+
+std::string ScriptRunner::callFailure(IDispatch* target, const std::string& method, std::size_t given,
+                                      HRESULT hr) const {
+    if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND) return "the automation object has no such method";
+    if (hr == DISP_E_TYPEMISMATCH || hr == DISP_E_OVERFLOW) return "an argument is of a type it does not take";
+    if (hr != DISP_E_BADPARAMCOUNT) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+        return std::string("the call failed with ") + code;
+    }
+    // The method's parameters, named as its type information names them.
+    std::vector<std::string> parameters;
+    bool known = false;
+    ITypeInfo* info = nullptr;
+    if (SUCCEEDED(target->GetTypeInfo(0, 0, &info)) && info != nullptr) {
+        std::u16string name(method.begin(), method.end());
+        LPOLESTR names[] = {name.data()};
+        MEMBERID id = MEMBERID_NIL;
+        BSTR found[16] = {};
+        UINT count = 0;
+        if (SUCCEEDED(info->GetIDsOfNames(names, 1, &id)) && SUCCEEDED(info->GetNames(id, found, 16, &count))) {
+            known = true;
+            for (UINT i = 0; i < count; ++i) {
+                if (i > 0) parameters.push_back(com::ansiFromBstr(found[i]));
+                SysFreeString(found[i]);
+            }
+        }
+        info->Release();
+    }
+    if (!known) return "it does not take " + std::to_string(given) + (given == 1 ? " argument" : " arguments");
+    std::string text = "it takes ";
+    if (parameters.empty()) {
+        text += "no arguments";
+    } else {
+        text += std::to_string(parameters.size()) + (parameters.size() == 1 ? " argument (" : " arguments (");
+        for (std::size_t i = 0; i < parameters.size(); ++i) text += (i > 0 ? ", " : "") + parameters[i];
+        text += ")";
+    }
+    return text + ", " + std::to_string(given) + " given";
 }
 
 bool ScriptRunner::runLine(IDispatch* target, const std::string& line, int number) {
@@ -263,8 +309,11 @@ bool ScriptRunner::runLine(IDispatch* target, const std::string& line, int numbe
         }
         values.push_back(arguments[i].value);
     }
+    // Reports from before this call belong to no line of the script.
+    if (m_problems) m_problems();
     VARIANT result;
-    const bool called = call(target, words[0], values, result);
+    const HRESULT hr = call(target, words[0], values, result);
+    const bool called = SUCCEEDED(hr);
     for (Argument& a : arguments) VariantClear(&a.value);
 
     m_out << line;
@@ -278,11 +327,20 @@ bool ScriptRunner::runLine(IDispatch* target, const std::string& line, int numbe
     }
     m_out << '\n' << std::flush;
     bool ok = called;
-    if (!called) m_err << "line " << number << ": " << words[0] << " could not be called\n";
+    if (!called) {
+        m_err << "line " << number << ": " << words[0] << " could not be called: "
+              << callFailure(target, words[0], values.size(), hr) << '\n';
+    }
     if (called && assert && !sameResult(result, expected)) {
         m_err << "line " << number << ": expected " << ScriptValueText(expected)
               << ", got " << ScriptValueText(result) << '\n';
         ok = false;
+    }
+    if (m_problems) {
+        for (const std::string& problem : m_problems()) {
+            m_err << "line " << number << ": " << words[0] << ' ' << problem << '\n';
+            ok = false;
+        }
     }
     VariantClear(&result);
     return ok;
@@ -297,7 +355,7 @@ bool ScriptRunner::writeCsv(IDispatch* target, const std::string& path, int numb
         arg.pvarVal = &out;
         std::vector<VARIANT> args{arg};
         VARIANT result;
-        const bool ok = call(target, method, args, result) && result.vt == VT_INT && result.intVal == -1 &&
+        const bool ok = SUCCEEDED(call(target, method, args, result)) && result.vt == VT_INT && result.intVal == -1 &&
                         out.vt == VT_INT;
         value = ok ? out.intVal : 0;
         VariantClear(&out);
@@ -330,7 +388,7 @@ bool ScriptRunner::writeCsv(IDispatch* target, const std::string& path, int numb
             args[3].vt = VT_BYREF | VT_VARIANT;
             args[3].pvarVal = &out;
             VARIANT result;
-            if (!call(target, "GetItem", args, result) || result.vt != VT_INT || result.intVal != -1 || out.vt != VT_BSTR) {
+            if (FAILED(call(target, "GetItem", args, result)) || result.vt != VT_INT || result.intVal != -1 || out.vt != VT_BSTR) {
                 m_err << "line " << number << ": GetItem " << row << " 0 " << column << " gave no text\n";
                 VariantClear(&out);
                 return false;

@@ -39,7 +39,7 @@ BOOL SECMDIChildWnd::FloatLayoutNode(SECDockingNode* pNode, const RECT& rcScreen
 void SECMDIChildWnd::ShowLayoutNode(SECDockingNode* pNode, BOOL bShow) {
     if (!pNode) return;
     pNode->m_bVisible = bShow ? TRUE : FALSE;
-    if (pNode->m_pWnd && pNode->m_pWnd->m_hWnd) pNode->m_pWnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    if (CWnd* wnd = pNode->GetWnd(); wnd && wnd->m_hWnd) wnd->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     RecalcLayout();
 }
 
@@ -69,7 +69,7 @@ void SECMDIChildWnd::RecalcLayout() {
     CRect rest = client;
     for (const auto& node : m_nodes) {
         const CRect place = GetLayoutNodeRect(node.get());
-        if (node->m_pWnd && node->m_pWnd->m_hWnd) node->m_pWnd->MoveWindow(&place, FALSE);
+        if (CWnd* wnd = node->GetWnd(); wnd && wnd->m_hWnd) wnd->MoveWindow(&place, FALSE);
         if (!node->m_bVisible) continue;
         switch (node->m_side) {
         case SECDockingNode::dockTop: rest.top = std::max(rest.top, place.bottom); break;

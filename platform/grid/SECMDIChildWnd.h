@@ -10,16 +10,18 @@
 #include <memory>
 #include <vector>
 
+#include "grid/SECLayoutNode.h"
 #include "mfc/CMDIChildWnd.h"
 #include "mfc/CString.h"
 
-class SECDockingNode {
+// A layout node of the frame's docking layout: the window it places, where and whether it is shown.
+class SECDockingNode : public SECLayoutNodeWnd {
 public:
     enum Side { dockTop = 0, dockBottom = 1, dockLeft = 2, dockRight = 3, floating = 4 };
 
-    SECDockingNode(CWnd* pWnd, LPCTSTR lpszCaption) : m_pWnd(pWnd), m_caption(lpszCaption ? lpszCaption : "") {}
+    SECDockingNode(CWnd* pWnd, LPCTSTR lpszCaption) : SECLayoutNodeWnd(pWnd), m_caption(lpszCaption ? lpszCaption : "") {}
 
-    CWnd* GetWindow() const { return m_pWnd; }
+    CWnd* GetWindow() const { return GetWnd(); }
     const CString& GetCaption() const { return m_caption; }
     Side GetSide() const { return m_side; }
     int GetSize() const { return m_nSize; }
@@ -30,7 +32,6 @@ public:
 private:
     friend class SECMDIChildWnd;
 
-    CWnd* m_pWnd;
     CString m_caption;
     Side m_side = dockTop;
     int m_nSize = 0;

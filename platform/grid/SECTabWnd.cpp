@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mfc/CCreateContext.h"
+#include "mfc/CFrameWnd.h"
 #include "mfc/CView.h"
 
 IMPLEMENT_DYNAMIC(SECTabWnd, CWnd)
@@ -94,8 +95,18 @@ BOOL SECTabWnd::ActivateTab(int nIndex) {
         if (wnd && wnd->m_hWnd) wnd->ShowWindow(i == nIndex ? SW_SHOW : SW_HIDE);
     }
     RecalcLayout();
-    if (changed) OnTabActivated(nIndex);
+    if (changed) {
+        ActivateTabView(GetTabWnd(nIndex));
+        OnTabActivated(nIndex);
+    }
     return TRUE;
+}
+
+void SECTabWnd::ActivateTabView(CWnd* pWnd) {
+    auto* view = DYNAMIC_DOWNCAST(CView, pWnd);
+    CFrameWnd* frame = view != nullptr ? view->GetParentFrame() : nullptr;
+    // While the frame is still being made it has no active view; it chooses its first one itself.
+    if (frame != nullptr && frame->GetActiveView() != nullptr) frame->SetActiveView(view);
 }
 
 BOOL SECTabWnd::ActivateTab(CWnd* pWnd) {

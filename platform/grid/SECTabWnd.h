@@ -1,7 +1,8 @@
 #pragma once
 // A tab window: each tab holds a window (a view, a tree, a grid sheet) that fills the tab window below the
 // tab strip; only the active tab's window is shown. The strip can be hidden, as a tab window of grid sheets
-// has it. A click on a tab in the strip activates it.
+// has it. A click on a tab in the strip activates it. A tab holding a view makes it its frame's active view
+// when the tab is activated.
 
 #include <vector>
 
@@ -59,6 +60,8 @@ protected:
     virtual void OnTabActivated(int nIndex);
 
 private:
+    static void ActivateTabView(CWnd* pWnd);
+
     struct Tab {
         CWnd* pWnd = nullptr;
         CString label;

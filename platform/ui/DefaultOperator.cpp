@@ -43,6 +43,18 @@ bool DefaultOperator::acceptOrCancel(HWND dialog, UINT dialogId) {
             click(accept);
             return true;
         }
+        if (accept) {
+            // The dialog waits for something this operator never does (a measurement of its own).
+            {
+                std::lock_guard lock(m_mutex);
+                m_attempts[dialog] = 2;
+            }
+            write(name + ": IDCANCEL, its OK button stays disabled");
+            dialogRefused(dialog, dialogId);
+            const HWND cancel = findControl(dialog, IDCANCEL);
+            if (!(cancel && click(cancel))) close(dialog);
+            return true;
+        }
         // Nothing to accept with: the dialog ends by itself (a progress dialog).
         std::lock_guard lock(m_mutex);
         m_attempts[dialog] = 2;
@@ -56,6 +68,8 @@ bool DefaultOperator::acceptOrCancel(HWND dialog, UINT dialogId) {
     }
     return false;
 }
+
+void DefaultOperator::dialogRefused(HWND, UINT) {}
 
 bool DefaultOperator::dialogIdle(HWND dialog, UINT dialogId, bool modal) {
     // Modeless windows are the program's to close.

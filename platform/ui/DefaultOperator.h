@@ -1,7 +1,7 @@
 #pragma once
 // The operator of batch runs: it accepts every modal dialog with what the dialog shows (its default button,
-// else OK), cancels one that refuses to be accepted, leaves dialogs without such buttons (progress dialogs)
-// to end themselves, answers every message box with its default button and cancels file dialogs unless
+// else OK), cancels one that refuses to be accepted or whose OK button is disabled, leaves dialogs without
+// such buttons (progress dialogs) to end themselves, answers every message box with its default button and cancels file dialogs unless
 // they propose a file name. It writes down everything it answered.
 
 #include <map>
@@ -32,6 +32,9 @@ protected:
     bool acceptOrCancel(HWND dialog, UINT dialogId);
     void write(std::string line);
     void recordMessageBox(const AfxMessageBoxRequest& request);
+    // The operator cancelled a modal dialog whose accept button stays disabled: nothing it does would
+    // enable it, and the dialog would wait for ever.
+    virtual void dialogRefused(HWND dialog, UINT dialogId);
 
     mutable std::mutex m_mutex;
 

@@ -1,5 +1,6 @@
 // The document window: a maximised child frame that is the active one while its document is made, with
-// the list panel it shows and hides; and the hit test of the layout's drawing objects.
+// the document's two layout sheets on two tabs and the list panel it shows and hides; and the hit test of
+// the layout's drawing objects.
 
 #include "CDrawObj.h"
 #include "DocumentTestSupport.h"
@@ -33,6 +34,32 @@ TEST_F(DocumentTest, NewFrameIsMaximisedAndActiveWhileItsDocumentIsMade) {
     EXPECT_EQ(CProbeDoc::activeWhileMade, frame) << "not the first document's frame";
     EXPECT_EQ(frame->GetActiveDocument(), second);
     EXPECT_NE(frame->GetStyle() & WS_MAXIMIZE, 0u);
+}
+
+TEST_F(DocumentTest, TheTabsShowBothSheetsOfOneDocument) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* frame = CChildFrame::GetActive();
+    ASSERT_NE(frame, nullptr);
+    SECTabWnd& tabs = frame->GetTabWnd();
+    ASSERT_EQ(tabs.GetTabCount(), 2);
+    EXPECT_EQ(tabs.GetTabLabel(0), text(11520));
+    EXPECT_EQ(tabs.GetTabLabel(1), text(11521));
+    for (int sheet : {0, 1}) {
+        SCOPED_TRACE(sheet);
+        CLumetraView* view = frame->GetSheetView(sheet);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetPageIndex(), sheet);
+        EXPECT_EQ(view->GetDocument(), doc);
+    }
+    // The first tab is on show and its view is the active one; the second tab brings its own.
+    EXPECT_EQ(frame->GetActiveView(), frame->GetSheetView(0));
+    EXPECT_TRUE(frame->GetSheetView(0)->IsActive());
+    tabs.ActivateTab(1);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetSheetView(1));
+    EXPECT_TRUE(frame->GetSheetView(1)->IsActive());
+    EXPECT_FALSE(frame->GetSheetView(0)->IsActive());
+    EXPECT_FALSE(frame->GetSheetView(0)->IsWindowVisible());
 }
 
 TEST_F(DocumentTest, ListPanelIsShownAndHidden) {

@@ -1,10 +1,15 @@
-// A layout view that becomes active makes its document the one the status lines, the object toolbar and
-// the group combo show.
+// A layout view that becomes active makes its document the one the instrument measures for and the one
+// the status lines, the object toolbar and the group combo show.
 
 #include <algorithm>
 
+#include <memory>
+
+#include "Devolux.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "SetupStatus.h"
+#include "ZeltDemo.h"
 #include "mfc/CMDIChildWnd.h"
 
 namespace {
@@ -59,6 +64,40 @@ TEST_F(DocumentTest, ActivatedLayoutViewShowsItsDocumentsSettings) {
     EXPECT_EQ(log.drawObjToolBar, false) << "the document is not in edit mode";
     const std::vector<CString> combo = main->GetGroupComboEntries();
     EXPECT_NE(std::find(combo.begin(), combo.end(), CString("Series A")), combo.end());
+}
+
+TEST_F(DocumentTest, ActivatingADocumentSetsTheInstrumentsMeasurementType) {
+    auto control = std::make_unique<Devolux>();
+    control->setDemoMode(true);
+    control->connect();
+    app->m_bDemoMode = true;
+    app->m_pDevolux = control.get();
+    SetupStatus* instrument = ZeltDemo::getInstance()->getSetupStatus();
+
+    // A light-source document of three points and a reflectance document of one.
+    CLumetraDoc* light = NewDocument();
+    ASSERT_NE(light, nullptr);
+    light->SetMeasurementType(2);
+    light->SetMultiPoint(3);
+    CLumetraDoc* reflectance = NewDocument();
+    ASSERT_NE(reflectance, nullptr);
+    reflectance->SetMeasurementType(3);
+    struct Case {
+        CLumetraDoc* doc;
+        int instrumentType;
+        int points;
+    };
+    // The instrument measures light sources as type 3 and reflectance as type 1.
+    const Case cases[] = {{light, 3, 3}, {reflectance, 1, 1}, {light, 3, 3}};
+    const CMainFrame::StatusLog& log = main->GetStatusLog();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrumentType);
+        FrameOf(c.doc)->MDIActivate();
+        ASSERT_EQ(ActiveDocument(), c.doc);
+        EXPECT_EQ(instrument->getMeasurementMethod(), c.instrumentType);
+        EXPECT_EQ(log.multiPoint, c.points);
+    }
+    app->m_pDevolux = nullptr;
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(LayoutViewHintsTest, DataHintReachesEveryObjectOfThePage) {
     only.AddTail(second);
     doc->UpdateAllViews(nullptr, CLumetraView::kHintData, &only);
     EXPECT_EQ(first->pushes, 1);
-    EXPECT_EQ(second->pushes, 2);
+    // Both layout views of the document window take a given list.
+    EXPECT_EQ(second->pushes, 3);
 }
 
 TEST_F(LayoutViewHintsTest, DeletionHintDropsObjectsFromTheSelectionButNotItsOwnList) {

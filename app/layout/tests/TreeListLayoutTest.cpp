@@ -1,6 +1,8 @@
 // The list panel's record in a document file header: where the panel was docked, how large and whether
 // it was shown come back when the record is read.
 
+#include <string>
+
 #include "DocumentTestSupport.h"
 #include "mfc/CArchive.h"
 #include "mfc/CArchiveException.h"
@@ -84,6 +86,16 @@ TEST_F(TreeListLayoutTest, DockedSideSizeAndVisibilityComeBack) {
     }
 }
 
+TEST_F(TreeListLayoutTest, APanelShownWhileTheMainWindowIsHiddenIsStoredAsShown) {
+    // A program driven by a client never shows its main window.
+    main->ShowWindow(SW_HIDE);
+    EXPECT_TRUE(frame->IsTreeListVisible());
+    EXPECT_EQ(Written().visible, 1);
+    frame->ShowTreeList(false);
+    EXPECT_EQ(Written().visible, 0);
+    main->ShowWindow(SW_SHOW);
+}
+
 TEST_F(TreeListLayoutTest, AnyOtherSideFloatsThePanelAtItsRectangle) {
     CRect client;
     frame->GetClientRect(&client);
@@ -95,6 +107,38 @@ TEST_F(TreeListLayoutTest, AnyOtherSideFloatsThePanelAtItsRectangle) {
     EXPECT_EQ(written.y, client.top + 40);
     EXPECT_EQ(written.width, 200);
     EXPECT_EQ(written.height, 100);
+}
+
+TEST_F(TreeListLayoutTest, ASavedDocumentReopensWithItsPanelWhereItWas) {
+    struct Case {
+        const char* what;
+        Record stored;
+    };
+    const Case cases[] = {
+        {"left, 123 wide", {1, 2, 0, 0, 123, 50, 0, 0}},
+        {"right, 90 wide, hidden", {0, 3, 0, 0, 90, 50, 0, 0}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        frame = CChildFrame::FrameOf(doc);
+        Read(c.stored);
+        const CString path = (Home() / ("panel" + std::to_string(++number) + ".lmd")).c_str();
+        ASSERT_TRUE(doc->DoSave(path, TRUE));
+        doc->OnCloseDocument();
+
+        CDocument* reopened = app->OpenDocumentFile(path);
+        ASSERT_NE(reopened, nullptr);
+        frame = CChildFrame::FrameOf(reopened);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->IsTreeListVisible(), c.stored.visible == 1);
+        const Record written = Written();
+        EXPECT_EQ(written.side, c.stored.side);
+        EXPECT_EQ(written.width, c.stored.width);
+        reopened->OnCloseDocument();
+    }
 }
 
 TEST_F(TreeListLayoutTest, ShortRecordIsAnArchiveError) {

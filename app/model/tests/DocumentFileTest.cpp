@@ -1,6 +1,7 @@
 // The document file: the header's golden bytes and preview, the format markers, the older multi-point
 // layout, the version texts, a document read back whole, damaged files, and saves that fail.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,7 @@
 #include "CBaseData.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "PermissionsBind.h"
 #include "mfc/AfxRes.h"
 
 namespace {
@@ -128,6 +130,40 @@ TEST_F(FileTest, OlderMarkerLoadsAnyOtherDoesNot) {
     }
 }
 
+// The list panel's record is applied to the new document's window: a rectangle no screen can hold ends
+// the open with the framework's message of a damaged file instead of wrapping around in the window's sums.
+TEST_F(FileTest, PanelRectangleBeyondAnyScreenFailsTheOpen) {
+    CLumetraDoc* doc = NewDocument();
+    const CString path = PathOf("panel.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    const Bytes saved = model_test::fileBytes(path.GetString());
+    struct Case {
+        const char* what;
+        const char* record;   // side, left, top, width, height after the shown flag (1)
+        bool opens;
+    };
+    const Case cases[] = {
+        {"right edge beyond 32 bits", "0400 FFFFFF7F 00000000 01000000 C8000000", false},
+        {"bottom edge beyond 32 bits", "0000 00000000 FFFFFF7F C8000000 01000000", false},
+        {"negative width", "0200 00000000 00000000 00000080 C8000000", false},
+        {"negative height", "0100 00000000 00000000 C8000000 FFFFFFFF", false},
+        {"floating far on a second screen", "0400 00F0FFFF 10000000 80020000 C8000000", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = saved;
+        const Bytes record = hex(c.record);
+        std::copy(record.begin(), record.end(), bytes.begin() + kVersionBytes + 2);
+        const CString damaged = PathOf("damaged-panel.lmd");
+        model_test::writeFileBytes(damaged.GetString(), bytes);
+        person.shown.clear();
+        CLumetraDoc* opened = Open(damaged);
+        EXPECT_EQ(opened != nullptr, c.opens);
+        EXPECT_EQ(person.shown.size(), c.opens ? 0u : 1u) << "the framework's message of a file it cannot read";
+        if (opened != nullptr) opened->OnCloseDocument();
+    }
+}
+
 TEST_F(FileTest, OlderLayoutWithoutMultiPointCountLoadsWithOnePoint) {
     CLumetraDoc* doc = FilledDocument();
     doc->SetMultiPoint(4);
@@ -228,6 +264,43 @@ TEST_F(FileTest, DocumentReadsBackEqual) {
     EXPECT_EQ(Bytes(second.begin() + kHeaderBytes, second.end()), Bytes(first.begin() + kHeaderBytes, first.end()));
 }
 
+// The columns a document is opened with are the ones it was saved with, a difference (a negative code,
+// such as the colour difference of the reflectance template) among them.
+TEST_F(FileTest, ItemListReadsBackAsItWasWritten) {
+    const auto ids = [](const std::vector<ItemMap>& items) {
+        std::vector<int> out;
+        for (const ItemMap& item : items) out.push_back(item.id);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        int type;
+        const char* templateFile;   // null: a blank document
+        int shows;                  // a code the list holds before the save
+    };
+    const Case cases[] = {
+        {"reflectance template", 3, "Ref.ctp", -16000},      // colour difference in slot 1
+        {"blank light-source document", 2, nullptr, 12162},  // its distance from the Planckian locus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(c.type);
+        if (c.templateFile != nullptr) {
+            ASSERT_TRUE(doc->LoadTemplateDocument(CString(LUMETRA_TEMPLATE_FOLDER "/") + c.templateFile));
+        }
+        const std::vector<int> written = ids(doc->GetItemList());
+        EXPECT_NE(std::find(written.begin(), written.end(), c.shows), written.end()) << testing::PrintToString(written);
+        const CString path = PathOf("items.lmd");
+        ASSERT_TRUE(doc->DoSave(path, TRUE));
+        doc->OnCloseDocument();
+        CLumetraDoc* opened = Open(path);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(ids(opened->GetItemList()), written);
+        opened->OnCloseDocument();
+    }
+}
+
 TEST_F(FileTest, DamagedPreviewSizeFailsTheOpen) {
     CLumetraDoc* doc = NewDocument();
     const CString path = PathOf("preview.lmd");
@@ -261,8 +334,8 @@ TEST_F(FileTest, FailedSaveLeavesPathFlagAndOldFile) {
     std::filesystem::create_directory(Home() / "locked");
     std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::vector<std::string> targets = {"missing/run.lmd", "missing/run.lmx"};
-    // Permissions bind every user but the superuser.
-    if (::access((Home() / "locked").c_str(), W_OK) != 0) {
+    const testing_support::PermissionsBind bind;
+    if (bind.binding()) {
         targets.push_back("locked/run.lmd");
         targets.push_back("locked/run.lmx");
     }
@@ -292,6 +365,61 @@ TEST_F(FileTest, FileSaveOfANameWithoutAFileAsksForOne) {
     EXPECT_TRUE(std::filesystem::is_empty(Home() / "Template"));
     EXPECT_EQ(doc->GetPathName(), PathOf("chosen.lmd"));
     EXPECT_FALSE(doc->IsModified());
+}
+
+// Closing a changed document saves it as File Save does: a name with no file behind it (File New from a
+// template names the document in the template folder) is asked for, and a cancelled name keeps the
+// document open with nothing written.
+TEST_F(FileTest, ClosingAChangedDocumentWithoutAFileAsksForAName) {
+    std::filesystem::create_directory(Home() / "Template");
+    struct Case {
+        const char* what;
+        const char* chosen;   // empty: the name dialog is cancelled
+        bool closes;
+    };
+    const Case cases[] = {{"a name chosen", "chosen.lmd", true}, {"the name dialog cancelled", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetPathName(PathOf("Template/Lumetra3"));
+        doc->SetModifiedFlag(TRUE);
+        person.filePath = *c.chosen != '\0' ? PathOf(c.chosen) : CString();
+        EXPECT_EQ(doc->SaveModified() != FALSE, c.closes);
+        EXPECT_TRUE(std::filesystem::is_empty(Home() / "Template"));
+        if (c.closes) {
+            EXPECT_TRUE(std::filesystem::exists(Home() / c.chosen));
+            EXPECT_EQ(doc->GetPathName(), PathOf(c.chosen));
+        }
+        EXPECT_EQ(doc->IsModified() != FALSE, !c.closes);
+        doc->OnCloseDocument();
+    }
+}
+
+// A failed save names the file it was meant for and says why.
+TEST_F(FileTest, AFailedSaveSaysWhereAndWhy) {
+    CLumetraDoc* doc = NewDocument();
+    std::filesystem::create_directory(Home() / "locked");
+    std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case {
+        std::string target;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"missing/run.lmd", "Its folder does not exist."},
+                               {"missing/run.lmx", "Its folder does not exist."}};
+    const testing_support::PermissionsBind bind;
+    if (bind.binding()) {
+        cases.push_back({"locked/run.lmd", "Writing there is not allowed."});
+        cases.push_back({"locked/run.lmx", "Writing there is not allowed."});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        AfxClearMessageBoxRecords();
+        EXPECT_FALSE(doc->DoSave(PathOf(c.target), TRUE));
+        const std::vector<AfxMessageBoxRecord> shown = AfxGetMessageBoxRecords();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.str(), "Error: the document could not be saved as " + (Home() / c.target).string() + ". " + c.reason);
+    }
+    std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_all);
 }
 
 TEST_F(FileTest, FileSaveOfAnotherKindOfFileAsksForSaveAs) {

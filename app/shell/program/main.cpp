@@ -6,33 +6,25 @@
 // application's command line.
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BatchOperator.h"
 #include "CAutoApp.h"
 #include "CLumetraApp.h"
 #include "ScriptRunner.h"
 #include "mfc/CWnd.h"
 #include "com/ClassRegistry.h"
-#include "ui/DefaultOperator.h"
 #include "win32/Messages.h"
 
 namespace {
 
-// The batch operator, which also shows every message box's text on standard error.
-class ConsoleOperator : public ui::DefaultOperator {
-public:
-    int messageBox(const AfxMessageBoxRequest& request) override {
-        std::cerr << "message: " << request.text.str() << '\n';
-        return DefaultOperator::messageBox(request);
-    }
-};
-
 // Runs the script against a new automation object and releases it; the release ends the program.
-int runScript(std::istream& script) {
+int runScript(std::istream& script, BatchOperator& person) {
     CLSID clsid{};
     IDispatch* object = nullptr;
     if (FAILED(CLSIDFromProgID(u"Lumetra.Application", &clsid)) ||
@@ -44,6 +36,7 @@ int runScript(std::istream& script) {
     int result = 0;
     {
         ScriptRunner runner(std::cout, std::cerr);
+        runner.setProblemSource([&person] { return person.takeProblems(); });
         result = runner.run(object, script);
     }
     object->Release();
@@ -69,6 +62,11 @@ int main(int argc, char** argv) {
     }
     std::ifstream file;
     if (scriptFile) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*scriptFile, error)) {
+            std::cerr << "lumetra: " << *scriptFile << " is a folder, not a script\n";
+            return 1;
+        }
         file.open(*scriptFile);
         if (!file) {
             std::cerr << "lumetra: cannot read " << *scriptFile << '\n';
@@ -76,7 +74,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    ConsoleOperator person;
+    BatchOperator person(std::cerr);
     ui::ScopedOperator operatorScope(person);
     CLumetraApp app;
     if (script && !plain) {
@@ -93,7 +91,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int scriptResult = 0;
-    if (script) scriptResult = scriptFile ? runScript(file) : runScript(std::cin);
+    if (script) scriptResult = runScript(scriptFile ? static_cast<std::istream&>(file) : std::cin, person);
     // A plain start ends as a person ends it: the main window's close keeps its places in the profile.
     if (plain && app.m_pMainWnd != nullptr) app.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
     const int exitCode = app.Run();

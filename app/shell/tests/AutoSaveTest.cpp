@@ -3,9 +3,11 @@
 // lock, and none for other timers.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "DocumentTestSupport.h"
+#include "PermissionsBind.h"
 #include "mfc/AfxSync.h"
 
 namespace {
@@ -91,6 +93,26 @@ TEST_F(AutoSaveTest, NoPassWhileAFileSaveHoldsTheLockNorForOtherTimers) {
     EXPECT_FALSE(Exists("~held.lmd"));
     main->OnTimer(19800);
     EXPECT_TRUE(Exists("~held.lmd")) << "the next pass runs";
+}
+
+// A copy that cannot be made afresh (another program keeps it, its rights allow writing only) is first
+// given the document's file, so that it holds the document even when the save into it fails as well.
+TEST_F(AutoSaveTest, ACopyThatCannotBeMadeIsGivenTheDocumentsFileFirst) {
+    CLumetraDoc* doc = SavedDocument("kept.lmd");
+    ASSERT_NE(doc, nullptr);
+    const std::filesystem::path copy = folder / "~kept.lmd";
+    std::ofstream(copy) << "an older copy";
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_write);
+    // The save into the copy fails too: its temporary file's name is taken by a folder.
+    std::filesystem::create_directory(folder / "~kept.lmd.saving");
+    {
+        const testing_support::PermissionsBind bind;
+        if (!bind.binding()) GTEST_SKIP() << "this superuser reads every file";
+        main->OnTimer(19800);
+    }
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::file_size(copy), std::filesystem::file_size(folder / "kept.lmd"));
+    EXPECT_TRUE(doc->IsModified());
 }
 
 }  // namespace

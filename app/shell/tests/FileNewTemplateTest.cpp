@@ -117,6 +117,33 @@ TEST_F(FileNewTemplateTest, OtherFilesOpenAndMissingOnesGiveABlankDocument) {
     }
 }
 
+// Without its template a reflectance document starts with the reflectance columns, which its file keeps:
+// the columns of a light-source document are no items of a reflectance document and would be gone when
+// it is opened again.
+TEST_F(FileNewTemplateTest, ABlankReflectanceDocumentHasReflectanceColumnsThatItsFileKeeps) {
+    const auto ids = [](const std::vector<ItemMap>& items) {
+        std::vector<int> out;
+        for (const ItemMap& item : items) out.push_back(item.id);
+        return out;
+    };
+    app->WriteProfileInt(CLumetraApp::kSection, "DocumentType", 3);
+    app->WriteProfileString(CLumetraApp::kSection, "OptionTemplateRef", PathOf("forms/missing.ctp"));
+    CLumetraDoc* doc = FileNew();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetMeasurementType(), 3);
+    // The default columns of a new reflectance document: L*a*b* of slot 1, their differences and the
+    // colour difference, between the name and date columns and the comment column.
+    const std::vector<int> columns = {1000, 1004, 11101, 11102, 11103, -11101, -11102, -11103, -16000, 1005};
+    EXPECT_EQ(ids(doc->GetItemList()), columns);
+    const CString path = PathOf("blank.lmd");
+    ASSERT_TRUE(doc->DoSave(path, TRUE));
+    app->CloseAllDocuments(TRUE);
+    auto* opened = dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(ids(opened->GetItemList()), columns);
+    app->CloseAllDocuments(TRUE);
+}
+
 }  // namespace
 
 }  // namespace file_new_template_test_file

@@ -1,6 +1,6 @@
-// The main frame prints and previews the active document's layout whatever its print mode, opens the
-// preview zoomed in twice, does nothing without a document, and keeps the list panel's look and the mode
-// pane in line with where the focus is.
+// The main frame prints and previews the active document window in every print mode, opens the preview
+// zoomed in twice, does nothing without a document, and keeps the list panel's look and the mode pane in
+// line with where the focus is.
 
 #include <filesystem>
 #include <string>
@@ -8,7 +8,6 @@
 #include "DocumentTestSupport.h"
 #include "ShellStrings.h"
 #include "CTreeListDlg.h"
-#include "gdi/CPrintInfo.h"
 #include "mfc/AfxRes.h"
 #include "mfc/MessageMap.h"
 #include "ui/ScriptedOperator.h"
@@ -41,18 +40,8 @@ protected:
     ui::ScriptedOperator scripted;
 };
 
-// A layout view that prints through the print dialog, so that a print reaching it leaves a file.
-class PrintingView : public CLumetraView {
-    DECLARE_DYNCREATE(PrintingView)
-protected:
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override { return DoPreparePrinting(pInfo); }
-};
-IMPLEMENT_DYNCREATE(PrintingView, CLumetraView)
-
-TEST_F(MainFramePrintTest, EveryPrintModePrintsTheLayoutOfTheDocumentWindow) {
-    CMultiDocTemplate printing(document_test::kDocumentTemplate, RUNTIME_CLASS(CLumetraDoc), RUNTIME_CLASS(CChildFrame),
-                               RUNTIME_CLASS(PrintingView));
-    auto* doc = dynamic_cast<CLumetraDoc*>(printing.OpenDocumentFile(nullptr));
+TEST_F(MainFramePrintTest, EveryPrintModePrintsTheDocumentWindow) {
+    CLumetraDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(main->GetActiveLumetraDoc(), doc);
     for (int mode : {0, 1, 2}) {
@@ -65,7 +54,6 @@ TEST_F(MainFramePrintTest, EveryPrintModePrintsTheLayoutOfTheDocumentWindow) {
         EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     }
     EXPECT_EQ(ZoomIns(), 0);
-    doc->OnCloseDocument();
 }
 
 TEST_F(MainFramePrintTest, ThePreviewOpensZoomedInTwice) {

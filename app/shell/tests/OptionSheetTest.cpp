@@ -74,8 +74,9 @@ TEST_F(OptionSheetTest, AChangedLuminanceUnitRecalculatesEachDocumentOncePerLayo
     person.onDialog(kOptionsCaption).select(kTabs, 3).click(COptionListPage::kFootLambertRadio).click(IDOK);
     Command(CLumetraApp::kOptionsCommand);
     EXPECT_EQ(ProfileInt("OptionBrightnessUnit"), 1);
-    EXPECT_EQ(Recalculations(one), 1);
-    EXPECT_EQ(Recalculations(two), 2);
+    // Each window holds the document's two layout sheets.
+    EXPECT_EQ(Recalculations(one), 2);
+    EXPECT_EQ(Recalculations(two), 4);
     EXPECT_TRUE(one->IsModified());
     ASSERT_EQ(Instrument()->luminances.size(), luminances + 1);
     EXPECT_EQ(Instrument()->luminances.back(), 1);
@@ -85,8 +86,8 @@ TEST_F(OptionSheetTest, AChangedLuminanceUnitRecalculatesEachDocumentOncePerLayo
     person.onDialog(kOptionsCaption).select(kTabs, 3).click(COptionListPage::kCandelaRadio).click(IDCANCEL);
     Command(CLumetraApp::kOptionsCommand);
     EXPECT_EQ(ProfileInt("OptionBrightnessUnit"), 1);
-    EXPECT_EQ(Recalculations(one), 1) << "an unchanged unit and a cancelled sheet recalculate nothing";
-    EXPECT_EQ(Recalculations(two), 2);
+    EXPECT_EQ(Recalculations(one), 2) << "an unchanged unit and a cancelled sheet recalculate nothing";
+    EXPECT_EQ(Recalculations(two), 4);
     EXPECT_EQ(Instrument()->luminances.size(), luminances + 1);
     EXPECT_TRUE(person.problems().empty());
 }

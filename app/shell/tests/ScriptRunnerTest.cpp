@@ -51,7 +51,9 @@ TEST_F(ScriptRunnerTest, TheFirstBadLineEndsTheScript) {
     };
     const Case cases[] = {
         {"Measure => -1", "line 1: expected -1, got 100"},
-        {"NoSuchMethod", "line 1: NoSuchMethod could not be called"},
+        {"NoSuchMethod", "line 1: NoSuchMethod could not be called: the automation object has no such method"},
+        {"Measure 1", "line 1: Measure could not be called: it takes no arguments, 1 given"},
+        {"GetItem 1 0", "line 1: GetItem could not be called: it takes 4 arguments (inNo, inBank, inCol, outData), 2 given"},
         {"OpenFile \"unterminated", "line 1: cannot read"},
         {"OpenFile x:1", "line 1: cannot read the argument \"x:1\""},
         {"Measure => maybe", "line 1: cannot read the expected result"},
@@ -64,6 +66,12 @@ TEST_F(ScriptRunnerTest, TheFirstBadLineEndsTheScript) {
         EXPECT_EQ(err.str().rfind(c.error, 0), 0u) << err.str();
         EXPECT_EQ(ActiveDocument(), nullptr) << "nothing after the bad line ran";
     }
+}
+
+// Editors of some systems begin a text file with a byte-order mark; it is no part of the first line.
+TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstLineIsPassedOver) {
+    EXPECT_EQ(Run("\xEF\xBB\xBFOpenFile \"\" => -1\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "OpenFile \"\" => -1 -> -1\n");
 }
 
 }  // namespace script_runner_test_file

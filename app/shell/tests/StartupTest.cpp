@@ -2,6 +2,7 @@
 // product version from the program's version block, and one running program per data folder.
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -116,6 +117,38 @@ TEST_F(AutomatedAppTest, ASecondProgramOnTheSameDataFolderEndsWithTheRunningMess
     running.LoadString(11070);
     ASSERT_FALSE(running.IsEmpty());
     EXPECT_NE(output.find(running.str()), std::string::npos) << output;
+}
+
+// The data folder itself is the program's: another path to it, another runtime folder of the session or
+// none at all still finds the running program.
+TEST_F(AutomatedAppTest, ASecondProgramReachingTheDataFolderAnotherWayIsRefusedToo) {
+    const std::filesystem::path link = Home().path().string() + "-link";
+    std::filesystem::create_directory_symlink(Home().path(), link);
+    const std::string otherRuntime = Home().path().string() + "-run";
+    std::filesystem::create_directory(otherRuntime);
+    struct Case {
+        const char* what;
+        std::string environment;
+    };
+    const Case cases[] = {
+        {"same folder, no runtime folder", "env -u XDG_RUNTIME_DIR LUMETRA_HOME=" + Home().path().string()},
+        {"through a link, no runtime folder", "env -u XDG_RUNTIME_DIR LUMETRA_HOME=" + link.string()},
+        {"through a link, another runtime folder", "XDG_RUNTIME_DIR=" + otherRuntime + " LUMETRA_HOME=" + link.string()},
+    };
+    CString running;
+    running.LoadString(11070);
+    ASSERT_FALSE(running.IsEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string output;
+        const std::string command = c.environment + " QT_QPA_PLATFORM=offscreen " + LUMETRA_PROGRAM +
+                                    " --script /dev/null";
+        EXPECT_EQ(testing_support::RunProgram(command, output), 1) << output;
+        EXPECT_NE(output.find(running.str()), std::string::npos) << output;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(link, ignored);
+    std::filesystem::remove_all(otherRuntime, ignored);
 }
 
 TEST(ProductVersion, FromTheTranslationAFallbackPairOrNothing) {

@@ -24,6 +24,28 @@ protected:
     }
 };
 
+// A dialog that waits for something the batch operator never does before it lets OK be pressed.
+class CWaitingDlg : public CDialog {
+public:
+    CWaitingDlg() : CDialog(kSettingsDialog) {}
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        GetDlgItem(IDOK)->EnableWindow(FALSE);
+        return TRUE;
+    }
+};
+
+// Writes down the dialogs it gave up on.
+class NotingOperator : public ui::DefaultOperator {
+public:
+    std::vector<UINT> refused;
+
+protected:
+    void dialogRefused(HWND, UINT dialogId) override { refused.push_back(dialogId); }
+};
+
 }  // namespace
 
 TEST(DefaultOperatorTest, AcceptsWithDefaultsAndCancelsWhatCannotBeAccepted) {
@@ -47,4 +69,13 @@ TEST(DefaultOperatorTest, AcceptsWithDefaultsAndCancelsWhatCannotBeAccepted) {
                             "message box \"Replace the target?\": IDNO",
                             "file dialog: cancelled",
                         }));
+}
+
+TEST(DefaultOperatorTest, ADialogWhoseOkStaysDisabledIsCancelledAndSaidSo) {
+    NotingOperator op;
+    ui::ScopedOperator installed(op);
+    CWaitingDlg waiting;
+    EXPECT_EQ(waiting.DoModal(), IDCANCEL);
+    EXPECT_EQ(op.refused, std::vector<UINT>{kSettingsDialog});
+    EXPECT_EQ(op.log(), std::vector<std::string>{"dialog 100: IDCANCEL, its OK button stays disabled"});
 }

@@ -10,6 +10,7 @@
 #include "BitmapFuzz.h"
 #include "DocumentFuzz.h"
 #include "DrawObjListFuzz.h"
+#include "DroppedItemFuzz.h"
 #include "FuzzReplay.h"
 
 TEST(DocumentFuzzSeeds, ReplayEveryDocumentInput) {
@@ -33,5 +34,10 @@ TEST(DocumentFuzzSeeds, ReplayEveryBitmapFile) {
 
 TEST(DocumentFuzzSeeds, ReplayEveryDrawingObjectList) {
     testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/drawobjects", FUZZ_FINDINGS "/drawobjects", fuzzDrawObjects,
+                                      testing_support::FuzzCuts::everyLength());
+}
+
+TEST(DocumentFuzzSeeds, ReplayEveryDroppedItem) {
+    testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/droppeditem", FUZZ_FINDINGS "/droppeditem", fuzzDroppedItem,
                                       testing_support::FuzzCuts::everyLength());
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the document file and package readers into corpus/ (run from anywhere).
+"""Writes the seed corpus of the document file and package readers and of the dropped-item data into
+corpus/ (run from anywhere).
 
 The document seeds are built field by field with struct: the header (version text, list panel record,
 format marker and a 1 x 1 preview), the conditions and the bank block, the multi-point block; the blocks
@@ -40,9 +41,12 @@ def preview():
     return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 54) + info + pixels
 
 
-def header(version="1.50.0004", marker=b"\x55\x66\x77\x88"):
-    panel = struct.pack("<hhiiiiii", 1, 0, 0, 2, 640, 200, 120, 300)
-    return archive_string(version) + panel + marker + preview()
+PANEL = (1, 0, 0, 2, 640, 200, 120, 300)
+
+
+def header(version="1.50.0004", marker=b"\x55\x66\x77\x88", panel=PANEL):
+    # Shown, side, left, top, width, height and the two splitter sizes.
+    return archive_string(version) + struct.pack("<hhiiiiii", *panel) + marker + preview()
 
 
 def conditions(observer=2, illuminants=((2, "C"), (0, ""), (0, ""))):
@@ -57,8 +61,9 @@ def bank(value=1, kind=2):
     return struct.pack("<iBii", value, kind, 0, 0)
 
 
-def document(version="1.50.0004", marker=b"\x55\x66\x77\x88", points=struct.pack("<iii", 1, 1, 0), kind=2, banks=1):
-    return header(version, marker) + conditions() + bank(banks, kind) + points + EMPTY_BODY
+def document(version="1.50.0004", marker=b"\x55\x66\x77\x88", points=struct.pack("<iii", 1, 1, 0), kind=2, banks=1,
+             panel=PANEL):
+    return header(version, marker, panel) + conditions() + bank(banks, kind) + points + EMPTY_BODY
 
 
 def package(names, pictures, document_bytes):
@@ -67,6 +72,14 @@ def package(names, pictures, document_bytes):
     for picture in pictures:
         out += struct.pack("<i", len(picture)) + picture
     return out + struct.pack("<i", len(document_bytes)) + document_bytes
+
+
+def item_block(clsid, stream, extent=(2540, 1270), length=None, marker=b"LMCI", version=1):
+    # "LMCI", the version, the class id (32-, 16- and 16-bit fields, then 8 bytes), the extent in HIMETRIC,
+    # the stream's length and the stream.
+    data1, data2, data3, data4 = clsid
+    head = marker + struct.pack("<HIHH", version, data1, data2, data3) + data4
+    return head + struct.pack("<iiI", extent[0], extent[1], len(stream) if length is None else length) + stream
 
 
 def write(folder, name, data):
@@ -79,6 +92,9 @@ def main():
     write("document", "empty", document())
     write("document", "older_marker", document(marker=b"\x11\x22\x33\x44"))
     write("document", "older_points", document(version="ver.1.10.0000", points=struct.pack("<ii", 0, 0)))
+    # A panel whose right edge lies beyond the 32-bit range, and one of negative size.
+    write("document", "panel_beyond_range", document(panel=(1, 4, 2147483647, 0, 1, 200, 0, 0)))
+    write("document", "panel_negative_size", document(panel=(1, 0, -5, 0, -2147483648, -1, 0, 0)))
     jpeg = b"\xff\xd8\xff\xe0" + b"picture"
     write("package", "two_pictures", package([".\\run\\p.jpg", ".\\p001.jpg"], [jpeg, jpeg + b"2"], document()))
     write("package", "hostile_names", package(["..\\..\\evil.jpg", "..", "a/b/c.jpg", ""], [jpeg] * 4, b"doc"))
@@ -90,6 +106,11 @@ def main():
                              ("grid", 1, "=A@0-B@502*(C@1/D@0)"),
                              ("broken", 0, "[11101$-]+(*2")):
         write("formula", name, bytes([form]) + text.encode("latin-1"))
+    unknown = (0x12345678, 0x1234, 0x5678, bytes(range(1, 9)))
+    write("droppeditem", "no_control", item_block((0, 0, 0, bytes(8)), b""))
+    write("droppeditem", "unknown_control", item_block(unknown, b"\x01\x02\x03\x04\x05"))
+    write("droppeditem", "length_too_large", item_block(unknown, b"", length=1 << 21))
+    write("droppeditem", "compound_file", bytes.fromhex("d0cf11e0a1b11ae1") + bytes(16))
     return 0
 
 

@@ -1,0 +1,39 @@
+#include "DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// Named after the single-instance object of the original program.
+constexpr const char* kLockFileName = "LumetraApplication.lock";
+
+}  // namespace
+
+DataFolderLock::Result DataFolderLock::Take(const std::string& folder) {
+    Release();
+    const std::string path = folder + kLockFileName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return Result::Failed;
+    int rc = 0;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Result::HeldElsewhere : Result::Failed;
+    }
+    m_fd = fd;
+    return Result::Taken;
+}
+
+void DataFolderLock::Release() {
+    if (m_fd < 0) return;
+    // Closing the file gives the lock up.
+    ::close(m_fd);
+    m_fd = -1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The one program that works on a data folder: a lock on a file inside the folder, held while the object
+// lives. The lock belongs to the folder itself, so a second program finds it through any path to the
+// folder (a link, another spelling) and whatever runtime folder its session has.
+
+#include <string>
+
+class DataFolderLock {
+public:
+    enum class Result { Taken, HeldElsewhere, Failed };
+
+    DataFolderLock() = default;
+    ~DataFolderLock() { Release(); }
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    // The folder ends with a separator. Failed when the lock file cannot be made or locked.
+    Result Take(const std::string& folder);
+    void Release();
+    bool IsHeld() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
