@@ -6,6 +6,7 @@
 #include "com/ui/COleControl.h"
 #include "com/ui/CmdTargetFace.h"
 #include "com/ui/COleControlModule.h"
+#include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/MulDiv.h"
 
@@ -21,6 +22,51 @@ int screenDpi() {
 
 int himetricOf(int pixels) { return ::MulDiv(pixels, 2540, screenDpi()); }
 int pixelsOf(int himetric) { return ::MulDiv(himetric, screenDpi(), 2540); }
+
+// What a container's IViewObject::Draw asks for: the control's picture within bounds, given in the
+// container's logical units, upright and at the container's scale.
+void drawInContainer(COleControl& control, CDC* pdc, const CRect& bounds) {
+    // A container may map its units any way (a layout's are 1/100 inch with y up); the control draws in
+    // device pixels, top down.
+    CRect device = bounds;
+    pdc->LPtoDP(&device);
+    device.NormalizeRect();
+    if (device.IsRectEmpty()) return;
+    // The control lays its picture out, fonts and pens included, at its size on the screen; a device of
+    // another resolution gets that picture scaled, edge for edge where the screen's picture has its edges, so
+    // that a page printed and read back at the screen's resolution is the screen's picture.
+    const int screen = screenDpi();
+    const int dpiX = pdc->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = pdc->GetDeviceCaps(LOGPIXELSY);
+    const int saved = pdc->SaveDC();
+    pdc->SetMapMode(MM_TEXT);
+    pdc->SetWindowOrg(0, 0);
+    pdc->SetViewportOrg(0, 0);
+    if (dpiX <= 0 || dpiY <= 0 || (dpiX == screen && dpiY == screen)) {
+        control.OnDraw(pdc, device, device);
+    } else {
+        const CRect onScreen(::MulDiv(device.left, screen, dpiX), ::MulDiv(device.top, screen, dpiY),
+                             ::MulDiv(device.right, screen, dpiX), ::MulDiv(device.bottom, screen, dpiY));
+        const CRect scaled(::MulDiv(onScreen.left, dpiX, screen), ::MulDiv(onScreen.top, dpiY, screen),
+                           ::MulDiv(onScreen.right, dpiX, screen), ::MulDiv(onScreen.bottom, dpiY, screen));
+        CClientDC screenDC(nullptr);
+        CDC memory;
+        CBitmap picture;
+        if (!onScreen.IsRectEmpty() && memory.CreateCompatibleDC(&screenDC) &&
+            picture.CreateCompatibleBitmap(&screenDC, onScreen.Width(), onScreen.Height())) {
+            CBitmap* previous = memory.SelectObject(&picture);
+            const CRect drawn(0, 0, onScreen.Width(), onScreen.Height());
+            memory.PatBlt(0, 0, drawn.Width(), drawn.Height(), WHITENESS);
+            control.OnDraw(&memory, drawn, drawn);
+            const int mode = pdc->SetStretchBltMode(COLORONCOLOR);
+            pdc->StretchBlt(scaled.left, scaled.top, scaled.Width(), scaled.Height(), &memory, 0, 0, drawn.Width(),
+                            drawn.Height(), SRCCOPY);
+            pdc->SetStretchBltMode(mode);
+            memory.SelectObject(previous);
+        }
+    }
+    pdc->RestoreDC(saved);
+}
 
 }  // namespace
 
@@ -126,11 +172,7 @@ struct COleControl::OleFaces {
             if (dc == nullptr || bounds == nullptr) return E_INVALIDARG;
             if (aspect != DVASPECT_CONTENT && aspect != DVASPECT_DOCPRINT) return E_INVALIDARG;
             AFX_MANAGE_STATE(m_owner->moduleState());
-            CDC* pdc = CDC::FromHandle(dc);
-            const CRect rect(*bounds);
-            const int saved = pdc->SaveDC();
-            m_owner->OnDraw(pdc, rect, rect);
-            pdc->RestoreDC(saved);
+            drawInContainer(*m_owner, CDC::FromHandle(dc), CRect(bounds->left, bounds->top, bounds->right, bounds->bottom));
             return S_OK;
         }
         HRESULT SetAdvise(DWORD, DWORD, IAdviseSink* sink) override {
