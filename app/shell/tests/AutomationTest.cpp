@@ -291,6 +291,8 @@ TEST_F(AutomationTest, OpenFileAnswersWhetherTheFileOpened) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(IntCall("OpenFile", {Str(c.path.c_str())}), c.result);
         EXPECT_EQ(ActiveDocument() != nullptr, c.result == -1);
-        if (ActiveDocument() != nullptr) ASSERT_EQ(IntCall("CloseFile"), -1);
+        if (ActiveDocument() != nullptr) {
+            ASSERT_EQ(IntCall("CloseFile"), -1);
+        }
     }
 }
