@@ -336,6 +336,16 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
         if (control.upright) control.upright(part);
     }
 
+    // On screen the layout view, scrolled to the page's top, shows what the picture shows where it has room,
+    // nothing selected.
+    view->Select(nullptr, false);
+    const QImage screen = gdi::renderWindow(view->m_hWnd).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(screen.isNull());
+    screen.save(QString::fromStdString(KeptPath("layout-journey-screen.png")));
+    const QRect shown = QRect(QPoint(0, 0), screen.size()).intersected(picture.rect());
+    ASSERT_GT(shown.height(), PictureRect(kControls.front().position).bottom()) << "the view shows too little";
+    EXPECT_TRUE(screen.copy(shown) == picture.copy(shown)) << "the view shows the sheet otherwise";
+
     const std::string path = (Home() / "journey.lmd").string();
     ASSERT_EQ(IntCall("SaveFileAs", {shell_test::Str(path.c_str())}), -1);
     ASSERT_EQ(IntCall("CloseFile"), -1);
