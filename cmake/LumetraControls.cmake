@@ -5,7 +5,7 @@
 set(CMAKE_LINK_LIBRARY_USING_REGISTERED_CLASSES "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
 set(CMAKE_LINK_LIBRARY_USING_REGISTERED_CLASSES_SUPPORTED TRUE)
 
-set(LUMETRA_LINKED_CONTROLS ZovSpectralGraph ZoVaroXYGraph Chronola)
+set(LUMETRA_LINKED_CONTROLS ZovSpectralGraph ZoSpectralGraph ZoVaroXYGraph Chronola ZoLineGraph Label Imagora)
 
 # lumetra_link_controls(<target> [PUBLIC|PRIVATE|INTERFACE]): the target links every control of the list.
 function(lumetra_link_controls target)

@@ -158,12 +158,6 @@ QRegion regionOnDevice(const DcObject& dc, const RegionObject& r, int margin = 0
     return logicalRegionToDevice(dc.state, r.pixelsWithin(window));
 }
 
-std::shared_ptr<RegionObject> regionOrError(HRGN region) {
-    auto found = findRegion(region);
-    if (!found) SetLastError(ERROR_INVALID_HANDLE);
-    return found;
-}
-
 // Fills device pixels with a brush (or a system colour index plus one), copying as FillRect does whatever
 // the mix mode.
 BOOL fillArea(HDC dc, HBRUSH brush, const std::function<QRegion(const DcObject&)>& area) {

@@ -8,6 +8,9 @@
 #include "CBaseData.h"
 #include "ListManagerTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace automation_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -296,3 +299,5 @@ TEST_F(AutomationTest, OpenFileAnswersWhetherTheFileOpened) {
         }
     }
 }
+
+}  // namespace automation_test_file
