@@ -52,7 +52,7 @@ const CRect kUpperWide(50, -50, 800, -380);
 
 const std::vector<DefaultTemplate> kTemplates = {
     {"Normal.ctp", 2, {{"Spectral Graph", kUpperLeft}, {"Chromaticity Diagram", kUpperRightSquare}}},
-    {"Ref.ctp", 3, {{"Spectral Graph", kUpperLeft}, {"Colour Plot", kUpperRightSquare}}},
+    {"Ref.ctp", 3, {{"Reflectance Graph", kUpperLeft}, {"Colour Plot", kUpperRightSquare}}},
     {"Cont.ctp", 4, {{"Trend Graph", kUpperWide}}},
     {"RGB.ctp", 5, {{"Chromaticity Diagram", kUpperLeftSquare}}},
     {"RGBCont.ctp", 6, {{"Chromaticity Diagram", kUpperLeftSquare}, {"Trend Graph", kUpperRight}}},

@@ -1,6 +1,7 @@
 // The a*b* colour plot of the chromaticity control, fresh and zoomed into a few units of its circle, drawn as
 // a container draws it: the heap it needs at once stays within 50 MB of what the plot without its background
-// needs. Under AddressSanitizer every allocation is watched; a single one beyond 2 GB ends the program.
+// needs. Under AddressSanitizer every allocation is watched; a single one beyond 2 GB ends the program before
+// its memory is touched.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,14 @@
 #include "gdi/Objects.h"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <unistd.h>
+
+#include <cstdlib>
+
 // The sanitizer runtime's allocator hooks (not every compiler ships their header).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
                                                          void (*free_hook)(const volatile void*));
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void* pointer);
-
-extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=2048"; }
 #endif
 
 namespace {
@@ -32,6 +35,7 @@ namespace {
 constexpr CLSID kChromaticityGraph = com::guid("{E4E33608-0E45-482B-B9B1-6225717E74A9}");
 constexpr int kSide = 400;
 constexpr long long kAllowance = 50LL << 20;
+constexpr size_t kLargestAllocation = size_t{2} << 30;
 
 // The most heap held at once, beyond what was held when measuring began.
 class HeapPeak {
@@ -56,6 +60,12 @@ public:
 private:
 #if defined(__SANITIZE_ADDRESS__)
     static void allocated(const volatile void*, size_t size) {
+        // Reserved but not yet touched: ending here keeps a runaway picture from taking the machine's memory.
+        if (size > kLargestAllocation) {
+            static const char message[] = "a single allocation beyond 2 GB\n";
+            [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+            std::abort();
+        }
         if (!s_on) return;
         const long long now = s_current += static_cast<long long>(size);
         long long peak = s_peak;

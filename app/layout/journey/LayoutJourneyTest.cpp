@@ -22,6 +22,9 @@
 #include "CDrawItem.h"
 #include "CDrawObjToolBar.h"
 #include "CDrawOleCrm2Obj.h"
+#include "CDrawOleImageObj.h"
+#include "CDrawOleLabelObj.h"
+#include "CDrawOleMultiObj.h"
 #include "CDrawOleRefObj.h"
 #include "CDrawOleTrendObj.h"
 #include "CLumetraView.h"
@@ -123,11 +126,16 @@ struct JourneyControl {
     std::function<void(const QImage&)> upright;  // probes on the control's part of the sheet's picture
 };
 
-// Below the Normal template's graphs, which take the top third of the sheet.
+// Below the Normal template's graphs, which take the top third of the sheet. Edges on whole half inches lie
+// on the layout's grid and on whole pixels at 96 and 600 dots per inch.
 const std::vector<JourneyControl> kControls = {
-    {"Spectral Graph", CRect(50, -420, 450, -750), typeid(CDrawOleRefObj), SpectralGraphUpright},
-    {"Chromaticity Diagram", CRect(500, -420, 800, -720), typeid(CDrawOleCrm2Obj), ChromaticityUpright},
-    {"Trend Graph", CRect(50, -780, 800, -1050), typeid(CDrawOleTrendObj), nullptr},
+    {"Spectral Graph", CRect(50, -400, 400, -650), typeid(CDrawOleRefObj), SpectralGraphUpright},
+    {"Reflectance Graph", CRect(450, -400, 800, -650), typeid(CDrawOleRefObj), nullptr},
+    {"Chromaticity Diagram", CRect(50, -700, 250, -900), typeid(CDrawOleCrm2Obj), ChromaticityUpright},
+    {"Trend Graph", CRect(300, -700, 800, -900), typeid(CDrawOleTrendObj), nullptr},
+    {"Line Graph", CRect(50, -950, 400, -1050), typeid(CDrawOleMultiObj), nullptr},
+    {"Label", CRect(450, -950, 800, -1000), typeid(CDrawOleLabelObj), nullptr},
+    {"Picture", CRect(450, -1000, 800, -1050), typeid(CDrawOleImageObj), nullptr},
 };
 
 // What the journey compares of one object before and after the file.
@@ -222,14 +230,14 @@ bool PrintSheet(CLumetraDoc& doc, int sheet, const std::string& pdf) {
     return printed;
 }
 
-// The control as it draws itself on its own, top down, at the given size.
-QImage OwnPicture(CDrawItem& item, const QSize& size) {
+// The control as it draws itself on its own, top down, at the given size, over the sheet's background.
+QImage OwnPicture(CDrawItem& item, const QSize& size, COLORREF background) {
     CClientDC screen(nullptr);
     CDC memory;
     CBitmap bitmap;
     if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, size.width(), size.height())) return {};
     CBitmap* previous = memory.SelectObject(&bitmap);
-    memory.PatBlt(0, 0, size.width(), size.height(), WHITENESS);
+    memory.FillSolidRect(0, 0, size.width(), size.height(), background);
     item.Draw(&memory, CRect(0, 0, size.width(), size.height()));
     memory.SelectObject(previous);
     return gdi::imageOfBitmap(static_cast<HBITMAP>(bitmap.m_hObject)).convertToFormat(QImage::Format_RGB32);
@@ -327,7 +335,7 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
         const QRect area = PictureRect(object->GetPosition());
         const QImage part = picture.copy(area);
         part.save(QString::fromStdString(KeptPath("layout-journey-graph" + std::to_string(index + 1) + ".png")));
-        const QImage own = OwnPicture(*object->m_pClientItem, area.size());
+        const QImage own = OwnPicture(*object->m_pClientItem, area.size(), doc->GetSheetBackColor(kSheet));
         own.save(QString::fromStdString(KeptPath("layout-journey-graph" + std::to_string(index + 1) + "-own.png")));
         EXPECT_TRUE(part == own) << "not the control's own picture";
         if (index < kTemplateGraphs) continue;
@@ -342,7 +350,10 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
     const QImage screen = gdi::renderWindow(view->m_hWnd).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(screen.isNull());
     screen.save(QString::fromStdString(KeptPath("layout-journey-screen.png")));
-    const QRect shown = QRect(QPoint(0, 0), screen.size()).intersected(picture.rect());
+    // What of the view is visible: its frame may reach beyond the main window's.
+    CRect visible;
+    CClientDC(view).GetClipBox(&visible);
+    const QRect shown = QRect(0, 0, visible.right, visible.bottom).intersected(screen.rect()).intersected(picture.rect());
     ASSERT_GT(shown.height(), PictureRect(kControls.front().position).bottom()) << "the view shows too little";
     EXPECT_TRUE(screen.copy(shown) == picture.copy(shown)) << "the view shows the sheet otherwise";
 

@@ -9,6 +9,7 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/MulDiv.h"
+#include "gdi/Pictures.h"
 
 namespace {
 
@@ -22,6 +23,30 @@ int screenDpi() {
 
 int himetricOf(int pixels) { return ::MulDiv(pixels, 2540, screenDpi()); }
 int pixelsOf(int himetric) { return ::MulDiv(himetric, screenDpi(), 2540); }
+
+// The device pixels of the scaled picture the control paints: drawn once on black and once on white, a
+// pixel that comes out alike is the control's, one that differs shows what lies beneath. Null when the
+// control paints every pixel.
+HRGN paintedRegion(const QImage& onBlack, const QImage& onWhite, const CRect& scaled) {
+    if (onBlack == onWhite || onBlack.size() != onWhite.size()) return nullptr;
+    const int width = onWhite.width();
+    const int height = onWhite.height();
+    auto column = [&](int x) { return scaled.left + ::MulDiv(x, scaled.Width(), width); };
+    auto row = [&](int y) { return scaled.top + ::MulDiv(y, scaled.Height(), height); };
+    HRGN painted = ::CreateRectRgn(0, 0, 0, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            while (x < width && onBlack.pixel(x, y) != onWhite.pixel(x, y)) ++x;
+            const int first = x;
+            while (x < width && onBlack.pixel(x, y) == onWhite.pixel(x, y)) ++x;
+            if (x == first) continue;
+            HRGN run = ::CreateRectRgn(column(first), row(y), column(x), row(y + 1));
+            ::CombineRgn(painted, painted, run, RGN_OR);
+            ::DeleteObject(run);
+        }
+    }
+    return painted;
+}
 
 // What a container's IViewObject::Draw asks for: the control's picture within bounds, given in the
 // container's logical units, upright and at the container's scale.
@@ -51,13 +76,29 @@ void drawInContainer(COleControl& control, CDC* pdc, const CRect& bounds) {
                            ::MulDiv(onScreen.right, dpiX, screen), ::MulDiv(onScreen.bottom, dpiY, screen));
         CClientDC screenDC(nullptr);
         CDC memory;
+        CBitmap onBlack;
         CBitmap picture;
         if (!onScreen.IsRectEmpty() && memory.CreateCompatibleDC(&screenDC) &&
+            onBlack.CreateCompatibleBitmap(&screenDC, onScreen.Width(), onScreen.Height()) &&
             picture.CreateCompatibleBitmap(&screenDC, onScreen.Width(), onScreen.Height())) {
-            CBitmap* previous = memory.SelectObject(&picture);
+            // A control that leaves its background (a transparent label) must not print as a white box: the
+            // picture reaches the device only where the control paints. The picture on white is drawn last, so
+            // a control that lays itself out from its previous paint gives its settled picture.
             const CRect drawn(0, 0, onScreen.Width(), onScreen.Height());
+            CBitmap* previous = memory.SelectObject(&onBlack);
+            memory.PatBlt(0, 0, drawn.Width(), drawn.Height(), BLACKNESS);
+            control.OnDraw(&memory, drawn, drawn);
+            memory.SelectObject(&picture);
             memory.PatBlt(0, 0, drawn.Width(), drawn.Height(), WHITENESS);
             control.OnDraw(&memory, drawn, drawn);
+            memory.SelectObject(previous);
+            HRGN painted = paintedRegion(gdi::imageOfBitmap(static_cast<HBITMAP>(onBlack.m_hObject)),
+                                         gdi::imageOfBitmap(static_cast<HBITMAP>(picture.m_hObject)), scaled);
+            if (painted != nullptr) {
+                ::ExtSelectClipRgn(pdc->m_hDC, painted, RGN_AND);
+                ::DeleteObject(painted);
+            }
+            previous = memory.SelectObject(&picture);
             const int mode = pdc->SetStretchBltMode(COLORONCOLOR);
             pdc->StretchBlt(scaled.left, scaled.top, scaled.Width(), scaled.Height(), &memory, 0, 0, drawn.Width(),
                             drawn.Height(), SRCCOPY);

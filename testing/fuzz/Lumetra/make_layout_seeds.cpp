@@ -15,6 +15,9 @@
 #include "CDrawItem.h"
 #include "CDrawObj.h"
 #include "CDrawOleCrm2Obj.h"
+#include "CDrawOleImageObj.h"
+#include "CDrawOleLabelObj.h"
+#include "CDrawOleMultiObj.h"
 #include "CDrawOleRefObj.h"
 #include "CDrawOleTrendObj.h"
 #include "CLumetraApp.h"
@@ -40,6 +43,10 @@ const std::vector<ControlSeed> kControls = {
     {"layout_spectral", u"ZOVSPECTRALGRAPH.ZovSpectralGraphCtrl.1", [](const CRect& r) { return new CDrawOleRefObj(r); }},
     {"layout_chromaticity", u"ZOVAROXYGRAPH.ZoVaroXYGraphCtrl.1", [](const CRect& r) { return new CDrawOleCrm2Obj(r); }},
     {"layout_trend", u"CHRONOLA.ChronolaCtrl.1", [](const CRect& r) { return new CDrawOleTrendObj(r); }},
+    {"layout_reflectance", u"ZOSPECTRALGRAPH.ZoSpectralGraphCtrl.1", [](const CRect& r) { return new CDrawOleRefObj(r); }},
+    {"layout_line", u"ZOLINEGRAPH.ZoLineGraphCtrl.1", [](const CRect& r) { return new CDrawOleMultiObj(r); }},
+    {"layout_label", u"LABEL.LabelCtrl.1", [](const CRect& r) { return new CDrawOleLabelObj(r); }},
+    {"layout_picture", u"HALVIKPICVIEW.HalvikPicViewCtrl.1", [](const CRect& r) { return new CDrawOleImageObj(r); }},
 };
 
 // A 1 x 1 white picture: a bitmap file header and a 24-bit bitmap.
