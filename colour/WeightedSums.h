@@ -13,4 +13,13 @@ void weightedSums(const double* table, const double* v, int count, double sums[3
 // The same sums by the portable code alone, whatever the processor offers.
 void weightedSumsPortable(const double* table, const double* v, int count, double sums[3]);
 
+// Copies the count values of v to out while summing them as weightedSums does, to the same bits; true
+// when any of them is the missing value (FLT_MAX), and the sums are then of no use. A spectrum just
+// handed over mostly has to come from beyond the nearest cache: read once for the copy and the sums,
+// it costs little more than the sums alone.
+bool copyWithWeightedSums(const double* table, const double* v, int count, double* out, double sums[3]);
+
+// The same copy and sums by the portable code alone.
+bool copyWithWeightedSumsPortable(const double* table, const double* v, int count, double* out, double sums[3]);
+
 }  // namespace tintoric

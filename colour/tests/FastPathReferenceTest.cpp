@@ -2,16 +2,19 @@
 // against the portable ones; spectra to X, Y, Z and L*a*b* against one running sum per row and the
 // textbook formula, under both observers and several illuminants, through the formulas and through a
 // calculator; and CIEDE2000 from the hue vectors against the same formula evaluated with the hue angles.
+// Spectra taken into a record are copied, checked for the missing value and summed in one pass.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "CalculateColorControlTestFixture.h"
 #include "CalculateRoutine.h"
+#include "MissingValueScan.h"
 #include "WeightedSums.h"
 #include "WeightingTableProvider.h"
 #include "tables/ColourTables.h"
@@ -150,6 +153,74 @@ TEST(WeightedSums, TheVectorisedSumsAreThePortableSumsBitForBit) {
     }
 }
 
+TEST(WeightedSums, ACopyWithItsSumsIsTheSpectrumAndThePortableSumsBitForBit) {
+    // Where the missing value sits, or a value that is not it: the vectorised pass takes eight values at
+    // a time and the rest one by one.
+    struct Case {
+        int count;
+        int position;  // -1: no special value
+        double value;
+        bool missing;
+    };
+    const double notANumber = std::nan("");
+    const Case cases[] = {
+        {401, -1, 0.0, false},
+        {401, 0, FLT_MAX, true},
+        {401, 203, FLT_MAX, true},
+        {401, 399, FLT_MAX, true},  // in the last block of eight
+        {401, 400, FLT_MAX, true},  // the one value after it
+        {401, 17, -FLT_MAX, false},
+        {401, 17, std::nextafter(static_cast<double>(FLT_MAX), 0.0), false},
+        {401, 17, DBL_MAX, false},
+        {401, 5, INFINITY, false},
+        {401, 5, notANumber, false},
+        {43, 42, FLT_MAX, true},
+        {16, 9, FLT_MAX, true},
+        {7, 6, FLT_MAX, true},
+        {1, 0, FLT_MAX, true},
+        {8, -1, 0.0, false},
+    };
+    constexpr double kUntouched = -7.0;
+    std::mt19937 random(1931);
+    std::uniform_real_distribution<double> value(-100.0, 100.0);
+    const auto sameBits = [](const double* a, const double* b, int count) {
+        return std::memcmp(a, b, count * sizeof(double)) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " values, " << c.value << " at " << c.position);
+        std::vector<double> table(3 * c.count);
+        std::vector<double> v(c.count);
+        for (double& w : table)
+            w = value(random);
+        for (double& x : v)
+            x = value(random);
+        if (c.position >= 0)
+            v[c.position] = c.value;
+        double expected[3];
+        tintoric::weightedSumsPortable(table.data(), v.data(), c.count, expected);
+
+        EXPECT_EQ(tintoric::holdsMissing(v.data(), v.size()), c.missing);
+        std::vector<double> copy(c.count + 2, kUntouched);
+        EXPECT_EQ(tintoric::copyHoldingMissing(v.data(), v.size(), copy.data()), c.missing);
+        EXPECT_TRUE(sameBits(copy.data(), v.data(), c.count));
+        EXPECT_EQ(copy[c.count], kUntouched);
+
+        using CopyWithSums = bool (*)(const double*, const double*, int, double*, double*);
+        for (CopyWithSums copyWithSums : {&tintoric::copyWithWeightedSums, &tintoric::copyWithWeightedSumsPortable}) {
+            std::vector<double> out(c.count + 2, kUntouched);
+            double sums[3];
+            const bool missing = copyWithSums(table.data(), v.data(), c.count, out.data(), sums);
+            EXPECT_EQ(missing, c.missing);
+            EXPECT_TRUE(sameBits(out.data(), v.data(), c.count));
+            EXPECT_EQ(out[c.count], kUntouched);
+            EXPECT_EQ(out[c.count + 1], kUntouched);
+            if (!c.missing) {
+                EXPECT_TRUE(sameBits(sums, expected, 3)) << sums[0] << " " << sums[1] << " " << sums[2];
+            }
+        }
+    }
+}
+
 TEST_F(FastPathReference, ReflectanceSpectraUnderEachObserverAndIlluminant) {
     const WeightingTableProvider provider;
     const CalculateRoutine routine;
@@ -276,6 +347,63 @@ TEST_F(FastPathReference, AReplacedRadianceIsIntegratedAfreshWhenTheConditionsCh
         calculator.setSampleData(3, 1, 380, 780, 0, spectra[1]);
         lightSource(calculator, observer, {kA, kD65});
         expectRadiance(calculator, observer, spectra[1], white);
+    }
+}
+
+TEST_F(FastPathReference, ASpectrumTakenUnderSomeConditionsIsIntegratedAfreshUnderOthers) {
+    // A whole 1-nm spectrum is summed as a record takes it, under the conditions of that moment; conditions
+    // set afterwards, before any item is asked for, give their own values.
+    struct Case {
+        const char* name;
+        int observer, illuminant;
+        int nextObserver, nextIlluminant;
+    };
+    const Case cases[] = {
+        {"the same conditions again", 2, kD65, 2, kD65},
+        {"another illuminant", 2, kD65, 2, kA},
+        {"another observer", 2, kD65, 10, kD65},
+        {"both", 10, kF2, 2, kC},
+    };
+    const WeightingTableProvider provider;
+    std::mt19937 random(1931);
+    static double W1[3][tintoric::tables::kPoints1nm];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double white[3];
+        ASSERT_EQ(provider.getWeighting1nm(c.nextObserver, c.nextIlluminant, W1, white), 1);
+        for (const auto& spectrum : randomSpectra(random, 4, 401, 100.0)) {
+            double expectedXYZ[3];
+            double expectedLab[3];
+            plainTristimulus(W1, spectrum, 0.01, expectedXYZ);
+            plainLab(expectedXYZ, white, expectedLab);
+            CalculateColorControl calculator;
+            calculator.updateColorSpaceList(BANK_REFLECTANCE, 1);
+            ListIterator observers({c.observer});
+            ListIterator illuminants({c.illuminant});
+            calculator.setObserverAndIlluminant(&observers, &illuminants);
+            calculator.setSampleData(1, 1, 380, 780, 0, spectrum);
+            ListIterator nextObservers({c.nextObserver});
+            ListIterator nextIlluminants({c.nextIlluminant});
+            calculator.setObserverAndIlluminant(&nextObservers, &nextIlluminants);
+            const auto items = ask(calculator, 0, {11001, 11002, 11003, 11101, 11102, 11103});
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_TRUE(closeTo(items[i], expectedXYZ[i])) << "X, Y, Z " << i;
+                EXPECT_TRUE(closeTo(items[3 + i], expectedLab[i])) << "L*a*b* " << i;
+            }
+        }
+    }
+    // A light source's radiance, taken under one observer, asked for under the other.
+    const double white[3] = {95.0, 100.0, 108.0};
+    for (int observer : kObservers) {
+        const int nextObserver = observer == 2 ? 10 : 2;
+        SCOPED_TRACE(testing::Message() << "radiance taken under " << observer << " degrees");
+        const auto radiance = randomSpectra(random, 1, 401, 0.02)[0];
+        CalculateColorControl calculator;
+        lightSource(calculator, observer);
+        calculator.setUserWhitePoint(white);
+        calculator.setSampleData(3, 1, 380, 780, 0, radiance);
+        lightSource(calculator, nextObserver);
+        expectRadiance(calculator, nextObserver, radiance, white);
     }
 }
 
