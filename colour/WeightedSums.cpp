@@ -91,6 +91,45 @@ __attribute__((target("avx2"))) bool avx2Pass(const double* table, const double*
 void avx2Sums(const double* table, const double* v, int count, double sums[3]) {
     avx2Pass<false>(table, v, count, nullptr, sums);
 }
+
+// The same pass with the eight lanes of a row in one register: the lanes and the order of the additions
+// are those of the AVX2 pass, with half the instructions. The target has fused multiply-adds, which the
+// library is built not to form from a multiply and an add.
+template <bool kCopy>
+__attribute__((target("avx512f"))) bool avx512Pass(const double* table, const double* v, int count, double* out,
+                                                  double sums[3]) {
+    const double* rows[kRows] = {table, table + count, table + 2 * count};
+    __m512d acc[kRows];
+    for (int k = 0; k < kRows; ++k)
+        acc[k] = _mm512_setzero_pd();
+    const __m512d missing = _mm512_set1_pd(FLT_MAX);
+    __mmask8 seen = 0;
+    int n = 0;
+    for (; n + kLanes <= count; n += kLanes) {
+        const __m512d values = _mm512_loadu_pd(v + n);
+        if constexpr (kCopy) {
+            _mm512_storeu_pd(out + n, values);
+            seen |= _mm512_cmp_pd_mask(values, missing, _CMP_EQ_OQ);
+        }
+        for (int k = 0; k < kRows; ++k)
+            acc[k] = _mm512_add_pd(acc[k], _mm512_mul_pd(_mm512_loadu_pd(rows[k] + n), values));
+    }
+    bool found = seen != 0;
+    if constexpr (kCopy)
+        found = copyHoldingMissing(v + n, static_cast<std::size_t>(count - n), out + n) || found;
+    for (int k = 0; k < kRows; ++k) {
+        double lanes[kLanes];
+        _mm512_storeu_pd(lanes, acc[k]);
+        for (int m = n; m < count; ++m)
+            lanes[0] += rows[k][m] * v[m];
+        sums[k] = combineLanes(lanes);
+    }
+    return found;
+}
+
+void avx512Sums(const double* table, const double* v, int count, double sums[3]) {
+    avx512Pass<false>(table, v, count, nullptr, sums);
+}
 #endif
 
 using Kernel = void (*)(const double*, const double*, int, double*);
@@ -105,7 +144,10 @@ Kernels chooseKernels() {
     Kernels kernels;
 #ifdef TINTORIC_AVX2_SUMS
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) {
+    if (__builtin_cpu_supports("avx512f")) {
+        kernels.sums = avx512Sums;
+        kernels.copyWithSums = avx512Pass<true>;
+    } else if (__builtin_cpu_supports("avx2")) {
         kernels.sums = avx2Sums;
         kernels.copyWithSums = avx2Pass<true>;
     }
