@@ -7,6 +7,8 @@
 
 #include "ColourConstants.h"
 
+using tintoric::square;
+
 using tintoric::isZeroDivisor;
 using tintoric::kDegToRad;
 using tintoric::kDivisorGuard;
@@ -15,8 +17,6 @@ using tintoric::kMissingValue;
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-
-double square(double v) { return v * v; }
 
 // Lightness, chroma and hue weights of CMC(l:c) at the target's L*, C*, h.
 struct CmcWeights {

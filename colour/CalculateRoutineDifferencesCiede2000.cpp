@@ -8,6 +8,8 @@
 
 #include "ColourConstants.h"
 
+using tintoric::square;
+
 using tintoric::isZeroDivisor;
 using tintoric::kDegToRad;
 using tintoric::kRadToDeg;
@@ -25,8 +27,6 @@ constexpr double kLargestChromaProduct = 1e150;
 // The directions 115 and 75 degrees.
 constexpr double kCos115 = -0.42261826174069933, kSin115 = 0.90630778703665;
 constexpr double kCos75 = 0.25881904510252074, kSin75 = 0.9659258262890683;
-
-double square(double v) { return v * v; }
 
 // x^7 by multiplication: pow is slow.
 double seventhPower(double x) {

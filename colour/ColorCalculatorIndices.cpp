@@ -14,6 +14,10 @@
 #include "IndexCalculator.h"
 #include "ItemCode.h"
 #include "ValueChecks.h"
+#include "ColourConstants.h"
+
+using tintoric::kGanzWhiteness;
+using tintoric::kGanzTint;
 
 using namespace tintoric;
 
@@ -21,8 +25,6 @@ namespace {
 
 constexpr int kMunsellValue = 2460;
 constexpr int kMunsellValueLoss = -2461;
-constexpr int kGanzWhiteness = 2210;
-constexpr int kGanzTint = 2610;
 constexpr int kHazeA = 2911;
 constexpr int kFirstOfPair = 401;   // the transmission pair's reference measurement ...
 constexpr int kSecondOfPair = 402;  // ... and the measurement through the sample

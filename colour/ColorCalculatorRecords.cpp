@@ -16,8 +16,8 @@ using namespace tintoric;
 
 namespace {
 
-constexpr int kSpectralType = 1;
-constexpr int kRadianceType = 3;
+constexpr int kSpectralRecordType = 1;
+constexpr int kRadianceRecordType = 3;
 
 bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
@@ -49,7 +49,7 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
     if (!validKey(key))
         return;
     RecordList& records = list(side);
-    if (type != kSpectralType && type != kRadianceType) {
+    if (type != kSpectralRecordType && type != kRadianceRecordType) {
         clearList(side);
         return;
     }
@@ -60,7 +60,7 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
     bool taken = false;
     const double* table = nullptr;
     double sums[3];
-    if (count >= kPoints1nm && (type == kRadianceType || step == 1) && records.find(key) == nullptr) {
+    if (count >= kPoints1nm && (type == kRadianceRecordType || step == 1) && records.find(key) == nullptr) {
         // A list is refilled for every measurement: a new record takes a whole 1-nm spectrum while it
         // is checked, so that the spectrum is read only once.
         record = &records.record(key, true);
@@ -69,10 +69,10 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
         taken = true;
     } else {
         missing = holdsMissing(values, count);
-        const bool whole1nm = count >= kPoints1nm && (type == kRadianceType || (step == 1 && !missing));
+        const bool whole1nm = count >= kPoints1nm && (type == kRadianceRecordType || (step == 1 && !missing));
         record = &records.record(key, whole1nm);
     }
-    if (type == kSpectralType) {
+    if (type == kSpectralRecordType) {
         if (missing) {
             // A new record is left as it was made: a spectrum with a missing value gives it nothing.
             if (taken)

@@ -29,9 +29,9 @@
 namespace {
 
 constexpr double kAsk = FLT_MIN;  // widened to a double: "compute this"
-constexpr int kA = 1, kC = 2, kD50 = 3, kD65 = 4, kF2 = 5;
+constexpr int kFastA = 1, kFastC = 2, kFastD50 = 3, kFastD65 = 4, kFastF2 = 5;
 constexpr int kObservers[] = {2, 10};
-constexpr int kIlluminants[] = {kA, kC, kD50, kD65, kF2};
+constexpr int kIlluminants[] = {kFastA, kFastC, kFastD50, kFastD65, kFastF2};
 constexpr double kPhotopicEfficacy = 683.0;
 
 // Equal to 1e-9 of the expected value, or of 1 for values near 0 (a*, b* of a near neutral).
@@ -284,7 +284,7 @@ TEST_F(FastPathReference, ReflectanceSpectraUnderEachObserverAndIlluminant) {
 namespace {
 
 // A light-source calculator of two slots (D65, A) under observer.
-void lightSource(CalculateColorControl& calculator, int observer, std::vector<int> slots = {kD65, kA}) {
+void lightSource(CalculateColorControl& calculator, int observer, std::vector<int> slots = {kFastD65, kFastA}) {
     calculator.updateColorSpaceList(BANK_NORMAL, 2);
     ListIterator observers({observer});
     ListIterator illuminants(std::move(slots));
@@ -352,7 +352,7 @@ TEST_F(FastPathReference, AReplacedRadianceIsIntegratedAfreshWhenTheConditionsCh
         calculator.setSampleData(3, 1, 380, 780, 0, spectra[0]);
         expectRadiance(calculator, observer, spectra[0], white);
         calculator.setSampleData(3, 1, 380, 780, 0, spectra[1]);
-        lightSource(calculator, observer, {kA, kD65});
+        lightSource(calculator, observer, {kFastA, kFastD65});
         expectRadiance(calculator, observer, spectra[1], white);
     }
 }
@@ -526,7 +526,7 @@ TEST(FastPathCiede2000, AgainstTheHueAngleForm) {
         routine.Cal_LCH(p.sample, sampleLCh);
         routine.Cal_LCH(p.target, targetLCh);
         for (const auto& k : weights) {
-            SCOPED_TRACE(testing::Message() << "pair " << n << ", kL " << k[0] << ", kC " << k[1] << ", kH " << k[2]);
+            SCOPED_TRACE(testing::Message() << "pair " << n << ", kL " << k[0] << ", kFastC " << k[1] << ", kH " << k[2]);
             double dE = -1.0;
             ASSERT_EQ(routine.Cal_dE2000(p.sample, p.target, sampleLCh, targetLCh, k, &dE), 1);
             EXPECT_TRUE(closeTo(dE, plainCiede2000(p.sample, p.target, k)));
@@ -540,7 +540,7 @@ TEST_F(FastPathReference, EveryCodeIsAnsweredWhenMoreAreAskedThanTheEngineKeeps)
     CalculateColorControl calculator;
     calculator.updateColorSpaceList(BANK_REFLECTANCE, 1);
     ListIterator observers({2});
-    ListIterator illuminants({kD65, kC, kA});
+    ListIterator illuminants({kFastD65, kFastC, kFastA});
     calculator.setObserverAndIlluminant(&observers, &illuminants);
     std::vector<double> ramp(43);
     for (int n = 0; n < 43; ++n)
