@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cstddef>
+#include <vector>
 
 #include "MissingValueScan.h"
 
@@ -132,38 +133,27 @@ void avx512Sums(const double* table, const double* v, int count, double sums[3])
 }
 #endif
 
-using Kernel = void (*)(const double*, const double*, int, double*);
-using CopyKernel = bool (*)(const double*, const double*, int, double*, double*);
-
-struct Kernels {
-    Kernel sums = portableSums;
-    CopyKernel copyWithSums = portableCopyWithSums;
-};
-
-Kernels chooseKernels() {
-    Kernels kernels;
+std::vector<WeightedSumsKernel> runnableKernels() {
+    std::vector<WeightedSumsKernel> kernels{{"portable", portableSums, portableCopyWithSums}};
 #ifdef TINTORIC_AVX2_SUMS
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) {
-        kernels.sums = avx512Sums;
-        kernels.copyWithSums = avx512Pass<true>;
-    } else if (__builtin_cpu_supports("avx2")) {
-        kernels.sums = avx2Sums;
-        kernels.copyWithSums = avx2Pass<true>;
-    }
+    if (__builtin_cpu_supports("avx2"))
+        kernels.push_back({"AVX2", avx2Sums, avx2Pass<true>});
+    if (__builtin_cpu_supports("avx512f"))
+        kernels.push_back({"AVX-512", avx512Sums, avx512Pass<true>});
 #endif
     return kernels;
 }
 
-const Kernels& kernels() {
-    static const Kernels chosen = chooseKernels();
+const WeightedSumsKernel& kernel() {
+    static const WeightedSumsKernel chosen = runnableKernels().back();
     return chosen;
 }
 
 }  // namespace
 
 void weightedSums(const double* table, const double* v, int count, double sums[3]) {
-    kernels().sums(table, v, count, sums);
+    kernel().sums(table, v, count, sums);
 }
 
 void weightedSumsPortable(const double* table, const double* v, int count, double sums[3]) {
@@ -171,11 +161,13 @@ void weightedSumsPortable(const double* table, const double* v, int count, doubl
 }
 
 bool copyWithWeightedSums(const double* table, const double* v, int count, double* out, double sums[3]) {
-    return kernels().copyWithSums(table, v, count, out, sums);
+    return kernel().copyWithSums(table, v, count, out, sums);
 }
 
 bool copyWithWeightedSumsPortable(const double* table, const double* v, int count, double* out, double sums[3]) {
     return portableCopyWithSums(table, v, count, out, sums);
 }
+
+std::vector<WeightedSumsKernel> weightedSumsKernels() { return runnableKernels(); }
 
 }  // namespace tintoric

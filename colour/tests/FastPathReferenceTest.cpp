@@ -146,15 +146,24 @@ TEST(WeightedSums, TheVectorisedSumsAreThePortableSumsBitForBit) {
                 v[count / 2] = INFINITY;  // infinity and NaN travel alike
             if (round == 1)
                 v[count - 1] = std::nan("");
-            double fast[3];
             double portable[3];
-            tintoric::weightedSums(table.data(), v.data(), count, fast);
             tintoric::weightedSumsPortable(table.data(), v.data(), count, portable);
-            for (int k = 0; k < 3; ++k) {
-                if (std::isnan(portable[k]))
-                    EXPECT_TRUE(std::isnan(fast[k])) << k;
-                else
-                    EXPECT_EQ(fast[k], portable[k]) << k;
+            const auto expectPortable = [&](const double fast[3]) {
+                for (int k = 0; k < 3; ++k) {
+                    if (std::isnan(portable[k]))
+                        EXPECT_TRUE(std::isnan(fast[k])) << k;
+                    else
+                        EXPECT_EQ(fast[k], portable[k]) << k;
+                }
+            };
+            double fast[3];
+            tintoric::weightedSums(table.data(), v.data(), count, fast);
+            expectPortable(fast);
+            // Every kernel this processor runs, not only the one chosen.
+            for (const tintoric::WeightedSumsKernel& kernel : tintoric::weightedSumsKernels()) {
+                SCOPED_TRACE(kernel.instructions);
+                kernel.sums(table.data(), v.data(), count, fast);
+                expectPortable(fast);
             }
         }
     }
@@ -213,7 +222,10 @@ TEST(WeightedSums, ACopyWithItsSumsIsTheSpectrumAndThePortableSumsBitForBit) {
         EXPECT_EQ(copy[c.count], kUntouched);
 
         using CopyWithSums = bool (*)(const double*, const double*, int, double*, double*);
-        for (CopyWithSums copyWithSums : {&tintoric::copyWithWeightedSums, &tintoric::copyWithWeightedSumsPortable}) {
+        std::vector<CopyWithSums> copies{&tintoric::copyWithWeightedSums, &tintoric::copyWithWeightedSumsPortable};
+        for (const tintoric::WeightedSumsKernel& kernel : tintoric::weightedSumsKernels())
+            copies.push_back(kernel.copyWithSums);
+        for (CopyWithSums copyWithSums : copies) {
             std::vector<double> out(c.count + 2, kUntouched);
             double sums[3];
             const bool missing = copyWithSums(table.data(), v.data(), c.count, out.data(), sums);
@@ -366,10 +378,10 @@ TEST_F(FastPathReference, ASpectrumTakenUnderSomeConditionsIsIntegratedAfreshUnd
         int nextObserver, nextIlluminant;
     };
     const Case cases[] = {
-        {"the same conditions again", 2, kD65, 2, kD65},
-        {"another illuminant", 2, kD65, 2, kA},
-        {"another observer", 2, kD65, 10, kD65},
-        {"both", 10, kF2, 2, kC},
+        {"the same conditions again", 2, kFastD65, 2, kFastD65},
+        {"another illuminant", 2, kFastD65, 2, kFastA},
+        {"another observer", 2, kFastD65, 10, kFastD65},
+        {"both", 10, kFastF2, 2, kFastC},
     };
     const WeightingTableProvider provider;
     std::mt19937 random(1931);
