@@ -538,7 +538,7 @@ TEST(FastPathCiede2000, AgainstTheHueAngleForm) {
         routine.Cal_LCH(p.sample, sampleLCh);
         routine.Cal_LCH(p.target, targetLCh);
         for (const auto& k : weights) {
-            SCOPED_TRACE(testing::Message() << "pair " << n << ", kL " << k[0] << ", kFastC " << k[1] << ", kH " << k[2]);
+            SCOPED_TRACE(testing::Message() << "pair " << n << ", kL " << k[0] << ", kC " << k[1] << ", kH " << k[2]);
             double dE = -1.0;
             ASSERT_EQ(routine.Cal_dE2000(p.sample, p.target, sampleLCh, targetLCh, k, &dE), 1);
             EXPECT_TRUE(closeTo(dE, plainCiede2000(p.sample, p.target, k)));
