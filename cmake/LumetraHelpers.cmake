@@ -4,6 +4,7 @@ include(LumetraMenus)
 include(LumetraBitmaps)
 include(LumetraLayers)
 include(LumetraFuzz)
+include(LumetraControls)
 
 set(LUMETRA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumetraTestSuites.cmake)
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ColourConstants.h"
+#include "TristimulusFromSums.h"
 #include "WeightedSums.h"
 #include "tables/ColourTables.h"
 
@@ -34,18 +35,32 @@ double sourceAt(const double* spd, int point, int fullRange) { return fullRange 
 void setMissing(double XYZ[3]) { XYZ[0] = XYZ[1] = XYZ[2] = FLT_MAX; }
 
 // Tristimulus values of a reflecting or transmitting sample: a weighting of any length against the
-// sample's values; a sum pushed below zero by negative weights means no light, not negative light.
+// sample's values.
 template <int N>
 void reflectedSums(const double (*W)[N], const double* v, double scale, double XYZ[3]) {
     double sums[3];
     weightedSums(W, v, sums);
+    tintoric::reflectedTristimulus(sums, scale, XYZ);
+}
+
+}  // namespace
+
+void tintoric::reflectedTristimulus(const double sums[3], double scale, double XYZ[3]) {
     for (int k = 0; k < 3; ++k) {
         const double sum = sums[k] * scale;
         XYZ[k] = sum < 0.0 ? 0.0 : sum;
     }
 }
 
-}  // namespace
+void tintoric::radiantTristimulus(const double sums[3], double XYZ[3]) {
+    // A NaN or infinite reading makes every sum NaN or infinite, zero weights included (0 x inf is NaN).
+    if (!std::isfinite(sums[0] + sums[1] + sums[2])) {
+        setMissing(XYZ);
+        return;
+    }
+    for (int k = 0; k < 3; ++k)
+        XYZ[k] = radiometricOrMissing(kPhotopicEfficacy * sums[k]);
+}
 
 short CalculateRoutine::Cal_XYZ(const double W[3][43], const double v[43], double XYZ[3]) const {
     reflectedSums(W, v, 0.00001, XYZ);  // percent x 1000 to fractions of the white
@@ -53,20 +68,14 @@ short CalculateRoutine::Cal_XYZ(const double W[3][43], const double v[43], doubl
 }
 
 short CalculateRoutine::Cal_XYZ_RadRef(const double W[3][401], const double v[401], double XYZ[3]) const {
-    reflectedSums(W, v, 0.01, XYZ);  // percent to fractions of the white
+    reflectedSums(W, v, tintoric::kPercentScale, XYZ);
     return 1;
 }
 
 short CalculateRoutine::Cal_XYZ_Rad(const double cmf[3][401], const double v[401], double XYZ[3]) const {
     double sums[3];
     weightedSums(cmf, v, sums);
-    // A NaN or infinite reading makes every sum NaN or infinite, zero weights included (0 x inf is NaN).
-    if (!std::isfinite(sums[0] + sums[1] + sums[2])) {
-        setMissing(XYZ);
-        return 1;
-    }
-    for (int k = 0; k < 3; ++k)
-        XYZ[k] = radiometricOrMissing(kPhotopicEfficacy * sums[k]);
+    tintoric::radiantTristimulus(sums, XYZ);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ColourConstants.h"
+#include "CubeRoot.h"
 
 using tintoric::isZeroDivisor;
 using tintoric::kDegToRad;
@@ -17,7 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // CIE 1976 lightness function with the rounded constants 0.008856 and 7.787 rather than 216/24389 and
 // 841/108: values near black must stay those the library has always reported.
-double labF(double ratio) { return ratio > 0.008856 ? std::cbrt(ratio) : 7.787 * ratio + 16.0 / 116.0; }
+double labF(double ratio) { return ratio > 0.008856 ? tintoric::cubeRoot(ratio) : 7.787 * ratio + 16.0 / 116.0; }
 
 double labFInverse(double f) { return f > 0.2068927 ? f * f * f : (f - 16.0 / 116.0) * 0.1284191601386927; }
 
@@ -163,7 +164,7 @@ short CalculateRoutine::Cal_Wuv(const double XYZ[3], double Wuv[3]) const {
     const double d = XYZ[0] + 15.0 * XYZ[1] + 3.0 * XYZ[2];
     if (isZeroDivisor(d))
         return 0;
-    Wuv[0] = 25.0 * std::cbrt(XYZ[1]) - 17.0;
+    Wuv[0] = 25.0 * tintoric::cubeRoot(XYZ[1]) - 17.0;
     Wuv[1] = 4.0 * XYZ[0] / d;
     Wuv[2] = 6.0 * XYZ[1] / d;
     return 1;

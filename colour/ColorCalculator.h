@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -218,6 +219,11 @@ private:
     void addColorimetric(tintoric::Side side, int key, int slot, int observer, int illuminant, int attribute,
                          const std::vector<double>& XYZ);
     void clearList(tintoric::Side side);
+    // What a whole 1-nm spectrum is summed against while a record takes it: the observer's colour-matching
+    // functions for light sources, slot 1's 1-nm weighting otherwise; null when there is none.
+    const double* integrationTable() const;
+    // Keeps in record the X, Y, Z of the sums of its values against integrationTable().
+    void keepIntegration(tintoric::CalculationRecord& record, const double sums[3]) const;
 
     // colour-space groups (ColorCalculatorColourSpaces.cpp)
     bool evaluateSide(int slot, int group, tintoric::Side side);
@@ -328,6 +334,8 @@ private:
     double m_userWhite[3] = {100.0, 100.0, 100.0};
     bool m_slot1Has1nm = false;
     double m_slot1Weighting1nm[3][tintoric::kPoints1nm] = {};
+    // Counts the changes of the slot-1 1-nm weighting: a record's X, Y, Z under an earlier one no longer hold.
+    std::uint64_t m_slot1WeightingVersion = 0;
     tintoric::RecordList m_lists[2];  // by side: samples, targets
     int m_brightnessUnit = 0;
     tintoric::ResultCache m_cache;

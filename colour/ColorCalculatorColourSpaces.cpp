@@ -173,7 +173,10 @@ bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& rec
         // Only slot 1 has a 1-nm weighting; the other slots' illuminants would be misrepresented by it.
         if (slot != 0 || !m_slot1Has1nm)
             return false;
-        m_routine.Cal_XYZ_RadRef(m_slot1Weighting1nm, record.values1nm, XYZ);
+        if (record.weightedKnown && record.weightedVersion == m_slot1WeightingVersion)
+            std::copy_n(record.weightedXYZ, 3, XYZ);
+        else
+            m_routine.Cal_XYZ_RadRef(m_slot1Weighting1nm, record.values1nm, XYZ);
     } else {
         if (!m_slots[slot].has10nm)
             return false;

@@ -78,6 +78,7 @@ void ColorCalculator::setObserverAndIlluminant(int observer, const std::vector<i
                 slotChanged[slot] = true;
                 m_slot1Has1nm = has1nm;
                 std::memcpy(m_slot1Weighting1nm, weighting.get(), sizeof m_slot1Weighting1nm);
+                ++m_slot1WeightingVersion;
             }
         }
         if (!sameConditions(next, m_slots[slot])) {

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "ItemCode.h"
+#include "MissingValueScan.h"
 #include "TenNanometrePlacement.h"
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "TristimulusFromSums.h"
+#include "tables/ColourTables.h"
 
 using namespace tintoric;
 
@@ -21,26 +20,6 @@ constexpr int kSpectralRecordType = 1;
 constexpr int kRadianceRecordType = 3;
 
 bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
-
-// Spectra arrive for every measurement and are nearly always complete: the whole spectrum is compared
-// two values at a time before any single one is looked for.
-bool holdsMissing(const std::vector<double>& values) {
-    const double* v = values.data();
-    const std::size_t count = values.size();
-    std::size_t i = 0;
-#ifdef __SSE2__
-    const __m128d missing = _mm_set1_pd(FLT_MAX);
-    __m128d found = _mm_setzero_pd();
-    for (; i + 2 <= count; i += 2)
-        found = _mm_or_pd(found, _mm_cmpeq_pd(_mm_loadu_pd(v + i), missing));
-    if (_mm_movemask_pd(found) != 0)
-        return true;
-#endif
-    for (; i < count; ++i)
-        if (v[i] == FLT_MAX)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -74,36 +53,59 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
         clearList(side);
         return;
     }
-    const bool missing = holdsMissing(data);
-    const bool whole1nm = data.size() >= kPoints1nm && (type == kRadianceRecordType || (step == 1 && !missing));
-    CalculationRecord& record = records.record(key, whole1nm);
+    const double* values = data.data();
+    const std::size_t count = data.size();
+    CalculationRecord* record = nullptr;
+    bool missing = false;
+    bool taken = false;
+    const double* table = nullptr;
+    double sums[3];
+    if (count >= kPoints1nm && (type == kRadianceRecordType || step == 1) && records.find(key) == nullptr) {
+        // A list is refilled for every measurement: a new record takes a whole 1-nm spectrum while it
+        // is checked, so that the spectrum is read only once.
+        record = &records.record(key, true);
+        table = integrationTable();
+        missing = table != nullptr ? record->take1nm(values, count, table, sums) : record->take1nm(values, count);
+        taken = true;
+    } else {
+        missing = holdsMissing(values, count);
+        const bool whole1nm = count >= kPoints1nm && (type == kRadianceRecordType || (step == 1 && !missing));
+        record = &records.record(key, whole1nm);
+    }
     if (type == kSpectralRecordType) {
         if (missing) {
-            record.validity = CalculationRecord::kNoSpectrum;
+            // A new record is left as it was made: a spectrum with a missing value gives it nothing.
+            if (taken)
+                record->reset(false);
+            record->validity = CalculationRecord::kNoSpectrum;
             return;
         }
         if (step == 1) {
-            record.validity = CalculationRecord::kSpectrum1nm;
-            record.set1nm(data.data(), data.size());
+            record->validity = CalculationRecord::kSpectrum1nm;
+            if (!taken)
+                record->set1nm(values, count);
         } else {
-            record.validity = CalculationRecord::kSpectrum10nm;
-            placeSpectrum10nm(data.data(), data.size(), step, start, end, record.values10nm);
+            record->validity = CalculationRecord::kSpectrum10nm;
+            placeSpectrum10nm(values, count, step, start, end, record->placing10nm());
         }
     } else {
         // The values are kept even when unusable, as the instrument sent them.
-        record.set1nm(data.data(), data.size());
+        if (!taken)
+            record->set1nm(values, count);
         if (missing) {
-            record.validity = CalculationRecord::kNoSpectrum;
+            record->validity = CalculationRecord::kNoSpectrum;
             return;
         }
-        record.validity = CalculationRecord::kSpectrum1nm;
+        record->validity = CalculationRecord::kSpectrum1nm;
     }
+    if (table != nullptr && record->validity == CalculationRecord::kSpectrum1nm)
+        keepIntegration(*record, sums);
     for (bool& hasData : records.slotHasData)
         hasData = true;
     records.dataType = type;
     records.typeByKey[key] = type;
     ++records.count;
-    record.attribute = attribute;
+    record->attribute = attribute;
 }
 
 void ColorCalculator::addColorimetric(Side side, int key, int slot, int observer, int illuminant, int attribute,
@@ -143,6 +145,24 @@ void ColorCalculator::addColorimetric(Side side, int key, int slot, int observer
     // A record of given values is never replaced by values computed from an older spectrum.
     record.validity = CalculationRecord::kNoSpectrum;
     record.attribute = attribute;
+}
+
+const double* ColorCalculator::integrationTable() const {
+    if (listKind() == ItemVocabulary::kLightSourceList)
+        return &(m_observer == 10 ? tables::cmf10Degree : tables::cmf2Degree)[0][0];
+    return m_slot1Has1nm ? &m_slot1Weighting1nm[0][0] : nullptr;
+}
+
+void ColorCalculator::keepIntegration(CalculationRecord& record, const double sums[3]) const {
+    if (listKind() == ItemVocabulary::kLightSourceList) {
+        const int functions = m_observer == 10 ? 1 : 0;
+        radiantTristimulus(sums, record.radianceXYZ[functions]);
+        record.radianceKnown[functions] = true;
+    } else {
+        reflectedTristimulus(sums, kPercentScale, record.weightedXYZ);
+        record.weightedVersion = m_slot1WeightingVersion;
+        record.weightedKnown = true;
+    }
 }
 
 void ColorCalculator::clearList(Side side) {

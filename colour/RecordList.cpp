@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "MissingValueScan.h"
+#include "WeightedSums.h"
+
 namespace tintoric {
 
 namespace {
@@ -14,17 +17,44 @@ bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 void CalculationRecord::reset(bool whole1nmFollows) {
     attribute = 0;
     validity = kNoSpectrum;
-    std::fill(std::begin(values10nm), std::end(values10nm), 0.0);
-    if (!whole1nmFollows)
+    clear10nmOnPlacing = whole1nmFollows;
+    if (!whole1nmFollows) {
+        std::fill(std::begin(values10nm), std::end(values10nm), 0.0);
         std::fill(std::begin(values1nm), std::end(values1nm), 0.0);
+    }
     for (GivenTristimulus& slot : given)
         slot = GivenTristimulus();
-    radianceKnown[0] = radianceKnown[1] = false;
+    forgetIntegrations();
+}
+
+double* CalculationRecord::placing10nm() {
+    if (clear10nmOnPlacing) {
+        std::fill(std::begin(values10nm), std::end(values10nm), 0.0);
+        clear10nmOnPlacing = false;
+    }
+    return values10nm;
 }
 
 void CalculationRecord::set1nm(const double* values, std::size_t count) {
     std::copy_n(values, std::min<std::size_t>(count, kPoints1nm), values1nm);
+    forgetIntegrations();
+}
+
+bool CalculationRecord::take1nm(const double* values, std::size_t count) {
+    forgetIntegrations();
+    const bool missing = copyHoldingMissing(values, kPoints1nm, values1nm);
+    return missing || holdsMissing(values + kPoints1nm, count - kPoints1nm);
+}
+
+bool CalculationRecord::take1nm(const double* values, std::size_t count, const double* table, double sums[3]) {
+    forgetIntegrations();
+    const bool missing = copyWithWeightedSums(table, values, kPoints1nm, values1nm, sums);
+    return missing || holdsMissing(values + kPoints1nm, count - kPoints1nm);
+}
+
+void CalculationRecord::forgetIntegrations() {
     radianceKnown[0] = radianceKnown[1] = false;
+    weightedKnown = false;
 }
 
 CalculationRecord& RecordList::record(int key, bool whole1nmFollows) {

@@ -4,6 +4,7 @@
 // kept per illuminant slot with the observer and illuminant they were given for.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tintoric {
 
@@ -26,7 +27,8 @@ struct CalculationRecord {
 
     int attribute = 0;
     int validity = kNoSpectrum;
-    double values10nm[kPoints10nm] = {};  // percent x 1000
+    double values10nm[kPoints10nm] = {};  // percent x 1000, 0 where a spectrum placed nothing
+    bool clear10nmOnPlacing = false;      // see placing10nm
     double values1nm[kPoints1nm] = {};    // in the caller's units
     GivenTristimulus given[kSlotCount];
 
@@ -34,12 +36,27 @@ struct CalculationRecord {
     // kept by the engine until the values change: every slot of a light source integrates the same.
     mutable bool radianceKnown[2] = {};
     mutable double radianceXYZ[2][3] = {};
+    // X, Y, Z of the 1-nm values under the engine's slot-1 1-nm weighting of the given version, summed by
+    // the engine while it took the values.
+    bool weightedKnown = false;
+    std::uint64_t weightedVersion = 0;
+    double weightedXYZ[3] = {};
 
     // Everything as in a new record; the 1-nm values are left as they are when the caller overwrites
-    // all of them next.
+    // all of them next, and the 10-nm values are cleared only when a 10-nm spectrum is placed.
     void reset(bool whole1nmFollows);
+    // Where a 10-nm spectrum is placed: the record's 10-nm values, cleared first when a reset left that
+    // to be done. They are read only from a record that holds a 10-nm spectrum.
+    double* placing10nm();
     // The first count values (at most kPoints1nm); the rest stay as they were.
     void set1nm(const double* values, std::size_t count);
+    // All kPoints1nm values of count (at least kPoints1nm) values; true when any of the count values is
+    // the missing value. With a table (three rows of kPoints1nm weights) sums receives the values'
+    // weighted sums as weightedSums gives them, of no use when a value is missing.
+    bool take1nm(const double* values, std::size_t count);
+    bool take1nm(const double* values, std::size_t count, const double* table, double sums[3]);
+    // The values changed: nothing integrated from the earlier ones holds.
+    void forgetIntegrations();
 };
 
 struct RecordList {

@@ -74,7 +74,8 @@ public:
     const std::vector<VARIANT>& GetLastEventArgs() const { return m_lastEventArgs; }
     IDispatch* GetEventSink() { return &m_xEventHandler; }
 
-    // An item read with a control class the program does not have keeps its block to write it back.
+    // An item read with a control class the program does not have, or with data its control refuses, keeps
+    // its block to write it back.
     BOOL IsBlank() const override { return COleClientItem::IsBlank() && !m_keptBlock; }
     bool HasKeptBlock() const { return m_keptBlock; }
 

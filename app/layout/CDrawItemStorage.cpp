@@ -1,5 +1,5 @@
 // The item's block in the document file. Controls are made only from classes the program registered; a
-// block naming any other class is kept as read and written back unchanged.
+// block naming any other class, or data its control refuses, is kept as read and written back unchanged.
 
 #include <cstring>
 
@@ -84,15 +84,15 @@ void CDrawItem::LoadBlock(CArchive& ar) {
     m_keptBlock = false;
     m_keptData.clear();
     if (clsid == CLSID_NULL) return;
-    const HRESULT hr = LoadObject(clsid, data);
-    if (hr == REGDB_E_CLASSNOTREG) {
+    // A class this program does not have, or a control that refuses its data: the block is kept as read, so
+    // that saving the document loses nothing of it.
+    if (FAILED(LoadObject(clsid, data))) {
         m_keptBlock = true;
         m_keptClsid = clsid;
         m_keptExtent = SIZE{cx, cy};
         m_keptData = std::move(data);
         return;
     }
-    if (FAILED(hr)) AfxThrowOleException(hr);
     if (cx > 0 && cy > 0) {
         SIZEL extent{cx, cy};
         m_lpObject->SetExtent(DVASPECT_CONTENT, &extent);

@@ -69,14 +69,14 @@ void CDrawOleObj::Draw(CDC* pDC) {
                            ? static_cast<UINT>(CRectTracker::hatchInside)
                            : 0u;
     CRectTracker tracker(&device, style);
-    // The tracker works in device units.
-    const int mode = pDC->SetMapMode(MM_TEXT);
-    const CPoint viewport = pDC->SetViewportOrg(0, 0);
-    const CPoint window = pDC->SetWindowOrg(0, 0);
+    // The tracker works in device units. Leaving MM_TEXT resets the window's and viewport's extents, so the
+    // layout's scale comes back with the saved state, not by setting the mode again.
+    const int saved = pDC->SaveDC();
+    pDC->SetMapMode(MM_TEXT);
+    pDC->SetViewportOrg(0, 0);
+    pDC->SetWindowOrg(0, 0);
     tracker.Draw(pDC);
-    pDC->SetWindowOrg(window);
-    pDC->SetViewportOrg(viewport);
-    pDC->SetMapMode(mode);
+    pDC->RestoreDC(saved);
 }
 
 void CDrawOleObj::OnEditProperties() { CallMethod("showProperty", {}); }

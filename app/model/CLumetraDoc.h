@@ -400,7 +400,8 @@ private:
     // The count and references of the embedded items, each stored before with its drawing object.
     void ReadEmbeddedItems(CArchive& ar);
     // Both sheets' objects and the embedded items. A layout that cannot be read ends there with message
-    // 11038: the sheets keep the lists read in full, and the records and settings read before stay.
+    // 11038: the sheets keep the lists read in full, and the records and settings read before stay. The
+    // same message tells of controls that could not be made from what was stored.
     void ReadLayout(CArchive& ar);
     // After a file was read: the tree's root text and current list, the name counters, the views, the
     // toolbar, the status colour and the page.

@@ -28,6 +28,15 @@ constexpr UINT kPrint = 57607;
 constexpr UINT kPrintPreview = 57609;
 constexpr int kLastPrintMode = 2;
 
+// Whether the recent-file list holds the path: a recent file that cannot be opened leaves the list.
+bool InRecentFiles(CWinApp& app, const CString& path) {
+    if (!app.m_pRecentFileList) return false;
+    for (int i = 0; i < app.m_pRecentFileList->GetSize(); ++i) {
+        if ((*app.m_pRecentFileList)[i] == path) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 VARIANT AutomationResult(int value) {
@@ -101,6 +110,8 @@ VARIANT CAutoApp::OpenFile(VARIANT* instrName) {
         } else {
             app->AddToRecentFileList(path.c_str());
             SendMainWindowCommand(ShellCommands::kFirstRecentFile);
+            // The open road has told the person why; the client hears that it failed.
+            if (!InRecentFiles(*app, path.c_str())) return AutomationResult(kFailed);
         }
     } catch (CException* e) {
         e->Delete();

@@ -46,18 +46,22 @@ TEST_F(ColorCalculatorRecords, AValueOfFltMaxMakesTheRecordInvalid) {
         int type;
         int step;
         std::size_t size;
+        std::size_t missingAt;
         bool keepsValues;  // the vector is stored although unusable
     };
     const Case cases[] = {
-        {"10-nm spectrum", 1, 10, 43, false},
-        {"1-nm spectrum", 1, 1, 401, false},
-        {"1-nm radiance", 3, 1, 401, true},
+        {"10-nm spectrum", 1, 10, 43, 20, false},
+        {"1-nm spectrum", 1, 1, 401, 20, false},
+        {"1-nm spectrum, its last value", 1, 1, 401, 400, false},
+        {"1-nm spectrum, a value past the 401 kept", 1, 1, 410, 405, false},
+        {"1-nm radiance", 3, 1, 401, 20, true},
+        {"1-nm radiance, its last value", 3, 1, 401, 400, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine->clearSampleData();
         std::vector<double> data(c.size, 50.0);
-        data[20] = FLT_MAX;
+        data[c.missingAt] = FLT_MAX;
         engine->addSampleData(0, c.type, c.step, 360, 780, 0, data);
         EXPECT_EQ(samples().count, 0);
         EXPECT_EQ(samples().dataType, 0);
@@ -67,6 +71,19 @@ TEST_F(ColorCalculatorRecords, AValueOfFltMaxMakesTheRecordInvalid) {
         EXPECT_EQ(sample(11002), FLT_MAX);
         EXPECT_EQ(sample(550), FLT_MAX);
     }
+}
+
+TEST_F(ColorCalculatorRecords, ARecordRefilledAt1nmHasNo10nmValuesOfItsPredecessor) {
+    // A 10-nm spectrum of step 5 places nothing: the record's 10-nm values are those of a new record,
+    // not those the key held before the list was cleared.
+    engine->addSampleData(0, 1, 10, 360, 780, 0, flat10nm(50.0));
+    ASSERT_NEAR(sample(11002), 50.0, 0.01);
+    engine->clearSampleData();
+    engine->addSampleData(0, 1, 1, 380, 780, 0, std::vector<double>(401, 30.0));
+    engine->addSampleData(0, 1, 5, 360, 780, 0, flat10nm(70.0));
+    ASSERT_EQ(samples().find(0)->validity, CalculationRecord::kSpectrum10nm);
+    EXPECT_EQ(samples().find(0)->values10nm[0], 0.0);
+    EXPECT_EQ(sample(11002), 0.0);
 }
 
 TEST_F(ColorCalculatorRecords, AValidSpectrumIsCountedAndTyped) {

@@ -2,16 +2,26 @@
 // against the portable ones; spectra to X, Y, Z and L*a*b* against one running sum per row and the
 // textbook formula, under both observers and several illuminants, through the formulas and through a
 // calculator; and CIEDE2000 from the hue vectors against the same formula evaluated with the hue angles.
+// Spectra taken into a record are copied, checked for the missing value and summed in one pass; the
+// cube root of L*a*b* is the nearest double to the true root, where the C library's may be a few units
+// in the last place off.
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include "CalculateColorControlTestFixture.h"
 #include "CalculateRoutine.h"
+#include "CubeRoot.h"
+#include "MissingValueScan.h"
 #include "WeightedSums.h"
 #include "WeightingTableProvider.h"
 #include "tables/ColourTables.h"
@@ -136,15 +146,95 @@ TEST(WeightedSums, TheVectorisedSumsAreThePortableSumsBitForBit) {
                 v[count / 2] = INFINITY;  // infinity and NaN travel alike
             if (round == 1)
                 v[count - 1] = std::nan("");
-            double fast[3];
             double portable[3];
-            tintoric::weightedSums(table.data(), v.data(), count, fast);
             tintoric::weightedSumsPortable(table.data(), v.data(), count, portable);
-            for (int k = 0; k < 3; ++k) {
-                if (std::isnan(portable[k]))
-                    EXPECT_TRUE(std::isnan(fast[k])) << k;
-                else
-                    EXPECT_EQ(fast[k], portable[k]) << k;
+            const auto expectPortable = [&](const double fast[3]) {
+                for (int k = 0; k < 3; ++k) {
+                    if (std::isnan(portable[k]))
+                        EXPECT_TRUE(std::isnan(fast[k])) << k;
+                    else
+                        EXPECT_EQ(fast[k], portable[k]) << k;
+                }
+            };
+            double fast[3];
+            tintoric::weightedSums(table.data(), v.data(), count, fast);
+            expectPortable(fast);
+            // Every kernel this processor runs, not only the one chosen.
+            for (const tintoric::WeightedSumsKernel& kernel : tintoric::weightedSumsKernels()) {
+                SCOPED_TRACE(kernel.instructions);
+                kernel.sums(table.data(), v.data(), count, fast);
+                expectPortable(fast);
+            }
+        }
+    }
+}
+
+TEST(WeightedSums, ACopyWithItsSumsIsTheSpectrumAndThePortableSumsBitForBit) {
+    // Where the missing value sits, or a value that is not it: the vectorised pass takes eight values at
+    // a time and the rest one by one.
+    struct Case {
+        int count;
+        int position;  // -1: no special value
+        double value;
+        bool missing;
+    };
+    const double notANumber = std::nan("");
+    const Case cases[] = {
+        {401, -1, 0.0, false},
+        {401, 0, FLT_MAX, true},
+        {401, 203, FLT_MAX, true},
+        {401, 399, FLT_MAX, true},  // in the last block of eight
+        {401, 400, FLT_MAX, true},  // the one value after it
+        {401, 17, -FLT_MAX, false},
+        {401, 17, std::nextafter(static_cast<double>(FLT_MAX), 0.0), false},
+        {401, 17, DBL_MAX, false},
+        {401, 5, INFINITY, false},
+        {401, 5, notANumber, false},
+        {43, 42, FLT_MAX, true},
+        {16, 9, FLT_MAX, true},
+        {7, 6, FLT_MAX, true},
+        {1, 0, FLT_MAX, true},
+        {8, -1, 0.0, false},
+    };
+    constexpr double kUntouched = -7.0;
+    std::mt19937 random(1931);
+    std::uniform_real_distribution<double> value(-100.0, 100.0);
+    const auto sameBits = [](const double* a, const double* b, int count) {
+        return std::memcmp(a, b, count * sizeof(double)) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " values, " << c.value << " at " << c.position);
+        std::vector<double> table(3 * c.count);
+        std::vector<double> v(c.count);
+        for (double& w : table)
+            w = value(random);
+        for (double& x : v)
+            x = value(random);
+        if (c.position >= 0)
+            v[c.position] = c.value;
+        double expected[3];
+        tintoric::weightedSumsPortable(table.data(), v.data(), c.count, expected);
+
+        EXPECT_EQ(tintoric::holdsMissing(v.data(), v.size()), c.missing);
+        std::vector<double> copy(c.count + 2, kUntouched);
+        EXPECT_EQ(tintoric::copyHoldingMissing(v.data(), v.size(), copy.data()), c.missing);
+        EXPECT_TRUE(sameBits(copy.data(), v.data(), c.count));
+        EXPECT_EQ(copy[c.count], kUntouched);
+
+        using CopyWithSums = bool (*)(const double*, const double*, int, double*, double*);
+        std::vector<CopyWithSums> copies{&tintoric::copyWithWeightedSums, &tintoric::copyWithWeightedSumsPortable};
+        for (const tintoric::WeightedSumsKernel& kernel : tintoric::weightedSumsKernels())
+            copies.push_back(kernel.copyWithSums);
+        for (CopyWithSums copyWithSums : copies) {
+            std::vector<double> out(c.count + 2, kUntouched);
+            double sums[3];
+            const bool missing = copyWithSums(table.data(), v.data(), c.count, out.data(), sums);
+            EXPECT_EQ(missing, c.missing);
+            EXPECT_TRUE(sameBits(out.data(), v.data(), c.count));
+            EXPECT_EQ(out[c.count], kUntouched);
+            EXPECT_EQ(out[c.count + 1], kUntouched);
+            if (!c.missing) {
+                EXPECT_TRUE(sameBits(sums, expected, 3)) << sums[0] << " " << sums[1] << " " << sums[2];
             }
         }
     }
@@ -279,6 +369,138 @@ TEST_F(FastPathReference, AReplacedRadianceIsIntegratedAfreshWhenTheConditionsCh
     }
 }
 
+TEST_F(FastPathReference, ASpectrumTakenUnderSomeConditionsIsIntegratedAfreshUnderOthers) {
+    // A whole 1-nm spectrum is summed as a record takes it, under the conditions of that moment; conditions
+    // set afterwards, before any item is asked for, give their own values.
+    struct Case {
+        const char* name;
+        int observer, illuminant;
+        int nextObserver, nextIlluminant;
+    };
+    const Case cases[] = {
+        {"the same conditions again", 2, kFastD65, 2, kFastD65},
+        {"another illuminant", 2, kFastD65, 2, kFastA},
+        {"another observer", 2, kFastD65, 10, kFastD65},
+        {"both", 10, kFastF2, 2, kFastC},
+    };
+    const WeightingTableProvider provider;
+    std::mt19937 random(1931);
+    static double W1[3][tintoric::tables::kPoints1nm];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double white[3];
+        ASSERT_EQ(provider.getWeighting1nm(c.nextObserver, c.nextIlluminant, W1, white), 1);
+        for (const auto& spectrum : randomSpectra(random, 4, 401, 100.0)) {
+            double expectedXYZ[3];
+            double expectedLab[3];
+            plainTristimulus(W1, spectrum, 0.01, expectedXYZ);
+            plainLab(expectedXYZ, white, expectedLab);
+            CalculateColorControl calculator;
+            calculator.updateColorSpaceList(BANK_REFLECTANCE, 1);
+            ListIterator observers({c.observer});
+            ListIterator illuminants({c.illuminant});
+            calculator.setObserverAndIlluminant(&observers, &illuminants);
+            calculator.setSampleData(1, 1, 380, 780, 0, spectrum);
+            ListIterator nextObservers({c.nextObserver});
+            ListIterator nextIlluminants({c.nextIlluminant});
+            calculator.setObserverAndIlluminant(&nextObservers, &nextIlluminants);
+            const auto items = ask(calculator, 0, {11001, 11002, 11003, 11101, 11102, 11103});
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_TRUE(closeTo(items[i], expectedXYZ[i])) << "X, Y, Z " << i;
+                EXPECT_TRUE(closeTo(items[3 + i], expectedLab[i])) << "L*a*b* " << i;
+            }
+        }
+    }
+    // A light source's radiance, taken under one observer, asked for under the other.
+    const double white[3] = {95.0, 100.0, 108.0};
+    for (int observer : kObservers) {
+        const int nextObserver = observer == 2 ? 10 : 2;
+        SCOPED_TRACE(testing::Message() << "radiance taken under " << observer << " degrees");
+        const auto radiance = randomSpectra(random, 1, 401, 0.02)[0];
+        CalculateColorControl calculator;
+        lightSource(calculator, observer);
+        calculator.setUserWhitePoint(white);
+        calculator.setSampleData(3, 1, 380, 780, 0, radiance);
+        lightSource(calculator, nextObserver);
+        expectRadiance(calculator, nextObserver, radiance, white);
+    }
+}
+
+TEST(FastPathCubeRoot, TheNearestDoubleToTheTrueRoot) {
+    // The double nearest to the real cube root, decided in exact rational arithmetic by
+    // tools/cube_root/cube_roots.py cases.
+    struct Case {
+        double x, root;
+    };
+    const Case cases[] = {
+        {1.0, 1.0},  // exact cubes
+        {8.0, 2.0},
+        {27.0, 3.0},
+        {0.125, 0.5},
+        {0.0009765625, 0.09921256574801247},
+        {2.0, 1.2599210498948732},  // the ends of the reduced range and its middle
+        {3.0, 1.4422495703074083},
+        {4.0, 1.5874010519681996},
+        {0.5, 0.7937005259840998},
+        {7.999999999999999, 2.0},  // the neighbours of 8 and of 1
+        {8.000000000000002, 2.0},
+        {0.9999999999999999, 1.0},
+        {1.0000000000000002, 1.0},
+        {0.008856, 0.2068930344229638},  // where L* turns from its straight line to the root
+        {0.008856000000000001, 0.20689303442296383},
+        {0.95047, 0.9832096623811011},
+        {1.08883, 1.0287741094563472},
+        {1.2, 1.0626585691826111},
+        {1e-300, 1e-100},
+        {2.2250738585072014e-308, 2.812644285236262e-103},  // the smallest normal double
+        {1.7976931348623157e+308, 5.643803094122362e+102},  // the largest
+        {3.4028234663852886e+38, 6981463519622.336},         // FLT_MAX
+        {1.0240196050133095, 1.0079432723667625},  // random ratios of L*a*b*
+        {0.01691765443282386, 0.2567123229225559},
+        {0.077790922829363, 0.4268837678495741},
+        {1.114308070738371, 1.0367365871298577},
+        {0.9769777751602651, 0.992266268639031},
+        {0.4515724081667062, 0.7672009512563683},
+        {0.35667181980431945, 0.7091796514756774},
+        {0.6938987566573918, 0.8853167949492367},
+        {0.6466870160176853, 0.8647648869363608},
+        {1.1282551724875978, 1.0410440613749203},
+        {1.182785018523051, 1.0575525051171504},
+        {1.0873053440513314, 1.0282936979883488},
+        {9.12435140571889e-135, 2.0896200865974016e-45},  // random numbers of any size
+        {8.898400250804348e-72, 2.0722269242518786e-24},
+        {6.663937866619972e+158, 8.734612571494875e+52},
+        {1.204367324203453e+106, 2.2922025326207602e+35},
+        {9.489325514592212e+40, 45611929900626.836},
+        {7.883642145235235e-192, 1.9902561175735503e-64},
+        {0.5749460782205889, 0.8315257551295487},  // where glibc 2.36 is two units off
+        {0.8286295600709208, 0.9392621190100768},
+        {0.6025586315738479, 0.8446298725973729},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.x);
+        EXPECT_EQ(tintoric::cubeRoot(c.x), c.root);
+    }
+}
+
+TEST(FastPathCubeRoot, OtherArgumentsAreTheCLibrarysAndNoRootIsFarFromIt) {
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (double x : {0.0, -0.0, -8.0, -0.3, 4.9e-324, 1e-310, infinity, -infinity, std::nan("")}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(bits(tintoric::cubeRoot(x)), bits(std::cbrt(x)));
+    }
+    // The C library's root is itself up to three units in the last place off: 1e-15 holds both.
+    std::mt19937 random(1976);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    std::uniform_int_distribution<int> exponent(-1022, 1023);
+    for (int n = 0; n < 100000; ++n) {
+        const double x = std::ldexp(mantissa(random), exponent(random));
+        const double expected = std::cbrt(x);
+        ASSERT_LE(std::fabs(tintoric::cubeRoot(x) - expected), 1e-15 * expected) << std::setprecision(17) << x;
+    }
+}
+
 TEST(FastPathCiede2000, AgainstTheHueAngleForm) {
     const CalculateRoutine routine;
     struct Pair {
@@ -316,7 +538,7 @@ TEST(FastPathCiede2000, AgainstTheHueAngleForm) {
         routine.Cal_LCH(p.sample, sampleLCh);
         routine.Cal_LCH(p.target, targetLCh);
         for (const auto& k : weights) {
-            SCOPED_TRACE(testing::Message() << "pair " << n << ", kL " << k[0] << ", kFastC " << k[1] << ", kH " << k[2]);
+            SCOPED_TRACE(testing::Message() << "pair " << n << ", kL " << k[0] << ", kC " << k[1] << ", kH " << k[2]);
             double dE = -1.0;
             ASSERT_EQ(routine.Cal_dE2000(p.sample, p.target, sampleLCh, targetLCh, k, &dE), 1);
             EXPECT_TRUE(closeTo(dE, plainCiede2000(p.sample, p.target, k)));

@@ -1,6 +1,7 @@
 // Clip regions of device contexts.
 
 #include "gdi/DcObject.h"
+#include "gdi/GdiObjectTable.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/RegionShapes.h"
 #include "gdi/Regions.h"
@@ -47,12 +48,17 @@ int ExtSelectClipRgn(HDC dc, HRGN region, int mode) {
         return RGN_ERROR;
     }
     const QRegion now = currentClip(*found);
+    // Nothing outside the device's area (or the clip already there) can be drawn, so an outline is turned
+    // into pixels only there; a region of pixels is taken whole.
+    QRect window = found->deviceArea().boundingRect();
+    if (found->state.hasClip) window |= found->state.clip.boundingRect();
+    const QRegion pixels = r->shape ? r->pixelsWithin(window) : r->region;
     switch (mode) {
-    case RGN_COPY: return setClip(*found, r->region);
-    case RGN_AND: return setClip(*found, now.intersected(r->region));
-    case RGN_OR: return setClip(*found, now.united(r->region));
-    case RGN_XOR: return setClip(*found, now.xored(r->region));
-    case RGN_DIFF: return setClip(*found, now.subtracted(r->region));
+    case RGN_COPY: return setClip(*found, pixels);
+    case RGN_AND: return setClip(*found, now.intersected(pixels));
+    case RGN_OR: return setClip(*found, now.united(pixels));
+    case RGN_XOR: return setClip(*found, now.xored(pixels));
+    case RGN_DIFF: return setClip(*found, now.subtracted(pixels));
     default: SetLastError(ERROR_INVALID_PARAMETER); return RGN_ERROR;
     }
 }
@@ -102,7 +108,7 @@ int GetClipRgn(HDC dc, HRGN region) {
         return -1;
     }
     if (!found->state.hasClip) return 0;
-    r->region = found->state.clip;
+    r->assign(found->state.clip);
     return 1;
 }
 

@@ -50,9 +50,21 @@ struct FontObject : GdiObject {
     LOGFONT logFont;
 };
 
+class RegionShape;
+
 struct RegionObject : GdiObject {
     RegionObject() : GdiObject(Kind::Region) {}
+    // The pixels; while `shape` is set its outline stands for them instead (gdi/RegionShapes.h).
     QRegion region;
+    std::shared_ptr<const RegionShape> shape;
+
+    void assign(QRegion pixels);
+    // Holds every pixel of the region.
+    QRect bounds() const;
+    // Every pixel inside the window; an outline is turned into pixels there only.
+    QRegion pixelsWithin(const QRect& window) const;
+    // Every pixel; an outline is turned into pixels for good.
+    const QRegion& pixels();
 };
 
 struct PaletteObject : GdiObject {

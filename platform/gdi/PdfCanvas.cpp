@@ -160,6 +160,9 @@ void PdfCanvas::blit(const BlitRequest& request) {
         if (index == 0xCC || index == 0x33) {
             QImage image = imageOf(*request.source, request.sourceRect, request.mirrorX, request.mirrorY);
             if (index == 0x33) image.invertPixels();
+            // Pictures reach the paper as they are: the PDF's default lossy encoding would change the pixels
+            // of every graph, its lines and its text.
+            m_painter.setRenderHint(QPainter::LosslessImageRendering);
             m_painter.drawImage(QRectF(request.destination), image);
         }
     } else if (index == 0x00 || index == 0xFF) {

@@ -1,5 +1,9 @@
 #include "gdi/Regions.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include "gdi/GdiObjectTable.h"
@@ -8,11 +12,37 @@
 
 using namespace gdi::detail;
 
+namespace gdi::detail {
+
+void RegionObject::assign(QRegion pixels) {
+    region = std::move(pixels);
+    shape.reset();
+}
+
+QRect RegionObject::bounds() const { return shape ? shape->bounds() : region.boundingRect(); }
+
+QRegion RegionObject::pixelsWithin(const QRect& window) const {
+    return shape ? shape->pixels(window) : region.intersected(window);
+}
+
+const QRegion& RegionObject::pixels() {
+    if (shape) assign(shape->pixels(shape->bounds()));
+    return region;
+}
+
+}  // namespace gdi::detail
+
 namespace {
 
 HRGN addRegion(const QRegion& region) {
     auto object = std::make_shared<RegionObject>();
     object->region = region;
+    return handleCast<HRGN>(addObject(object));
+}
+
+HRGN addShape(std::shared_ptr<const RegionShape> shape) {
+    auto object = std::make_shared<RegionObject>();
+    object->shape = std::move(shape);
     return handleCast<HRGN>(addObject(object));
 }
 
@@ -23,6 +53,14 @@ QPolygonF polygonOf(const POINT* points, int count) {
 }
 
 Qt::FillRule ruleOf(int fillMode) { return fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill; }
+
+// The box of pixel edges of a rectangle given in either order, in real numbers so that no difference of
+// two coordinates overflows.
+QRectF edgeBox(int left, int top, int right, int bottom) {
+    const double l = std::min(left, right);
+    const double t = std::min(top, bottom);
+    return QRectF(l, t, std::max(left, right) - l, std::max(top, bottom) - t);
+}
 
 }  // namespace
 
@@ -37,9 +75,7 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
-    QPainterPath path;
-    path.addEllipse(QRectF(pixelRect(left, top, right, bottom)));
-    return addRegion(regionOfPath(path, Qt::OddEvenFill));
+    return addShape(RegionShape::ellipse(edgeBox(left, top, right, bottom)));
 }
 
 HRGN CreateEllipticRgnIndirect(const RECT* rect) {
@@ -52,9 +88,8 @@ HRGN CreateEllipticRgnIndirect(const RECT* rect) {
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int widthEllipse, int heightEllipse) {
     QPainterPath path;
-    path.addRoundedRect(QRectF(pixelRect(left, top, right, bottom)), std::abs(widthEllipse) / 2.0,
-                        std::abs(heightEllipse) / 2.0);
-    return addRegion(regionOfPath(path, Qt::OddEvenFill));
+    path.addRoundedRect(edgeBox(left, top, right, bottom), std::abs(widthEllipse) / 2.0, std::abs(heightEllipse) / 2.0);
+    return addShape(RegionShape::path(path, Qt::OddEvenFill));
 }
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
@@ -62,10 +97,7 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    QPainterPath path;
-    path.addPolygon(polygonOf(points, count));
-    path.closeSubpath();
-    return addRegion(regionOfPath(path, ruleOf(fillMode)));
+    return addShape(RegionShape::polygons({polygonOf(points, count)}, ruleOf(fillMode)));
 }
 
 HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int fillMode) {
@@ -73,17 +105,16 @@ HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, 
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    QPainterPath path;
+    std::vector<QPolygonF> outlines;
     for (int i = 0; i < polygons; ++i) {
         if (counts[i] < 2) {
             SetLastError(ERROR_INVALID_PARAMETER);
             return nullptr;
         }
-        path.addPolygon(polygonOf(points, counts[i]));
-        path.closeSubpath();
+        outlines.push_back(polygonOf(points, counts[i]));
         points += counts[i];
     }
-    return addRegion(regionOfPath(path, ruleOf(fillMode)));
+    return addShape(RegionShape::polygons(std::move(outlines), ruleOf(fillMode)));
 }
 
 int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode) {
@@ -91,17 +122,27 @@ int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode) {
     const auto a = regionOrError(source1);
     if (!d || !a) return RGN_ERROR;
     if (mode == RGN_COPY) {
-        d->region = a->region;
+        d->assign(a->pixels());
         return regionKind(d->region);
     }
     const auto b = regionOrError(source2);
     if (!b) return RGN_ERROR;
+    // Outlines become pixels only where the result can have any.
+    QRect window;
     switch (mode) {
-    case RGN_AND: d->region = a->region.intersected(b->region); break;
-    case RGN_OR: d->region = a->region.united(b->region); break;
-    case RGN_XOR: d->region = a->region.xored(b->region); break;
-    case RGN_DIFF: d->region = a->region.subtracted(b->region); break;
+    case RGN_AND: window = a->bounds().intersected(b->bounds()); break;
+    case RGN_DIFF: window = a->bounds(); break;
+    case RGN_OR:
+    case RGN_XOR: window = a->bounds().united(b->bounds()); break;
     default: SetLastError(ERROR_INVALID_PARAMETER); return RGN_ERROR;
+    }
+    const QRegion first = a->pixelsWithin(window);
+    const QRegion second = b->pixelsWithin(window);
+    switch (mode) {
+    case RGN_AND: d->assign(first.intersected(second)); break;
+    case RGN_OR: d->assign(first.united(second)); break;
+    case RGN_XOR: d->assign(first.xored(second)); break;
+    default: d->assign(first.subtracted(second)); break;
     }
     return regionKind(d->region);
 }
@@ -110,12 +151,13 @@ BOOL EqualRgn(HRGN region1, HRGN region2) {
     const auto a = regionOrError(region1);
     const auto b = regionOrError(region2);
     if (!a || !b) return FALSE;
-    return a->region == b->region ? TRUE : FALSE;
+    return a->pixels() == b->pixels() ? TRUE : FALSE;
 }
 
 int OffsetRgn(HRGN region, int dx, int dy) {
     const auto r = regionOrError(region);
     if (!r) return RGN_ERROR;
+    r->pixels();
     r->region.translate(dx, dy);
     return regionKind(r->region);
 }
@@ -123,25 +165,25 @@ int OffsetRgn(HRGN region, int dx, int dy) {
 int GetRgnBox(HRGN region, LPRECT rect) {
     const auto r = regionOrError(region);
     if (!r || !rect) return RGN_ERROR;
-    *rect = toRECT(r->region.boundingRect());
+    *rect = toRECT(r->pixels().boundingRect());
     return regionKind(r->region);
 }
 
 BOOL PtInRegion(HRGN region, int x, int y) {
     const auto r = regionOrError(region);
-    return r && r->region.contains(QPoint(x, y)) ? TRUE : FALSE;
+    return r && !r->pixelsWithin(QRect(x, y, 1, 1)).isEmpty() ? TRUE : FALSE;
 }
 
 BOOL RectInRegion(HRGN region, const RECT* rect) {
     const auto r = regionOrError(region);
     if (!r || !rect) return FALSE;
     const QRect pixels = pixelRect(rect->left, rect->top, rect->right, rect->bottom);
-    return !pixels.isEmpty() && r->region.intersects(pixels) ? TRUE : FALSE;
+    return !pixels.isEmpty() && !r->pixelsWithin(pixels).isEmpty() ? TRUE : FALSE;
 }
 
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
     const auto r = regionOrError(region);
     if (!r) return FALSE;
-    r->region = QRegion(pixelRect(left, top, right, bottom));
+    r->assign(QRegion(pixelRect(left, top, right, bottom)));
     return TRUE;
 }

@@ -8,6 +8,8 @@
 
 #include "gdi/Drawing.h"
 #include "gdi/DrawingSupport.h"
+#include "gdi/GdiObjectTable.h"
+#include "gdi/RegionShapes.h"
 #include "gdi/Regions.h"
 #include "win32/LastError.h"
 
@@ -145,9 +147,20 @@ QRegion logicalRegionToDevice(const DcState& s, const QRegion& region) {
     return out;
 }
 
+// A region (logical units) on the device. An outline is turned into pixels only where they can reach the
+// device's area widened by the margin (device pixels).
+QRegion regionOnDevice(const DcObject& dc, const RegionObject& r, int margin = 0) {
+    if (!r.shape) return logicalRegionToDevice(dc.state, r.region);
+    const QRect area = dc.deviceArea().boundingRect().adjusted(-margin - 1, -margin - 1, margin + 1, margin + 1);
+    const QPoint a = toLogical(dc.state, area.left(), area.top());
+    const QPoint b = toLogical(dc.state, area.right() + 1, area.bottom() + 1);
+    const QRect window = pixelRect(a.x(), a.y(), b.x(), b.y()).adjusted(-1, -1, 1, 1);
+    return logicalRegionToDevice(dc.state, r.pixelsWithin(window));
+}
+
 // Fills device pixels with a brush (or a system colour index plus one), copying as FillRect does whatever
 // the mix mode.
-BOOL fillArea(HDC dc, HBRUSH brush, const std::function<QRegion(const DcState&)>& area) {
+BOOL fillArea(HDC dc, HBRUSH brush, const std::function<QRegion(const DcObject&)>& area) {
     const auto b = brushOrSysColour(brush);
     if (!b) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -155,7 +168,7 @@ BOOL fillArea(HDC dc, HBRUSH brush, const std::function<QRegion(const DcState&)>
     }
     auto d = beginDrawing(dc);
     if (!d) return FALSE;
-    if (d->canvas) d->canvas->fillRegion(area(d->state()), fillOf(*d->dc, b.get(), R2_COPYPEN));
+    if (d->canvas) d->canvas->fillRegion(area(*d->dc), fillOf(*d->dc, b.get(), R2_COPYPEN));
     return TRUE;
 }
 
@@ -289,7 +302,9 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return fillArea(dc, brush, [&](const DcState& s) { return QRegion(deviceRect(s, rect->left, rect->top, rect->right, rect->bottom)); });
+    return fillArea(dc, brush, [&](const DcObject& on) {
+        return QRegion(deviceRect(on.state, rect->left, rect->top, rect->right, rect->bottom));
+    });
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
@@ -297,8 +312,8 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    return fillArea(dc, brush, [&](const DcState& s) {
-        const QRect r = deviceRect(s, rect->left, rect->top, rect->right, rect->bottom);
+    return fillArea(dc, brush, [&](const DcObject& on) {
+        const QRect r = deviceRect(on.state, rect->left, rect->top, rect->right, rect->bottom);
         return r.isEmpty() ? QRegion() : QRegion(r).subtracted(r.adjusted(1, 1, -1, -1));
     });
 }
@@ -317,7 +332,7 @@ BOOL InvertRect(HDC dc, const RECT* rect) {
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
     const auto r = regionOrError(region);
     if (!r) return FALSE;
-    return fillArea(dc, brush, [&](const DcState& s) { return logicalRegionToDevice(s, r->region); });
+    return fillArea(dc, brush, [&](const DcObject& on) { return regionOnDevice(on, *r); });
 }
 
 BOOL PaintRgn(HDC dc, HRGN region) {
@@ -326,7 +341,7 @@ BOOL PaintRgn(HDC dc, HRGN region) {
     auto d = beginDrawing(dc);
     if (!d) return FALSE;
     if (d->canvas)
-        d->canvas->fillRegion(logicalRegionToDevice(d->state(), r->region),
+        d->canvas->fillRegion(regionOnDevice(*d->dc, *r),
                               fillOf(*d->dc, d->state().brush.get(), d->state().rop2));
     return TRUE;
 }
@@ -338,7 +353,7 @@ BOOL InvertRgn(HDC dc, HRGN region) {
     auto d = beginDrawing(dc);
     if (!d) return FALSE;
     if (!d->canvas) return TRUE;
-    d->canvas->fillRegion(logicalRegionToDevice(d->state(), r->region), inverting());
+    d->canvas->fillRegion(regionOnDevice(*d->dc, *r), inverting());
     return TRUE;
 }
 
@@ -348,8 +363,8 @@ BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    return fillArea(dc, brush, [&](const DcState& s) {
-        const QRegion area = logicalRegionToDevice(s, r->region);
+    return fillArea(dc, brush, [&](const DcObject& on) {
+        const QRegion area = regionOnDevice(on, *r, std::max(width, height));
         // What stays of the region when it is shrunk by the frame's width and height.
         QRegion inner = area;
         inner &= area.translated(width, 0);

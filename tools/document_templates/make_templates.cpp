@@ -1,7 +1,9 @@
 // make_templates OUTPUT_FOLDER: writes the five default templates of the new-document dialog with the
 // application's own template writer. Each is a new document of its measurement type with the default item
-// list of that type and the application's default settings, conditions and empty layout sheets.
-// The files are kept in data/Template; run this again when the template format or the defaults change.
+// list of that type, the application's default settings and conditions, and a first sheet that shows its
+// kind of data: the graphs are inserted from the component list beside the program, as a person inserts
+// them. The files are kept in data/Template; run this again when the template format, the defaults or the
+// controls change.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "CChildFrame.h"
+#include "CDrawObjToolBar.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
@@ -18,7 +21,9 @@
 #include "mfc/CMultiDocTemplate.h"
 #include "mfc/ResourceHandle.h"
 #include "ui/DefaultOperator.h"
+#include "win32/Messages.h"
 #include "win32/Module.h"
+#include "win32/MouseKeys.h"
 
 namespace {
 
@@ -26,13 +31,31 @@ constexpr UINT kDocumentTemplate = 10000;
 // The version text the shipped templates carry.
 constexpr const char* kTemplateVersion = "1.50.0004";
 
+// A control of the component list, by its menu text, and where it goes on the first sheet (1/100 inch, y up).
+struct Graph {
+    const char* menuText;
+    CRect position;
+};
+
 struct DefaultTemplate {
     const char* name;
     int measurementType;
+    std::vector<Graph> graphs;
 };
 
+// The top third of the sheet; the rest is the person's.
+const CRect kUpperLeft(50, -50, 450, -380);
+const CRect kUpperRightSquare(500, -50, 800, -350);
+const CRect kUpperLeftSquare(50, -50, 380, -380);
+const CRect kUpperRight(430, -50, 800, -380);
+const CRect kUpperWide(50, -50, 800, -380);
+
 const std::vector<DefaultTemplate> kTemplates = {
-    {"Normal.ctp", 2}, {"Ref.ctp", 3}, {"Cont.ctp", 4}, {"RGB.ctp", 5}, {"RGBCont.ctp", 6},
+    {"Normal.ctp", 2, {{"Spectral Graph", kUpperLeft}, {"Chromaticity Diagram", kUpperRightSquare}}},
+    {"Ref.ctp", 3, {{"Reflectance Graph", kUpperLeft}, {"Colour Plot", kUpperRightSquare}}},
+    {"Cont.ctp", 4, {{"Trend Graph", kUpperWide}}},
+    {"RGB.ctp", 5, {{"Chromaticity Diagram", kUpperLeftSquare}}},
+    {"RGBCont.ctp", 6, {{"Chromaticity Diagram", kUpperLeftSquare}, {"Trend Graph", kUpperRight}}},
 };
 
 // Reports every message box, which no default template should cause.
@@ -45,6 +68,32 @@ public:
     }
     int shown = 0;
 };
+
+CLumetraView* FirstSheetView(CLumetraDoc& doc) {
+    for (POSITION pos = doc.GetFirstViewPosition(); pos != nullptr;) {
+        auto* view = dynamic_cast<CLumetraView*>(doc.GetNextView(pos));
+        if (view != nullptr && view->GetPageIndex() == 0) return view;
+    }
+    return nullptr;
+}
+
+// The component tool dragged over the position, as a person inserts a control in edit mode.
+bool InsertGraph(CLumetraDoc& doc, const Graph& graph) {
+    CLumetraView* view = FirstSheetView(doc);
+    const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
+    if (view == nullptr || toolBar == nullptr) return false;
+    int entry = 0;
+    while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != graph.menuText) ++entry;
+    if (entry == toolBar->GetEntryCount()) return false;
+    const INT_PTR before = doc.GetSheetObjects(0).GetCount();
+    view->SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
+    const CPoint from = view->PageToWindow(graph.position.TopLeft());
+    const CPoint to = view->PageToWindow(graph.position.BottomRight());
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    return doc.GetSheetObjects(0).GetCount() == before + 1;
+}
 
 }  // namespace
 
@@ -91,6 +140,17 @@ int main(int argc, char** argv) {
             std::vector<ItemMap> items;
             doc->MakeDefaultItemList(wanted.measurementType, items);
             doc->GetSerializeData().SetItemList(items);
+            // The template keeps the default mode; the graphs are inserted in edit mode.
+            CSerializeData& settings = doc->GetSerializeData();
+            const bool editMode = settings.IsEditMode();
+            settings.SetEditMode(true);
+            for (const Graph& graph : wanted.graphs) {
+                if (!InsertGraph(*doc, graph)) {
+                    std::cerr << wanted.name << ": " << graph.menuText << " could not be inserted\n";
+                    ++failures;
+                }
+            }
+            settings.SetEditMode(editMode);
             const std::filesystem::path path = output / wanted.name;
             if (!doc->SaveTemplateFile(path.c_str())) ++failures;
             doc->SetModifiedFlag(FALSE);

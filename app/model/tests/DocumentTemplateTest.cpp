@@ -1,6 +1,7 @@
 // Templates: the order of a saved template, the pre-check's results, what applying one changes and what it
 // keeps, and the sheet objects it replaces.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -220,9 +221,6 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
         const CString path = (std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str();
         const Bytes bytes = model_test::fileBytes(path.GetString());
         ASSERT_GT(bytes.size(), kHeaderBytes);
-        // The bank block's type byte is followed by two reserved words, 1, the count, 0 and two empty lists.
-        const std::size_t typeAt = bytes.size() - (8 + 12 + 2 + 2) - 1;
-        EXPECT_EQ(bytes[typeAt], c.measurementType);
         CLumetraDoc* doc = NewDocument();
         doc->SetMeasurementType(c.measurementType);
         EXPECT_EQ(Check(doc, path), 0);
@@ -230,6 +228,14 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
         EXPECT_TRUE(doc->LoadTemplateDocument(path));
         EXPECT_TRUE(person.shown.empty());
         EXPECT_EQ(doc->GetMeasurementType(), c.measurementType);
+        EXPECT_GT(doc->GetSheetObjects(0).GetCount(), 0) << "a first sheet with graphs";
+        // The sheets read, written again, are the file's end; before them stand the bank block's type byte,
+        // two reserved words, 1, the count and 0.
+        const Bytes sheets = model_test::stored([doc](CArchive& ar) { doc->SerializeSheetObjects(ar); });
+        ASSERT_GT(bytes.size(), kHeaderBytes + sheets.size() + 8 + 12);
+        EXPECT_TRUE(std::equal(sheets.rbegin(), sheets.rend(), bytes.rbegin()));
+        const std::size_t typeAt = bytes.size() - sheets.size() - (8 + 12) - 1;
+        EXPECT_EQ(bytes[typeAt], c.measurementType);
     }
 }
 

@@ -1,6 +1,8 @@
 // The automation object through IDispatch, as a client reaches it: its results and argument rules, the
 // strings it hands out, its type library, and the end of the program with the last object.
 
+#include <fstream>
+
 #include "AutomatedAppTestSupport.h"
 #include "CAutoApp.h"
 #include "CBaseData.h"
@@ -270,6 +272,32 @@ TEST_F(AutomationTest, FileOpenOpensTheChosenDocumentWithinTheLimit) {
     app->OnCmdMsg(57601, CN_COMMAND, nullptr, nullptr);
     ASSERT_NE(ActiveDocument(), nullptr);
     EXPECT_EQ(ActiveDocument()->GetPathName(), CString(path.c_str()));
+}
+
+TEST_F(AutomationTest, OpenFileAnswersWhetherTheFileOpened) {
+    ASSERT_NE(NewDocument(), nullptr);
+    const std::string path = (Home() / "kept.lmd").string();
+    ASSERT_EQ(IntCall("SaveFileAs", {Str(path.c_str())}), -1);
+    ASSERT_EQ(IntCall("CloseFile"), -1);
+    const std::string broken = (Home() / "broken.lmd").string();
+    std::ofstream(broken) << "no document";
+    struct Case {
+        std::string path;
+        int result;
+    };
+    const Case cases[] = {
+        {path, -1},
+        {broken, 0},
+        {(Home() / "missing.lmd").string(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(IntCall("OpenFile", {Str(c.path.c_str())}), c.result);
+        EXPECT_EQ(ActiveDocument() != nullptr, c.result == -1);
+        if (ActiveDocument() != nullptr) {
+            ASSERT_EQ(IntCall("CloseFile"), -1);
+        }
+    }
 }
 
 }  // namespace automation_test_file

@@ -22,11 +22,15 @@ constexpr UINT kOptionsCaption = 11781;
 constexpr int kTabs = static_cast<int>(AFX_IDC_TAB_CONTROL);
 constexpr UINT kFileNew = 57600;
 
+// The notice of changed list data, on which the layout views push the data into their objects (whose
+// controls then repaint with notices of their own).
+constexpr LPARAM kListDataHint = 5;
+
 // Not a layout view: it only counts the documents' notices of changed list data.
 class CountingView : public CView {
 public:
     void OnUpdate(CView*, LPARAM hint, CObject*) override {
-        if (hint != 0) ++updates;
+        if (hint == kListDataHint) ++updates;
     }
     void OnDraw(CDC*) override {}
     int updates = 0;

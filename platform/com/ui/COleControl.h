@@ -92,8 +92,8 @@ public:
     void InvalidateControl(LPCRECT lpRect = nullptr, BOOL bErase = TRUE);
     int GetInvalidateCount() const { return m_invalidations; }
 
-    // Draws the control into the device context within rcBounds (logical units of pdc); rcInvalid is the
-    // part that needs it. The base draws nothing.
+    // Draws the control into the device context within rcBounds (device pixels of pdc, top down);
+    // rcInvalid is the part that needs it. The base draws nothing.
     virtual void OnDraw(CDC* pdc, const CRect& rcBounds, const CRect& rcInvalid);
 
     // The extent in pixels; OLE containers see it in HIMETRIC.

@@ -6,8 +6,10 @@
 #include "com/ui/COleControl.h"
 #include "com/ui/CmdTargetFace.h"
 #include "com/ui/COleControlModule.h"
+#include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/MulDiv.h"
+#include "gdi/Pictures.h"
 
 namespace {
 
@@ -21,6 +23,91 @@ int screenDpi() {
 
 int himetricOf(int pixels) { return ::MulDiv(pixels, 2540, screenDpi()); }
 int pixelsOf(int himetric) { return ::MulDiv(himetric, screenDpi(), 2540); }
+
+// The device pixels of the scaled picture the control paints: drawn once on black and once on white, a
+// pixel that comes out alike is the control's, one that differs shows what lies beneath. Null when the
+// control paints every pixel.
+HRGN paintedRegion(const QImage& onBlack, const QImage& onWhite, const CRect& scaled) {
+    if (onBlack == onWhite || onBlack.size() != onWhite.size()) return nullptr;
+    const int width = onWhite.width();
+    const int height = onWhite.height();
+    auto column = [&](int x) { return scaled.left + ::MulDiv(x, scaled.Width(), width); };
+    auto row = [&](int y) { return scaled.top + ::MulDiv(y, scaled.Height(), height); };
+    HRGN painted = ::CreateRectRgn(0, 0, 0, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            while (x < width && onBlack.pixel(x, y) != onWhite.pixel(x, y)) ++x;
+            const int first = x;
+            while (x < width && onBlack.pixel(x, y) == onWhite.pixel(x, y)) ++x;
+            if (x == first) continue;
+            HRGN run = ::CreateRectRgn(column(first), row(y), column(x), row(y + 1));
+            ::CombineRgn(painted, painted, run, RGN_OR);
+            ::DeleteObject(run);
+        }
+    }
+    return painted;
+}
+
+// What a container's IViewObject::Draw asks for: the control's picture within bounds, given in the
+// container's logical units, upright and at the container's scale.
+void drawInContainer(COleControl& control, CDC* pdc, const CRect& bounds) {
+    // A container may map its units any way (a layout's are 1/100 inch with y up); the control draws in
+    // device pixels, top down.
+    CRect device = bounds;
+    pdc->LPtoDP(&device);
+    device.NormalizeRect();
+    if (device.IsRectEmpty()) return;
+    // The control lays its picture out, fonts and pens included, at its size on the screen; a device of
+    // another resolution gets that picture scaled, edge for edge where the screen's picture has its edges, so
+    // that a page printed and read back at the screen's resolution is the screen's picture.
+    const int screen = screenDpi();
+    const int dpiX = pdc->GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = pdc->GetDeviceCaps(LOGPIXELSY);
+    const int saved = pdc->SaveDC();
+    pdc->SetMapMode(MM_TEXT);
+    pdc->SetWindowOrg(0, 0);
+    pdc->SetViewportOrg(0, 0);
+    if (dpiX <= 0 || dpiY <= 0 || (dpiX == screen && dpiY == screen)) {
+        control.OnDraw(pdc, device, device);
+    } else {
+        const CRect onScreen(::MulDiv(device.left, screen, dpiX), ::MulDiv(device.top, screen, dpiY),
+                             ::MulDiv(device.right, screen, dpiX), ::MulDiv(device.bottom, screen, dpiY));
+        const CRect scaled(::MulDiv(onScreen.left, dpiX, screen), ::MulDiv(onScreen.top, dpiY, screen),
+                           ::MulDiv(onScreen.right, dpiX, screen), ::MulDiv(onScreen.bottom, dpiY, screen));
+        CClientDC screenDC(nullptr);
+        CDC memory;
+        CBitmap onBlack;
+        CBitmap picture;
+        if (!onScreen.IsRectEmpty() && memory.CreateCompatibleDC(&screenDC) &&
+            onBlack.CreateCompatibleBitmap(&screenDC, onScreen.Width(), onScreen.Height()) &&
+            picture.CreateCompatibleBitmap(&screenDC, onScreen.Width(), onScreen.Height())) {
+            // A control that leaves its background (a transparent label) must not print as a white box: the
+            // picture reaches the device only where the control paints. The picture on white is drawn last, so
+            // a control that lays itself out from its previous paint gives its settled picture.
+            const CRect drawn(0, 0, onScreen.Width(), onScreen.Height());
+            CBitmap* previous = memory.SelectObject(&onBlack);
+            memory.PatBlt(0, 0, drawn.Width(), drawn.Height(), BLACKNESS);
+            control.OnDraw(&memory, drawn, drawn);
+            memory.SelectObject(&picture);
+            memory.PatBlt(0, 0, drawn.Width(), drawn.Height(), WHITENESS);
+            control.OnDraw(&memory, drawn, drawn);
+            memory.SelectObject(previous);
+            HRGN painted = paintedRegion(gdi::imageOfBitmap(static_cast<HBITMAP>(onBlack.m_hObject)),
+                                         gdi::imageOfBitmap(static_cast<HBITMAP>(picture.m_hObject)), scaled);
+            if (painted != nullptr) {
+                ::ExtSelectClipRgn(pdc->m_hDC, painted, RGN_AND);
+                ::DeleteObject(painted);
+            }
+            previous = memory.SelectObject(&picture);
+            const int mode = pdc->SetStretchBltMode(COLORONCOLOR);
+            pdc->StretchBlt(scaled.left, scaled.top, scaled.Width(), scaled.Height(), &memory, 0, 0, drawn.Width(),
+                            drawn.Height(), SRCCOPY);
+            pdc->SetStretchBltMode(mode);
+            memory.SelectObject(previous);
+        }
+    }
+    pdc->RestoreDC(saved);
+}
 
 }  // namespace
 
@@ -126,11 +213,7 @@ struct COleControl::OleFaces {
             if (dc == nullptr || bounds == nullptr) return E_INVALIDARG;
             if (aspect != DVASPECT_CONTENT && aspect != DVASPECT_DOCPRINT) return E_INVALIDARG;
             AFX_MANAGE_STATE(m_owner->moduleState());
-            CDC* pdc = CDC::FromHandle(dc);
-            const CRect rect(*bounds);
-            const int saved = pdc->SaveDC();
-            m_owner->OnDraw(pdc, rect, rect);
-            pdc->RestoreDC(saved);
+            drawInContainer(*m_owner, CDC::FromHandle(dc), CRect(bounds->left, bounds->top, bounds->right, bounds->bottom));
             return S_OK;
         }
         HRESULT SetAdvise(DWORD, DWORD, IAdviseSink* sink) override {

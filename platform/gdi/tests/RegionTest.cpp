@@ -155,3 +155,59 @@ TEST(Region, ClippingToAShapeAndPaintingRegions) {
     DeleteObject(ellipse);
     DeleteObject(outside);
 }
+
+TEST(Region, AnEllipseHoldsThePixelsWhoseCentresLieInside) {
+    // Pixels of each row of the ellipse in (0, 0, 20, 10) with ((x + 0.5 - 10) / 10)^2 + ((y + 0.5 - 5) / 5)^2 < 1,
+    // counted with Python: first column, last column.
+    const int rows[10][2] = {{6, 13}, {3, 16}, {1, 18}, {0, 19}, {0, 19}, {0, 19}, {0, 19}, {1, 18}, {3, 16}, {6, 13}};
+    const HRGN ellipse = CreateEllipticRgn(0, 0, 20, 10);
+    for (int y = 0; y < 10; ++y) {
+        SCOPED_TRACE(y);
+        for (int x = -1; x <= 20; ++x) {
+            EXPECT_EQ(PtInRegion(ellipse, x, y) != FALSE, x >= rows[y][0] && x <= rows[y][1]) << x;
+        }
+    }
+    RECT box{};
+    EXPECT_EQ(GetRgnBox(ellipse, &box), COMPLEXREGION);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_EQ(box.right, 20);
+    EXPECT_EQ(box.bottom, 10);
+    DeleteObject(ellipse);
+}
+
+TEST(Region, AShapeFarLargerThanThePictureCostsOnlyWhatIsVisible) {
+    // A circle of radius 10,000,000 pixels whose edge crosses a 200 x 200 picture on its diagonal, as an a*b*
+    // circle does when the plot shows a few units of it: clipping the picture to what lies outside it fills
+    // the corner above the edge only. A picture of the whole circle would take 400 TB.
+    constexpr int kRadius = 10'000'000;
+    constexpr int kCentre = 100 + 7'071'068;  // (100, 100) lies on the edge: r / sqrt(2) from the centre each way
+    Canvas canvas(200, 200);
+    HDC dc = canvas.dc();
+    const HRGN circle = CreateEllipticRgn(kCentre - kRadius, kCentre - kRadius, kCentre + kRadius, kCentre + kRadius);
+    EXPECT_EQ(ExtSelectClipRgn(dc, circle, RGN_DIFF), COMPLEXREGION);
+    const RECT all{0, 0, 200, 200};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    // Over that distance the edge is straight: x + y = 200 within a pixel.
+    struct Case {
+        int x, y;
+        bool inked;
+    };
+    const Case cases[] = {{0, 0, true}, {10, 10, true}, {50, 140, true}, {96, 96, true},
+                          {104, 104, false}, {150, 100, false}, {199, 199, false}, {10, 199, false}};
+    for (const Case& c : cases) EXPECT_EQ(canvas.inked(c.x, c.y), c.inked) << c.x << ", " << c.y;
+    EXPECT_TRUE(PtInRegion(circle, kCentre, kCentre));
+    EXPECT_FALSE(PtInRegion(circle, 0, 0));
+
+    // A diamond of the same size painted straight: only the visible part is turned into pixels.
+    Canvas painted(200, 200);
+    const POINT diamond[] = {{100, 100}, {100 + kRadius, 100 + kRadius}, {100, 100 + 2 * kRadius}, {100 - kRadius, 100 + kRadius}};
+    const HRGN polygon = CreatePolygonRgn(diamond, 4, ALTERNATE);
+    FillRgn(painted.dc(), polygon, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_TRUE(painted.inked(100, 150));
+    EXPECT_TRUE(painted.inked(149, 150));   // 50 rows down the diamond is 100 wide
+    EXPECT_FALSE(painted.inked(151, 150));
+    EXPECT_FALSE(painted.inked(100, 99));
+    DeleteObject(circle);
+    DeleteObject(polygon);
+}

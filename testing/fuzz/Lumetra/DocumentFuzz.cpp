@@ -52,6 +52,8 @@ int fuzzDocument(const std::uint8_t* data, std::size_t size) {
     testing_support::fillMemFile(file, data, size);
     CLumetraDoc document;
     CArchive ar(&file, CArchive::load);
+    // As the document's open step reads it: the embedded items join the document that reads them.
+    ar.m_pDocument = &document;
     try {
         document.Serialize(ar);
         ar.Close();

@@ -5,7 +5,8 @@ corpus/ (run from anywhere).
 The document seeds are built field by field with struct: the header (version text, list panel record,
 format marker and a 1 x 1 preview), the conditions and the bank block, the multi-point block; the blocks
 after it (environment settings, lists, layout sheets, embedded items) are those of an empty document as
-the application writes them. The formula seeds are a form byte and a user formula.
+the application writes them. The formula seeds are a form byte and a user formula. The document seeds whose
+layouts hold controls and polygons ("layout_*") are written by the program itself: make_layout_seeds.
 """
 import os
 import struct

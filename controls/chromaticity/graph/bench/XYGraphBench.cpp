@@ -1,6 +1,8 @@
 // One picture of the chromaticity graph at 800 x 800 with 1,000 samples of five colours (5,000 points) over
 // the xy background with both loci, drawn as a container draws it and written as a PNG. The background is
 // built before timing starts. Target: at most 60 ms per picture in an optimised build.
+// One picture of the a*b* plot zoomed to two units each way around the grey axis, where the plot shows a
+// sliver of its circle 100 units away, drawn as a container draws it. Target: at most 100 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +113,38 @@ void BM_DrawFiveThousandPointsAndWritePng(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawFiveThousandPointsAndWritePng)->Unit(benchmark::kMillisecond);
+
+void put(IDispatch* control, const char* name, VARTYPE type, float value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = type;
+    if (type == VT_R4) {
+        v.fltVal = value;
+    } else {
+        v.lVal = static_cast<LONG>(value);
+    }
+    com::invokeByName(control, name, DISPATCH_PROPERTYPUT, &v, 1, nullptr);
+}
+
+void BM_DrawAbPlotZoomedToTwoUnits(benchmark::State& state) {
+    com::ComPtr<IDispatch> control;
+    if (CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()) != S_OK) {
+        state.SkipWithError("the control's class is not registered");
+        return;
+    }
+    put(control.get(), "TemplateNumber", VT_I4, 0);
+    put(control.get(), "ScdItemCenter", VT_R4, 0);
+    put(control.get(), "TrdItemCenter", VT_R4, 0);
+    put(control.get(), "ScdTrdItemRangeMax", VT_R4, 2);
+    put(control.get(), "ScdTrdItemMajorUnit", VT_R4, 0.5f);
+    put(control.get(), "ScdTrdItemMinorUnit", VT_R4, 0.1f);
+    com::ComPtr<IViewObject> view;
+    control->QueryInterface(IID_IViewObject, view.putVoid());
+    Picture picture;
+    picture.draw(view.get());   // builds the background once
+    for (auto _ : state) picture.draw(view.get());
+}
+BENCHMARK(BM_DrawAbPlotZoomedToTwoUnits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
