@@ -13,6 +13,7 @@
 #include "CTabDataPropertyDlg.h"
 #include "DataPropertyTestSupport.h"
 #include "com/Bstr.h"
+#include "TestControls.h"
 #include "com/ui/COleControl.h"
 #include "com/ui/COleControlSite.h"
 
@@ -74,16 +75,9 @@ private:
     static void record(long id, std::vector<std::string> args) { g_viewerCalls.push_back({id, std::move(args)}); }
 };
 
-IMPLEMENT_DYNCREATE(CViewerStandIn, COleControl)
 // The viewer's class id.
-IMPLEMENT_OLECREATE_EX(CViewerStandIn, "LUMETRATEST.ViewerStandIn.1", 0x68F8C0D3, 0x7B19, 0x4A9F, 0xA0, 0x58, 0x79,
+IMPLEMENT_TEST_CONTROL(CViewerStandIn, "LUMETRATEST.ViewerStandIn.1", 0x68F8C0D3, 0x7B19, 0x4A9F, 0xA0, 0x58, 0x79,
                        0x7F, 0x0E, 0x67, 0xE2, 0xCE)
-
-BOOL CViewerStandIn::CViewerStandInFactory::UpdateRegistry(BOOL bRegister) {
-    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
-                                                  0x20091, GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(m_clsid, GetProgID());
-}
 
 BEGIN_DISPATCH_MAP(CViewerStandIn, COleControl)
     DISP_FUNCTION_ID(CViewerStandIn, "setPath", CTabPicturePageDlg::kDispSetPath, setPath, VT_EMPTY, VTS_VARIANT)

@@ -16,8 +16,7 @@
 #include "DialogTestSupport.h"
 #include "ItemComposite.h"
 #include "MeasData.h"
-#include "com/ui/COleControl.h"
-#include "com/ui/COleControlModule.h"
+#include "RecordingSpectralGraph.h"
 #include "com/ui/COleControlSite.h"
 #include "mfc/CComboBox.h"
 
@@ -27,97 +26,11 @@ using Op = CEditSpectralDlg::Operation;
 using Fn = CEditSpectralDlg::Function;
 constexpr double kMissing = FLT_MAX;
 
-// ---- the graph stand-in ----
+// ---- the graph stand-in (testing/support) ----
 
-// One call the graph received: its dispatch id, the types of its arguments, the numbers it was handed
-// (the array's values first, then the scalars).
-struct GraphCall {
-    long id;
-    std::vector<VARTYPE> types;
-    std::vector<float> values;
-    std::vector<long> scalars;
-};
-std::vector<GraphCall> g_calls;
-
-long scalarOf(const VARIANT& v) {
-    switch (v.vt) {
-    case VT_I4: return v.lVal;
-    case VT_BOOL: return v.boolVal;
-    default: return -12345;
-    }
-}
-
-// Takes every argument by reference as the variant the dialog made, so the types it passes are seen as
-// they come (a by-value variant parameter would be handed a copy of the first value only).
-class CSpectralGraphStandIn : public COleControl {
-    DECLARE_DYNCREATE(CSpectralGraphStandIn)
-    BEGIN_OLEFACTORY(CSpectralGraphStandIn)
-    END_OLEFACTORY(CSpectralGraphStandIn)
-public:
-    CSpectralGraphStandIn() { OnResetState(); }
-    void setWaveLength(VARIANT* values, VARIANT* count) { record(52, *values, {count}); }
-    void setTarget(VARIANT* values, VARIANT* count, VARIANT* colour) { record(54, *values, {count, colour}); }
-    void addData(VARIANT* values, VARIANT* count, VARIANT* colour, VARIANT* active) {
-        record(55, *values, {count, colour, active});
-    }
-    void clearAll() { g_calls.push_back({56, {}, {}, {}}); }
-    DECLARE_DISPATCH_MAP()
-
-private:
-    static void record(long id, const VARIANT& values, std::vector<VARIANT*> rest) {
-        GraphCall call{id, {values.vt}, {}, {}};
-        for (VARIANT* v : rest) {
-            call.types.push_back(v->vt);
-            call.scalars.push_back(scalarOf(*v));
-        }
-        // The count follows the array; the control copies that many values.
-        if (values.vt == (VT_BYREF | VT_R4) && !call.scalars.empty() && call.scalars[0] > 0)
-            call.values.assign(values.pfltVal, values.pfltVal + call.scalars[0]);
-        g_calls.push_back(std::move(call));
-    }
-};
-
-IMPLEMENT_DYNCREATE(CSpectralGraphStandIn, COleControl)
-// The spectral graph's class id.
-IMPLEMENT_OLECREATE_EX(CSpectralGraphStandIn, "LUMETRATEST.SpectralGraphStandIn.1", 0x511363F8, 0x896A, 0x496A, 0x99,
-                       0xFF, 0x8D, 0xF1, 0xAE, 0xC1, 0x9C, 0x72)
-
-BOOL CSpectralGraphStandIn::CSpectralGraphStandInFactory::UpdateRegistry(BOOL bRegister) {
-    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
-                                                  0x20091, GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(m_clsid, GetProgID());
-}
-
-BEGIN_DISPATCH_MAP(CSpectralGraphStandIn, COleControl)
-    DISP_FUNCTION_ID(CSpectralGraphStandIn, "setWaveLength", 52, setWaveLength, VT_EMPTY, VTS_PVARIANT VTS_PVARIANT)
-    DISP_FUNCTION_ID(CSpectralGraphStandIn, "setTarget", 54, setTarget, VT_EMPTY,
-                     VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
-    DISP_FUNCTION_ID(CSpectralGraphStandIn, "addData", 55, addData, VT_EMPTY,
-                     VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT)
-    DISP_FUNCTION_ID(CSpectralGraphStandIn, "clearAll", 56, clearAll, VT_EMPTY, VTS_NONE)
-END_DISPATCH_MAP()
-
-class CSpectralGraphModule : public COleControlModule {
-public:
-    CSpectralGraphModule() : COleControlModule("Spectral graph stand-in") {}
-};
-CSpectralGraphModule theSpectralGraphModule;
-
-// The calls of the last redraw (from the last clearAll on).
-std::vector<GraphCall> lastRedraw() {
-    std::vector<GraphCall> calls;
-    for (const GraphCall& call : g_calls) {
-        if (call.id == 56) calls.clear();
-        calls.push_back(call);
-    }
-    return calls;
-}
-
-std::vector<long> idsOf(const std::vector<GraphCall>& calls) {
-    std::vector<long> ids;
-    for (const GraphCall& call : calls) ids.push_back(call.id);
-    return ids;
-}
+using testing_support::GraphCall;
+using testing_support::idsOf;
+using testing_support::lastRedraw;
 
 // ---- spectra ----
 
@@ -139,7 +52,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         ASSERT_TRUE(AfxEnableControlContainer());
-        g_calls.clear();
+        testing_support::graphCalls().clear();
         doc = NewDocument();
         ASSERT_NE(doc, nullptr);
     }

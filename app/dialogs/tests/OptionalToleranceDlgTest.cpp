@@ -9,6 +9,7 @@
 #include "DialogTestSupport.h"
 #include "OptionalToleranceIds.h"
 #include "TempHome.h"
+#include "TestControls.h"
 #include "com/ui/COleControl.h"
 #include "com/ui/COleControlModule.h"
 #include "com/ui/COleControlSite.h"
@@ -30,15 +31,6 @@ struct GraphCall {
 };
 std::vector<GraphCall> g_calls;
 
-double valueOf(const VARIANT& v) {
-    switch (v.vt) {
-    case VT_I2: return v.iVal;
-    case VT_R4: return v.fltVal;
-    case VT_BOOL: return v.boolVal;
-    default: return 0;
-    }
-}
-
 // Takes every argument as a variant, so the types the dialog passes are seen as they come.
 class CGraphStandIn : public COleControl {
     DECLARE_DYNCREATE(CGraphStandIn)
@@ -47,24 +39,18 @@ class CGraphStandIn : public COleControl {
 public:
     CGraphStandIn() { OnResetState(); }
     void addTolerance(const VARIANT& n, const VARIANT& x, const VARIANT& y) {
-        g_calls.push_back({kDispAddTolerance, {n.vt, x.vt, y.vt}, {valueOf(n), valueOf(x), valueOf(y)}});
+        g_calls.push_back({kDispAddTolerance, {n.vt, x.vt, y.vt}, {testing_support::variantNumber(n), testing_support::variantNumber(x), testing_support::variantNumber(y)}});
     }
     void clearTolerance() { g_calls.push_back({kDispClearTolerance, {}, {}}); }
     void setObserver(const VARIANT& twoDegree) {
-        g_calls.push_back({kDispSetObserver, {twoDegree.vt}, {valueOf(twoDegree)}});
+        g_calls.push_back({kDispSetObserver, {twoDegree.vt}, {testing_support::variantNumber(twoDegree)}});
     }
     DECLARE_DISPATCH_MAP()
 };
 
-IMPLEMENT_DYNCREATE(CGraphStandIn, COleControl)
-IMPLEMENT_OLECREATE_EX(CGraphStandIn, "LUMETRATEST.GraphStandIn.1", 0xE4E33608, 0x0E45, 0x482B, 0xB9, 0xB1, 0x62, 0x25,
+// The chromaticity graph's class id.
+IMPLEMENT_TEST_CONTROL(CGraphStandIn, "LUMETRATEST.GraphStandIn.1", 0xE4E33608, 0x0E45, 0x482B, 0xB9, 0xB1, 0x62, 0x25,
                        0x71, 0x7E, 0x74, 0xA9)
-
-BOOL CGraphStandIn::CGraphStandInFactory::UpdateRegistry(BOOL bRegister) {
-    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
-                                                  0x20091, GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(m_clsid, GetProgID());
-}
 
 BEGIN_DISPATCH_MAP(CGraphStandIn, COleControl)
     DISP_FUNCTION_ID(CGraphStandIn, "addTolerance", kDispAddTolerance, addTolerance, VT_EMPTY,

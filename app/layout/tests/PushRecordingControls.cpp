@@ -1,6 +1,6 @@
 #include "PushRecordingControls.h"
 
-#include "com/BstrCodePage.h"
+#include "TestControls.h"
 #include "com/ui/CPropExchange.h"
 
 namespace layout_test {
@@ -21,21 +21,11 @@ public:
 };
 CPushRecorderModule thePushRecorderModule;
 
-BOOL RegisterRecorder(BOOL bRegister, HINSTANCE module, REFCLSID clsid, LPCTSTR progId) {
-    return bRegister ? AfxOleRegisterControlClass(module, clsid, progId, 0, 1, afxRegApartmentThreading, 0x20091,
-                                                  GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(clsid, progId);
-}
-
 }  // namespace
 
 // The class's creation, registration and interface: last is the final byte of its class id.
 #define IMPLEMENT_RECORDER(cls, progId, iid, last)                                                              \
-    IMPLEMENT_DYNCREATE(cls, COleControl)                                                                       \
-    IMPLEMENT_OLECREATE_EX(cls, progId, 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E, 0x5F, 0x4A, 0x3B, last) \
-    BOOL cls::cls##Factory::UpdateRegistry(BOOL bRegister) {                                                    \
-        return RegisterRecorder(bRegister, m_hModule, m_clsid, GetProgID());                                    \
-    }                                                                                                           \
+    IMPLEMENT_TEST_CONTROL(cls, progId, 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E, 0x5F, 0x4A, 0x3B, last) \
     cls::cls() {                                                                                                \
         InitializeIIDs(&iid, &IID_DRecorderEvents);                                                             \
         SetInitialSize(40, 30);                                                                                 \
@@ -49,23 +39,14 @@ void CPushRecorder::Record(const char* name, std::initializer_list<VARIANT*> arg
     }
     for (const VARIANT* v : args) {
         call.types.push_back(v->vt);
-        double value = 0;
-        switch (v->vt) {
-        case VT_BOOL: value = v->boolVal; break;
-        case VT_I2: value = v->iVal; break;
-        case VT_I4: value = v->lVal; break;
-        case VT_UI4: value = v->ulVal; break;
-        case VT_UINT: value = v->uintVal; break;
-        case VT_R4: value = v->fltVal; break;
-        case VT_BYREF | VT_R4:
+        double value = testing_support::variantNumber(*v);
+        if (v->vt == (VT_BYREF | VT_R4)) {
             value = v->pfltVal != nullptr ? 1 : 0;
             call.arrays.emplace_back();
             if (v->pfltVal != nullptr) call.arrays.back().assign(v->pfltVal, v->pfltVal + count);
-            break;
-        default: break;
         }
         call.values.push_back(value);
-        call.texts.push_back(v->vt == VT_BSTR ? com::ansiFromBstr(v->bstrVal) : std::string());
+        call.texts.push_back(testing_support::variantText(*v));
     }
     s_calls.push_back(std::move(call));
 }

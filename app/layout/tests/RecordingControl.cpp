@@ -1,5 +1,6 @@
 #include "RecordingControl.h"
 
+#include "TestControls.h"
 #include "com/BstrCodePage.h"
 #include "com/ui/COleDispatchException.h"
 #include "com/ui/CPropExchange.h"
@@ -14,15 +15,8 @@ RecordedCall Record(const char* name, std::initializer_list<const VARIANT*> args
     RecordedCall call{name, {}, {}, {}};
     for (const VARIANT* v : args) {
         call.types.push_back(v->vt);
-        switch (v->vt) {
-        case VT_BOOL: call.values.push_back(v->boolVal); break;
-        case VT_I2: call.values.push_back(v->iVal); break;
-        case VT_I4: call.values.push_back(v->lVal); break;
-        case VT_UINT: call.values.push_back(v->uintVal); break;
-        case VT_R4: call.values.push_back(v->fltVal); break;
-        default: call.values.push_back(0); break;
-        }
-        call.texts.push_back(v->vt == VT_BSTR ? com::ansiFromBstr(v->bstrVal) : std::string());
+        call.values.push_back(testing_support::variantNumber(*v));
+        call.texts.push_back(testing_support::variantText(*v));
     }
     return call;
 }
@@ -35,15 +29,8 @@ CRecordingModule theRecordingModule;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CRecordingCtrl, COleControl)
-IMPLEMENT_OLECREATE_EX(CRecordingCtrl, "LUMETRATEST.RecordingCtrl.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
+IMPLEMENT_TEST_CONTROL(CRecordingCtrl, "LUMETRATEST.RecordingCtrl.1", 0x7A41C2E0, 0x5B3D, 0x4E8F, 0x9C, 0x21, 0x0D, 0x6E,
                        0x5F, 0x4A, 0x3B, 0x03)
-
-BOOL CRecordingCtrl::CRecordingCtrlFactory::UpdateRegistry(BOOL bRegister) {
-    return bRegister ? AfxOleRegisterControlClass(m_hModule, m_clsid, GetProgID(), 0, 1, afxRegApartmentThreading,
-                                                  0x20091, GUID_NULL, 1, 0)
-                     : AfxOleUnregisterClass(m_clsid, GetProgID());
-}
 
 BEGIN_DISPATCH_MAP(CRecordingCtrl, COleControl)
     DISP_FUNCTION_ID(CRecordingCtrl, "addData", 1, addData, VT_EMPTY,

@@ -12,6 +12,7 @@
 #include "ItemFactory.h"
 #include "ItemIterator.h"
 #include "MakeItemMapEntry.h"
+#include "TempHome.h"
 #include "win32/Locale.h"
 
 namespace {
@@ -230,10 +231,7 @@ protected:
 
     void SetUp() override {
         ItemModelTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-items-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
-        ::setenv("LUMETRA_HOME", m_home.c_str(), 1);
+        m_home.emplace("lumetra-items");
         calculator = std::make_unique<CalculateColorControl>();
         calculator->updateColorSpaceList(BANK_REFLECTANCE, 2);
         Iterator observer(2);
@@ -244,9 +242,7 @@ protected:
     void TearDown() override {
         calculator.reset();
         setThreadLocale(LC_ALL, "C");
-        ::unsetenv("LUMETRA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
+        m_home.reset();
         ItemModelTest::TearDown();
     }
 
@@ -269,7 +265,7 @@ protected:
     CItemManager manager;
 
 private:
-    std::filesystem::path m_home;
+    std::optional<testing_support::TempHome> m_home;
 };
 
 TEST_F(CalculationTest, SamplesAreCalculatedAgainstTheirTargets) {

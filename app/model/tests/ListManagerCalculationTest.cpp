@@ -8,6 +8,7 @@
 #include "CalculateColorControl.h"
 #include "ListItemIterator.h"
 #include "ListManagerTestSupport.h"
+#include "TempHome.h"
 #include "win32/Locale.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
@@ -23,10 +24,7 @@ class ListCalculationTest : public ListManagerTest {
 protected:
     void SetUp() override {
         ListManagerTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-lists-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_home = pattern;
-        ::setenv("LUMETRA_HOME", m_home.c_str(), 1);
+        m_home.emplace("lumetra-lists");
         m_calculator = std::make_unique<CalculateColorControl>();
         m_calculator->updateColorSpaceList(BANK_REFLECTANCE, 2);
         ListItemIterator observer;
@@ -40,9 +38,7 @@ protected:
     void TearDown() override {
         m_calculator.reset();
         setThreadLocale(LC_ALL, "C");
-        ::unsetenv("LUMETRA_HOME");
-        std::error_code ignored;
-        std::filesystem::remove_all(m_home, ignored);
+        m_home.reset();
         ListManagerTest::TearDown();
     }
 
@@ -54,7 +50,7 @@ protected:
 
 private:
     std::unique_ptr<CalculateColorControl> m_calculator;
-    std::filesystem::path m_home;
+    std::optional<testing_support::TempHome> m_home;
 };
 
 }  // namespace

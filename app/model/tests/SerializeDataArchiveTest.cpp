@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "CSerializeData.h"
 #include "CalculateColorControl.h"
 #include "ModelTestSupport.h"
+#include "TempHome.h"
 #include "mfc/CWinApp.h"
 
 using model_test::Bytes;
@@ -108,15 +110,11 @@ class SerializeDataArchiveTest : public model_test::ResourceTest {
 protected:
     void SetUp() override {
         model_test::ResourceTest::SetUp();
-        char pattern[] = "/tmp/serialize-data-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_home = pattern;
-        setenv("LUMETRA_HOME", m_home.c_str(), 1);
+        m_home.emplace("serialize-data-test");
     }
     void TearDown() override {
         m_app.reset();
-        unsetenv("LUMETRA_HOME");
-        std::filesystem::remove_all(m_home);
+        m_home.reset();
         model_test::ResourceTest::TearDown();
     }
 
@@ -135,7 +133,7 @@ protected:
         model_test::load(bytes, [&](CArchive& ar) { settings.Serialize(ar, calculator); });
     }
 
-    std::string m_home;
+    std::optional<testing_support::TempHome> m_home;
     std::unique_ptr<CWinApp> m_app;
 };
 

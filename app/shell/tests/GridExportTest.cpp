@@ -20,6 +20,7 @@
 #include "ui/DefaultOperator.h"
 #include "ItemComposite.h"
 #include "ModelTestSupport.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -39,13 +40,9 @@ protected:
     void SetUp() override {
         ResourceTest::SetUp();
         AfxSetOperator(&person);
-        char folder[] = "/tmp/grid-export-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = folder;
     }
     void TearDown() override {
         AfxSetOperator(nullptr);
-        std::system(("rm -rf " + m_folder).c_str());
         ResourceTest::TearDown();
     }
 
@@ -99,7 +96,8 @@ protected:
     }
 
     ExportPerson person;
-    std::string m_folder;
+    testing_support::TempFolder m_temp{"grid-export"};
+    const std::string m_folder = m_temp.path().string();
     std::vector<ItemMap> m_items;
     CSerializeData m_settings;
     std::vector<std::unique_ptr<CBaseData>> m_records;

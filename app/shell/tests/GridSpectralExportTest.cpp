@@ -18,6 +18,7 @@
 #include "CGridListWnd.h"
 #include "DocumentTestSupport.h"
 #include "ItemComposite.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -29,19 +30,12 @@ class SpectralExportTest : public document_test::DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        char folder[] = "/tmp/spectral-export-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = folder;
         std::vector<double> full(401, 0.25);
         full.front() = 0.125;
         full.back() = 1.5;
         add({record(1, 2, full)});
         add({record(2, 1, {41.2, 43.9, 47.9}), record(2, 2, std::vector<double>(200, 0.75))});
         app->WriteProfileInt(CLumetraApp::kSection, "OptionSaveTextFromList", 1);
-    }
-    void TearDown() override {
-        std::system(("rm -rf " + m_folder).c_str());
-        DocumentTest::TearDown();
     }
 
     CBaseData* record(int number, int kind, const std::vector<double>& spectrum) {
@@ -89,7 +83,8 @@ protected:
         return lines;
     }
 
-    std::string m_folder;
+    testing_support::TempFolder m_temp{"spectral-export"};
+    const std::string m_folder = m_temp.path().string();
     CSerializeData m_settings;
     std::vector<std::unique_ptr<CBaseData>> m_records;
     std::vector<std::unique_ptr<ItemComposite>> m_entries;
