@@ -49,6 +49,16 @@ include(\"${LUMETRA_TEST_SUITES_SCRIPT}\")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# lumetra_application_test_program(<target>)
+# A test program that links the application: it enters the application's classes before its tests, as the
+# program does, and a test compares what it can create by name with what lumetra can.
+function(lumetra_application_test_program target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/shell/tests/classes/ApplicationClassesTest.cpp)
+  target_link_libraries(${target} PRIVATE testing_support)
+  target_compile_definitions(${target} PRIVATE LUMETRA_PROGRAM="$<TARGET_FILE:lumetra>")
+  add_dependencies(${target} lumetra)
+endfunction()
+
 # lumetra_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 # A Google Benchmark program, built only in the benchmark build.
 function(lumetra_add_bench name)

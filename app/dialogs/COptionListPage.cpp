@@ -1,12 +1,12 @@
 #include "COptionListPage.h"
 
 #include "CLumetraApp.h"
+#include "ProfileEntries.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 
 namespace {
 
-constexpr const char* kViewSideways = "ViewSideways";
 constexpr const char* kJapanese = "Japanese";
 
 }  // namespace

@@ -4,14 +4,8 @@
 #include "CMainFrame.h"
 #include "CSplashWnd.h"
 #include "CStartingOptionDlg.h"
+#include "ProfileEntries.h"
 
-namespace {
-
-constexpr const char* kConnectFlag = "ConnectFlag";
-constexpr const char* kAutoConnect = "AutoConnect";
-constexpr const char* kViewSideways = "ViewSideways";
-
-}  // namespace
 
 void CLumetraApp::OnAppAbout() { CSplashWnd::ShowSplashScreen(m_pMainWnd, TRUE); }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationClasses.h"
 #include "CChildFrame.h"
 #include "CDrawObjToolBar.h"
 #include "CLumetraApp.h"
@@ -98,6 +99,7 @@ bool InsertGraph(CLumetraDoc& doc, const Graph& graph) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterApplicationClasses();
     if (argc != 2) {
         std::cerr << "usage: make_templates OUTPUT_FOLDER\n";
         return 2;

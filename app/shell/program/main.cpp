@@ -2,8 +2,9 @@
 // script's calls (FILE, else standard input) on an automation object of its own; the exit code is the
 // script's. "lumetra --plain [DOCUMENT] [--script FILE]" starts it as a person starts it (the document
 // opened, the welcome dialog, the connection the profile asks for, the auto-save timer), runs the script,
-// if any, on the running program and then closes the main window. Any other arguments go to the
-// application's command line.
+// if any, on the running program and then closes the main window. "lumetra --classes" lists the
+// application's classes the program can create by name, one a line (what the test programs compare their
+// own with). Any other arguments go to the application's command line.
 
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationClasses.h"
 #include "BatchOperator.h"
 #include "CAutoApp.h"
 #include "CLumetraApp.h"
@@ -46,6 +48,7 @@ int runScript(std::istream& script, BatchOperator& person) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterApplicationClasses();
     std::vector<std::string> arguments;
     std::optional<std::string> scriptFile;
     bool script = false;
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--plain") == 0) {
             plain = true;
+        } else if (std::strcmp(argv[i], "--classes") == 0) {
+            for (const std::string& name : EnteredApplicationClassNames()) std::cout << name << '\n';
+            return 0;
         } else if (std::strcmp(argv[i], "--script") == 0) {
             script = true;
             if (i + 1 < argc) scriptFile = argv[++i];

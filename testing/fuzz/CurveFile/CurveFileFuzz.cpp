@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "ApplicationClasses.h"
 #include "CurveFile.h"
 
 int fuzzCurveFile(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const bool reflectance : {true, false}) {
         std::vector<double> values;

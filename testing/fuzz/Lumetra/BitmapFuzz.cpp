@@ -1,5 +1,6 @@
 #include "BitmapFuzz.h"
 
+#include "ApplicationClasses.h"
 #include "CDib.h"
 #include "DibBuffer.h"
 #include "gdi/CDC.h"
@@ -32,6 +33,7 @@ private:
 }  // namespace
 
 int fuzzBitmap(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     if (size > kMaxBitmapInput) return 0;
     Canvas canvas;
     {

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "ApplicationClasses.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "DocumentPackage.h"
@@ -14,6 +15,7 @@
 #include "mfc/CException.h"
 #include "mfc/CMemFile.h"
 #include "FuzzArchiveLoad.h"
+#include "TempHome.h"
 
 namespace {
 
@@ -22,19 +24,10 @@ constexpr std::size_t kMaxDocumentInput = std::size_t{1} << 24;
 // The application object the document reads its header with, and a data folder of its own for its
 // profile and for the unpacked files.
 struct Application {
-    Application() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        ::setenv("LUMETRA_HOME", folder.c_str(), 1);
-        app = std::make_unique<CLumetraApp>();
-    }
-    ~Application() {
-        app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::filesystem::path folder;
+    Application() : app(std::make_unique<CLumetraApp>()) {}
+    ~Application() { app.reset(); }
+    testing_support::TempHome home{"lumetra-fuzz"};
+    const std::filesystem::path folder = home.path();
     std::unique_ptr<CLumetraApp> app;
 };
 
@@ -46,7 +39,13 @@ Application& TheApplication() {
 }  // namespace
 
 int fuzzDocument(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxDocumentInput) return 0;
+    readFuzzDocument(data, size, {});
+    return 0;
+}
+
+void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::function<void(CLumetraDoc&)>& afterwards) {
+    RegisterApplicationClasses();
+    if (size > kMaxDocumentInput) return;
     TheApplication();
     CMemFile file;
     testing_support::fillMemFile(file, data, size);
@@ -61,10 +60,11 @@ int fuzzDocument(const std::uint8_t* data, std::size_t size) {
         e->Delete();
         ar.Abort();
     }
-    return 0;
+    if (afterwards) afterwards(document);
 }
 
 int fuzzPackage(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     if (size > kMaxDocumentInput) return 0;
     const std::filesystem::path unpacked = TheApplication().folder / "unpacked";
     std::filesystem::create_directory(unpacked);

@@ -4,9 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+
+class CLumetraDoc;
 
 // A document file: the header with its preview, the conditions, the bank and every block after them.
 int fuzzDocument(const std::uint8_t* data, std::size_t size);
+// The same read, then afterwards called with the document as far as it was read.
+void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::function<void(CLumetraDoc&)>& afterwards);
 // A document package, unpacked into a folder of its own.
 int fuzzPackage(const std::uint8_t* data, std::size_t size);
 // A user formula: a form byte (even: formula text, odd: grid formula), then the formula.

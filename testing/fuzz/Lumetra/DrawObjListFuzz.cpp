@@ -1,5 +1,6 @@
 #include "DrawObjListFuzz.h"
 
+#include "ApplicationClasses.h"
 #include "CDrawObj.h"
 #include "DrawObjListArchive.h"
 #include "mfc/CArchive.h"
@@ -13,6 +14,7 @@ constexpr std::size_t kMaxObjectListInput = std::size_t{1} << 20;
 }  // namespace
 
 int fuzzDrawObjects(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     if (size > kMaxObjectListInput) return 0;
     CMemFile file;
     if (size > 0) file.Write(data, static_cast<UINT>(size));

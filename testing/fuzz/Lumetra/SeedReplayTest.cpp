@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "BitmapFuzz.h"
+#include "CDrawPoly.h"
+#include "CLumetraDoc.h"
 #include "DocumentFuzz.h"
 #include "DrawObjListFuzz.h"
 #include "DroppedItemFuzz.h"
@@ -40,4 +47,29 @@ TEST(DocumentFuzzSeeds, ReplayEveryDrawingObjectList) {
 TEST(DocumentFuzzSeeds, ReplayEveryDroppedItem) {
     testing_support::ReplayFuzzInputs(FUZZ_CORPUS "/droppeditem", FUZZ_FINDINGS "/droppeditem", fuzzDroppedItem,
                                       testing_support::FuzzCuts::everyLength());
+}
+
+// The document seed with a rectangle and a polygon on both sheets reaches the polygon's own reader.
+TEST(DocumentFuzzSeeds, ADocumentsPolygonIsReadByThePolygonClass) {
+    std::ifstream file(FUZZ_CORPUS "/document/layout_polygons", std::ios::binary);
+    const std::vector<std::uint8_t> seed{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(seed.empty());
+    std::vector<std::string> classes[2];
+    int polygonPoints[2] = {};
+    readFuzzDocument(seed.data(), seed.size(), [&](CLumetraDoc& document) {
+        for (int sheet : {0, 1}) {
+            CLumetraDoc::DrawObjList& objects = document.GetSheetObjects(sheet);
+            for (POSITION pos = objects.GetHeadPosition(); pos != nullptr;) {
+                CDrawObj* object = objects.GetNext(pos);
+                classes[sheet].emplace_back(object->GetRuntimeClass()->m_lpszClassName);
+                if (auto* polygon = DYNAMIC_DOWNCAST(CDrawPoly, object)) polygonPoints[sheet] = polygon->GetPointCount();
+            }
+        }
+    });
+    for (int sheet : {0, 1}) {
+        SCOPED_TRACE(sheet);
+        EXPECT_EQ(classes[sheet], (std::vector<std::string>{"CDrawRect", "CDrawPoly"}));
+    }
+    EXPECT_GT(polygonPoints[0], 0);
+    EXPECT_EQ(polygonPoints[1], polygonPoints[0]);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DocumentFuzz.h"
+#include "ApplicationClasses.h"
 #include "UserFormulaEvaluator.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::optional<double> itemValue(int code, int condition) {
 }  // namespace
 
 int fuzzUserFormula(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     if (size == 0) return 0;
     const CString text(std::string(reinterpret_cast<const char*>(data) + 1, size - 1).c_str());
     const FormulaResult result =

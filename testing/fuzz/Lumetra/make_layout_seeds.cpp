@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationClasses.h"
 #include "CDrawItem.h"
 #include "CDrawObj.h"
 #include "CDrawOleCrm2Obj.h"
@@ -97,6 +98,7 @@ bool Write(CLumetraDoc& doc, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterApplicationClasses();
     if (argc != 2) {
         std::cerr << "usage: make_layout_seeds CORPUS_FOLDER\n";
         return 2;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "ApplicationClasses.h"
 #include "OptionalToleranceFile.h"
 
 namespace {
@@ -25,6 +26,7 @@ bool pointsValid(const OptionalToleranceFileContent& content) {
 }  // namespace
 
 int fuzzOtrFile(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     OptionalToleranceFileContent content;
     if (!OptionalToleranceFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size), content)) return 0;
     if (!pointsValid(content)) std::abort();

@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
+#include "ApplicationClasses.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
+#include "TempHome.h"
 
 namespace {
 
@@ -18,19 +20,10 @@ constexpr std::size_t kMaxInput = std::size_t{1} << 24;
 // The application object the template's header is read with, and a data folder of its own for its profile
 // and the template file.
 struct Application {
-    Application() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumetra-template-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        ::setenv("LUMETRA_HOME", folder.c_str(), 1);
-        app = std::make_unique<CLumetraApp>();
-    }
-    ~Application() {
-        app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::filesystem::path folder;
+    Application() : app(std::make_unique<CLumetraApp>()) {}
+    ~Application() { app.reset(); }
+    testing_support::TempHome home{"lumetra-template-fuzz"};
+    const std::filesystem::path folder = home.path();
     std::unique_ptr<CLumetraApp> app;
 };
 
@@ -42,6 +35,7 @@ Application& TheApplication() {
 }  // namespace
 
 int fuzzTemplate(const std::uint8_t* data, std::size_t size) {
+    RegisterApplicationClasses();
     if (size > kMaxInput) return 0;
     const std::filesystem::path path = TheApplication().folder / "input.ctp";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
