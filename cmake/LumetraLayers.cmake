@@ -29,6 +29,13 @@ function(lumetra_test_library target)
   set_property(GLOBAL APPEND PROPERTY LUMETRA_TEST_LIBRARIES ${target})
 endfunction()
 
+# lumetra_library_never_links(<target> <library>...): the target reaches none of the libraries, directly or
+# through anything it links (a lower part of a program that must stay apart from the parts above it).
+function(lumetra_library_never_links target)
+  set_property(GLOBAL APPEND PROPERTY LUMETRA_SEPARATED_LIBRARIES ${target})
+  set_property(TARGET ${target} PROPERTY LUMETRA_NEVER_LINKS ${ARGN})
+endfunction()
+
 # Every target below <folder>, its subfolders included.
 function(lumetra_collect_targets folder result)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -124,6 +131,17 @@ function(lumetra_check_core_libraries)
     endforeach()
   endforeach()
 
+  get_property(separated GLOBAL PROPERTY LUMETRA_SEPARATED_LIBRARIES)
+  foreach(library IN LISTS separated)
+    get_target_property(never ${library} LUMETRA_NEVER_LINKS)
+    lumetra_link_closure(${library} reached)
+    foreach(linked IN LISTS reached)
+      if(linked IN_LIST never)
+        message(FATAL_ERROR "${library} must stay apart from ${linked} but links it")
+      endif()
+    endforeach()
+  endforeach()
+
   # Every library of the build has said what it is.
   lumetra_collect_targets(${CMAKE_SOURCE_DIR} targets)
   set(silent "")
@@ -152,6 +170,26 @@ function(lumetra_check_core_libraries)
     endif()
   endforeach()
   string(REPLACE ";" "\\;" forbidden "${forbidden}")
+  # A separated shared library must not load its forbidden shared libraries either.
+  foreach(library IN LISTS separated)
+    get_target_property(type ${library} TYPE)
+    get_target_property(never ${library} LUMETRA_NEVER_LINKS)
+    set(files "")
+    foreach(other IN LISTS never)
+      if(TARGET ${other})
+        get_target_property(other_type ${other} TYPE)
+        if(other_type STREQUAL "SHARED_LIBRARY")
+          list(APPEND files "lib${other}.so")
+        endif()
+      endif()
+    endforeach()
+    if(type STREQUAL "SHARED_LIBRARY" AND files)
+      string(REPLACE ";" "\\;" files "${files}")
+      add_test(NAME LibraryLinks.${library}
+               COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${library}> -DFORBIDDEN=${files}
+                       -P ${LUMETRA_LAYERS_DIR}/CheckNoUserInterfaceLinks.cmake)
+    endif()
+  endforeach()
   foreach(core IN LISTS cores)
     get_target_property(type ${core} TYPE)
     if(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
