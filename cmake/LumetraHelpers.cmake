@@ -7,10 +7,11 @@ include(LumetraFuzz)
 
 set(LUMETRA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumetraTestSuites.cmake)
 
-# lumetra_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program; every test suite becomes its own CTest entry.
+# lumetra_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT_MODIFICATION <changes...>])
+# One GoogleTest program; every test suite becomes its own CTest entry. ENVIRONMENT_MODIFICATION changes the
+# environment of its entries as CTest's property of that name does.
 function(lumetra_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT_MODIFICATION" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # The resource libraries are loaded by name from the program's folder, so they must be built first.
@@ -27,6 +28,7 @@ function(lumetra_add_test name)
 set(PREFIX \"${name}\")
 set(WORKDIR \"${CMAKE_CURRENT_BINARY_DIR}\")
 set(ENVIRONMENT \"${environment}\")
+set(ENVIRONMENT_MODIFICATION \"${ARG_ENVIRONMENT_MODIFICATION}\")
 set(TIMEOUT 600)
 include(\"${LUMETRA_TEST_SUITES_SCRIPT}\")
 ")

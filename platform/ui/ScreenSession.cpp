@@ -99,6 +99,13 @@ void ScreenSession::pump() {
         --m_delivering;
     }
     runActions();
+    for (auto& [hwnd, window] : m_windows) {
+        if (window->m_recheckPlacement && !window->placementPending()) {
+            window->m_recheckPlacement = false;
+            placedByScreen(*window);
+        }
+    }
+    runActions();
     applyCursor();
     if (m_sinceFlush.elapsed() >= kFlushInterval) flush();
 }

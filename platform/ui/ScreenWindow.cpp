@@ -16,9 +16,6 @@ namespace ui::detail {
 
 namespace {
 
-// A placement the window system has not confirmed by then is taken as refused (milliseconds).
-constexpr qint64 kPlacementPatience = 500;
-
 WPARAM keysOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     WPARAM keys = 0;
     if (buttons & Qt::LeftButton) keys |= MK_LBUTTON;
@@ -54,8 +51,7 @@ void ScreenWindow::place(const QRect& geometry) {
 }
 
 bool ScreenWindow::placementPending() const {
-    return m_requested.isValid() && geometry() != m_requested && m_requestAge.isValid() &&
-           m_requestAge.elapsed() < kPlacementPatience;
+    return m_requested.isValid() && m_requestAge.isValid() && m_requestAge.elapsed() < kPlacementPatience;
 }
 
 void ScreenWindow::setBandHeight(int height) {
@@ -107,9 +103,13 @@ bool ScreenWindow::event(QEvent* event) {
         return true;
     case QEvent::Resize:
         markAllDirty();
+        if (geometry() == m_requested) m_requested = QRect();
         m_session.placedByScreen(*this);
         break;
-    case QEvent::Move: m_session.placedByScreen(*this); break;
+    case QEvent::Move:
+        if (geometry() == m_requested) m_requested = QRect();
+        m_session.placedByScreen(*this);
+        break;
     case QEvent::WindowStateChange: m_session.statesChangedByScreen(*this); break;
     case QEvent::Close:
         // The window's own procedure decides (WM_SYSCOMMAND SC_CLOSE, then WM_CLOSE).

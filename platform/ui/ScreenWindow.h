@@ -18,6 +18,9 @@ class ScreenSession;
 
 class ScreenWindow : public QWindow {
 public:
+    // A placement the window system has not confirmed by then is taken as refused (milliseconds).
+    static constexpr int kPlacementPatience = 500;
+
     ScreenWindow(HWND hwnd, ScreenSession& session);
     ~ScreenWindow() override;
 
@@ -27,6 +30,9 @@ public:
     void place(const QRect& geometry);
     // Whether a placement asked for is still on its way to the screen.
     bool placementPending() const;
+    // The screen moved or sized the window while a placement was on its way: it is looked at again once
+    // the placement arrived or was given up.
+    bool m_recheckPlacement = false;
     // The geometry asked for last, while it is on its way.
     QRect requestedGeometry() const { return placementPending() ? m_requested : QRect(); }
 

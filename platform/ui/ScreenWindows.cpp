@@ -2,6 +2,7 @@
 // child's change uncovers or shows anew is repainted.
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <string_view>
@@ -214,7 +215,14 @@ void ScreenSession::placedByScreen(ScreenWindow& window) {
     const HWND hwnd = window.hwnd();
     later([this, hwnd] {
         ScreenWindow* w = windowOf(hwnd);
-        if (!w || !IsWindow(hwnd) || w->placementPending() || !w->isVisible()) return;
+        if (!w || !IsWindow(hwnd) || !w->isVisible()) return;
+        if (w->placementPending()) {
+            // Looked at again when the placement on its way arrived or was given up; the timer wakes a
+            // loop that waits meanwhile.
+            w->m_recheckPlacement = true;
+            QTimer::singleShot(ScreenWindow::kPlacementPatience, m_waitTimer.get(), [] {});
+            return;
+        }
         const QRect g = w->geometry();
         const int band = w->bandHeight();
         RECT r{};
