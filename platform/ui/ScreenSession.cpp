@@ -49,6 +49,8 @@ void ScreenSession::stop() {
 
 ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
     m_waitTimer->setSingleShot(true);
+    // Window timers fall due to the millisecond; a coarse timer could wake the loop before they do.
+    m_waitTimer->setTimerType(Qt::PreciseTimer);
     g_thread = GetCurrentThreadId();
     g_dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, m_waitTimer.get(),
@@ -75,6 +77,8 @@ ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
 }
 
 ScreenSession::~ScreenSession() {
+    // The native windows go last; nothing they report on the way reaches the session any more.
+    QObject::disconnect(qGuiApp, nullptr, m_waitTimer.get(), nullptr);
     win32::detail::installScreenLoop({});
     removeScreenClipboard();
     win32::setMenuBarTracker(nullptr);

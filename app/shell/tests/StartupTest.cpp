@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ProgramOutput.h"
+#include "TempHome.h"
 #include "AutomatedAppTestSupport.h"
 #include "NameCommentEditor.h"
 #include "VersionValue.h"
@@ -113,6 +114,20 @@ TEST_F(AutomatedAppTest, ASecondProgramOnTheSameDataFolderEndsWithTheRunningMess
     running.LoadString(11070);
     ASSERT_FALSE(running.IsEmpty());
     EXPECT_NE(output.find(running.str()), std::string::npos) << output;
+}
+
+TEST(PersonStart, WithoutADisplayTheProgramSaysHowToRunHeadlessAndEnds) {
+    const testing_support::TempHome home;
+    // Display 89 is one nobody serves; the offscreen platform shows nothing to anybody.
+    const char* const displays[] = {"DISPLAY=:89 QT_QPA_PLATFORM=xcb", "DISPLAY=:89 QT_QPA_PLATFORM=offscreen"};
+    for (const char* display : displays) {
+        SCOPED_TRACE(display);
+        std::string output;
+        const std::string command = "LUMETRA_HOME=" + home.path().string() + " " + display + " " + LUMETRA_PROGRAM;
+        EXPECT_EQ(testing_support::RunProgram(command, output), 1);
+        EXPECT_NE(output.find("no display"), std::string::npos) << output;
+        EXPECT_NE(output.find("lumetra --script FILE"), std::string::npos) << output;
+    }
 }
 
 TEST(ProductVersion, FromTheTranslationAFallbackPairOrNothing) {

@@ -3,33 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "ScopedVariable.h"
 #include "ui/Screen.h"
 
 namespace {
-
-// Sets an environment variable (or unsets it, for nullopt) for the object's lifetime.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~EnvironmentValue() {
-        if (m_old) ::setenv(m_name, m_old->c_str(), 1);
-        else ::unsetenv(m_name);
-    }
-    EnvironmentValue(const EnvironmentValue&) = delete;
-    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 TEST(ScreenChoice, WithoutADisplayThatAnswersThereIsNoScreen) {
     struct Case {
@@ -50,9 +30,9 @@ TEST(ScreenChoice, WithoutADisplayThatAnswersThereIsNoScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const EnvironmentValue platform("QT_QPA_PLATFORM", c.platform);
-        const EnvironmentValue display("DISPLAY", c.display);
-        const EnvironmentValue wayland("WAYLAND_DISPLAY", std::string("lumetra-test-nobody"));
+        const testing_support::ScopedVariable platform("QT_QPA_PLATFORM", c.platform);
+        const testing_support::ScopedVariable display("DISPLAY", c.display);
+        const testing_support::ScopedVariable wayland("WAYLAND_DISPLAY", std::string("lumetra-test-nobody"));
         EXPECT_FALSE(ui::displayAvailable());
         EXPECT_FALSE(ui::startScreen("platform_ui_tests"));
         EXPECT_FALSE(ui::screenRunning());

@@ -98,9 +98,15 @@ ToolResult runTool(const std::vector<std::string>& argv, std::chrono::millisecon
             return result;
         }
     }
+    // What is left in the pipe; a tool that leaves a process of its own behind (xclip serving its text)
+    // keeps the pipe open, so only what is there already is read.
     char buffer[4096];
-    ssize_t n = 0;
-    while (open && (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<std::size_t>(n));
+    pollfd left{pipeFds[0], POLLIN, 0};
+    while (open && ::poll(&left, 1, 0) > 0) {
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        result.output.append(buffer, static_cast<std::size_t>(n));
+    }
     ::close(pipeFds[0]);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

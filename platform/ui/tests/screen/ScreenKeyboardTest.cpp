@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "CommandFrame.h"
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
 #include "gdi/Pictures.h"
-#include "grid/SECMDIFrameWnd.h"
-#include "mfc/CCmdUI.h"
 #include "mfc/CDialog.h"
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
@@ -29,21 +28,7 @@ testing_support::ToolResult focusAndPress(const std::string& window, const std::
     return testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", keys});
 }
 
-// The frame of the program's kind: every command has a handler here, so its menu items stay enabled, and a
-// command that arrives is written down.
-class CommandFrame : public SECMDIFrameWnd {
-public:
-    std::vector<UINT> commands;
-
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
-        if (nCode == CN_UPDATE_COMMAND_UI) {
-            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-            return TRUE;
-        }
-        if (nCode == CN_COMMAND && pHandlerInfo == nullptr) commands.push_back(nID);
-        return nCode == CN_COMMAND ? TRUE : SECMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    }
-};
+using testing_support::CommandFrame;
 
 // The visible pop-up menu windows of the thread.
 std::vector<HWND> openMenus() {
