@@ -7,13 +7,27 @@ include(LumetraFuzz)
 
 set(LUMETRA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LumetraTestSuites.cmake)
 
-# lumetra_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT_MODIFICATION <changes...>])
-# One GoogleTest program; every test suite becomes its own CTest entry. ENVIRONMENT_MODIFICATION changes the
-# environment of its entries as CTest's property of that name does.
+set(LUMETRA_TEMPLATES_DIR ${CMAKE_CURRENT_LIST_DIR}/templates)
+
+# Sources are compiled in batches: they repeat the same heavy headers and templates, so a batch costs
+# little more than one of them. LUMETRA_UNITY=OFF compiles each source alone (quicker after a small edit).
+option(LUMETRA_UNITY "Compile sources in batches" ON)
+set(LUMETRA_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unit")
+
+# lumetra_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest program; every test suite becomes its own CTest entry.
 function(lumetra_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT_MODIFICATION" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  # What the program's tests expect of the environment, set by the program itself.
+  set(LUMETRA_TEST_NAME ${name})
+  set(LUMETRA_TEST_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  set(LUMETRA_TEST_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR})
+  set(environment_source ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp)
+  configure_file(${LUMETRA_TEMPLATES_DIR}/TestEnvironment.cpp.in ${environment_source} @ONLY)
+  add_executable(${name} ${ARG_SOURCES} ${environment_source})
+  set_source_files_properties(${environment_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${LUMETRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMETRA_UNITY_BATCH})
   # The resource libraries are loaded by name from the program's folder, so they must be built first.
   foreach(resource_library Vocabrix ZeltLumetra)
     if(TARGET ${resource_library})
@@ -28,7 +42,6 @@ function(lumetra_add_test name)
 set(PREFIX \"${name}\")
 set(WORKDIR \"${CMAKE_CURRENT_BINARY_DIR}\")
 set(ENVIRONMENT \"${environment}\")
-set(ENVIRONMENT_MODIFICATION \"${ARG_ENVIRONMENT_MODIFICATION}\")
 set(TIMEOUT 600)
 include(\"${LUMETRA_TEST_SUITES_SCRIPT}\")
 ")
@@ -45,4 +58,59 @@ function(lumetra_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark Threads::Threads)
   set_property(GLOBAL APPEND PROPERTY LUMETRA_BENCH_PROGRAMS ${name})
+endfunction()
+
+# Every target below <folder>, its subfolders included.
+function(lumetra_collect_targets folder result)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    lumetra_collect_targets(${subfolder} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The suppressions of a file (scripts/lsan.supp, scripts/asan.supp) as one C string literal in <result>.
+function(lumetra_suppressions_literal file result)
+  file(STRINGS ${file} lines REGEX "^[a-z_]+:")
+  set(literal "")
+  foreach(line IN LISTS lines)
+    string(APPEND literal "\"${line}\\n\"")
+  endforeach()
+  if(literal STREQUAL "")
+    set(literal "\"\"")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  set(${result} ${literal} PARENT_SCOPE)
+endfunction()
+
+# In a sanitized build every program carries the sanitizers' options and the suppressions of
+# scripts/lsan.supp and scripts/asan.supp, so that it reports alike however it is started.
+function(lumetra_link_sanitizer_defaults)
+  lumetra_suppressions_literal(${CMAKE_SOURCE_DIR}/scripts/lsan.supp LUMETRA_LSAN_SUPPRESSIONS)
+  lumetra_suppressions_literal(${CMAKE_SOURCE_DIR}/scripts/asan.supp LUMETRA_ASAN_SUPPRESSIONS)
+  set(source ${CMAKE_BINARY_DIR}/SanitizerDefaults.cpp)
+  configure_file(${LUMETRA_TEMPLATES_DIR}/SanitizerDefaults.cpp.in ${source} @ONLY)
+  add_library(lumetra_sanitizer_defaults OBJECT ${source})
+  lumetra_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_libraries(${target} PRIVATE lumetra_sanitizer_defaults)
+    endif()
+  endforeach()
+endfunction()
+
+# Every library of the build is compiled in batches, as the test programs are, unless its target says
+# LUMETRA_COMPILE_ALONE (sources that give the same local names to their own things by design).
+function(lumetra_batch_libraries)
+  lumetra_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(alone ${target} LUMETRA_COMPILE_ALONE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" AND NOT alone)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ${LUMETRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMETRA_UNITY_BATCH})
+    endif()
+  endforeach()
 endfunction()

@@ -26,6 +26,8 @@ function(lumetra_compile_resources target tool generated what)
     COMMENT "Compiling the ${what} of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})
+  # Each generated table registers itself under the same local names; it is compiled alone.
+  set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${target} PRIVATE platform_win32)
 endfunction()
 

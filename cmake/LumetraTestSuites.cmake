@@ -1,7 +1,6 @@
 # Run by CTest before it runs anything: lists the test program's suites and makes one CTest entry per
 # suite. A suite's tests share one process, which under the sanitizers saves a process start per test.
-# Set by the including file: PROGRAM, PREFIX, WORKDIR, ENVIRONMENT, ENVIRONMENT_MODIFICATION (may be empty),
-# TIMEOUT.
+# Set by the including file: PROGRAM, PREFIX, WORKDIR, ENVIRONMENT, TIMEOUT.
 if(NOT EXISTS "${PROGRAM}")
   add_test("${PREFIX}_NOT_BUILT" "${PROGRAM}")
   return()
@@ -28,8 +27,5 @@ foreach(line IN LISTS lines)
       WORKING_DIRECTORY "${WORKDIR}"
       ENVIRONMENT "${ENVIRONMENT}"
       TIMEOUT "${TIMEOUT}")
-    if(ENVIRONMENT_MODIFICATION)
-      set_tests_properties("${test_name}" PROPERTIES ENVIRONMENT_MODIFICATION "${ENVIRONMENT_MODIFICATION}")
-    endif()
   endif()
 endforeach()

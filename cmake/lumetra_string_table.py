@@ -4,7 +4,8 @@
 Usage: lumetra_string_table.py OUTPUT.cpp TEXTS.txt...
 
 Each line of a text file is "<id><blanks><text>"; blank lines and lines whose first non-blank character
-is '#' are skipped. The text runs to the end of the line and may hold the escapes \\n, \\t and \\\\.
+is '#' are skipped. The text runs to the end of the line and may hold the escapes \\n, \\t, \\\\ and \\s (a
+blank, for a text that begins with one).
 Ids are 0 to 65535 and unique across all files of one table. Texts are kept as the bytes of the file.
 """
 
@@ -14,7 +15,7 @@ import sys
 from lumetra_resource_text import c_literal, write_if_changed
 
 LINE = re.compile(rb"^[ \t]*([0-9]+)(?:[ \t]+(.*))?$")
-ESCAPES = {ord("n"): b"\n", ord("t"): b"\t", ord("\\"): b"\\"}
+ESCAPES = {ord("n"): b"\n", ord("t"): b"\t", ord("\\"): b"\\", ord("s"): b" "}
 
 
 class TableError(Exception):
@@ -28,7 +29,7 @@ def unescape(text, where):
         c = text[i]
         if c == ord("\\"):
             if i + 1 >= len(text) or text[i + 1] not in ESCAPES:
-                raise TableError(f"{where}: unknown escape (use \\n, \\t or \\\\)")
+                raise TableError(f"{where}: unknown escape (use \\n, \\t, \\\\ or \\s)")
             out += ESCAPES[text[i + 1]]
             i += 2
         else:

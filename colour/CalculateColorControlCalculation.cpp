@@ -21,8 +21,7 @@ bool CalculateColorControl::calculateColor(int kind, int key, std::vector<ItemVa
     for (ItemValue& item : items) {
         if (!isRequested(item))
             continue;
-        if (const auto value = m_engine->evaluateItem(kind, key, item.code))
-            item.value = *value;
+        m_engine->evaluateItem(kind, key, item.code, item.value);
     }
     return true;
 }
@@ -38,12 +37,11 @@ bool CalculateColorControl::calculateColor(const int& kind, std::vector<ItemValu
         if (!isRequested(items0[i]))
             continue;
         const int code = items0[i].code;
-        if (const auto value = m_engine->evaluateItem(kind, 0, code))
-            items0[i].value = *value;
+        m_engine->evaluateItem(kind, 0, code, items0[i].value);
         // A shorter second table takes what fits.
-        const auto second = m_engine->evaluateItem(kind, 1, code);
-        if (second && i < items1.size())
-            items1[i].value = *second;
+        double second = 0.0;
+        if (m_engine->evaluateItem(kind, 1, code, second) && i < items1.size())
+            items1[i].value = second;
     }
     return true;
 }

@@ -49,7 +49,7 @@ public:
     // Red in the lowest byte, green in the second, blue in the third (a Windows colour value).
     void convertXYZtoRGB(const double XYZ[3], unsigned long* rgb) const;
 
-    // ---- colour-difference formulas (CalculateRoutineDifferences.cpp) ----
+    // ---- colour-difference formulas (CalculateRoutineDifferences*.cpp) ----
     // Differences are sample minus target; the weighted formulas take their weights from the target.
     // second - first; all three FLT_MAX when a component of either is FLT_MAX.
     short Cal_Dlta(const double first[3], const double second[3], double out[3]) const;

@@ -1,5 +1,5 @@
-// Colour differences of the uniform spaces: component differences, dE*ab, CMC(l:c), CIE94, CIEDE2000,
-// DIN99 and the parametric factors that fit a tolerance box.
+// Colour differences of the uniform spaces: component differences, dE*ab, CMC(l:c), CIE94, DIN99 and
+// the parametric factors that fit a tolerance box. CIEDE2000 has a file of its own.
 
 #include "CalculateRoutine.h"
 
@@ -7,18 +7,16 @@
 
 #include "ColourConstants.h"
 
+using tintoric::square;
+
 using tintoric::isZeroDivisor;
 using tintoric::kDegToRad;
 using tintoric::kDivisorGuard;
 using tintoric::kMissingValue;
-using tintoric::kRadToDeg;
 
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double k25Pow7 = 6103515625.0;  // 25^7
-
-double square(double v) { return v * v; }
 
 // Lightness, chroma and hue weights of CMC(l:c) at the target's L*, C*, h.
 struct CmcWeights {
@@ -40,90 +38,6 @@ CmcWeights cmcWeights(const double targetLCh[3]) {
 
 bool cmcWeightsUsable(const CmcWeights& w) {
     return w.SL >= kDivisorGuard && w.SC >= kDivisorGuard && w.SH >= kDivisorGuard;
-}
-
-// The a' adjusted hue of CIEDE2000 in degrees, 0 <= h' < 360.
-double primeHue(double aPrime, double b) {
-    if (isZeroDivisor(aPrime)) {
-        if (b > 0.0)
-            return 90.0;
-        if (b < 0.0)
-            return 270.0;
-        return 0.0;
-    }
-    const double angle = std::atan(b / aPrime) * kRadToDeg;
-    if (aPrime < 0.0)
-        return angle + 180.0;
-    if (b < 0.0)
-        return angle + 360.0;
-    return b > 0.0 ? angle : 0.0;
-}
-
-// x^7 by multiplication: the formula is evaluated for every pair of every record, and pow is slow.
-double seventhPower(double x) {
-    const double x2 = x * x;
-    const double x3 = x2 * x;
-    return x3 * x3 * x;
-}
-
-// T = 1 - 0.17 cos(h - 30) + 0.24 cos(2h) + 0.32 cos(3h + 6) - 0.20 cos(4h - 63), h in degrees. The
-// multiples of h come from one sine and cosine by the multiple-angle identities.
-double hueWeighting(double hBar) {
-    double s1;
-    double c1;
-    ::sincos(hBar * kDegToRad, &s1, &c1);
-    const double c2 = 2.0 * c1 * c1 - 1.0;
-    const double s2 = 2.0 * s1 * c1;
-    const double c3 = c2 * c1 - s2 * s1;
-    const double s3 = s2 * c1 + c2 * s1;
-    const double c4 = 2.0 * c2 * c2 - 1.0;
-    const double s4 = 2.0 * s2 * c2;
-    // cos(a - b) = cos a cos b + sin a sin b, cos(a + b) = cos a cos b - sin a sin b.
-    constexpr double cos30 = 0.8660254037844387, sin30 = 0.5;
-    constexpr double cos6 = 0.9945218953682733, sin6 = 0.10452846326765347;
-    constexpr double cos63 = 0.4539904997395468, sin63 = 0.8910065241883678;
-    return 1.0 - 0.17 * (c1 * cos30 + s1 * sin30) + 0.24 * c2 + 0.32 * (c3 * cos6 - s3 * sin6) -
-           0.20 * (c4 * cos63 + s4 * sin63);
-}
-
-// What CIEDE2000 derives from the two colours before weighting.
-struct De2000Terms {
-    double dL, dC, dH;  // sample minus target, primed
-    double SL, SC, SH, RT;
-};
-
-De2000Terms de2000Terms(const double sampleLab[3], const double targetLab[3], const double sampleLCh[3],
-                        const double targetLCh[3]) {
-    const double cBar = (sampleLCh[1] + targetLCh[1]) / 2.0;
-    const double cBar7 = seventhPower(cBar);
-    const double G = 0.5 * (1.0 - std::sqrt(cBar7 / (cBar7 + k25Pow7)));
-
-    const double aS = (1.0 + G) * sampleLab[1];
-    const double aT = (1.0 + G) * targetLab[1];
-    const double cS = std::sqrt(aS * aS + sampleLab[2] * sampleLab[2]);
-    const double cT = std::sqrt(aT * aT + targetLab[2] * targetLab[2]);
-    const double hS = primeHue(aS, sampleLab[2]);
-    const double hT = primeHue(aT, targetLab[2]);
-
-    const double lBar = (sampleLab[0] + targetLab[0]) / 2.0;
-    const double SL = 1.0 + 0.015 * square(lBar - 50.0) / std::sqrt(20.0 + square(lBar - 50.0));
-
-    const double cBarPrime = (cS + cT) / 2.0;
-    const double SC = 1.0 + 0.045 * cBarPrime;
-
-    // The mean hue is never brought back below 360 and the hue difference is not folded into
-    // -180..180: results must stay identical to those already stored and judged with this form.
-    const double hBar = std::fabs(hS - hT) > 180.0 ? (hS + hT + 360.0) / 2.0 : (hS + hT) / 2.0;
-    const double T = hueWeighting(hBar);
-    const double SH = 1.0 + 0.015 * cBarPrime * T;
-
-    const double dH = 2.0 * std::sqrt(cS * cT) * std::sin((hS - hT) / 2.0 * kDegToRad);
-    const double dTheta = 30.0 * std::exp(-square((hBar - 275.0) / 25.0));
-    const double cBarPrime7 = seventhPower(cBarPrime);
-    const double RC = 2.0 * std::sqrt(cBarPrime7 / (cBarPrime7 + k25Pow7));
-    const double RT = -std::sin(2.0 * dTheta * kDegToRad) * RC;
-
-    return {sampleLab[0] - targetLab[0], cS - cT, dH, SL, SC, SH, RT};
 }
 
 }  // namespace
@@ -208,21 +122,6 @@ short CalculateRoutine::Cal_dE1994(const double targetLCh[3], const double dLCh[
     return 1;
 }
 
-short CalculateRoutine::Cal_dE2000(const double sampleLab[3], const double targetLab[3], const double sampleLCh[3],
-                                   const double targetLCh[3], const float k[3], double* out) const {
-    const De2000Terms t = de2000Terms(sampleLab, targetLab, sampleLCh, targetLCh);
-    const double lightnessDivisor = k[0] * t.SL;
-    const double chromaDivisor = k[1] * t.SC;
-    const double hueDivisor = k[2] * t.SH;
-    if (isZeroDivisor(lightnessDivisor) || isZeroDivisor(chromaDivisor) || isZeroDivisor(hueDivisor))
-        return 0;
-    const double l = t.dL / lightnessDivisor;
-    const double c = t.dC / chromaDivisor;
-    const double h = t.dH / hueDivisor;
-    *out = std::sqrt(l * l + c * c + h * h + t.RT * c * h);
-    return 1;
-}
-
 short CalculateRoutine::Cal_dE1994_AutoTolerance(const double targetLCh[3], double tolerance[3], double dEt,
                                                  float k[3]) const {
     if (isZeroDivisor(dEt))
@@ -252,21 +151,5 @@ short CalculateRoutine::Cal_CMC_AutoTolerance(const double targetLCh[3], const d
     dEt = cf;
     lc[0] = static_cast<float>(kSqrt3 * tolerance[0] / (w.SL * cf));
     lc[1] = static_cast<float>(kSqrt3 * tolerance[1] / (w.SC * cf));
-    return 1;
-}
-
-short CalculateRoutine::Cal_dE2000_AutoTolerance(const double sampleLab[3], const double targetLab[3],
-                                                 const double sampleLCh[3], const double targetLCh[3],
-                                                 double tolerance[3], double dEt, float k[3]) const {
-    if (isZeroDivisor(dEt))
-        return 0;
-    const De2000Terms t = de2000Terms(sampleLab, targetLab, sampleLCh, targetLCh);
-    if (isZeroDivisor(t.SL) || isZeroDivisor(t.SC) || isZeroDivisor(t.SH))
-        return 0;
-    for (int i = 0; i < 3; ++i)
-        tolerance[i] *= kSqrt3;
-    k[0] = static_cast<float>(tolerance[0] / (t.SL * dEt));
-    k[1] = static_cast<float>(tolerance[1] / (t.SC * dEt));
-    k[2] = static_cast<float>(tolerance[2] / (t.SH * dEt));
     return 1;
 }

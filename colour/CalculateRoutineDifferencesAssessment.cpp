@@ -8,13 +8,13 @@
 
 #include "ColourConstants.h"
 
+using tintoric::square;
+
 using tintoric::kDegToRad;
 using tintoric::kDivisorGuard;
 using tintoric::kMissingValue;
 
 namespace {
-
-double square(double v) { return v * v; }
 
 // Hue axis the sample moved toward from the target hue: 1 toward 0/360 (red), 2 toward 90 (yellow),
 // 3 toward 180 (green), 4 toward 270 (blue); 0 when the target hue is outside 0..360.

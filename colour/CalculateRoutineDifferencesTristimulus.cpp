@@ -7,12 +7,12 @@
 
 #include "ColourConstants.h"
 
+using tintoric::square;
+
 using tintoric::isZeroDivisor;
 using tintoric::kDivisorGuard;
 
 namespace {
-
-double square(double v) { return v * v; }
 
 // The opponent signals of FMC-II.
 struct Opponent {

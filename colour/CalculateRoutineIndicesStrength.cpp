@@ -17,7 +17,7 @@ using tintoric::indices::storeIndex;
 
 namespace {
 
-constexpr int kPoints = 43;
+constexpr int kStrengthPoints = 43;
 constexpr int kApparentFirst = 6;  // 420 nm
 constexpr int kApparentLast = 32;  // 680 nm
 
@@ -55,14 +55,14 @@ short CalculateRoutine::Cal_Absorbance(double value, double* out) const {
 
 short CalculateRoutine::Cal_Strength_user(const double target[43], const double sample[43], int index,
                                           double* out) const {
-    if (index < 0 || index >= kPoints)
+    if (index < 0 || index >= kStrengthPoints)
         return 0;
     return strengthAt(target, sample, index, out);
 }
 
 short CalculateRoutine::Cal_Strength_max(const double target[43], const double sample[43], double* out) const {
     int lowest = 0;
-    for (int n = 1; n < kPoints; ++n)
+    for (int n = 1; n < kStrengthPoints; ++n)
         if (target[n] < target[lowest])
             lowest = n;  // strictly lower: of equal minima the shorter wavelength counts
     return strengthAt(target, sample, lowest, out);
@@ -105,9 +105,9 @@ short CalculateRoutine::Cal_Strength_XYZ(const double targetXYZ[3], const double
 
 short CalculateRoutine::Cal_Strength_PseudoXYZ(const double target[43], const double sample[43], const double W[3][43],
                                                double out[4]) const {
-    double targetKs[kPoints];
-    double sampleKs[kPoints];
-    for (int n = 0; n < kPoints; ++n) {
+    double targetKs[kStrengthPoints];
+    double sampleKs[kStrengthPoints];
+    for (int n = 0; n < kStrengthPoints; ++n) {
         if (!hasKubelkaMunk(target[n]) || !hasKubelkaMunk(sample[n]))
             return 0;
         targetKs[n] = kubelkaMunkOf(target[n]);
@@ -127,7 +127,7 @@ short CalculateRoutine::Cal_Strength_PseudoXYZ(const double target[43], const do
 short CalculateRoutine::Cal_Gross(const double W[3][43], const double first[43], const double second[43],
                                   double* out) const {
     double sum = 0.0;
-    for (int n = 0; n < kPoints; ++n)
+    for (int n = 0; n < kStrengthPoints; ++n)
         sum += W[1][n] * (first[n] - second[n]);
     double gross = 0.227 * 0.001 * sum;
     if (gross < 0.0)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ColourConstants.h"
+#include "WeightedSums.h"
 #include "tables/ColourTables.h"
 
 namespace {
@@ -18,29 +19,10 @@ const double (*colourMatching(int observer))[tintoric::tables::kPoints1nm] {
     return observer == 10 ? tintoric::tables::cmf10Degree : tintoric::tables::cmf2Degree;
 }
 
-// Sums of W[k][n] x v[n] over n for the three rows of W. Eight partial sums per row keep the additions
-// independent of each other, so that they pipeline and vectorise; they differ from one running sum only
-// in the last bits.
+// Sums of W[k][n] x v[n] over n for the three rows of W.
 template <int N>
 void weightedSums(const double (*W)[N], const double* v, double sums[3]) {
-    for (int k = 0; k < 3; ++k) {
-        const double* w = W[k];
-        double a0 = 0.0, a1 = 0.0, a2 = 0.0, a3 = 0.0, a4 = 0.0, a5 = 0.0, a6 = 0.0, a7 = 0.0;
-        int n = 0;
-        for (; n + 8 <= N; n += 8) {
-            a0 += w[n] * v[n];
-            a1 += w[n + 1] * v[n + 1];
-            a2 += w[n + 2] * v[n + 2];
-            a3 += w[n + 3] * v[n + 3];
-            a4 += w[n + 4] * v[n + 4];
-            a5 += w[n + 5] * v[n + 5];
-            a6 += w[n + 6] * v[n + 6];
-            a7 += w[n + 7] * v[n + 7];
-        }
-        for (; n < N; ++n)
-            a0 += w[n] * v[n];
-        sums[k] = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7));
-    }
+    tintoric::weightedSums(&W[0][0], v, N, sums);
 }
 
 // A radiometric sum that came out negative or overflowed has no meaningful value.

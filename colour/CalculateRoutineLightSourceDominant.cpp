@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kPoints = tintoric::tables::kLocusPoints;
-constexpr int kLast = kPoints - 1;
+constexpr int kLocusPoints = tintoric::tables::kLocusPoints;
+constexpr int kLast = kLocusPoints - 1;
 constexpr int kMiddle = 34;         // 550 nm: the angles are made monotonic outward from here
 constexpr long kFullTurn = 360000;  // 1/1000 degree
 constexpr long kHalfTurn = 180000;
@@ -32,7 +32,7 @@ CalculateRoutine::Chromaticity toUnits(const double Yxy[3]) {
 
 short CalculateRoutine::Get_Batei_data(int flag, Chromaticity locus[69]) const {
     const auto& table = flag != 0 ? tintoric::tables::spectrumLocus10Degree : tintoric::tables::spectrumLocus2Degree;
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kLocusPoints; ++i)
         locus[i] = {table[i][0], table[i][1]};
     return 1;
 }
@@ -54,18 +54,18 @@ short CalculateRoutine::Cal_batei_degree(const Chromaticity* locus, const double
     if (!usable(whiteYxy))
         return 0;
     const Chromaticity white = toUnits(whiteYxy);
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < kLocusPoints; ++i) {
         const Chromaticity toLocus{locus[i].x - white.x, locus[i].y - white.y};
         if (toLocus.x == 0 && toLocus.y == 0)
             return 0;
         Cal_BateiH(toLocus, angles[i]);
     }
     // The directions turn clockwise from the violet end; those past direction 0 continue below it.
-    for (int i = 1; i < kPoints; ++i)
+    for (int i = 1; i < kLocusPoints; ++i)
         if (angles[i] > angles[0])
             angles[i] -= kFullTurn;
     // The tables wobble at both ends, where neighbouring points nearly coincide.
-    for (int i = kMiddle + 1; i < kPoints; ++i)
+    for (int i = kMiddle + 1; i < kLocusPoints; ++i)
         angles[i] = std::min(angles[i], angles[i - 1]);
     for (int i = kMiddle - 1; i >= 0; --i)
         angles[i] = std::max(angles[i], angles[i + 1]);
@@ -101,7 +101,7 @@ short CalculateRoutine::Cal_domi(const Chromaticity* locus, const long* angles, 
     int k = -1;
     if (e < angles[kMiddle]) {
         k = kMiddle;
-        for (int i = kMiddle + 1; i < kPoints && e < angles[i]; ++i)
+        for (int i = kMiddle + 1; i < kLocusPoints && e < angles[i]; ++i)
             k = i;
     } else {
         for (int i = kMiddle; i >= 0; --i) {

@@ -17,16 +17,16 @@ using tintoric::lightsource::MetamerismSamples;
 
 namespace {
 
-constexpr int kPoints = tables::kVisPoints;
+constexpr int kVisiblePoints = tables::kVisPoints;
 constexpr int kFirstIndex1nm = 20;  // 400 nm in a 1-nm spectrum from 380 nm
 
 // 10-degree colour-matching function k at 400 + 5 i nm.
 double cmf10(int k, int i) { return tables::cmf10Degree[k][kFirstIndex1nm + 5 * i]; }
 
-void tristimulus(const double S[kPoints], const double* factors, double XYZ[3]) {
+void tristimulus(const double S[kVisiblePoints], const double* factors, double XYZ[3]) {
     for (int k = 0; k < 3; ++k) {
         double sum = 0.0;
-        for (int i = 0; i < kPoints; ++i)
+        for (int i = 0; i < kVisiblePoints; ++i)
             sum += cmf10(k, i) * S[i] * (factors != nullptr ? factors[i] : 1.0);
         XYZ[k] = sum;
     }
@@ -36,12 +36,12 @@ void tristimulus(const double S[kPoints], const double* factors, double XYZ[3]) 
 
 short CalculateRoutine::Cal_VisStandard(const double src[61], double dst[61]) const {
     double luminance = 0.0;
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kVisiblePoints; ++i)
         luminance += cmf10(1, i) * src[i];
     if (!std::isfinite(luminance) || luminance < tintoric::kDivisorGuard)
         return 0;
     const double scale = 100.0 / luminance;
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kVisiblePoints; ++i)
         dst[i] = src[i] * scale;
     return 1;
 }
@@ -86,12 +86,12 @@ short visibleMetamerismIndex(const CalculateRoutine& routine, const MetamerismSa
     const double* daylight = CalculateRoutine::GetIllData(type);
     if (daylight == nullptr || !samples.loaded())
         return 0;
-    double source[kPoints];
-    for (int i = 0; i < kPoints; ++i)
+    double source[kVisiblePoints];
+    for (int i = 0; i < kVisiblePoints; ++i)
         source[i] = spd[kFirstIndex1nm + 5 * i];
     // Each source is its own white, so the common scale only keeps the numbers in a familiar range.
-    double standardDaylight[kPoints];
-    double standardSource[kPoints];
+    double standardDaylight[kVisiblePoints];
+    double standardSource[kVisiblePoints];
     if (!routine.Cal_VisStandard(daylight, standardDaylight) || !routine.Cal_VisStandard(source, standardSource))
         return 0;
     double daylightWhite[3];

@@ -14,16 +14,16 @@ namespace tables = tintoric::tables;
 
 namespace {
 
-constexpr int kPoints = tables::kPoints5nm;
+constexpr int kRenderingPoints = tables::kPoints5nm;
 // Below this temperature the reference is a Planckian radiator, from it on CIE daylight.
 constexpr double kDaylightFrom = 5000.0;
 constexpr double kSecondRadiation = 14388000.0;  // c2 in nm K
 
 // The reference illuminant at 380, 385 .. 780 nm.
-void referenceIlluminant(double T, double S[kPoints]) {
+void referenceIlluminant(double T, double S[kRenderingPoints]) {
     if (T < kDaylightFrom) {
         const double at560 = std::exp(kSecondRadiation / (560.0 * T)) - 1.0;
-        for (int i = 0; i < kPoints; ++i) {
+        for (int i = 0; i < kRenderingPoints; ++i) {
             const double nm = 380.0 + 5.0 * i;
             S[i] = 100.0 * at560 * std::pow(560.0 / nm, 5.0) / (std::exp(kSecondRadiation / (nm * T)) - 1.0);
         }
@@ -35,7 +35,7 @@ void referenceIlluminant(double T, double S[kPoints]) {
     const double M = 0.0241 + 0.2562 * xD - 0.7341 * yD;
     const double M1 = (-1.3515 - 1.7703 * xD + 5.9114 * yD) / M;
     const double M2 = (0.0300 - 31.4424 * xD + 30.0717 * yD) / M;
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kRenderingPoints; ++i)
         S[i] = tables::daylightBasis[0][i] + M1 * tables::daylightBasis[1][i] + M2 * tables::daylightBasis[2][i];
 }
 
@@ -99,7 +99,7 @@ short CalculateRoutine::Cal_Rendering(int sample, int observer, const double spd
         return 0;
     const double* factors = tables::testColourSamples[sample - 1];
 
-    double reference[kPoints];
+    double reference[kRenderingPoints];
     referenceIlluminant(Tcp, reference);
     double referenceWhite[3];
     double underReference[3];

@@ -2,8 +2,6 @@
 
 #include "ColorCalculator.h"
 
-#include <algorithm>
-
 using namespace tintoric;
 
 ColorCalculator::ColorCalculator() {
@@ -23,8 +21,6 @@ void ColorCalculator::updateColorSpaceList(int bank, int count) {
     if (m_vocabulary.listKind() != kind || recordCount() != records)
         m_cache.discardAll();
 }
-
-int ColorCalculator::recordCount() const { return std::clamp(m_vocabulary.recordCount(), 0, kMaxRecords); }
 
 int ColorCalculator::slotIlluminant(int slot) const {
     return slot >= 1 && slot <= kSlotCount ? m_slots[slot - 1].illuminant : 0;

@@ -5,6 +5,8 @@
 // item code at a time; the engine brings the item's group up to date for every record of the list and
 // answers from the cache. Differences are always sample minus target.
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <map>
 #include <memory>
@@ -33,7 +35,7 @@ public:
     void updateColorSpaceList(int bank, int count);
     int listKind() const { return m_vocabulary.listKind(); }
     // The number of record keys evaluated, bounded to the keys the engine has room for.
-    int recordCount() const;
+    int recordCount() const { return std::clamp(m_vocabulary.recordCount(), 0, tintoric::kMaxRecords); }
 
     // ---- conditions (ColorCalculatorConditions.cpp) ----
     // illuminants: the first three become slots 1, 2, 3, each loaded under observer; an empty list
@@ -87,8 +89,12 @@ public:
 
     // ---- items (ColorCalculatorDispatch.cpp) ----
     // The value of one item code for record key of list kind (0 sample, 1 target): FLT_MAX when it has
-    // none; no value at all for a code that names no colour item.
-    std::optional<double> evaluateItem(int kind, int key, int code);
+    // none; no value at all (false, value untouched) for a code that names no colour item.
+    bool evaluateItem(int kind, int key, int code, double& value);
+    std::optional<double> evaluateItem(int kind, int key, int code) {
+        double value = 0.0;
+        return evaluateItem(kind, key, code, value) ? std::optional<double>(value) : std::nullopt;
+    }
 
 private:
     // One item as the dispatcher hands it to a handler.
@@ -115,6 +121,21 @@ private:
         bool targetHasDifference = false;
     };
     static const ItemRoute* findRoute(int item);
+    // What a code says before any record is looked at: its slot, item and row. Callers ask for the same
+    // codes record after record, so the first codes met are kept in an open-addressed table (up to
+    // three quarters of its places; codes beyond those are parsed each time).
+    struct ParsedCode {
+        int code = 0;
+        bool parsed = false;
+        bool noValue = false;  // names a slot that does not exist, or nothing the engine computes
+        ItemRequest request{};
+        const ItemRoute* route = nullptr;
+    };
+    static constexpr int kParsedCodeBits = 7;
+    static constexpr int kParsedCodes = 1 << kParsedCodeBits;
+    // The parsed code: kept in the table, or in scratch when the table is full.
+    const ParsedCode& parsedCode(int code, ParsedCode& scratch);
+    void parse(int code, ParsedCode& parsed) const;
 
     // One difference formula: its items, the group whose difference it needs, and the per-key
     // computation writing one value per item.
@@ -166,6 +187,17 @@ private:
         std::unique_ptr<double[][tintoric::kPoints1nm]> weighting1nm;
         double white1nm[3] = {};
     };
+    // The last input, white and result of a derived colour space's formula for one side and key.
+    // Light sources integrate alike in every slot and have one white, so a later slot finds its
+    // result here rather than computing it again.
+    static constexpr int kDerivedGroupCount = 8;
+    struct DerivedResult {
+        bool known = false;
+        double input[3] = {};
+        double white[3] = {};
+        bool computed = false;
+        double value[3] = {};
+    };
     // What an index calculator reads per side and record key: a triple or the 43 10-nm values.
     struct IndexInputs {
         bool present[2][tintoric::kMaxRecords] = {};
@@ -196,9 +228,15 @@ private:
     bool evaluateDerived(int slot, int group, tintoric::Side side);
     bool evaluateDifference(int slot, int group);
     bool tristimulusOfRecord(int slot, const tintoric::CalculationRecord& record, double XYZ[3]) const;
+    // Absolute X, Y, Z of a record's 1-nm radiance under the 2- or 10-degree observer, computed once
+    // for the record's values.
+    void radianceTristimulus(const tintoric::CalculationRecord& record, bool tenDegree, double XYZ[3]) const;
     // The values a caller gave for slot, when they fit the present conditions.
     void givenTristimulus(int slot, const tintoric::CalculationRecord& record, tintoric::Triple& triple) const;
     const tintoric::TripleBlock* block(int slot, int group, int key) const;
+    // The triples of key after evaluateSide or evaluateDifference; null when the group has no entry.
+    const tintoric::TripleBlock* sideBlock(int slot, int group, tintoric::Side side, int key);
+    const tintoric::TripleBlock* differenceBlock(int slot, int group, int key);
     double luminance(tintoric::Side side, int key, double cachedY) const;
     double spectralValue(tintoric::Side side, int key, int wavelength) const;
     double colourSpaceItem(const ItemRequest& request);
@@ -300,4 +338,15 @@ private:
     const double m_automotive[7] = {1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0};
     DirectConversionSelection m_direct;
     std::map<int, double> m_standardValues;
+    std::array<ParsedCode, kParsedCodes> m_parsedCodes;
+    int m_parsedCodeCount = 0;
+    DerivedResult m_derivedResults[kDerivedGroupCount][2][tintoric::kMaxRecords];
+    // The last colour temperature computed, for the next item of the same colour.
+    struct TemperatureResult {
+        bool known = false;
+        double Yxy[3] = {};
+        int observer = 0;
+        short computed = 0;
+        double out[3] = {};
+    } m_lastTemperature;
 };

@@ -3,7 +3,12 @@
 
 #include "ColorCalculator.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "ColourConstants.h"
 #include "ItemCode.h"
@@ -64,6 +69,11 @@ constexpr DerivedGroup kDerivedGroups[] = {
      [](const CalculateRoutine& r, const double* in, double* out, const double*) { return r.LCHToLab(in, out) == 1; }},
 };
 
+static_assert(std::size(kDerivedGroups) <= 8, "ColorCalculator::kDerivedGroupCount");
+
+// Bitwise: a formula given the same bits gives the same result.
+bool sameTriple(const double a[3], const double b[3]) { return std::memcmp(a, b, 3 * sizeof(double)) == 0; }
+
 const DerivedGroup* derivedGroup(int group) {
     for (const DerivedGroup& derived : kDerivedGroups)
         if (derived.group == group)
@@ -90,11 +100,21 @@ constexpr Component kComponents[] = {
     {1601, kGroupHunterLab, 0}, {1602, kGroupHunterLab, 1}, {1603, kGroupHunterLab, 2},
 };
 
+// Asked for every item of every record: a row per item rather than a walk down the list.
 const Component* positionOf(int item) {
-    for (const Component& component : kComponents)
-        if (component.item == item)
-            return &component;
-    return nullptr;
+    constexpr int kFirst = 1001;
+    constexpr int kLast = 1603;
+    static const auto kRows = [] {
+        std::array<std::int8_t, kLast - kFirst + 1> rows;
+        rows.fill(-1);
+        for (std::size_t row = 0; row < std::size(kComponents); ++row)
+            rows[kComponents[row].item - kFirst] = static_cast<std::int8_t>(row);
+        return rows;
+    }();
+    if (item < kFirst || item > kLast)
+        return nullptr;
+    const int row = kRows[item - kFirst];
+    return row >= 0 ? &kComponents[row] : nullptr;
 }
 
 void invalidateSide(CacheEntry& entry, Side side, int recordCount) {
@@ -115,12 +135,32 @@ const TripleBlock* ColorCalculator::block(int slot, int group, int key) const {
     const CacheEntry* entry = m_cache.find(slot, group);
     if (entry == nullptr)
         return nullptr;
-    const auto found = entry->blocks.find(key);
-    return found != entry->blocks.end() ? &found->second : nullptr;
+    return entry->block(key);
 }
 
 bool ColorCalculator::evaluateSide(int slot, int group, Side side) {
     return group == kGroupXYZ ? evaluateTristimulus(slot, side) : evaluateDerived(slot, group, side);
+}
+
+// Most requests find their side already computed: one look in the cache answers them.
+const TripleBlock* ColorCalculator::sideBlock(int slot, int group, Side side, int key) {
+    const CacheEntry* entry = m_cache.find(slot, group);
+    const RecordList& source = recordList(side);
+    if (entry == nullptr || !entry->done(side) || source.empty() || !source.hasDataFor(slot)) {
+        evaluateSide(slot, group, side);
+        entry = m_cache.find(slot, group);
+    }
+    return entry != nullptr ? entry->block(key) : nullptr;
+}
+
+const TripleBlock* ColorCalculator::differenceBlock(int slot, int group, int key) {
+    const CacheEntry* entry = m_cache.find(slot, group);
+    if (entry == nullptr || !entry->differenceDone || !recordList(Side::Sample).hasDataFor(slot) ||
+        !recordList(Side::Target).hasDataFor(slot)) {
+        evaluateDifference(slot, group);
+        entry = m_cache.find(slot, group);
+    }
+    return entry != nullptr ? entry->block(key) : nullptr;
 }
 
 bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& record, double XYZ[3]) const {
@@ -128,7 +168,7 @@ bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& rec
         // Light sources are radiances at 1 nm; a record of 10-nm values has none to integrate.
         if (record.validity != CalculationRecord::kSpectrum1nm)
             return false;
-        m_routine.Cal_XYZ_Rad(m_observer == 10 ? tables::cmf10Degree : tables::cmf2Degree, record.values1nm, XYZ);
+        radianceTristimulus(record, m_observer == 10, XYZ);
     } else if (record.validity == CalculationRecord::kSpectrum1nm) {
         // Only slot 1 has a 1-nm weighting; the other slots' illuminants would be misrepresented by it.
         if (slot != 0 || !m_slot1Has1nm)
@@ -140,6 +180,16 @@ bool ColorCalculator::tristimulusOfRecord(int slot, const CalculationRecord& rec
         m_routine.Cal_XYZ(m_slots[slot].weighting10nm, record.values10nm, XYZ);
     }
     return isValue(XYZ);
+}
+
+void ColorCalculator::radianceTristimulus(const CalculationRecord& record, bool tenDegree, double XYZ[3]) const {
+    const int functions = tenDegree ? 1 : 0;
+    if (!record.radianceKnown[functions]) {
+        m_routine.Cal_XYZ_Rad(tenDegree ? tables::cmf10Degree : tables::cmf2Degree, record.values1nm,
+                              record.radianceXYZ[functions]);
+        record.radianceKnown[functions] = true;
+    }
+    std::copy_n(record.radianceXYZ[functions], 3, XYZ);
 }
 
 void ColorCalculator::givenTristimulus(int slot, const CalculationRecord& record, Triple& triple) const {
@@ -206,13 +256,26 @@ bool ColorCalculator::evaluateDerived(int slot, int group, Side side) {
         return false;
     }
     const double* white = derived->usesWhite ? whitePoint(slot) : nullptr;
+    const CacheEntry* source = m_cache.find(slot, derived->source);
+    const double noWhite[3] = {};
     for (int key = 0; key < records; ++key) {
-        const TripleBlock* from = block(slot, derived->source, key);
+        const TripleBlock* from = source != nullptr ? source->block(key) : nullptr;
         Triple& triple = entry.blocks[key].of(side);
-        double result[3];
-        if (from != nullptr && from->of(side).valid && (white != nullptr || !derived->usesWhite) &&
-            derived->formula(m_routine, from->of(side).value, result, white) && isValue(result))
-            triple.set(result);
+        if (from == nullptr || !from->of(side).valid || (white == nullptr && derived->usesWhite)) {
+            triple.invalidate();
+            continue;
+        }
+        const double* input = from->of(side).value;
+        const double* usedWhite = white != nullptr ? white : noWhite;
+        DerivedResult& last = m_derivedResults[derived - kDerivedGroups][indexOf(side)][key];
+        if (!last.known || !sameTriple(last.input, input) || !sameTriple(last.white, usedWhite)) {
+            last.known = true;
+            std::copy_n(input, 3, last.input);
+            std::copy_n(usedWhite, 3, last.white);
+            last.computed = derived->formula(m_routine, input, last.value, white) && isValue(last.value);
+        }
+        if (last.computed)
+            triple.set(last.value);
         else
             triple.invalidate();
     }
@@ -237,16 +300,17 @@ bool ColorCalculator::evaluateDifference(int slot, int group) {
         invalidateDifferences(entry, records);
         return false;
     }
+    const CacheEntry* lab = group == kGroupLCh ? m_cache.find(slot, kGroupLab) : nullptr;
     for (int key = 0; key < records; ++key) {
         TripleBlock& triples = entry.blocks[key];
         double result[3];
         bool computed = false;
         if (entry.sampleDone && entry.targetDone && triples.sample.valid && triples.target.valid) {
             if (group == kGroupLCh) {
-                const TripleBlock* lab = block(slot, kGroupLab, key);
-                computed =
-                    lab != nullptr && lab->difference.valid &&
-                    m_routine.Cal_dLCH(triples.target.value, triples.sample.value, lab->difference.value, result) == 1;
+                const TripleBlock* labBlock = lab != nullptr ? lab->block(key) : nullptr;
+                computed = labBlock != nullptr && labBlock->difference.valid &&
+                           m_routine.Cal_dLCH(triples.target.value, triples.sample.value, labBlock->difference.value,
+                                              result) == 1;
             } else if (group == kGroupDin99LCh) {
                 computed = m_routine.Cal_dLCH99(triples.target.value, triples.sample.value, result) == 1;
             } else {
@@ -267,11 +331,8 @@ double ColorCalculator::colourSpaceItem(const ItemRequest& request) {
     if (component == nullptr)
         return FLT_MAX;
     const int slot = request.cacheSlot;
-    if (request.difference)
-        evaluateDifference(slot, component->group);
-    else
-        evaluateSide(slot, component->group, request.side);
-    const TripleBlock* triples = block(slot, component->group, request.key);
+    const TripleBlock* triples = request.difference ? differenceBlock(slot, component->group, request.key)
+                                                    : sideBlock(slot, component->group, request.side, request.key);
     if (triples == nullptr)
         return FLT_MAX;
     return valueOrMissing(request.difference ? triples->difference : triples->of(request.side), component->position);
@@ -289,7 +350,7 @@ double ColorCalculator::luminance(Side side, int key, double cachedY) const {
         if (record == nullptr || record->validity != CalculationRecord::kSpectrum1nm)
             return FLT_MAX;
         double XYZ[3];
-        m_routine.Cal_XYZ_Rad(tables::cmf2Degree, record->values1nm, XYZ);
+        radianceTristimulus(*record, false, XYZ);
         return isValue(XYZ[1]) ? XYZ[1] * unit : FLT_MAX;
     }
     if (!isValue(cachedY))
@@ -298,15 +359,13 @@ double ColorCalculator::luminance(Side side, int key, double cachedY) const {
 }
 
 double ColorCalculator::luminanceItem(const ItemRequest& request) {
-    evaluateSide(request.cacheSlot, kGroupYxy, request.side);
-    const TripleBlock* triples = block(request.cacheSlot, kGroupYxy, request.key);
+    const TripleBlock* triples = sideBlock(request.cacheSlot, kGroupYxy, request.side, request.key);
     const double cachedY = triples != nullptr ? valueOrMissing(triples->of(request.side), 0) : FLT_MAX;
     return luminance(request.side, request.key, cachedY);
 }
 
 double ColorCalculator::luminanceDifferenceItem(const ItemRequest& request) {
-    evaluateDifference(request.cacheSlot, kGroupYxy);
-    const TripleBlock* triples = block(request.cacheSlot, kGroupYxy, request.key);
+    const TripleBlock* triples = differenceBlock(request.cacheSlot, kGroupYxy, request.key);
     if (triples == nullptr || !triples->difference.valid)
         return FLT_MAX;
     const double sampleY = valueOrMissing(triples->sample, 0);
@@ -326,8 +385,7 @@ double ColorCalculator::luminanceDifferenceItem(const ItemRequest& request) {
 }
 
 double ColorCalculator::pseudoColourItem(const ItemRequest& request) {
-    evaluateSide(request.cacheSlot, kGroupXYZ, request.side);
-    const TripleBlock* triples = block(request.cacheSlot, kGroupXYZ, request.key);
+    const TripleBlock* triples = sideBlock(request.cacheSlot, kGroupXYZ, request.side, request.key);
     if (triples == nullptr || !triples->of(request.side).valid)
         return FLT_MAX;
     unsigned long colour = 0;

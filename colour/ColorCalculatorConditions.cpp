@@ -3,10 +3,14 @@
 // drops the results computed under the old one; setting the same condition again keeps them.
 
 #include "ColorCalculator.h"
+#include "ColourConstants.h"
 
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+using tintoric::kGanzWhiteness;
+using tintoric::kGanzTint;
 
 using namespace tintoric;
 
@@ -15,8 +19,6 @@ namespace {
 constexpr int kCmcItem = -6001;
 constexpr int kDeltaE94Item = -6002;
 constexpr int kDeltaE00Item = -6003;
-constexpr int kGanzWhiteness = 2210;
-constexpr int kGanzTint = 2610;
 
 bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 

@@ -81,8 +81,7 @@ double ColorCalculator::colourDifferenceItem(const ItemRequest& request) {
     const CacheEntry* entry = m_cache.find(request.cacheSlot, request.item);
     if (entry == nullptr)
         return FLT_MAX;
-    const auto found = entry->scalars.find(request.key);
-    return found != entry->scalars.end() ? found->second[kDifferenceValue] : FLT_MAX;
+    return entry->scalar(request.key, kDifferenceValue);
 }
 
 double ColorCalculator::metamerismIndexItem(const ItemRequest& request) {

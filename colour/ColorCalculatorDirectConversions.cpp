@@ -14,6 +14,9 @@
 #include "tables/ColourTables.h"
 #include "ValueChecks.h"
 
+using tintoric::kTwoDegrees;
+using tintoric::kIlluminantC;
+
 using namespace tintoric;
 
 namespace {
@@ -21,9 +24,7 @@ namespace {
 constexpr int kSpectralType = 1;
 constexpr int kRadianceType = 3;
 constexpr int kGridStep = 10;
-constexpr int kTwoDegrees = 2;
 constexpr int kIlluminantA = 1;
-constexpr int kIlluminantC = 2;
 
 // The order in which getCalculateData hands the standard values out.
 constexpr int kStandardOrder[] = {1001, 1002, 1003, 1101, 1102, 1103, 1601, 1602,

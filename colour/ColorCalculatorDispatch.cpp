@@ -4,9 +4,10 @@
 
 #include "ColorCalculator.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "ItemCode.h"
 
@@ -124,39 +125,45 @@ const ColorCalculator::ItemRoute* ColorCalculator::findRoute(int item) {
         {-4124, -4121, kSlot, false, &C::tristimulusStrengthItem},
         {-4224, -4221, kSlot, false, &C::tristimulusStrengthItem},
     };
-    // Every item is looked up once per request: a position per item instead of a walk down the table.
-    constexpr int kItemSpan = ItemCode::kSlotFactor - 1;  // items run -9999 .. 9999
-    static const auto kRouteOfItem = [] {
-        std::array<std::int16_t, 2 * kItemSpan + 1> routes;
-        routes.fill(-1);
+    // Every new code is looked up: a row per item instead of a walk down the table, one byte each from
+    // the lowest routed item to the highest, so that little of it has to be fetched from memory.
+    static_assert(std::size(kRoutes) < 128);
+    struct RowOfItem {
+        int lowest = 0;
+        std::vector<std::int8_t> rows;
+    };
+    static const RowOfItem kRowOfItem = [] {
+        RowOfItem table;
+        int highest = 0;
+        for (const ItemRoute& route : kRoutes) {
+            table.lowest = std::min(table.lowest, route.first);
+            highest = std::max(highest, route.last);
+        }
+        table.rows.assign(highest - table.lowest + 1, -1);
         for (std::size_t row = 0; row < std::size(kRoutes); ++row)
             for (int routed = kRoutes[row].first; routed <= kRoutes[row].last; ++routed)
-                routes[routed + kItemSpan] = static_cast<std::int16_t>(row);
-        return routes;
+                table.rows[routed - table.lowest] = static_cast<std::int8_t>(row);
+        return table;
     }();
-    if (item < -kItemSpan || item > kItemSpan)
+    const int position = item - kRowOfItem.lowest;
+    if (position < 0 || position >= static_cast<int>(kRowOfItem.rows.size()))
         return nullptr;
-    const int row = kRouteOfItem[item + kItemSpan];
+    const int row = kRowOfItem.rows[position];
     return row >= 0 ? &kRoutes[row] : nullptr;
 }
 
-std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code) {
-    if (!ItemCode::isColourItemCode(code))
-        return std::nullopt;
-    if ((kind != indexOf(Side::Sample) && kind != indexOf(Side::Target)) || key < 0 || key >= recordCount())
-        return FLT_MAX;
-    const Side side = kind == indexOf(Side::Sample) ? Side::Sample : Side::Target;
-    if (ItemCode::isSpectral1nmCode(code))
-        return spectralValue(side, key, code);
-
-    ItemRequest request{};
+void ColorCalculator::parse(int code, ParsedCode& parsed) const {
+    parsed = ParsedCode();
+    parsed.code = code;
+    parsed.parsed = true;
+    ItemRequest& request = parsed.request;
     request.code = code;
-    request.key = key;
-    request.side = side;
     // Only slots 1 to 3 exist; a code naming any other slot has no value.
     const int slotNumber = ItemCode::slotOf(code);
-    if (slotNumber > kSlotCount)
-        return FLT_MAX;
+    if (slotNumber > kSlotCount) {
+        parsed.noValue = true;
+        return;
+    }
     request.slot = slotNumber >= 1 ? slotNumber - 1 : -1;
     request.item = ItemCode::itemOf(code);
     for (const ItemRun& run : kFoldedRuns) {
@@ -169,20 +176,60 @@ std::optional<double> ColorCalculator::evaluateItem(int kind, int key, int code)
     }
     request.difference = request.item < 0;
 
-    const ItemRoute* route = findRoute(request.item);
-    if (route == nullptr)
-        return FLT_MAX;
-    switch (route->cache) {
+    parsed.route = findRoute(request.item);
+    if (parsed.route == nullptr) {
+        parsed.noValue = true;
+        return;
+    }
+    switch (parsed.route->cache) {
     case CacheSlot::CodeSlot: request.cacheSlot = request.slot; break;
     case CacheSlot::SlotOne: request.cacheSlot = 0; break;
     case CacheSlot::None: request.cacheSlot = -1; break;
     }
-    if (route->cache == CacheSlot::CodeSlot && request.cacheSlot < 0)
-        return FLT_MAX;
-    if (route->needsIlluminant && (request.slot < 0 || m_slots[request.slot].illuminant == 0))
-        return FLT_MAX;
+    if (parsed.route->cache == CacheSlot::CodeSlot && request.cacheSlot < 0)
+        parsed.noValue = true;
+}
+
+const ColorCalculator::ParsedCode& ColorCalculator::parsedCode(int code, ParsedCode& scratch) {
+    constexpr unsigned kMask = kParsedCodes - 1;
+    unsigned position = static_cast<unsigned>(code) * 2654435769u >> (32 - kParsedCodeBits);
+    for (; m_parsedCodes[position].parsed; position = (position + 1) & kMask)
+        if (m_parsedCodes[position].code == code)
+            return m_parsedCodes[position];
+    if (m_parsedCodeCount >= kParsedCodes * 3 / 4) {
+        parse(code, scratch);
+        return scratch;
+    }
+    ++m_parsedCodeCount;
+    parse(code, m_parsedCodes[position]);
+    return m_parsedCodes[position];
+}
+
+bool ColorCalculator::evaluateItem(int kind, int key, int code, double& value) {
+    if (!ItemCode::isColourItemCode(code))
+        return false;
+    value = FLT_MAX;
+    if ((kind != indexOf(Side::Sample) && kind != indexOf(Side::Target)) || key < 0 || key >= recordCount())
+        return true;
+    const Side side = kind == indexOf(Side::Sample) ? Side::Sample : Side::Target;
+    if (ItemCode::isSpectral1nmCode(code)) {
+        value = spectralValue(side, key, code);
+        return true;
+    }
+
+    ParsedCode scratch;
+    const ParsedCode& parsed = parsedCode(code, scratch);
+    if (parsed.noValue)
+        return true;
+    const ItemRoute& route = *parsed.route;
+    if (route.needsIlluminant && (parsed.request.slot < 0 || m_slots[parsed.request.slot].illuminant == 0))
+        return true;
     // A difference belongs to the sample; a target has none.
-    if (request.difference && side == Side::Target && !route->targetHasDifference)
-        return FLT_MAX;
-    return (this->*route->handler)(request);
+    if (parsed.request.difference && side == Side::Target && !route.targetHasDifference)
+        return true;
+    ItemRequest request = parsed.request;
+    request.key = key;
+    request.side = side;
+    value = (this->*route.handler)(request);
+    return true;
 }

@@ -14,6 +14,10 @@
 #include "IndexCalculator.h"
 #include "ItemCode.h"
 #include "ValueChecks.h"
+#include "ColourConstants.h"
+
+using tintoric::kGanzWhiteness;
+using tintoric::kGanzTint;
 
 using namespace tintoric;
 
@@ -21,8 +25,6 @@ namespace {
 
 constexpr int kMunsellValue = 2460;
 constexpr int kMunsellValueLoss = -2461;
-constexpr int kGanzWhiteness = 2210;
-constexpr int kGanzTint = 2610;
 constexpr int kHazeA = 2911;
 constexpr int kFirstOfPair = 401;   // the transmission pair's reference measurement ...
 constexpr int kSecondOfPair = 402;  // ... and the measurement through the sample
@@ -206,10 +208,7 @@ double ColorCalculator::indexItem(const ItemRequest& request) {
     const CacheEntry* entry = evaluateIndex(std::abs(request.item), request.difference, evaluated);
     if (entry == nullptr)
         return FLT_MAX;
-    const auto found = entry->scalars.find(request.key);
-    if (found == entry->scalars.end())
-        return FLT_MAX;
-    return found->second[request.difference ? kDifferenceValue : valuePosition(request.side)];
+    return entry->scalar(request.key, request.difference ? kDifferenceValue : valuePosition(request.side));
 }
 
 double ColorCalculator::munsellValueDifferenceItem(const ItemRequest& request) {
@@ -217,11 +216,8 @@ double ColorCalculator::munsellValueDifferenceItem(const ItemRequest& request) {
     const CacheEntry* entry = evaluateIndex(kMunsellValue, true, evaluated);
     if (entry == nullptr || !entry->differenceDone)
         return FLT_MAX;
-    const auto found = entry->scalars.find(request.key);
-    if (found == entry->scalars.end())
-        return FLT_MAX;
-    const double sample = found->second[kSampleValue];
-    const double target = found->second[kTargetValue];
+    const double sample = entry->scalar(request.key, kSampleValue);
+    const double target = entry->scalar(request.key, kTargetValue);
     if (!isValue(sample) || !isValue(target))
         return FLT_MAX;
     return request.item == kMunsellValueLoss ? 100.0 * (1.0 - (target - sample)) : 100.0 * (1.0 - (sample - target));
@@ -250,8 +246,7 @@ double ColorCalculator::twoColourItem(const ItemRequest& request) {
         }
         entry.differenceDone = true;
     }
-    const auto found = entry.scalars.find(request.key);
-    return found != entry.scalars.end() ? found->second[kDifferenceValue] : FLT_MAX;
+    return entry.scalar(request.key, kDifferenceValue);
 }
 
 double ColorCalculator::luminousRatioItem(const ItemRequest& request) {
@@ -273,8 +268,7 @@ double ColorCalculator::luminousRatioItem(const ItemRequest& request) {
         first[position] = second[position] = ratio;
     }
     if (!request.difference) {
-        const auto found = entry->scalars.find(request.key);
-        return found != entry->scalars.end() ? found->second[valuePosition(request.side)] : FLT_MAX;
+        return entry->scalar(request.key, valuePosition(request.side));
     }
     if (!holdsTransmissionPair(recordList(Side::Sample)) || !holdsTransmissionPair(recordList(Side::Target)))
         return FLT_MAX;

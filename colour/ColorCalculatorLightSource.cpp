@@ -5,7 +5,9 @@
 
 #include "ColorCalculator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ColourConstants.h"
 #include "ItemCode.h"
@@ -36,17 +38,13 @@ const CalculationRecord* spectrum1nm(const RecordList& list, int key) {
 }
 
 double scalarOf(const CacheEntry* entry, int key, int position) {
-    if (entry == nullptr)
-        return FLT_MAX;
-    const auto found = entry->scalars.find(key);
-    return found != entry->scalars.end() ? found->second[position] : FLT_MAX;
+    return entry != nullptr ? entry->scalar(key, position) : FLT_MAX;
 }
 
 }  // namespace
 
 const double* ColorCalculator::chromaticity(int slot, Side side, int key) {
-    evaluateSide(slot, ItemCode::kGroupYxy, side);
-    const TripleBlock* triples = block(slot, ItemCode::kGroupYxy, key);
+    const TripleBlock* triples = sideBlock(slot, ItemCode::kGroupYxy, side, key);
     return triples != nullptr && triples->of(side).valid ? triples->of(side).value : nullptr;
 }
 
@@ -112,10 +110,21 @@ double ColorCalculator::gamutComparisonItem(const ItemRequest& request) {
 
 double ColorCalculator::colourTemperatureItem(const ItemRequest& request) {
     const double* Yxy = chromaticity(request.cacheSlot, request.side, request.key);
-    double out[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
-    if (Yxy == nullptr || m_routine.Cal_Tduv(Yxy, out, m_observer) != 1)
+    if (Yxy == nullptr)
         return FLT_MAX;
-    const double value = out[request.item - kFirstTemperatureItem];
+    // Temperature and distance are two items of one computation, and light sources have the same
+    // chromaticity in every slot.
+    TemperatureResult& last = m_lastTemperature;
+    if (!last.known || last.observer != m_observer || std::memcmp(last.Yxy, Yxy, sizeof last.Yxy) != 0) {
+        last.known = true;
+        last.observer = m_observer;
+        std::copy_n(Yxy, 3, last.Yxy);
+        std::fill_n(last.out, 3, FLT_MAX);
+        last.computed = m_routine.Cal_Tduv(Yxy, last.out, m_observer);
+    }
+    if (last.computed != 1)
+        return FLT_MAX;
+    const double value = last.out[request.item - kFirstTemperatureItem];
     return isValue(value) ? value : FLT_MAX;
 }
 

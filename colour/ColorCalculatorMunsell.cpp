@@ -9,6 +9,10 @@
 
 #include "ItemCode.h"
 #include "ValueChecks.h"
+#include "ColourConstants.h"
+
+using tintoric::kTwoDegrees;
+using tintoric::kIlluminantC;
 
 using namespace tintoric;
 
@@ -17,8 +21,6 @@ namespace {
 constexpr int kGroupMunsell = 1700;
 constexpr int kFirstMunsellItem = 1701;
 constexpr int kMunsellSlot = 0;
-constexpr int kTwoDegrees = 2;
-constexpr int kIlluminantC = 2;
 
 }  // namespace
 

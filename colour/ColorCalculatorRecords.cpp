@@ -9,33 +9,37 @@
 #include "ItemCode.h"
 #include "TenNanometrePlacement.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace tintoric;
 
 namespace {
 
-constexpr int kSpectralType = 1;
-constexpr int kRadianceType = 3;
+constexpr int kSpectralRecordType = 1;
+constexpr int kRadianceRecordType = 3;
 
 bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
+// Spectra arrive for every measurement and are nearly always complete: the whole spectrum is compared
+// two values at a time before any single one is looked for.
 bool holdsMissing(const std::vector<double>& values) {
-    // The largest value first, in independent running maxima that pipeline; only a spectrum reaching
-    // FLT_MAX is searched.
-    double highest[4] = {-DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX};
+    const double* v = values.data();
     const std::size_t count = values.size();
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        for (int j = 0; j < 4; ++j)
-            highest[j] = values[i + j] > highest[j] ? values[i + j] : highest[j];
+#ifdef __SSE2__
+    const __m128d missing = _mm_set1_pd(FLT_MAX);
+    __m128d found = _mm_setzero_pd();
+    for (; i + 2 <= count; i += 2)
+        found = _mm_or_pd(found, _mm_cmpeq_pd(_mm_loadu_pd(v + i), missing));
+    if (_mm_movemask_pd(found) != 0)
+        return true;
+#endif
     for (; i < count; ++i)
-        highest[0] = values[i] > highest[0] ? values[i] : highest[0];
-    const double top = std::max(std::max(highest[0], highest[1]), std::max(highest[2], highest[3]));
-    return top >= FLT_MAX && std::find(values.begin(), values.end(), FLT_MAX) != values.end();
-}
-
-// At most one 1-nm spectrum's worth; a shorter vector leaves the rest of the record as it was.
-void copy1nm(const std::vector<double>& values, double out[kPoints1nm]) {
-    std::copy_n(values.begin(), std::min<std::size_t>(values.size(), kPoints1nm), out);
+        if (v[i] == FLT_MAX)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -66,27 +70,29 @@ void ColorCalculator::addSpectral(Side side, int key, int type, int step, int st
     if (!validKey(key))
         return;
     RecordList& records = list(side);
-    if (type != kSpectralType && type != kRadianceType) {
+    if (type != kSpectralRecordType && type != kRadianceRecordType) {
         clearList(side);
         return;
     }
-    CalculationRecord& record = records.record(key);
-    if (type == kSpectralType) {
-        if (holdsMissing(data)) {
+    const bool missing = holdsMissing(data);
+    const bool whole1nm = data.size() >= kPoints1nm && (type == kRadianceRecordType || (step == 1 && !missing));
+    CalculationRecord& record = records.record(key, whole1nm);
+    if (type == kSpectralRecordType) {
+        if (missing) {
             record.validity = CalculationRecord::kNoSpectrum;
             return;
         }
         if (step == 1) {
             record.validity = CalculationRecord::kSpectrum1nm;
-            copy1nm(data, record.values1nm);
+            record.set1nm(data.data(), data.size());
         } else {
             record.validity = CalculationRecord::kSpectrum10nm;
             placeSpectrum10nm(data.data(), data.size(), step, start, end, record.values10nm);
         }
     } else {
         // The values are kept even when unusable, as the instrument sent them.
-        copy1nm(data, record.values1nm);
-        if (holdsMissing(data)) {
+        record.set1nm(data.data(), data.size());
+        if (missing) {
             record.validity = CalculationRecord::kNoSpectrum;
             return;
         }

@@ -11,6 +11,9 @@
 #include "ItemCode.h"
 #include "ValueChecks.h"
 
+using tintoric::kTwoDegrees;
+using tintoric::kIlluminantC;
+
 using namespace tintoric;
 
 namespace {
@@ -23,10 +26,7 @@ constexpr int kStrengthAtMinimum = -4103;
 constexpr int kApparentStrength = -4104;
 constexpr int kFirstStrengthXYZ = -4121;
 constexpr int kFirstIndexOf400nm = 4;  // 10-nm grid position of 400 nm
-constexpr int kTwoDegrees = 2;
 constexpr int kTenDegrees = 10;
-constexpr int kIlluminantC = 2;
-constexpr int kIlluminantD65 = 4;
 constexpr int kGrossFirst = 101;  // attributes that mark a record pair for the Gross value
 constexpr int kGrossSecond = 102;
 constexpr int kStrengthSlot = 0;
@@ -61,8 +61,7 @@ double ColorCalculator::spectralItem(const ItemRequest& request) {
         }
         entry.done(request.side) = true;
     }
-    const auto found = entry.scalars.find(request.key);
-    return found != entry.scalars.end() ? found->second[position] : FLT_MAX;
+    return entry.scalar(request.key, position);
 }
 
 bool ColorCalculator::residualDifference(int observer, int illuminant, const double target[kPoints10nm],

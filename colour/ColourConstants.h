@@ -19,4 +19,13 @@ inline constexpr double kRadToDeg = 57.29577951308232;
 // non-negative terms) compare d < kDivisorGuard directly; this form is for divisors of either sign.
 inline constexpr bool isZeroDivisor(double d) { return d < kDivisorGuard && d > -kDivisorGuard; }
 
+inline constexpr double square(double v) { return v * v; }
+
+// Codes the calculations choose by: the 2-degree observer, illuminants C and D65, the Ganz indices.
+inline constexpr int kTwoDegrees = 2;
+inline constexpr int kIlluminantC = 2;
+inline constexpr int kIlluminantD65 = 4;
+inline constexpr int kGanzWhiteness = 2210;
+inline constexpr int kGanzTint = 2610;
+
 }  // namespace tintoric

@@ -4,14 +4,11 @@
 
 #include "CalculateRoutine.h"
 #include "IndexCalculatorFormulas.h"
+#include "ColourConstants.h"
 
-namespace {
-
-constexpr int kGanzWhiteness = 2210;
-constexpr int kGanzTint = 2610;
-constexpr int kD65 = 4;
-
-}  // namespace
+using tintoric::kGanzWhiteness;
+using tintoric::kGanzTint;
+using tintoric::kIlluminantD65;
 
 IndexCalculator::IndexCalculator(CalculateRoutine* routine, int code, int observer, int illuminant, int component)
     : m_routine(routine), m_code(code), m_observer(observer), m_illuminant(illuminant), m_component(component) {}
@@ -37,7 +34,7 @@ std::unique_ptr<IndexCalculator> IndexCalculator::create(CalculateRoutine* routi
 }
 
 GanzIndexCalculator::GanzIndexCalculator(CalculateRoutine* routine, int code)
-    : IndexCalculator(routine, code, 10, kD65, code == kGanzTint ? 1 : 0) {}
+    : IndexCalculator(routine, code, 10, kIlluminantD65, code == kGanzTint ? 1 : 0) {}
 
 void GanzIndexCalculator::setParameters(const double* parameters) {
     m_hasParameters = parameters != nullptr;

@@ -7,6 +7,9 @@
 #include <cstdlib>
 
 #include "CalculateRoutine.h"
+#include "ColourConstants.h"
+
+using tintoric::kIlluminantD65;
 
 namespace {
 
@@ -15,7 +18,6 @@ using Routine = CalculateRoutine;
 constexpr int kA = 1;
 constexpr int kC = 2;
 constexpr int kD50 = 3;
-constexpr int kD65 = 4;
 
 // Which engine observers a calculator takes.
 enum class ObserverRule {
@@ -117,28 +119,28 @@ constexpr int kSpectrum = IndexCalculator::INPUT_SPECTRUM;
 using R = ObserverRule;
 
 const FormulaRow kRows[] = {
-    {2201, R::AnyKept, 10, kD65, kYxy, 0, cieWhiteness, nullptr},
-    {2601, R::AnyKept, 10, kD65, kYxy, 1, cieWhiteness, nullptr},
+    {2201, R::AnyKept, 10, kIlluminantD65, kYxy, 0, cieWhiteness, nullptr},
+    {2601, R::AnyKept, 10, kIlluminantD65, kYxy, 1, cieWhiteness, nullptr},
     {2202, R::Only, 2, kC, kXYZ, 0, plain<&Routine::Cal_WIa>, nullptr},
     {2203, R::Only, 2, kC, kHunter, 0, plain<&Routine::Cal_WI_Hunter>, nullptr},
     {2204, R::Only, 2, kC, kXYZ, 0, plain<&Routine::Cal_WI_TAUBE>, nullptr},
     {2205, R::Only, 2, kC, kHunter, 0, plain<&Routine::Cal_WI_STENSBY>, nullptr},
-    {2206, R::AnyKept, 10, kD65, kXYZ, 0, whitenessB, nullptr},
+    {2206, R::AnyKept, 10, kIlluminantD65, kXYZ, 0, whitenessB, nullptr},
     {2207, R::AnyKept, 10, kC, kYxy, 0, astmWhiteness, nullptr},
     {2208, R::AnyKept, 10, kD50, kYxy, 0, astmWhiteness, nullptr},
-    {2209, R::AnyKept, 10, kD65, kYxy, 0, astmWhiteness, nullptr},
+    {2209, R::AnyKept, 10, kIlluminantD65, kYxy, 0, astmWhiteness, nullptr},
     {2607, R::AnyKept, 10, kC, kYxy, 1, astmWhiteness, nullptr},
     {2608, R::AnyKept, 10, kD50, kYxy, 1, astmWhiteness, nullptr},
-    {2609, R::AnyKept, 10, kD65, kYxy, 1, astmWhiteness, nullptr},
+    {2609, R::AnyKept, 10, kIlluminantD65, kYxy, 1, astmWhiteness, nullptr},
     {2301, R::AnyKept, 10, kC, kXYZ, 0, plain<&Routine::Cal_YId>, nullptr},
     {2302, R::Only, 2, kC, kXYZ, 0, plain<&Routine::Cal_YIe>, nullptr},
     {2303, R::KeptAfterTwo, 2, kC, kXYZ, 0, yellownessAstm, nullptr},
-    {2304, R::KeptAfterTwo, 2, kD65, kXYZ, 0, yellownessAstm, nullptr},
+    {2304, R::KeptAfterTwo, 2, kIlluminantD65, kXYZ, 0, yellownessAstm, nullptr},
     {2305, R::Only, 2, kC, kXYZ, 0, yellownessDin, nullptr},
-    {2306, R::AnyKept, 2, kD65, kXYZ, 0, yellownessDin, nullptr},
+    {2306, R::AnyKept, 2, kIlluminantD65, kXYZ, 0, yellownessDin, nullptr},
     {2400, R::Only, 2, kC, kXYZ, 0, plain<&Routine::Cal_WB>, nullptr},
     {2460, R::Only, 2, kC, kMunsell, 0, secondInput, nullptr},
-    {2701, R::Only, 10, kD65, kLCh, 0, plain<&Routine::Cal_StdDepth>, nullptr},
+    {2701, R::Only, 10, kIlluminantD65, kLCh, 0, plain<&Routine::Cal_StdDepth>, nullptr},
     {2801, R::Any, 0, 0, kSpectrum, 0, plain<&Routine::Cal_Brightness_TAPPI>, nullptr},
     {2802, R::Any, 0, 0, kSpectrum, 0, plain<&Routine::Cal_Brightness_ISO>, nullptr},
     {2901, R::Only, 2, kC, kXYZ, 0, secondInput, nullptr},
@@ -147,13 +149,13 @@ const FormulaRow kRows[] = {
     {2912, R::Only, 2, kC, kXYZ, 0, secondInput, nullptr},
     // Filter values: the last digit 1 is C, 2 D65, 3 A.
     {3001, R::Only, 2, kC, kXYZ, 0, filterValue, nullptr},
-    {3002, R::AnyKept, 2, kD65, kXYZ, 0, filterValue, nullptr},
+    {3002, R::AnyKept, 2, kIlluminantD65, kXYZ, 0, filterValue, nullptr},
     {3003, R::AnyKept, 2, kA, kXYZ, 0, filterValue, nullptr},
     {3011, R::Only, 2, kC, kXYZ, 1, filterValue, nullptr},
-    {3012, R::AnyKept, 2, kD65, kXYZ, 1, filterValue, nullptr},
+    {3012, R::AnyKept, 2, kIlluminantD65, kXYZ, 1, filterValue, nullptr},
     {3013, R::AnyKept, 2, kA, kXYZ, 1, filterValue, nullptr},
     {3021, R::Only, 2, kC, kXYZ, 2, filterValue, nullptr},
-    {3022, R::AnyKept, 2, kD65, kXYZ, 2, filterValue, nullptr},
+    {3022, R::AnyKept, 2, kIlluminantD65, kXYZ, 2, filterValue, nullptr},
     {3023, R::AnyKept, 2, kA, kXYZ, 2, filterValue, nullptr},
     // Densities: channels 1, 2, 3 are blue, green, red.
     {3031, R::Never, 0, 0, kSpectrum, 0, statusDensity<'A'>, nullptr},
@@ -164,9 +166,9 @@ const FormulaRow kRows[] = {
     {3043, R::Never, 0, 0, kSpectrum, 2, statusDensity<'T'>, nullptr},
     // Two-colour indices of a sample against its target.
     {4231, R::Only, 2, kC, kLab, 0, nullptr, &Routine::Cal_StainTest},
-    {4232, R::Only, 10, kD65, kLab, 0, nullptr, &Routine::Cal_StainTest},
+    {4232, R::Only, 10, kIlluminantD65, kLab, 0, nullptr, &Routine::Cal_StainTest},
     {4241, R::AnyKept, 2, kC, kLCh, 0, nullptr, &Routine::Cal_GreyScale},
-    {4242, R::AnyKept, 2, kD65, kLCh, 0, nullptr, &Routine::Cal_GreyScale},
+    {4242, R::AnyKept, 2, kIlluminantD65, kLCh, 0, nullptr, &Routine::Cal_GreyScale},
 };
 
 class FormulaIndexCalculator : public IndexCalculator {

@@ -1,5 +1,8 @@
 #include "RecordList.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tintoric {
 
 namespace {
@@ -8,9 +11,25 @@ bool validKey(int key) { return key >= 0 && key < kMaxRecords; }
 
 }  // namespace
 
-CalculationRecord& RecordList::record(int key) {
+void CalculationRecord::reset(bool whole1nmFollows) {
+    attribute = 0;
+    validity = kNoSpectrum;
+    std::fill(std::begin(values10nm), std::end(values10nm), 0.0);
+    if (!whole1nmFollows)
+        std::fill(std::begin(values1nm), std::end(values1nm), 0.0);
+    for (GivenTristimulus& slot : given)
+        slot = GivenTristimulus();
+    radianceKnown[0] = radianceKnown[1] = false;
+}
+
+void CalculationRecord::set1nm(const double* values, std::size_t count) {
+    std::copy_n(values, std::min<std::size_t>(count, kPoints1nm), values1nm);
+    radianceKnown[0] = radianceKnown[1] = false;
+}
+
+CalculationRecord& RecordList::record(int key, bool whole1nmFollows) {
     if (!m_present[key]) {
-        m_records[key] = CalculationRecord();
+        m_records[key].reset(whole1nmFollows);
         m_present[key] = true;
     }
     return m_records[key];

@@ -3,6 +3,8 @@
 // A record keeps a spectrum at 10 nm or at 1 nm; tristimulus values given instead of a spectrum are
 // kept per illuminant slot with the observer and illuminant they were given for.
 
+#include <cstddef>
+
 namespace tintoric {
 
 inline constexpr int kSlotCount = 3;    // illuminant slots 1 .. 3
@@ -27,6 +29,17 @@ struct CalculationRecord {
     double values10nm[kPoints10nm] = {};  // percent x 1000
     double values1nm[kPoints1nm] = {};    // in the caller's units
     GivenTristimulus given[kSlotCount];
+
+    // X, Y, Z of the 1-nm values against the 2-degree (0) and 10-degree (1) colour-matching functions,
+    // kept by the engine until the values change: every slot of a light source integrates the same.
+    mutable bool radianceKnown[2] = {};
+    mutable double radianceXYZ[2][3] = {};
+
+    // Everything as in a new record; the 1-nm values are left as they are when the caller overwrites
+    // all of them next.
+    void reset(bool whole1nmFollows);
+    // The first count values (at most kPoints1nm); the rest stay as they were.
+    void set1nm(const double* values, std::size_t count);
 };
 
 struct RecordList {
@@ -40,8 +53,9 @@ struct RecordList {
     int slotIlluminants[kSlotCount] = {};  // likewise, per slot
     bool slotHasData[kSlotCount] = {};
 
-    // The record of key 0 .. kMaxRecords - 1, created empty (no spectrum) when absent.
-    CalculationRecord& record(int key);
+    // The record of key 0 .. kMaxRecords - 1, created empty (no spectrum) when absent. A list is
+    // refilled for every measurement: whole1nmFollows spares clearing 1-nm values about to be replaced.
+    CalculationRecord& record(int key, bool whole1nmFollows = false);
     // Null for a key without a record (or outside 0 .. kMaxRecords - 1).
     const CalculationRecord* find(int key) const;
     int typeOf(int key) const;

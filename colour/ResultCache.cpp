@@ -12,22 +12,43 @@ void Triple::set(const double v[3]) {
 
 void Triple::invalidate() { *this = Triple(); }
 
-CacheEntry& ResultCache::entry(int slot, int group, int recordCount) {
+void ResultCache::remember(int slot, int group, CacheEntry* entry) const {
+    QuickIndex& quick = m_quick[slot];
+    // Three quarters full at most, so that a search always ends at an empty place soon; the entries
+    // beyond that are found through the map alone.
+    if (quick.used >= kQuickSize * 3 / 4)
+        return;
+    int position = quickPosition(group);
+    while (quick.groups[position] != kNoGroup)
+        position = (position + 1) % kQuickSize;
+    quick.groups[position] = group;
+    quick.entries[position] = entry;
+    ++quick.used;
+}
+
+void ResultCache::forgetQuick(int slot) const { m_quick[slot] = QuickIndex(); }
+
+CacheEntry& ResultCache::slowEntry(int slot, int group, int recordCount) {
     auto& groups = m_slots[slot];
     const auto found = groups.find(group);
-    if (found != groups.end())
+    if (found != groups.end()) {
+        remember(slot, group, &found->second);
         return found->second;
-    CacheEntry& created = groups[group];
-    for (int key = 0; key < recordCount; ++key) {
-        created.blocks[key] = TripleBlock();
-        created.scalars[key] = {FLT_MAX, FLT_MAX, FLT_MAX};
     }
+    CacheEntry& created = groups[group];
+    for (int key = 0; key < recordCount && key < kMaxRecords; ++key)
+        created.scalars[key] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    remember(slot, group, &created);
     return created;
 }
 
-const CacheEntry* ResultCache::find(int slot, int group) const {
+const CacheEntry* ResultCache::slowFind(int slot, int group) const {
     const auto found = m_slots[slot].find(group);
-    return found != m_slots[slot].end() ? &found->second : nullptr;
+    if (found == m_slots[slot].end())
+        return nullptr;
+    // The map's entries stay where they are until removed; the table is emptied before that.
+    remember(slot, group, const_cast<CacheEntry*>(&found->second));
+    return &found->second;
 }
 
 void ResultCache::clearSide(Side side) {
@@ -36,7 +57,7 @@ void ResultCache::clearSide(Side side) {
             entry.done(side) = false;
             entry.differenceDone = false;
             if (group == ItemCode::kGroupXYZ)
-                for (auto& [key, block] : entry.blocks)
+                for (TripleBlock& block : entry.blocks)
                     block.of(side).invalidate();
         }
     }
@@ -50,18 +71,25 @@ void ResultCache::resetDifference(int item) {
     }
 }
 
-void ResultCache::forget(int slot, int group) { m_slots[slot].erase(group); }
+void ResultCache::forget(int slot, int group) {
+    forgetQuick(slot);
+    m_slots[slot].erase(group);
+}
 
 void ResultCache::forgetRange(int slot, int first, int last) {
+    forgetQuick(slot);
     auto& groups = m_slots[slot];
     groups.erase(groups.lower_bound(first), groups.upper_bound(last));
 }
 
-void ResultCache::discardSlot(int slot) { m_slots[slot].clear(); }
+void ResultCache::discardSlot(int slot) {
+    forgetQuick(slot);
+    m_slots[slot].clear();
+}
 
 void ResultCache::discardAll() {
-    for (auto& groups : m_slots)
-        groups.clear();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        discardSlot(slot);
 }
 
 }  // namespace tintoric

@@ -8,11 +8,11 @@
 #include "mfc/CString.h"
 #include "tables/ColourTables.h"
 
+using tintoric::kIlluminantC;
+
 namespace tables = tintoric::tables;
 
 namespace {
-
-constexpr int kIlluminantC = 2;
 
 const double* builtInSpectrum(int code) {
     for (const tables::IlluminantSpectrum& s : tables::illuminantSpectra)

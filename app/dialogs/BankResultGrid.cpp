@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int kPropertyTimestamp = 2005;
+constexpr int kTimestampProperty = 2005;
 constexpr int kPropertyObserver = 2022;
 constexpr int kPropertyIlluminant = 2023;
 constexpr UINT kTextTimeHeader = 11719;
 
 constexpr ROWCOL kColumns = 4;
 constexpr ROWCOL kTimeColumn = 1;
-constexpr ROWCOL kFirstValueColumn = 2;
+constexpr ROWCOL kFirstResultColumn = 2;
 constexpr std::array<int, 5> kColumnWidths = {50, 110, 50, 50, 50};
 constexpr COLORREF kShade = RGB(192, 192, 192);
 
@@ -129,7 +129,7 @@ void BankResultGrid::ShowBankNames(const std::vector<ItemMap>& banks) {
 
 void BankResultGrid::ShowHeaders(const std::array<CString, 3>& headers) {
     for (std::size_t i = 0; i < headers.size(); ++i)
-        SetValueRange(CGXRange(0, kFirstValueColumn + static_cast<ROWCOL>(i)), headers[i]);
+        SetValueRange(CGXRange(0, kFirstResultColumn + static_cast<ROWCOL>(i)), headers[i]);
 }
 
 void BankResultGrid::ClearBankRows() { SetValueRange(CGXRange(1, kTimeColumn, kRows, kColumns), ""); }
@@ -138,11 +138,11 @@ void BankResultGrid::ShowBankRow(int position, const MeasData& data, const std::
                                  const BankColorSpace& space, const CString& noValue) {
     if (position < 0 || position >= kRows) return;
     const auto row = static_cast<ROWCOL>(position + 1);
-    SetValueRange(CGXRange(row, kTimeColumn), FirstPropertyText(data, kPropertyTimestamp));
+    SetValueRange(CGXRange(row, kTimeColumn), FirstPropertyText(data, kTimestampProperty));
     for (std::size_t i = 0; i < values.size(); ++i) {
         CString text = noValue;
         if (values[i] != FLT_MAX) text.Format(i == 0 ? "%.2lf" : space.format, values[i]);
-        SetValueRange(CGXRange(row, kFirstValueColumn + static_cast<ROWCOL>(i)), text);
+        SetValueRange(CGXRange(row, kFirstResultColumn + static_cast<ROWCOL>(i)), text);
     }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr ROWCOL kFirstValueColumn = 3;
+constexpr ROWCOL kFirstStatisticsColumn = 3;
 constexpr ROWCOL kLastValueColumn = 5;
 
 }  // namespace
@@ -22,7 +22,7 @@ void CMeasureAverageDlg::UpdateAverage() {
     const auto banks = static_cast<ROWCOL>(m_nBankCount);
     if (m_checked.empty()) {
         for (ROWCOL position = 1; position <= banks; ++position)
-            m_grid.SetValueRange(CGXRange(position, kFirstValueColumn, position, kLastValueColumn), m_strNoValue);
+            m_grid.SetValueRange(CGXRange(position, kFirstStatisticsColumn, position, kLastValueColumn), m_strNoValue);
         if (!m_measurements.empty()) {
             for (MeasData& data : m_average.data) std::fill(data.values.begin(), data.values.end(), 0.0);
         }
@@ -32,7 +32,7 @@ void CMeasureAverageDlg::UpdateAverage() {
         const int number = m_checked.front();
         const ROWCOL firstRow = m_firstRowOf[number];
         for (ROWCOL position = 1; position <= banks; ++position) {
-            for (ROWCOL col = kFirstValueColumn; col <= kLastValueColumn; ++col)
+            for (ROWCOL col = kFirstStatisticsColumn; col <= kLastValueColumn; ++col)
                 m_grid.SetValueRange(CGXRange(position, col), m_grid.GetValueRowCol(firstRow + position - 1, col));
         }
         m_average.data = m_measurements[number].data;
@@ -72,9 +72,9 @@ void CMeasureAverageDlg::UpdateDeviation() {
             const ROWCOL row = m_firstRowOf[number] + position - 1;
             if (m_grid.GetValueRowCol(row, kLastValueColumn) == m_strNoValue) continue;
             ++counted;
-            for (ROWCOL col = kFirstValueColumn; col <= kLastValueColumn; ++col) {
+            for (ROWCOL col = kFirstStatisticsColumn; col <= kLastValueColumn; ++col) {
                 const CString text = m_grid.GetValueRowCol(row, col);
-                if (text != m_strNoValue) columns[col - kFirstValueColumn].push_back(static_cast<float>(std::atof(text.GetString())));
+                if (text != m_strNoValue) columns[col - kFirstStatisticsColumn].push_back(static_cast<float>(std::atof(text.GetString())));
             }
         }
         for (std::size_t column = 0; column < columns.size(); ++column) {
@@ -84,7 +84,7 @@ void CMeasureAverageDlg::UpdateDeviation() {
                 const DataAnalyzer statistics(columns[column].data(), count, true);
                 if (statistics.GetStdDeviation() != FLT_MAX) text.Format(entry.deviationFormats[column], statistics.GetStdDeviation());
             }
-            m_grid.SetValueRange(CGXRange(banks + position, kFirstValueColumn + static_cast<ROWCOL>(column)), text);
+            m_grid.SetValueRange(CGXRange(banks + position, kFirstStatisticsColumn + static_cast<ROWCOL>(column)), text);
         }
     }
 }

@@ -19,7 +19,7 @@ constexpr int kRowHeight = 18;
 // All preloaded or measured banks shown together: a spectrum named by its position.
 constexpr BankSampleFeed kResultsFeed{false, -1, 0, false};
 // A bank just measured: key 0, both kinds of data named by the bank position.
-constexpr BankSampleFeed kMeasuredFeed{true, -1, -1, false};
+constexpr BankSampleFeed kAttributeFeed{true, -1, -1, false};
 
 UINT TitleOf(int bankType) {
     switch (bankType) {
@@ -99,7 +99,7 @@ void CMeasurementAttributeDlg::ShowResults() {
 
 void CMeasurementAttributeDlg::ShowBankRow(int position) {
     const auto found = m_results.find(position);
-    if (found != m_results.end()) ShowBank(position, found->second, kMeasuredFeed);
+    if (found != m_results.end()) ShowBank(position, found->second, kAttributeFeed);
 }
 
 void CMeasurementAttributeDlg::SetMeasuredData(const std::vector<MeasData>& data, const std::vector<FormatMap>& formats,

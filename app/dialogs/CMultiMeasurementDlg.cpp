@@ -23,7 +23,7 @@ bool InGrid(int cell) { return cell >= 0 && cell < MultiPoint::kCellCount; }
 // A point's banks together, as the document preloads them: each its own record.
 constexpr BankSampleFeed kPointFeed{false, 0, 0, false};
 // A bank just measured: key 0, a spectrum named by its bank position.
-constexpr BankSampleFeed kMeasuredFeed{true, -1, 0, true};
+constexpr BankSampleFeed kMultiPointFeed{true, -1, 0, true};
 
 }  // namespace
 
@@ -124,7 +124,7 @@ void CMultiMeasurementDlg::ShowPoint() {
 void CMultiMeasurementDlg::ShowBankRow(int position) {
     const auto& banks = m_results[static_cast<std::size_t>(m_nCurrentCell)];
     const auto found = banks.find(position);
-    if (found != banks.end()) ShowBank(position, found->second, kMeasuredFeed);
+    if (found != banks.end()) ShowBank(position, found->second, kMultiPointFeed);
 }
 
 void CMultiMeasurementDlg::SetButtonState(int cell, int state) {

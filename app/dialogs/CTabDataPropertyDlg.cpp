@@ -22,12 +22,6 @@ CString PropertyText(const ItemComponent& bank, int id) {
     return CString();
 }
 
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 }  // namespace
 
 CTabDataPropertyDlg::CTabDataPropertyDlg(CLumetraDoc* pDoc, CWnd* pParent) : CDialog(IDD, pParent), m_pDoc(pDoc) {
@@ -46,7 +40,7 @@ END_MESSAGE_MAP()
 
 BOOL CTabDataPropertyDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, LoadText(kFirstTabText + static_cast<UINT>(i)));
+    for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, loadedString(kFirstTabText + static_cast<UINT>(i)));
     m_tab.InitPages();
     m_entries.clear();
     if (m_pDoc != nullptr && m_pDoc->CountSelectedItems() > 0) {
@@ -88,7 +82,7 @@ void CTabDataPropertyDlg::LoadEntry(int index, int bank) {
     page.m_strName = entry->GetFirstName();
     page.m_strComment = entry->GetFirstComment();
     const bool linked = entry->GetFirstTargetNo() > 0;
-    page.m_strLinkState = LoadText(linked ? kLinkedText : kUnlinkedText);
+    page.m_strLinkState = loadedString(linked ? kLinkedText : kUnlinkedText);
     page.m_strLinkName = linked ? entry->GetFirstTargetName() : CString();
     float x = 0.0F;
     float y = 0.0F;
@@ -108,7 +102,7 @@ void CTabDataPropertyDlg::LoadEntry(int index, int bank) {
         else if (judged == ItemComponent::kFail && settings != nullptr)
             page.m_strJudge = settings->GetFailText();
         else
-            page.m_strJudge = LoadText(kNotJudgedText);
+            page.m_strJudge = loadedString(kNotJudgedText);
         page.AddBank(PropertyText(*component, kGroupProperty),
                      static_cast<COLORREF>(component->GetItemValueAsInt(kColorItem)));
     }

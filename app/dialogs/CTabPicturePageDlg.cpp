@@ -7,6 +7,7 @@
 #include "com/ui/InvokeHelper.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
+#include "mfc/CException.h"
 #include "mfc/CFile.h"
 
 CTabPicturePageDlg::CTabPicturePageDlg() : CDialog(IDD, nullptr) {}
@@ -101,8 +102,16 @@ void CTabPicturePageDlg::LoadPicture() {
 
 void CTabPicturePageDlg::OnClickedChoose() {
     CString chosen;
-    if (m_viewer.GetControlUnknown() != nullptr)
-        m_viewer.InvokeHelper(kDispOpenFile, DISPATCH_METHOD, VT_BSTR, &chosen, reinterpret_cast<const BYTE*>(VTS_NONE));
+    if (m_viewer.GetControlUnknown() != nullptr) {
+        try {
+            m_viewer.InvokeHelper(kDispOpenFile, DISPATCH_METHOD, VT_BSTR, &chosen, reinterpret_cast<const BYTE*>(VTS_NONE));
+        } catch (CException* e) {
+            // The viewer refuses a picture it cannot read by failing the call: the entry keeps its picture.
+            e->Delete();
+            AfxMessageBox(kCannotOpen, MB_OK);
+            return;
+        }
+    }
     if (!chosen.IsEmpty()) {
         m_strPath = chosen;
         if (m_pMediator != nullptr) m_pMediator->SetPicturePath(m_strPath);
@@ -141,6 +150,11 @@ LRESULT CTabPicturePageDlg::OnColorChanged(WPARAM wParam, LPARAM lParam) {
 void CTabPicturePageDlg::OnChangeMesPos(float x, float y) {
     m_x = x;
     m_y = y;
+    // The viewer only reports the click: the mark moves when it is told the new position.
+    if (m_viewer.GetControlUnknown() != nullptr) {
+        m_viewer.InvokeHelper(kDispSetMesPosition, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                              reinterpret_cast<const BYTE*>(VTS_R4 VTS_R4), static_cast<double>(x), static_cast<double>(y));
+    }
     if (m_pMediator != nullptr) m_pMediator->SetMeasurePosition(x, y);
 }
 

@@ -39,7 +39,7 @@ const ShownColorSpace& shownColorSpace(int code) {
     return kColorSpaces[0];
 }
 
-constexpr int kReflectanceType = 3;
+constexpr int kReflectanceMeasurement = 3;
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void CToleranceSettingDlg::FillColorSpaceCombo() {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(kColorSpaceCombo));
     if (combo == nullptr) return;
     combo->ResetContent();
-    const bool reflectance = m_pDocument != nullptr && m_pDocument->GetMeasurementType() == kReflectanceType;
+    const bool reflectance = m_pDocument != nullptr && m_pDocument->GetMeasurementType() == kReflectanceMeasurement;
     const std::array<int, 3> codes = reflectance ? std::array<int, 3>{1000, 1100, 1600} : std::array<int, 3>{1000, 1300, 1500};
     int selected = 1;
     for (const int code : codes) {

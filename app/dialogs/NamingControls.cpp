@@ -14,16 +14,6 @@
 #include "win32/Messages.h"
 #include "win32/Window.h"
 
-namespace {
-
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-}  // namespace
-
 void NamingKind::SetNaming(int newOption, CString newTemplate, int newCounter) {
     option = newOption;
     nameTemplate = std::move(newTemplate);
@@ -80,8 +70,8 @@ void NamingControls::FillTemplateCombo(NamingKind& kind) {
         return at;
     };
     ::SendMessage(combo, CB_RESETCONTENT, 0, 0);
-    add(LoadText(kind.firstTemplateText), NamingIds::kFirstTemplateOption);
-    add(LoadText(NamingIds::kSecondTemplate), NamingIds::kSecondTemplateOption);
+    add(loadedString(kind.firstTemplateText), NamingIds::kFirstTemplateOption);
+    add(loadedString(NamingIds::kSecondTemplate), NamingIds::kSecondTemplateOption);
     kind.typedIndex = 0;
     if (kind.option == NamingIds::kTypedTemplateOption) kind.typedIndex = add(kind.nameTemplate, NamingIds::kTypedTemplateOption);
     int line = -1;

@@ -10,7 +10,7 @@ IMPLEMENT_SERIAL(CDrawOleImageObj, CDrawOleObj, 0)
 
 namespace {
 
-constexpr WORD kMinorWritten = 1;
+constexpr WORD kImageMinorWritten = 1;
 
 }  // namespace
 
@@ -18,11 +18,11 @@ CDrawOleImageObj::CDrawOleImageObj() : CDrawOleImageObj(CRect(0, 0, 0, 0)) {}
 
 CDrawOleImageObj::CDrawOleImageObj(const CRect& position) : CDrawOleObj(position) {
     m_kind = kKind;
-    m_versionMinor = kMinorWritten;
+    m_versionMinor = kImageMinorWritten;
 }
 
 void CDrawOleImageObj::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) m_versionMinor = kMinorWritten;
+    if (ar.IsStoring()) m_versionMinor = kImageMinorWritten;
     CDrawOleObj::Serialize(ar);
     if (ar.IsStoring()) {
         ar << m_source << m_useUnlinked;

@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(CDrawOleLabelObj, CDrawOleObj, 0)
 
 namespace {
 
-constexpr WORD kMinorWritten = 3;
+constexpr WORD kLabelMinorWritten = 3;
 constexpr long kFlagVersion = 65536L + 3;
 constexpr int kDisplayColour = 1007;
 
@@ -21,11 +21,11 @@ CDrawOleLabelObj::CDrawOleLabelObj() : CDrawOleLabelObj(CRect(0, 0, 0, 0)) {}
 
 CDrawOleLabelObj::CDrawOleLabelObj(const CRect& position) : CDrawOleObj(position) {
     m_kind = kKind;
-    m_versionMinor = kMinorWritten;
+    m_versionMinor = kLabelMinorWritten;
 }
 
 void CDrawOleLabelObj::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) m_versionMinor = kMinorWritten;
+    if (ar.IsStoring()) m_versionMinor = kLabelMinorWritten;
     CDrawOleObj::Serialize(ar);
     if (ar.IsStoring()) {
         ar << m_textMode << m_source << m_useUnlinked;

@@ -10,7 +10,7 @@ IMPLEMENT_SERIAL(CDrawOleMultiObj, CDrawOleTrendObj, 0)
 
 namespace {
 
-constexpr WORD kMinorWritten = 1;
+constexpr WORD kMultiMinorWritten = 1;
 // A child past the 31st has no bank bit of its own.
 constexpr int kBankBits = 31;
 
@@ -30,7 +30,7 @@ CDrawOleMultiObj::CDrawOleMultiObj(const CRect& position) : CDrawOleTrendObj(pos
 }
 
 void CDrawOleMultiObj::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) m_versionMinor = kMinorWritten;
+    if (ar.IsStoring()) m_versionMinor = kMultiMinorWritten;
     CDrawOleTrendObj::Serialize(ar);
 }
 

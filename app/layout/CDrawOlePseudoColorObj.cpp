@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CDrawOlePseudoColorObj, CDrawOleObj, 0)
 namespace {
 
 constexpr WORD kMinorConstructed = 1;
-constexpr WORD kMinorWritten = 3;
+constexpr WORD kPseudoColorMinorWritten = 3;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ CDrawOlePseudoColorObj::CDrawOlePseudoColorObj(const CRect& position) : CDrawOle
 }
 
 void CDrawOlePseudoColorObj::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) m_versionMinor = kMinorWritten;
+    if (ar.IsStoring()) m_versionMinor = kPseudoColorMinorWritten;
     CDrawOleObj::Serialize(ar);
     if (ar.IsStoring()) {
         ar << m_valueSet << m_source << m_useUnlinked;

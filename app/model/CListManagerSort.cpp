@@ -8,12 +8,7 @@
 #include "CListManager.h"
 #include "EntryOrder.h"
 #include "ItemComposite.h"
-
-namespace {
-
-constexpr int kPropertyGroup = 2010;
-
-}  // namespace
+#include "ItemCodes.h"
 
 void CListManager::SortCurrentList(int itemId, bool ascending, int childIndex) {
     EntryList* list = FindList();

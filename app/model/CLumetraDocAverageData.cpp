@@ -16,6 +16,7 @@
 #include "TargetProperties.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CTime.h"
+#include "DocumentInternals.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ constexpr int kColourPositions[] = {310, 320, 330};
 constexpr int kSpectralAverageKind = 6;
 constexpr int kColourAverageKind = 10;
 constexpr int kNoJudgement = 2;
-
-bool IsSpectral(const FormatMap& format) { return format.type == 1 || format.type == 3; }
 
 // The averaged codes: the wavelengths of the format, at most one per value the record holds, or the
 // three colour positions.

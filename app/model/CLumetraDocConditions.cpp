@@ -15,12 +15,6 @@ const ItemMap* FirstEntry(const ListItemIterator& selection) {
     return selection.GetItems().empty() ? nullptr : &selection.GetItems().front();
 }
 
-CString Text(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 CString Nanometres(int code) {
     CString text;
     text.Format("%dnm", code);
@@ -56,17 +50,17 @@ void CLumetraDoc::UpdateConditionText(bool show) {
     m_observers.First();
     m_illuminants.First();
     const ItemMap* observer = FirstEntry(m_observers);
-    m_conditionCaption.Format("[%s : %s]  ", Text(DocumentStrings::kObserver).GetString(),
+    m_conditionCaption.Format("[%s : %s]  ", loadedString(DocumentStrings::kObserver).GetString(),
                               observer != nullptr ? observer->name.GetString() : "");
     CString illuminant;
     if (GetMeasurementType() == BANK_REFLECTANCE) {
         const ItemMap* first = FirstEntry(m_illuminants);
-        illuminant.Format("[%s : %s] ", Text(DocumentStrings::kIlluminant).GetString(),
+        illuminant.Format("[%s : %s] ", loadedString(DocumentStrings::kIlluminant).GetString(),
                           first != nullptr ? first->name.GetString() : "");
     } else {
         // Light-source data are not computed under an illuminant.
-        illuminant.Format(" [%s : %s]", Text(DocumentStrings::kIlluminant).GetString(),
-                          Text(DocumentStrings::kDefaultText).GetString());
+        illuminant.Format(" [%s : %s]", loadedString(DocumentStrings::kIlluminant).GetString(),
+                          loadedString(DocumentStrings::kDefaultText).GetString());
     }
     m_conditionCaption += illuminant;
     if (!show) return;

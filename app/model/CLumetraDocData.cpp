@@ -14,6 +14,7 @@
 #include "ListStrings.h"
 #include "MeasureStrings.h"
 #include "mfc/AfxMessageBox.h"
+#include "DocumentInternals.h"
 
 namespace {
 
@@ -21,17 +22,11 @@ constexpr int kPropertyObserver = 2022;
 constexpr int kPropertyIlluminant = 2023;
 constexpr int kPropertyIlluminant2 = 2024;
 
-void ClearTransfer() {
-    if (CLumetraApp* app = GetLumetraApp()) app->ClearDataTransfer();
-}
-
 // The code of the slot's entry of a selection; 0 for a missing slot.
 int CodeAt(const ListItemIterator& selection, std::size_t slot) {
     const std::vector<ItemMap>& items = selection.GetItems();
     return slot < items.size() ? items[slot].id : 0;
 }
-
-bool IsSpectral(const FormatMap& format) { return format.type == 1 || format.type == 3; }
 
 CString ProfileText(LPCTSTR entry) {
     CWinApp* app = AfxGetApp();
@@ -39,6 +34,10 @@ CString ProfileText(LPCTSTR entry) {
 }
 
 }  // namespace
+
+void ClearTransfer() {
+    if (CLumetraApp* app = GetLumetraApp()) app->ClearDataTransfer();
+}
 
 void CLumetraDoc::SetNewDataName(const CString& name, const CString& comment) {
     m_newDataName = name;

@@ -14,10 +14,10 @@
 #include "LoadDataPack.h"
 #include "MeasureStrings.h"
 #include "PackFormat.h"
+#include "MeasureIds.h"
 
 namespace {
 
-constexpr int kLost = -10;
 constexpr int kObserverRow = 2022;
 constexpr int kIlluminant1Row = 2023;
 constexpr int kIlluminant2Row = 2024;
@@ -123,7 +123,7 @@ void CLumetraDoc::OnDownloadTargets() {
     for (ItemComposite* target : targets) {
         ShowMeasuringStatus(downloading, false);
         LoadDataPack pack = MakeDownloadPack(*target);
-        if (control->downloadData(pack) == kLost) {
+        if (control->downloadData(pack) == MeasureIds::kInstrumentLost) {
             DisconnectLostInstrument();
             ShowMeasuringStatus(CString(), true);
             return;

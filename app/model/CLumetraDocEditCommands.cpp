@@ -17,14 +17,10 @@
 #include "ListStrings.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CCmdUI.h"
+#include "ItemCodes.h"
+#include "DocumentInternals.h"
 
 namespace {
-
-constexpr int kGroupProperty = 2010;
-
-void ClearTransfer() {
-    if (CLumetraApp* app = GetLumetraApp()) app->ClearDataTransfer();
-}
 
 int CountOf(const CListManager::EntryList* list) { return list != nullptr ? static_cast<int>(list->size()) : 0; }
 
@@ -173,7 +169,7 @@ void CLumetraDoc::OnSort() {
         if (!list->empty()) {
             ItemComposite* first = list->front();
             for (first->First(); !first->IsDone(); first->Next())
-                names.push_back(first->CurrentItem()->GetPropertyText(kGroupProperty));
+                names.push_back(first->CurrentItem()->GetPropertyText(kPropertyGroup));
         }
         dialog.SetDataNames(names);
     }

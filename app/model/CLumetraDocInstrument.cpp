@@ -5,10 +5,10 @@
 #include "Devolux.h"
 #include "MainWindowDisplay.h"
 #include "MeasureStrings.h"
+#include "MeasureIds.h"
 
 namespace {
 
-constexpr int kLost = -10;
 // The black calibration's answer when a remote result was waiting; white calibration still runs.
 constexpr int kRemoteResultDropped = -7;
 
@@ -41,15 +41,15 @@ void CLumetraDoc::OnCalibration() {
     const CString calibrating = LoadAppString(MeasureStrings::kCalibrating);
     ShowMeasuringStatus(calibrating, false);
     const int black = control->doBlackCalibration(true);
-    if (black == kLost) DisconnectLostInstrument();
-    ShowMeasuringStatus(CString(), black == kLost);
+    if (black == MeasureIds::kInstrumentLost) DisconnectLostInstrument();
+    ShowMeasuringStatus(CString(), black == MeasureIds::kInstrumentLost);
     if (black != 0 && black != kRemoteResultDropped) return;
 
     ShowMeasuringStatus(calibrating, false);
     ApplyObserverAndIlluminant();
     const int white = control->doWhiteCalibration(true);
-    if (white == kLost) DisconnectLostInstrument();
-    ShowMeasuringStatus(CString(), white == kLost);
+    if (white == MeasureIds::kInstrumentLost) DisconnectLostInstrument();
+    ShowMeasuringStatus(CString(), white == MeasureIds::kInstrumentLost);
 }
 
 void CLumetraDoc::OnRemoteMeasureTarget() {

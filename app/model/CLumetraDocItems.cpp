@@ -27,12 +27,6 @@ constexpr std::array<int, 25> kCatalogueItems = {1001, 1002, 1003, 1301, 1302, 1
                                                  1501, 1502, 1503, -1502, -1503, 2161, 2162, 1101,
                                                  1102, 1103, -1101, -1102, -1103, 1601, 1602, 1603};
 
-CString Text(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 bool Contains(std::initializer_list<int> codes, int code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
@@ -47,7 +41,7 @@ int Derived(int code, int offset) { return code > 0 ? code + offset : code - off
 ItemMap Renamed(const ItemMap& entry, int code, UINT suffix) {
     ItemMap derived = entry;
     derived.id = code;
-    derived.name = entry.name + Text(suffix);
+    derived.name = entry.name + loadedString(suffix);
     return derived;
 }
 
@@ -56,10 +50,10 @@ ItemMap Renamed(const ItemMap& entry, int code, UINT suffix) {
 void CLumetraDoc::FillFixedColumns() {
     m_fixedColumns.clear();
     for (int code = 1000; code <= 1005; ++code) {
-        m_fixedColumns.push_back({code, Text(DocumentStrings::kFirstColumn + static_cast<UINT>(code - 1000)), 0, 0});
+        m_fixedColumns.push_back({code, loadedString(DocumentStrings::kFirstColumn + static_cast<UINT>(code - 1000)), 0, 0});
     }
     for (int code = 1011; code <= 1015; ++code) {
-        m_fixedColumns.push_back({code, Text(DocumentStrings::kFirstLaterColumn + static_cast<UINT>(code - 1011)), 0, 0});
+        m_fixedColumns.push_back({code, loadedString(DocumentStrings::kFirstLaterColumn + static_cast<UINT>(code - 1011)), 0, 0});
     }
 }
 
@@ -70,7 +64,7 @@ ItemMap CLumetraDoc::MakeColourEntry(int itemCode, int slotOffset) {
 }
 
 void CLumetraDoc::MakeDefaultItemList(int measurementType, std::vector<ItemMap>& list) {
-    const auto column = [](int code) { return ItemMap{code, Text(DocumentStrings::kFirstColumn + static_cast<UINT>(code - 1000)), -1, -1}; };
+    const auto column = [](int code) { return ItemMap{code, loadedString(DocumentStrings::kFirstColumn + static_cast<UINT>(code - 1000)), -1, -1}; };
     list.push_back(column(1000));
     list.push_back(column(1004));
     const std::vector<int> items = measurementType == BANK_REFLECTANCE
@@ -135,7 +129,7 @@ void CLumetraDoc::GetItemName(int code, CString& name) {
         suffix = DocumentStrings::kFirstDerived;
     }
     if (derived != nullptr) {
-        name = derived->name + Text(suffix);
+        name = derived->name + loadedString(suffix);
         return;
     }
     if (own != nullptr) return;

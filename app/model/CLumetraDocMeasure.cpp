@@ -16,10 +16,10 @@
 #include "MeasureStrings.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/MessageMap.h"
+#include "MeasureIds.h"
 
 namespace {
 
-constexpr int kLost = -10;
 constexpr int kRefused = 10;
 
 }  // namespace
@@ -39,7 +39,7 @@ void CLumetraDoc::OnMeasure(UINT nID) {
     ShowMeasuringStatus(LoadAppString(MeasureStrings::kMeasuring), false);
     std::vector<MeasData> data;
     const int result = RunMeasurement(static_cast<int>(nID), data);
-    const bool lost = result == kLost;
+    const bool lost = result == MeasureIds::kInstrumentLost;
     if (lost) DisconnectLostInstrument();
     ShowMeasuringStatus(CString(), lost);
 }

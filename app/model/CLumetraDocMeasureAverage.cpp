@@ -12,10 +12,10 @@
 #include "MeasurementRecord.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CTime.h"
+#include "MeasureIds.h"
 
 namespace {
 
-constexpr int kLost = -10;
 constexpr int kObserverRow = 2022;
 constexpr int kIlluminant1Row = 2023;
 constexpr int kIlluminant2Row = 2024;
@@ -92,7 +92,7 @@ void CLumetraDoc::OnMeasureAverage(UINT nID) {
             WriteProfileInt(colorSpaceEntry, dialog.GetColorSpaceEntry());
             singles = dialog.m_nStoreSingles != 0;
             ShowMeasuringStatus(CString(), false);
-        } else if (answer == kLost) {
+        } else if (answer == MeasureIds::kInstrumentLost) {
             DisconnectLostInstrument();
             ShowMeasuringStatus(CString(), true);
         }

@@ -15,10 +15,10 @@
 #include "ItemComposite.h"
 #include "MeasureStrings.h"
 #include "MultiPoint.h"
+#include "MeasureIds.h"
 
 namespace {
 
-constexpr int kLost = -10;
 constexpr int kDefaultColorSpace = 1300;
 
 // The entry's records as the measuring dialogs take them.
@@ -112,10 +112,10 @@ int CLumetraDoc::MeasureMultiPoint(int averageCount) {
             AddMeasurements(m_targetFlag, results.data, format, MeasureCommands::kMeasuredKind);
         }
         ReloadTreeGrid();
-    } else if (result == kLost) {
+    } else if (result == MeasureIds::kInstrumentLost) {
         DisconnectLostInstrument();
     }
-    ShowMeasuringStatus(CString(), result == kLost);
+    ShowMeasuringStatus(CString(), result == MeasureIds::kInstrumentLost);
     return 0;
 }
 
@@ -141,7 +141,7 @@ int CLumetraDoc::MeasureAttributes(int command, int averageCount) {
                 EntryRecords results;
                 dialog.GetResults(results.data, results.formats, results.kinds);
                 TakeDialogResults(*entry, results.data, results.formats, results.kinds);
-            } else if (result == kLost) {
+            } else if (result == MeasureIds::kInstrumentLost) {
                 DisconnectLostInstrument();
                 break;
             }
@@ -157,10 +157,10 @@ int CLumetraDoc::MeasureAttributes(int command, int averageCount) {
             if (Devolux* control = InstrumentControl()) control->getDataFormat(format);
             AddMeasurements(m_targetFlag, results.data, format, MeasureCommands::kMeasuredKind);
         } else {
-            if (result == kLost) DisconnectLostInstrument();
+            if (result == MeasureIds::kInstrumentLost) DisconnectLostInstrument();
             StepNameCounterBack();
         }
     }
-    ShowMeasuringStatus(CString(), result == kLost);
+    ShowMeasuringStatus(CString(), result == MeasureIds::kInstrumentLost);
     return 0;
 }

@@ -12,10 +12,9 @@
 #include "MeasureStrings.h"
 #include "PackFormat.h"
 #include "mfc/CTime.h"
+#include "MeasureIds.h"
 
 namespace {
-
-constexpr int kLost = -10;
 
 CString Now() { return CTime::GetCurrentTime().Format("%c"); }
 
@@ -53,10 +52,10 @@ void CLumetraDoc::OnUploadTargets() {
                         LoadAppString(MeasureStrings::kTargetName).GetString(), m_nextTargetNumber, Now().GetString());
             AddUploadedPack(1, pack, name);
         }
-    } else if (result == kLost) {
+    } else if (result == MeasureIds::kInstrumentLost) {
         DisconnectLostInstrument();
     }
-    ShowMeasuringStatus(CString(), result == kLost);
+    ShowMeasuringStatus(CString(), result == MeasureIds::kInstrumentLost);
 }
 
 void CLumetraDoc::OnUploadSamples() {
@@ -69,8 +68,8 @@ void CLumetraDoc::OnUploadSamples() {
     std::vector<LoadDataPack> samples;
     const int result = control->uploadSampleData(1, targets, samples, &m_observers, &m_illuminants);
     if (result != 0) {
-        if (result == kLost) DisconnectLostInstrument();
-        ShowMeasuringStatus(CString(), result == kLost);
+        if (result == MeasureIds::kInstrumentLost) DisconnectLostInstrument();
+        ShowMeasuringStatus(CString(), result == MeasureIds::kInstrumentLost);
         return;
     }
 

@@ -12,8 +12,8 @@ namespace {
 // Colour item codes sorted by value: all families but the display colours (1) and the user formulas (8),
 // which have keys of their own.
 constexpr unsigned char kValueItemMask = 246;
-constexpr int kFirstProperty = 2001;
-constexpr int kLastProperty = 2998;
+constexpr int kFirstOrderedProperty = 2001;
+constexpr int kLastOrderedProperty = 2998;
 constexpr int kName = 1000;
 constexpr int kComment = 1001;
 constexpr int kJudge = 1002;
@@ -52,7 +52,7 @@ EntryOrder::Key EntryOrder::KeyOf(ItemComposite& entry) const {
         ItemComponent* child = ChildWithIndex(entry, m_childIndex);
         return child != nullptr ? number(child->GetItemValue(id), valueSentinel) : Key(valueSentinel);
     }
-    if (id >= kFirstProperty && id <= kLastProperty) {
+    if (id >= kFirstOrderedProperty && id <= kLastOrderedProperty) {
         ItemComponent* child = ChildWithIndex(entry, m_childIndex);
         return child != nullptr ? child->GetPropertyText(id) : CString();
     }

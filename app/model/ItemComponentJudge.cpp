@@ -5,14 +5,12 @@
 #include "CBaseData.h"
 #include "CSerializeData.h"
 #include "ItemComponent.h"
+#include "ItemCodes.h"
 
 namespace {
 
-constexpr int kPropertyGroup = 2010;
 constexpr int kChromaticityX = 11302;  // x of slot 1
 constexpr int kChromaticityY = 11303;
-constexpr int kFirstOptionalJudge = 1011;
-constexpr int kLastOptionalJudge = 1015;
 
 // u, v, w of the ellipse: a centre offset (3), a 3 x 3 rotation (9) and three semi-axes (3).
 constexpr std::size_t kFreeEllipseValues = 15;

@@ -10,6 +10,7 @@
 #include "ItemComponent.h"
 #include "ItemStrings.h"
 #include "PropertyStatusSource.h"
+#include "ItemCodes.h"
 
 namespace {
 
@@ -26,11 +27,8 @@ constexpr int kColumnKind = 1003;
 constexpr int kColumnGroup = 1004;
 constexpr int kColumnTargetNo = 1005;
 constexpr int kColumnColour = 1007;
-constexpr int kFirstOptionalJudge = 1011;
-constexpr int kLastOptionalJudge = 1015;
 constexpr int kFirstProperty = 2000;
 constexpr int kLastProperty = 2999;
-constexpr int kPropertyGroup = 2010;
 
 // Tolerance-limit columns: the item code moved away from zero by these.
 constexpr int kUpperLimitOffset = 100000;

@@ -6,6 +6,7 @@
 
 #include "CBaseData.h"
 #include "CalculateColorControl.h"
+#include "ItemCodes.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr int kListSamples = 0;
 constexpr int kListTargets = 1;
 constexpr int kKindSample = 0;
 constexpr int kKindTarget = 1;
-constexpr int kPropertyGroup = 2010;
 constexpr int kDisplayColourItem = 12110;
 constexpr int kSlotCount = 3;
 // FLT_MIN asks the calculator for a value, FLT_MAX marks one that is not to be computed.

@@ -10,12 +10,6 @@
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
 
-namespace {
-
-bool isHeld(int key) { return GetKeyState(key) < 0; }
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CFormulaEditCtrl, CEdit)
     ON_WM_CHAR()
     ON_WM_KEYDOWN()
@@ -80,7 +74,7 @@ void CFormulaEditCtrl::recordSelection() { GetSel(m_nSelStart, m_nSelEnd); }
 void CFormulaEditCtrl::OnChar(UINT nChar, UINT, UINT) {
     if (nChar == VK_BACK) return;  // the key-down handler deletes
     recordSelection();
-    if (isHeld(VK_CONTROL)) {
+    if (isKeyHeld(VK_CONTROL)) {
         Default();  // the clipboard shortcuts; the change notification reads the text back
         return;
     }
@@ -114,7 +108,7 @@ void CFormulaEditCtrl::deleteAndPlace(int end, int start) {
 }
 
 void CFormulaEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
-    if (isHeld(VK_CONTROL)) return;
+    if (isKeyHeld(VK_CONTROL)) return;
     recordSelection();
     const int start = m_nSelStart;
     const int end = m_nSelEnd;
@@ -134,7 +128,7 @@ void CFormulaEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
             deleteAndPlace(start + 1, start);
         return;
     case VK_LEFT: {
-        if (isHeld(VK_SHIFT)) return;
+        if (isKeyHeld(VK_SHIFT)) return;
         // Back over a whole character, as Right steps forward over one.
         const int to = selected ? std::max(start, 0)
                                 : static_cast<int>(CharPrev(text, text + std::clamp(start, 0, length())) - text);
@@ -142,7 +136,7 @@ void CFormulaEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
         return;
     }
     case VK_RIGHT: {
-        if (isHeld(VK_SHIFT)) return;
+        if (isKeyHeld(VK_SHIFT)) return;
         if (selected) {
             if (start != -1) SetSelection(end, end);
             return;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kDefaultZoom = 100;
+constexpr int kCategoryDefaultZoom = 100;
 constexpr int kUndoSteps = 8;
 
 }  // namespace
@@ -31,7 +31,7 @@ int CGridCategoryWnd::Reload(int treeEntry, int) {
         m_nShownGroup = treeEntry;
     }
     const int zoom = m_pDoc->GetSerializeData().GetListZoom();
-    SetZoom(zoom > 0 ? zoom : kDefaultZoom);
+    SetZoom(zoom > 0 ? zoom : kCategoryDefaultZoom);
     return count;
 }
 

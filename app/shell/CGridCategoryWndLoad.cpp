@@ -8,6 +8,7 @@
 #include "CLumetraDoc.h"
 #include "CalculateColorControl.h"
 #include "ItemComposite.h"
+#include "ItemCodes.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr int kJudgeItem = 1002;
 constexpr int kDataSlots = 5;
 // A computed formula value has no pass or fail verdict.
 constexpr int kFormulaJudgement = 3;
-
-bool isFormulaItem(int code) { return code >= 42501 && code <= 42503; }
 
 int recordCount(const ItemComposite* entry) { return entry ? entry->GetChildCount() : 0; }
 

@@ -10,6 +10,7 @@
 #include "CLumetraDoc.h"
 #include "CalculateColorControl.h"
 #include "Devolux.h"
+#include "ItemCodes.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr int kWithoutStatistics[] = {11701, 11702, 11703, 21701, 21702, 21703, 
                                       -11661, -21661, -31661, -11662, -21662, -31662};
 // Decimals of the non-uniformity, a percentage.
 constexpr int kNonUniformityDecimals = 2;
-
-bool isFormulaItem(int code) { return code >= 42501 && code <= 42503; }
 
 bool hasStatistics(int code) {
     return std::find(std::begin(kWithoutStatistics), std::end(kWithoutStatistics), code) == std::end(kWithoutStatistics);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kDefaultZoom = 100;
+constexpr int kListDefaultZoom = 100;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void CGridListWnd::Reload(int treeEntry) {
     else if (treeEntry == kSamplesEntry)
         LoadList(m_pDoc->GetCurrentSampleList(), false);
     const int zoom = m_pDoc->GetSerializeData().GetListZoom();
-    SetZoom(zoom > 0 ? zoom : kDefaultZoom);
+    SetZoom(zoom > 0 ? zoom : kListDefaultZoom);
     NotifyListFocus();
 }
 

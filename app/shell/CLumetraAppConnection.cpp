@@ -5,10 +5,10 @@
 #include "CMainFrame.h"
 #include "Devolux.h"
 #include "ShellStrings.h"
+#include "ProfileEntries.h"
 
 namespace {
 
-constexpr const char* kBrightnessUnit = "OptionBrightnessUnit";
 constexpr int kRemoteOptionA = 10314;
 constexpr int kRemoteOptionB = 10315;
 

@@ -20,11 +20,11 @@
 #include "SaveFolder.h"
 #include "mfc/CDocTemplate.h"
 #include "mfc/CPropertySheet.h"
+#include "ProfileEntries.h"
 
 namespace {
 
 constexpr UINT kOptionsCaption = 11781;
-constexpr const char* kBrightnessUnit = "OptionBrightnessUnit";
 constexpr const char* kRowSelect = "OptionRowSelectCK";
 // The template page's rows: normal, contrast, RGB, RGB with contrast, reflectance.
 constexpr std::array kTemplateTypes = {2, 4, 5, 6, 3};

@@ -27,6 +27,7 @@
 #include "win32/PlaySound.h"
 #include "win32/Sync.h"
 #include "win32/WinError.h"
+#include "ProfileEntries.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ constexpr const char* kViewSideways = "ViewSideways";
 constexpr const char* kConnectFlag = "ConnectFlag";
 constexpr const char* kAutoConnect = "AutoConnect";
 constexpr const char* kOptionAddHeader = "OptionAddHeaderCK";
-constexpr const char* kWelcomeStartFlag = "WelcomeStartFlag";
 constexpr const char* kAutoSave = "OptionAutoSaveCK";
 constexpr const char* kAutoSaveMinutes = "OptionAutoSaveTime";
 constexpr UINT kDocumentTemplate = 10000;

@@ -2,10 +2,10 @@
 
 #include "CLumetraApp.h"
 #include "CSelectDocumentDlg.h"
+#include "ProfileEntries.h"
 
 namespace {
 
-constexpr const char* kWelcomeStartFlag = "WelcomeStartFlag";
 constexpr const char* kDocumentType = "DocumentType";
 constexpr const char* kMultiPoint = "Multi-Point";
 

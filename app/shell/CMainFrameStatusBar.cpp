@@ -7,10 +7,10 @@
 #include "Devolux.h"
 #include "PropertyMap.h"
 #include "ShellStrings.h"
+#include "ProfileEntries.h"
 
 namespace {
 
-constexpr const char* kBrightnessUnit = "OptionBrightnessUnit";
 constexpr int kFootLambert = 1;
 constexpr int kInstrumentNameProperty = 2000;
 constexpr UINT kStateText = 12337;

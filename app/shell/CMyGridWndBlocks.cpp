@@ -13,6 +13,7 @@
 #include "CMyGridWnd.h"
 #include "ItemComposite.h"
 #include "mfc/CWaitCursor.h"
+#include "ItemCodes.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr UINT kLoadingTextId = 11203;
 constexpr int kJudgeItem = 1002;
 // Columns fitted after entry 1 when the document does not fit them all.
 constexpr int kFittedItems[] = {1000, 1001, 2005};
-
-bool isFormulaItem(int code) { return code >= 42501 && code <= 42503; }
 
 bool hasItem(const std::vector<ItemMap>& items, int code) {
     return std::any_of(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });

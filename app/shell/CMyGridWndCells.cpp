@@ -7,6 +7,7 @@
 #include "CMyGridWnd.h"
 #include "ItemComposite.h"
 #include "win32/CodePage.h"
+#include "ItemCodes.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr int kGroupProperty = 2010;
 // The group ids a formula may name.
 constexpr int kFormulaGroups[] = {101, 102, 201, 202, 203, 301, 302, 303, 401, 402, 501, 502, 503, 504, 505};
 
-bool isFormulaItem(int code) { return code >= 42501 && code <= 42503; }
 bool isSwatchItem(int code) { return code == 12110 || code == 22110 || code == 32110; }
 
 bool isNumericItem(int code) {

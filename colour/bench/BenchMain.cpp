@@ -1,6 +1,8 @@
 // Runs the colour benchmarks with the user illuminants in a fresh data folder and, after the table,
 // states each figure against its target: the ratio of LittleCMS's CIEDE2000 time to the library's,
-// spectra per second, and microseconds per document record.
+// spectra per second, and microseconds per document record. The figures come from the CPU time of the
+// benchmark thread, as the items-per-second column does, so that a machine shared with other work
+// still measures the code rather than the wait for a processor.
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +22,7 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
             // Seconds per iteration, whatever unit the table shows.
-            m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            m_seconds[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
         }
     }
 
@@ -35,14 +37,14 @@ public:
         const double reference = seconds("BM_DeltaE00_LittleCMS");
         if (library > 0.0 && reference > 0.0)
             out << "CIEDE2000 speed ratio LittleCMS time / library time: " << reference / library
-                << " (target >= 1.0)\n";
+                << " (target >= 1.5)\n";
         if (const double spectrum = seconds("BM_Spectrum401ToXYZAndLab"); spectrum > 0.0)
-            out << "401-point spectra to XYZ and L*a*b* per second: " << 1.0 / spectrum << " (target >= 2e6)\n";
+            out << "401-point spectra to XYZ and L*a*b* per second: " << 1.0 / spectrum << " (target >= 5e6)\n";
         if (const double record = seconds("BM_Spectrum401RecordToXYZAndLab"); record > 0.0)
-            out << "  ... as records of a calculator, per second: " << 1.0 / record << "\n";
+            out << "  ... as records of a calculator, per second: " << 1.0 / record << " (target >= 2.5e6)\n";
         if (const double record = seconds("BM_CatalogueRecord"); record > 0.0)
             out << "catalogue record: " << record * 1e6 << " us, 5000 records in " << record * 5000.0
-                << " s (target <= 20 us, 0.1 s)\n";
+                << " s (target <= 4 us, 0.02 s)\n";
     }
 
 private:

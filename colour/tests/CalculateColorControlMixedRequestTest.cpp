@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kAsk = FLT_MIN;
+constexpr double kMixedAsk = FLT_MIN;
 
 // Fifty items of every family, under the three slots.
 const int kItems[] = {
@@ -63,7 +63,7 @@ protected:
         for (int kind : {0, 1}) {
             std::vector<ItemValue> key0;
             for (int code : order)
-                key0.push_back({code, kAsk});
+                key0.push_back({code, kMixedAsk});
             std::vector<ItemValue> key1(key0.size());
             EXPECT_TRUE(calculator.calculateColor(kind, key0, key1));
             for (std::size_t i = 0; i < order.size(); ++i) {
@@ -91,7 +91,7 @@ TEST_F(CalculateColorControlMixedRequest, OrderOfTheItemsDoesNotMatter) {
         SCOPED_TRACE(code);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(inOrder.at(code)[i], reordered.at(code)[i]) << i;
-            EXPECT_NE(inOrder.at(code)[i], kAsk) << i;
+            EXPECT_NE(inOrder.at(code)[i], kMixedAsk) << i;
             computed += inOrder.at(code)[i] != FLT_MAX ? 1 : 0;
         }
         // Asked alone, in a calculator of its own, the item has the same values.
@@ -111,7 +111,7 @@ TEST_F(CalculateColorControlMixedRequest, ItemsLeaveTheDirectConversionsAsTheyFo
 
     std::vector<ItemValue> items;
     for (int code : {-14101, -14102, 12204, 12210, 12911, 11702})
-        items.push_back({code, kAsk});
+        items.push_back({code, kMixedAsk});
     calculator->calculateColor(0, 0, items);
 
     calculator->setDataForCalculate(XYZ);

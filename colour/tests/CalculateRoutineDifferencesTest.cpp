@@ -24,10 +24,10 @@ Lab fromLCh(double L, double C, double h) {
 }
 
 // Everything the engine hands the formulas for one sample-target pair.
-struct Pair {
+struct LabPair {
     double targetLab[3], sampleLab[3], targetLCh[3], sampleLCh[3], dLab[3], dLCh[3];
 
-    Pair(const CalculateRoutine& routine, const Lab& target, const Lab& sample) {
+    LabPair(const CalculateRoutine& routine, const Lab& target, const Lab& sample) {
         for (int i = 0; i < 3; ++i) {
             targetLab[i] = target.v[i];
             sampleLab[i] = sample.v[i];
@@ -39,7 +39,7 @@ struct Pair {
     }
 };
 
-double de2000(const CalculateRoutine& routine, const Pair& p, const float k[3] = kUnit3) {
+double de2000(const CalculateRoutine& routine, const LabPair& p, const float k[3] = kUnit3) {
     double dE = -1;
     EXPECT_EQ(routine.Cal_dE2000(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, k, &dE), 1);
     return dE;
@@ -50,7 +50,7 @@ double de2000(const CalculateRoutine& routine, const Pair& p, const float k[3] =
 TEST(CalculateRoutineDifferences, IdenticalColoursGiveNoDifference) {
     CalculateRoutine routine;
     const Lab colour = {{62.5, -18.0, 27.0}};
-    const Pair p(routine, colour, colour);
+    const LabPair p(routine, colour, colour);
     double value = -1;
     routine.Cal_dE(p.dLab, &value);
     EXPECT_EQ(value, 0.0);
@@ -83,13 +83,13 @@ TEST(CalculateRoutineDifferences, WorkedExamples) {
     CalculateRoutine routine;
     double value = 0;
 
-    const Pair a(routine, {{50, 40, 30}}, {{55, 30, 45}});
+    const LabPair a(routine, {{50, 40, 30}}, {{55, 30, 45}});
     ASSERT_EQ(routine.Cal_dE1994(a.targetLCh, a.dLCh, kUnit3, &value), 1);
     EXPECT_NEAR(value, 11.280810823311217, 1e-9);  // CIE94, weights from the target chroma
     // LittleCMS's symmetric variant gives 11.3850584346 for the same pair; ours is the reference form.
     EXPECT_GT(std::fabs(value - 11.3850584346), 0.1);
 
-    const Pair b(routine, {{50, 20, 30}}, {{52, 18, 33}});
+    const LabPair b(routine, {{50, 20, 30}}, {{52, 18, 33}});
     ASSERT_EQ(routine.Cal_Toyota_A(b.sampleLab, b.targetLab, 1.589, 1.252, 1.0, 0.018, 0.045, 0.015, 75.0, &value), 1);
     EXPECT_NEAR(value, 2.32456013034806, 1e-9);
     ASSERT_EQ(routine.Cal_Toyota_Y(b.sampleLab, b.targetLab, &value), 1);
@@ -179,7 +179,7 @@ TEST(CalculateRoutineDifferences, Ciede2000Departures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Pair p(routine, c.target, c.sample);
+        const LabPair p(routine, c.target, c.sample);
         EXPECT_NEAR(de2000(routine, p), c.ours, 1e-9);
         const cmsCIELab target = {c.target.v[0], c.target.v[1], c.target.v[2]};
         const cmsCIELab sample = {c.sample.v[0], c.sample.v[1], c.sample.v[2]};
@@ -207,11 +207,11 @@ TEST(CalculateRoutineDifferences, CmcLightnessWeightBelow16) {
 TEST(CalculateRoutineDifferences, HueDifferenceAcrossZero) {
     CalculateRoutine routine;
     // Target hue 350, sample hue 10: dh = 20 after adding 360, so dH is positive: 2 x 20 x sin 10 degrees.
-    const Pair p(routine, fromLCh(50, 20, 350), fromLCh(50, 20, 10));
+    const LabPair p(routine, fromLCh(50, 20, 350), fromLCh(50, 20, 10));
     EXPECT_NEAR(p.dLCh[1], 0.0, 1e-12);
     EXPECT_NEAR(p.dLCh[2], 6.945927106677213, 1e-9);
     // The other way round the sample moved against the hue angle: dH negative.
-    const Pair q(routine, fromLCh(50, 20, 10), fromLCh(50, 20, 350));
+    const LabPair q(routine, fromLCh(50, 20, 10), fromLCh(50, 20, 350));
     EXPECT_NEAR(q.dLCh[2], -6.945927106677213, 1e-9);
 }
 
@@ -230,7 +230,7 @@ TEST(CalculateRoutineDifferences, ComponentDifferenceWithAMissingComponent) {
 
 TEST(CalculateRoutineDifferences, Failures) {
     CalculateRoutine routine;
-    const Pair p(routine, {{50, 20, 30}}, {{52, 18, 33}});
+    const LabPair p(routine, {{50, 20, 30}}, {{52, 18, 33}});
     double value = -7;
     const float zeroL[2] = {0.0f, 1.0f};
     const float zeroC[2] = {1.0f, 0.0f};
@@ -394,7 +394,7 @@ TEST(CalculateRoutineDifferences, AutoToleranceFactorsMeetTheTotalTolerance) {
 
     // CIEDE2000: sqrt 3 t / (S dEt) with SL, SC, SH of the pair below and dEt 2
     // (tools/colour_checks/differences.py).
-    const Pair p(routine, fromLCh(55, 25, 100), fromLCh(50, 30, 300));
+    const LabPair p(routine, fromLCh(55, 25, 100), fromLCh(50, 30, 300));
     double tolerance2000[3] = {1.0, 1.5, 0.8};
     ASSERT_EQ(
         routine.Cal_dE2000_AutoTolerance(p.sampleLab, p.targetLab, p.sampleLCh, p.targetLCh, tolerance2000, 2.0, k), 1);

@@ -8,13 +8,13 @@
 
 namespace {
 
-const double kD65[3] = {95.047, 100.0, 108.883};
+const double kWhiteD65[3] = {95.047, 100.0, 108.883};
 
 class ColorCalculatorColourSpaces : public ColorCalculatorFixture {
 protected:
     void SetUp() override {
         ColorCalculatorFixture::SetUp();
-        lightSources(kD65);
+        lightSources(kWhiteD65);
         engine->setObserverAndIlluminant(2, {4, 3, 2});
         targetXYZ(0, 1, 40.0, 35.0, 20.0);
         sampleXYZ(0, 1, 42.0, 36.0, 19.0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const double kD65[3] = {95.047, 100.0, 108.883};
+const double kDifferenceWhiteD65[3] = {95.047, 100.0, 108.883};
 const double kTargetXYZ[3] = {40.0, 35.0, 20.0};
 const double kSampleXYZ[3] = {42.0, 36.0, 19.0};
 
@@ -18,7 +18,7 @@ class ColorCalculatorDifferences : public ColorCalculatorFixture {
 protected:
     void SetUp() override {
         ColorCalculatorFixture::SetUp();
-        lightSources(kD65);
+        lightSources(kDifferenceWhiteD65);
         engine->setObserverAndIlluminant(2, {4, 3, 2});
         give(kSampleXYZ, kTargetXYZ);
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kA = 1;
 constexpr int kC = 2;
-constexpr int kD65 = 4;
+constexpr int kIndexIlluminantD65 = 4;
 
 // CIE 15 white of illuminant C with the 2-degree observer, and with the 10-degree one.
 constexpr double kWhiteC2[3] = {98.074, 100.0, 118.232};
@@ -61,7 +61,7 @@ TEST_F(ColorCalculatorIndexItems, AnIndexRefusingTheObserverIntegratesUnderItsOw
 
 TEST_F(ColorCalculatorIndexItems, OneColourIndicesFromTheFittingSlot) {
     // Each slot is given its own X, Y, Z; every index reads the slot of its illuminant.
-    engine->setObserverAndIlluminant(2, {kD65, kA, kC});
+    engine->setObserverAndIlluminant(2, {kIndexIlluminantD65, kA, kC});
     const double S[3][3] = {{80.0, 85.0, 95.0}, {90.0, 85.0, 30.0}, {82.0, 85.0, 100.0}};  // D65, A, C
     const double T[3][3] = {{78.0, 84.0, 90.0}, {88.0, 84.0, 29.0}, {80.0, 84.0, 96.0}};
     for (int slot = 1; slot <= 3; ++slot) {
@@ -99,7 +99,7 @@ TEST_F(ColorCalculatorIndexItems, OneColourIndicesFromTheFittingSlot) {
 }
 
 TEST_F(ColorCalculatorIndexItems, GanzParametersBelongToTheirSide) {
-    engine->setObserverAndIlluminant(10, {kD65});
+    engine->setObserverAndIlluminant(10, {kIndexIlluminantD65});
     engine->addSampleData(0, 1, 0, 0, 0, {30.0, 40.0, 50.0});         // x 0.25, y 1/3
     engine->addTargetData(0, 1, 0, 0, 0, {20.0, 20.0, 60.0});         // x 0.2, y 0.2
     const double whiteness[7] = {1.0, 0.0, 0.0, 5.0, 0.0, 0.0, 0.0};  // W = Y + 5
@@ -127,7 +127,7 @@ TEST_F(ColorCalculatorIndexItems, MunsellValuesOfGreys) {
     // L* 50 is Munsell value 4 + 879/1037 (the renotation lightness of values 4 and 5 is 41.21 and
     // 51.58); L* 61.67 is value 6 exactly. Greys have hue and chroma 0.
     const double vSample = 4.0 + 879.0 / 1037.0;
-    engine->setObserverAndIlluminant(2, {kD65, kC});
+    engine->setObserverAndIlluminant(2, {kIndexIlluminantD65, kC});
     const double yAtL50 = std::pow(66.0 / 116.0, 3.0);     // Y / Yn of L* 50
     const double yAtL6167 = std::pow(77.67 / 116.0, 3.0);  // Y / Yn of L* 61.67
     engine->addSampleData(0, 2, 0, 0, 0, grey(2, yAtL50));
@@ -160,7 +160,7 @@ TEST_F(ColorCalculatorIndexItems, MunsellValuesOfGreys) {
     }
 
     // Without a C / 2-degree slot the records are integrated under C / 2 degrees themselves.
-    engine->setObserverAndIlluminant(2, {kD65});
+    engine->setObserverAndIlluminant(2, {kIndexIlluminantD65});
     engine->clearSampleData();
     engine->clearTargetData();
     flatSample(0, 100.0 * yAtL50);

@@ -13,8 +13,8 @@ namespace {
 using lightsource_test::builtIn;
 using lightsource_test::planckian;
 
-constexpr int kA = 1;
-constexpr int kD65 = 4;
+constexpr int kSourceIlluminantA = 1;
+constexpr int kSourceIlluminantD65 = 4;
 constexpr int kF2 = 5;
 constexpr int kThreeBanks = 5;  // a measurement kind of light sources with red, green and blue banks
 
@@ -29,7 +29,7 @@ protected:
         ColorCalculatorFixture::SetUp();
         const double white[3] = {100.0, 100.0, 100.0};
         lightSources(white);
-        engine->setObserverAndIlluminant(2, {kD65, kA});
+        engine->setObserverAndIlluminant(2, {kSourceIlluminantD65, kSourceIlluminantA});
     }
     void sampleSpectrum(int key, const lightsource_test::Spectrum& s) {
         engine->addSampleData(key, 3, 1, 380, 780, 0, toVector(s));
@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(ColorCalculatorLightSourceItems, ColourTemperatureAndRadiometry) {
-    const auto a = builtIn(kA);
+    const auto a = builtIn(kSourceIlluminantA);
     sampleSpectrum(0, a);
     // Illuminant A: 2856 K on the Planckian locus (CIE 15); its scotopic to photopic ratio is 1.41.
     EXPECT_NEAR(sample(12161), 2856.0, 3.0);
@@ -78,7 +78,7 @@ TEST_F(ColorCalculatorLightSourceItems, ColourRendering) {
 
 TEST_F(ColorCalculatorLightSourceItems, VisibleMetamerismNeedsTheSampleSpectra) {
     // The CIE 51.2 samples are not installed beside the test program: no index and no grade.
-    sampleSpectrum(0, builtIn(kD65));
+    sampleSpectrum(0, builtIn(kSourceIlluminantD65));
     EXPECT_EQ(sample(13930), FLT_MAX);
     EXPECT_EQ(sample(13943), FLT_MAX);
 }

@@ -11,7 +11,7 @@ namespace {
 
 using Spectrum = std::array<double, 43>;
 
-Spectrum flat(double value) {
+Spectrum flatSpectrum(double value) {
     Spectrum s;
     s.fill(value);
     return s;
@@ -34,8 +34,8 @@ constexpr double kStrength20Over50 = 640.0;
 
 TEST(IndicesStrength, SingleWavelength) {
     CalculateRoutine routine;
-    const Spectrum target = flat(50000.0);
-    const Spectrum sample = flat(20000.0);
+    const Spectrum target = flatSpectrum(50000.0);
+    const Spectrum sample = flatSpectrum(20000.0);
     struct Case {
         int index;
         short result;
@@ -50,21 +50,21 @@ TEST(IndicesStrength, SingleWavelength) {
         }
     }
 
-    Spectrum white = flat(50000.0);
+    Spectrum white = flatSpectrum(50000.0);
     white[4] = 100000.0;  // a target of exactly 100 % has K/S 0
     double out = 0.0;
     EXPECT_EQ(routine.Cal_Strength_user(white.data(), sample.data(), 4, &out), 0);
-    Spectrum dark = flat(20000.0);
+    Spectrum dark = flatSpectrum(20000.0);
     dark[4] = 0.0;
     EXPECT_EQ(routine.Cal_Strength_user(target.data(), dark.data(), 4, &out), 0);
 }
 
 TEST(IndicesStrength, AtTheTargetMinimumTakesTheShorterOfEqualMinima) {
     CalculateRoutine routine;
-    Spectrum target = flat(60000.0);
+    Spectrum target = flatSpectrum(60000.0);
     target[10] = 30000.0;
     target[20] = 30000.0;
-    Spectrum sample = flat(60000.0);
+    Spectrum sample = flatSpectrum(60000.0);
     sample[10] = 20000.0;
     sample[20] = 50000.0;
     double out = 0.0;
@@ -74,13 +74,13 @@ TEST(IndicesStrength, AtTheTargetMinimumTakesTheShorterOfEqualMinima) {
 
 TEST(IndicesStrength, ApparentStrengthOverTheVisible) {
     CalculateRoutine routine;
-    const Spectrum target = flat(50000.0);
+    const Spectrum target = flatSpectrum(50000.0);
     double out = 0.0;
-    ASSERT_EQ(routine.Cal_Strength_apparent(target.data(), flat(20000.0).data(), &out), 1);
+    ASSERT_EQ(routine.Cal_Strength_apparent(target.data(), flatSpectrum(20000.0).data(), &out), 1);
     EXPECT_NEAR(out, kStrength20Over50, 1e-9);
 
     // A zero at 620 nm (index 26) ends the sums after 420..610 nm: 9 x 1.6 + 11 x 0.25 against 20 x 0.25.
-    Spectrum sample = flat(50000.0);
+    Spectrum sample = flatSpectrum(50000.0);
     for (int n = 6; n < 15; ++n)
         sample[n] = 20000.0;
     sample[26] = 0.0;
@@ -88,7 +88,7 @@ TEST(IndicesStrength, ApparentStrengthOverTheVisible) {
     EXPECT_EQ(routine.Cal_Strength_apparent(target.data(), sample.data(), &out), 0);
     EXPECT_NEAR(out, 100.0 * (9 * 1.6 + 11 * 0.25) / (20 * 0.25), 1e-9);
 
-    Spectrum stopsAtOnce = flat(50000.0);
+    Spectrum stopsAtOnce = flatSpectrum(50000.0);
     stopsAtOnce[6] = -1.0;
     out = 7.0;
     EXPECT_EQ(routine.Cal_Strength_apparent(target.data(), stopsAtOnce.data(), &out), 0);
@@ -120,15 +120,15 @@ TEST(IndicesStrength, PseudoTristimulusRatios) {
     CalculateRoutine routine;
     const FlatWeighting weighting;
     double out[4] = {};
-    ASSERT_EQ(routine.Cal_Strength_PseudoXYZ(flat(50000.0).data(), flat(20000.0).data(), weighting.W, out), 1);
+    ASSERT_EQ(routine.Cal_Strength_PseudoXYZ(flatSpectrum(50000.0).data(), flatSpectrum(20000.0).data(), weighting.W, out), 1);
     for (double ratio : out)
         EXPECT_NEAR(ratio, kStrength20Over50, 1e-9);
 
     // A perfect white target has no K/S anywhere; a sample with a zero has no K/S there.
-    EXPECT_EQ(routine.Cal_Strength_PseudoXYZ(flat(100000.0).data(), flat(20000.0).data(), weighting.W, out), 0);
-    Spectrum withZero = flat(20000.0);
+    EXPECT_EQ(routine.Cal_Strength_PseudoXYZ(flatSpectrum(100000.0).data(), flatSpectrum(20000.0).data(), weighting.W, out), 0);
+    Spectrum withZero = flatSpectrum(20000.0);
     withZero[30] = 0.0;
-    EXPECT_EQ(routine.Cal_Strength_PseudoXYZ(flat(50000.0).data(), withZero.data(), weighting.W, out), 0);
+    EXPECT_EQ(routine.Cal_Strength_PseudoXYZ(flatSpectrum(50000.0).data(), withZero.data(), weighting.W, out), 0);
 }
 
 TEST(IndicesStrength, GrossIs22Point7TimesTheDifferenceOfY) {
@@ -148,7 +148,7 @@ TEST(IndicesStrength, GrossIs22Point7TimesTheDifferenceOfY) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         double out = -1.0;
-        EXPECT_EQ(routine.Cal_Gross(weighting.W, flat(c.first).data(), flat(c.second).data(), &out), c.result);
+        EXPECT_EQ(routine.Cal_Gross(weighting.W, flatSpectrum(c.first).data(), flatSpectrum(c.second).data(), &out), c.result);
         EXPECT_NEAR(out, c.expected, 1e-9);
     }
 }

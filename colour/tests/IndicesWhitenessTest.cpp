@@ -10,8 +10,8 @@
 namespace {
 
 // A slightly bluish white, X Y Z = 80, 85, 100 (Y x y = 85, 0.30188679, 0.32075472).
-const double kXYZ[3] = {80.0, 85.0, 100.0};
-const double kYxy[3] = {85.0, 0.3018867924528302, 0.32075471698113206};
+const double kWhitenessXYZ[3] = {80.0, 85.0, 100.0};
+const double kWhitenessYxy[3] = {85.0, 0.3018867924528302, 0.32075471698113206};
 
 }  // namespace
 
@@ -26,13 +26,13 @@ TEST(IndicesWhiteness, OneValueFormulas) {
         double expected;
     };
     const Case cases[] = {
-        {"WIa", &CalculateRoutine::Cal_WIa, kXYZ, 83.80000000000001},
-        {"Taube", &CalculateRoutine::Cal_WI_TAUBE, kXYZ, 83.33999999999997},
+        {"WIa", &CalculateRoutine::Cal_WIa, kWhitenessXYZ, 83.80000000000001},
+        {"Taube", &CalculateRoutine::Cal_WI_TAUBE, kWhitenessXYZ, 83.33999999999997},
         {"Hunter", &CalculateRoutine::Cal_WI_Hunter, hunter, 91.32532421355127},
         {"Stensby", &CalculateRoutine::Cal_WI_STENSBY, hunter, 78.5},
-        {"WB = Z / 1.181", &CalculateRoutine::Cal_WB, kXYZ, 84.6740050804403},
-        {"YI D1925", &CalculateRoutine::Cal_YId, kXYZ, -4.235294117647052},
-        {"YI E313-73", &CalculateRoutine::Cal_YIe, kXYZ, 0.3529411764705892},
+        {"WB = Z / 1.181", &CalculateRoutine::Cal_WB, kWhitenessXYZ, 84.6740050804403},
+        {"YI D1925", &CalculateRoutine::Cal_YId, kWhitenessXYZ, -4.235294117647052},
+        {"YI E313-73", &CalculateRoutine::Cal_YIe, kWhitenessXYZ, 0.3529411764705892},
     };
     CalculateRoutine routine;
     for (const auto& c : cases) {
@@ -45,9 +45,9 @@ TEST(IndicesWhiteness, OneValueFormulas) {
     double out = 0.0;
     const float k2[2] = {3.4f, 3.895f};
     const float k10[2] = {3.448f, 3.904f};
-    ASSERT_EQ(routine.Cal_WIb(kXYZ, &out, k2), 1);
+    ASSERT_EQ(routine.Cal_WIb(kWhitenessXYZ, &out, k2), 1);
     EXPECT_NEAR(out, 113.40001106262207, 1e-9);
-    ASSERT_EQ(routine.Cal_WIb(kXYZ, &out, k10), 1);
+    ASSERT_EQ(routine.Cal_WIb(kWhitenessXYZ, &out, k10), 1);
     EXPECT_NEAR(out, 117.4799919128418, 1e-9);
 
     const double black[3] = {0.0, 0.0, 0.0};
@@ -63,10 +63,10 @@ TEST(IndicesWhiteness, CieWhitenessAndTintAgainstD65) {
     const double white2[3] = {100.0, 0.31272661468101204, 0.3290231303260619};
     const double white10[3] = {100.0, 0.3138242060142661, 0.3309997848501398};
     double out[2] = {};
-    ASSERT_EQ(routine.Cal_WIc(kYxy, white2, false, out), 1);
+    ASSERT_EQ(routine.Cal_WIc(kWhitenessYxy, white2, false, out), 1);
     EXPECT_NEAR(out[0], 107.7281604689262, 1e-9);
     EXPECT_NEAR(out[1], 5.465353553977467, 1e-9);
-    ASSERT_EQ(routine.Cal_WIc(kYxy, white10, true, out), 1);
+    ASSERT_EQ(routine.Cal_WIc(kWhitenessYxy, white10, true, out), 1);
     EXPECT_NEAR(out[0], 111.9665462264619, 1e-9);
     EXPECT_NEAR(out[1], 4.084378090437276, 1e-9);  // the tint factor is 900 under 10 degrees
 }
@@ -109,10 +109,10 @@ TEST(IndicesWhiteness, GanzIsLinearInYxy) {
     CalculateRoutine routine;
     const double parameters[7] = {1.0, -1868.322, -3695.690, 1809.441, -1001.223, 748.366, 68.261};
     double out[2] = {};
-    ASSERT_EQ(routine.Cal_WI_Ganz(kYxy, parameters, out), 1);
+    ASSERT_EQ(routine.Cal_WI_Ganz(kWhitenessYxy, parameters, out), 1);
     // W = D Y + P x + Q y + C, T = m x + n y + k.
-    EXPECT_NEAR(out[0], 85.0 - 1868.322 * kYxy[1] - 3695.690 * kYxy[2] + 1809.441, 1e-9);
-    EXPECT_NEAR(out[1], -1001.223 * kYxy[1] + 748.366 * kYxy[2] + 68.261, 1e-9);
+    EXPECT_NEAR(out[0], 85.0 - 1868.322 * kWhitenessYxy[1] - 3695.690 * kWhitenessYxy[2] + 1809.441, 1e-9);
+    EXPECT_NEAR(out[1], -1001.223 * kWhitenessYxy[1] + 748.366 * kWhitenessYxy[2] + 68.261, 1e-9);
 }
 
 TEST(IndicesWhiteness, YellownessCoefficientPairs) {
@@ -142,7 +142,7 @@ TEST(IndicesWhiteness, YellownessCoefficientPairs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double out = 0.0;
-        ASSERT_EQ((routine.*c.formula)(kXYZ, c.observer, c.illuminant, &out), c.result);
+        ASSERT_EQ((routine.*c.formula)(kWhitenessXYZ, c.observer, c.illuminant, &out), c.result);
         if (c.result) {
             EXPECT_NEAR(out, c.expected, 1e-9);
         }

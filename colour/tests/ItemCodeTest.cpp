@@ -2,6 +2,9 @@
 
 #include "ItemCode.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace item_code_test_file {
+
 using namespace tintoric::ItemCode;
 
 TEST(ItemCode, DecomposesSlotItemGroupComponentAndSign) {
@@ -57,3 +60,5 @@ TEST(ItemCode, SpectralRangesFollowTheGrids) {
         EXPECT_EQ(isSpectral10nmItem(itemOf(c.code)), c.tenNm);
     }
 }
+
+}  // namespace item_code_test_file

@@ -12,6 +12,9 @@
 #include "LightSourceTestSupport.h"
 #include "TempHomeTest.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace light_source_metamerism_test_file {
+
 using namespace lightsource_test;
 using tintoric::lightsource::MetamerismSamples;
 using tintoric::lightsource::visibleMetamerismIndex;
@@ -187,3 +190,5 @@ TEST_F(LightSourceMetamerism, Grades) {
     EXPECT_EQ(routine.Cal_MiVisGrade(FLT_MAX, &grade), 0);
     EXPECT_EQ(grade, FLT_MAX);
 }
+
+}  // namespace light_source_metamerism_test_file

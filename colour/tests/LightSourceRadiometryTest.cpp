@@ -6,6 +6,9 @@
 #include "CalculateRoutine.h"
 #include "LightSourceTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace light_source_radiometry_test_file {
+
 using namespace lightsource_test;
 
 TEST(LightSourceRadiometry, ScotopicLuminanceOfEqualEnergy) {
@@ -83,3 +86,5 @@ TEST(LightSourceRadiometry, TriangleAreaAndGamutRatio) {
     EXPECT_EQ(routine.Cal_GamutRatio(red, red, blue, &ratio), 0);
     EXPECT_EQ(ratio, FLT_MAX);
 }
+
+}  // namespace light_source_radiometry_test_file

@@ -6,6 +6,9 @@
 #include "CalculateRoutine.h"
 #include "LightSourceTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace light_source_rendering_test_file {
+
 using namespace lightsource_test;
 
 namespace {
@@ -130,3 +133,5 @@ TEST(LightSourceRendering, AdaptiveShiftCoefficients) {
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(shifted[k], plain[k], 1e-9);
 }
+
+}  // namespace light_source_rendering_test_file

@@ -5,6 +5,9 @@
 #include "CalculateRoutine.h"
 #include "LightSourceTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace light_source_temperature_test_file {
+
 using namespace lightsource_test;
 
 TEST(LightSourceTemperature, KnownChromaticities) {
@@ -83,3 +86,5 @@ TEST(LightSourceTemperature, SpectraOfPlanckianRadiatorAndDaylight) {
     EXPECT_NEAR(out[0], 6504.0, 10.0);
     EXPECT_NEAR(out[1], 0.0032, 0.0002);
 }
+
+}  // namespace light_source_temperature_test_file

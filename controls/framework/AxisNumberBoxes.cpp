@@ -14,13 +14,13 @@
 namespace graphfw {
 
 void AxisNumberBoxes::attach(CWnd& page, const AxisEditIds& ids, int decimals, bool signForLimits,
-                             const AxisPageScale& scale) {
+                             const AxisPageScale& scale, bool signForUnits) {
     m_page = &page;
     m_ids = ids;
     const int editIds[4] = {ids.min, ids.max, ids.major, ids.minor};
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         if (m_boxes[i].m_hWnd == nullptr) m_boxes[i].SubclassDlgItem(static_cast<UINT>(editIds[i]), &page);
-        m_boxes[i].SetSignAllowed(i < 2 && signForLimits);
+        m_boxes[i].SetSignAllowed(i < 2 ? signForLimits : signForUnits);
     }
     setDecimals(decimals);
     show(scale);
@@ -30,13 +30,16 @@ void AxisNumberBoxes::setDecimals(int decimals) {
     for (std::size_t i = 0; i < m_boxes.size(); ++i) m_boxes[i].SetDecimals(i < 2 ? decimals : decimals + 1);
 }
 
-void AxisNumberBoxes::showNumber(std::size_t box, float value) {
-    CNumericEditCtrl& edit = m_boxes[box];
-    if (edit.m_hWnd == nullptr) return;
+void showNumberIn(CNumericEditCtrl& box, float value) {
+    if (box.m_hWnd == nullptr) return;
     const CString text(formatNumber("%g", value).c_str());
+    box.SetWindowText(text);
+    box.ReplaceText(text);
+}
+
+void AxisNumberBoxes::showNumber(std::size_t box, float value) {
     m_writing = true;
-    edit.SetWindowText(text);
-    edit.ReplaceText(text);
+    showNumberIn(m_boxes[box], value);
     m_writing = false;
 }
 
@@ -58,6 +61,30 @@ int AxisNumberBoxes::autoBoxClearedBy(int editId, const AxisEditIds& autoBoxes) 
     if (editId == m_ids.major) return autoBoxes.major;
     if (editId == m_ids.minor) return autoBoxes.minor;
     return 0;
+}
+
+bool AxisNumberBoxes::clearAutoBox(int editId, const AxisEditIds& autoBoxes) {
+    const int autoBox = autoBoxClearedBy(editId, autoBoxes);
+    if (autoBox == 0) return false;
+    m_page->CheckDlgButton(autoBox, BST_UNCHECKED);
+    return true;
+}
+
+bool AxisNumberBoxes::checkOnLeave(AxisPageScale& scale, int decimals, const AxisCheckTexts& texts, AxisUnitRule rule,
+                                   const CString& promptTitle) {
+    return checkAxisScaleOnLeave(*m_page, scale, decimals, m_ids, texts,
+                                 [this](const AxisPageScale& swapped) { showLimits(swapped); }, rule, promptTitle);
+}
+
+void DDX_AxisScale(CDataExchange* pDX, const AxisEditIds& autoBoxes, const AxisEditIds& edits, AxisPageScale& scale) {
+    DDX_Check(pDX, autoBoxes.min, scale.autoMin);
+    DDX_Check(pDX, autoBoxes.max, scale.autoMax);
+    DDX_Check(pDX, autoBoxes.major, scale.autoMajor);
+    DDX_Check(pDX, autoBoxes.minor, scale.autoMinor);
+    DDX_UserFloat(pDX, edits.min, scale.min);
+    DDX_UserFloat(pDX, edits.max, scale.max);
+    DDX_UserFloat(pDX, edits.major, scale.major);
+    DDX_UserFloat(pDX, edits.minor, scale.minor);
 }
 
 void DDX_UserFloat(CDataExchange* pDX, int nIDC, float& value) {

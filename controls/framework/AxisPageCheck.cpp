@@ -14,24 +14,28 @@ namespace graphfw {
 
 namespace {
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-// A unit is refused when it is 0 or, with both limits set by hand, outside one hundredth of the span to
-// the span.
+// The bounds of a unit set by hand: refused below `least` or above `high`; the prompt names `low` and `high`.
 struct UnitBounds {
+    float least;
     float low;
     float high;
 };
 
-UnitBounds unitBounds(const AxisPageScale& scale, int decimals) {
+UnitBounds unitBounds(const AxisPageScale& scale, int decimals, AxisUnitRule rule) {
+    const float smallest = static_cast<float>(std::pow(10.0, -(decimals + 1)));
+    if (rule == AxisUnitRule::RoundedSpan) {
+        const float span = RoundToDecimals(std::fabs(scale.max - scale.min), decimals + 1);
+        const float step = RoundToDecimals(span * 0.01f, decimals + 1);
+        return {step, std::max(step, smallest), span};
+    }
     const float span = scale.max - scale.min;
     const float step = RoundToDecimals(std::fabs(span) * 0.01f, decimals + 1);
-    const float smallest = static_cast<float>(std::pow(10.0, -(decimals + 1)));
-    return {std::max(step, smallest), span};
+    const float low = std::max(step, smallest);
+    return {low, low, span};
+}
+
+void promptUnit(CWnd& page, int editId, const UnitBounds& bounds, int digits, const CString& title) {
+    promptAxisRange(page, editId, bounds.low, bounds.high, digits, title);
 }
 
 }  // namespace
@@ -48,22 +52,47 @@ void focusWholeText(CWnd& page, int editId) {
 }
 
 void promptAxisRange(CWnd& page, int editId, float low, float high, int digits) {
+    promptAxisRange(page, editId, low, high, digits, CString());
+}
+
+void promptAxisRange(CWnd& page, int editId, float low, float high, int digits, const CString& title) {
     const std::string format = fixedFormat(digits);
     const std::string lowText = formatNumber(format, low);
     const std::string highText = formatNumber(format, high);
-    AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_PARSE_REAL_RANGE, lowText.c_str(), highText.c_str()),
-                  MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
+    const CString text = AfxFormatFrameworkText(AFX_IDP_PARSE_REAL_RANGE, lowText.c_str(), highText.c_str());
+    if (title.IsEmpty()) {
+        AfxMessageBox(text, MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
+    } else {
+        AfxMessageBoxRequest request;
+        request.owner = page.m_hWnd;
+        request.text = text;
+        request.caption = title;
+        request.type = MB_ICONEXCLAMATION;
+        request.helpId = AFX_IDP_PARSE_REAL_RANGE;
+        AfxShowMessageBox(request);
+    }
     focusWholeText(page, editId);
 }
 
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
                            const AxisCheckTexts& texts, void (*showLimits)(CWnd& page, const AxisPageScale& scale)) {
+    const auto show = [&page, showLimits](const AxisPageScale& swapped) {
+        if (showLimits != nullptr) showLimits(page, swapped);
+    };
+    return checkAxisScaleOnLeave(page, scale, decimals, ids, texts, show, AxisUnitRule::Span, CString());
+}
+
+bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
+                           const AxisCheckTexts& texts, const std::function<void(const AxisPageScale&)>& showLimits,
+                           AxisUnitRule unitRule, const CString& promptTitle) {
     const int unitDigits = decimals + 1;
+    // With the rounded span a unit of 0 is left to the zero check at the end, which every rule reaches.
+    const bool zeroRefusedInRange = unitRule == AxisUnitRule::Span;
     scale.max = RoundToDecimals(scale.max, decimals);
     scale.min = RoundToDecimals(scale.min, decimals);
     if (!scale.autoMin && !scale.autoMax) {
         if (scale.min > scale.max) {
-            const CString question = loaded(texts.swapQuestion);
+            const CString question = loadedString(texts.swapQuestion);
             AfxMessageBoxRequest request;
             request.owner = page.m_hWnd;
             request.text = question;
@@ -75,32 +104,35 @@ bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const
                 return false;
             }
             std::swap(scale.min, scale.max);
-            if (showLimits != nullptr) showLimits(page, scale);
+            if (showLimits) showLimits(scale);
         } else if (scale.min == scale.max) {
             AfxMessageBox(texts.equalLimits, MB_OK);
             focusWholeText(page, ids.max);
             return false;
         }
-        const UnitBounds bounds = unitBounds(scale, decimals);
+        const UnitBounds bounds = unitBounds(scale, decimals, unitRule);
+        const auto outside = [&](float unit) {
+            return (zeroRefusedInRange && unit == 0.0f) || unit > bounds.high || unit < bounds.least;
+        };
         scale.major = RoundToDecimals(scale.major, unitDigits);
-        if (!scale.autoMajor && (scale.major == 0.0f || scale.major > bounds.high || scale.major < bounds.low)) {
-            promptAxisRange(page, ids.major, bounds.low, bounds.high, unitDigits);
+        if (!scale.autoMajor && outside(scale.major)) {
+            promptUnit(page, ids.major, bounds, unitDigits, promptTitle);
             return false;
         }
         scale.minor = RoundToDecimals(scale.minor, unitDigits);
-        if (!scale.autoMinor && (scale.minor == 0.0f || scale.minor > bounds.high || scale.minor < bounds.low)) {
-            promptAxisRange(page, ids.minor, bounds.low, bounds.high, unitDigits);
+        if (!scale.autoMinor && outside(scale.minor)) {
+            promptUnit(page, ids.minor, bounds, unitDigits, promptTitle);
             return false;
         }
-        return true;
+        if (zeroRefusedInRange) return true;
     }
-    const UnitBounds bounds = unitBounds(scale, decimals);
+    const UnitBounds bounds = unitBounds(scale, decimals, unitRule);
     if (!scale.autoMajor && scale.major == 0.0f) {
-        promptAxisRange(page, ids.major, bounds.low, bounds.high, unitDigits);
+        promptUnit(page, ids.major, bounds, unitDigits, promptTitle);
         return false;
     }
     if (!scale.autoMinor && scale.minor == 0.0f) {
-        promptAxisRange(page, ids.minor, bounds.low, bounds.high, unitDigits);
+        promptUnit(page, ids.minor, bounds, unitDigits, promptTitle);
         return false;
     }
     return true;

@@ -21,7 +21,7 @@ DataAnalyzer::DataAnalyzer(const float* input, const int* countIn, bool sampleVa
         return;
     }
     for (int i = 0; i < c; ++i)
-        if (input[i] < FLT_MAX) values.push_back(input[i]);
+        if (rule == Rule::SkipsNothing || input[i] < FLT_MAX) values.push_back(input[i]);
     if (!values.empty()) {
         count = static_cast<int>(values.size());
         takeExtremes();

@@ -13,7 +13,8 @@ class DataAnalyzer {
 public:
     // Which entries are missing and what a single value yields. NoValueMarkers also skips the FLT_MIN bit
     // pattern, tests every value (a lone first value too) and gives a single kept value only max and min.
-    enum class Rule { Standard, NoValueMarkers };
+    // SkipsNothing keeps every value, FLT_MAX included, so count is always the given count.
+    enum class Rule { Standard, NoValueMarkers, SkipsNothing };
 
     DataAnalyzer(const float* values, const int* count, bool sampleVariance, Rule rule = Rule::Standard);
     virtual ~DataAnalyzer() = default;

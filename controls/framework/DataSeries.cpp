@@ -6,21 +6,6 @@ namespace graphfw {
 
 CDataSeries::CDataSeries() : mark(std::make_unique<CDataMark>()) {}
 
-void CDataSeries::SetData(const CSpectralData& x, const CSpectralData& y) {
-    const int n = x.GetCount();
-    if (n <= 0) return;
-    std::vector<float> xs(static_cast<std::size_t>(n));
-    std::vector<float> ys(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        xs[static_cast<std::size_t>(i)] = x.GetDisplayValue(i);
-        ys[static_cast<std::size_t>(i)] = y.GetDisplayValue(i);
-    }
-    // Replaced only once both are complete, so a throw above leaves the previous points.
-    xValues = std::move(xs);
-    yValues = std::move(ys);
-    count = n;
-}
-
 COLORREF CDataSeries::SetColor(COLORREF value) {
     const COLORREF old = color;
     color = value;

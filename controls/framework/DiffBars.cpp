@@ -6,18 +6,10 @@
 
 namespace graphfw {
 
-void CDiffBars::SetData(const CSpectralData& wavelengths, const CSpectralData& first, const CSpectralData& second) {
-    const int n = wavelengths.GetCount();
-    std::vector<float> xs(static_cast<std::size_t>(n));
-    std::vector<float> ds(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        xs[static_cast<std::size_t>(i)] = wavelengths.GetDisplayValue(i);
-        ds[static_cast<std::size_t>(i)] = second.GetDisplayValue(i) - first.GetDisplayValue(i);
-    }
-    // Replaced only once complete, so a throw above leaves the previous bars.
+void CDiffBars::takeData(std::vector<float> xs, std::vector<float> ds) {
     xValues = std::move(xs);
     differences = std::move(ds);
-    count = n;
+    count = static_cast<int>(xValues.size());
     const DataAnalyzer extremes(differences.data(), &count, true);
     maxDifference = extremes.GetMax();
     minDifference = extremes.GetMin();
@@ -29,8 +21,8 @@ void CDiffBars::Draw(CDC* pDC) {
     const ClipScope clip(dc, left, top, right, bottom);
     if (count <= 0) return;
     // With a single value there is no second wavelength to measure the width from.
-    int h = count > 1 ? (ValueToPoint(xValues[1], 0).x - ValueToPoint(xValues[0], 0).x) / 2 : 1;
-    if (h == 0) h = 1;
+    int h = count > 1 ? (ValueToPoint(xValues[1], 0).x - ValueToPoint(xValues[0], 0).x) / 2 : 0;
+    if (h == 0) h = smallestHalfWidth;
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         const POINT p = ValueToPoint(xValues[at], differences[at]);

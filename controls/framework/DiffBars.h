@@ -2,6 +2,7 @@
 // Per-wavelength bars of the difference of two spectra, each in its wavelength's colour.
 
 #include <cfloat>
+#include <utility>
 #include <vector>
 
 #include "framework/GraphElement.h"
@@ -12,8 +13,10 @@ namespace graphfw {
 class CDiffBars : public CXYScale {
 public:
     void Draw(CDC* pDC) override;
-    // Throws CInvalidArgException when first or second is shorter than wavelengths.
-    void SetData(const CSpectralData& wavelengths, const CSpectralData& first, const CSpectralData& second);
+    // Throws CInvalidArgException when first or second is shorter than wavelengths. Spectrum: any spectrum
+    // class of a control with GetCount and GetDisplayValue.
+    template <class Spectrum>
+    void SetData(const Spectrum& wavelengths, const Spectrum& first, const Spectrum& second);
     float GetMaxDifference() const { return maxDifference; }
     float GetMinDifference() const { return minDifference; }
     int GetCount() const { return count; }
@@ -23,6 +26,25 @@ public:
     int count = 0;
     float maxDifference = FLT_MAX;
     float minDifference = FLT_MAX;
+    // The half width a bar keeps when the first two wavelengths lie in one pixel column, or when there is
+    // only one wavelength.
+    int smallestHalfWidth = 1;
+
+private:
+    void takeData(std::vector<float> xs, std::vector<float> ds);
 };
+
+template <class Spectrum>
+void CDiffBars::SetData(const Spectrum& wavelengths, const Spectrum& first, const Spectrum& second) {
+    const int n = wavelengths.GetCount();
+    std::vector<float> xs(static_cast<std::size_t>(n));
+    std::vector<float> ds(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        xs[static_cast<std::size_t>(i)] = wavelengths.GetDisplayValue(i);
+        ds[static_cast<std::size_t>(i)] = second.GetDisplayValue(i) - first.GetDisplayValue(i);
+    }
+    // Replaced only once complete, so a throw above leaves the previous bars.
+    takeData(std::move(xs), std::move(ds));
+}
 
 }  // namespace graphfw

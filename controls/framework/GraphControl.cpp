@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/ControlClipboard.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
 #include "mfc/CPropertySheet.h"
-#include "win32/Clipboard.h"
 
 namespace graphfw {
 
@@ -26,7 +26,9 @@ void CGraphControl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(pdc, w, h);
     CBitmap* previousBitmap = memDC.SelectObject(&bitmap);
-    if ((memDC.GetDeviceCaps(RASTERCAPS) & RC_BITBLT) != 0) {
+    if (showsContainerBeneath()) {
+        memDC.BitBlt(0, 0, w, h, pdc, bounds.left, bounds.top, SRCCOPY);
+    } else if ((memDC.GetDeviceCaps(RASTERCAPS) & RC_BITBLT) != 0) {
         CBrush background(TranslateColor(graphBackColor()));
         CBrush* previousBrush = memDC.SelectObject(&background);
         memDC.PatBlt(0, 0, w, h, PATCOPY);
@@ -34,9 +36,13 @@ void CGraphControl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     }
     drawGraph(&memDC, m_rcLastDraw);
 
-    const int previousMode = pdc->SetStretchBltMode(COLORONCOLOR);
-    pdc->StretchBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, w, h, SRCCOPY);
-    pdc->SetStretchBltMode(previousMode);
+    if (copiesOutPlainly()) {
+        pdc->BitBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, SRCCOPY);
+    } else {
+        const int previousMode = pdc->SetStretchBltMode(COLORONCOLOR);
+        pdc->StretchBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, w, h, SRCCOPY);
+        pdc->SetStretchBltMode(previousMode);
+    }
     memDC.SelectObject(previousBitmap);
 }
 
@@ -45,28 +51,7 @@ void CGraphControl::OnResetState() {
     resetCaptions();
 }
 
-void CGraphControl::copyToClipboard() {
-    CRect rect = m_rcLastDraw;
-    if (!m_drawn) {
-        // Nothing drawn yet: the window's present size, and without a window there is no picture at all.
-        if (m_hWnd == nullptr) return;
-        GetClientRect(&rect);
-    }
-    CClientDC windowDC(m_hWnd != nullptr ? this : nullptr);
-    CDC memDC;
-    memDC.CreateCompatibleDC(&windowDC);
-    CBitmap bitmap;
-    if (!bitmap.CreateCompatibleBitmap(&windowDC, rect.Width(), rect.Height())) return;
-    CBitmap* previous = memDC.SelectObject(&bitmap);
-    OnDraw(&memDC, rect, rect);
-    memDC.SelectObject(previous);
-
-    if (!::OpenClipboard(m_hWnd)) return;
-    ::EmptyClipboard();
-    const auto picture = static_cast<HBITMAP>(bitmap.Detach());
-    if (::SetClipboardData(CF_BITMAP, picture) == nullptr) ::DeleteObject(picture);
-    ::CloseClipboard();
-}
+void CGraphControl::copyToClipboard() { copyControlToClipboard(*this, m_rcLastDraw, m_drawn); }
 
 void CGraphControl::applyPage(int kind) {
     takePageValues(kind, pageOfKind(kind));
@@ -80,21 +65,28 @@ CPropertyPage* CGraphControl::pageOfKind(int kind) const {
 }
 
 INT_PTR CGraphControl::runPropertySheet(UINT sheetTitleId, std::vector<GraphPage> pages) {
-    INT_PTR result = IDCANCEL;
-    {
-        CPropertySheet sheet(sheetTitleId);
-        for (GraphPage& p : pages) {
-            if (p.titleId != 0) p.title.LoadString(p.titleId);
-            if (!p.title.IsEmpty()) {
-                // The pages keep pointing at the text while the sheet runs.
-                p.page->m_psp.dwFlags |= PSP_USETITLE;
-                p.page->m_psp.pszTitle = p.title.GetString();
-            }
-            m_pageSlots.emplace_back(p.kind, p.page.get());
-            sheet.AddPage(p.page.get());
+    CPropertySheet sheet(sheetTitleId);
+    return runSheet(sheet, pages);
+}
+
+INT_PTR CGraphControl::runPropertySheet(const CString& sheetTitle, UINT titleStyle, std::vector<GraphPage> pages) {
+    CPropertySheet sheet;
+    sheet.SetTitle(sheetTitle, titleStyle);
+    return runSheet(sheet, pages);
+}
+
+INT_PTR CGraphControl::runSheet(CPropertySheet& sheet, std::vector<GraphPage>& pages) {
+    for (GraphPage& p : pages) {
+        if (p.titleId != 0) p.title.LoadString(p.titleId);
+        if (!p.title.IsEmpty()) {
+            // The pages keep pointing at the text while the sheet runs.
+            p.page->m_psp.dwFlags |= PSP_USETITLE;
+            p.page->m_psp.pszTitle = p.title.GetString();
         }
-        result = sheet.DoModal();
+        m_pageSlots.emplace_back(p.kind, p.page.get());
+        sheet.AddPage(p.page.get());
     }
+    const INT_PTR result = sheet.DoModal();
     // The pages go with the sheet: no slot may point at them afterwards.
     m_pageSlots.clear();
     return result;

@@ -12,6 +12,8 @@
 #include "framework/GraphFonts.h"
 #include "mfc/CPropertyPage.h"
 
+class CPropertySheet;
+
 namespace graphfw {
 
 // One page of a control's own property sheet.
@@ -47,6 +49,11 @@ public:
 protected:
     // The background of the whole picture, as an OLE colour.
     virtual OLE_COLOR graphBackColor() = 0;
+    // Whether the picture starts from the container's own pixels under the control instead of the
+    // background fill, so that the container shows through.
+    virtual bool showsContainerBeneath() { return false; }
+    // Whether the picture goes out with a plain BitBlt rather than a 1:1 StretchBlt.
+    virtual bool copiesOutPlainly() { return false; }
     // Lays the elements out on rect (0, 0, w, h), pushes colours and ranges into them and draws them.
     virtual void drawGraph(CDC* pMemDC, const CRect& rect) = 0;
     // Sets the captions from the control's strings after a reset.
@@ -57,8 +64,13 @@ protected:
     // Runs the control's own sheet titled with string sheetTitleId over the pages, in order; every page
     // sits in the slot of its kind while the sheet runs. IDOK or IDCANCEL.
     INT_PTR runPropertySheet(UINT sheetTitleId, std::vector<GraphPage> pages);
+    // The same for a sheet titled with a text; titleStyle PSH_PROPTITLE puts the word for properties in
+    // front of it.
+    INT_PTR runPropertySheet(const CString& sheetTitle, UINT titleStyle, std::vector<GraphPage> pages);
 
 private:
+    INT_PTR runSheet(CPropertySheet& sheet, std::vector<GraphPage>& pages);
+
     CRect m_rcLastDraw;
     bool m_drawn = false;
     std::vector<std::pair<int, CPropertyPage*>> m_pageSlots;

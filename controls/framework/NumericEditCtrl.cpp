@@ -19,8 +19,6 @@ constexpr UINT kBackspace = 8;
 constexpr UINT kFirstPrintable = 32;
 constexpr UINT kLastFunctionKey = 0x87;   // F24
 
-bool isHeld(int key) { return GetKeyState(key) < 0; }
-
 int characterCount(const std::string& text) {
     int count = 0;
     for (const char* p = text.c_str(); *p != '\0'; p = CharNext(p)) ++count;
@@ -130,7 +128,7 @@ bool CNumericEditCtrl::IsAcceptable(int pos, const CString& text, bool separator
 
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
     if (nChar == kBackspace) return;   // the key handler has done it
-    if (isHeld(VK_CONTROL)) {
+    if (isKeyHeld(VK_CONTROL)) {
         Default();   // the edit's own clipboard keys
         return;
     }
@@ -162,7 +160,7 @@ void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
 }
 
 void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
-    if (isHeld(VK_CONTROL)) return;
+    if (isKeyHeld(VK_CONTROL)) return;
     CString window;
     GetWindowText(window);
     valueText = window.str();
@@ -184,14 +182,14 @@ void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
         Default();
         return;
     case VK_LEFT:
-        if (isHeld(VK_SHIFT)) {
+        if (isKeyHeld(VK_SHIFT)) {
             Default();
         } else {
             moveCaret(selected ? selStart : std::max(selStart - 1, 0));
         }
         return;
     case VK_RIGHT:
-        if (isHeld(VK_SHIFT)) {
+        if (isKeyHeld(VK_SHIFT)) {
             Default();
         } else {
             moveCaret(selected ? selEnd : std::min(selStart + 1, GetCharCount()));

@@ -30,12 +30,6 @@ void PX_ShortBool(CPropExchange* pPX, LPCTSTR name, short& value, BOOL defaultVa
     value = exchanged ? 1 : 0;
 }
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CGraphControl)
@@ -273,10 +267,10 @@ void CZoSpecGraphCtrl::takeMarks() {
 }
 
 void CZoSpecGraphCtrl::resetCaptions() {
-    m_graphTitle = loaded(IDS_GRAPH_TITLE);
-    m_fstLabel = loaded(IDS_WAVELENGTH_CAPTION);
-    m_scdLabel = loaded(IDS_ABSOLUTE);
-    m_trdLabel = loaded(IDS_DELTA_ABSOLUTE);
+    m_graphTitle = loadedString(IDS_GRAPH_TITLE);
+    m_fstLabel = loadedString(IDS_WAVELENGTH_CAPTION);
+    m_scdLabel = loadedString(IDS_ABSOLUTE);
+    m_trdLabel = loadedString(IDS_DELTA_ABSOLUTE);
 }
 
 void CZoSpecGraphCtrl::OnPropertyChanged() {
@@ -285,7 +279,7 @@ void CZoSpecGraphCtrl::OnPropertyChanged() {
 }
 
 void CZoSpecGraphCtrl::OnGraphModeChanged() {
-    m_scdLabel = loaded(m_graphMode == 1 ? IDS_RELATIVE : m_graphMode == 2 ? IDS_RATIO : IDS_ABSOLUTE);
+    m_scdLabel = loadedString(m_graphMode == 1 ? IDS_RELATIVE : m_graphMode == 2 ? IDS_RATIO : IDS_ABSOLUTE);
     OnPropertyChanged();
 }
 
@@ -305,9 +299,8 @@ void CZoSpecGraphCtrl::enableRefDiff(BOOL bRefDiff) {
 }
 
 void CZoSpecGraphCtrl::setGroupName(LPCTSTR strName) {
-    m_fstLabel = loaded(IDS_WAVELENGTH_CAPTION) + CString(strName != nullptr ? strName : "");
+    m_fstLabel = loadedString(IDS_WAVELENGTH_CAPTION) + CString(strName != nullptr ? strName : "");
     InvalidateControl();
 }
-
 
 }  // namespace zovspectralgraph

@@ -23,12 +23,6 @@ constexpr float kValueAxisHighest = 300.0f;
 constexpr int kRelativeMode = 1;
 constexpr int kRatioMode = 2;
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 short flag(BOOL value) { return value ? 1 : 0; }
 
 }  // namespace
@@ -152,8 +146,8 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
     target.SetMode(m_graphMode);
     for (const auto& sample : samples) sample->SetMode(m_graphMode);
     yDecimals = m_graphMode == kRelativeMode ? 2 : 6;
-    m_scdLabel = loaded(m_graphMode == kRelativeMode ? IDS_RELATIVE : m_graphMode == kRatioMode ? IDS_RATIO : IDS_ABSOLUTE);
-    m_trdLabel = loaded(m_graphMode == kRelativeMode ? IDS_DELTA_RELATIVE
+    m_scdLabel = loadedString(m_graphMode == kRelativeMode ? IDS_RELATIVE : m_graphMode == kRatioMode ? IDS_RATIO : IDS_ABSOLUTE);
+    m_trdLabel = loadedString(m_graphMode == kRelativeMode ? IDS_DELTA_RELATIVE
                         : m_graphMode == kRatioMode  ? IDS_DELTA_RATIO
                                                      : IDS_DELTA_ABSOLUTE);
 

@@ -13,7 +13,7 @@ using converter_test::TextRecord;
 
 namespace {
 
-std::vector<std::string> names(const std::vector<converter_test::ReadRecord>& records) {
+std::vector<std::string> recordNames(const std::vector<converter_test::ReadRecord>& records) {
     std::vector<std::string> out;
     for (const auto& record : records) out.push_back(record.name);
     return out;
@@ -54,7 +54,7 @@ TEST_F(EndToEndTest, ObjectColourTargetsFromText) {
     record.spectralLine = "0.75";
     const ReadDocument document =
         converter_test::readDocument(convert("Tiles.okt", converter_test::bytesOf(textRecord(record) + textRecord(record))));
-    EXPECT_EQ(names(document.targets), (std::vector<std::string>{"[No.0001]Tile", "[No.0002]Tile"}));
+    EXPECT_EQ(recordNames(document.targets), (std::vector<std::string>{"[No.0001]Tile", "[No.0002]Tile"}));
     EXPECT_TRUE(document.samples.empty());
     EXPECT_EQ(document.treeName, "TREE_ALLTARGET");
     EXPECT_EQ(document.measurementType, 3);
@@ -76,7 +76,7 @@ TEST_F(EndToEndTest, LightSourceSamplesFromBinary) {
     fields.integrationTime = 0.7f;
     const FileBytes bytes = converter_test::binaryRecord(fields, true);
     const ReadDocument document = converter_test::readDocument(convert("Lamps.lmb", bytes));
-    EXPECT_EQ(names(document.samples), std::vector<std::string>{"[No.0001]Lamp"});
+    EXPECT_EQ(recordNames(document.samples), std::vector<std::string>{"[No.0001]Lamp"});
     EXPECT_TRUE(document.targets.empty());
     EXPECT_EQ(document.treeName, "TREE_ABS");
     EXPECT_EQ(document.sampleCount, 1);

@@ -12,6 +12,7 @@
 
 using archive_bytes::hex;
 using converter_test::BinaryFields;
+using archive_bytes::operator+;
 using converter_test::FileBytes;
 using converter_test::TextRecord;
 using converter_test::binaryRecord;
@@ -20,11 +21,6 @@ using converter_test::readRecords;
 using converter_test::textRecord;
 
 namespace {
-
-FileBytes operator+(FileBytes a, const FileBytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 std::vector<std::string> names(const LegacyFileConverter& converter) {
     std::vector<std::string> out;

@@ -160,7 +160,8 @@ bool CPavexHost::Start(const PavexHostOptions& options, const std::string& datab
     progress(kSystemStarted);
 
     m_server = std::make_unique<ScpiTcpServer>(m_service);
-    const HRESULT hr = m_server->start(ScpiTcpServer::Settings{options.bindAddress, options.port});
+    const HRESULT hr = m_server->start(ScpiTcpServer::Settings{options.bindAddress, options.port,
+                                                               std::chrono::seconds(options.idleTimeoutSeconds)});
     if (hr != S_OK) {
         error = "SCPI on " + options.bindAddress + ":" + std::to_string(options.port) + ": " + m_server->getLastError();
         return false;

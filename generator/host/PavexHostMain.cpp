@@ -38,9 +38,12 @@ int main(int argc, char** argv) {
     PavexHostOptions options;
     std::string error;
     if (!ParsePavexHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "pavex-host: %s\nusage: pavex-host [--port N] [--bind ADDRESS] [--front-panel]\n",
-                     error.c_str());
+        std::fprintf(stderr, "pavex-host: %s\n%s", error.c_str(), PavexHostUsage().c_str());
         return 2;
+    }
+    if (options.bHelp) {
+        std::fputs(PavexHostUsage().c_str(), stdout);
+        return 0;
     }
     const bool bShowFrontPanel = options.bFrontPanel && hasDisplay();
     if (!bShowFrontPanel)

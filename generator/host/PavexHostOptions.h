@@ -1,11 +1,5 @@
 #pragma once
-// The command line of pavex-host:
-//
-//   pavex-host [--port N] [--bind ADDRESS] [--front-panel]
-//
-// --port: the SCPI port (5025; 0 picks a free one), --bind: the IPv4 address listened on (127.0.0.1),
-// --front-panel: show the front panel on the display (without one, or without the option, the front
-// panel runs offscreen).
+// The command line of pavex-host; PavexHostUsage() is the text --help prints.
 
 #include <cstdint>
 #include <string>
@@ -14,8 +8,14 @@
 struct PavexHostOptions {
     std::uint16_t port = 5025;
     std::string bindAddress = "127.0.0.1";
+    std::uint32_t idleTimeoutSeconds = 600;  // 0: sessions stay open however long they are idle
     bool bFrontPanel = false;
+    bool bHelp = false;
 };
 
-// False with the reason for an unknown option, a missing value or a port outside 0 to 65535.
+// False with the reason for an unknown option, a missing value, a port outside 0 to 65535 or an idle
+// time-out that is no number of seconds.
 bool ParsePavexHostOptions(const std::vector<std::string>& arguments, PavexHostOptions& options, std::string& error);
+
+// The usage line followed by a line for every option.
+std::string PavexHostUsage();

@@ -11,6 +11,13 @@ constexpr int kSpectrumFirstNm = 380;
 constexpr int kSpectrumLastNm = 780;
 constexpr int kSpectrumPitchNm = 1;
 
+// Observer angles, the code of illuminant C and the data types of a measurement's format.
+constexpr int kObserver2 = 2;
+constexpr int kObserver10 = 10;
+constexpr int kIlluminantC = 2;
+constexpr int kTypeColorimetric = 2;
+constexpr int kTypeSpectral = 3;
+
 // Results of the strategy operations.
 constexpr int kResultOk = 0;
 constexpr int kResultInstrumentError = 10;

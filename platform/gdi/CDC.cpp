@@ -15,7 +15,7 @@ IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
 namespace {
 
-WrapperMaps<CDC>& maps() {
+WrapperMaps<CDC>& dcMaps() {
     static auto* all = new WrapperMaps<CDC>;
     return *all;
 }
@@ -27,7 +27,7 @@ CDC::~CDC() {
 }
 
 CDC* CDC::FromHandle(HDC hDC) {
-    return maps().fromHandle<CDC>(
+    return dcMaps().fromHandle<CDC>(
         hDC, [](void* h) { return ::GetObjectType(h) != 0; },
         [](CDC& dc, void* h) {
             dc.m_hDC = static_cast<HDC>(h);
@@ -43,13 +43,13 @@ BOOL CDC::Attach(HDC hDC) {
     if (!hDC || m_hDC) return FALSE;
     m_hDC = hDC;
     m_hAttribDC = hDC;
-    maps().add(hDC, this);
+    dcMaps().add(hDC, this);
     return TRUE;
 }
 
 HDC CDC::Detach() {
     const HDC dc = m_hDC;
-    if (dc) maps().remove(dc, this);
+    if (dc) dcMaps().remove(dc, this);
     m_hDC = nullptr;
     m_hAttribDC = nullptr;
     return dc;

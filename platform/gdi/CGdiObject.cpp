@@ -21,14 +21,14 @@ IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
 namespace {
 
-WrapperMaps<CGdiObject>& maps() {
+WrapperMaps<CGdiObject>& objectMaps() {
     static auto* all = new WrapperMaps<CGdiObject>;
     return *all;
 }
 
 template <class T>
 T* wrap(HGDIOBJ handle) {
-    return maps().fromHandle<T>(
+    return objectMaps().fromHandle<T>(
         handle, [](void* h) { return ::GetObjectType(h) != 0; },
         [](CGdiObject& object, void* h) { object.m_hObject = h; }, [](CGdiObject* object) { object->m_hObject = nullptr; });
 }
@@ -48,13 +48,13 @@ CRgn* CRgn::FromHandle(HRGN hRgn) { return wrap<CRgn>(hRgn); }
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (!hObject || m_hObject) return FALSE;
     m_hObject = hObject;
-    maps().add(hObject, this);
+    objectMaps().add(hObject, this);
     return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
     const HGDIOBJ handle = m_hObject;
-    if (handle) maps().remove(handle, this);
+    if (handle) objectMaps().remove(handle, this);
     m_hObject = nullptr;
     return handle;
 }

@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CImageList, CObject)
 
 namespace {
 
-WrapperMaps<CImageList>& maps() {
+WrapperMaps<CImageList>& imageListMaps() {
     static auto* all = new WrapperMaps<CImageList>;
     return *all;
 }
@@ -17,7 +17,7 @@ WrapperMaps<CImageList>& maps() {
 }  // namespace
 
 CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
-    return maps().fromHandle<CImageList>(
+    return imageListMaps().fromHandle<CImageList>(
         hImageList, [](void* h) { return ImageList_GetImageCount(static_cast<HIMAGELIST>(h)) >= 0 && GetObjectType(h) == 0; },
         [](CImageList& list, void* h) { list.m_hImageList = static_cast<HIMAGELIST>(h); },
         [](CImageList* list) { list->m_hImageList = nullptr; });
@@ -26,13 +26,13 @@ CImageList* CImageList::FromHandle(HIMAGELIST hImageList) {
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
     if (!hImageList || m_hImageList) return FALSE;
     m_hImageList = hImageList;
-    maps().add(hImageList, this);
+    imageListMaps().add(hImageList, this);
     return TRUE;
 }
 
 HIMAGELIST CImageList::Detach() {
     const HIMAGELIST list = m_hImageList;
-    if (list) maps().remove(list, this);
+    if (list) imageListMaps().remove(list, this);
     m_hImageList = nullptr;
     return list;
 }

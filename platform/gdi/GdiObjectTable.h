@@ -9,6 +9,8 @@
 
 #include "gdi/Fonts.h"
 #include "gdi/Objects.h"
+#include "win32/LastError.h"
+#include "win32/WinError.h"
 
 namespace gdi::detail {
 
@@ -76,6 +78,12 @@ inline std::shared_ptr<PenObject> findPen(HGDIOBJ h) { return findAs<PenObject>(
 inline std::shared_ptr<BrushObject> findBrush(HGDIOBJ h) { return findAs<BrushObject>(h, Kind::Brush); }
 inline std::shared_ptr<FontObject> findFont(HGDIOBJ h) { return findAs<FontObject>(h, Kind::Font); }
 inline std::shared_ptr<RegionObject> findRegion(HGDIOBJ h) { return findAs<RegionObject>(h, Kind::Region); }
+// The region, or null with ERROR_INVALID_HANDLE as the last error.
+inline std::shared_ptr<RegionObject> regionOrError(HGDIOBJ h) {
+    auto found = findRegion(h);
+    if (!found) SetLastError(ERROR_INVALID_HANDLE);
+    return found;
+}
 inline std::shared_ptr<PaletteObject> findPalette(HGDIOBJ h) { return findAs<PaletteObject>(h, Kind::Palette); }
 
 template <class Handle>

@@ -16,12 +16,6 @@ HRGN addRegion(const QRegion& region) {
     return handleCast<HRGN>(addObject(object));
 }
 
-std::shared_ptr<RegionObject> regionOrError(HRGN region) {
-    auto found = findRegion(region);
-    if (!found) SetLastError(ERROR_INVALID_HANDLE);
-    return found;
-}
-
 QPolygonF polygonOf(const POINT* points, int count) {
     QPolygonF polygon;
     for (int i = 0; i < count; ++i) polygon << QPointF(points[i].x, points[i].y);

@@ -145,12 +145,6 @@ QRegion logicalRegionToDevice(const DcState& s, const QRegion& region) {
     return out;
 }
 
-std::shared_ptr<RegionObject> regionOrError(HRGN region) {
-    auto found = findRegion(region);
-    if (!found) SetLastError(ERROR_INVALID_HANDLE);
-    return found;
-}
-
 // Fills device pixels with a brush (or a system colour index plus one), copying as FillRect does whatever
 // the mix mode.
 BOOL fillArea(HDC dc, HBRUSH brush, const std::function<QRegion(const DcState&)>& area) {

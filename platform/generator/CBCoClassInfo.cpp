@@ -6,7 +6,7 @@
 
 namespace {
 
-BSTR textOf(const char* text) {
+BSTR bstrOf(const char* text) {
     return com::bstrFromUtf8(text != nullptr ? text : "");
 }
 
@@ -35,9 +35,9 @@ HRESULT CBCoClassInfo::GetIdentification(BSTR* pbsName, CLSID* pClassId, BSTR* p
     if (pbsName == nullptr || pClassId == nullptr || pbsVersion == nullptr) return E_POINTER;
     const CCoClassData* classData = GetCoClassData();
     if (classData == nullptr) return E_UNEXPECTED;
-    *pbsName = textOf(classData->m_pszComponentName);
+    *pbsName = bstrOf(classData->m_pszComponentName);
     *pClassId = classData->m_clsid;
-    *pbsVersion = textOf(classData->m_pszVersion);
+    *pbsVersion = bstrOf(classData->m_pszVersion);
     return S_OK;
 }
 
@@ -72,7 +72,7 @@ HRESULT CBCoClassInfo::QueryOutgoingCatIdList(LONG iMax, GUID* pCatIds, LONG* pi
 HRESULT CBCoClassInfo::GetImageName(BSTR* pbsImageName) {
     if (pbsImageName == nullptr) return E_POINTER;
     const CCoClassData* classData = GetCoClassData();
-    *pbsImageName = textOf(classData != nullptr ? classData->m_pszBitmap : nullptr);
+    *pbsImageName = bstrOf(classData != nullptr ? classData->m_pszBitmap : nullptr);
     return S_OK;
 }
 
@@ -80,8 +80,8 @@ HRESULT CBCoClassInfo::GetComponentInfo(BSTR* pbsComponentName, GUID* pCatId, BS
     if (pbsComponentName == nullptr || pCatId == nullptr || pbsCategoryName == nullptr) return E_POINTER;
     const CCoClassData* classData = GetCoClassData();
     if (classData == nullptr) return E_UNEXPECTED;
-    *pbsComponentName = textOf(classData->m_pszComponentName);
+    *pbsComponentName = bstrOf(classData->m_pszComponentName);
     *pCatId = classData->m_catid;
-    *pbsCategoryName = textOf(classData->m_pszCategoryName);
+    *pbsCategoryName = bstrOf(classData->m_pszCategoryName);
     return S_OK;
 }

@@ -29,20 +29,20 @@ struct Reference {
     ROWCOL col = 0;
 };
 
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isFormulaLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool isFormulaDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // "$" letters "$" digits; false (position unchanged) when no reference stands there.
 bool readReference(std::string_view text, std::size_t& pos, Reference& reference, bool& outside) {
     std::size_t p = pos;
     if (p < text.size() && text[p] == '$') ++p;
     const std::size_t letters = p;
-    while (p < text.size() && isLetter(text[p])) ++p;
+    while (p < text.size() && isFormulaLetter(text[p])) ++p;
     if (p == letters) return false;
     const std::string_view columnPart = text.substr(letters, p - letters);
     if (p < text.size() && text[p] == '$') ++p;
     const std::size_t digits = p;
-    while (p < text.size() && isDigit(text[p])) ++p;
+    while (p < text.size() && isFormulaDigit(text[p])) ++p;
     if (p == digits) return false;
     outside = false;
     const std::optional<ROWCOL> col = columnFromLetters(columnPart);

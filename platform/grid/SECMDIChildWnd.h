@@ -13,11 +13,11 @@
 #include "mfc/CMDIChildWnd.h"
 #include "mfc/CString.h"
 
-class SECLayoutNode {
+class SECDockingNode {
 public:
     enum Side { dockTop = 0, dockBottom = 1, dockLeft = 2, dockRight = 3, floating = 4 };
 
-    SECLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption) : m_pWnd(pWnd), m_caption(lpszCaption ? lpszCaption : "") {}
+    SECDockingNode(CWnd* pWnd, LPCTSTR lpszCaption) : m_pWnd(pWnd), m_caption(lpszCaption ? lpszCaption : "") {}
 
     CWnd* GetWindow() const { return m_pWnd; }
     const CString& GetCaption() const { return m_caption; }
@@ -50,17 +50,17 @@ public:
     ~SECMDIChildWnd() override;
 
     // A node for a window of the frame, docked at the top with the default size; the frame owns it.
-    SECLayoutNode* CreateLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption);
-    BOOL DockLayoutNode(SECLayoutNode* pNode, SECLayoutNode::Side side, int nSize = kDefaultNodeSize);
-    BOOL FloatLayoutNode(SECLayoutNode* pNode, const RECT& rcScreen);
-    void ShowLayoutNode(SECLayoutNode* pNode, BOOL bShow);
+    SECDockingNode* CreateLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption);
+    BOOL DockLayoutNode(SECDockingNode* pNode, SECDockingNode::Side side, int nSize = kDefaultNodeSize);
+    BOOL FloatLayoutNode(SECDockingNode* pNode, const RECT& rcScreen);
+    void ShowLayoutNode(SECDockingNode* pNode, BOOL bShow);
     // The node's rectangle in the frame's client coordinates.
-    CRect GetLayoutNodeRect(const SECLayoutNode* pNode) const;
+    CRect GetLayoutNodeRect(const SECDockingNode* pNode) const;
     // Places the nodes' windows and the pane in the client area.
     void RecalcLayout();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    std::vector<std::unique_ptr<SECLayoutNode>> m_nodes;
+    std::vector<std::unique_ptr<SECDockingNode>> m_nodes;
 };

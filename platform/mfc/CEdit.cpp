@@ -3,7 +3,7 @@
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 namespace {
-const bool kTemporary = (AfxRegisterTempWindowClass(WC_EDIT, []() -> CWnd* { return new CEdit; }), true);
+const bool kTemporaryEdit = (AfxRegisterTempWindowClass(WC_EDIT, []() -> CWnd* { return new CEdit; }), true);
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {

@@ -3,7 +3,7 @@
 IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 
 namespace {
-const bool kTemporary = (AfxRegisterTempWindowClass(WC_HEADER, []() -> CWnd* { return new CHeaderCtrl; }), true);
+const bool kTemporaryHeader = (AfxRegisterTempWindowClass(WC_HEADER, []() -> CWnd* { return new CHeaderCtrl; }), true);
 }  // namespace
 
 int CHeaderCtrl::GetItemCount() const { return static_cast<int>(SendMessage(HDM_GETITEMCOUNT)); }

@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 namespace {
-const bool kTemporary = (AfxRegisterTempWindowClass(WC_LISTVIEW, []() -> CWnd* { return new CListCtrl; }), true);
+const bool kTemporaryListView = (AfxRegisterTempWindowClass(WC_LISTVIEW, []() -> CWnd* { return new CListCtrl; }), true);
 }  // namespace
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {

@@ -116,6 +116,13 @@ private:
     std::string m_str;
 };
 
+// String id from the current resource module, empty when there is none.
+inline CString loadedString(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
 template <>
 struct std::hash<CString> {
     std::size_t operator()(const CString& s) const noexcept { return std::hash<std::string>{}(s.str()); }

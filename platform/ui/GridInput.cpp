@@ -1,4 +1,5 @@
 #include "ui/GridInput.h"
+#include "ui/PersonInput.h"
 
 #include "win32/Focus.h"
 #include "win32/Messages.h"
@@ -8,8 +9,6 @@
 namespace ui {
 
 namespace {
-
-bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd); }
 
 LPARAM pointOf(const RECT& rect) {
     const int x = (rect.left + rect.right) / 2;
@@ -22,7 +21,7 @@ void mouse(HWND grid, UINT message, UINT keys, LPARAM point) { SendMessage(grid,
 }  // namespace
 
 bool findCell(HWND grid, DWORD row, DWORD col, RECT& rect) {
-    if (!usable(grid)) return false;
+    if (!isUsable(grid)) return false;
     static const UINT query = RegisterWindowMessage(kGridCellQueryMessage);
     GridCellQuery cell;
     cell.row = row;

@@ -10,8 +10,6 @@ namespace ui {
 
 namespace {
 
-bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd); }
-
 bool isItem(HWND list, int index) {
     return index >= 0 && index < static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
 }
@@ -25,7 +23,7 @@ void notifyParent(HWND list, WORD code) {
 }  // namespace
 
 bool selectItems(HWND list, const std::vector<int>& indexes) {
-    if (!usable(list) || indexes.empty()) return false;
+    if (!isUsable(list) || indexes.empty()) return false;
     for (const int index : indexes) {
         if (!isItem(list, index)) return false;
     }
@@ -40,7 +38,7 @@ bool selectItems(HWND list, const std::vector<int>& indexes) {
 }
 
 bool doubleClickItem(HWND list, int index) {
-    if (!usable(list) || !isItem(list, index) || !select(list, index)) return false;
+    if (!isUsable(list) || !isItem(list, index) || !select(list, index)) return false;
     SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
     return true;
 }

@@ -19,8 +19,6 @@ std::string classOf(HWND hwnd) {
     return name;
 }
 
-bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd); }
-
 void command(HWND control, WORD code) {
     SendMessage(GetParent(control), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), code),
                 reinterpret_cast<LPARAM>(control));
@@ -131,13 +129,13 @@ HWND findControl(HWND dialog, int id) {
 }
 
 bool click(HWND button) {
-    if (!usable(button)) return false;
+    if (!isUsable(button)) return false;
     SendMessage(button, BM_CLICK, 0, 0);
     return true;
 }
 
 bool tick(HWND button, bool checked) {
-    if (!usable(button)) return false;
+    if (!isUsable(button)) return false;
     if ((SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED) != checked) {
         SendMessage(button, BM_CLICK, 0, 0);
     }
@@ -145,7 +143,7 @@ bool tick(HWND button, bool checked) {
 }
 
 bool setText(HWND control, const std::string& text) {
-    if (!usable(control)) return false;
+    if (!isUsable(control)) return false;
     const std::string kind = classOf(control);
     SetFocus(control);
     if (sameText(kind, WC_EDIT)) {
@@ -165,7 +163,7 @@ bool setText(HWND control, const std::string& text) {
 }
 
 bool type(HWND control, const std::string& characters) {
-    if (!usable(control)) return false;
+    if (!isUsable(control)) return false;
     SetFocus(control);
     for (char ch : characters) {
         PostMessage(control, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), 1);
@@ -174,7 +172,7 @@ bool type(HWND control, const std::string& characters) {
 }
 
 bool pressKey(HWND control, UINT virtualKey) {
-    if (control && !usable(control)) return false;
+    if (control && !isUsable(control)) return false;
     const HWND target = control ? control : GetFocus();
     if (!target) return false;
     if (control) SetFocus(control);
@@ -194,7 +192,7 @@ bool releaseKey(UINT virtualKey) {
 }
 
 bool select(HWND control, int index) {
-    if (!usable(control)) return false;
+    if (!isUsable(control)) return false;
     const std::string kind = classOf(control);
     if (sameText(kind, WC_COMBOBOX)) return selectInCombo(control, index);
     if (sameText(kind, WC_LISTBOX)) return selectInListBox(control, index);
@@ -204,7 +202,7 @@ bool select(HWND control, int index) {
 }
 
 bool selectText(HWND control, const std::string& text) {
-    if (!usable(control)) return false;
+    if (!isUsable(control)) return false;
     const std::string kind = classOf(control);
     const auto wanted = reinterpret_cast<LPARAM>(text.c_str());
     if (sameText(kind, WC_COMBOBOX)) {
@@ -250,7 +248,7 @@ bool selectText(HWND control, const std::string& text) {
 }
 
 bool tickItem(HWND listView, int index, bool checked) {
-    if (!usable(listView) || !(SendMessage(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES)) return false;
+    if (!isUsable(listView) || !(SendMessage(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES)) return false;
     if (index < 0 || index >= static_cast<int>(SendMessage(listView, LVM_GETITEMCOUNT, 0, 0))) return false;
     const auto state = static_cast<UINT>(SendMessage(listView, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK));
     if (((state >> 12) == 2) != checked) {
@@ -266,7 +264,7 @@ bool tickItem(HWND listView, int index, bool checked) {
 }
 
 bool spin(HWND upDown, int steps) {
-    if (!usable(upDown)) return false;
+    if (!isUsable(upDown)) return false;
     const bool horizontal = (GetWindowLong(upDown, GWL_STYLE) & UDS_HORZ) != 0;
     const UINT up = horizontal ? VK_RIGHT : VK_UP;
     const UINT down = horizontal ? VK_LEFT : VK_DOWN;
@@ -275,7 +273,7 @@ bool spin(HWND upDown, int steps) {
 }
 
 bool pickDate(HWND picker, const SYSTEMTIME& time) {
-    if (!usable(picker)) return false;
+    if (!isUsable(picker)) return false;
     if (!SendMessage(picker, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time))) return false;
     NMDATETIMECHANGE change;
     change.dwFlags = static_cast<DWORD>(GDT_VALID);
@@ -288,6 +286,10 @@ bool close(HWND window) {
     if (!window || !IsWindow(window)) return false;
     SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     return true;
+}
+
+bool isUsable(HWND window) {
+    return window && IsWindow(window) && IsWindowEnabled(window) && IsWindowVisible(window);
 }
 
 }  // namespace ui

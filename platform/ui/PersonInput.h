@@ -10,6 +10,9 @@
 
 namespace ui {
 
+// Whether a person could act on the window: it exists, is enabled and is visible.
+bool isUsable(HWND window);
+
 // The control with the id among the dialog's descendants (a property sheet's page controls included),
 // a visible one first; null when there is none.
 HWND findControl(HWND dialog, int id);

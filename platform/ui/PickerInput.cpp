@@ -1,4 +1,5 @@
 #include "ui/PickerInput.h"
+#include "ui/PersonInput.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -12,8 +13,6 @@
 namespace ui {
 
 namespace {
-
-bool usable(HWND hwnd) { return hwnd && IsWindow(hwnd) && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd); }
 
 void postKey(HWND target, UINT virtualKey) {
     PostMessage(target, WM_KEYDOWN, virtualKey, 1);
@@ -32,7 +31,7 @@ HWND arrowsOf(HWND picker) {
 }  // namespace
 
 bool chooseDateField(HWND picker, int field) {
-    if (!usable(picker) || field < 0) return false;
+    if (!isUsable(picker) || field < 0) return false;
     SetFocus(picker);
     postKey(picker, VK_HOME);
     for (int i = 0; i < field; ++i) postKey(picker, VK_RIGHT);
@@ -40,15 +39,15 @@ bool chooseDateField(HWND picker, int field) {
 }
 
 bool stepDateField(HWND picker, int steps) {
-    if (!usable(picker)) return false;
+    if (!isUsable(picker)) return false;
     SetFocus(picker);
     for (int i = 0; i < std::abs(steps); ++i) postKey(picker, steps > 0 ? VK_UP : VK_DOWN);
     return true;
 }
 
 bool clickDateArrows(HWND picker, int steps) {
-    const HWND arrows = usable(picker) ? arrowsOf(picker) : nullptr;
-    if (!usable(arrows)) return false;
+    const HWND arrows = isUsable(picker) ? arrowsOf(picker) : nullptr;
+    if (!isUsable(arrows)) return false;
     RECT area{};
     GetClientRect(arrows, &area);
     const int x = (area.right - area.left) / 2;

@@ -9,6 +9,9 @@
 // (the toggle of Caps Lock and the like). Keys of other threads do not count.
 SHORT GetKeyState(int virtualKey);
 
+// Whether the key is down for the calling thread.
+inline bool isKeyHeld(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
 namespace win32 {
 
 // Brings the calling thread's keyboard state up to date with a key message; other messages change nothing.

@@ -41,11 +41,13 @@ DWORD GetModuleFileName(HMODULE module, LPSTR fileName, DWORD size);
 // The module that holds `address`; null when no module does.
 HMODULE moduleOfAddress(const void* address);
 
-// The module the calling code is compiled into. Hidden so that each library keeps its own copy instead
-// of sharing the first one loaded.
-extern "C" __attribute__((visibility("hidden"))) void* __dso_handle;
+// The module the calling code is compiled into, found by the address of an anchor that every module has
+// once. Hidden so that each library keeps its own anchor instead of sharing the first one loaded.
+namespace module_detail {
+__attribute__((visibility("hidden"))) inline const char anchor = 0;
+}
 __attribute__((visibility("hidden"))) inline HMODULE thisModule() {
-    return moduleOfAddress(&__dso_handle);
+    return moduleOfAddress(&module_detail::anchor);
 }
 
 // Full path of the module's file, empty for an unknown module.

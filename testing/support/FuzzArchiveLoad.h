@@ -12,11 +12,16 @@
 
 namespace testing_support {
 
+// Puts the bytes into the memory file and goes back to its start, as a file opened for reading.
+inline void fillMemFile(CMemFile& file, const std::uint8_t* data, std::size_t size) {
+    if (size > 0) file.Write(data, static_cast<UINT>(size));
+    file.SeekToBegin();
+}
+
 // Whether the record loaded without an exception.
 inline bool loadRecord(CObject& record, const std::uint8_t* data, std::size_t size) {
     CMemFile file;
-    if (size > 0) file.Write(data, static_cast<UINT>(size));
-    file.SeekToBegin();
+    fillMemFile(file, data, size);
     CArchive ar(&file, CArchive::load);
     try {
         record.Serialize(ar);

@@ -12,7 +12,6 @@ namespace varo20sim {
 
 namespace {
 
-constexpr int kParameterError = 15;
 constexpr int kIdWidth = 9;
 // "CNT" lines of a write: three of information fields, then five of values, three each.
 constexpr int kInfoLines = 3;

@@ -8,6 +8,10 @@
 
 namespace varo20sim {
 
+// The instrument's error numbers for a field out of range and for a slot without data.
+constexpr int kParameterError = 15;
+constexpr int kNoData = 20;
+
 inline std::string_view withoutLeadingBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);

@@ -16,9 +16,7 @@ namespace {
 
 constexpr int kBusy = 2;
 constexpr int kFormatError = 14;
-constexpr int kNoData = 20;
 constexpr unsigned long long kForever = ~0ULL;
-constexpr int kParameterError = 15;
 constexpr int kCommandError = 16;
 constexpr int kActiveChannel = 99;
 

@@ -13,7 +13,6 @@ namespace varo20sim {
 
 namespace {
 
-constexpr int kParameterError = 15;
 constexpr std::size_t kProfilePoints = 81;
 constexpr std::size_t kReadLine = 10;
 constexpr std::size_t kListLine = 20;

@@ -8,13 +8,12 @@
 
 #include "instrumentkit/InstrumentSimulator.h"
 #include "varo20/Varo20Model.h"
+#include "Varo20Fields.h"
 
 namespace varo20sim {
 
 namespace {
 
-constexpr int kNoData = 20;
-constexpr int kParameterError = 15;
 constexpr int kLastSample = 100;
 constexpr int kLastTarget = 20;
 

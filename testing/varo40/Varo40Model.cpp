@@ -402,7 +402,9 @@ std::string Varo40Model::userCalibration(const std::vector<std::string>& f) {
         return ok();
     }
     if (name == "UCCD" && channel > 0) {
+        // Points written and not yet stored go with the channel.
         channels[static_cast<std::size_t>(channel)] = CalibrationChannel();
+        m_pendingChannels.erase(static_cast<int>(channel));
         return ok();
     }
     if (name == "UCPS" && f.size() == 2 && f[1] == "3") {

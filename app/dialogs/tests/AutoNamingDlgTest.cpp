@@ -7,6 +7,9 @@
 #include "DialogTestSupport.h"
 #include "NamingIds.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace auto_naming_dlg_test_file {
+
 namespace {
 
 using namespace NamingIds;
@@ -80,3 +83,5 @@ TEST_F(AutoNamingDlgTest, OpeningShowsTheTypedTemplateAndEnablesByCheckAndNumber
     // Samples are named automatically from a template of blanks.
     EXPECT_EQ(MessageIds(), std::vector<UINT>{kEmptyTypedTemplate});
 }
+
+}  // namespace auto_naming_dlg_test_file

@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "CTabDataPropertyDlg.h"
-#include "DialogTestSupport.h"
-#include "ItemComposite.h"
-#include "ListManagerTestSupport.h"
+#include "DataPropertyTestSupport.h"
 #include "com/Bstr.h"
 #include "com/ui/COleControl.h"
 #include "com/ui/COleControlSite.h"
@@ -110,38 +108,7 @@ std::vector<ViewerCall> callsOf(long id) {
     return calls;
 }
 
-class DataPropertyDlgTest : public dialog_test::DialogTest {
-protected:
-    // Entries of a class, all selected in their all-entries list, which is made current.
-    void SelectedEntries(int dataClass, std::initializer_list<const char*> names) {
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-        CListManager& lists = doc->GetListManager();
-        for (const char* name : names) list_test::AddEntry(lists, &doc->GetSerializeData(), dataClass, name);
-        const bool targets = dataClass == CBaseData::kTarget;
-        lists.SetCurrentList(targets ? CListManager::kAllTargets : CListManager::kAllSamples,
-                             targets ? CListManager::kAllTargetsId : CListManager::kAllSamplesId);
-        std::vector<int> rows;
-        for (int row = 1; row <= static_cast<int>(names.size()); ++row) rows.push_back(row);
-        lists.SelectRows(targets, rows);
-    }
-    ItemComposite* Entry(int dataClass, const char* name) {
-        CListManager& lists = doc->GetListManager();
-        return list_test::EntryNamed(dataClass == CBaseData::kTarget ? lists.GetAllTargetList() : lists.GetAllSampleList(),
-                                     name);
-    }
-    // The name typed into the data page.
-    static std::function<bool(HWND)> TypeName(CTabDataPropertyDlg& dialog, std::string name) {
-        return [&dialog, name](HWND) {
-            ::SetDlgItemText(dialog.GetTabCtrl().DataPage().m_hWnd, CTabDataPageDlg::kNameEdit, name.c_str());
-            return true;
-        };
-    }
-
-    CLumetraDoc* doc = nullptr;
-};
-
-class DataPropertyPictureTest : public DataPropertyDlgTest {
+class DataPropertyPictureTest : public data_property_test::DataPropertyDlgTest {
 protected:
     void SetUp() override {
         DataPropertyDlgTest::SetUp();
@@ -168,6 +135,8 @@ struct Buttons {
 };
 
 }  // namespace
+
+using data_property_test::DataPropertyDlgTest;
 
 TEST_F(DataPropertyDlgTest, ThreeTargetsAreSteppedAndARenamedTargetIsReported) {
     SelectedEntries(CBaseData::kTarget, {"T1", "T2", "T3"});
@@ -309,8 +278,10 @@ TEST_F(DataPropertyPictureTest, ThePictureAndItsMarkAreSentToTheViewerAndAClickM
 
     ASSERT_TRUE(found);
     EXPECT_EQ(callsOf(CTabPicturePageDlg::kDispSetPath), (std::vector<ViewerCall>{{CTabPicturePageDlg::kDispSetPath, {picture}}}));
+    // The stored position when the page opens, then the clicked one: the viewer does not move its own mark.
     EXPECT_EQ(callsOf(CTabPicturePageDlg::kDispSetMesPosition),
-              (std::vector<ViewerCall>{{CTabPicturePageDlg::kDispSetMesPosition, {"0.250000", "0.500000"}}}));
+              (std::vector<ViewerCall>{{CTabPicturePageDlg::kDispSetMesPosition, {"0.250000", "0.500000"}},
+                                       {CTabPicturePageDlg::kDispSetMesPosition, {"0.750000", "0.125000"}}}));
     EXPECT_FALSE(callsOf(CTabPicturePageDlg::kDispSetMarkColor).empty());
     float x = 0.0F, y = 0.0F;
     Entry(CBaseData::kSample, "S1")->GetFirstPicturePosition(x, y);

@@ -5,6 +5,9 @@
 #include "CDefaultToleranceDlg.h"
 #include "ToleranceDialogTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace default_tolerance_dlg_test_file {
+
 namespace {
 
 using namespace ToleranceIds;
@@ -131,3 +134,5 @@ TEST_F(DefaultToleranceDlgTest, CancelLeavesTheSettingsAsTheyWere) {
     EXPECT_EQ(Bank(0, {11101}), held);
     EXPECT_TRUE(doc->GetSerializeData().HasOptionalTolerance(2));
 }
+
+}  // namespace default_tolerance_dlg_test_file

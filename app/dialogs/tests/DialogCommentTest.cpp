@@ -13,6 +13,9 @@
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace dialog_comment_test_file {
+
 namespace {
 
 using namespace NamingIds;
@@ -257,3 +260,5 @@ TEST_F(DialogCommentTest, ACounterAboveTheRangePromptsAndKeepsTheFocusUnlessLeft
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_TRUE(op.problems().empty());
 }
+
+}  // namespace dialog_comment_test_file

@@ -15,6 +15,9 @@
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace input_target_dlg_test_file {
+
 using namespace InputTargetIds;
 
 namespace {
@@ -291,3 +294,5 @@ TEST_F(InputTargetDlgTest, OneBankOfTypeTwoIsHandedOutAloneWithAnEmptyBankBeyond
     EXPECT_EQ(bank, (TargetPair{0, CString()}));
     EXPECT_FALSE(dialog->GetTargetData(2, 1, values, observer, observerName, illuminant, illuminantName, bank, second, third));
 }
+
+}  // namespace input_target_dlg_test_file

@@ -13,6 +13,9 @@
 #include "CurveFileChecks.h"
 #include "grid/CGXGridWnd.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace input_target_spectrum_dlg_test_file {
+
 using namespace InputTargetIds;
 using spectrum_file_test::FileText;
 using spectrum_file_test::ReadWithPython;
@@ -209,3 +212,5 @@ TEST_F(InputTargetSpectrumDlgTest, AClampedValueTakesTheOperatorBackToItsCell) {
     EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);  // the range text, once
     EXPECT_DOUBLE_EQ(SpectrumOf(dialog, 0)[4], 300.0);
 }
+
+}  // namespace input_target_spectrum_dlg_test_file

@@ -12,6 +12,9 @@
 #include "NameCommentEditor.h"
 #include "NamingIds.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace meas_comment_test_file {
+
 namespace {
 
 using namespace NamingIds;
@@ -214,3 +217,5 @@ TEST_F(MeasCommentTest, RenamingThroughTheModelsEditorTurnsCrLfIntoLf) {
     SetNameCommentEditor(nullptr);
     EXPECT_TRUE(op.problems().empty());
 }
+
+}  // namespace meas_comment_test_file

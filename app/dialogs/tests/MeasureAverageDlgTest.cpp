@@ -18,6 +18,9 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/ControlMessages.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace measure_average_dlg_test_file {
+
 namespace {
 
 using namespace MeasureIds;
@@ -460,3 +463,5 @@ TEST_F(MeasureAverageDlgTest, TwoBanksAreMeasuredOneByOneInTheAttributeDialog) {
     EXPECT_EQ(results[1].data[1].values, kReadings[1]);
     EXPECT_TRUE(op.problems().empty()) << op.problems().front();
 }
+
+}  // namespace measure_average_dlg_test_file

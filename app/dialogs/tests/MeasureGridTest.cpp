@@ -12,6 +12,9 @@
 #include "mfc/MessageMap.h"
 #include "ui/GridInput.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace measure_grid_test_file {
+
 namespace {
 
 using namespace MeasureIds;
@@ -101,3 +104,5 @@ TEST_F(MeasureGridTest, ACheckBoxToggledByTheOperatorReportsItsCellAndALockedOne
         EXPECT_EQ(host.reports, c.reports);
     }
 }
+
+}  // namespace measure_grid_test_file

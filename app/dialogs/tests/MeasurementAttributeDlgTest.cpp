@@ -20,6 +20,9 @@
 #include "grid/CGXGridWnd.h"
 #include "win32/Module.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace measurement_attribute_dlg_test_file {
+
 namespace {
 
 using namespace MultiPointIds;
@@ -251,3 +254,5 @@ TEST_F(MeasurementAttributeDlgTest, WithoutTheWordLibraryTheValueHeadersAreEmpty
 }
 
 }  // namespace
+
+}  // namespace measurement_attribute_dlg_test_file

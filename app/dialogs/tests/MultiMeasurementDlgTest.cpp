@@ -16,6 +16,9 @@
 #include "enumBANK.h"
 #include "grid/CGXGridWnd.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace multi_measurement_dlg_test_file {
+
 namespace {
 
 using namespace MultiPointIds;
@@ -342,3 +345,5 @@ TEST_F(MultiMeasurementDlgTest, AFreshBankTakesTheFirstIlluminantAndAShownPointT
 }
 
 }  // namespace
+
+}  // namespace multi_measurement_dlg_test_file

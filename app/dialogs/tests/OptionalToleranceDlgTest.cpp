@@ -14,6 +14,9 @@
 #include "com/ui/COleControlSite.h"
 #include "mfc/CListCtrl.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace optional_tolerance_dlg_test_file {
+
 namespace {
 
 using namespace OptionalToleranceIds;
@@ -362,3 +365,5 @@ TEST_F(OptionalToleranceDlgTest, AnEditThatMakesTheOutlineCrossIsRolledBack) {
     EXPECT_EQ(lastDrawn().size(), 4u);
     EXPECT_EQ(op.problems(), std::vector<std::string>{});
 }
+
+}  // namespace optional_tolerance_dlg_test_file

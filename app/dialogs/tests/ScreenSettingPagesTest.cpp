@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr UINT kSheetCaption = 12152;
+constexpr UINT kScreenSheetCaption = 12152;
 constexpr UINT kSheet1Caption = 11520;
 constexpr UINT kSheet2Caption = 11521;
 constexpr int kTabs = static_cast<int>(AFX_IDC_TAB_CONTROL);
@@ -32,7 +32,7 @@ struct Pages {
 };
 
 INT_PTR RunSheet(Pages& pages) {
-    CPropertySheet sheet(kSheetCaption);
+    CPropertySheet sheet(kScreenSheetCaption);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&pages.list);
     sheet.AddPage(&pages.sheet1);
@@ -73,7 +73,7 @@ TEST_F(ScreenSettingPagesTest, TheZoomOpensOnItsEntryOrOnOneHundredPercent) {
         ui::ScopedOperator installed(person);
         std::string selected;
         int entries = 0;
-        person.onDialog(kSheetCaption)
+        person.onDialog(kScreenSheetCaption)
             .call("zoom", [&](HWND sheet) {
                 selected = SelectedZoom(sheet);
                 entries = static_cast<int>(SendMessage(ui::findControl(sheet, CScreenSettingListPage::kZoomCombo), CB_GETCOUNT, 0, 0));
@@ -101,7 +101,7 @@ TEST_F(ScreenSettingPagesTest, PickedColoursAndTicksReachTheGettersAfterOk) {
     op.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLCOLOR_FIRST + 2);
     op.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLCOLOR_FIRST + 7);
     op.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLCOLOR_FIRST + 0);
-    op.onDialog(kSheetCaption)
+    op.onDialog(kScreenSheetCaption)
         .call("the well shows its colour", [&](HWND sheet) {
             shownAtOpening = WellColour(sheet, 1904);
             return true;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Dlg = CSelectColorSpaceItemDlg;
+using ItemDlg = CSelectColorSpaceItemDlg;
 
 constexpr int kLStar = 11101;
 constexpr int kAStar = 11102;
@@ -98,8 +98,8 @@ protected:
     }
 
     // A dialog as the document builds it, with the chosen items (code, name, decimals, second decimals).
-    std::unique_ptr<Dlg> MakeDialog(const std::vector<ItemMap>& chosen, int illuminants = 1) {
-        auto dialog = std::make_unique<Dlg>(&kAttributes, &kProperties, &kColorSpaces);
+    std::unique_ptr<ItemDlg> MakeDialog(const std::vector<ItemMap>& chosen, int illuminants = 1) {
+        auto dialog = std::make_unique<ItemDlg>(&kAttributes, &kProperties, &kColorSpaces);
         dialog->SetColorControl(&m_calculator);
         dialog->SetMeasurementType(2);
         ListItemIterator slots;
@@ -146,9 +146,9 @@ TEST_F(SelectColorSpaceItemDlgTest, CategoryButtonsFollowTheIlluminants) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.illuminants);
         std::vector<std::string> captions;
-        op.onDialog(Dlg::IDD).call("read the buttons", Look([&captions](HWND dialog) {
-            for (std::size_t i = 3; i < Dlg::kCategoryButtons.size(); ++i) {
-                const int id = Dlg::kCategoryButtons[i];
+        op.onDialog(ItemDlg::IDD).call("read the buttons", Look([&captions](HWND dialog) {
+            for (std::size_t i = 3; i < ItemDlg::kCategoryButtons.size(); ++i) {
+                const int id = ItemDlg::kCategoryButtons[i];
                 captions.push_back(Visible(dialog, id) ? ControlText(dialog, id) : "-");
             }
         })).click(IDCANCEL);
@@ -178,10 +178,10 @@ COLORREF ButtonFace(HWND dialog, int id) {
 
 TEST_F(SelectColorSpaceItemDlgTest, TheClickedCategoryStandsOutOfTheGreyBand) {
     std::vector<COLORREF> faces;
-    op.onDialog(Dlg::IDD)
-        .click(Dlg::kCategoryButtons[4])
+    op.onDialog(ItemDlg::IDD)
+        .click(ItemDlg::kCategoryButtons[4])
         .call("draw the buttons", Look([&faces](HWND dialog) {
-            for (const int id : Dlg::kCategoryButtons) faces.push_back(ButtonFace(dialog, id));
+            for (const int id : ItemDlg::kCategoryButtons) faces.push_back(ButtonFace(dialog, id));
         }))
         .click(IDCANCEL);
     EXPECT_EQ(MakeDialog(kLab, 3)->DoModal(), IDCANCEL);
@@ -207,12 +207,12 @@ TEST_F(SelectColorSpaceItemDlgTest, TheButtonImagesAreThirtyPixelsSquare) {
 TEST_F(SelectColorSpaceItemDlgTest, TheCategoryButtonShowsItsTabsAndOffers) {
     std::vector<int> offered;
     int tabs = 0;
-    op.onDialog(Dlg::IDD)
-        .click(Dlg::kCategoryButtons[4])  // other items, with one illuminant
-        .select(Dlg::kTabs, 1)
+    op.onDialog(ItemDlg::IDD)
+        .click(ItemDlg::kCategoryButtons[4])  // other items, with one illuminant
+        .select(ItemDlg::kTabs, 1)
         .call("read the offers", Look([&](HWND dialog) {
-            offered = Codes(GetDlgItem(dialog, Dlg::kAvailableList));
-            tabs = static_cast<int>(SendMessage(GetDlgItem(dialog, Dlg::kTabs), TCM_GETITEMCOUNT, 0, 0));
+            offered = Codes(GetDlgItem(dialog, ItemDlg::kAvailableList));
+            tabs = static_cast<int>(SendMessage(GetDlgItem(dialog, ItemDlg::kTabs), TCM_GETITEMCOUNT, 0, 0));
         }))
         .click(IDCANCEL);
     EXPECT_EQ(MakeDialog(kLab)->DoModal(), IDCANCEL);
@@ -222,19 +222,19 @@ TEST_F(SelectColorSpaceItemDlgTest, TheCategoryButtonShowsItsTabsAndOffers) {
 
 TEST_F(SelectColorSpaceItemDlgTest, TheWavelengthItemIsAddedOncePerWavelength) {
     bool boxEnabled = false;
-    op.onDialog(Dlg::IDD)
-        .click(Dlg::kCategoryButtons[4])
-        .select(Dlg::kTabs, 1)
-        .call("choose the wavelength item", Choose(Dlg::kAvailableList, {-44000}))
-        .call("the box is open", Look([&boxEnabled](HWND dialog) { boxEnabled = Enabled(dialog, Dlg::kWavelengthBox); }))
-        .selectText(Dlg::kWavelengthBox, "430")
-        .click(Dlg::kAddButton)
-        .call("choose it again", Choose(Dlg::kAvailableList, {-44000}))
-        .selectText(Dlg::kWavelengthBox, "430")
-        .click(Dlg::kAddButton)
-        .call("and once more", Choose(Dlg::kAvailableList, {-44000}))
-        .selectText(Dlg::kWavelengthBox, "440")
-        .click(Dlg::kAddButton)
+    op.onDialog(ItemDlg::IDD)
+        .click(ItemDlg::kCategoryButtons[4])
+        .select(ItemDlg::kTabs, 1)
+        .call("choose the wavelength item", Choose(ItemDlg::kAvailableList, {-44000}))
+        .call("the box is open", Look([&boxEnabled](HWND dialog) { boxEnabled = Enabled(dialog, ItemDlg::kWavelengthBox); }))
+        .selectText(ItemDlg::kWavelengthBox, "430")
+        .click(ItemDlg::kAddButton)
+        .call("choose it again", Choose(ItemDlg::kAvailableList, {-44000}))
+        .selectText(ItemDlg::kWavelengthBox, "430")
+        .click(ItemDlg::kAddButton)
+        .call("and once more", Choose(ItemDlg::kAvailableList, {-44000}))
+        .selectText(ItemDlg::kWavelengthBox, "440")
+        .click(ItemDlg::kAddButton)
         .click(IDOK);
     auto dialog = MakeDialog(kLab);
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -246,15 +246,15 @@ TEST_F(SelectColorSpaceItemDlgTest, TheWavelengthItemIsAddedOncePerWavelength) {
 
 TEST_F(SelectColorSpaceItemDlgTest, TheSameItemUnderTwoIlluminantsIsTwoEntriesOfOneName) {
     std::vector<std::string> texts;
-    op.onDialog(Dlg::IDD)
-        .click(Dlg::kCategoryButtons[3])  // first illuminant
-        .call("choose L*a*b*", Choose(Dlg::kAvailableList, {11100}))
-        .click(Dlg::kAddButton)
-        .click(Dlg::kCategoryButtons[4])  // second illuminant
-        .call("choose L*a*b*", Choose(Dlg::kAvailableList, {21100}))
-        .click(Dlg::kAddButton)
+    op.onDialog(ItemDlg::IDD)
+        .click(ItemDlg::kCategoryButtons[3])  // first illuminant
+        .call("choose L*a*b*", Choose(ItemDlg::kAvailableList, {11100}))
+        .click(ItemDlg::kAddButton)
+        .click(ItemDlg::kCategoryButtons[4])  // second illuminant
+        .call("choose L*a*b*", Choose(ItemDlg::kAvailableList, {21100}))
+        .click(ItemDlg::kAddButton)
         .call("read the names", Look([&texts](HWND dialog) {
-            const HWND chosen = GetDlgItem(dialog, Dlg::kChosenList);
+            const HWND chosen = GetDlgItem(dialog, ItemDlg::kChosenList);
             texts = {TextAt(chosen, IndexOfCode(chosen, 11100)), TextAt(chosen, IndexOfCode(chosen, 21100))};
         }))
         .click(IDOK);
@@ -268,11 +268,11 @@ TEST_F(SelectColorSpaceItemDlgTest, TheSameItemUnderTwoIlluminantsIsTwoEntriesOf
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, AddingAtTheCaretAfterAChoiceInTheChosenList) {
-    op.onDialog(Dlg::IDD)
-        .click(Dlg::kCategoryButtons[3])
-        .call("choose a* among the chosen", Choose(Dlg::kChosenList, {kAStar}))
-        .call("choose L*a*b* to add", Choose(Dlg::kAvailableList, {11100}))
-        .click(Dlg::kAddButton)
+    op.onDialog(ItemDlg::IDD)
+        .click(ItemDlg::kCategoryButtons[3])
+        .call("choose a* among the chosen", Choose(ItemDlg::kChosenList, {kAStar}))
+        .call("choose L*a*b* to add", Choose(ItemDlg::kAvailableList, {11100}))
+        .click(ItemDlg::kAddButton)
         .click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*"}, {kAStar, "a*"}, {kBStar, "b*"}});
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -283,8 +283,8 @@ TEST_F(SelectColorSpaceItemDlgTest, AddingAtTheCaretAfterAChoiceInTheChosenList)
 
 TEST_F(SelectColorSpaceItemDlgTest, LightSourceItemsOfAnySlotOpenWithoutTheirSlot) {
     std::vector<int> shown;
-    op.onDialog(Dlg::IDD).call("read the chosen codes", Look([&shown](HWND dialog) {
-        shown = Codes(GetDlgItem(dialog, Dlg::kChosenList));
+    op.onDialog(ItemDlg::IDD).call("read the chosen codes", Look([&shown](HWND dialog) {
+        shown = Codes(GetDlgItem(dialog, ItemDlg::kChosenList));
     })).click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*"}, {21702, "Munsell V"}, {31703, "Munsell C"}, {11701, "Munsell H"}});
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -301,15 +301,15 @@ TEST_F(SelectColorSpaceItemDlgTest, ChangeCodesOfOkWithoutChangeAMoveAndAnAdditi
     };
     const Case cases[] = {
         {"nothing", [](ui::DialogScript&) {}, 0},
-        {"already at the top", [](ui::DialogScript& s) { s.call("choose L*", Choose(Dlg::kChosenList, {kLStar})).click(Dlg::kUpButton); }, 0},
-        {"a* to the top", [](ui::DialogScript& s) { s.call("choose a*", Choose(Dlg::kChosenList, {kAStar})).click(Dlg::kTopButton); }, 2},
+        {"already at the top", [](ui::DialogScript& s) { s.call("choose L*", Choose(ItemDlg::kChosenList, {kLStar})).click(ItemDlg::kUpButton); }, 0},
+        {"a* to the top", [](ui::DialogScript& s) { s.call("choose a*", Choose(ItemDlg::kChosenList, {kAStar})).click(ItemDlg::kTopButton); }, 2},
         {"a 1-nm value added", [](ui::DialogScript& s) {
-             s.click(Dlg::kCategoryButtons[1]).select(Dlg::kAvailableList, 160).click(Dlg::kAddButton);
+             s.click(ItemDlg::kCategoryButtons[1]).select(ItemDlg::kAvailableList, 160).click(ItemDlg::kAddButton);
          }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui::DialogScript& script = op.onDialog(Dlg::IDD);
+        ui::DialogScript& script = op.onDialog(ItemDlg::IDD);
         c.work(script);
         script.click(IDOK);
         auto dialog = MakeDialog(kLab);
@@ -320,16 +320,16 @@ TEST_F(SelectColorSpaceItemDlgTest, ChangeCodesOfOkWithoutChangeAMoveAndAnAdditi
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, OkKeepsTheDecimalsItHadAndWorksOutNewOnes) {
-    op.onDialog(Dlg::IDD)
-        .click(Dlg::kCategoryButtons[1])
-        .select(Dlg::kAvailableList, 160)  // 540 nm
-        .click(Dlg::kAddButton)
-        .click(Dlg::kCategoryButtons[2])
-        .select(Dlg::kAvailableList, 0)  // property 2001
-        .click(Dlg::kAddButton)
-        .click(Dlg::kCategoryButtons[3])
-        .call("choose a*", Choose(Dlg::kAvailableList, {kAStar}))
-        .click(Dlg::kAddButton)
+    op.onDialog(ItemDlg::IDD)
+        .click(ItemDlg::kCategoryButtons[1])
+        .select(ItemDlg::kAvailableList, 160)  // 540 nm
+        .click(ItemDlg::kAddButton)
+        .click(ItemDlg::kCategoryButtons[2])
+        .select(ItemDlg::kAvailableList, 0)  // property 2001
+        .click(ItemDlg::kAddButton)
+        .click(ItemDlg::kCategoryButtons[3])
+        .call("choose a*", Choose(ItemDlg::kAvailableList, {kAStar}))
+        .click(ItemDlg::kAddButton)
         .click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*", 3, 5}});
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -355,13 +355,13 @@ TEST_F(SelectColorSpaceItemDlgTest, OkKeepsTheDecimalsItHadAndWorksOutNewOnes) {
 const std::vector<ItemMap> kTwoFormulas = {{kLStar, "L*"}, {kAStar, "a*"}, {kBStar, "b*"}, {kFormula1, "F1"}, {kFormula2, "F2"}};
 
 // Formula 1 uses a*, formula 2 uses b* and L*.
-std::unique_ptr<Dlg> WithTwoFormulas(std::unique_ptr<Dlg> dialog) {
+std::unique_ptr<ItemDlg> WithTwoFormulas(std::unique_ptr<ItemDlg> dialog) {
     dialog->SetFormula(kFormula1, "[11102$0]*2");
     dialog->SetFormula(kFormula2, "[11103$0]+[11101$0]");
     return dialog;
 }
 
-void ExpectOnlyFormula2Left(Dlg& dialog) {
+void ExpectOnlyFormula2Left(ItemDlg& dialog) {
     std::vector<ItemMap> items;
     EXPECT_EQ(dialog.GetSelectedItems(items), 2);
     EXPECT_EQ(CodesOf(items), (std::vector<int>{kLStar, kBStar, kFormula2}));
@@ -372,11 +372,11 @@ void ExpectOnlyFormula2Left(Dlg& dialog) {
 
 TEST_F(SelectColorSpaceItemDlgTest, RemovingAFormulaTakesAlongWhatOnlyItUses) {
     bool removeForUsedEntry = true;
-    op.onDialog(Dlg::IDD)
-        .call("choose b*, which formula 2 uses", Choose(Dlg::kChosenList, {kBStar}))
-        .call("remove is off", Look([&removeForUsedEntry](HWND dialog) { removeForUsedEntry = Enabled(dialog, Dlg::kRemoveButton); }))
-        .call("choose formula 1 with a*", Choose(Dlg::kChosenList, {kAStar, kFormula1}))
-        .click(Dlg::kRemoveButton)
+    op.onDialog(ItemDlg::IDD)
+        .call("choose b*, which formula 2 uses", Choose(ItemDlg::kChosenList, {kBStar}))
+        .call("remove is off", Look([&removeForUsedEntry](HWND dialog) { removeForUsedEntry = Enabled(dialog, ItemDlg::kRemoveButton); }))
+        .call("choose formula 1 with a*", Choose(ItemDlg::kChosenList, {kAStar, kFormula1}))
+        .click(ItemDlg::kRemoveButton)
         .click(IDOK);
     auto dialog = WithTwoFormulas(MakeDialog(kTwoFormulas));
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -386,12 +386,12 @@ TEST_F(SelectColorSpaceItemDlgTest, RemovingAFormulaTakesAlongWhatOnlyItUses) {
 
 // Finishing edit mode turns remove on whatever is selected; an entry that another formula uses still stays.
 TEST_F(SelectColorSpaceItemDlgTest, AnEntryAnotherFormulaUsesStays) {
-    op.onDialog(Dlg::IDD)
-        .call("choose formula 1", Choose(Dlg::kChosenList, {kFormula1}))
-        .click(Dlg::kEditFormulaButton)
-        .call("choose a* and b* with it", Choose(Dlg::kChosenList, {kAStar, kBStar, kFormula1}))
-        .click(Dlg::kEditFormulaButton)
-        .click(Dlg::kRemoveButton)
+    op.onDialog(ItemDlg::IDD)
+        .call("choose formula 1", Choose(ItemDlg::kChosenList, {kFormula1}))
+        .click(ItemDlg::kEditFormulaButton)
+        .call("choose a* and b* with it", Choose(ItemDlg::kChosenList, {kAStar, kBStar, kFormula1}))
+        .click(ItemDlg::kEditFormulaButton)
+        .click(ItemDlg::kRemoveButton)
         .click(IDOK);
     auto dialog = WithTwoFormulas(MakeDialog(kTwoFormulas));
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -400,28 +400,28 @@ TEST_F(SelectColorSpaceItemDlgTest, AnEntryAnotherFormulaUsesStays) {
 
 // The operator adds formula 1, starts editing it, types the formula and finishes.
 ui::DialogScript& EditFormula1(ui::DialogScript& script, const std::string& typed) {
-    return script.click(Dlg::kCategoryButtons[5])  // user formulas, with one illuminant
+    return script.click(ItemDlg::kCategoryButtons[5])  // user formulas, with one illuminant
         .call("choose formula 1", [](HWND dialog) {
-            const HWND list = GetDlgItem(dialog, Dlg::kAvailableList);
+            const HWND list = GetDlgItem(dialog, ItemDlg::kAvailableList);
             return ui::selectItems(list, {IndexOfCode(list, kFormula1)});
         })
-        .click(Dlg::kAddButton)
+        .click(ItemDlg::kAddButton)
         .call("choose it among the chosen", [](HWND dialog) {
-            const HWND list = GetDlgItem(dialog, Dlg::kChosenList);
+            const HWND list = GetDlgItem(dialog, ItemDlg::kChosenList);
             return ui::selectItems(list, {IndexOfCode(list, kFormula1)});
         })
-        .click(Dlg::kEditFormulaButton)
-        .setText(Dlg::kFormulaEdit, typed)
-        .click(Dlg::kEditFormulaButton);
+        .click(ItemDlg::kEditFormulaButton)
+        .setText(ItemDlg::kFormulaEdit, typed)
+        .click(ItemDlg::kEditFormulaButton);
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, AFormulaTypedByTheOperatorIsHandedBackInItsForms) {
     std::string shown;
     bool editable = true;
-    EditFormula1(op.onDialog(Dlg::IDD), "[L*$SCI]-[L*$SCE]")
+    EditFormula1(op.onDialog(ItemDlg::IDD), "[L*$SCI]-[L*$SCE]")
         .call("read the formula", Look([&](HWND dialog) {
-            shown = ControlText(dialog, Dlg::kFormulaEdit);
-            editable = Enabled(dialog, Dlg::kFormulaEdit);
+            shown = ControlText(dialog, ItemDlg::kFormulaEdit);
+            editable = Enabled(dialog, ItemDlg::kFormulaEdit);
         }))
         .click(IDOK);
     auto dialog = MakeDialog(kLab);
@@ -437,8 +437,8 @@ TEST_F(SelectColorSpaceItemDlgTest, TokensWithoutAConditionAreRewrittenWhenEditi
     for (const char* typed : {"[L*]", "[L*$XYZ]"}) {
         SCOPED_TRACE(typed);
         std::string shown;
-        EditFormula1(op.onDialog(Dlg::IDD), typed)
-            .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, Dlg::kFormulaEdit); }))
+        EditFormula1(op.onDialog(ItemDlg::IDD), typed)
+            .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, ItemDlg::kFormulaEdit); }))
             .click(IDOK);
         auto dialog = MakeDialog(kLab);
         EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -450,19 +450,19 @@ TEST_F(SelectColorSpaceItemDlgTest, TokensWithoutAConditionAreRewrittenWhenEditi
 TEST_F(SelectColorSpaceItemDlgTest, ItemsAreInsertedAsTokensAtTheCaret) {
     std::string shown;
     bool insertForFormula = true;
-    op.onDialog(Dlg::IDD)
-        .call("choose formula 1", Choose(Dlg::kChosenList, {kFormula1}))
-        .call("insert is off for a formula", Look([&](HWND dialog) { insertForFormula = Enabled(dialog, Dlg::kInsertItemButton); }))
-        .click(Dlg::kEditFormulaButton)
-        .setText(Dlg::kFormulaEdit, "-")
-        .call("choose L*", Choose(Dlg::kChosenList, {kLStar}))
-        .click(Dlg::kInsertItemButton)
+    op.onDialog(ItemDlg::IDD)
+        .call("choose formula 1", Choose(ItemDlg::kChosenList, {kFormula1}))
+        .call("insert is off for a formula", Look([&](HWND dialog) { insertForFormula = Enabled(dialog, ItemDlg::kInsertItemButton); }))
+        .click(ItemDlg::kEditFormulaButton)
+        .setText(ItemDlg::kFormulaEdit, "-")
+        .call("choose L*", Choose(ItemDlg::kChosenList, {kLStar}))
+        .click(ItemDlg::kInsertItemButton)
         .call("a double-click on a*", [](HWND dialog) {
-            const HWND list = GetDlgItem(dialog, Dlg::kChosenList);
+            const HWND list = GetDlgItem(dialog, ItemDlg::kChosenList);
             return ui::doubleClickItem(list, IndexOfCode(list, kAStar));
         })
-        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, Dlg::kFormulaEdit); }))
-        .click(Dlg::kEditFormulaButton)
+        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, ItemDlg::kFormulaEdit); }))
+        .click(ItemDlg::kEditFormulaButton)
         .click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*"}, {kAStar, "a*"}, {kFormula1, "F1"}});
     dialog->SetFormula(kFormula1, "");
@@ -476,14 +476,14 @@ TEST_F(SelectColorSpaceItemDlgTest, AnUnbalancedFormulaIsRefusedAndEditingGoesOn
     std::string caption;
     bool clearShown = false;
     bool addEnabled = true;
-    EditFormula1(op.onDialog(Dlg::IDD), "[L*$SCI]-[L*")
+    EditFormula1(op.onDialog(ItemDlg::IDD), "[L*$SCI]-[L*")
         .call("look at edit mode", Look([&](HWND dialog) {
-            caption = ControlText(dialog, Dlg::kEditFormulaButton);
-            clearShown = Visible(dialog, Dlg::kClearFormulaButton);
-            addEnabled = Enabled(dialog, Dlg::kAddButton);
+            caption = ControlText(dialog, ItemDlg::kEditFormulaButton);
+            clearShown = Visible(dialog, ItemDlg::kClearFormulaButton);
+            addEnabled = Enabled(dialog, ItemDlg::kAddButton);
         }))
-        .setText(Dlg::kFormulaEdit, "[L*$SCI]")
-        .click(Dlg::kEditFormulaButton)
+        .setText(ItemDlg::kFormulaEdit, "[L*$SCI]")
+        .click(ItemDlg::kEditFormulaButton)
         .click(IDOK);
     auto dialog = MakeDialog(kLab);
     EXPECT_EQ(dialog->DoModal(), IDOK);
@@ -492,20 +492,20 @@ TEST_F(SelectColorSpaceItemDlgTest, AnUnbalancedFormulaIsRefusedAndEditingGoesOn
     EXPECT_FALSE(addEnabled);
     // Once as the finish button takes the focus from the edit, once for the finish itself: the platform's
     // click goes on after the message.
-    EXPECT_EQ(MessageIds(), (std::vector<UINT>{Dlg::kInvalidFormulaMessage, Dlg::kInvalidFormulaMessage}));
+    EXPECT_EQ(MessageIds(), (std::vector<UINT>{ItemDlg::kInvalidFormulaMessage, ItemDlg::kInvalidFormulaMessage}));
     EXPECT_EQ(FormulaOf(*dialog, 1).grid, "=A@101");
 }
 
 // Leaving the edit for the clear button checks nothing: the half-typed formula is about to go.
 TEST_F(SelectColorSpaceItemDlgTest, ClearingEmptiesTheFormulaWithoutCheckingWhatWasTyped) {
     std::string shown = "x";
-    op.onDialog(Dlg::IDD)
-        .call("choose formula 1", Choose(Dlg::kChosenList, {kFormula1}))
-        .click(Dlg::kEditFormulaButton)
-        .setText(Dlg::kFormulaEdit, "[L*$SCI]-[")
-        .click(Dlg::kClearFormulaButton)
-        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, Dlg::kFormulaEdit); }))
-        .click(Dlg::kEditFormulaButton)
+    op.onDialog(ItemDlg::IDD)
+        .call("choose formula 1", Choose(ItemDlg::kChosenList, {kFormula1}))
+        .click(ItemDlg::kEditFormulaButton)
+        .setText(ItemDlg::kFormulaEdit, "[L*$SCI]-[")
+        .click(ItemDlg::kClearFormulaButton)
+        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, ItemDlg::kFormulaEdit); }))
+        .click(ItemDlg::kEditFormulaButton)
         .click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*"}, {kFormula1, "F1"}});
     dialog->SetFormula(kFormula1, "[11101$0]");
@@ -520,7 +520,7 @@ TEST_F(SelectColorSpaceItemDlgTest, OkAndCancelInEditModeAskFirst) {
         int answer;
         std::vector<UINT> questions;
     };
-    const UINT q = Dlg::kLeaveEditModeQuestion;
+    const UINT q = ItemDlg::kLeaveEditModeQuestion;
     const Case cases[] = {
         {IDOK, {q}},          // Cancel closes at once
         {IDCANCEL, {q, q}},   // OK and Cancel both stay; Cancel after finishing closes without asking
@@ -531,10 +531,10 @@ TEST_F(SelectColorSpaceItemDlgTest, OkAndCancelInEditModeAskFirst) {
         ui::ScriptedOperator person;
         AfxSetOperator(&person);
         person.answerMessageBox(q, c.answer);
-        ui::DialogScript& script = person.onDialog(Dlg::IDD)
-            .call("choose formula 1", Choose(Dlg::kChosenList, {kFormula1}))
-            .click(Dlg::kEditFormulaButton);
-        if (c.answer == IDCANCEL) script.click(IDOK).click(IDCANCEL).click(Dlg::kEditFormulaButton);
+        ui::DialogScript& script = person.onDialog(ItemDlg::IDD)
+            .call("choose formula 1", Choose(ItemDlg::kChosenList, {kFormula1}))
+            .click(ItemDlg::kEditFormulaButton);
+        if (c.answer == IDCANCEL) script.click(IDOK).click(IDCANCEL).click(ItemDlg::kEditFormulaButton);
         script.click(IDCANCEL);
         auto dialog = MakeDialog({{kLStar, "L*"}, {kFormula1, "F1"}});
         dialog->SetFormula(kFormula1, "[11101$0]");
@@ -550,13 +550,13 @@ TEST_F(SelectColorSpaceItemDlgTest, OkAndCancelInEditModeAskFirst) {
 
 TEST_F(SelectColorSpaceItemDlgTest, AMovedItemChangesItsColumnButNotTheFormula) {
     std::string shown;
-    op.onDialog(Dlg::IDD)
-        .call("choose formula 1", Choose(Dlg::kChosenList, {kFormula1}))
-        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, Dlg::kFormulaEdit); }))
-        .call("choose L*", Choose(Dlg::kChosenList, {kLStar}))
-        .click(Dlg::kDownButton)
-        .click(Dlg::kDownButton)
-        .click(Dlg::kDownButton)
+    op.onDialog(ItemDlg::IDD)
+        .call("choose formula 1", Choose(ItemDlg::kChosenList, {kFormula1}))
+        .call("read the formula", Look([&shown](HWND dialog) { shown = ControlText(dialog, ItemDlg::kFormulaEdit); }))
+        .call("choose L*", Choose(ItemDlg::kChosenList, {kLStar}))
+        .click(ItemDlg::kDownButton)
+        .click(ItemDlg::kDownButton)
+        .click(ItemDlg::kDownButton)
         .click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*"}, {kAStar, "a*"}, {kBStar, "b*"}, {kCStar, "C*"}, {kFormula1, "F1"}});
     dialog->SetFormula(kFormula1, "[11101$101]");
@@ -567,7 +567,7 @@ TEST_F(SelectColorSpaceItemDlgTest, AMovedItemChangesItsColumnButNotTheFormula) 
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, ClearAllEmptiesTheListAndTheFormulas) {
-    op.onDialog(Dlg::IDD).click(Dlg::kClearAllButton).click(IDOK);
+    op.onDialog(ItemDlg::IDD).click(ItemDlg::kClearAllButton).click(IDOK);
     auto dialog = MakeDialog({{kLStar, "L*"}, {kFormula1, "F1"}});
     dialog->SetFormula(kFormula1, "[11101$0]");
     EXPECT_EQ(dialog->DoModal(), IDOK);

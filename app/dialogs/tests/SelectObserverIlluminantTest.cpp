@@ -17,7 +17,7 @@
 
 namespace {
 
-using Dlg = CSelectObserverIlluminant;
+using ObserverDlg = CSelectObserverIlluminant;
 
 std::vector<std::string> ComboItems(HWND dialog, int id) {
     const HWND combo = GetDlgItem(dialog, id);
@@ -38,8 +38,8 @@ int ComboSelection(HWND dialog, int id) {
 class SelectObserverIlluminantTest : public dialog_test::DialogTest {
 protected:
     // The dialog as the document builds it: the 2-degree observer and D65.
-    std::unique_ptr<Dlg> Make(int measurementType, int illuminant = 4) {
-        auto dialog = std::make_unique<Dlg>(&observers, &illuminants);
+    std::unique_ptr<ObserverDlg> Make(int measurementType, int illuminant = 4) {
+        auto dialog = std::make_unique<ObserverDlg>(&observers, &illuminants);
         ItemIteratorList observer{2};
         ItemIteratorList chosen{illuminant};
         dialog->SetCurrent(observer, chosen);
@@ -64,14 +64,14 @@ struct Shown {
 
 ui::DialogScript::Action LookAt(Shown& shown) {
     return [&shown](HWND d) {
-        shown.observers = ComboItems(d, Dlg::kObserverCombo);
-        shown.illuminants = ComboItems(d, Dlg::kIlluminantCombo);
-        shown.illuminantSelection = ComboSelection(d, Dlg::kIlluminantCombo);
-        shown.illuminantEnabled = IsWindowEnabled(GetDlgItem(d, Dlg::kIlluminantCombo)) != FALSE;
-        shown.whiteEnabled = IsWindowEnabled(GetDlgItem(d, Dlg::kWhiteX)) != FALSE;
-        shown.editEnabled = IsWindowEnabled(GetDlgItem(d, Dlg::kEditUserButton)) != FALSE;
+        shown.observers = ComboItems(d, ObserverDlg::kObserverCombo);
+        shown.illuminants = ComboItems(d, ObserverDlg::kIlluminantCombo);
+        shown.illuminantSelection = ComboSelection(d, ObserverDlg::kIlluminantCombo);
+        shown.illuminantEnabled = IsWindowEnabled(GetDlgItem(d, ObserverDlg::kIlluminantCombo)) != FALSE;
+        shown.whiteEnabled = IsWindowEnabled(GetDlgItem(d, ObserverDlg::kWhiteX)) != FALSE;
+        shown.editEnabled = IsWindowEnabled(GetDlgItem(d, ObserverDlg::kEditUserButton)) != FALSE;
         char text[64] = {};
-        GetDlgItemText(d, Dlg::kWhiteX, text, sizeof text);
+        GetDlgItemText(d, ObserverDlg::kWhiteX, text, sizeof text);
         shown.whiteX = text;
         return true;
     };
@@ -81,9 +81,9 @@ ui::DialogScript::Action LookAt(Shown& shown) {
 
 TEST_F(SelectObserverIlluminantTest, ObjectColoursChooseTheIlluminantAndLightSourcesTheWhitePoint) {
     Shown object, light, missing;
-    op.onDialog(Dlg::IDD).call("look", LookAt(object)).click(IDCANCEL);
-    op.onDialog(Dlg::IDD).call("look", LookAt(light)).click(IDCANCEL);
-    op.onDialog(Dlg::IDD).call("look", LookAt(missing)).click(IDCANCEL);
+    op.onDialog(ObserverDlg::IDD).call("look", LookAt(object)).click(IDCANCEL);
+    op.onDialog(ObserverDlg::IDD).call("look", LookAt(light)).click(IDCANCEL);
+    op.onDialog(ObserverDlg::IDD).call("look", LookAt(missing)).click(IDCANCEL);
     EXPECT_EQ(Make(3)->DoModal(), IDCANCEL);
     EXPECT_EQ(Make(2)->DoModal(), IDCANCEL);
     EXPECT_EQ(Make(3, 7)->DoModal(), IDCANCEL);  // an illuminant the list does not hold
@@ -121,25 +121,25 @@ TEST_F(SelectObserverIlluminantTest, EachChangeAsksItsQuestionAndGivesItsResultC
     };
     const Case cases[] = {
         {"nothing, light source", 2, nullptr, nullptr, nullptr, 0, 0, 2, 4, 100.0},
-        {"observer only", 2, "10 deg", nullptr, nullptr, Dlg::kTextAskObserver, 3, 10, 4, 100.0},
-        {"observer and white point", 2, "10 deg", nullptr, "95.5", Dlg::kTextAskBoth, 3, 10, 4, 95.5},
-        {"white point only", 2, nullptr, nullptr, "95.5", Dlg::kTextAskWhitePoint, 10, 2, 4, 95.5},
+        {"observer only", 2, "10 deg", nullptr, nullptr, ObserverDlg::kTextAskObserver, 3, 10, 4, 100.0},
+        {"observer and white point", 2, "10 deg", nullptr, "95.5", ObserverDlg::kTextAskBoth, 3, 10, 4, 95.5},
+        {"white point only", 2, nullptr, nullptr, "95.5", ObserverDlg::kTextAskWhitePoint, 10, 2, 4, 95.5},
         {"nothing, object colour", 3, nullptr, nullptr, nullptr, 0, 0, 2, 4, 100.0},
-        {"illuminant only", 3, nullptr, "C", nullptr, Dlg::kTextAskData, 3, 2, 5, 100.0},
-        {"observer and illuminant", 3, "10 deg", "C", nullptr, Dlg::kTextAskBoth, 3, 10, 5, 100.0},
-        {"observer only, object colour", 3, "10 deg", nullptr, nullptr, Dlg::kTextAskObserver, 3, 10, 4, 100.0},
+        {"illuminant only", 3, nullptr, "C", nullptr, ObserverDlg::kTextAskData, 3, 2, 5, 100.0},
+        {"observer and illuminant", 3, "10 deg", "C", nullptr, ObserverDlg::kTextAskBoth, 3, 10, 5, 100.0},
+        {"observer only, object colour", 3, "10 deg", nullptr, nullptr, ObserverDlg::kTextAskObserver, 3, 10, 4, 100.0},
     };
-    op.answerMessageBox(Dlg::kTextAskData, IDOK);
-    op.answerMessageBox(Dlg::kTextAskObserver, IDOK);
-    op.answerMessageBox(Dlg::kTextAskBoth, IDOK);
-    op.answerMessageBox(Dlg::kTextAskWhitePoint, IDOK);
+    op.answerMessageBox(ObserverDlg::kTextAskData, IDOK);
+    op.answerMessageBox(ObserverDlg::kTextAskObserver, IDOK);
+    op.answerMessageBox(ObserverDlg::kTextAskBoth, IDOK);
+    op.answerMessageBox(ObserverDlg::kTextAskWhitePoint, IDOK);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AfxClearMessageBoxRecords();
-        auto& script = op.onDialog(Dlg::IDD);
-        if (c.observer) script.selectText(Dlg::kObserverCombo, c.observer);
-        if (c.illuminant) script.selectText(Dlg::kIlluminantCombo, c.illuminant);
-        if (c.whiteY) script.setText(Dlg::kWhiteY, c.whiteY);
+        auto& script = op.onDialog(ObserverDlg::IDD);
+        if (c.observer) script.selectText(ObserverDlg::kObserverCombo, c.observer);
+        if (c.illuminant) script.selectText(ObserverDlg::kIlluminantCombo, c.illuminant);
+        if (c.whiteY) script.setText(ObserverDlg::kWhiteY, c.whiteY);
         script.click(IDOK);
         auto dialog = Make(c.type);
         ASSERT_EQ(dialog->DoModal(), IDOK);
@@ -158,36 +158,36 @@ TEST_F(SelectObserverIlluminantTest, EachChangeAsksItsQuestionAndGivesItsResultC
 }
 
 TEST_F(SelectObserverIlluminantTest, ACancelledQuestionKeepsTheDialogOpenWithTheChoicesMade) {
-    op.answerMessageBox(Dlg::kTextAskObserver, IDCANCEL);
+    op.answerMessageBox(ObserverDlg::kTextAskObserver, IDCANCEL);
     std::vector<std::string> observerShown;
-    op.onDialog(Dlg::IDD)
-        .selectText(Dlg::kObserverCombo, "10 deg")
+    op.onDialog(ObserverDlg::IDD)
+        .selectText(ObserverDlg::kObserverCombo, "10 deg")
         .click(IDOK)
         .call("still open",
               [&](HWND d) {
-                  const int selected = ComboSelection(d, Dlg::kObserverCombo);
-                  observerShown.push_back(ComboItems(d, Dlg::kObserverCombo).at(static_cast<std::size_t>(selected)));
+                  const int selected = ComboSelection(d, ObserverDlg::kObserverCombo);
+                  observerShown.push_back(ComboItems(d, ObserverDlg::kObserverCombo).at(static_cast<std::size_t>(selected)));
                   return true;
               })
         .click(IDCANCEL);
     EXPECT_EQ(Make(2)->DoModal(), IDCANCEL);
-    EXPECT_EQ(MessageIds(), std::vector<UINT>{Dlg::kTextAskObserver});
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{ObserverDlg::kTextAskObserver});
     EXPECT_EQ(observerShown, std::vector<std::string>{"10 deg"});
 }
 
 TEST_F(SelectObserverIlluminantTest, AWhitePointOutOfRangeIsRefusedAndAnUnroundedOneKept) {
-    op.answerMessageBox(Dlg::kTextAskWhitePoint, IDOK);
-    op.onDialog(Dlg::IDD).setText(Dlg::kWhiteZ, "0.001").click(IDOK).setText(Dlg::kWhiteZ, "100.00").click(IDOK);
+    op.answerMessageBox(ObserverDlg::kTextAskWhitePoint, IDOK);
+    op.onDialog(ObserverDlg::IDD).setText(ObserverDlg::kWhiteZ, "0.001").click(IDOK).setText(ObserverDlg::kWhiteZ, "100.00").click(IDOK);
     auto dialog = Make(2);
     dialog->SetWhitePoint(95.047, 100.0, 108.883);
     ASSERT_EQ(dialog->DoModal(), IDOK);
     // The range message of the exchange, then the question.
     const std::vector<UINT> shown = MessageIds();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], Dlg::kTextAskWhitePoint);
+    EXPECT_EQ(shown[1], ObserverDlg::kTextAskWhitePoint);
     // X was never touched: the value behind "95.05" stays as it was, and nothing is asked.
     int observer = 0, illuminant = 0;
-    EXPECT_EQ(dialog->GetSelection(observer, illuminant), Dlg::kWhitePointChanged);
+    EXPECT_EQ(dialog->GetSelection(observer, illuminant), ObserverDlg::kWhitePointChanged);
     double x = 0, y = 0, z = 0;
     dialog->GetWhitePoint(x, y, z);
     EXPECT_EQ(x, 95.047);
@@ -196,14 +196,14 @@ TEST_F(SelectObserverIlluminantTest, AWhitePointOutOfRangeIsRefusedAndAnUnrounde
 
 TEST_F(SelectObserverIlluminantTest, AUserIlluminantWithoutANameIsRefused) {
     bool editEnabled = false;
-    op.onDialog(Dlg::IDD)
-        .selectText(Dlg::kIlluminantCombo, "User 2")
-        .call("edit offered", [&](HWND d) { return editEnabled = Enabled(d, Dlg::kEditUserButton), true; })
+    op.onDialog(ObserverDlg::IDD)
+        .selectText(ObserverDlg::kIlluminantCombo, "User 2")
+        .call("edit offered", [&](HWND d) { return editEnabled = Enabled(d, ObserverDlg::kEditUserButton), true; })
         .click(IDOK)
         .click(IDCANCEL);
     EXPECT_EQ(Make(3)->DoModal(), IDCANCEL);
     EXPECT_TRUE(editEnabled);
-    EXPECT_EQ(MessageIds(), std::vector<UINT>{Dlg::kTextNoUserName});
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{ObserverDlg::kTextNoUserName});
 }
 
 TEST_F(SelectObserverIlluminantTest, EditingUserIlluminant101RewritesTheUserIlluminantFileAtOnce) {
@@ -222,25 +222,25 @@ TEST_F(SelectObserverIlluminantTest, EditingUserIlluminant101RewritesTheUserIllu
         .typeInCell(InputTargetIds::kSpectrumGrid, 121, 1, "2.5")  // 500 nm
         .click(IDOK);
     bool writtenBeforeOk = false;
-    op.answerMessageBox(Dlg::kTextAskData, IDOK);
-    op.onDialog(Dlg::IDD)
-        .selectText(Dlg::kIlluminantCombo, "User 1")
-        .click(Dlg::kEditUserButton)
+    op.answerMessageBox(ObserverDlg::kTextAskData, IDOK);
+    op.onDialog(ObserverDlg::IDD)
+        .selectText(ObserverDlg::kIlluminantCombo, "User 1")
+        .click(ObserverDlg::kEditUserButton)
         .call("after the edit",
               [&](HWND d) {
                   writtenBeforeOk = std::filesystem::exists(file);
-                  nameShown = ControlText(d, Dlg::kUserName);
+                  nameShown = ControlText(d, ObserverDlg::kUserName);
                   return true;
               })
         .click(IDOK);
     auto dialog = Make(3);
     ASSERT_EQ(dialog->DoModal(), IDOK);
 
-    EXPECT_EQ(title, std::string(LoadAppString(Dlg::kTextUserTitle).GetString()));
+    EXPECT_EQ(title, std::string(LoadAppString(ObserverDlg::kTextUserTitle).GetString()));
     EXPECT_TRUE(writtenBeforeOk);
     EXPECT_EQ(nameShown, "Warm white");
     int observer = 0, illuminant = 0;
-    EXPECT_EQ(dialog->GetSelection(observer, illuminant), Dlg::kConditionsChanged);
+    EXPECT_EQ(dialog->GetSelection(observer, illuminant), ObserverDlg::kConditionsChanged);
     EXPECT_EQ(illuminant, 101);
 
     // The shared store is changed in memory only; a new calculator reads the file back into it.

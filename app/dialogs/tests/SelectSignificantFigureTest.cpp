@@ -11,7 +11,7 @@
 
 namespace {
 
-using Dlg = CSelectSignificantFigure;
+using FigureDlg = CSelectSignificantFigure;
 
 struct Look {
     std::vector<std::string> offered;
@@ -21,7 +21,7 @@ struct Look {
 
 ui::DialogScript::Action LookAt(Look& look) {
     return [&look](HWND d) {
-        const HWND combo = GetDlgItem(d, Dlg::kItemCombo);
+        const HWND combo = GetDlgItem(d, FigureDlg::kItemCombo);
         look.offered.clear();
         const int count = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
@@ -29,15 +29,15 @@ ui::DialogScript::Action LookAt(Look& look) {
             SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
             look.offered.push_back(text);
         }
-        look.spectralRadio = IsWindowEnabled(GetDlgItem(d, Dlg::kSpectralRadio)) != FALSE;
-        look.itemRadio = IsWindowEnabled(GetDlgItem(d, Dlg::kItemRadio)) != FALSE;
-        look.spectralChecked = IsDlgButtonChecked(d, Dlg::kSpectralRadio) == BST_CHECKED;
-        look.itemChecked = IsDlgButtonChecked(d, Dlg::kItemRadio) == BST_CHECKED;
+        look.spectralRadio = IsWindowEnabled(GetDlgItem(d, FigureDlg::kSpectralRadio)) != FALSE;
+        look.itemRadio = IsWindowEnabled(GetDlgItem(d, FigureDlg::kItemRadio)) != FALSE;
+        look.spectralChecked = IsDlgButtonChecked(d, FigureDlg::kSpectralRadio) == BST_CHECKED;
+        look.itemChecked = IsDlgButtonChecked(d, FigureDlg::kItemRadio) == BST_CHECKED;
         look.comboEnabled = IsWindowEnabled(combo) != FALSE;
         char text[16] = {};
-        GetDlgItemText(d, Dlg::kDecimalsEdit, text, sizeof text);
+        GetDlgItemText(d, FigureDlg::kDecimalsEdit, text, sizeof text);
         look.decimals = text;
-        GetDlgItemText(d, Dlg::kSecondEdit, text, sizeof text);
+        GetDlgItemText(d, FigureDlg::kSecondEdit, text, sizeof text);
         look.second = text;
         return true;
     };
@@ -60,8 +60,8 @@ TEST_F(SelectSignificantFigureTest, AListWithoutSpectralItemsOpensPerItemAndOffe
         {42501, "formula", 4, 2}, {-21101, "dL*", 5, 5},    {2005, "property", 0, 0},
     };
     Look look;
-    op.onDialog(Dlg::IDD).call("look", LookAt(look)).click(IDCANCEL);
-    Dlg dialog(items);
+    op.onDialog(FigureDlg::IDD).call("look", LookAt(look)).click(IDCANCEL);
+    FigureDlg dialog(items);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
     EXPECT_EQ(look.offered, (std::vector<std::string>{"L*", "formula", "dL*"}));
@@ -77,19 +77,19 @@ TEST_F(SelectSignificantFigureTest, AListWithoutSpectralItemsOpensPerItemAndOffe
 TEST_F(SelectSignificantFigureTest, ModeSwitchesMoveThePairsBetweenTheSpectralItemsAndTheCurrentItem) {
     const std::vector<ItemMap> items = {{400, "400 nm", 4, 4}, {380, "380 nm", 3, 3}, {11101, "L*", 2, 1}, {11102, "a*", 1, 0}};
     Look opened, perItem, secondItem, backToSpectral;
-    op.onDialog(Dlg::IDD)
+    op.onDialog(FigureDlg::IDD)
         .call("opened", LookAt(opened))
-        .setText(Dlg::kDecimalsEdit, "5")
-        .click(Dlg::kItemRadio)
+        .setText(FigureDlg::kDecimalsEdit, "5")
+        .click(FigureDlg::kItemRadio)
         .call("per item", LookAt(perItem))
-        .setText(Dlg::kDecimalsEdit, "6")
-        .select(Dlg::kItemCombo, 1)
+        .setText(FigureDlg::kDecimalsEdit, "6")
+        .select(FigureDlg::kItemCombo, 1)
         .call("second item", LookAt(secondItem))
-        .click(Dlg::kSpectralRadio)
+        .click(FigureDlg::kSpectralRadio)
         .call("spectral again", LookAt(backToSpectral))
-        .setText(Dlg::kSecondEdit, "7")
+        .setText(FigureDlg::kSecondEdit, "7")
         .click(IDOK);
-    Dlg dialog(items);
+    FigureDlg dialog(items);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(op.problems().empty());
 
@@ -112,12 +112,12 @@ TEST_F(SelectSignificantFigureTest, ModeSwitchesMoveThePairsBetweenTheSpectralIt
 
 TEST_F(SelectSignificantFigureTest, DecimalsOutsideZeroToEightAreRefusedAndTheItemKept) {
     const std::vector<ItemMap> items = {{11101, "L*", 2, 1}, {11102, "a*", 1, 0}};
-    op.onDialog(Dlg::IDD)
-        .setText(Dlg::kDecimalsEdit, "9")
-        .select(Dlg::kItemCombo, 1)
-        .setText(Dlg::kDecimalsEdit, "8")
+    op.onDialog(FigureDlg::IDD)
+        .setText(FigureDlg::kDecimalsEdit, "9")
+        .select(FigureDlg::kItemCombo, 1)
+        .setText(FigureDlg::kDecimalsEdit, "8")
         .click(IDOK);
-    Dlg dialog(items);
+    FigureDlg dialog(items);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(AfxGetMessageBoxRecords().size(), 1u);
     std::vector<ItemMap> out = items;
@@ -127,8 +127,8 @@ TEST_F(SelectSignificantFigureTest, DecimalsOutsideZeroToEightAreRefusedAndTheIt
 
 TEST_F(SelectSignificantFigureTest, GetFiguresCopiesSpectralValuesAndOfferedItemsOnly) {
     const std::vector<ItemMap> items = {{500, "500 nm", 3, 3}, {11101, "L*", 2, 1}, {-31653, "dE unjudged", 4, 4}};
-    op.onDialog(Dlg::IDD).click(IDOK);
-    Dlg dialog(items);
+    op.onDialog(FigureDlg::IDD).click(IDOK);
+    FigureDlg dialog(items);
     ASSERT_EQ(dialog.DoModal(), IDOK);
 
     // The list handed back: codes the dialog never saw get 0 and 0 when they are copied at all.

@@ -12,6 +12,9 @@
 #include "grid/CGXStyle.h"
 #include "win32/VirtualKeys.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace tolerance_setting_dlg_test_file {
+
 namespace {
 
 using namespace ToleranceIds;
@@ -347,3 +350,5 @@ TEST_F(ToleranceSettingDlgTest, AGermanUserTypesLimitsWithACommaAndTheCellsKeepT
     // Four decimals: 0.0125 is kept, and the lower limit read back as it was.
     EXPECT_EQ(Held(*target, 0, {-11302}), (ToleranceMap{{-11302, Entry(0.0125f, -0.003f, true, 1.0f, -1.0f)}}));
 }
+
+}  // namespace tolerance_setting_dlg_test_file

@@ -59,12 +59,6 @@ std::vector<int> ComboIds(HWND sheet, int id, int& selected) {
     return ids;
 }
 
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 class ObjectPropertyPagesTest : public DataPushTest {
 protected:
     void SetUp() override {
@@ -126,7 +120,7 @@ TEST_F(ObjectPropertyPagesTest, ABrokenLineIsOneUnitWideAndWidthsOutsideOneToTen
     // The note on the width, then one refusal for each width out of range.
     const std::vector<std::string> boxes = person.messageBoxTexts();
     ASSERT_EQ(boxes.size(), 3U);
-    EXPECT_EQ(boxes[0], static_cast<const char*>(LoadText(CLineObjPropPage::kWidthResetText)));
+    EXPECT_EQ(boxes[0], static_cast<const char*>(loadedString(CLineObjPropPage::kWidthResetText)));
     EXPECT_EQ(line->GetLogPen().lopnWidth.x, 10);
     EXPECT_EQ(line->GetLogPen().lopnStyle, static_cast<UINT>(PS_SOLID));
     EXPECT_TRUE(doc->IsModified());

@@ -11,6 +11,9 @@
 #include "InstrumentCommandsTestSupport.h"
 #include "ui/ScriptedOperator.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace average_data_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -263,3 +266,5 @@ TEST_F(AverageData, TypedTargetsCarryTheDocumentsConditionsAndTheColourSpaceThey
         app->CloseAllDocuments(TRUE);
     }
 }
+
+}  // namespace average_data_test_file

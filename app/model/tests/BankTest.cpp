@@ -12,6 +12,9 @@
 #include "MainWindowDisplay.h"
 #include "ModelTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace bank_test_file {
+
 namespace {
 
 using namespace model_test;
@@ -262,3 +265,5 @@ TEST_F(BankWatcherTest, ModeTextThatCannotBeLoadedChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace bank_test_file

@@ -6,6 +6,9 @@
 #include "CBaseData.h"
 #include "ModelTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace base_data_archive_test_file {
+
 namespace {
 
 using namespace model_test;
@@ -265,3 +268,5 @@ TEST(BaseDataArchive, CountsBeyondTheFileOrNegativeAreRefusedBeforeAnyAllocation
 }
 
 }  // namespace
+
+}  // namespace base_data_archive_test_file

@@ -4,6 +4,9 @@
 #include "CBaseManager.h"
 #include "ModelTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace base_list_archive_test_file {
+
 namespace {
 
 using namespace model_test;
@@ -143,3 +146,5 @@ TEST_F(BaseListArchiveTest, DamagedStoreEndsInAnArchiveExceptionKeepingWhatWasRe
 }
 
 }  // namespace
+
+}  // namespace base_list_archive_test_file

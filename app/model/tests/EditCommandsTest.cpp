@@ -13,6 +13,9 @@
 #include "ui/PersonInput.h"
 #include "ui/ScriptedOperator.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace edit_commands_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -424,3 +427,5 @@ TEST_F(EditCommands, TheJudgementTextsReachTheSettingsOnlyThroughOk) {
         app->CloseAllDocuments(TRUE);
     }
 }
+
+}  // namespace edit_commands_test_file

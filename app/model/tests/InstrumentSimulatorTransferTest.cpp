@@ -17,6 +17,9 @@
 #include "ui/ScriptedOperator.h"
 #include "varo40/Varo40Simulator.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace instrument_simulator_transfer_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -165,3 +168,5 @@ TEST_F(InstrumentSimulatorTransfer, StoredTargetsAndSamplesComeUpNamedAndFiled) 
     EXPECT_EQ(sample->CurrentItem()->GetSpectralData(), Widened(std::vector<float>(varo40sim::kPoints, 0.5F)));
     EXPECT_EQ(document->GetAllTargetList()->size(), 2U);
 }
+
+}  // namespace instrument_simulator_transfer_test_file

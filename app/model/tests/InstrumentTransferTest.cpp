@@ -13,6 +13,9 @@
 #include "ItemComposite.h"
 #include "mfc/CTime.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace instrument_transfer_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -136,3 +139,5 @@ TEST_F(InstrumentTransfer, UploadedSamplesGoUnderTheirTargetsAndTheRestIntoTheLi
     ASSERT_TRUE(document->SelectListByName("Mine"));
     EXPECT_EQ(NamesOf(document->GetCurrentSampleList()), std::vector<std::string>{"[Upload]3 (12/13/26 09:41:07)"});
 }
+
+}  // namespace instrument_transfer_test_file

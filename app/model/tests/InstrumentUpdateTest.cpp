@@ -6,6 +6,9 @@
 #include "InstrumentCommandsTestSupport.h"
 #include "mfc/CCmdUI.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace instrument_update_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -81,3 +84,5 @@ TEST_F(InstrumentUpdate, EachCommandIsEnabledExactlyWhenItsRuleHolds) {
         control.reset();
     }
 }
+
+}  // namespace instrument_update_test_file

@@ -4,6 +4,9 @@
 #include "ListManagerTestSupport.h"
 #include "mfc/CArchiveException.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace list_manager_archive_test_file {
+
 using namespace list_test;
 using model_test::Bytes;
 using model_test::hex;
@@ -158,3 +161,5 @@ TEST_F(ListManagerTest, DamagedCountsOfTheBlock) {
     EXPECT_EQ(model_test::loadCause(pairs, [&](CArchive& ar) { refused.Serialize(ar, settings.get(), 1); }),
               CArchiveException::endOfFile);
 }
+
+}  // namespace list_manager_archive_test_file

@@ -10,6 +10,9 @@
 #include "ListManagerTestSupport.h"
 #include "win32/Locale.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace list_manager_calculation_test_file {
+
 using namespace list_test;
 
 namespace {
@@ -72,3 +75,5 @@ TEST_F(ListCalculationTest, SamplesFollowTheirTargetUntilItIsDeleted) {
     EXPECT_NEAR(Value("s", 11101), 76.06926101415557, 1e-4);
     EXPECT_EQ(Value("s", -11101), static_cast<double>(FLT_MAX));  // no target, no difference
 }
+
+}  // namespace list_manager_calculation_test_file

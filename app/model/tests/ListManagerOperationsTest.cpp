@@ -3,6 +3,9 @@
 #include "ListManagerTestSupport.h"
 #include "ListStrings.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace list_manager_operations_test_file {
+
 using namespace list_test;
 
 namespace {
@@ -164,3 +167,5 @@ TEST_F(ListManagerTest, CheckAllDataWantsSpectraEverywhere) {
     EXPECT_FALSE(manager.CheckAllData(true));
     EXPECT_EQ(MessageIds(), (std::vector<UINT>{ListStrings::kNotAllSpectral}));
 }
+
+}  // namespace list_manager_operations_test_file

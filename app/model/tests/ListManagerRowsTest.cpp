@@ -6,6 +6,9 @@
 #include "ListItemIterator.h"
 #include "ListManagerTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace list_manager_rows_test_file {
+
 using namespace list_test;
 
 namespace {
@@ -206,3 +209,5 @@ TEST(ListItemIterator, WalksTheItemsInTheOrderAdded) {
     items.First();
     EXPECT_TRUE(items.IsDone());
 }
+
+}  // namespace list_manager_rows_test_file

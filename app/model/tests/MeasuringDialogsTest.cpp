@@ -19,6 +19,9 @@
 #include "mfc/CTime.h"
 #include "ui/ScriptedOperator.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace measuring_dialogs_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -178,3 +181,5 @@ TEST_F(MeasuringDialogs, MeasuringTheSelectedEntriesAgainOpensTheAttributeDialog
     EXPECT_EQ(ValuesOf(document->GetAllSampleList()),
               (std::vector<std::vector<double>>{{60.0, 61.0, 62.0}, {31.0, 32.0, 33.0}, {70.0, 71.0, 72.0}}));
 }
+
+}  // namespace measuring_dialogs_test_file

@@ -14,6 +14,9 @@
 #include "MeasuringTestSupport.h"
 #include "mfc/CTime.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace measuring_test_file {
+
 namespace {
 
 using namespace measuring_test;
@@ -323,3 +326,5 @@ TEST_F(MeasuringIntoDocument, AfterADropTheNextNumbersFollowTheListsAndTheDocume
     EXPECT_EQ(document->GetNextTargetNumber(), 2);
     EXPECT_TRUE(document->IsModified());
 }
+
+}  // namespace measuring_test_file

@@ -13,6 +13,9 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/Locale.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace observer_illuminant_command_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -131,3 +134,5 @@ TEST_F(ObserverIlluminantCommand, ATypedWhitePointIsStoredAndTheDocumentRecalcul
     EXPECT_EQ(Profile("Ill-WP_Y"), "100.000000");
     EXPECT_TRUE(document->IsModified());
 }
+
+}  // namespace observer_illuminant_command_test_file

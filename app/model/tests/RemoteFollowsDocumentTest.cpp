@@ -5,6 +5,9 @@
 
 #include "MeasuringTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace remote_follows_document_test_file {
+
 namespace {
 
 using namespace measuring_test;
@@ -64,3 +67,5 @@ TEST_F(RemoteFollowsDocument, SecondToggleRunsOnlyForOnePointDocumentsOfKindTwo)
         control.reset();
     }
 }
+
+}  // namespace remote_follows_document_test_file

@@ -6,6 +6,9 @@
 #include "InstrumentCommandsTestSupport.h"
 #include "mfc/CCmdUI.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace remote_toggles_test_file {
+
 namespace {
 
 using namespace instrument_test;
@@ -110,3 +113,5 @@ TEST_F(RemoteToggles, ActivatingAKindThreeDocumentQuitsTheRemoteMeasurement) {
     EXPECT_FALSE(app->m_bRemoteRunning);
     EXPECT_FALSE(control->isRemoteMeasure());
 }
+
+}  // namespace remote_toggles_test_file

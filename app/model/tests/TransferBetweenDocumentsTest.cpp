@@ -3,6 +3,9 @@
 #include "ListManagerTestSupport.h"
 #include "ListStrings.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace transfer_between_documents_test_file {
+
 using namespace list_test;
 
 namespace {
@@ -127,3 +130,5 @@ TEST_F(TransferTest, TargetsAreNeverDroppedIntoSampleLists) {
     EXPECT_TRUE(RecordNumbers(destination, CBaseData::kSample).empty());
     EXPECT_EQ(RecordNumbers(manager, CBaseData::kTarget), (std::vector<int>{1}));
 }
+
+}  // namespace transfer_between_documents_test_file

@@ -3,6 +3,9 @@
 #include "ListManagerTestSupport.h"
 #include "ListStrings.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace transfer_inside_document_test_file {
+
 using namespace list_test;
 
 namespace {
@@ -214,3 +217,5 @@ TEST_F(MoveTest, SamplesBecomeTargets) {
     EXPECT_EQ(RecordNumbers(manager, CBaseData::kSample), (std::vector<int>{1}));
     EXPECT_EQ(ListUnder("TREE_ABS"), (std::vector<std::string>{"s1"}));
 }
+
+}  // namespace transfer_inside_document_test_file

@@ -11,6 +11,9 @@
 #include "mfc/CMenu.h"
 #include "PlainStartTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace app_commands_test_file {
+
 namespace {
 
 using namespace plain_test;
@@ -219,3 +222,5 @@ TEST_F(AppCommandsTest, TheStatusWindowCommandTogglesTheWindowAndItsCheckMark) {
     Command(10202);
     EXPECT_TRUE(Frame()->IsStatusWindowVisible());
 }
+
+}  // namespace app_commands_test_file

@@ -6,6 +6,9 @@
 #include "CBaseData.h"
 #include "ListManagerTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace automation_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -268,3 +271,5 @@ TEST_F(AutomationTest, FileOpenOpensTheChosenDocumentWithinTheLimit) {
     ASSERT_NE(ActiveDocument(), nullptr);
     EXPECT_EQ(ActiveDocument()->GetPathName(), CString(path.c_str()));
 }
+
+}  // namespace automation_test_file

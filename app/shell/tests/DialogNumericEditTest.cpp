@@ -21,6 +21,9 @@
 #include "win32/Locale.h"
 #include "win32/VirtualKeys.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace dialog_numeric_edit_test_file {
+
 namespace {
 
 using namespace edit_steps;
@@ -308,3 +311,5 @@ TEST_F(DialogNumericEditTest, AGermanUserTypesAndReadsTheDecimalComma) {
     // The process kept its own conventions throughout.
     EXPECT_STREQ(setlocale(LC_NUMERIC, nullptr), "C");
 }
+
+}  // namespace dialog_numeric_edit_test_file

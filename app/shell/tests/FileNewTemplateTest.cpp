@@ -11,6 +11,9 @@
 #include "mfc/CMultiDocTemplate.h"
 #include "mfc/CTreeCtrl.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace file_new_template_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -115,3 +118,5 @@ TEST_F(FileNewTemplateTest, OtherFilesOpenAndMissingOnesGiveABlankDocument) {
 }
 
 }  // namespace
+
+}  // namespace file_new_template_test_file

@@ -14,6 +14,9 @@
 #include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace formula_edit_ctrl_test_file {
+
 namespace {
 
 constexpr UINT kDialog = 39451;
@@ -140,3 +143,5 @@ TEST(FormulaEditCtrl, EditsWholeCharactersOfADoubleByteItemName) {
         EXPECT_TRUE(person.problems().empty());
     }
 }
+
+}  // namespace formula_edit_ctrl_test_file

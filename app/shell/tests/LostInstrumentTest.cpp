@@ -12,6 +12,9 @@
 #include "instrumentkit/Fault.h"
 #include "varo40/Varo40Simulator.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace lost_instrument_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -76,3 +79,5 @@ TEST_F(LostInstrumentTest, AVaro40FallingSilentMidMeasurementIsDisconnected) {
     EXPECT_EQ(window->text, "");
     EXPECT_EQ(ActiveDocument()->GetListManager().GetEntryCount(CListManager::kAllSamples), 0);
 }
+
+}  // namespace lost_instrument_test_file

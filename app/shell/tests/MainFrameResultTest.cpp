@@ -9,6 +9,9 @@
 #include "Devolux.h"
 #include "DevoluxDrivers.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace main_frame_result_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -100,3 +103,5 @@ TEST_F(MainFrameResultTest, WithoutADocumentBothResultsShowTheMessage) {
     EXPECT_EQ(MessageIds(), (std::vector<UINT>{kNoDocumentForResult, kNoDocumentForResult}));
     EXPECT_EQ(g_strategy->approvals, 1) << "only the remote result holds the driver";
 }
+
+}  // namespace main_frame_result_test_file

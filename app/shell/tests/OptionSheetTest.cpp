@@ -11,6 +11,9 @@
 #include "mfc/CPropertySheet.h"
 #include "mfc/CView.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace option_sheet_test_file {
+
 namespace {
 
 using namespace plain_test;
@@ -87,3 +90,5 @@ TEST_F(OptionSheetTest, AChangedLuminanceUnitRecalculatesEachDocumentOncePerLayo
     EXPECT_EQ(Instrument()->luminances.size(), luminances + 1);
     EXPECT_TRUE(person.problems().empty());
 }
+
+}  // namespace option_sheet_test_file

@@ -12,6 +12,9 @@
 #include "CSplashWnd.h"
 #include "PlainStartTestSupport.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace plain_start_test_file {
+
 namespace {
 
 using namespace plain_test;
@@ -147,3 +150,5 @@ TEST(PlainProgram, RunsItsScriptAfterOpeningTheNamedDocument) {
     EXPECT_EQ(testing_support::RunProgram(program + "--script " + make, output), 0) << output;
     EXPECT_EQ(testing_support::RunProgram(program + document + " --script " + count, output), 0) << output;
 }
+
+}  // namespace plain_start_test_file

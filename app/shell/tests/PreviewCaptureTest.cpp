@@ -20,9 +20,9 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kCaptureRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kCaptureWhite = RGB(255, 255, 255);
 
 // A window that paints itself in one colour.
 class PlainWindow : public CWnd {
@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override { parent.DestroyWindow(); }
 
-    PlainWindow parent{kRed};
+    PlainWindow parent{kCaptureRed};
     PlainWindow child{kBlue};
 };
 
@@ -86,8 +86,8 @@ TEST_F(HalvesTest, CaptureStretchesTheWindowAndItsChildrenTo150By150) {
     // 150 rows of 452 bytes right after the 40-byte header: no colour table.
     ASSERT_EQ(image.size(), 40u + 150u * 452u);
     // 600 pixels become 150: the child's edge at 300 lands at 75; the height of 300 becomes 150 as well.
-    EXPECT_EQ(PixelOf(image, 0, 0), kRed);
-    EXPECT_EQ(PixelOf(image, 74, 149), kRed);
+    EXPECT_EQ(PixelOf(image, 0, 0), kCaptureRed);
+    EXPECT_EQ(PixelOf(image, 74, 149), kCaptureRed);
     EXPECT_EQ(PixelOf(image, 76, 0), kBlue);
     EXPECT_EQ(PixelOf(image, 149, 149), kBlue);
 }
@@ -96,16 +96,16 @@ TEST_F(HalvesTest, DrawCopiesTheRowsUnscaledAtTheTopLeft) {
     CLumetraApp app;
     app.m_dib.CaptureThumbnail(&parent);
     // A white window larger than the picture.
-    PlainWindow canvas{kWhite};
+    PlainWindow canvas{kCaptureWhite};
     ASSERT_TRUE(canvas.CreateEx(0, AfxRegisterWndClass(0), "canvas", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
     canvas.UpdateWindow();
     app.DrawPreviewBitmap(&canvas);
     CClientDC dc(&canvas);
-    EXPECT_EQ(dc.GetPixel(0, 0), kRed);
-    EXPECT_EQ(dc.GetPixel(74, 149), kRed);
+    EXPECT_EQ(dc.GetPixel(0, 0), kCaptureRed);
+    EXPECT_EQ(dc.GetPixel(74, 149), kCaptureRed);
     EXPECT_EQ(dc.GetPixel(149, 0), kBlue);
-    EXPECT_EQ(dc.GetPixel(150, 0), kWhite);
-    EXPECT_EQ(dc.GetPixel(0, 150), kWhite);
+    EXPECT_EQ(dc.GetPixel(150, 0), kCaptureWhite);
+    EXPECT_EQ(dc.GetPixel(0, 150), kCaptureWhite);
     canvas.DestroyWindow();
 }
 
@@ -122,25 +122,25 @@ class TemplatePreviewTest : public document_test::DocumentTest {};
 
 TEST_F(TemplatePreviewTest, ReadFreedAndDrawnLeavesTheWindowAsItWas) {
     DibBuffer red;
-    PlainWindow window{kRed};
+    PlainWindow window{kCaptureRed};
     ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 600, 300, nullptr, nullptr));
     red.CaptureThumbnail(&window);
     CMemFile file;
     ASSERT_TRUE(red.Write(&file));
     file.SeekToBegin();
 
-    PlainWindow canvas{kWhite};
+    PlainWindow canvas{kCaptureWhite};
     ASSERT_TRUE(canvas.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
     canvas.UpdateWindow();
     ASSERT_TRUE(app->ReadPreviewBitmap(&file));
     app->FreePreviewBitmap();
     app->DrawPreviewBitmap(&canvas);
-    EXPECT_EQ(CClientDC(&canvas).GetPixel(10, 10), kWhite);
+    EXPECT_EQ(CClientDC(&canvas).GetPixel(10, 10), kCaptureWhite);
 
     file.SeekToBegin();
     ASSERT_TRUE(app->ReadPreviewBitmap(&file));
     app->DrawPreviewBitmap(&canvas);
-    EXPECT_EQ(CClientDC(&canvas).GetPixel(10, 10), kRed);
+    EXPECT_EQ(CClientDC(&canvas).GetPixel(10, 10), kCaptureRed);
 
     // What is no bitmap gives no picture and no exception.
     CMemFile notABitmap;

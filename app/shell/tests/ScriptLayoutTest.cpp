@@ -8,6 +8,9 @@
 #include "CDrawRect.h"
 #include "ScriptRunner.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace script_layout_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -43,3 +46,5 @@ TEST_F(ScriptLayoutTest, LayoutLineWritesTheFirstPageOfTheActiveDocument) {
 }
 
 }  // namespace
+
+}  // namespace script_layout_test_file

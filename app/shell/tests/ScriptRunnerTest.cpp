@@ -5,6 +5,9 @@
 #include "AutomatedAppTestSupport.h"
 #include "ScriptRunner.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace script_runner_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -62,3 +65,5 @@ TEST_F(ScriptRunnerTest, TheFirstBadLineEndsTheScript) {
         EXPECT_EQ(ActiveDocument(), nullptr) << "nothing after the bad line ran";
     }
 }
+
+}  // namespace script_runner_test_file

@@ -13,6 +13,9 @@
 #include "win32/Module.h"
 #include "win32/VersionInfo.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace startup_test_file {
+
 namespace {
 
 using namespace shell_test;
@@ -185,3 +188,5 @@ TEST_F(AutomatedAppTest, TheNameDialogIsTheModelsEditorWhileTheApplicationRuns) 
     EXPECT_EQ(name, "Sample1");
     EXPECT_EQ(comment, "first\nline") << "a comment keeps line feeds only";
 }
+
+}  // namespace startup_test_file

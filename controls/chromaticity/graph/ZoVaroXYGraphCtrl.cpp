@@ -21,12 +21,6 @@ constexpr OLE_COLOR kDefaultNonActColor = 0xC0C0C0;
 constexpr OLE_COLOR kDefaultToleranceColor = 0x0000FF;
 constexpr LONG kSavedFontSize = 10;
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(ZoVaroXYGraphCtrl, CGraphControl)
@@ -266,8 +260,8 @@ void ZoVaroXYGraphCtrl::takeFontSizes() {
 }
 
 void ZoVaroXYGraphCtrl::resetCaptions() {
-    m_graphTitle = loaded(IDS_COLOR_GRAPH);
-    m_propertyCaption = loaded(IDS_COLOR_GRAPH);
+    m_graphTitle = loadedString(IDS_COLOR_GRAPH);
+    m_propertyCaption = loadedString(IDS_COLOR_GRAPH);
     SetModifiedFlag();
 }
 

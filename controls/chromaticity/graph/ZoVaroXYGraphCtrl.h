@@ -163,6 +163,9 @@ private:
     void DrawElements(CDC* pDC);
     bool loci() const { return m_templateNumber >= 1 && m_templateNumber <= 4; }
     bool xyPlane() const { return m_templateNumber == 1 || m_templateNumber == 2; }
+    // The plane shows chromaticity coordinates (a plain plot area, or a background with loci); the page rows
+    // of the loci and tolerances are offered only then.
+    bool chromaticityPlane() const { return m_templateNumber == -1 || loci(); }
 
     graphfw::CGraphTitle title;
     graphfw::CPlotArea plotArea;

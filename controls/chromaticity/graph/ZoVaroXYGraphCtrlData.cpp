@@ -1,4 +1,4 @@
-// The data the control is given, its range, the automatic scales and the values taken from the open pages.
+// The data the control is given, its range and the automatic scales.
 
 #include "ZoVaroXYGraphCtrl.h"
 #include "chromaticity/TolerancePoint.h"
@@ -94,21 +94,6 @@ void ZoVaroXYGraphCtrl::AutoScale() {
     m_scdTrdItemMajorUnit = p.scdTrdItemMajorUnit;
     m_scdTrdItemMinorUnit = p.scdTrdItemMinorUnit;
     m_scdTrdItemRangeMax = p.scdTrdItemRangeMax;
-}
-
-void ZoVaroXYGraphCtrl::showProperty() {
-    // The control's own sheet and its pages come with the pages of this control; until then nothing opens.
-}
-
-void ZoVaroXYGraphCtrl::settingGraphMode() {
-    // The plot-type dialog comes with the pages of this control; until then nothing opens.
-}
-
-void ZoVaroXYGraphCtrl::ApplyPropertyPages() {
-    // No page of this control exists yet, so none is open: what remains is the rescale and repaint.
-    AutoScale();
-    InvalidateControl();
-    SetModifiedFlag();
 }
 
 }  // namespace zovaroxygraph

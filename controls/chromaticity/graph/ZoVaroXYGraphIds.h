@@ -27,11 +27,85 @@ inline constexpr UINT IDS_ZOVAROXYGRAPH = 1;
 inline constexpr UINT IDS_ZOVAROXYGRAPH_PPG = 2;
 inline constexpr UINT IDS_ZOVAROXYGRAPH_PPG_CAPTION = 200;
 inline constexpr UINT IDS_COLOR_GRAPH = 1001;
+inline constexpr UINT IDS_EXCHANGE_LIMITS = 1010;
+inline constexpr UINT IDS_EQUAL_LIMITS = 1011;
 
 // Dialogs and the toolbox bitmap.
 inline constexpr UINT IDD_ABOUTBOX_ZOVAROXYGRAPH = 1;
 inline constexpr UINT IDD_PROPPAGE_ZOVAROXYGRAPH = 200;
 inline constexpr UINT IDB_ZOVAROXYGRAPH = 1;
+
+// The pages of the control's own sheet and the plot-type dialog.
+inline constexpr UINT IDD_COLOR_PAGE = 102;
+inline constexpr UINT IDD_DISPLAY_PAGE = 201;
+inline constexpr UINT IDD_FIRST_AXIS_PAGE = 202;
+inline constexpr UINT IDD_SCDTRD_AXIS_PAGE = 203;
+inline constexpr UINT IDD_TITLE_PAGE = 204;
+inline constexpr UINT IDD_GRAPH_MODE = 205;
+
+// Colour page.
+inline constexpr int IDC_BACK_COLOR = 201;
+inline constexpr int IDC_PLOT_AREA_COLOR = 202;
+inline constexpr int IDC_PLOT_FRAME_COLOR = 203;
+inline constexpr int IDC_GRID_COLOR = 204;
+inline constexpr int IDC_TOLERANCE_COLOR = 249;
+inline constexpr int IDC_BLACK_BODY_COLOR = 252;
+inline constexpr int IDC_DOMI_WAVE_COLOR = 253;
+inline constexpr int IDC_BLACK_BODY_LABEL = 254;
+inline constexpr int IDC_DOMI_WAVE_LABEL = 255;
+inline constexpr int IDC_TOLERANCE_LABEL = 256;
+
+// Display page.
+inline constexpr int IDC_SHOW_GRID = 205;
+inline constexpr int IDC_SHOW_TEMP_IMAGE = 206;
+inline constexpr int IDC_SHOW_BRIGHT_BAR = 207;
+inline constexpr int IDC_TARGET_COLOR = 208;
+inline constexpr int IDC_SAMPLE_COLOR = 209;
+inline constexpr int IDC_SHOW_ALL_DATA = 243;
+inline constexpr int IDC_NON_ACT_COLOR = 248;
+inline constexpr int IDC_SHOW_BLACK_BODY = 250;
+inline constexpr int IDC_SHOW_DOMI_WAVE = 251;
+
+// First-item axis page; the second- and third-item page shares the unit edits, the wells and the font
+// button.
+inline constexpr int IDC_AUTO_MIN = 212;
+inline constexpr int IDC_AUTO_MAX = 213;
+inline constexpr int IDC_AUTO_MAJOR = 214;
+inline constexpr int IDC_AUTO_MINOR = 215;
+inline constexpr int IDC_MIN = 216;
+inline constexpr int IDC_MAX = 217;
+inline constexpr int IDC_MAJOR = 218;
+inline constexpr int IDC_MINOR = 219;
+inline constexpr int IDC_AXIS_COLOR = 220;
+inline constexpr int IDC_CAPTION = 221;
+inline constexpr int IDC_FONT = 222;
+inline constexpr int IDC_LABEL_COLOR = 223;
+
+// Second- and third-item axis page.
+inline constexpr int IDC_AUTO_CENTER = 224;
+inline constexpr int IDC_SCD_CENTER = 225;
+inline constexpr int IDC_TRD_CENTER = 226;
+inline constexpr int IDC_AUTO_RANGE = 227;
+inline constexpr int IDC_AUTO_UNIT_MAJOR = 228;
+inline constexpr int IDC_AUTO_UNIT_MINOR = 229;
+inline constexpr int IDC_RANGE_MAX = 230;
+inline constexpr int IDC_SCD_NAME = 236;
+inline constexpr int IDC_TRD_NAME = 237;
+
+// Title page.
+inline constexpr int IDC_SHOW_TITLE = 238;
+inline constexpr int IDC_TITLE_TEXT = 239;
+inline constexpr int IDC_TITLE_COLOR = 241;
+
+// Plot-type dialog: one radio button per plot type, 0 to 3.
+inline constexpr int IDC_GRAPH_MODE_FIRST = 244;
+
+// The kinds of the pages in the control's slots.
+inline constexpr int kColorPage = 0;
+inline constexpr int kDisplayPage = 1;
+inline constexpr int kFirstAxisPage = 2;
+inline constexpr int kScdTrdAxisPage = 3;
+inline constexpr int kTitlePage = 4;
 
 // Dispatch ids of the methods; the properties' ids are in the dispatch map.
 inline constexpr DISPID dispidShowProperty = 35;

@@ -8,6 +8,9 @@
 
 #include "chromaticity/XYAutoScale.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace auto_scale_test_file {
+
 using namespace zovaroxy;
 
 // Expected values: tools/chromaticity_scales/nice_scale.py, which follows the written rules in double
@@ -158,3 +161,5 @@ TEST(AutoScale, NothingChangesWithoutData) {
     EXPECT_FLOAT_EQ(p.firstItemMax, 7.0f);
     EXPECT_FLOAT_EQ(p.scdItemCenter, 0.5f);
 }
+
+}  // namespace auto_scale_test_file

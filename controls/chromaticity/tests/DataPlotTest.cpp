@@ -11,6 +11,9 @@
 #include "chromaticity/TolerancePolygon.h"
 #include "chromaticity/tests/Picture.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace data_plot_test_file {
+
 using namespace zovaroxy;
 using chromaticity_test::Picture;
 
@@ -224,3 +227,5 @@ TEST(TolerancePolygon, NoListOrAnEmptyOneDrawsNothing) {
     polygon.DrawPolygon(&picture.dc, &empty.list, kTarget, FALSE);
     EXPECT_FALSE(picture.inkIn(0, 0, 200, 200));
 }
+
+}  // namespace data_plot_test_file

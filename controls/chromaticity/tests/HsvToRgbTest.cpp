@@ -5,6 +5,9 @@
 
 #include "chromaticity/HsvToRgb.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace hsv_to_rgb_test_file {
+
 using namespace zovaroxy;
 
 namespace {
@@ -81,3 +84,5 @@ TEST(HsvToRgb, FourSectorsPutYellowAtNinetyDegrees) {
         {"the lower hue is grey", -1, 1, 0.5, 127.5, 127.5, 127.5, -1, 1, 0.5},
     });
 }
+
+}  // namespace hsv_to_rgb_test_file

@@ -9,6 +9,9 @@
 #include "chromaticity/DominantWavelengthLocus.h"
 #include "chromaticity/tests/Picture.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace locus_picture_test_file {
+
 using namespace zovaroxy;
 using chromaticity_test::Picture;
 
@@ -154,3 +157,5 @@ TEST(BlackBodyLocus, IsClippedToItsRectangle) {
     EXPECT_TRUE(insideElement(box));
     EXPECT_EQ(box.right, kElement.right);  // cut at the right edge
 }
+
+}  // namespace locus_picture_test_file

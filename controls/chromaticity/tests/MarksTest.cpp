@@ -7,6 +7,9 @@
 #include "chromaticity/XYDataMark.h"
 #include "chromaticity/tests/Picture.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace marks_test_file {
+
 using namespace zovaroxy;
 using chromaticity_test::Picture;
 
@@ -79,3 +82,5 @@ TEST(Marks, PolygonsFillTheirShapeAndGiveTheCallerItsClipBack) {
         picture.keep("chromaticity-mark-" + c.name);
     }
 }
+
+}  // namespace marks_test_file

@@ -5,6 +5,9 @@
 
 #include "chromaticity/ChromaticityTables.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace tables_test_file {
+
 using namespace zovaroxy;
 
 namespace {
@@ -182,3 +185,5 @@ TEST(BlackBodyLocus, TemperatureGrid) {
         EXPECT_TRUE(std::none_of(table.begin(), table.end(), [](const BlackBodyRecord& r) { return r.kelvin == 2310; }));
     }
 }
+
+}  // namespace tables_test_file

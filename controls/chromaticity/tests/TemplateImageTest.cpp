@@ -9,6 +9,9 @@
 #include "chromaticity/LocusTemplateImage.h"
 #include "chromaticity/tests/Picture.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace template_image_test_file {
+
 using namespace zovaroxy;
 using chromaticity_test::Picture;
 
@@ -169,3 +172,5 @@ TEST(LightnessBar, WhiteAtTheTopDarkAtTheBottom) {
         EXPECT_EQ(picture.at(5, 9), kGround);
     }
 }
+
+}  // namespace template_image_test_file

@@ -1,4 +1,7 @@
 #pragma once
+// Reached by different relative paths from the controls' tests, where #pragma once alone is not enough.
+#ifndef CONTROLS_FRAMEWORK_TESTS_DISPATCH_CONTROL_CLIENT_H
+#define CONTROLS_FRAMEWORK_TESTS_DISPATCH_CONTROL_CLIENT_H
 // A graph control as its containers hold it: created by class id and called through IDispatch by name.
 // The tests of each control derive their client from this one and add the calls of its own interface.
 
@@ -7,13 +10,49 @@
 #include <string>
 #include <vector>
 
+#include "com/Bstr.h"
 #include "com/ClassRegistry.h"
 #include "com/Dispatch.h"
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
 #include "gdi/tests/GdiTestSupport.h"
+#include "VariantValues.h"
 
 namespace graph_test {
+
+// Arguments of the types the containers pass (VariantValues.h has the common ones).
+inline VARIANT uintArg(UINT value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_UINT;
+    v.uintVal = value;
+    return v;
+}
+// 1 for on, as the layout passes it.
+inline VARIANT layoutFlag(bool on) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BOOL;
+    v.boolVal = on ? 1 : 0;
+    return v;
+}
+
+// A text argument that frees itself.
+class TextArg {
+public:
+    explicit TextArg(const std::string& text) {
+        VariantInit(&m_value);
+        m_value.vt = VT_BSTR;
+        m_value.bstrVal = com::bstrFromUtf8(text);
+    }
+    ~TextArg() { VariantClear(&m_value); }
+    TextArg(const TextArg&) = delete;
+    TextArg& operator=(const TextArg&) = delete;
+    operator VARIANT() const { return m_value; }
+
+private:
+    VARIANT m_value;
+};
 
 class DispatchControlClient {
 public:
@@ -53,18 +92,43 @@ public:
     HRESULT put(const char* name, VARIANT value) {
         return com::invokeByName(m_control.get(), name, DISPATCH_PROPERTYPUT, &value, 1, nullptr);
     }
+    // Loads the control's properties from a property bag, as a container reopening it does.
+    HRESULT loadFrom(IPropertyBag* bag) {
+        com::ComPtr<IPersistPropertyBag> persist;
+        if (FAILED(m_control->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()))) return E_NOINTERFACE;
+        return persist->Load(bag, nullptr);
+    }
     bool dirty() {
         com::ComPtr<IPersistStreamInit> persist;
         m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
         return persist->IsDirty() == S_OK;
     }
-    // Draws the control as a container does, into the canvas at (0, 0, w, h).
-    void draw(gdi_test::Canvas& canvas, int w, int h) {
+    // The bytes of the binary stream; saving leaves the control unmodified.
+    std::vector<BYTE> save() {
+        com::ComPtr<IPersistStreamInit> persist;
+        m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
+        com::ComPtr<IStream> stream = com::createMemoryStream();
+        EXPECT_EQ(persist->Save(stream.get(), TRUE), S_OK);
+        return com::memoryStreamBytes(stream.get());
+    }
+    HRESULT load(const std::vector<BYTE>& bytes) {
+        com::ComPtr<IPersistStreamInit> persist;
+        m_control->QueryInterface(IID_IPersistStreamInit, persist.putVoid());
+        return persist->Load(com::createMemoryStream(bytes).get());
+    }
+    // Draws the control as a container does, into the canvas at (0, 0, w, h), or at the bounds.
+    void draw(gdi_test::Canvas& canvas, int w, int h) { drawAt(canvas, RECTL{0, 0, w, h}); }
+    void drawAt(gdi_test::Canvas& canvas, const RECTL& bounds) {
         com::ComPtr<IViewObject> view;
         ASSERT_EQ(m_control->QueryInterface(IID_IViewObject, view.putVoid()), S_OK);
-        const RECTL bounds{0, 0, w, h};
         ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds, nullptr, nullptr, 0),
                   S_OK);
+    }
+    // The picture drawn at (0, 0, w, h) on a white canvas.
+    QImage picture(int w, int h) {
+        gdi_test::Canvas canvas(w, h);
+        draw(canvas, w, h);
+        return gdi::imageOfBitmap(canvas.bitmap());
     }
 
 protected:
@@ -72,3 +136,5 @@ protected:
 };
 
 }  // namespace graph_test
+
+#endif  // CONTROLS_FRAMEWORK_TESTS_DISPATCH_CONTROL_CLIENT_H

@@ -16,6 +16,9 @@
 #include "gdi/tests/GdiTestSupport.h"
 #include "gdi/MulDiv.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace picture_test_file {
+
 using namespace graphfw;
 
 namespace {
@@ -290,3 +293,5 @@ TEST(AxisPicture, LabelsAreNinePointsWhateverTheStoredHeight) {
     EXPECT_GT(lowest, 12);
     EXPECT_LE(lowest, 12 + picture.pixels(9));
 }
+
+}  // namespace picture_test_file

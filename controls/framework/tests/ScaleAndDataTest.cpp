@@ -14,6 +14,9 @@
 #include "framework/WavelengthToColor.h"
 #include "mfc/CException.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace scale_and_data_test_file {
+
 using namespace graphfw;
 
 namespace {
@@ -212,3 +215,5 @@ TEST(NumberTexts, LabelsTakeTheUserSeparatorWhileRoundingStaysExact) {
     std::snprintf(text, sizeof text, "%.2f", 0.25);
     EXPECT_STREQ(text, "0.25");  // the thread gave the user's conventions back
 }
+
+}  // namespace scale_and_data_test_file

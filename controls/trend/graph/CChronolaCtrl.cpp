@@ -28,12 +28,6 @@ constexpr OLE_COLOR kDefaultSampleColor = 0xFF0000;
 constexpr COLORREF kWarningLineColor = 0x00FFFF;
 constexpr int kValueLineWidth = 2;
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CChronolaCtrl, CGraphControl)
@@ -281,10 +275,10 @@ void CChronolaCtrl::takeStatisticsFont() {
 }
 
 void CChronolaCtrl::resetCaptions() {
-    m_graphTitle = loaded(IDS_DEFAULT_TITLE);
-    m_dataLabel = loaded(IDS_DEFAULT_DATA_LABEL);
-    m_trendLabel = loaded(IDS_DEFAULT_TREND_LABEL);
-    m_freqLabel = loaded(IDS_DEFAULT_FREQ_LABEL);
+    m_graphTitle = loadedString(IDS_DEFAULT_TITLE);
+    m_dataLabel = loadedString(IDS_DEFAULT_DATA_LABEL);
+    m_trendLabel = loadedString(IDS_DEFAULT_TREND_LABEL);
+    m_freqLabel = loadedString(IDS_DEFAULT_FREQ_LABEL);
     m_noneFillBack = 0;
     m_noneFillPlotAreaBack = 0;
 }
@@ -358,10 +352,6 @@ void CChronolaCtrl::enableStatisticalOnly(BOOL bStatistical) {
 void CChronolaCtrl::setWarningLevel(long nLevel) {
     warningLevel = static_cast<int>(nLevel);
     InvalidateControl();
-}
-
-void CChronolaCtrl::showProperty() {
-    // The control's own sheet opens its pages over openPages; without pages there is nothing to show.
 }
 
 float CChronolaCtrl::RoundToDigits(float v) const { return graphfw::RoundToDecimals(v, m_dataDecimalDigit); }

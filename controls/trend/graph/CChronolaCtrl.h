@@ -66,6 +66,8 @@ public:
     OpenPages openPages;
 
     bool IsWithinLimits(float v) const;
+    // The number of bins the statistics run makes of `DivCount`.
+    static LONG BinCount(LONG divisions);
     // The statistics run; false only without records and target.
     bool ComputeStatistics();
     void AutoRange();
@@ -156,6 +158,9 @@ protected:
     DECLARE_DISPATCH_MAP()
 
 private:
+    // The statistics-only sheet, or the sheet of the two views; the slots point at the pages while it runs.
+    void showStatisticsSheet();
+    void showGraphSheet();
     void setupElements();
     float RoundToDigits(float v) const;
     void takeStatisticsFont();

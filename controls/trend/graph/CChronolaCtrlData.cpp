@@ -21,6 +21,8 @@ constexpr LONG kMostBins = 1000;
 
 }  // namespace
 
+LONG CChronolaCtrl::BinCount(LONG divisions) { return std::clamp(divisions, kFewestBins, kMostBins); }
+
 bool CChronolaCtrl::IsWithinLimits(float v) const {
     if (upperLimit == FLT_MAX && lowerLimit == FLT_MAX) return false;
     return (upperLimit == FLT_MAX || v <= upperLimit) && (lowerLimit == FLT_MAX || v >= lowerLimit);
@@ -105,7 +107,7 @@ bool CChronolaCtrl::ComputeStatistics() {
     if (!graphfw::isNoValueMarker(rangeMax) && !graphfw::isNoValueMarker(rangeMin)) AutoRange();
     trendPlot.SetRecords(&records);
 
-    const LONG bins = std::clamp(m_divCount, kFewestBins, kMostBins);
+    const LONG bins = BinCount(m_divCount);
     divisionWidth = (dataMax - dataMin) / static_cast<float>(bins);
     std::vector<float> edges(static_cast<std::size_t>(bins) + 1);
     for (LONG k = 0; k <= bins; ++k) edges[static_cast<std::size_t>(k)] = static_cast<float>(k) * divisionWidth + dataMin;

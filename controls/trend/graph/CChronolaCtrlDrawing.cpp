@@ -26,7 +26,7 @@ void scale(graphfw::CAxisScale& element, float min, float max, float base, float
     element.SetMajorUnit(unit);
 }
 
-std::string loaded(UINT id) {
+std::string loadedText(UINT id) {
     CString text;
     text.LoadString(id);
     return text.GetString();
@@ -260,11 +260,11 @@ void CChronolaCtrl::DrawStatistics(CDC* pDC, bool withDivision) {
         text.text = std::move(line);
         text.Draw(pDC);
     };
-    draw(meanText, StatisticsLine(loaded(IDS_MEAN), mean, digits));
-    draw(sdText, StatisticsLine(loaded(IDS_STD_DEVIATION), stdDeviation, deviationDigits(digits)));
-    draw(maxText, StatisticsLine(loaded(IDS_MAXIMUM), dataMax, digits));
-    draw(minText, StatisticsLine(loaded(IDS_MINIMUM), dataMin, digits));
-    if (withDivision) draw(divisionText, StatisticsLine(loaded(IDS_DIVISION_WIDTH), divisionWidth, digits));
+    draw(meanText, StatisticsLine(loadedText(IDS_MEAN), mean, digits));
+    draw(sdText, StatisticsLine(loadedText(IDS_STD_DEVIATION), stdDeviation, deviationDigits(digits)));
+    draw(maxText, StatisticsLine(loadedText(IDS_MAXIMUM), dataMax, digits));
+    draw(minText, StatisticsLine(loadedText(IDS_MINIMUM), dataMin, digits));
+    if (withDivision) draw(divisionText, StatisticsLine(loadedText(IDS_DIVISION_WIDTH), divisionWidth, digits));
 }
 
 }  // namespace chronola

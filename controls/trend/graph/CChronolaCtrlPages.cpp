@@ -1,22 +1,110 @@
-// Taking the values of the open pages of the control's own sheet.
+// The control's own property sheet: its pages filled from the properties, and the values of the open pages
+// taken back whenever one of them is applied.
+
+#include <memory>
+#include <vector>
 
 #include "CChronolaCtrl.h"
+#include "CDataAxisPpg.h"
+#include "CGraphColorPpg.h"
+#include "CShowPropertyPpg.h"
+#include "CStatisticPropPage.h"
+#include "CTitlePpg.h"
+#include "CTrendAxisPpg.h"
+#include "ChronolaIds.h"
+#include "framework/FontButton.h"
 
 namespace chronola {
 
 namespace {
 
-// A page's font goes to the text that draws with it; its point size (tenths) only when it was chosen anew.
 template <typename Page>
 void takeFont(const Page& page, LOGFONT& font, LONG& size, graphfw::CGraphTitle& text) {
-    font = page.font;
-    text.SetFont(&font);
-    if (!page.fontChanged) return;
-    size = page.fontSize / 10;
-    text.SetPointSize(size);
+    graphfw::takePageFont(page.font, page.fontSize, page.fontChanged != 0, font, size, text);
 }
 
+// Points, as the control keeps a size, in tenths of a point, as a page keeps it.
+int tenthsOf(LONG points) { return static_cast<int>(points) * 10; }
+
 }  // namespace
+
+void CChronolaCtrl::showProperty() {
+    if (m_statisticalOnlyMode != 0) showStatisticsSheet();
+    else showGraphSheet();
+}
+
+void CChronolaCtrl::showStatisticsSheet() {
+    auto page = std::make_unique<CStatisticPropPage>(this);
+    page->backColor = TranslateColor(m_backColor);
+    page->textColor = TranslateColor(m_dataLabelColor);
+    page->font = dataLabelFont;
+    page->fontSize = tenthsOf(m_dataLabelFontSize);
+    openPages.statistics = page.get();
+    std::vector<graphfw::GraphPage> pages;
+    pages.push_back({kStatisticsPage, std::move(page)});
+    runPropertySheet(IDS_STATISTICS_SHEET_TITLE, std::move(pages));
+    openPages = {};
+}
+
+void CChronolaCtrl::showGraphSheet() {
+    auto display = std::make_unique<CShowPropertyPpg>(this);
+    display->hasGrid = m_hasGrid;
+    display->hasStatistics = m_hasStatisticalVal;
+    display->hasTarget = m_hasTarget;
+    display->hasUpperLimit = m_hasUpperLimit;
+    display->hasLowerLimit = m_hasLowerLimit;
+    display->sampleColor = TranslateColor(m_sampleDataColor);
+    display->targetColor = TranslateColor(m_targetDataColor);
+    display->markSize = m_dataMarkSize;
+    display->plotType = m_plotType;
+    display->showAllData = m_showAllData;
+
+    auto valueAxis = std::make_unique<CDataAxisPpg>(this);
+    valueAxis->scale = {m_autoRangeMin, m_autoRangeMax, m_autoRangeMajorUnit, m_autoRangeMinorUnit,
+                        m_axisMin,      m_axisMax,      m_axisMajorUnit,      m_axisMinorUnit};
+    valueAxis->caption = m_dataLabel;
+    valueAxis->sigmaRange = m_isSigmaInterval;
+    valueAxis->divisions = static_cast<int>(m_divCount);
+    valueAxis->axisColor = TranslateColor(m_dataAxisColor);
+    valueAxis->captionColor = TranslateColor(m_dataLabelColor);
+    valueAxis->font = dataLabelFont;
+    valueAxis->fontSize = tenthsOf(m_dataLabelFontSize);
+    valueAxis->dataMax = dataMax;
+    valueAxis->dataMin = dataMin;
+    valueAxis->decimals = m_dataDecimalDigit;
+
+    auto categoryAxis = std::make_unique<CTrendAxisPpg>(this);
+    categoryAxis->caption = m_isTrend != 0 ? m_trendLabel : m_freqLabel;
+    categoryAxis->axisColor = TranslateColor(m_trendAxisColor);
+    categoryAxis->captionColor = TranslateColor(m_trendLabelColor);
+    categoryAxis->font = trendLabelFont;
+    categoryAxis->fontSize = tenthsOf(m_trendLabelFontSize);
+
+    auto titlePage = std::make_unique<CTitlePpg>(this);
+    titlePage->hasTitle = m_hasGraphTitle;
+    titlePage->text = m_graphTitle;
+    titlePage->titleColor = TranslateColor(m_graphTitleColor);
+    titlePage->font = titleFont;
+    titlePage->fontSize = tenthsOf(m_titleFontSize);
+
+    auto colours = std::make_unique<CGraphColorPpg>(this);
+    colours->transparentBack = m_noneFillBack;
+    colours->transparentPlotArea = m_noneFillPlotAreaBack;
+    colours->backColor = TranslateColor(m_backColor);
+    colours->plotAreaColor = TranslateColor(m_plotAreaColor);
+    colours->plotFrameColor = TranslateColor(m_plotAreaFrmColor);
+    colours->gridColor = TranslateColor(m_gridColor);
+
+    openPages = {display.get(), valueAxis.get(), categoryAxis.get(), titlePage.get(), colours.get(), nullptr};
+    std::vector<graphfw::GraphPage> pages;
+    pages.push_back({kDisplayPage, std::move(display)});
+    pages.push_back({kValueAxisPage, std::move(valueAxis), 0, m_dataLabel});
+    pages.push_back({kCategoryAxisPage, std::move(categoryAxis)});
+    pages.push_back({kTitlePage, std::move(titlePage)});
+    pages.push_back({kColorPage, std::move(colours)});
+    runPropertySheet(IDS_SHEET_TITLE, std::move(pages));
+    openPages = {};
+}
 
 void CChronolaCtrl::ApplyPages() {
     if (m_statisticalOnlyMode != 0) {
@@ -62,14 +150,14 @@ void CChronolaCtrl::applyTitlePage(const TitlePageValues& page) {
 }
 
 void CChronolaCtrl::applyValueAxisPage(const ValueAxisPageValues& page) {
-    m_autoRangeMin = static_cast<short>(page.autoMin);
-    m_autoRangeMax = static_cast<short>(page.autoMax);
-    m_autoRangeMajorUnit = static_cast<short>(page.autoMajor);
-    m_autoRangeMinorUnit = static_cast<short>(page.autoMinor);
-    m_axisMin = page.min;
-    m_axisMax = page.max;
-    m_axisMajorUnit = page.major;
-    m_axisMinorUnit = page.minor;
+    m_autoRangeMin = static_cast<short>(page.scale.autoMin);
+    m_autoRangeMax = static_cast<short>(page.scale.autoMax);
+    m_autoRangeMajorUnit = static_cast<short>(page.scale.autoMajor);
+    m_autoRangeMinorUnit = static_cast<short>(page.scale.autoMinor);
+    m_axisMin = page.scale.min;
+    m_axisMax = page.scale.max;
+    m_axisMajorUnit = page.scale.major;
+    m_axisMinorUnit = page.scale.minor;
     m_dataLabel = page.caption;
     m_divCount = page.divisions;
     m_isSigmaInterval = static_cast<short>(page.sigmaRange);

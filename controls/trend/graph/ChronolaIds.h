@@ -37,12 +37,82 @@ inline constexpr UINT IDS_DEFAULT_FREQ_LABEL = 1007;
 inline constexpr UINT IDS_DEFAULT_TREND_LABEL = 1008;
 inline constexpr UINT IDS_DIVISION_WIDTH = 1009;
 inline constexpr UINT IDS_STATISTICS_SHEET_TITLE = 1010;
+inline constexpr UINT IDS_EXCHANGE_LIMITS = 1020;
+inline constexpr UINT IDS_EQUAL_LIMITS = 1021;
+inline constexpr UINT IDS_PLOT_LINE = 1050;
+inline constexpr UINT IDS_PLOT_BAR = 1051;
 inline constexpr UINT IDS_APPLICATION_NAME = 2000;
 
 // Dialogs and the toolbox bitmap.
 inline constexpr UINT IDD_ABOUTBOX_CHRONOLA = 1;
 inline constexpr UINT IDD_PROPPAGE_CHRONOLA = 201;
 inline constexpr UINT IDB_CHRONOLA = 1;
+
+// The pages of the control's own sheet, and their kinds in its slots.
+inline constexpr UINT IDD_DISPLAY_PAGE = 102;
+inline constexpr UINT IDD_COLOR_PAGE = 104;
+inline constexpr UINT IDD_CATEGORY_AXIS_PAGE = 105;
+inline constexpr UINT IDD_VALUE_AXIS_PAGE = 202;
+inline constexpr UINT IDD_STATISTICS_PAGE = 205;
+inline constexpr UINT IDD_TITLE_PAGE = 207;
+inline constexpr int kDisplayPage = 0;
+inline constexpr int kValueAxisPage = 1;
+inline constexpr int kCategoryAxisPage = 2;
+inline constexpr int kTitlePage = 3;
+inline constexpr int kColorPage = 4;
+inline constexpr int kStatisticsPage = 5;
+
+// Display page.
+inline constexpr int IDC_SHOW_GRID = 206;
+inline constexpr int IDC_SHOW_STATISTICS = 208;
+inline constexpr int IDC_SHOW_TARGET = 209;
+inline constexpr int IDC_SHOW_UPPER_LIMIT = 228;
+inline constexpr int IDC_SHOW_LOWER_LIMIT = 229;
+inline constexpr int IDC_MARK_SIZE = 240;
+inline constexpr int IDC_MARK_SIZE_SPIN = 242;
+inline constexpr int IDC_PLOT_TYPE = 244;
+inline constexpr int IDC_SHOW_ALL_DATA = 245;
+inline constexpr int IDC_SAMPLE_COLOR = 257;
+inline constexpr int IDC_TARGET_COLOR = 258;
+inline constexpr int kLargestMarkSize = 5;
+inline constexpr int kLinePlot = 0;
+
+// Value-axis page; the category-axis page shares the caption, its font and both wells.
+inline constexpr int IDC_AUTO_MIN = 210;
+inline constexpr int IDC_AUTO_MAX = 211;
+inline constexpr int IDC_AUTO_MAJOR = 212;
+inline constexpr int IDC_AUTO_MINOR = 213;
+inline constexpr int IDC_MIN = 214;
+inline constexpr int IDC_MAX = 215;
+inline constexpr int IDC_MAJOR = 216;
+inline constexpr int IDC_MINOR = 217;
+inline constexpr int IDC_CAPTION = 219;
+inline constexpr int IDC_FONT = 220;
+inline constexpr int IDC_CAPTION_COLOR = 204;
+inline constexpr int IDC_SIGMA_RANGE = 251;
+inline constexpr int IDC_DIVISIONS = 252;
+inline constexpr int IDC_DIVISION_WIDTH = 253;
+inline constexpr int IDC_AXIS_COLOR = 256;
+inline constexpr int kFewestDivisions = 2;
+inline constexpr int kMostDivisions = 1000;
+
+// Title page.
+inline constexpr int IDC_SHOW_TITLE = 222;
+inline constexpr int IDC_TITLE_TEXT = 223;
+inline constexpr int IDC_TITLE_COLOR = 254;
+
+// Colour page.
+inline constexpr int IDC_PLOT_AREA_COLOR = 203;
+inline constexpr int IDC_TRANSPARENT_BACK = 208;
+inline constexpr int IDC_TRANSPARENT_PLOT_AREA = 209;
+inline constexpr int IDC_BACK_COLOR = 255;
+inline constexpr int IDC_PLOT_FRAME_COLOR = 259;
+inline constexpr int IDC_GRID_COLOR = 261;
+
+// Statistics page.
+inline constexpr int IDC_STATISTICS_FONT = 246;
+inline constexpr int IDC_STATISTICS_TEXT_COLOR = 247;
+inline constexpr int IDC_STATISTICS_BACK_COLOR = 248;
 
 // Dispatch ids of the methods; the properties' ids are in the dispatch map.
 inline constexpr DISPID dispidSetGraphMode = 25;

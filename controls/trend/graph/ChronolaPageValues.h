@@ -2,6 +2,7 @@
 // What the pages of the control's own sheet hold, as the control reads them back when a page is applied.
 // Colours are RGB values. A sheet that is open points the control at the values of each of its pages.
 
+#include "framework/AxisPageCheck.h"
 #include "gdi/Fonts.h"
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
@@ -22,14 +23,7 @@ struct DisplayPageValues {
 };
 
 struct ValueAxisPageValues {
-    BOOL autoMin = FALSE;
-    BOOL autoMax = FALSE;
-    BOOL autoMajor = FALSE;
-    BOOL autoMinor = FALSE;
-    float min = 0.0f;
-    float max = 1.0f;
-    float major = 0.5f;
-    float minor = 0.1f;
+    graphfw::AxisPageScale scale{FALSE, FALSE, FALSE, FALSE, 0.0f, 1.0f, 0.5f, 0.1f};
     CString caption;
     BOOL sigmaRange = FALSE;
     int divisions = 10;

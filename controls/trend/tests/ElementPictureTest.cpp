@@ -15,6 +15,9 @@
 #include "trend/CTrendChart.h"
 #include "trend/CValueLine.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace element_picture_test_file {
+
 using namespace chronola;
 
 namespace {
@@ -235,3 +238,5 @@ TEST(HistogramBarsPicture, EachBinFromItsEdgesUpToItsCount) {
     EXPECT_EQ(picture.at(75, 10), RGB(0, 128, 0));
     EXPECT_EQ(picture.at(50, 75), kBlack);  // the frame shared by both bins
 }
+
+}  // namespace element_picture_test_file

@@ -9,6 +9,9 @@
 #include "trend/DataAnalyzer.h"
 #include "trend/HistogramCounter.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace statistics_test_file {
+
 using namespace chronola;
 
 namespace {
@@ -104,3 +107,5 @@ TEST(TrendAxisLabels, ExponentFromAHundredthDownAndFromOneHundredThousandUp) {
     axis.SetExponentRule(graphfw::CGraphAxis::ExponentRule::Standard);
     EXPECT_EQ(axis.GetCommonFormat(), "%.2f");
 }
+
+}  // namespace statistics_test_file

@@ -5,6 +5,9 @@
 #include "ArchiveBytes.h"
 #include "trend/CTrendData.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace trend_data_test_file {
+
 using namespace chronola;
 using archive_bytes::Bytes;
 using archive_bytes::hex;
@@ -49,3 +52,5 @@ TEST(TrendData, AnyNonZeroActiveByteIsActive) {
     CTrendData inactive(2.0f, 0, false);
     EXPECT_EQ(archive_bytes::stored([&](CArchive& ar) { inactive.Serialize(ar); }).back(), 0);
 }
+
+}  // namespace trend_data_test_file

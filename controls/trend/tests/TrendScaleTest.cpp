@@ -14,6 +14,9 @@
 #include "trend/StatisticsText.h"
 #include "trend/TrendWindow.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace trend_scale_test_file {
+
 using namespace chronola;
 
 TEST(TrendAxisSteps, Ceil5AndHalf) {
@@ -144,3 +147,5 @@ TEST(TrendStatisticsText, ValuesWithTheirDigitsAndDashesWhenUnset) {
         EXPECT_EQ(StatisticsLine(c.label, c.value, c.digits), c.german);
     }
 }
+
+}  // namespace trend_scale_test_file

@@ -1,65 +1,15 @@
 #pragma once
-// The spectral graph as its containers hold it: created by class id and called through IDispatch by name,
-// spectra passed as VT_BYREF|VT_R4 to the first value with a count, as the layout passes them.
+// The spectral graph as its containers hold it (the calls of either spectral graph, with this control's class).
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "../../framework/tests/DispatchControlClient.h"
+#include "../../framework/tests/SpectralGraphClient.h"
 
 namespace {
 
 constexpr CLSID kControlClsid = com::guid("{511363F8-896A-496A-99FF-8DF1AEC19C72}");
 
-class SpectralGraph : public graph_test::DispatchControlClient {
+class SpectralGraph : public graph_test::SpectralGraphClient {
 public:
-    SpectralGraph() : DispatchControlClient(kControlClsid) {}
-
-    // setTarget, addData and setWaveLength take the first value by reference and a count.
-    HRESULT callWithValues(const char* name, std::vector<float>& values, std::vector<VARIANT> more = {}) {
-        std::vector<VARIANT> args(2);
-        args[0].vt = VT_BYREF | VT_R4;
-        args[0].pfltVal = values.data();
-        args[1].vt = VT_I4;
-        args[1].lVal = static_cast<LONG>(values.size());
-        args.insert(args.end(), more.begin(), more.end());
-        return call(name, args);
-    }
-    HRESULT setTarget(std::vector<float>& values) { return callWithValues("setTarget", values, {colour(0x123456)}); }
-    HRESULT addData(std::vector<float>& values, bool active) {
-        VARIANT flag;
-        VariantInit(&flag);
-        flag.vt = VT_BOOL;
-        flag.boolVal = active ? VARIANT_TRUE : VARIANT_FALSE;
-        return callWithValues("addData", values, {colour(0x0000FF), flag});
-    }
-
-    HRESULT putText(const char* name, const char16_t* text) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_BSTR;
-        v.bstrVal = SysAllocString(text);
-        const HRESULT hr = put(name, v);
-        VariantClear(&v);
-        return hr;
-    }
-
-    static VARIANT colour(LONG value) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I4;
-        v.lVal = value;
-        return v;
-    }
-    static VARIANT shortValue(SHORT value) {
-        VARIANT v;
-        VariantInit(&v);
-        v.vt = VT_I2;
-        v.iVal = value;
-        return v;
-    }
+    SpectralGraph() : SpectralGraphClient(kControlClsid) {}
 };
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr CLSID kControlClsid = com::guid("{511363F8-896A-496A-99FF-8DF1AEC19C72}");
+constexpr CLSID kSpectralControlClsid = com::guid("{511363F8-896A-496A-99FF-8DF1AEC19C72}");
 constexpr CLSID kPageClsid = com::guid("{EC891C12-EC62-4D6A-B4E8-0738517F73DF}");
 constexpr const char* kControlKey = "CLSID\\{511363F8-896A-496A-99FF-8DF1AEC19C72}";
 constexpr const char* kPageKey = "CLSID\\{EC891C12-EC62-4D6A-B4E8-0738517F73DF}";
@@ -31,11 +31,11 @@ constexpr const char* kDispatchKey = "Interface\\{BDEA4384-E0D5-4616-ABAB-A19854
 using ServerProc = HRESULT (*)();
 using ClassObjectProc = HRESULT (*)(REFCLSID, REFIID, void**);
 
-HMODULE controlLibrary() { return control_test::controlLibrary(kControlClsid); }
+HMODULE controlLibrary() { return control_test::controlLibrary(kSpectralControlClsid); }
 
 template <typename Proc>
 Proc exportOf(const char* name) {
-    return control_test::exportOf<Proc>(kControlClsid, name);
+    return control_test::exportOf<Proc>(kSpectralControlClsid, name);
 }
 
 using control_test::classesRootValue;
@@ -89,7 +89,7 @@ TEST(ZovSpectralGraphLibrary, RegistrationWritesTheEntriesAndUnregistrationRemov
 TEST(ZovSpectralGraphLibrary, TheProgIdMakesTheControlWithItsDispatchIds) {
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(u"ZOVSPECTRALGRAPH.ZovSpectralGraphCtrl.1", &clsid), S_OK);
-    EXPECT_EQ(clsid, kControlClsid);
+    EXPECT_EQ(clsid, kSpectralControlClsid);
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 
@@ -111,7 +111,7 @@ TEST(ZovSpectralGraphLibrary, TheProgIdMakesTheControlWithItsDispatchIds) {
     const auto getClassObject = exportOf<ClassObjectProc>("DllGetClassObject");
     ASSERT_NE(getClassObject, nullptr);
     com::ComPtr<IClassFactory> factory;
-    EXPECT_EQ(getClassObject(kControlClsid, IID_IClassFactory, factory.putVoid()), S_OK);
+    EXPECT_EQ(getClassObject(kSpectralControlClsid, IID_IClassFactory, factory.putVoid()), S_OK);
     com::ComPtr<IClassFactory> none;
     EXPECT_EQ(getClassObject(com::guid("{00000000-0000-0000-0000-000000000001}"), IID_IClassFactory, none.putVoid()),
               CLASS_E_CLASSNOTAVAILABLE);
@@ -132,7 +132,7 @@ TEST(ZovSpectralGraphLibrary, TheAboutBoxComesFromTheLibraryWhateverTheCallersRe
     ui::ScopedOperator installed(op);
     op.onDialog(1).click(IDOK);
     com::ComPtr<IDispatch> control;
-    ASSERT_EQ(CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
+    ASSERT_EQ(CoCreateInstance(kSpectralControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 
     EXPECT_EQ(com::invokeById(control.get(), DISPID_ABOUTBOX, DISPATCH_METHOD, nullptr, 0, nullptr), S_OK);
 

@@ -9,12 +9,18 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempHome.h"
@@ -35,8 +41,9 @@ bool pyvisaInstalled() {
 // One running pavex-host: its process and the port it printed.
 class HostProcess {
 public:
-    // Starts the host and reads its first line; an empty port when it did not say where it listens.
-    bool Start(std::string& error) {
+    // Starts the host on a free port with the further options and reads its first line; false with the
+    // reason when it did not say where it listens.
+    bool Start(std::string& error, const std::vector<std::string>& options = {}) {
         int output[2];
         if (::pipe(output) != 0)
             return false;
@@ -46,7 +53,12 @@ public:
             ::close(output[0]);
             ::close(output[1]);
             const std::string program = programFolder() + "/pavex-host";
-            ::execl(program.c_str(), program.c_str(), "--port", "0", static_cast<char*>(nullptr));
+            std::vector<std::string> arguments{program, "--port", "0"};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            std::vector<char*> argv;
+            for (std::string& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(output[1]);
@@ -67,15 +79,36 @@ public:
         m_port = line.substr(prefix.size(), line.size() - prefix.size() - 1);
         return true;
     }
-    // SIGTERM; the exit code, or -1 when the host did not exit normally.
-    int Terminate() {
+    // SIGTERM; the exit code, or -1 when the host did not exit normally, -2 when it was still running
+    // after the time allowed (it is killed then).
+    int Terminate(std::chrono::seconds allowed = std::chrono::seconds(60)) {
         if (m_pid <= 0)
             return -1;
         ::kill(m_pid, SIGTERM);
+        const auto end = std::chrono::steady_clock::now() + allowed;
         int status = 0;
-        ::waitpid(m_pid, &status, 0);
+        pid_t ended = 0;
+        while ((ended = ::waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (ended == 0)
+            return -2;  // the destructor kills it
         m_pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // The processor time the host has used so far (user and system, all threads).
+    std::chrono::milliseconds CpuTime() const {
+        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // The fields after the command name, which is in parentheses and may hold blanks: state is the
+        // first of them, utime and stime the 12th and 13th.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        long long ticks = 0;
+        for (int i = 1; i <= 13 && fields >> field; ++i) {
+            if (i >= 12)
+                ticks += std::stoll(field);
+        }
+        return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
     }
     ~HostProcess() {
         if (m_pid > 0) {
@@ -174,6 +207,113 @@ TEST_F(PavexHostEndToEnd, AClientSessionOverTcpWithPyvisaAndARestart) {
     EXPECT_EQ(again.value(QLatin1String("selected")).toString().toStdString(), "AVPL");
     EXPECT_EQ(again.value(QLatin1String("error")).toString().toStdString(), "0");
     EXPECT_EQ(restarted.Terminate(), 0);
+}
+
+// The settings that once set the host spinning: each must leave it answering at once and idle after.
+TEST_F(PavexHostEndToEnd, OutputSettingsWithTheGeneratorCurrentLeaveTheHostQuickAndIdle) {
+    constexpr double kAnswerSeconds = 0.2;
+    constexpr auto kQuietWindow = std::chrono::seconds(3);
+    constexpr double kIdleShare = 0.05;  // of one processor
+    HostProcess host;
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    const QJsonObject answers = runClient(host.Port(), "outputs");
+    ASSERT_FALSE(answers.isEmpty());
+    EXPECT_EQ(answers.value(QLatin1String("selected")).toString().toStdString(), "AVG");
+    const QJsonArray settings = answers.value(QLatin1String("settings")).toArray();
+    EXPECT_EQ(settings.size(), 7);  // every output setting of the generator
+    for (const QJsonValue& value : settings) {
+        const QJsonObject setting = value.toObject();
+        SCOPED_TRACE(setting.value(QLatin1String("setting")).toString().toStdString());
+        EXPECT_EQ(setting.value(QLatin1String("error")).toString().toStdString(), "0,\"No error\"");
+        EXPECT_LT(setting.value(QLatin1String("seconds")).toDouble(), kAnswerSeconds);
+        const QJsonArray further = setting.value(QLatin1String("further_errors")).toArray();
+        EXPECT_EQ(further.size(), 20);
+        for (const QJsonValue& furtherError : further)
+            EXPECT_EQ(furtherError.toString().toStdString(), "0,\"No error\"");
+        EXPECT_LT(setting.value(QLatin1String("slowest_further")).toDouble(), kAnswerSeconds);
+    }
+
+    // Measured in processor time, which a busy machine does not stretch.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::chrono::milliseconds before = host.CpuTime();
+    std::this_thread::sleep_for(kQuietWindow);
+    const std::chrono::milliseconds used = host.CpuTime() - before;
+    EXPECT_LT(used.count(), std::chrono::milliseconds(kQuietWindow).count() * kIdleShare) << used.count() << " ms";
+
+    EXPECT_EQ(host.Terminate(std::chrono::seconds(5)), 0);
+}
+
+TEST_F(PavexHostEndToEnd, ANinthClientIsRefusedInWordsAndIdleSessionsAreClosed) {
+    const std::string identification = "Brantel,PavexFSoft,0,02.00.00.00";
+    const std::string refusal = "-310,\"System error;refused: 8 clients are connected\"";
+    HostProcess host;
+    std::string error;
+    ASSERT_TRUE(host.Start(error, {"--idle-timeout", "2"})) << error;
+    const QJsonObject answers = runClient(host.Port(), "sessions 2");
+    ASSERT_FALSE(answers.isEmpty());
+
+    // Eight are served; the ninth is served or told that it is not.
+    int served = 0;
+    for (const QJsonValue& answer : answers.value(QLatin1String("first")).toArray()) {
+        if (answer.toString().toStdString() == identification) {
+            ++served;
+        } else {
+            EXPECT_EQ(answer.toString().toStdString(), refusal);
+        }
+    }
+    EXPECT_GE(served, 8);
+    for (const QJsonValue& closed : answers.value(QLatin1String("refused_closed")).toArray())
+        EXPECT_TRUE(closed.toBool());
+
+    // The client that keeps asking is served all along; the silent ones are closed, and their places free.
+    const QJsonArray busy = answers.value(QLatin1String("busy")).toArray();
+    EXPECT_GE(busy.size(), 8);
+    for (const QJsonValue& answer : busy)
+        EXPECT_EQ(answer.toObject().value(QLatin1String("answer")).toString().toStdString(), identification);
+    const QJsonArray silent = answers.value(QLatin1String("silent_closed")).toArray();
+    EXPECT_EQ(silent.size(), served - 1);
+    for (const QJsonValue& closed : silent)
+        EXPECT_TRUE(closed.toBool());
+    EXPECT_EQ(answers.value(QLatin1String("later")).toString().toStdString(), identification);
+
+    EXPECT_EQ(host.Terminate(), 0);
+}
+
+// The program's command line, without a client.
+TEST(PavexHostCommandLine, HelpListsEveryOptionAndAnUnknownOptionIsRefused) {
+    testing_support::TempHome home{"pavex-host-help"};
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        bool bUsageOnStandardOutput;
+    };
+    const Case cases[] = {
+        {"--help", 0, true},
+        {"--verbose", 2, false},
+        {"--idle-timeout soon", 2, false},
+    };
+    const std::string output = (home / "help.out").string();
+    const std::string errors = (home / "help.err").string();
+    const auto read = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string command =
+            programFolder() + "/pavex-host " + c.arguments + " >" + output + " 2>" + errors;
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        const std::string usage = read(c.bUsageOnStandardOutput ? output : errors);
+        EXPECT_TRUE(usage.starts_with("usage: pavex-host") || usage.starts_with("pavex-host: ")) << usage;
+        for (const char* option : {"--port N", "--bind ADDRESS", "--idle-timeout SECONDS", "--front-panel", "--help"})
+            EXPECT_NE(usage.find(option), std::string::npos) << option;
+        if (c.bUsageOnStandardOutput) {
+            EXPECT_EQ(read(errors), "");
+        }
+    }
 }
 
 }  // namespace

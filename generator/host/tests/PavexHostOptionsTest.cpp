@@ -7,13 +7,15 @@
 
 namespace {
 
-TEST(PavexHostOptions, TakesPortBindAndFrontPanelAndRefusesTheRest) {
+TEST(PavexHostOptions, TakesPortBindIdleTimeoutFrontPanelAndHelpAndRefusesTheRest) {
     struct Case {
         std::vector<std::string> arguments;
         bool bAccepted;
         unsigned port;
         const char* bind;
         bool bFrontPanel;
+        unsigned idleTimeout = 600;  // ten minutes
+        bool bHelp = false;
     };
     const Case cases[] = {
         {{}, true, 5025, "127.0.0.1", false},  // the instrument's SCPI port on the loopback address
@@ -24,6 +26,13 @@ TEST(PavexHostOptions, TakesPortBindAndFrontPanelAndRefusesTheRest) {
         {{"--port", "50x"}, false, 0, "", false},
         {{"--port"}, false, 0, "", false},
         {{"--verbose"}, false, 0, "", false},
+        {{"--idle-timeout", "2"}, true, 5025, "127.0.0.1", false, 2},
+        {{"--idle-timeout", "0"}, true, 5025, "127.0.0.1", false, 0},  // sessions are never closed
+        {{"--idle-timeout", "4294967296"}, false, 0, "", false},
+        {{"--idle-timeout", "1.5"}, false, 0, "", false},
+        {{"--idle-timeout"}, false, 0, "", false},
+        {{"--help"}, true, 5025, "127.0.0.1", false, 600, true},
+        {{"--port", "7000", "-h"}, true, 7000, "127.0.0.1", false, 600, true},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -40,6 +49,8 @@ TEST(PavexHostOptions, TakesPortBindAndFrontPanelAndRefusesTheRest) {
         EXPECT_EQ(options.port, c.port);
         EXPECT_EQ(options.bindAddress, c.bind);
         EXPECT_EQ(options.bFrontPanel, c.bFrontPanel);
+        EXPECT_EQ(options.idleTimeoutSeconds, c.idleTimeout);
+        EXPECT_EQ(options.bHelp, c.bHelp);
     }
 }
 

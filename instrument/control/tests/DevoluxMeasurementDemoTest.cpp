@@ -15,6 +15,9 @@
 #include "win32/Clock.h"
 #include "win32/Timers.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace devolux_measurement_demo_test_file {
+
 namespace {
 
 using namespace measurement_test;
@@ -214,3 +217,5 @@ TEST_F(DevoluxMeasurementDemo, InstrumentLostMidSeriesClosesTheDialogWithMinus10
     EXPECT_EQ(op.results(kMeasurementDialog), (std::vector<INT_PTR>{-10}));
     EXPECT_LT(GetTickCount64(), kStart + 20000);
 }
+
+}  // namespace devolux_measurement_demo_test_file

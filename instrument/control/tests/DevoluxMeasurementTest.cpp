@@ -16,6 +16,9 @@
 #include "ui/PersonInput.h"
 #include "win32/Clock.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace devolux_measurement_test_file {
+
 namespace {
 
 using namespace measurement_test;
@@ -390,3 +393,5 @@ TEST_F(DevoluxMeasurement, ReturnKeyDoesNotEndTheSeries) {
     EXPECT_EQ(countsOf(mainWindow->finished), (std::vector<int>{1, 2}));
     EXPECT_TRUE(op.problems().empty());
 }
+
+}  // namespace devolux_measurement_test_file

@@ -24,6 +24,9 @@
 #include "win32/Messages.h"
 #include "win32/Window.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace devolux_varo40_test_file {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -210,3 +213,5 @@ TEST_F(DevoluxVaro40, AnOperationWhileARemoteResultWaitsIsRefusedAndTheNextOneIs
     EXPECT_FALSE(measureKeyArmed());
     EXPECT_EQ(messages().size(), 1U);
 }
+
+}  // namespace devolux_varo40_test_file

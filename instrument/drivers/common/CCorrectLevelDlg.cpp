@@ -23,7 +23,7 @@ using framework_ids::kSpectrumPoints;
 
 namespace {
 
-constexpr int kLastNm = kSpectrumFirstNm + kSpectrumPoints - 1;
+using framework_ids::kSpectrumLastNm;
 constexpr double kInitialReference = 0.001;
 constexpr float kHighestReference = 300.0f;
 constexpr int kReferenceDecimals = 3;
@@ -64,16 +64,16 @@ void CCorrectLevelDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_GRAPH, m_graph);
     DDX_Text(pDX, IDC_BEGIN, m_nBeginWavelength);
-    DDV_MinMaxInt(pDX, m_nBeginWavelength, kSpectrumFirstNm, kLastNm);
+    DDV_MinMaxInt(pDX, m_nBeginWavelength, kSpectrumFirstNm, kSpectrumLastNm);
     DDX_Text(pDX, IDC_END, m_nEndWavelength);
-    DDV_MinMaxInt(pDX, m_nEndWavelength, kSpectrumFirstNm, kLastNm);
+    DDV_MinMaxInt(pDX, m_nEndWavelength, kSpectrumFirstNm, kSpectrumLastNm);
 }
 
 BOOL CCorrectLevelDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     calibration_graph::applyInitialProperties(m_graph, false);
     for (const int spin : {IDC_BEGIN_SPIN, IDC_END_SPIN})
-        SendDlgItemMessage(spin, UDM_SETRANGE32, kSpectrumFirstNm, kLastNm);
+        SendDlgItemMessage(spin, UDM_SETRANGE32, kSpectrumFirstNm, kSpectrumLastNm);
     initGrid();
     updateZoomButtons();
     UpdateData(FALSE);
@@ -203,9 +203,9 @@ void CCorrectLevelDlg::OnZoom() {
 
 void CCorrectLevelDlg::OnDefault() {
     m_nBeginWavelength = kSpectrumFirstNm;
-    m_nEndWavelength = kLastNm;
+    m_nEndWavelength = kSpectrumLastNm;
     UpdateData(FALSE);
-    drawGraph(kSpectrumFirstNm, kLastNm);
+    drawGraph(kSpectrumFirstNm, kSpectrumLastNm);
 }
 
 LRESULT CCorrectLevelDlg::OnCellRangeError(WPARAM row, LPARAM column) {

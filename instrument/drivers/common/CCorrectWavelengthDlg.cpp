@@ -20,7 +20,7 @@ using framework_ids::kSpectrumPoints;
 
 namespace {
 
-constexpr int kLastNm = kSpectrumFirstNm + kSpectrumPoints - 1;
+using framework_ids::kSpectrumLastNm;
 constexpr int kLastLine = CCorrectWavelengthDlg::kLines - 1;
 constexpr int kStandardDecimals = 2;
 
@@ -93,18 +93,18 @@ void CCorrectWavelengthDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_GRAPH, m_graph);
     DDX_Text(pDX, IDC_BEGIN, m_nBeginWavelength);
-    DDV_MinMaxInt(pDX, m_nBeginWavelength, kSpectrumFirstNm, kLastNm);
+    DDV_MinMaxInt(pDX, m_nBeginWavelength, kSpectrumFirstNm, kSpectrumLastNm);
     DDX_Text(pDX, IDC_LINE_NUMBER, m_nLineNumber);
     DDV_MinMaxInt(pDX, m_nLineNumber, 0, kLastLine);
     DDX_Text(pDX, IDC_END, m_nEndWavelength);
-    DDV_MinMaxInt(pDX, m_nEndWavelength, kSpectrumFirstNm, kLastNm);
+    DDV_MinMaxInt(pDX, m_nEndWavelength, kSpectrumFirstNm, kSpectrumLastNm);
 }
 
 BOOL CCorrectWavelengthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     calibration_graph::applyInitialProperties(m_graph, true);
-    SendDlgItemMessage(IDC_BEGIN_SPIN, UDM_SETRANGE32, kSpectrumFirstNm, kLastNm);
-    SendDlgItemMessage(IDC_END_SPIN, UDM_SETRANGE32, kSpectrumFirstNm, kLastNm);
+    SendDlgItemMessage(IDC_BEGIN_SPIN, UDM_SETRANGE32, kSpectrumFirstNm, kSpectrumLastNm);
+    SendDlgItemMessage(IDC_END_SPIN, UDM_SETRANGE32, kSpectrumFirstNm, kSpectrumLastNm);
     SendDlgItemMessage(IDC_LINE_SPIN, UDM_SETRANGE32, 0, kLastLine);
     subclassStandardEdits();
     updateCalculate();
@@ -119,7 +119,7 @@ void CCorrectWavelengthDlg::subclassStandardEdits() {
         auto& edit = m_pStandardEdits[static_cast<std::size_t>(i)];
         edit = std::make_unique<CNumericEditCtrl>(family);
         edit->SubclassDlgItem(IDC_STANDARD[static_cast<std::size_t>(i)], this);
-        edit->SetRange(static_cast<float>(kSpectrumFirstNm), static_cast<float>(kLastNm));
+        edit->SetRange(static_cast<float>(kSpectrumFirstNm), static_cast<float>(kSpectrumLastNm));
         edit->SetDecimals(kStandardDecimals);
     }
 }
@@ -192,7 +192,7 @@ void CCorrectWavelengthDlg::drawFullSpectrum() {
         // Without light the curve lies at zero rather than at a division by it.
         curve.values.push_back(largest > 0.0f ? value * (1.0f / largest) * 100.0f : 0.0f);
     }
-    calibration_graph::redraw(m_graph, wavelengthsOf(kSpectrumFirstNm, kLastNm), std::nullopt, std::move(curve));
+    calibration_graph::redraw(m_graph, wavelengthsOf(kSpectrumFirstNm, kSpectrumLastNm), std::nullopt, std::move(curve));
     Invalidate(TRUE);
 }
 

@@ -20,7 +20,6 @@
 namespace {
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
-bool isHeld(int key) { return GetKeyState(key) < 0; }
 
 int characterCount(const std::string& text) {
     int count = 0;
@@ -144,7 +143,7 @@ bool CNumericEditCtrl::IsAcceptable(int position, const CString& text, bool sepa
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {
     if (nChar == VK_BACK) return;
     recordSelection();
-    if (isHeld(VK_CONTROL)) {
+    if (isKeyHeld(VK_CONTROL)) {
         Default();  // Control shortcuts keep working
         return;
     }
@@ -184,7 +183,7 @@ void CNumericEditCtrl::deleteAndPlace(int end, int start) {
 }
 
 void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
-    if (isHeld(VK_CONTROL)) return;
+    if (isKeyHeld(VK_CONTROL)) return;
     recordSelection();
     const int start = m_nSelStart;
     const int end = m_nSelEnd;
@@ -204,13 +203,13 @@ void CNumericEditCtrl::OnKeyDown(UINT nChar, UINT, UINT) {
             deleteAndPlace(start + 1, start);
         return;
     case VK_LEFT: {
-        if (isHeld(VK_SHIFT)) return;
+        if (isKeyHeld(VK_SHIFT)) return;
         const int to = selected ? std::max(start, 0) : std::max(start - 1, 0);
         SetSelection(to, to);
         return;
     }
     case VK_RIGHT: {
-        if (isHeld(VK_SHIFT)) return;
+        if (isKeyHeld(VK_SHIFT)) return;
         const int to = selected ? end : std::min(start + 1, count);
         SetSelection(to, to);
         return;

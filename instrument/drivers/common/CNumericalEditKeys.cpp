@@ -15,8 +15,6 @@ namespace {
 
 enum CharClass { kDigit = 0, kMinus = 1, kPlus = 2, kSeparator = 3, kExponent = 4, kNone = -1 };
 
-bool isHeld(int key) { return GetKeyState(key) < 0; }
-
 CharClass classOf(const std::string& text, const std::string& separator) {
     if (text.empty()) return kNone;
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return kDigit;
@@ -149,15 +147,15 @@ BOOL CNumericalEdit::OnGridChar(UINT nChar, UINT, UINT) {
     const auto ch = static_cast<char>(nChar & 0xFF);
     if (!IsActive()) return startWithCharacter(ch);
     if (IsReadOnly() || nChar == VK_BACK) return TRUE;
-    if (isHeld(VK_CONTROL)) return TRUE;
+    if (isKeyHeld(VK_CONTROL)) return TRUE;
     return typeWhileEditing(ch);
 }
 
 BOOL CNumericalEdit::OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_bSeparatorFree = false;
-    if (isHeld(VK_CONTROL)) return FALSE;  // the grid's key processing
+    if (isKeyHeld(VK_CONTROL)) return FALSE;  // the grid's key processing
     if (!IsActive()) {
-        if (nChar != VK_DELETE || isHeld(VK_SHIFT) || IsReadOnly()) return FALSE;
+        if (nChar != VK_DELETE || isKeyHeld(VK_SHIFT) || IsReadOnly()) return FALSE;
         if (!BeginEditing()) return FALSE;
         m_text.Empty();
         SetSel(0, 0);
@@ -188,7 +186,7 @@ BOOL CNumericalEdit::OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         return TRUE;
     case VK_LEFT:
         // With Shift the edit's own handling: the selection grows.
-        if (isHeld(VK_SHIFT))
+        if (isKeyHeld(VK_SHIFT))
             SetSel(std::max(start - 1, 0), end);
         else if (start != end)
             SetSel(start, start);
@@ -196,7 +194,7 @@ BOOL CNumericalEdit::OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             SetSel(std::max(start - 1, 0), std::max(start - 1, 0));
         return TRUE;
     case VK_RIGHT:
-        if (isHeld(VK_SHIFT))
+        if (isKeyHeld(VK_SHIFT))
             SetSel(start, std::min(end + 1, length));
         else if (start != end)
             SetSel(end, end);

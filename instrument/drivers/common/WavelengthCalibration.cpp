@@ -12,7 +12,7 @@ namespace wavelength_calibration {
 
 namespace {
 
-constexpr int kLastNm = kSpectrumFirstNm + kSpectrumPoints - 1;
+using framework_ids::kSpectrumLastNm;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ std::optional<double> calcCentroid(const std::vector<double>& values, int begin,
 }
 
 bool insertReferenceLine(ReferenceLines& lines, double centre, double standard) {
-    if (lines.count(centre) != 0 || !(centre >= kSpectrumFirstNm && centre <= kLastNm))
+    if (lines.count(centre) != 0 || !(centre >= kSpectrumFirstNm && centre <= kSpectrumLastNm))
         return false;
     lines[centre] = standard;
     return true;
@@ -102,7 +102,7 @@ bool isAscending(const std::vector<double>& table) {
     for (std::size_t k = 1; k < table.size(); ++k) {
         if (table[k] > table[k - 1])
             continue;
-        if (table[k] == table[k - 1] && (table[k] == kSpectrumFirstNm || table[k] == kLastNm))
+        if (table[k] == table[k - 1] && (table[k] == kSpectrumFirstNm || table[k] == kSpectrumLastNm))
             continue;
         return false;
     }
@@ -115,7 +115,7 @@ std::vector<WavelengthCorrData::Entry> makeWavelengthPairs(const std::vector<dou
     for (const double c : table) {
         if (c < kSpectrumFirstNm) {
             pairs.emplace_back(0, 0.0f);
-        } else if (c >= kLastNm) {
+        } else if (c >= kSpectrumLastNm) {
             pairs.emplace_back(static_cast<WORD>(kSpectrumPoints - 2), 1.0f);
         } else {
             const double t = std::trunc(c);

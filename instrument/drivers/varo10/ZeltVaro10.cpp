@@ -11,6 +11,7 @@
 #include "WhiteCorrection.h"
 #include "portavel/SerialPort.h"
 #include "win32/Locale.h"
+#include "FrameworkIds.h"
 
 using namespace varo10;
 
@@ -27,10 +28,10 @@ constexpr int kByteSize = 7;
 constexpr int kParityEven = 2;
 constexpr int kTwoStopBits = 2;
 
-constexpr int kObserver2 = 2;
-constexpr int kObserver10 = 10;
+using framework_ids::kObserver2;
+using framework_ids::kObserver10;
 constexpr int kIlluminantA = 1;
-constexpr int kIlluminantC = 2;
+using framework_ids::kIlluminantC;
 constexpr int kIlluminantD65 = 4;
 
 std::mutex g_instanceMutex;

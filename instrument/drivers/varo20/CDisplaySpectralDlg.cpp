@@ -46,7 +46,7 @@ constexpr int kGraphTop = 7;
 constexpr int kGraphWidth = 248;
 constexpr int kGraphHeight = 183;
 
-constexpr int kTimeout = 10;
+constexpr int kProfileTimeout = 10;
 
 // Grid rows: Lv, x, y, the 40 channels, the largest value; columns: header, centroids, entry, measurements.
 constexpr ROWCOL kRowLv = 1;
@@ -55,7 +55,7 @@ constexpr ROWCOL kRowY = 3;
 constexpr ROWCOL kRowFirstChannel = 4;
 constexpr ROWCOL kRowMax = 44;
 constexpr ROWCOL kRows = 44;
-constexpr ROWCOL kColumns = 103;
+constexpr ROWCOL kGridColumns = 103;
 constexpr ROWCOL kColumnCentroid = 1;
 constexpr ROWCOL kColumnEntry = 2;
 constexpr int kFirstMeasurementColumn = 3;
@@ -134,10 +134,10 @@ void CDisplaySpectralDlg::setupGrid() {
     ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
     m_grid.SetStyleRange(CGXRange().SetTable(), CGXStyle().SetFont(CGXFont().SetLogFont(font)));
     m_grid.SetRowCount(kRows);
-    m_grid.SetColCount(kColumns);
+    m_grid.SetColCount(kGridColumns);
     m_grid.SetColWidth(0, 0, 40);
     m_grid.SetColWidth(1, 1, 40);
-    m_grid.SetColWidth(2, kColumns, 50);
+    m_grid.SetColWidth(2, kGridColumns, 50);
     m_grid.SetValueRange(CGXRange(kRowLv, 0), "Lv");
     m_grid.SetValueRange(CGXRange(kRowX, 0), "x");
     m_grid.SetValueRange(CGXRange(kRowY, 0), "y");
@@ -172,7 +172,7 @@ CString CDisplaySpectralDlg::profileFilePath() const {
 
 int CDisplaySpectralDlg::readValues(const char* command, double* values, int count) {
     CString reply;
-    if (const int result = m_pSensor->doCommunication(line(command), reply, kTimeout);
+    if (const int result = m_pSensor->doCommunication(line(command), reply, kProfileTimeout);
         result != framework_ids::kResultOk)
         return result;
     const CsvLine fields(reply);
@@ -228,7 +228,7 @@ void CDisplaySpectralDlg::OnWrite() {
         for (const std::string& command :
              profileWriteCommands(angle, channel, m_profiles.rows[static_cast<std::size_t>(channel - 1)])) {
             CString reply;
-            if (m_pSensor->doCommunication(line(command.c_str()), reply, kTimeout) != framework_ids::kResultOk)
+            if (m_pSensor->doCommunication(line(command.c_str()), reply, kProfileTimeout) != framework_ids::kResultOk)
                 return;
         }
 }
@@ -252,7 +252,7 @@ void CDisplaySpectralDlg::OnMeasure() {
 
 int CDisplaySpectralDlg::measureProfile() {
     CString reply;
-    if (const int result = m_pSensor->doCommunication(line("gnr"), reply, kTimeout);
+    if (const int result = m_pSensor->doCommunication(line("gnr"), reply, kProfileTimeout);
         result != framework_ids::kResultOk)
         return result;
     const int range = driver_reply::fieldInt(reply.GetLength() > 5 ? reply.Mid(5) : CString());

@@ -12,6 +12,8 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/CWaitCursor.h"
+#include "FrameworkIds.h"
+#include "Varo20Ids.h"
 
 using driver_text::driverString;
 
@@ -19,16 +21,15 @@ namespace zeltvaro20 {
 
 namespace {
 
-constexpr int kTypeSpectral = 3;
-constexpr int kObserver10 = 10;
-constexpr int kIlluminantC = 2;
+using framework_ids::kTypeSpectral;
+using framework_ids::kObserver10;
+using framework_ids::kIlluminantC;
 constexpr double kLargest = 9.9999e10;
 constexpr int kLastTarget = 20;
 constexpr int kReadTimeout = 3;
 constexpr int kWriteTimeout = 10;
 constexpr int kNothingStored = 20;
 constexpr int kStateNoError = 200;
-constexpr UINT kStringNotAvailable = 20420;
 constexpr UINT kStringOverwrite = 20800;
 constexpr int kValueIds[3] = {2303, 2304, 2305};
 constexpr int kLabelIds[3] = {2308, 2309, 2310};

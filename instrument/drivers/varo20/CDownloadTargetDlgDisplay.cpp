@@ -8,6 +8,8 @@
 #include "CalculateColorControl.h"
 #include "DriverText.h"
 #include "ZeltVaro20Pro.h"
+#include "FrameworkIds.h"
+#include "Varo20Ids.h"
 
 using driver_text::driverString;
 
@@ -17,10 +19,9 @@ namespace {
 
 constexpr int kXyz = 1000;
 constexpr int kLvuv = 1500;
-constexpr int kObserver10 = 10;
-constexpr int kTypeSpectral = 3;
+using framework_ids::kObserver10;
+using framework_ids::kTypeSpectral;
 constexpr double kCandelaPerFootLambert = 3.426;
-constexpr UINT kStringNotAvailable = 20420;
 
 CString formatted(const char* format, double value) {
     CString text;

@@ -19,12 +19,12 @@ namespace {
 
 constexpr COLORREF kListBackground = 0xC0C0C0;
 constexpr COLORREF kListTextBackground = 0xD2D2D2;
-constexpr int kColumns = 4;
+constexpr int kChannelColumns = 4;
 constexpr UINT kStringFirstTitle = 20600;
 constexpr UINT kStringFirstWidth = 20610;
-constexpr int kColumnId = 1;
-constexpr int kColumnMode = 2;
-constexpr int kColumnObserver = 3;
+constexpr int kChannelColumnId = 1;
+constexpr int kChannelColumnMode = 2;
+constexpr int kChannelColumnObserver = 3;
 // A channel's list text: two digits of mode, two of observer, then the ID.
 constexpr int kIdInText = 4;
 
@@ -89,7 +89,7 @@ void CEditCalDataVaro20Dlg::setUpList() {
     // The columns keep their widths and order: the header takes no clicks.
     if (CHeaderCtrl* header = m_list.GetHeaderCtrl())
         header->EnableWindow(FALSE);
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < kChannelColumns; ++column) {
         const CString width = driver_text::driverString(kStringFirstWidth + static_cast<UINT>(column));
         m_list.InsertColumn(column, driver_text::driverString(kStringFirstTitle + static_cast<UINT>(column)),
                             LVCFMT_CENTER, driver_reply::fieldInt(width));
@@ -121,10 +121,10 @@ void CEditCalDataVaro20Dlg::refreshList() {
                 continue;
             const int mode = driver_reply::fieldInt(item.name.Left(2));
             const int observer = driver_reply::fieldInt(item.name.Mid(2, 2));
-            m_list.SetItemText(item.id, kColumnId, item.name.Mid(kIdInText));
+            m_list.SetItemText(item.id, kChannelColumnId, item.name.Mid(kIdInText));
             const auto name = m_modeNames.find(mode);
-            m_list.SetItemText(item.id, kColumnMode, name != m_modeNames.end() ? name->second : CString());
-            m_list.SetItemText(item.id, kColumnObserver, observers != nullptr ? observers->Search(observer) : CString());
+            m_list.SetItemText(item.id, kChannelColumnMode, name != m_modeNames.end() ? name->second : CString());
+            m_list.SetItemText(item.id, kChannelColumnObserver, observers != nullptr ? observers->Search(observer) : CString());
             m_channelObservers[static_cast<std::size_t>(item.id)] = observer;
         }
     }

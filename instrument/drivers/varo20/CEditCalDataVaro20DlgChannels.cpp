@@ -18,7 +18,7 @@ namespace {
 
 using framework_ids::kResultOk;
 
-constexpr UINT kStringAskClear = 20651;
+constexpr UINT kStringAskClearChannel = 20651;
 constexpr UINT kStringAskClearAll = 20652;
 constexpr UINT kStringNoSingleInCh00 = 20653;
 constexpr UINT kStringNoMatrixInCh00 = 20654;
@@ -63,7 +63,7 @@ void CEditCalDataVaro20Dlg::OnClear() {
     }
     CString command;
     command.Format(kCommandClear, channel);
-    clearChannels(kStringAskClear, command);
+    clearChannels(kStringAskClearChannel, command);
 }
 
 void CEditCalDataVaro20Dlg::OnClearAll() { clearChannels(kStringAskClearAll, kCommandClearAll); }

@@ -19,6 +19,7 @@
 #include "mfc/CStdioFile.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/Module.h"
+#include "Varo20Ids.h"
 
 namespace zeltvaro20 {
 
@@ -29,7 +30,6 @@ using framework_ids::kResultOk;
 
 constexpr const char* kExtension = "csc";
 constexpr const char* kFilter = "*.csc|*.csc||";
-constexpr UINT kStringFileFormat = 20156;
 constexpr UINT kStringOtherBody = 20802;
 constexpr const char* kCommandRead = "CDR,%02d\r\n";
 constexpr const char* kCommandValues = "CNT\r\n";

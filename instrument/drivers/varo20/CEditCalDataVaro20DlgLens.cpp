@@ -12,6 +12,7 @@
 #include "mfc/CButton.h"
 #include "mfc/CFileDialog.h"
 #include "win32/Module.h"
+#include "Varo20Ids.h"
 
 namespace zeltvaro20 {
 
@@ -24,9 +25,8 @@ constexpr int kCommentLimit = 18;
 // The adapter memories are the lens codes 4, 5 and 6.
 constexpr int kFirstAdapterLens = 4;
 constexpr double kEmptyValue = -1.0;
-constexpr UINT kStringFileFormat = 20156;
 constexpr UINT kStringAskOverwrite = 20571;
-constexpr UINT kStringAskClear = 20572;
+constexpr UINT kStringAskClearLens = 20572;
 constexpr UINT kStringSlotInUse = 20573;
 
 }  // namespace
@@ -182,7 +182,7 @@ void CEditCalDataVaro20Dlg::OnSlotClear() {
         AfxMessageBox(driver_text::driverString(kStringSlotInUse));
         return;
     }
-    if (AfxMessageBox(driver_text::driverString(kStringAskClear), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (AfxMessageBox(driver_text::driverString(kStringAskClearLens), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     AdapterValues empty{};
     empty.fill(kEmptyValue);

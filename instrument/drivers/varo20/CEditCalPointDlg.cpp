@@ -18,8 +18,6 @@ namespace {
 // The setting values the instrument takes: non-zero ones from 0.01 up; chromaticities up to 1.
 constexpr double kSettingLow = 0.01;
 constexpr double kSettingHigh = 9.9999e10;
-constexpr double kChromaticityLow = 0.0001;
-constexpr double kChromaticityHigh = 1.0;
 
 }  // namespace
 

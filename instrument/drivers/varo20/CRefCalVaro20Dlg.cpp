@@ -5,6 +5,7 @@
 #include "ZeltVaro20Pro.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
+#include "Varo20Ids.h"
 
 namespace zeltvaro20 {
 
@@ -15,8 +16,6 @@ constexpr int kObserverTwoDegrees = 2;
 // The luminance, and X, Y, Z, lie in 0.01 .. 200; chromaticities in 0.0001 .. 1.
 constexpr double kValueLow = 0.01;
 constexpr double kValueHigh = 200.0;
-constexpr double kChromaticityLow = 0.0001;
-constexpr double kChromaticityHigh = 1.0;
 
 }  // namespace
 

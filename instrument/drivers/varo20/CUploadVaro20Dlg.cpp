@@ -29,7 +29,6 @@ constexpr UINT kStringNothingSelected = 20783;
 constexpr UINT kStringAskClearTargets = 20562;
 constexpr UINT kStringAskClearSamples = 20563;
 constexpr UINT kFirstTitle = 20700;
-constexpr UINT kFirstWidth = 20720;
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "DriverText.h"
 #include "ZeltVaro20Pro.h"
 #include "win32/ControlStyles.h"
+#include "FrameworkIds.h"
+#include "Varo20Ids.h"
 
 using driver_text::driverString;
 
@@ -20,10 +22,9 @@ namespace {
 constexpr int kXyz = 1000;
 constexpr int kLvxy = 1300;
 constexpr int kLvuv = 1500;
-constexpr int kObserver10 = 10;
-constexpr int kIlluminantC = 2;
+using framework_ids::kObserver10;
+using framework_ids::kIlluminantC;
 constexpr double kFootLambertsPerCandela = 0.2918855808523059;
-constexpr UINT kFirstWidth = 20720;
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 #include "Varo20Digits.h"
 #include "ZeltVaro20Pro.h"
 #include "mfc/CTime.h"
+#include "FrameworkIds.h"
+#include "Varo20Ids.h"
 
 using driver_text::driverString;
 
@@ -20,16 +22,15 @@ namespace zeltvaro20 {
 
 namespace {
 
-constexpr int kTypeColorimetric = 2;
+using framework_ids::kTypeColorimetric;
 constexpr int kValueCount = 3;
 constexpr int kMethodStored = 3;
 constexpr int kColorSpaceLvxy = 1300;
-constexpr int kObserver2 = 2;
-constexpr int kObserver10 = 10;
+using framework_ids::kObserver2;
+using framework_ids::kObserver10;
 constexpr int kSpeedManual = 7;
 constexpr int kSyncInternal = 3;
 constexpr double kHundredths = 0.01;
-constexpr UINT kStringNotAvailable = 20420;
 constexpr UINT kStringHertz = 16110;
 constexpr UINT kStringSeconds = 16111;
 constexpr int kIdLength = 9;

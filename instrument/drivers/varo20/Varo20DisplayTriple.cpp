@@ -7,12 +7,13 @@
 #include "CalculateColorControl.h"
 #include "Varo20Ids.h"
 #include "ZeltVaro20Pro.h"
+#include "FrameworkIds.h"
 
 namespace zeltvaro20 {
 
 namespace {
 
-constexpr int kIlluminantC = 2;
+using framework_ids::kIlluminantC;
 constexpr int kObserverTwoDegrees = 2;
 
 struct Space {

@@ -171,4 +171,17 @@ constexpr int kAcknowledgementLength = 5;
 // "SWE" refused by the instrument is sent at most this often in all.
 constexpr int kMaxKeyAttempts = 3;
 
+// "Not available" in a value column.
+constexpr UINT kStringNotAvailable = 20420;
+
+// A calibration file that cannot be read.
+constexpr UINT kStringFileFormat = 20156;
+
+// The first of the upload list's column widths.
+constexpr UINT kFirstWidth = 20720;
+
+// The range of a typed chromaticity coordinate.
+constexpr double kChromaticityLow = 0.0001;
+constexpr double kChromaticityHigh = 1.0;
+
 }  // namespace zeltvaro20

@@ -18,7 +18,7 @@ constexpr int kSyncInternal = 3;
 constexpr int kSyncNone = 8;
 constexpr int kLensStandard = 1;
 constexpr int kAreaFirst = 21;
-constexpr int kObserver2 = 2;
+using framework_ids::kObserver2;
 
 // Speeds in the order the list shows them; the ROM versions from 1.10 add the automatic speeds in front.
 constexpr int kSpeeds[] = {5, 2, 4, 6, 7};

@@ -26,11 +26,11 @@ namespace zeltvaro30 {
 
 namespace {
 
-constexpr int kObserver2 = 2;
-constexpr int kObserver10 = 10;
-constexpr int kIlluminantC = 2;
-constexpr int kTypeColorimetric = 2;
-constexpr int kTypeSpectral = 3;
+using framework_ids::kObserver2;
+using framework_ids::kObserver10;
+using framework_ids::kIlluminantC;
+using framework_ids::kTypeColorimetric;
+using framework_ids::kTypeSpectral;
 constexpr int kFirstSlot = 1;
 // The instrument takes X, Y and Z below this.
 constexpr double kTristimulusLimit = 1000000.0;

@@ -8,6 +8,7 @@
 #include "DriverText.h"
 #include "Varo30Ids.h"
 #include "ZeltVaro30.h"
+#include "FrameworkIds.h"
 
 using driver_text::driverString;
 
@@ -15,8 +16,8 @@ namespace zeltvaro30 {
 
 namespace {
 
-constexpr int kObserver10 = 10;
-constexpr int kTypeSpectral = 3;
+using framework_ids::kObserver10;
+using framework_ids::kTypeSpectral;
 // Candela per square metre in a foot-lambert.
 constexpr double kCandelaPerFootLambert = 3.426;
 // X, Y, Z, Lv, x, y, u', v': the values computed for the record and stored for a slot.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CalculateColorControl.h"
+#include "DriverListStyle.h"
 #include "DriverText.h"
 #include "InstrumentState.h"
 #include "Varo30Ids.h"
@@ -20,8 +21,6 @@ namespace zeltvaro30 {
 namespace {
 
 constexpr int kEndReadingCancelled = 10;
-constexpr COLORREF kListBackground = RGB(192, 192, 192);
-constexpr COLORREF kListTextBackground = RGB(210, 210, 210);
 
 }  // namespace
 
@@ -49,11 +48,7 @@ BOOL CUploadVaro30Dlg::OnInitDialog() {
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    m_list.SetBkColor(kListBackground);
-    m_list.SetTextBkColor(kListTextBackground);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
-    if (CHeaderCtrl* header = m_list.GetHeaderCtrl())
-        header->EnableWindow(FALSE);
+    driver_list::applyDriverListStyle(m_list, LVS_EX_CHECKBOXES);
     insertColumns();
 
     const int result = readList();

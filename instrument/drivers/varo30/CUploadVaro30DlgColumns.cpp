@@ -11,6 +11,7 @@
 #include "Varo30Ids.h"
 #include "ZeltVaro30.h"
 #include "win32/ControlStyles.h"
+#include "FrameworkIds.h"
 
 using driver_text::driverString;
 
@@ -30,9 +31,9 @@ constexpr int kItemsXyz[kColorColumns] = {11001, 11002, 11003};
 constexpr int kItemsLvuv[kColorColumns] = {11301, 11502, 11503};
 constexpr int kItemsLvxy[kColorColumns] = {11301, 11302, 11303};
 
-constexpr int kTypeColorimetric = 2;
-constexpr int kObserver10 = 10;
-constexpr int kIlluminantC = 2;
+using framework_ids::kTypeColorimetric;
+using framework_ids::kObserver10;
+using framework_ids::kIlluminantC;
 // A value the calculation is to fill starts as the smallest normal single; one it has no value for comes
 // back as the largest.
 constexpr double kItemToCalculate = static_cast<double>(FLT_MIN);

@@ -23,7 +23,7 @@ namespace {
 constexpr int kKindColorValues = 2;
 constexpr int kKindSpectrum = 3;
 constexpr int kValuesOfColor = 3;
-constexpr int kObserver2 = 2;
+using framework_ids::kObserver2;
 
 DataPack packOfKind(int kind) {
     DataPack pack;

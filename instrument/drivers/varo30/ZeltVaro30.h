@@ -48,6 +48,8 @@ public:
     int downloadTargetData(DataPack& target) override;
     int doInstrumentOption() override;
     int deleteInstrumentData() override;
+    // The user-calibration dialog on the strategy's correction records; after OK the files follow them.
+    // Always 0.
     int setupWhiteCalibrationData() override;
     int setupRSProperty(HWND parent, int notConnected) override;
     int checkInstrumentState() override;
@@ -188,8 +190,6 @@ private:
     int takeReply(const CString& reply);
     // Waits the measuring time of "MES,1" with the progress messages; a cancel request stops the instrument.
     int waitMeasuringTime(int ticks, HWND progress);
-    // The driver's dialogs that are not part of this library yet: each answers Cancel.
-    int runPendingDialog();
     // The upload list of samples or of targets; after OK the chosen records into the caller's vectors.
     int runUploadDialog(bool samples, std::vector<DataPack>& targets, std::vector<DataPack>* chosenSamples);
     // Every slot of the kind deleted, whatever one of them answers; the first failure other than an empty

@@ -2,6 +2,7 @@
 
 #include "CSetupVaro30Dlg.h"
 #include "CSingleMeasureDlg.h"
+#include "CUserCalibrationDlg.h"
 #include "CWhiteCalibrationDlg.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
@@ -14,11 +15,6 @@
 using namespace zeltvaro30;
 using driver_text::DriverResourceScope;
 using framework_ids::kResultOk;
-
-int ZeltVaro30::runPendingDialog() {
-    DriverResourceScope resources;
-    return IDCANCEL;
-}
 
 int ZeltVaro30::setupInstrument() {
     Sleep(kSettleBeforeSetupMs);
@@ -83,7 +79,17 @@ int ZeltVaro30::doWhiteCalibration() {
 }
 
 int ZeltVaro30::setupWhiteCalibrationData() {
-    if (runPendingDialog() == IDOK)
+    INT_PTR end = IDCANCEL;
+    {
+        DriverResourceScope resources;
+        CUserCalibrationDlg dialog;
+        dialog.setSensor(this);
+        dialog.setWavelengthData(&m_wavelengthCorrData);
+        dialog.setNdData(&m_ndCorrData);
+        dialog.setLevelData(&m_levelCorrData);
+        end = dialog.DoModal();
+    }
+    if (end == IDOK)
         WriteFileManagerDataToSystem();
     return kResultOk;
 }

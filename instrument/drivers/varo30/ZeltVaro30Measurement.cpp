@@ -17,7 +17,7 @@ using framework_ids::kResultOk;
 
 namespace {
 
-constexpr int kObserver2 = 2;
+using framework_ids::kObserver2;
 // Measurements read the last measurement (data number 0) as binary blocks.
 constexpr int kLastMeasurement = 0;
 constexpr int kFormatBinary = 1;

@@ -23,7 +23,7 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kObserver2 = 2;
+using framework_ids::kObserver2;
 // The target store takes X, Y and Z below this.
 constexpr double kTristimulusLimit = 1000000.0;
 constexpr std::size_t kStandardX = 0;

@@ -21,9 +21,9 @@ namespace zeltvaro40 {
 
 namespace {
 
-constexpr int kTypeSpectral = 3;
+using framework_ids::kTypeSpectral;
 constexpr auto kPoints = static_cast<std::size_t>(framework_ids::kSpectrumPoints);
-constexpr int kObserver2 = 2;
+using framework_ids::kObserver2;
 constexpr int kMaxNameLength = 10;
 // From here on the instrument's eight characters leave room for one decimal only, then for none.
 constexpr double kOneDecimalFrom = 100000.0;

@@ -5,6 +5,7 @@
 
 #include "CUploadProgDlg.h"
 #include "CalculateColorControl.h"
+#include "DriverListStyle.h"
 #include "InstrumentState.h"
 #include "Varo40ColorSpaceBox.h"
 #include "Varo40Ids.h"
@@ -23,8 +24,6 @@ namespace zeltvaro40 {
 namespace {
 
 constexpr int kEndReadingCancelled = 10;
-constexpr COLORREF kListBackground = RGB(192, 192, 192);
-constexpr COLORREF kListTextBackground = RGB(210, 210, 210);
 
 // Titles (each followed by its width) of the columns of each list kind; the colour columns are inserted
 // apart from these, at the place the list kind gives them.
@@ -59,11 +58,7 @@ void CUploadVaro40Dlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CUploadVaro40Dlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_title);
-    m_list.SetBkColor(kListBackground);
-    m_list.SetTextBkColor(kListTextBackground);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
-    if (CHeaderCtrl* header = m_list.GetHeaderCtrl())
-        header->EnableWindow(FALSE);
+    driver_list::applyDriverListStyle(m_list, LVS_EX_CHECKBOXES);
     insertColumns();
 
     const int result = readWithProgress();

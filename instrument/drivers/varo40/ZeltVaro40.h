@@ -47,7 +47,8 @@ public:
                          ItemIterator* illuminants) override;
     int downloadTargetData(DataPack& target) override;
     int doInstrumentOption() override;
-    // Lists the calibration channels, runs the calibration-data dialog and selects the channel in use before.
+    // Lists the calibration channels (a failure is returned at once), runs the calibration-data dialog and
+    // selects the channel in use before.
     int setupWhiteCalibrationData() override;
     int deleteInstrumentData() override;
     int setupRSProperty(HWND parent, int notConnected) override;

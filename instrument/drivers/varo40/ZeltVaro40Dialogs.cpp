@@ -1,5 +1,6 @@
-// The operations that open the driver's settings and standalone-configuration dialogs.
+// The operations that open the driver's settings, standalone-configuration and calibration-data dialogs.
 
+#include "CEditCalDataVaro40Dlg.h"
 #include "COptionVaro40Dlg.h"
 #include "CSetupVaro40Dlg.h"
 #include "FrameworkIds.h"
@@ -43,7 +44,9 @@ int ZeltVaro40::setupInstrument() {
 }
 
 int ZeltVaro40::setupWhiteCalibrationData() {
-    checkCalibrationCh();
+    int result = checkCalibrationCh();
+    if (result != kResultOk)
+        return result;
     const int keptChannel = setupStatus.getCalibrationCh();
     runCalibrationDataDialog();
     // The dialog selects channels of its own; the one in use before it is put back on the instrument.
@@ -52,9 +55,15 @@ int ZeltVaro40::setupWhiteCalibrationData() {
 }
 
 INT_PTR ZeltVaro40::runCalibrationDataDialog() {
-    // The calibration-data editor is not part of this library yet: the dialog ends as cancelled.
     DriverResourceScope resources;
-    return IDCANCEL;
+    zeltvaro40::CEditCalDataVaro40Dlg dialog;
+    dialog.setSensor(this);
+    dialog.setWavelengthData(&m_wavelengthCorrData);
+    dialog.setLevelData(&m_levelCorrData);
+    dialog.setUserCalData(&m_userCalData);
+    dialog.setNdData(&m_ndCorrData);
+    dialog.setLensData(&m_lensCorrData);
+    return dialog.DoModal();
 }
 
 int ZeltVaro40::doInstrumentOption() {

@@ -1,9 +1,11 @@
 #pragma once
 // What the drawing tests share: a white picture to draw on, its pixels, and a place to keep the pictures.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "gdi/Bitmaps.h"
@@ -108,6 +110,34 @@ private:
     HGDIOBJ m_object;
     HGDIOBJ m_old;
 };
+
+// Where a colour lies in a picture: the bounding box of its pixels, right and bottom inclusive; left above
+// right when the colour is not there.
+struct ColourBox {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+    bool operator==(const ColourBox&) const = default;
+};
+
+inline ColourBox colourBox(const QImage& image, COLORREF colour) {
+    const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    ColourBox b;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != (wanted & 0xFFFFFF)) continue;
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.top = std::min(b.top, y);
+            b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const ColourBox& b) {
+    return out << "(" << b.left << ", " << b.top << ") to (" << b.right << ", " << b.bottom << ")";
+}
 
 inline std::string buildDir() {
     const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");

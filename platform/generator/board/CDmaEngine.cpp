@@ -5,14 +5,14 @@
 namespace {
 
 constexpr std::uint64_t kPage = 4096;
-constexpr std::uint64_t kMiB = 1048576;
+constexpr std::uint64_t kMebibyte = 1048576;
 constexpr int kWordEnd = 4;
 constexpr int kWordBegin = 6;
 
 }  // namespace
 
 std::uint64_t CDmaEngine::AllocatedBytes() const {
-    return m_uBufferMiB * kMiB + kPage;
+    return m_uBufferMiB * kMebibyte + kPage;
 }
 
 void* CDmaEngine::Buffer() {

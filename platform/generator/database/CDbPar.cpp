@@ -11,7 +11,7 @@ namespace {
 
 // Longer texts are refused before they are parsed.
 constexpr size_t kMaxTextBytes = 1 << 20;
-constexpr size_t kMaxElements = 1 << 24;
+constexpr size_t kMaxParElements = 1 << 24;
 
 // Shortest text that reads back the same; plain digits in the usual range, an exponent outside it.
 std::string formatNumber(double value) {
@@ -116,7 +116,7 @@ void CDbPar::SetVal(const CBtString& text, const CBtString& unit, IBTUnitSpecifi
             long element = 0;
             if (!parseNumber(rest.substr(0, comma), element)) ThrowDbAccessResult(WrongValueState, Fatal, Path());
             if (element < -128 || element > 127) ThrowDbAccessResult(ValueOutOfRange, Fatal, Path());
-            if (elements.size() == kMaxElements) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
+            if (elements.size() == kMaxParElements) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
             elements.push_back(static_cast<signed char>(element));
             if (comma == std::string_view::npos) break;
             rest = rest.substr(comma + 1);

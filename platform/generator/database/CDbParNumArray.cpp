@@ -5,7 +5,7 @@
 namespace {
 
 // Elements are bounded so that a size from a client cannot exhaust memory.
-constexpr long kMaxElements = 1 << 24;
+constexpr long kMaxArrayElements = 1 << 24;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void CDbParNumArray<char>::SetVal(long first, long count, const char* bytes, con
 }
 
 void CDbParNumArray<char>::SetSize(long size) {
-    if (size < 0 || size > kMaxElements) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
+    if (size < 0 || size > kMaxArrayElements) ThrowDbAccessResult(InvalidObjectIndex, Fatal, Path());
     std::vector<signed char> elements = Elements();
     elements.resize(static_cast<size_t>(size), 0);
     WriteValue(std::move(elements));

@@ -132,6 +132,21 @@ void CDbTransaction::SetValidity(const std::string& path, std::vector<bool> vali
     Store(ownPath, std::move(entry));
 }
 
+bool CDbTransaction::ChangesState() {
+    if (m_root != nullptr) return m_root->ChangesState();
+    const auto changes = [](const CDbTransaction& part) {
+        for (const auto& [ownPath, entry] : part.m_writes) {
+            if (!(entry == part.m_base->At(part.m_database->IndexOf(ownPath)))) return true;
+        }
+        return false;
+    };
+    if (changes(*this)) return true;
+    for (const auto& [database, other] : m_others) {
+        if (changes(*other)) return true;
+    }
+    return false;
+}
+
 void CDbTransaction::MarkFinished() {
     m_finished = true;
     for (auto& [database, other] : m_others) other->m_finished = true;

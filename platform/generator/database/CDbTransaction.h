@@ -33,6 +33,7 @@ public:
     void SetLimit(const std::string& path, EParLimit which, double value, long rangeMode) override;
     void SetValidity(const std::string& path, std::vector<bool> validity) override;
     bool IsWritable() const override { return m_writable; }
+    bool ChangesState() override;
     bool ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,
                      const std::string& toUnit) override;
     HRESULT Finish(bool sync) override;

@@ -33,6 +33,9 @@ struct IBTDatabaseTransaction : IUnknown {
     // Which values of an enumeration may be chosen.
     virtual void SetValidity(const std::string& path, std::vector<bool> validity) = 0;
     virtual bool IsWritable() const = 0;
+    // Whether a commit now would change anything the databases hold (a value, an enable state, a limit);
+    // a transaction that only wrote back what they hold would change nothing.
+    virtual bool ChangesState() = 0;
     // Converts with the conversions of the database that holds path; false when none is known.
     virtual bool ConvertUnit(const std::string& path, double& value, const std::string& fromUnit,
                              const std::string& toUnit) = 0;

@@ -23,6 +23,8 @@ struct CParEntry {
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
     double defaultValue = 0;
+
+    bool operator==(const CParEntry&) const = default;
 };
 
 // Which of a number's limits a change sets.

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isWhitespace(char c) {
+bool isBlankByte(char c) {
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
@@ -78,7 +78,7 @@ int CScpiCommandTree::buildParameter(const ScpiDataElement& element, int descrip
         parameter.eParamType = eBT_SCPI_PARAMTYPE_NUMB;
         std::string number;
         for (char c : element.text) {
-            if (!isWhitespace(c)) number += c;
+            if (!isBlankByte(c)) number += c;
         }
         setText(parameter, number);
         const int defaultUnit = raw.f1;

@@ -29,6 +29,7 @@ bool CScpiTcpConnection::read(char* pBuffer, std::size_t capacity, std::size_t* 
     const ssize_t received = ::recv(m_socket.get(), pBuffer, capacity, 0);
     if (received > 0) {
         *pLength = static_cast<std::size_t>(received);
+        m_lastActivity = Clock::now();
         return true;
     }
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
@@ -88,10 +89,17 @@ void CScpiTcpConnection::send() {
             return;
         }
         m_sent += static_cast<std::size_t>(sent);
+        m_lastActivity = Clock::now();
     }
     m_output.clear();
     m_sent = 0;
     if (m_bInputClosed) finish({});
+}
+
+void CScpiTcpConnection::closeIdle(std::chrono::milliseconds idleTime) {
+    const long long milliseconds = idleTime.count();
+    finish("closed: idle for " + (milliseconds % 1000 == 0 ? std::to_string(milliseconds / 1000) + " s"
+                                                           : std::to_string(milliseconds) + " ms"));
 }
 
 void CScpiTcpConnection::finish(std::string reason) {

@@ -2,6 +2,7 @@
 // One client connection of the SCPI TCP server: a non-blocking socket, the client context its program
 // messages execute in, and the responses the socket has not taken yet. Used on the server thread only.
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -13,6 +14,8 @@ class CScpiTcpConnection {
 public:
     // Responses a client leaves unread take at most this much; past it the client is dropped.
     static constexpr std::size_t kMaxPendingOutput = 1u << 20;
+
+    using Clock = std::chrono::steady_clock;
 
     CScpiTcpConnection(CScpiFileDescriptor socket, CSmartPtr<IBTScpiClientContext> context, std::string peer);
 
@@ -33,6 +36,11 @@ public:
     // Sends what waits, as far as the socket takes it.
     void send();
 
+    // When the client last sent something or took some of its responses.
+    Clock::time_point getLastActivity() const { return m_lastActivity; }
+    // Ends a session that has been idle too long; the reason names the time.
+    void closeIdle(std::chrono::milliseconds idleTime);
+
     // The connection is to be closed; getCloseReason says why when it was not the peer's doing.
     bool isFinished() const { return m_bFinished; }
     const std::string& getCloseReason() const { return m_closeReason; }
@@ -46,6 +54,7 @@ private:
     std::string m_peer;
     std::string m_output;
     std::size_t m_sent = 0;
+    Clock::time_point m_lastActivity = Clock::now();
     bool m_bSentMessage = false;
     bool m_bInputClosed = false;
     bool m_bFinished = false;

@@ -6,12 +6,16 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <new>
 #include <system_error>
 
 #include "generator/BtLogSink.h"
 #include "generator/scpi/CScpiTcpConnection.h"
+#include "generator/scpi/CScpiTcpRefusedClient.h"
+#include "generator/scpi/ScpiErrors.h"
 #include "generator/scpi/ScpiTcpListener.h"
 
 namespace {
@@ -25,6 +29,32 @@ constexpr int kKeepAliveProbes = 3;
 constexpr int kListenerPauseMilliseconds = 1000;
 // Connections taken from the backlog at one wake, so that the clients already served are not held up.
 constexpr int kMaxAcceptsAtOnce = 16;
+// Refused clients whose last bytes are still read away; one more is closed right after its refusal.
+constexpr std::size_t kMaxLingeringRefusals = 16;
+// The error entry a refused client reads.
+constexpr int kRefusalError = -310;
+
+using Clock = std::chrono::steady_clock;
+
+// Reads away what the refused clients sent (pWaited: their entries of the poll) and closes those that
+// have closed or whose time is up.
+void finishRefusals(std::vector<CScpiTcpRefusedClient>& refusals, const pollfd* pWaited, Clock::time_point now) {
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        CScpiTcpRefusedClient& refused = refusals[i];
+        if ((pWaited[i].revents != 0 && refused.drain()) || refused.getDeadline() <= now) refused.close();
+    }
+    std::erase_if(refusals, [](const CScpiTcpRefusedClient& refused) { return !refused.isOpen(); });
+}
+
+// The poll time-out until the earliest of the deadlines; -1 without one.
+int millisecondsUntil(const std::vector<Clock::time_point>& deadlines, Clock::time_point now) {
+    if (deadlines.empty()) return -1;
+    const Clock::time_point first = *std::min_element(deadlines.begin(), deadlines.end());
+    if (first <= now) return 0;
+    // Rounded up, so that the wake does not come just before the deadline.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(first - now).count();
+    return static_cast<int>(std::min<long long>(wait, INT_MAX));
+}
 
 void setOption(int socket, int level, int option, int value) {
     ::setsockopt(socket, level, option, &value, sizeof value);
@@ -36,7 +66,16 @@ bool isShortOfResources(int error) {
 
 }  // namespace
 
+struct ScpiTcpServer::Clients {
+    std::vector<std::unique_ptr<CScpiTcpConnection>> served;
+    std::vector<CScpiTcpRefusedClient> refused;
+};
+
 ScpiTcpServer::ScpiTcpServer(IBTScpiParserManagement* pService) : m_pService(pService) {}
+
+std::string ScpiTcpServer::refusalLine(const std::string& reason) {
+    return std::to_string(kRefusalError) + ",\"" + std::string(ScpiErrorText(kRefusalError)) + ";" + reason + "\"";
+}
 
 ScpiTcpServer::~ScpiTcpServer() {
     stop();
@@ -62,7 +101,8 @@ HRESULT ScpiTcpServer::start(const Settings& settings) {
     std::lock_guard lock(m_lock);
     m_lastError.clear();
     try {
-        m_thread = std::thread(&ScpiTcpServer::run, this, listening.socket.get(), wake.get());
+        m_thread = std::thread(&ScpiTcpServer::run, this, listening.socket.get(), wake.get(),
+                               std::max(settings.idleTimeout, std::chrono::milliseconds(0)));
     } catch (const std::system_error& failure) {
         m_lastError = std::string("cannot start the server thread: ") + failure.what();
         return E_FAIL;
@@ -121,18 +161,28 @@ void ScpiTcpServer::report(const std::string& text) {
     m_lastError = text;
 }
 
-void ScpiTcpServer::run(int listener, int wake) {
-    std::vector<std::unique_ptr<CScpiTcpConnection>> connections;
+void ScpiTcpServer::run(int listener, int wake, std::chrono::milliseconds idleTimeout) {
+    Clients clients;
     std::vector<pollfd> polled;
+    std::vector<Clock::time_point> deadlines;
     std::vector<char> buffer(kReadBytes);
     bool bListenerPaused = false;
     for (;;) {
         polled.clear();
+        deadlines.clear();
+        const Clock::time_point before = Clock::now();
         polled.push_back({wake, POLLIN, 0});
         polled.push_back({bListenerPaused ? -1 : listener, POLLIN, 0});
-        for (const auto& connection : connections)
+        if (bListenerPaused) deadlines.push_back(before + std::chrono::milliseconds(kListenerPauseMilliseconds));
+        for (const auto& connection : clients.served) {
             polled.push_back({connection->getSocket(), connection->getWantedEvents(), 0});
-        const int ready = ::poll(polled.data(), polled.size(), bListenerPaused ? kListenerPauseMilliseconds : -1);
+            if (idleTimeout.count() > 0) deadlines.push_back(connection->getLastActivity() + idleTimeout);
+        }
+        for (const CScpiTcpRefusedClient& refused : clients.refused) {
+            polled.push_back({refused.getSocket(), POLLIN, 0});
+            deadlines.push_back(refused.getDeadline());
+        }
+        const int ready = ::poll(polled.data(), polled.size(), millisecondsUntil(deadlines, before));
         if (ready < 0) {
             if (errno == EINTR) continue;
             report("waiting for clients failed: " + std::system_category().message(errno) + "; the server stops");
@@ -141,19 +191,29 @@ void ScpiTcpServer::run(int listener, int wake) {
         if (polled[0].revents != 0) break;
         bListenerPaused = false;
 
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            if (polled[i + 2].revents != 0) serve(*connections[i], buffer);
+        const std::size_t servedCount = clients.served.size();
+        for (std::size_t i = 0; i < servedCount; ++i) {
+            if (polled[i + 2].revents != 0) serve(*clients.served[i], buffer);
         }
-        const std::size_t before = connections.size();
-        std::erase_if(connections, [this](const std::unique_ptr<CScpiTcpConnection>& connection) {
+        // Taken after serving, whose reads and sends count as activity.
+        const Clock::time_point now = Clock::now();
+        finishRefusals(clients.refused, polled.data() + 2 + servedCount, now);
+        if (idleTimeout.count() > 0) {
+            for (const auto& connection : clients.served) {
+                if (!connection->isFinished() && now - connection->getLastActivity() >= idleTimeout)
+                    connection->closeIdle(idleTimeout);
+            }
+        }
+        const std::size_t servedBefore = clients.served.size();
+        std::erase_if(clients.served, [this](const std::unique_ptr<CScpiTcpConnection>& connection) {
             if (!connection->isFinished()) return false;
             noteClosed(*connection);
             return true;
         });
-        if (connections.size() < before) returnToLocalIfIdle(connections.size());
-        if ((polled[1].revents & POLLIN) != 0) acceptClients(listener, connections, &bListenerPaused);
+        if (clients.served.size() < servedBefore) returnToLocalIfIdle(clients.served.size());
+        if ((polled[1].revents & POLLIN) != 0) acceptClients(listener, clients, &bListenerPaused);
     }
-    connections.clear();
+    clients = Clients{};
     returnToLocalIfIdle(0);
 }
 
@@ -179,8 +239,14 @@ void ScpiTcpServer::returnToLocalIfIdle(std::size_t connectionCount) {
     m_bRemote = false;
 }
 
-void ScpiTcpServer::acceptClients(int listener, std::vector<std::unique_ptr<CScpiTcpConnection>>& connections,
-                                  bool* pbPauseListener) {
+void ScpiTcpServer::refuse(CScpiFileDescriptor socket, const std::string& peer, const std::string& reason,
+                           Clients& clients) {
+    report("client " + peer + " refused: " + reason);
+    CScpiTcpRefusedClient refused(std::move(socket), refusalLine("refused: " + reason), Clock::now());
+    if (clients.refused.size() < kMaxLingeringRefusals) clients.refused.push_back(std::move(refused));
+}
+
+void ScpiTcpServer::acceptClients(int listener, Clients& clients, bool* pbPauseListener) {
     for (int accepted = 0; accepted < kMaxAcceptsAtOnce; ++accepted) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
@@ -195,8 +261,8 @@ void ScpiTcpServer::acceptClients(int listener, std::vector<std::unique_ptr<CScp
             return;
         }
         const std::string peer = ScpiTcpAddressText(&address);
-        if (connections.size() >= kMaxConnections) {
-            report("client " + peer + " refused: " + std::to_string(kMaxConnections) + " clients are connected");
+        if (clients.served.size() >= kMaxConnections) {
+            refuse(std::move(socket), peer, std::to_string(kMaxConnections) + " clients are connected", clients);
             continue;
         }
         setOption(socket.get(), IPPROTO_TCP, TCP_NODELAY, 1);
@@ -206,11 +272,11 @@ void ScpiTcpServer::acceptClients(int listener, std::vector<std::unique_ptr<CScp
         setOption(socket.get(), IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes);
         CSmartPtr<IBTScpiClientContext> context;
         if (FAILED(m_pService->CreateClientContext(&context)) || !context) {
-            report("client " + peer + " refused: the instrument gave no client context");
+            refuse(std::move(socket), peer, "the instrument gave no client context", clients);
             continue;
         }
         try {
-            connections.push_back(std::make_unique<CScpiTcpConnection>(std::move(socket), std::move(context), peer));
+            clients.served.push_back(std::make_unique<CScpiTcpConnection>(std::move(socket), std::move(context), peer));
         } catch (const std::bad_alloc&) {
             report("client " + peer + " refused: out of memory");
         }

@@ -2,7 +2,9 @@
 // SCPI over TCP: the instrument's LAN front end. One server thread listens and serves up to
 // kMaxConnections clients at once, each with a client context of the SCPI parser management service; all
 // share the instrument's error queue and status. A client's first program message puts the instrument
-// into remote state; when the last client has gone it returns to local.
+// into remote state; when the last client has gone it returns to local. A client beyond the limit is told
+// in one line, an SCPI error entry, that it is refused, and is closed; a session that has been idle for
+// the idle timeout is closed, so that clients that went away without a word do not hold the places.
 //
 // Everything a client sends is bounded: program messages by the service's framer, reads by kReadBytes,
 // responses left unread by CScpiTcpConnection::kMaxPendingOutput (the client is dropped). Sockets never
@@ -11,6 +13,7 @@
 // The control port asks for no login: it listens on the loopback address unless told otherwise, and any
 // other address is written to the error log when the server starts.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -36,11 +39,18 @@ public:
     static constexpr const char* kDefaultBindAddress = "127.0.0.1";
     static constexpr std::size_t kMaxConnections = 8;
     static constexpr std::size_t kReadBytes = 64 * 1024;
+    static constexpr std::chrono::milliseconds kDefaultIdleTimeout = std::chrono::minutes(10);
 
     struct Settings {
         std::string bindAddress = kDefaultBindAddress;  // an IPv4 address in dotted form
         std::uint16_t port = kDefaultPort;              // 0: a free port, see getPort
+        // A session from which nothing came and which took none of its responses for this long is closed;
+        // 0 keeps sessions open for ever.
+        std::chrono::milliseconds idleTimeout = kDefaultIdleTimeout;
     };
+
+    // What a client beyond the limit reads before the server closes its connection.
+    static std::string refusalLine(const std::string& reason);
 
     explicit ScpiTcpServer(IBTScpiParserManagement* pService);
     ~ScpiTcpServer();
@@ -62,9 +72,10 @@ public:
     std::string getLastError() const;
 
 private:
-    void run(int listener, int wake);
-    void acceptClients(int listener, std::vector<std::unique_ptr<CScpiTcpConnection>>& connections,
-                       bool* pbPauseListener);
+    struct Clients;
+    void run(int listener, int wake, std::chrono::milliseconds idleTimeout);
+    void acceptClients(int listener, Clients& clients, bool* pbPauseListener);
+    void refuse(CScpiFileDescriptor socket, const std::string& peer, const std::string& reason, Clients& clients);
     void serve(CScpiTcpConnection& connection, std::vector<char>& buffer);
     void noteClosed(const CScpiTcpConnection& connection);
     void returnToLocalIfIdle(std::size_t connectionCount);

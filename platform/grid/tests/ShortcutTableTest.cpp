@@ -131,7 +131,7 @@ TEST_F(ShortcutProfileTest, TheTableSurvivesTheProfileAndBadValuesAreLeftOut) {
     EXPECT_EQ(loaded.GetCount(), 1);
 }
 
-class CommandFrame : public SECMDIFrameWnd {
+class ShortcutCommandFrame : public SECMDIFrameWnd {
 public:
     std::vector<UINT> commands;
 
@@ -143,7 +143,7 @@ protected:
 };
 
 TEST(ShortcutFrame, KeysOfTheFrameAndItsWindowsBecomeItsCommands) {
-    auto* frame = new CommandFrame;
+    auto* frame = new ShortcutCommandFrame;
     ASSERT_TRUE(frame->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 1));

@@ -223,12 +223,12 @@ TEST_F(ToolkitTest, LayoutNodesDockAtASideOrFloat) {
     ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW, CRect(100, 50, 500, 350)));
     CWnd panel;
     ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECLayoutNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
     CRect client;
     frame->GetClientRect(&client);
     // Docked at the top: the client's width, 2 pixels below its top, the default height.
     EXPECT_EQ(frame->GetLayoutNodeRect(node), CRect(0, 2, client.right, 2 + SECMDIChildWnd::kDefaultNodeSize));
-    ASSERT_TRUE(frame->DockLayoutNode(node, SECLayoutNode::dockLeft, 120));
+    ASSERT_TRUE(frame->DockLayoutNode(node, SECDockingNode::dockLeft, 120));
     CRect panelRect;
     panel.GetWindowRect(&panelRect);
     frame->ScreenToClient(&panelRect);

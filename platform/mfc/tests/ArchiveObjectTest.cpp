@@ -7,6 +7,9 @@
 #include "mfc/CMemFile.h"
 #include "mfc/CObList.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace archive_object_test_file {
+
 using namespace archive_test;
 
 namespace {
@@ -202,3 +205,5 @@ TEST(ArchiveObjects, StoringANonStorableClassIsRefused) {
         e->Delete();
     }
 }
+
+}  // namespace archive_object_test_file

@@ -6,6 +6,9 @@
 #include "mfc/CArchive.h"
 #include "mfc/CMemFile.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace archive_test_file {
+
 using namespace archive_test;
 
 TEST(Archive, StoresNumbersLittleEndian) {
@@ -245,3 +248,5 @@ TEST(Archive, RefusesOperationsOfTheOtherDirection) {
         e->Delete();
     }
 }
+
+}  // namespace archive_test_file

@@ -14,10 +14,10 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
 #include "win32/Threads.h"
+#include "TestDialogIds.h"
 
 namespace {
 
-constexpr UINT kSettingsDialog = 100;
 constexpr UINT kBusyDialog = 300;
 constexpr int kBusyProgress = 301;
 constexpr UINT kMonitorDialog = 400;

@@ -10,18 +10,9 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
 #include "win32/Focus.h"
+#include "TestDialogIds.h"
 
 namespace {
-
-constexpr UINT kSettingsDialog = 100;
-constexpr int kCountEdit = 101;
-constexpr int kColourCombo = 102;
-constexpr int kAveragedCheck = 103;
-constexpr UINT kLimitsDialog = 200;
-constexpr int kLowEdit = 201;
-constexpr int kNameEdit = 202;
-constexpr int kSampleRadio = 203;
-constexpr int kTargetRadio = 204;
 
 class CSettingsDlg : public CDialog {
 public:

@@ -16,9 +16,9 @@ namespace {
 constexpr UINT kChoicesDialog = 500;
 constexpr int kList = 501;
 constexpr int kSpin = 502;
-constexpr int kCountEdit = 503;
+constexpr int kChoiceCountEdit = 503;
 constexpr int kNames = 504;
-constexpr int kTabs = 505;
+constexpr int kChoiceTabs = 505;
 
 class CChoicesDlg : public CDialog {
 public:
@@ -46,18 +46,18 @@ protected:
             m_list.SetItemText(at, 1, std::to_string(i * 10).c_str());
             m_list.SetItemData(at, static_cast<DWORD_PTR>(100 + i));
         }
-        m_spin.SetBuddy(GetDlgItem(kCountEdit));
+        m_spin.SetBuddy(GetDlgItem(kChoiceCountEdit));
         m_spin.SetRange32(1, 9);
         m_spin.SetPos32(m_count);
-        static_cast<CTabCtrl*>(GetDlgItem(kTabs))->InsertItem(0, "Sample");
-        static_cast<CTabCtrl*>(GetDlgItem(kTabs))->InsertItem(1, "Target");
+        static_cast<CTabCtrl*>(GetDlgItem(kChoiceTabs))->InsertItem(0, "Sample");
+        static_cast<CTabCtrl*>(GetDlgItem(kChoiceTabs))->InsertItem(1, "Target");
         m_events.clear();
         return TRUE;
     }
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, kList, m_list);
         DDX_Control(pDX, kSpin, m_spin);
-        DDX_Text(pDX, kCountEdit, m_count);
+        DDX_Text(pDX, kChoiceCountEdit, m_count);
         DDX_LBString(pDX, kNames, m_name);
     }
     void OnOK() override {
@@ -80,7 +80,7 @@ protected:
         if (!*result) m_deltas.push_back(delta->iDelta);
     }
     void OnNameChange() { m_events.push_back("name chosen"); }
-    void OnTabChange(NMHDR*, LRESULT*) { m_events.push_back("tab " + std::to_string(static_cast<CTabCtrl*>(GetDlgItem(kTabs))->GetCurSel())); }
+    void OnTabChange(NMHDR*, LRESULT*) { m_events.push_back("tab " + std::to_string(static_cast<CTabCtrl*>(GetDlgItem(kChoiceTabs))->GetCurSel())); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -88,7 +88,7 @@ BEGIN_MESSAGE_MAP(CChoicesDlg, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, kList, OnItemChanged)
     ON_NOTIFY(UDN_DELTAPOS, kSpin, OnDeltaPos)
     ON_LBN_SELCHANGE(kNames, OnNameChange)
-    ON_NOTIFY(TCN_SELCHANGE, kTabs, OnTabChange)
+    ON_NOTIFY(TCN_SELCHANGE, kChoiceTabs, OnTabChange)
 END_MESSAGE_MAP()
 
 }  // namespace
@@ -105,11 +105,11 @@ TEST(ListControlsTest, PersonChecksSelectsSpinsAndChooses) {
         .spin(kSpin, 1)
         .call("the buddy shows the position", [](HWND d) {
             char text[8] = {};
-            GetDlgItemText(d, kCountEdit, text, sizeof text);
+            GetDlgItemText(d, kChoiceCountEdit, text, sizeof text);
             return std::string(text) == "4";
         })
         .selectText(kNames, "gamma")
-        .select(kTabs, 1)
+        .select(kChoiceTabs, 1)
         .click(IDOK);
     CChoicesDlg dialog;
 

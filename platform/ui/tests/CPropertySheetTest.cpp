@@ -14,11 +14,11 @@ namespace {
 
 constexpr UINT kSheetCaption = 0;  // a sheet captioned by text is known to the operator as 0
 constexpr UINT kGeneralPage = 600;
-constexpr int kNameEdit = 601;
+constexpr int kPageNameEdit = 601;
 constexpr int kBeepCheck = 602;
 constexpr UINT kLimitsPage = 610;
 constexpr int kLimitEdit = 611;
-constexpr int kTabs = 0x3020;
+constexpr int kSheetTabs = 0x3020;
 constexpr int kApply = 0x3021;
 
 class CGeneralPage : public CPropertyPage {
@@ -40,7 +40,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, kNameEdit, m_name);
+        DDX_Text(pDX, kPageNameEdit, m_name);
         DDX_Check(pDX, kBeepCheck, m_beep);
     }
     BOOL OnInitDialog() override {
@@ -58,7 +58,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CGeneralPage, CPropertyPage)
-    ON_EN_CHANGE(kNameEdit, OnNameChange)
+    ON_EN_CHANGE(kPageNameEdit, OnNameChange)
 END_MESSAGE_MAP()
 
 class CLimitsPage : public CPropertyPage {
@@ -93,12 +93,12 @@ TEST(PropertySheetTest, OkAppliesThePagesMadeAndALimitKeepsItsPage) {
     sheet.AddPage(&limits);
     op.onDialog(kSheetCaption)
         .call("apply is off at first", [](HWND s) { return !applyEnabled(s); })
-        .setText(kNameEdit, "Daylight")
+        .setText(kPageNameEdit, "Daylight")
         .call("a change offers apply", applyEnabled)
         .tick(kBeepCheck)
-        .selectText(kTabs, "Limits")
+        .selectText(kSheetTabs, "Limits")
         .setText(kLimitEdit, "150")
-        .selectText(kTabs, "General")  // refused: the limit is out of range
+        .selectText(kSheetTabs, "General")  // refused: the limit is out of range
         .call("the limits page stays", [&](HWND) { return sheet.GetActiveIndex() == 1; })
         .setText(kLimitEdit, "15")
         .click(IDOK);
@@ -123,7 +123,7 @@ TEST(PropertySheetTest, ApplyKeepsTheSheetOpenAndCancelResetsThePages) {
     sheet.AddPage(&general);
     sheet.AddPage(&limits);
     op.onDialog(kSheetCaption)
-        .setText(kNameEdit, "Dusk")
+        .setText(kPageNameEdit, "Dusk")
         .click(kApply)
         .call("apply is off again", [](HWND s) { return !applyEnabled(s); })
         .click(IDCANCEL);

@@ -8,11 +8,9 @@
 #include "mfc/CDialog.h"
 #include "mfc/CFileDialog.h"
 #include "ui/DefaultOperator.h"
+#include "TestDialogIds.h"
 
 namespace {
-
-constexpr UINT kSettingsDialog = 100;
-constexpr int kCountEdit = 101;
 
 class CCountDlg : public CDialog {
 public:

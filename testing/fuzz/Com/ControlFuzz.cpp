@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxInput = std::size_t{1} << 20;
+constexpr std::size_t kMaxControlInput = std::size_t{1} << 20;
 
 // Reads the property bag entries of an input; an entry cut short ends the list.
 class BagInput {
@@ -108,7 +108,7 @@ void loadIntoEveryControl(const IID& iid, const Load& load) {
 }  // namespace
 
 int fuzzControlStream(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxControlInput) return 0;
     const std::vector<BYTE> bytes(data, data + size);
     loadIntoEveryControl<IPersistStreamInit>(IID_IPersistStreamInit, [&](IPersistStreamInit& persist) {
         if (SUCCEEDED(persist.Load(com::createMemoryStream(bytes).get()))) {
@@ -120,7 +120,7 @@ int fuzzControlStream(const std::uint8_t* data, std::size_t size) {
 }
 
 int fuzzPropertyBag(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxControlInput) return 0;
     auto* bag = new com::MemoryPropertyBag;
     BagInput(data, size).fill(*bag);
     loadIntoEveryControl<IPersistPropertyBag>(IID_IPersistPropertyBag, [&](IPersistPropertyBag& persist) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxInput = std::size_t{1} << 22;
+constexpr std::size_t kMaxItemInput = std::size_t{1} << 22;
 
 void fill(CMemFile& file, const std::uint8_t* data, std::size_t size) {
     if (size > 0) file.Write(data, static_cast<UINT>(size));
@@ -35,7 +35,7 @@ bool inArchive(CFile& file, UINT mode, COleDocument& document, const Serialize& 
 }  // namespace
 
 int fuzzClientItem(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxItemInput) return 0;
     CMemFile file;
     fill(file, data, size);
     comfuzz::CFuzzDocument document;
@@ -48,7 +48,7 @@ int fuzzClientItem(const std::uint8_t* data, std::size_t size) {
 }
 
 int fuzzOleDocument(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxItemInput) return 0;
     CMemFile file;
     fill(file, data, size);
     comfuzz::CFuzzDocument document;

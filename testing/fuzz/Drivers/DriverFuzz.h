@@ -33,6 +33,8 @@ int fuzzVaro30Replies(const std::uint8_t* data, std::size_t size);
 // Reply lines of the Varo-40 through its strict readers: fields, measurement headers, spectrum blocks (every
 // four whole blocks a spectrum, divided by a white reference) and the command texts of the values read.
 int fuzzVaro40Replies(const std::uint8_t* data, std::size_t size);
+// A Varo-40 user-calibration channel file ("ucf"): markers, ID and the commands of its tables.
+int fuzzVaro40ChannelFiles(const std::uint8_t* data, std::size_t size);
 // The Varo-30's binary transfer: the input cut into its seven blocks.
 int fuzzVaro30Blocks(const std::uint8_t* data, std::size_t size);
 // A Varo-30 correction file and the correction chain it feeds: the first byte chooses the file (0

@@ -29,6 +29,7 @@ const Reader kReaders[] = {
     {"Varo30Blocks", fuzzVaro30Blocks},
     {"Varo30Corrections", fuzzVaro30Corrections},
     {"Varo40Replies", fuzzVaro40Replies},
+    {"Varo40ChannelFiles", fuzzVaro40ChannelFiles},
     {"Varo20ChannelFiles", fuzzVaro20ChannelFiles},
     {"Varo20CorrectionFiles", fuzzVaro20CorrectionFiles},
     {"Varo20ProfileFiles", fuzzVaro20ProfileFiles},

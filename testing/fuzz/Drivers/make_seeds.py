@@ -109,6 +109,13 @@ SEEDS = {
         "wave_only": user_channel("C" * 20, RAMP, [], 1, 0),
         "negative_flags": user_channel("CH03", [NAN] * POINTS, [INF] * POINTS, -1, -7),
     },
+    "Varo40ChannelFiles": {
+        "both_tables": user_channel("LAMP-A", [380.0 + i for i in range(POINTS)], ONES),
+        "shifted_point": user_channel("LAMP-B", [380.0 + i + (2.5 if i == 10 else 0.0) for i in range(POINTS)],
+                                      [], 1, 0),
+        "unsafe_id": user_channel("  AB,C", [], [0.001] * POINTS, 0, 1),
+        "bad_level": user_channel("X", [], [1000.0] * 200 + [NAN] * 201, 0, 1),
+    },
     "TextCorrData": {
         "plain": text_record("\"Close-up lens No.1\"", TEXT_VALUES),
         "loose_numbers": text_record("ND 1.0", LOOSE_VALUES),

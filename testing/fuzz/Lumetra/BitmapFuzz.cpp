@@ -6,10 +6,11 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CException.h"
 #include "mfc/CMemFile.h"
+#include "FuzzArchiveLoad.h"
 
 namespace {
 
-constexpr std::size_t kMaxInput = std::size_t{1} << 22;
+constexpr std::size_t kMaxBitmapInput = std::size_t{1} << 22;
 
 // A memory device context over a small picture of its own.
 class Canvas {
@@ -28,25 +29,20 @@ private:
     CBitmap* m_previous = nullptr;
 };
 
-void Fill(CMemFile& file, const std::uint8_t* data, std::size_t size) {
-    if (size > 0) file.Write(data, static_cast<UINT>(size));
-    file.SeekToBegin();
-}
-
 }  // namespace
 
 int fuzzBitmap(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxBitmapInput) return 0;
     Canvas canvas;
     {
         CMemFile file;
-        Fill(file, data, size);
+        testing_support::fillMemFile(file, data, size);
         CDib dib;
         if (dib.Read(&file)) dib.Draw(canvas.Dc(), 0, 0, 32, 32);
     }
     {
         CMemFile file;
-        Fill(file, data, size);
+        testing_support::fillMemFile(file, data, size);
         DibBuffer preview;
         try {
             if (preview.Read(&file)) preview.Draw(canvas.Dc());

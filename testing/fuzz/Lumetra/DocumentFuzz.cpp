@@ -13,10 +13,11 @@
 #include "mfc/CArchive.h"
 #include "mfc/CException.h"
 #include "mfc/CMemFile.h"
+#include "FuzzArchiveLoad.h"
 
 namespace {
 
-constexpr std::size_t kMaxInput = std::size_t{1} << 24;
+constexpr std::size_t kMaxDocumentInput = std::size_t{1} << 24;
 
 // The application object the document reads its header with, and a data folder of its own for its
 // profile and for the unpacked files.
@@ -42,18 +43,13 @@ Application& TheApplication() {
     return application;
 }
 
-void Fill(CMemFile& file, const std::uint8_t* data, std::size_t size) {
-    if (size > 0) file.Write(data, static_cast<UINT>(size));
-    file.SeekToBegin();
-}
-
 }  // namespace
 
 int fuzzDocument(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxDocumentInput) return 0;
     TheApplication();
     CMemFile file;
-    Fill(file, data, size);
+    testing_support::fillMemFile(file, data, size);
     CLumetraDoc document;
     CArchive ar(&file, CArchive::load);
     try {
@@ -67,11 +63,11 @@ int fuzzDocument(const std::uint8_t* data, std::size_t size) {
 }
 
 int fuzzPackage(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxDocumentInput) return 0;
     const std::filesystem::path unpacked = TheApplication().folder / "unpacked";
     std::filesystem::create_directory(unpacked);
     CMemFile file;
-    Fill(file, data, size);
+    testing_support::fillMemFile(file, data, size);
     try {
         DocumentPackage::Read(file, (unpacked / "run").c_str(), '/', (unpacked / "run.lmd").c_str());
     } catch (CException* e) {

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr std::size_t kMaxInput = std::size_t{1} << 20;
+constexpr std::size_t kMaxObjectListInput = std::size_t{1} << 20;
 
 }  // namespace
 
 int fuzzDrawObjects(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxInput) return 0;
+    if (size > kMaxObjectListInput) return 0;
     CMemFile file;
     if (size > 0) file.Write(data, static_cast<UINT>(size));
     file.SeekToBegin();

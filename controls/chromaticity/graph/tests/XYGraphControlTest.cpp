@@ -12,6 +12,9 @@
 
 #include "XYGraphClient.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace xy_graph_control_test_file {
+
 using namespace xygraph_test;
 
 namespace {
@@ -310,3 +313,5 @@ TEST(XYGraphPicture, PlotTypeOneDropsTheFirstItemAndStartsAtTheLeftEdge) {
         EXPECT_EQ(leftmostCaption < 20, c.captionAtEdge) << leftmostCaption;
     }
 }
+
+}  // namespace xy_graph_control_test_file

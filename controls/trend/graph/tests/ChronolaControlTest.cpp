@@ -14,6 +14,9 @@
 #include "com/BstrCodePage.h"
 #include "com/ui/OleFont.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace chronola_control_test_file {
+
 using namespace chronola_test;
 
 namespace {
@@ -265,3 +268,5 @@ TEST(ChronolaPersistence, EachStoredVersionLoadsOnlyWhatItCarries) {
         EXPECT_EQ(control.text("GraphTitle"), "");  // a stored state without a title keeps the empty default
     }
 }
+
+}  // namespace chronola_control_test_file

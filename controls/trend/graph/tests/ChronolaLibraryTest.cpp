@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr CLSID kControlClsid = com::guid("{5A2B319C-30BD-48F9-AF46-00C0C26A22A9}");
+constexpr CLSID kChronolaClsid = com::guid("{5A2B319C-30BD-48F9-AF46-00C0C26A22A9}");
 constexpr CLSID kPageClsid = com::guid("{91E62F23-64B6-4F42-A7EB-BECB71C7FB7F}");
 constexpr const char* kControlKey = "CLSID\\{5A2B319C-30BD-48F9-AF46-00C0C26A22A9}";
 constexpr const char* kPageKey = "CLSID\\{91E62F23-64B6-4F42-A7EB-BECB71C7FB7F}";
@@ -30,11 +30,11 @@ constexpr const char* kDispatchKey = "Interface\\{7A4D269D-C55A-42F3-8743-316944
 
 using ServerProc = HRESULT (*)();
 
-HMODULE controlLibrary() { return control_test::controlLibrary(kControlClsid); }
+HMODULE controlLibrary() { return control_test::controlLibrary(kChronolaClsid); }
 
 template <typename Proc>
 Proc exportOf(const char* name) {
-    return control_test::exportOf<Proc>(kControlClsid, name);
+    return control_test::exportOf<Proc>(kChronolaClsid, name);
 }
 
 using control_test::classesRootValue;
@@ -79,7 +79,7 @@ TEST(ChronolaLibrary, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) 
 TEST(ChronolaLibrary, TheProgIdMakesTheControlWithItsDispatchIdsAndNoSetData) {
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(u"CHRONOLA.ChronolaCtrl.1", &clsid), S_OK);
-    EXPECT_EQ(clsid, kControlClsid);
+    EXPECT_EQ(clsid, kChronolaClsid);
     com::ComPtr<IDispatch> control;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()), S_OK);
 

@@ -11,6 +11,9 @@
 
 #include "ChronolaClient.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace chronola_picture_test_file {
+
 using namespace chronola_test;
 
 namespace {
@@ -260,3 +263,5 @@ TEST(ChronolaPicture, TheStatisticsOnlyViewShowsTextsInTheDataLabelColourAndNoPl
     EXPECT_LT(text.bottom, kHeight / 2);
     EXPECT_EQ(pixels.at(kWidth - 2, kHeight - 2), kBackground);
 }
+
+}  // namespace chronola_picture_test_file

@@ -9,6 +9,7 @@
 #include "LevelCorrData.h"
 #include "UserCalData.h"
 #include "WavelengthCorrData.h"
+#include "FrameworkIds.h"
 
 using archive_bytes::Bytes;
 using archive_bytes::hex;
@@ -16,7 +17,7 @@ using archive_bytes::operator+;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 constexpr int kEndOfFile = CArchiveException::endOfFile;
 
 Bytes repeated(const Bytes& bytes, int times) {
@@ -55,7 +56,7 @@ LevelCorrData sampleLevel() {
     level.setFlag(true);
     level.setWavelengthTagTime(1.0);
     level.setNdTag("ND1");
-    std::vector<double> factors(kPoints, 1.0);
+    std::vector<double> factors(kSpectrumPoints, 1.0);
     factors.front() = 0.5;
     factors.back() = 2.0;
     level.setFactors(factors);
@@ -69,7 +70,7 @@ Bytes sampleLevelBytes() {
            + kDoubleOne                                                      // 42: wavelength tag time
            + hex("4e 44 31") + zeros(29)                                     // 50: ND tag "ND1", 32 bytes
            + hex("00 00 00 3f")                                              // 82: factor 0 = 0.5
-           + repeated(hex("00 00 80 3f"), kPoints - 2)                       //     factors 1 to 399 = 1.0
+           + repeated(hex("00 00 80 3f"), kSpectrumPoints - 2)                       //     factors 1 to 399 = 1.0
            + hex("00 00 00 40");                                             //     factor 400 = 2.0
 }
 
@@ -192,7 +193,7 @@ namespace {
 // A wavelength table shifting every point by 0.25 of a nanometre, the last one kept, and its bytes.
 std::vector<WavelengthCorrData::Entry> sampleTable() {
     std::vector<WavelengthCorrData::Entry> table;
-    for (int k = 0; k < kPoints - 1; ++k)
+    for (int k = 0; k < kSpectrumPoints - 1; ++k)
         table.emplace_back(static_cast<WORD>(k), 0.25f);
     table.emplace_back(static_cast<WORD>(399), 1.0f);
     return table;
@@ -200,7 +201,7 @@ std::vector<WavelengthCorrData::Entry> sampleTable() {
 
 Bytes sampleWavelengthBytes() {
     Bytes entries;
-    for (int k = 0; k < kPoints - 1; ++k)
+    for (int k = 0; k < kSpectrumPoints - 1; ++k)
         entries = entries + Bytes{static_cast<BYTE>(k & 0xFF), static_cast<BYTE>(k >> 8)}  // index k (u16)
                   + hex("00 00 80 3e");                                                     // fraction 0.25
     return kDouble32768                                          // 0: tag time
@@ -269,8 +270,8 @@ UserCalData sampleChannel(int waveFlag, int levelFlag) {
     channel.setLevelMarker("[Level]");
     channel.setWaveFlag(waveFlag);
     channel.setLevelFlag(levelFlag);
-    channel.setWaveTable(std::vector<double>(kPoints, 32768.0));
-    channel.setLevelTable(std::vector<double>(kPoints, 1.0));
+    channel.setWaveTable(std::vector<double>(kSpectrumPoints, 32768.0));
+    channel.setLevelTable(std::vector<double>(kSpectrumPoints, 1.0));
     return channel;
 }
 
@@ -286,10 +287,10 @@ TEST(UserCalData, WritesATableOnlyWhenItsFlagIsSet) {
     const Case cases[] = {
         {"neither", 0, 0, channelHead(hex("00000000")) + levelHead(hex("00000000"))},
         {"both", 1, 1,
-         channelHead(hex("01000000")) + repeated(kDouble32768, kPoints) + levelHead(hex("01000000")) +
-             repeated(kDoubleOne, kPoints)},
+         channelHead(hex("01000000")) + repeated(kDouble32768, kSpectrumPoints) + levelHead(hex("01000000")) +
+             repeated(kDoubleOne, kSpectrumPoints)},
         {"level only", 0, -1,
-         channelHead(hex("00000000")) + levelHead(hex("ffffffff")) + repeated(kDoubleOne, kPoints)},
+         channelHead(hex("00000000")) + levelHead(hex("ffffffff")) + repeated(kDoubleOne, kSpectrumPoints)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,18 +308,18 @@ TEST(UserCalData, LoadsBothTablesOrLeavesAbsentOnesAsTheyWere) {
     EXPECT_EQ(both.getId().str(), "CH01");
     EXPECT_EQ(both.getWaveMarker().str(), "[Wave]");
     EXPECT_EQ(both.getLevelMarker().str(), "[Level]");
-    EXPECT_EQ(both.getWaveTable(), std::vector<double>(kPoints, 32768.0));
-    EXPECT_EQ(both.getLevelTable(), std::vector<double>(kPoints, 1.0));
+    EXPECT_EQ(both.getWaveTable(), std::vector<double>(kSpectrumPoints, 32768.0));
+    EXPECT_EQ(both.getLevelTable(), std::vector<double>(kSpectrumPoints, 1.0));
     EXPECT_FALSE(both.isLoaded());
 
     UserCalData kept;
-    kept.setWaveTable(std::vector<double>(kPoints, 7.0));
-    kept.setLevelTable(std::vector<double>(kPoints, 9.0));
+    kept.setWaveTable(std::vector<double>(kSpectrumPoints, 7.0));
+    kept.setLevelTable(std::vector<double>(kSpectrumPoints, 9.0));
     ASSERT_EQ(loadRecord(kept, channelHead(hex("00000000")) + levelHead(hex("00000000"))), -1);
     EXPECT_EQ(kept.getWaveFlag(), 0);
     EXPECT_EQ(kept.getLevelFlag(), 0);
-    EXPECT_EQ(kept.getWaveTable(), std::vector<double>(kPoints, 7.0));
-    EXPECT_EQ(kept.getLevelTable(), std::vector<double>(kPoints, 9.0));
+    EXPECT_EQ(kept.getWaveTable(), std::vector<double>(kSpectrumPoints, 7.0));
+    EXPECT_EQ(kept.getLevelTable(), std::vector<double>(kSpectrumPoints, 9.0));
 }
 
 TEST(UserCalData, ATruncatedFileRaisesTheEndOfTheArchive) {

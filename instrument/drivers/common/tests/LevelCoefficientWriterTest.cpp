@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "LevelCoefficientWriter.h"
+#include "FrameworkIds.h"
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 // Records every command; refuses the one at index m_refuseAt with code 7.
 class RecordingChannel : public LevelCommandChannel {
@@ -44,12 +45,12 @@ private:
 };
 
 TEST(LevelCoefficientWriterTest, WritesFactorsIdAndCommitInOrder) {
-    std::vector<double> factors(kPoints, 1.0);
+    std::vector<double> factors(kSpectrumPoints, 1.0);
     factors[400] = 0.5;
     RecordingChannel channel(-1);
     EXPECT_EQ(level_calibration::sendLevelCoefficients(channel, 3, " Lamp A ", factors), 0);
 
-    ASSERT_EQ(channel.m_commands.size(), static_cast<std::size_t>(kPoints + 2));
+    ASSERT_EQ(channel.m_commands.size(), static_cast<std::size_t>(kSpectrumPoints + 2));
     EXPECT_EQ(channel.m_commands[0], "UCPS,1,03,000,3F800000\r\n");     // 1.0f
     EXPECT_EQ(channel.m_commands[57], "UCPS,1,03,057,3F800000\r\n");
     EXPECT_EQ(channel.m_commands[400], "UCPS,1,03,400,3F000000\r\n");   // 0.5f
@@ -70,13 +71,13 @@ TEST(LevelCoefficientWriterTest, StopsAtTheFirstRefusalWithoutCommitting) {
     const std::vector<Case> cases = {
         {"factor 57", 57, "UCPS,1,12,057,3F800000\r\n"},
         {"first factor", 0, "UCPS,1,12,000,3F800000\r\n"},
-        {"calibration id", kPoints, "UCPS,2,12,ID\r\n"},
-        {"commit", kPoints + 1, "UCPS,3\r\n"},
+        {"calibration id", kSpectrumPoints, "UCPS,2,12,ID\r\n"},
+        {"commit", kSpectrumPoints + 1, "UCPS,3\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingChannel channel(c.refuseAt);
-        EXPECT_EQ(level_calibration::sendLevelCoefficients(channel, 12, "ID", std::vector<double>(kPoints, 1.0)), 7);
+        EXPECT_EQ(level_calibration::sendLevelCoefficients(channel, 12, "ID", std::vector<double>(kSpectrumPoints, 1.0)), 7);
         ASSERT_EQ(channel.m_commands.size(), static_cast<std::size_t>(c.refuseAt + 1));
         EXPECT_EQ(channel.m_commands.back(), c.lastSent);
     }

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr UINT kDialog = 30001;
+constexpr UINT kCharEditDialog = 30001;
 constexpr int kField = 30002;
 constexpr int kNextField = 30003;
 
 class CDigitsDlg : public CDialog {
 public:
-    explicit CDigitsDlg(int mode) : CDialog(kDialog), m_field(mode) {}
+    explicit CDigitsDlg(int mode) : CDialog(kCharEditDialog), m_field(mode) {}
 
     CNumCharEdit m_field;
 
@@ -51,7 +51,7 @@ TEST(NumCharEdit, LetsOnlyItsCharactersThroughAndKeepsBackspaceAndTab) {
         ui::ScopedOperator installed{person};
         std::string shown;
         bool tabbedOn = false;
-        person.onDialog(kDialog)
+        person.onDialog(kCharEditDialog)
             .type(kField, c.typed)
             .pressKey(VK_BACK)
             .type(kField, "9")

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr UINT kDialog = 30101;
+constexpr UINT kNumericalEditDialog = 30101;
 constexpr int kGrid = 30102;
 constexpr WORD kNumberControl = 11099;
 
@@ -33,7 +33,7 @@ struct Notice {
 
 class CNumberGridDlg : public CDialog {
 public:
-    explicit CNumberGridDlg(ControlForm form = ControlForm::Driver) : CDialog(kDialog), m_form(form), m_grid(form) {}
+    explicit CNumberGridDlg(ControlForm form = ControlForm::Driver) : CDialog(kNumericalEditDialog), m_form(form), m_grid(form) {}
 
     ControlForm m_form;
     CCustomGridWnd m_grid;
@@ -142,7 +142,7 @@ TEST_F(NumericalEditTest, LeavingACellStoresTheNearerBoundPromptsAndTellsTheDial
         AfxClearMessageBoxRecords();
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
-        op.onDialog(kDialog)
+        op.onDialog(kNumericalEditDialog)
             .typeInCell(kGrid, static_cast<DWORD>(c.row), static_cast<DWORD>(c.col), c.typed)
             .clickCell(kGrid, 1, 10)
             .click(IDCANCEL);
@@ -229,7 +229,7 @@ TEST_F(NumericalEditTest, APasteKeepsItsLeadingNumberInTheCellsDecimals) {
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
         CNumberGridDlg dialog(ControlForm::Application);
-        auto& script = op.onDialog(kDialog).clickCell(kGrid, 3, 2);
+        auto& script = op.onDialog(kNumericalEditDialog).clickCell(kGrid, 3, 2);
         if (!c.typedFirst.empty()) script.typeInCell(kGrid, 3, 2, c.typedFirst);
         script
             .call("paste",
@@ -253,7 +253,7 @@ TEST_F(NumericalEditTest, APasteKeepsItsLeadingNumberInTheCellsDecimals) {
 
 TEST_F(NumericalEditTest, UnderACommaLocaleTheCellReadsAndShowsCommas) {
     ScopedLocale locale("de_DE.UTF-8");
-    m_operator.onDialog(kDialog).typeInCell(kGrid, 3, 2, "3,14159").clickCell(kGrid, 1, 10).click(IDCANCEL);
+    m_operator.onDialog(kNumericalEditDialog).typeInCell(kGrid, 3, 2, "3,14159").clickCell(kGrid, 1, 10).click(IDCANCEL);
     CNumberGridDlg dialog;
 
     dialog.DoModal();
@@ -286,7 +286,7 @@ TEST_F(NumericalEditTest, ShiftSelectsAndControlLeavesTheKeysToTheGrid) {
         ROWCOL row = 0;
         ROWCOL col = 0;
         CNumberGridDlg dialog;
-        auto& script = op.onDialog(kDialog).typeInCell(kGrid, 2, 5, "123");
+        auto& script = op.onDialog(kNumericalEditDialog).typeInCell(kGrid, 2, 5, "123");
         if (c.held) script.holdKey(c.held);
         script.pressKey(VK_LEFT).pressKey(VK_LEFT);
         if (c.held) script.releaseKey(c.held);
@@ -310,7 +310,7 @@ TEST_F(NumericalEditTest, ShiftSelectsAndControlLeavesTheKeysToTheGrid) {
 
 TEST_F(NumericalEditTest, ANewCellClearsAStaleNoticeAway) {
     CNumberGridDlg dialog;
-    m_operator.onDialog(kDialog)
+    m_operator.onDialog(kNumericalEditDialog)
         .clickCell(kGrid, 2, 3)
         .call("a notice still queued when the next cell is taken",
               [](HWND d) {
@@ -330,7 +330,7 @@ TEST_F(NumericalEditTest, ANewCellClearsAStaleNoticeAway) {
 TEST_F(NumericalEditTest, ShowingAnotherCellLeavesTheEditedCellsDecimals) {
     CNumberGridDlg dialog;
     CString edited;
-    m_operator.onDialog(kDialog)
+    m_operator.onDialog(kNumericalEditDialog)
         .typeInCell(kGrid, 3, 2, "5")
         .call("a cell of no decimals is drawn, then a paste",
               [&](HWND) {

@@ -13,10 +13,11 @@
 #include "NdCorrData.h"
 #include "WhiteCalibrationData.h"
 #include "mfc/CFileException.h"
+#include "FrameworkIds.h"
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 std::string joined(const std::vector<std::string>& lines, const char* end) {
     std::string text;
@@ -70,13 +71,13 @@ TYPED_TEST_SUITE(TextCorrDataTest, TextRecords);
 
 TYPED_TEST(TextCorrDataTest, LoadsQuotedLinesAndStoresThemBackWithPointsAndCrLf) {
     // The name and the first point quoted, blanks and trailing text around numbers, LF-only line ends.
-    std::vector<std::string> lines = linesOf("\"[LENS]\"", 1 + kPoints, "1");
+    std::vector<std::string> lines = linesOf("\"[LENS]\"", 1 + kSpectrumPoints, "1");
     lines[1] = "\"0.25\"";
     lines[2] = "  1.5";
     lines[3] = "2.5 nm";
     lines[4] = "none";
     lines[5] = "1e-3";
-    lines[kPoints] = "\"\"1024.125\"\"";
+    lines[kSpectrumPoints] = "\"\"1024.125\"\"";
     TypeParam record;
     ASSERT_EQ(loadText(record, joined(lines, "\n")), -1);
     EXPECT_EQ(record.getName().str(), "[LENS]");
@@ -87,25 +88,25 @@ TYPED_TEST(TextCorrDataTest, LoadsQuotedLinesAndStoresThemBackWithPointsAndCrLf)
     EXPECT_FALSE(record.isValid());
 
     // "%4.10f" of each single, '.' as the separator, every line ended by CR LF: 402 lines.
-    std::vector<std::string> written = linesOf("[LENS]", 1 + kPoints, "1.0000000000");
+    std::vector<std::string> written = linesOf("[LENS]", 1 + kSpectrumPoints, "1.0000000000");
     written[1] = "0.2500000000";
     written[2] = "1.5000000000";
     written[3] = "2.5000000000";
     written[4] = "0.0000000000";
     written[5] = "0.0010000000";
-    written[kPoints] = "1024.1250000000";
+    written[kSpectrumPoints] = "1024.1250000000";
     EXPECT_EQ(storedText(record), joined(written, "\r\n"));
 
     TypeParam reloaded;
     ASSERT_EQ(loadText(reloaded, storedText(record)), -1);
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kSpectrumPoints; ++i)
         ASSERT_EQ(reloaded.getValue(i), record.getValue(i)) << "point " << i;
 }
 
 TYPED_TEST(TextCorrDataTest, AMissingLineRaisesTheEndOfTheFile) {
     // 401 lines: the name and 400 values.
     TypeParam record;
-    EXPECT_EQ(loadText(record, joined(linesOf("[ND1]", kPoints, "0.5"), "\r\n")), CFileException::endOfFile);
+    EXPECT_EQ(loadText(record, joined(linesOf("[ND1]", kSpectrumPoints, "0.5"), "\r\n")), CFileException::endOfFile);
     // What was read before stays; the missing point was never written.
     EXPECT_EQ(record.getName().str(), "[ND1]");
     EXPECT_EQ(record.getValue(399), 0.5f);
@@ -116,7 +117,7 @@ TYPED_TEST(TextCorrDataTest, AMissingLineRaisesTheEndOfTheFile) {
 }
 
 TYPED_TEST(TextCorrDataTest, IgnoresLinesAfterThe402nd) {
-    std::vector<std::string> lines = linesOf("[ND2]", 1 + kPoints, "0.75");
+    std::vector<std::string> lines = linesOf("[ND2]", 1 + kSpectrumPoints, "0.75");
     lines.push_back("9");
     TypeParam record;
     ASSERT_EQ(loadText(record, joined(lines, "\r\n")), -1);
@@ -125,21 +126,21 @@ TYPED_TEST(TextCorrDataTest, IgnoresLinesAfterThe402nd) {
 
 TEST(WhiteCalibrationData, ReadsTheFirst401ValuesOfAReferenceFile) {
     GermanLocale german;
-    std::vector<std::string> lines = linesOf("0.5", kPoints + 1, "0.875");
-    lines[kPoints] = "2";  // a 402nd line
+    std::vector<std::string> lines = linesOf("0.5", kSpectrumPoints + 1, "0.875");
+    lines[kSpectrumPoints] = "2";  // a 402nd line
     WhiteCalibrationData white;
     ASSERT_EQ(loadText(white, joined(lines, "\r\n")), -1);
-    std::vector<double> expected(kPoints, 0.875);
+    std::vector<double> expected(kSpectrumPoints, 0.875);
     expected.front() = 0.5;
     EXPECT_EQ(white.getReference(), expected);
     // The factors are the calibration's business, not the file's.
-    EXPECT_EQ(white.getFactors(), std::vector<double>(kPoints, 1.0));
+    EXPECT_EQ(white.getFactors(), std::vector<double>(kSpectrumPoints, 1.0));
     EXPECT_FALSE(white.isValid());
 }
 
 TEST(WhiteCalibrationData, AShortReferenceFileRaisesTheEndOfTheFile) {
     WhiteCalibrationData white;
-    EXPECT_EQ(loadText(white, joined(linesOf("0.5", kPoints - 1, "0.25"), "\r\n")), CFileException::endOfFile);
+    EXPECT_EQ(loadText(white, joined(linesOf("0.5", kSpectrumPoints - 1, "0.25"), "\r\n")), CFileException::endOfFile);
     EXPECT_EQ(white.getReference()[399], 0.25);
     EXPECT_EQ(white.getReference()[400], 1.0);  // as constructed
 }

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "WavelengthCalibration.h"
+#include "FrameworkIds.h"
+
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace wavelength_calibration_test_file {
 
 using namespace wavelength_calibration;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 struct Line {
     double centre;
@@ -62,7 +66,7 @@ TEST(WavelengthCalibrationTest, ReferenceLinesBecomeATableOrFail) {
         ASSERT_EQ(build(c.lines, CorrectionFamily::Varo40, table), c.built);
         if (!c.built)
             continue;
-        ASSERT_EQ(table.size(), static_cast<std::size_t>(kPoints));
+        ASSERT_EQ(table.size(), static_cast<std::size_t>(kSpectrumPoints));
         EXPECT_DOUBLE_EQ(table[0], c.first);
         EXPECT_DOUBLE_EQ(table[400], c.last);
     }
@@ -70,7 +74,7 @@ TEST(WavelengthCalibrationTest, ReferenceLinesBecomeATableOrFail) {
     ASSERT_TRUE(build({{500.0, 500.5}, {700.0, 701.0}}, CorrectionFamily::Varo40, table));
     EXPECT_DOUBLE_EQ(table[220], 600.75);
     ASSERT_TRUE(build({{500.0, 501.5}}, CorrectionFamily::Varo40, table));
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         ASSERT_DOUBLE_EQ(table[static_cast<std::size_t>(k)], 381.5 + k) << k;
 }
 
@@ -108,7 +112,7 @@ TEST(WavelengthCalibrationTest, Varo30PairsStayInsideTheSpectrum) {
     std::vector<double> table;
     ASSERT_TRUE(build({{501.0, 500.0}}, CorrectionFamily::Varo30, table));
     std::vector<WavelengthCorrData::Entry> pairs = makeWavelengthPairs(table);
-    ASSERT_EQ(pairs.size(), static_cast<std::size_t>(kPoints));
+    ASSERT_EQ(pairs.size(), static_cast<std::size_t>(kSpectrumPoints));
     for (int k = 0; k <= 398; ++k)
         ASSERT_EQ(pairs[static_cast<std::size_t>(k)], (WavelengthCorrData::Entry{static_cast<WORD>(k + 1), 0.0f})) << k;
     // 780 and 781 nm would need the point after the last: the last point itself.
@@ -125,7 +129,7 @@ TEST(WavelengthCalibrationTest, Varo30PairsStayInsideTheSpectrum) {
 }
 
 TEST(WavelengthCalibrationTest, CentreOfGravityOverTheWindowAndAWindowWithoutLight) {
-    std::vector<double> values(kPoints, 0.0);
+    std::vector<double> values(kSpectrumPoints, 0.0);
     values[120] = 1.0;  // 500 nm
     values[121] = 3.0;  // 501 nm
     // (500 * 1 + 501 * 3) / 4 = 500.75, both ends of the window included.
@@ -134,3 +138,5 @@ TEST(WavelengthCalibrationTest, CentreOfGravityOverTheWindowAndAWindowWithoutLig
     EXPECT_FALSE(calcCentroid(values, 600, 700).has_value());
     EXPECT_FALSE(calcCentroid(std::vector<double>(400, 1.0), 380, 780).has_value()) << "no value at 780 nm";
 }
+
+}  // namespace wavelength_calibration_test_file

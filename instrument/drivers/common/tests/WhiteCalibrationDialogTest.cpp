@@ -19,13 +19,14 @@
 #include "TempHome.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Messages.h"
+#include "FrameworkIds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPoints = 401;
-using Dlg = CWhiteCalibrationDlg;
+using framework_ids::kSpectrumPoints;
+using WhiteDlg = CWhiteCalibrationDlg;
 
 // The settings in memory, and a measurement that answers what the test gives it.
 class FakeWhiteHost : public WhiteCalibrationHost {
@@ -55,7 +56,7 @@ public:
     CString m_appFolder;
     CString m_systemFolder;
     int m_result = 0;
-    std::vector<double> m_spectrum = std::vector<double>(kPoints, 0.5);
+    std::vector<double> m_spectrum = std::vector<double>(kSpectrumPoints, 0.5);
     int m_measurements = 0;
 };
 
@@ -84,12 +85,12 @@ protected:
     std::string file(const std::string& name) const { return (m_home.path() / name).string(); }
     // A valid reference file of 0.8 at every point.
     std::string standardFile(const std::string& name = "white.wcb") const {
-        writeLines(file(name), constantLines(kPoints, "0.8"));
+        writeLines(file(name), constantLines(kSpectrumPoints, "0.8"));
         return file(name);
     }
 
     INT_PTR run() {
-        Dlg dialog;
+        WhiteDlg dialog;
         dialog.setSensor(&m_host);
         dialog.setSetupStatus(&m_status);
         dialog.setWhiteData(&m_white);
@@ -112,16 +113,16 @@ TEST_F(WhiteCalibrationDialogTest, ReferenceFilesAreCheckedForCountAndRange) {
         std::vector<std::string> lines;
         UINT problem;
     };
-    std::vector<std::string> lowEdge = constantLines(kPoints, "1");
+    std::vector<std::string> lowEdge = constantLines(kSpectrumPoints, "1");
     lowEdge[7] = "0.0001";
     lowEdge[400] = "2";
-    std::vector<std::string> tooHigh = constantLines(kPoints, "1");
+    std::vector<std::string> tooHigh = constantLines(kSpectrumPoints, "1");
     tooHigh[400] = "2.0000001";
-    std::vector<std::string> tooLow = constantLines(kPoints, "1");
+    std::vector<std::string> tooLow = constantLines(kSpectrumPoints, "1");
     tooLow[0] = "0.00009";
-    std::vector<std::string> longer = constantLines(kPoints, "1.5");
+    std::vector<std::string> longer = constantLines(kSpectrumPoints, "1.5");
     longer.push_back("not a number");  // lines after the 401st are not read
-    std::vector<std::string> quoted = constantLines(kPoints, "1");
+    std::vector<std::string> quoted = constantLines(kSpectrumPoints, "1");
     quoted[3] = "\"1\"";  // atof of a quote is 0: quotes are not removed here
     const std::vector<Case> cases = {
         {"401 values at the limits", lowEdge, 0},
@@ -130,7 +131,7 @@ TEST_F(WhiteCalibrationDialogTest, ReferenceFilesAreCheckedForCountAndRange) {
         {"just below 0.0001", tooLow, white_reference::IDS_OUT_OF_RANGE},
         {"a 402nd line of text", longer, 0},
         {"a quoted value", quoted, white_reference::IDS_OUT_OF_RANGE},
-        {"no value at all", constantLines(kPoints, "nan"), white_reference::IDS_OUT_OF_RANGE},
+        {"no value at all", constantLines(kSpectrumPoints, "nan"), white_reference::IDS_OUT_OF_RANGE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +147,7 @@ TEST_F(WhiteCalibrationDialogTest, CalibrationNeedsAStandardFileForEveryMethod) 
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
         m_status.setMeasurementMethod(method);
-        op.onDialog(Dlg::IDD)
+        op.onDialog(WhiteDlg::IDD)
             .call("Calibration disabled", [](HWND dialog) { return !enabled(dialog, IDOK); })
             .click(IDCANCEL);
         EXPECT_EQ(run(), IDCANCEL);
@@ -157,14 +158,14 @@ TEST_F(WhiteCalibrationDialogTest, CalibrationNeedsAStandardFileForEveryMethod) 
 
 TEST_F(WhiteCalibrationDialogTest, ReflectionFactorsAreTheMeasuredValuesOverTheReference) {
     m_host.m_standard = standardFile().c_str();
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kSpectrumPoints; ++i)
         m_host.m_spectrum[static_cast<std::size_t>(i)] = 0.002 * (i + 1);
-    m_operator.answerMessageBox(Dlg::IDS_ASK_CALIBRATE, IDOK);
-    m_operator.onDialog(Dlg::IDD)
+    m_operator.answerMessageBox(WhiteDlg::IDS_ASK_CALIBRATE, IDOK);
+    m_operator.onDialog(WhiteDlg::IDD)
         .call("the standard file's name shown",
               [](HWND dialog) {
                   char text[64] = "";
-                  GetDlgItemText(dialog, Dlg::IDC_STANDARD, text, sizeof text);
+                  GetDlgItemText(dialog, WhiteDlg::IDC_STANDARD, text, sizeof text);
                   return std::string(text) == "white.wcb" && enabled(dialog, IDOK);
               })
         .click(IDOK)
@@ -186,14 +187,14 @@ TEST_F(WhiteCalibrationDialogTest, TransmissionFactorsAreTheMeasuredValuesAndThe
     m_host.m_standard = standardFile().c_str();
     m_host.m_user = standardFile("user.wcb").c_str();
     m_host.m_userOn = 1;
-    m_host.m_spectrum.assign(kPoints, 0.25);
-    m_operator.answerMessageBox(Dlg::IDS_ASK_CALIBRATE, IDOK);
-    m_operator.onDialog(Dlg::IDD)
+    m_host.m_spectrum.assign(kSpectrumPoints, 0.25);
+    m_operator.answerMessageBox(WhiteDlg::IDS_ASK_CALIBRATE, IDOK);
+    m_operator.onDialog(WhiteDlg::IDD)
         .call("the optional group disabled",
               [](HWND dialog) {
-                  return !enabled(dialog, Dlg::IDC_USER_GROUP) && !enabled(dialog, Dlg::IDC_USE_USER) &&
-                         !enabled(dialog, Dlg::IDC_LOAD) && !enabled(dialog, Dlg::IDC_CLEAR) &&
-                         IsDlgButtonChecked(dialog, Dlg::IDC_USE_USER) == BST_UNCHECKED;
+                  return !enabled(dialog, WhiteDlg::IDC_USER_GROUP) && !enabled(dialog, WhiteDlg::IDC_USE_USER) &&
+                         !enabled(dialog, WhiteDlg::IDC_LOAD) && !enabled(dialog, WhiteDlg::IDC_CLEAR) &&
+                         IsDlgButtonChecked(dialog, WhiteDlg::IDC_USE_USER) == BST_UNCHECKED;
               })
         .click(IDOK)
         .thenWait();
@@ -201,7 +202,7 @@ TEST_F(WhiteCalibrationDialogTest, TransmissionFactorsAreTheMeasuredValuesAndThe
     EXPECT_EQ(run(), IDOK);
 
     EXPECT_TRUE(m_operator.problems().empty());
-    EXPECT_EQ(m_white.getFactors(), std::vector<double>(kPoints, 0.25));
+    EXPECT_EQ(m_white.getFactors(), std::vector<double>(kSpectrumPoints, 0.25));
     EXPECT_EQ(m_host.m_userOn, 0);
     // The paths stay as they were read.
     EXPECT_EQ(std::string(m_host.m_user.GetString()), file("user.wcb"));
@@ -226,14 +227,14 @@ TEST_F(WhiteCalibrationDialogTest, AMeasurementWithoutDataPutsTheValidFlagBack) 
             m_host.m_result = c.result;
             m_host.m_spectrum = c.spectrum;
             m_white.setValid(valid);
-            op.answerMessageBox(Dlg::IDS_ASK_CALIBRATE, IDOK);
-            op.onDialog(Dlg::IDD).click(IDOK).click(IDCANCEL);
+            op.answerMessageBox(WhiteDlg::IDS_ASK_CALIBRATE, IDOK);
+            op.onDialog(WhiteDlg::IDD).click(IDOK).click(IDCANCEL);
 
             EXPECT_EQ(run(), IDCANCEL);
 
             EXPECT_TRUE(op.problems().empty());
             EXPECT_EQ(m_white.isValid(), valid);
-            EXPECT_EQ(m_white.getFactors(), std::vector<double>(kPoints, 1.0));
+            EXPECT_EQ(m_white.getFactors(), std::vector<double>(kSpectrumPoints, 1.0));
         }
     }
 }
@@ -242,8 +243,8 @@ TEST_F(WhiteCalibrationDialogTest, ALostInstrumentEndsTheDialogAndLeavesTheRecor
     m_host.m_standard = standardFile().c_str();
     m_host.m_result = WhiteCalibrationHost::kInstrumentLost;
     m_white.setValid(true);
-    m_operator.answerMessageBox(Dlg::IDS_ASK_CALIBRATE, IDOK);
-    m_operator.onDialog(Dlg::IDD).click(IDOK).thenWait();
+    m_operator.answerMessageBox(WhiteDlg::IDS_ASK_CALIBRATE, IDOK);
+    m_operator.onDialog(WhiteDlg::IDD).click(IDOK).thenWait();
 
     EXPECT_EQ(run(), -10);
 
@@ -256,11 +257,11 @@ TEST_F(WhiteCalibrationDialogTest, AValueThatIsNoPositiveNumberFailsTheCalibrati
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
         m_host.m_standard = standardFile().c_str();
-        m_host.m_spectrum.assign(kPoints, 0.5);
+        m_host.m_spectrum.assign(kSpectrumPoints, 0.5);
         m_host.m_spectrum[123] = bad;
         m_white.setValid(true);
-        op.answerMessageBox(Dlg::IDS_ASK_CALIBRATE, IDOK);
-        op.onDialog(Dlg::IDD).click(IDOK).click(IDCANCEL);
+        op.answerMessageBox(WhiteDlg::IDS_ASK_CALIBRATE, IDOK);
+        op.onDialog(WhiteDlg::IDD).click(IDOK).click(IDCANCEL);
 
         EXPECT_EQ(run(), IDCANCEL);
 
@@ -277,12 +278,12 @@ TEST_F(WhiteCalibrationDialogTest, AUserFileDeletedWhileTheDialogIsOpenFailsTheC
     m_host.m_userOn = 1;
     m_white.setValid(true);
     const std::string user = file("user.wcb");
-    m_operator.answerMessageBox(Dlg::IDS_ASK_CALIBRATE, IDOK);
-    m_operator.onDialog(Dlg::IDD)
+    m_operator.answerMessageBox(WhiteDlg::IDS_ASK_CALIBRATE, IDOK);
+    m_operator.onDialog(WhiteDlg::IDD)
         .call("user file in use",
               [](HWND dialog) {
-                  return IsDlgButtonChecked(dialog, Dlg::IDC_USE_USER) == BST_CHECKED &&
-                         enabled(dialog, Dlg::IDC_CLEAR);
+                  return IsDlgButtonChecked(dialog, WhiteDlg::IDC_USE_USER) == BST_CHECKED &&
+                         enabled(dialog, WhiteDlg::IDC_CLEAR);
               })
         .call("user file deleted", [user](HWND) { return fs::remove(user); })
         .click(IDOK)
@@ -303,12 +304,12 @@ TEST_F(WhiteCalibrationDialogTest, AStoredFileThatFailsItsCheckIsForgotten) {
     m_host.m_standard = file("short.wcb").c_str();
     m_host.m_user = file("gone.wcb").c_str();
     m_host.m_userOn = 1;
-    m_operator.onDialog(Dlg::IDD)
+    m_operator.onDialog(WhiteDlg::IDD)
         .call("nothing shown, nothing enabled",
               [](HWND dialog) {
-                  return !enabled(dialog, IDOK) && !enabled(dialog, Dlg::IDC_USE_USER) &&
-                         !enabled(dialog, Dlg::IDC_LOAD) &&
-                         IsDlgButtonChecked(dialog, Dlg::IDC_USE_USER) == BST_UNCHECKED;
+                  return !enabled(dialog, IDOK) && !enabled(dialog, WhiteDlg::IDC_USE_USER) &&
+                         !enabled(dialog, WhiteDlg::IDC_LOAD) &&
+                         IsDlgButtonChecked(dialog, WhiteDlg::IDC_USE_USER) == BST_UNCHECKED;
               })
         .click(IDCANCEL);
 
@@ -329,8 +330,8 @@ TEST_F(WhiteCalibrationDialogTest, TheStandardFileIsCopiedIntoTheSystemFolderUnl
     // A chosen file is copied and then used from the system folder.
     const std::string chosen = standardFile("Lab.wcb");
     m_operator.answerFileDialog(chosen);
-    m_operator.onDialog(Dlg::IDD)
-        .click(Dlg::IDC_CHANGE)
+    m_operator.onDialog(WhiteDlg::IDD)
+        .click(WhiteDlg::IDC_CHANGE)
         .call("Calibration enabled", [](HWND dialog) { return enabled(dialog, IDOK); })
         .click(IDCANCEL);
     EXPECT_EQ(run(), IDCANCEL);
@@ -345,7 +346,7 @@ TEST_F(WhiteCalibrationDialogTest, TheStandardFileIsCopiedIntoTheSystemFolderUnl
         ui::ScopedOperator installed(op);
         m_host.m_standard = copy.string().c_str();
         op.answerFileDialog(file("Varo40/./Lab.wcb"));
-        op.onDialog(Dlg::IDD).click(Dlg::IDC_CHANGE).click(IDCANCEL);
+        op.onDialog(WhiteDlg::IDD).click(WhiteDlg::IDC_CHANGE).click(IDCANCEL);
         EXPECT_EQ(run(), IDCANCEL);
         EXPECT_TRUE(op.problems().empty());
         EXPECT_TRUE(op.messageBoxTexts().empty());
@@ -354,9 +355,9 @@ TEST_F(WhiteCalibrationDialogTest, TheStandardFileIsCopiedIntoTheSystemFolderUnl
 
     // A file in a folder whose name differs only in case is another file: it replaces the copy.
     fs::create_directory(m_home.path() / "VARO40");
-    writeLines(file("VARO40/Lab.wcb"), constantLines(kPoints, "1.2"));
+    writeLines(file("VARO40/Lab.wcb"), constantLines(kSpectrumPoints, "1.2"));
     m_operator.answerFileDialog(file("VARO40/Lab.wcb"));
-    m_operator.onDialog(Dlg::IDD).click(Dlg::IDC_CHANGE).click(IDCANCEL);
+    m_operator.onDialog(WhiteDlg::IDD).click(WhiteDlg::IDC_CHANGE).click(IDCANCEL);
     EXPECT_EQ(run(), IDCANCEL);
     std::ifstream in(copy);
     std::string first;

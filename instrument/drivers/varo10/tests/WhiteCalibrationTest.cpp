@@ -13,8 +13,8 @@ using instrumentkit::Fault;
 
 namespace {
 
-constexpr UINT kCalibrationDialog = 2101;
-constexpr int kEdits[3] = {2110, 2112, 2114};
+constexpr UINT kWhiteCalibrationDialog = 2101;
+constexpr int kWhiteEdits[3] = {2110, 2112, 2114};
 
 // X, Y, Z of Lv, x, y: X = Lv x / y, Z = Lv (1 - x - y) / y.
 std::vector<double> xyzOf(double lv, double x, double y) { return {lv * x / y, lv, lv * (1.0 - x - y) / y}; }
@@ -35,11 +35,11 @@ TEST_F(Varo10Test, MethodTwoCalibratesAgainstAFixedWhiteThatThenReadsOneHundred)
     std::vector<std::string> shown;
     bool editable = true;
     person()
-        .onDialog(kCalibrationDialog)
+        .onDialog(kWhiteCalibrationDialog)
         .call("read the values",
               [&](HWND dialog) {
                   shown = shownValues(dialog);
-                  for (const int edit : kEdits)
+                  for (const int edit : kWhiteEdits)
                       editable = editable && IsWindowEnabled(GetDlgItem(dialog, edit));
                   shown.push_back(controlText(dialog, 2102));   // the method
                   shown.push_back(controlText(dialog, 2104));   // the illuminant
@@ -72,8 +72,8 @@ TEST_F(Varo10Test, MethodOneKeepsACorrectionPerIlluminantSlot) {
     EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalRequired);
     sim().setScene(40.0, 0.30, 0.33);
     // The white's known values, typed in Lvxy (the colour space the registry starts with).
-    person().onDialog(kCalibrationDialog).setText(kEdits[0], "50.00").setText(kEdits[1], "0.3127")
-        .setText(kEdits[2], "0.3290").click(IDOK);
+    person().onDialog(kWhiteCalibrationDialog).setText(kWhiteEdits[0], "50.00").setText(kWhiteEdits[1], "0.3127")
+        .setText(kWhiteEdits[2], "0.3290").click(IDOK);
 
     ASSERT_EQ(strategy().doWhiteCalibration(), 0);
     EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalDone);
@@ -112,7 +112,7 @@ TEST_F(Varo10Test, OnlyObserverTwoUnderACOrD65CanBeCalibrated) {
         EXPECT_EQ(messageBoxTexts(), std::vector<CString>{refusal});
         EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalRequired);
     }
-    EXPECT_EQ(person().openings(kCalibrationDialog), 0);
+    EXPECT_EQ(person().openings(kWhiteCalibrationDialog), 0);
     EXPECT_TRUE(commands().empty());
 }
 
@@ -134,7 +134,7 @@ TEST_F(Varo10Test, AWhiteThatCannotBeUsedChangesNoCorrection) {
         if (c.fault)
             sim().kit().injectFault(*c.fault);
         AfxClearMessageBoxRecords();
-        person().onDialog(kCalibrationDialog).click(IDOK);
+        person().onDialog(kWhiteCalibrationDialog).click(IDOK);
         EXPECT_EQ(strategy().doWhiteCalibration(), 10);
         EXPECT_EQ(messageBoxTexts(), c.boxes);
         EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalRequired);
@@ -149,7 +149,7 @@ TEST_F(Varo10Test, AWhiteThatCannotBeUsedChangesNoCorrection) {
 TEST_F(Varo10Test, CancellingTheCalibrationMeasuresAndStoresNothing) {
     connect();
     prepareCalibration(1, 2, 1);
-    person().onDialog(kCalibrationDialog).click(IDCANCEL);
+    person().onDialog(kWhiteCalibrationDialog).click(IDCANCEL);
     EXPECT_EQ(strategy().doWhiteCalibration(), 0);
     EXPECT_TRUE(commands().empty());
     EXPECT_EQ(strategy().getInstrumentState()->getWhiteCal(), InstrumentState::kCalRequired);
@@ -167,11 +167,11 @@ TEST_F(Varo10Test, TheDialogSpeaksTheUsersDecimalsAndTheRegistryKeepsPoints) {
     sim().setScene(40.0, 0.30, 0.33);
     std::vector<std::string> shown;
     person()
-        .onDialog(kCalibrationDialog)
+        .onDialog(kWhiteCalibrationDialog)
         .call("read the values", [&](HWND dialog) { shown = shownValues(dialog); return true; })
-        .setText(kEdits[0], "50,00")
-        .setText(kEdits[1], "0,3127")
-        .setText(kEdits[2], "0,3290")
+        .setText(kWhiteEdits[0], "50,00")
+        .setText(kWhiteEdits[1], "0,3127")
+        .setText(kWhiteEdits[2], "0,3290")
         .click(IDOK);
 
     ASSERT_EQ(strategy().doWhiteCalibration(), 0);
@@ -179,5 +179,5 @@ TEST_F(Varo10Test, TheDialogSpeaksTheUsersDecimalsAndTheRegistryKeepsPoints) {
     EXPECT_EQ(shown, (std::vector<std::string>{"95,50", "0,3333", "0,3333"}));
     EXPECT_EQ(whiteValuesInRegistry(), (std::vector<std::string>{"50.0000", "0.3127", "0.3290"}));
     expectNear(measureCorrected(), xyzOf(50.0, 0.3127, 0.3290), 1e-9);
-    EXPECT_EQ(person().openings(kCalibrationDialog), 1);
+    EXPECT_EQ(person().openings(kWhiteCalibrationDialog), 1);
 }

@@ -20,6 +20,7 @@
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ constexpr int kLoad = 1223;
 constexpr int kSave = 1224;
 constexpr const char* kFileFormat = "Error : File format";
 constexpr const char* kOtherBody = "Can not load data since Serial No. disagree.";
-
-std::string textOf(HWND dialog, int id) {
-    char text[128] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
@@ -312,7 +307,7 @@ TEST_F(Varo20ChannelEditorTest, ASingleChannelFileWritesAllTwelveSettingValuesAn
     std::vector<std::string> redRow;
     person().onDialog(kConfirmation).call("look", [&](HWND d) {
         for (const int id : {2515, 2516, 2517})
-            redRow.push_back(textOf(d, id));
+            redRow.push_back(testing_support::dialogItemText(d, id));
         return true;
     }).click(IDOK);
     runEditor(2, [](ui::DialogScript& script) { script.click(kLoad); });

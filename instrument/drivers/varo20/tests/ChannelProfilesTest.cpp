@@ -8,6 +8,9 @@
 #include "ChannelProfiles.h"
 #include "Varo20Fixture.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace channel_profiles_test_file {
+
 using namespace zeltvaro20;
 
 namespace {
@@ -164,3 +167,5 @@ TEST(Varo20ChannelProfiles, AProfileIsWrittenAsOneSpsAndTwentySixCnt) {
     EXPECT_EQ(commands[1], "cnt,        1.500000,        2.000000,        2.500000");
     EXPECT_EQ(commands[26], "cnt,       39.000000,       39.500000,    -1234.567890");
 }
+
+}  // namespace channel_profiles_test_file

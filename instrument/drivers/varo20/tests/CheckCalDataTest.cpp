@@ -10,23 +10,18 @@
 #include "mfc/ResourceHandle.h"
 #include "win32/Dialogs.h"
 #include "win32/Module.h"
+#include "DialogItemText.h"
 
 namespace {
 
-constexpr UINT kConfirmation = 2501;
+constexpr UINT kCheckConfirmation = 2501;
 constexpr int kColorSpace = 1732;
-
-std::string textOf(HWND dialog, int id) {
-    char text[64] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 // The three fields of a row: 0 the target, 1 to 4 white, red, green, blue.
 std::vector<std::string> rowOf(HWND dialog, int row) {
     std::vector<std::string> texts;
     for (int i = 0; i < 3; ++i)
-        texts.push_back(textOf(dialog, 2509 + 3 * row + i));
+        texts.push_back(testing_support::dialogItemText(dialog, 2509 + 3 * row + i));
     return texts;
 }
 
@@ -57,9 +52,9 @@ TEST_F(Varo20CheckCalDataTest, ValuesFollowTheColourSpaceAndOnlyOkHandsItBack) {
     // x = X / (X + Y + Z), u' = 4X / (X + 15Y + 3Z), v' = 9Y / (X + 15Y + 3Z) of D65, worked by hand.
     std::vector<std::vector<std::string>> shown;
     std::string observerText;
-    person().onDialog(kConfirmation).call("look", [&](HWND d) {
+    person().onDialog(kCheckConfirmation).call("look", [&](HWND d) {
         shown.push_back(rowOf(d, 0));
-        observerText = textOf(d, 2505);
+        observerText = testing_support::dialogItemText(d, 2505);
         return true;
     }).selectText(kColorSpace, "Lvu'v'").call("look", [&](HWND d) {
         shown.push_back(rowOf(d, 1));
@@ -78,7 +73,7 @@ TEST_F(Varo20CheckCalDataTest, ValuesFollowTheColourSpaceAndOnlyOkHandsItBack) {
                                                             {"", "", ""},
                                                             {"41.24", "21.26", "1.93"}}));
 
-    person().onDialog(kConfirmation).selectText(kColorSpace, "XYZ").click(IDOK);
+    person().onDialog(kCheckConfirmation).selectText(kColorSpace, "XYZ").click(IDOK);
     EXPECT_EQ(run(true, 2, 1300, after), IDOK);
     EXPECT_EQ(after, 1000);
 }
@@ -100,7 +95,7 @@ TEST_F(Varo20CheckCalDataTest, AUserObserverOrASingleCalibrationLeavesFieldsEmpt
         SCOPED_TRACE(c.what);
         std::vector<std::string> white;
         std::vector<std::string> red;
-        person().onDialog(kConfirmation).call("look", [&](HWND d) {
+        person().onDialog(kCheckConfirmation).call("look", [&](HWND d) {
             white = rowOf(d, 1);
             red = rowOf(d, 2);
             return true;

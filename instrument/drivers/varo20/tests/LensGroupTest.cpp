@@ -15,6 +15,7 @@
 #include "Varo20Fixture.h"
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ constexpr const char* kClearQuestion = "Are you sure to clear Lens data?";
 constexpr const char* kInUse = "Can not clear Lens data since instrument uses it.";
 
 bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
-
-std::string textOf(HWND dialog, int id) {
-    char text[300] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ TEST_F(Varo20LensGroupTest, BothCorrectionsGoIntoAnEmptySlotAsTheirProductWithou
         .click(kWrite).call("look", [&](HWND d) {
             slotFlags[0] = checked(d, kSlotLens);
             slotFlags[1] = checked(d, kSlotNd);
-            shownPath = textOf(d, kLensPath);
+            shownPath = testing_support::dialogItemText(d, kLensPath);
             return true;
         }).click(IDOK);
     ASSERT_EQ(strategy().setupWhiteCalibrationData(), 0);
@@ -180,7 +175,7 @@ TEST_F(Varo20LensGroupTest, ARefusedFileKeepsThePreviousOneAndAStoredPathThatNoL
         lensState[1] = IsWindowEnabled(GetDlgItem(d, kLensCheck)) != FALSE;
         return true;
     }).click(kNdLoad).call("look", [&](HWND d) {
-        ndShown = textOf(d, 1212) + (checked(d, kNdCheck) ? " checked" : "");
+        ndShown = testing_support::dialogItemText(d, 1212) + (checked(d, kNdCheck) ? " checked" : "");
         return true;
     }).click(IDOK);
     ASSERT_EQ(strategy().setupWhiteCalibrationData(), 0);

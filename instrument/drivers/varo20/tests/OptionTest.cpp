@@ -15,7 +15,7 @@ struct OptionPair {
     Set set;
 };
 
-const OptionPair kOptions[] = {
+const OptionPair kOptionPairs[] = {
     {"CS", &ZeltVaro20Pro::checkColorSpace, &ZeltVaro20Pro::setColorSpace},
     {"DM", &ZeltVaro20Pro::checkDisplayMode, &ZeltVaro20Pro::setDisplayMode},
     {"DP", &ZeltVaro20Pro::checkProtectMode, &ZeltVaro20Pro::setProtectMode},
@@ -34,7 +34,7 @@ const OptionPair kOptions[] = {
 TEST_F(Varo20Test, EachOptionIsADigitReadAndWrittenWithItsLetters) {
     connectOne();
     int digit = 1;
-    for (const OptionPair& option : kOptions) {
+    for (const OptionPair& option : kOptionPairs) {
         SCOPED_TRACE(option.letters);
         forget();
         {

@@ -12,6 +12,7 @@
 #include "win32/Focus.h"
 #include "win32/Module.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ constexpr int kMeasuredLv = 1802;
 constexpr int kSettingFirst = 1806;
 constexpr int kSettingX = 1807;
 constexpr const char* kQuestion = "Are you sure you perform calibration?";
-
-std::string textOf(HWND dialog, int id) {
-    char text[64] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
@@ -144,8 +139,8 @@ TEST_F(Varo20OptionalCalibrationTest, PointInputInFootLambertsIsCheckedConverted
         .click(IDOK);
     person().onDialog(kPoint)
         .call("reopened", [&](HWND d) {
-            measuredShown = textOf(d, kMeasuredLv);
-            settingShown = textOf(d, kSettingFirst);
+            measuredShown = testing_support::dialogItemText(d, kMeasuredLv);
+            settingShown = testing_support::dialogItemText(d, kSettingFirst);
             return true;
         })
         .setText(kSettingFirst, "0").setText(kSettingFirst + 1, "0").setText(kSettingFirst + 2, "0")
@@ -221,7 +216,7 @@ TEST_F(Varo20OptionalCalibrationTest, CancelInTheProgressWindowStopsThePointsMea
     }
     person().onDialog(1901).click(IDCANCEL);
     person().onDialog(kPoint).click(kMeasure).call("nothing measured", [&](HWND d) {
-        return textOf(d, kMeasuredLv).empty();
+        return testing_support::dialogItemText(d, kMeasuredLv).empty();
     }).click(IDCANCEL);
     person().onDialog(kCalibration).click(kEditWhite).click(IDCANCEL);
 

@@ -1,6 +1,6 @@
-// The spectral display with the scripted operator against the simulated body and a recording graph: the
-// profiles from the instrument or the profile file, their centroid wavelengths, Write, and measurements
-// as grid columns and graph curves.
+// The spectral display with the scripted operator against the simulated body and the reflectance graph
+// control: the profiles from the instrument or the profile file, their centroid wavelengths, Write, and
+// measurements as grid columns and graph curves.
 
 #include <cstdio>
 #include <fstream>
@@ -9,9 +9,11 @@
 
 #include "CDisplaySpectralDlg.h"
 #include "COptionalCalibrationVaro20Dlg.h"
-#include "RecordingSpectralGraph.h"
 #include "Varo20Fixture.h"
 #include "com/ClassRegistry.h"
+#include "com/Dispatch.h"
+#include "com/ui/OleInterfaces.h"
+#include "gdi/tests/GdiTestSupport.h"
 #include "grid/CGXGridWnd.h"
 #include "instrumentkit/Fault.h"
 #include "mfc/ResourceHandle.h"
@@ -20,20 +22,18 @@
 #include "win32/Window.h"
 
 using instrumentkit::Fault;
-using varo20test::idsOf;
-using varo20test::SpectralGraphCall;
-using varo20test::spectralGraphCalls;
 
 namespace {
 
 constexpr UINT kOptions = 1101;
 constexpr int kSpectralButton = 1120;
 constexpr UINT kSpectral = 2601;
-constexpr int kMeasure = 2602;
+constexpr int kMeasureButton = 2602;
 constexpr int kGrid = 2603;
 constexpr int kEntry = 2604;
 constexpr int kWrite = 2610;
 constexpr int kClear = 2613;
+constexpr int kGraph = 4036;
 
 constexpr int kChannels = 40;
 constexpr int kPoints = 81;
@@ -50,9 +50,63 @@ void press(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-bool enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+bool isItemEnabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 bool visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
+
+// The reflectance graph the dialog holds, as the control its window belongs to; null while it has none.
+IDispatch* graphOf(HWND dialog) {
+    const HWND window = GetDlgItem(dialog, kGraph);
+    CWnd* control = window != nullptr ? CWnd::FromHandlePermanent(window) : nullptr;
+    return control != nullptr ? control->GetIDispatch(FALSE) : nullptr;
+}
+
+float graphReal(HWND dialog, const char* name) {
+    VARIANT value;
+    VariantInit(&value);
+    com::invokeByName(graphOf(dialog), name, DISPATCH_PROPERTYGET, nullptr, 0, &value);
+    return value.vt == VT_R4 ? value.fltVal : -1.0f;
+}
+
+// The smallest box (right and bottom exclusive) of the pixels of one colour in the graph's picture.
+struct Box {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return right <= left; }
+};
+
+// The graph drawn as a container draws it, 640 x 480: the boxes of the plot area, the sample's blue and the
+// target's green.
+struct GraphPicture {
+    Box plot;
+    Box sample;
+    Box target;
+};
+
+GraphPicture drawGraph(HWND dialog, const std::string& name) {
+    com::ComPtr<IViewObject> view;
+    graphOf(dialog)->QueryInterface(IID_IViewObject, view.putVoid());
+    gdi_test::Canvas canvas(640, 480);
+    const RECTL bounds{0, 0, 640, 480};
+    view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.dc(), &bounds, nullptr, nullptr, 0);
+    canvas.keep(name);
+    const QImage image = gdi::imageOfBitmap(canvas.bitmap());
+    GraphPicture picture;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const COLORREF c = RGB(qRed(p), qGreen(p), qBlue(p));
+            Box* box = c == 0xC0C0C0 ? &picture.plot : c == 0xFF0000 ? &picture.sample : c == 0x00FF00 ? &picture.target : nullptr;
+            if (box == nullptr) continue;
+            box->left = std::min(box->left, x);
+            box->top = std::min(box->top, y);
+            box->right = std::max(box->right, x + 1);
+            box->bottom = std::max(box->bottom, y + 1);
+        }
+    return picture;
+}
 
 // A profile file of `lines` lines, line n the profile of channel n: value k of it n + k / 100.
 std::string writeProfileFile(const std::string& name, int lines) {
@@ -76,7 +130,6 @@ protected:
     void SetUp() override {
         Varo20Test::SetUp();
         connectOne();
-        spectralGraphCalls().clear();
         auto lock = body().lockModel();
         body().model().measuringSeconds = 0;
         body().model().xyz = {95.5, 100.25, 108.75};
@@ -235,14 +288,17 @@ TEST_F(Varo20SpectralDisplayTest, AMeasurementFillsAColumnAndDrawsThePercentages
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
         measuredLight(c.range);
-        spectralGraphCalls().clear();
         std::vector<double> column;
+        GraphPicture picture;
+        float top = 0.0f;
         person().onDialog(kSpectral).call("measure", [&](HWND d) {
             forget();
-            press(d, kMeasure);
+            press(d, kMeasureButton);
             for (const ROWCOL row : {1u, 2u, 3u, 4u, 5u, 23u, 43u, 44u})
                 column.push_back(number(d, row, 3));
-            return enabled(d, kEntry) && cell(d, 4, 4).empty();
+            top = graphReal(d, "ScdItemMax");
+            picture = drawGraph(d, "varo20-spectral-measurement-" + std::to_string(c.range));
+            return isItemEnabled(d, kEntry) && cell(d, 4, 4).empty();
         }).click(IDOK);
 
         EXPECT_EQ(runDialog(0), IDOK);
@@ -259,15 +315,20 @@ TEST_F(Varo20SpectralDisplayTest, AMeasurementFillsAColumnAndDrawsThePercentages
         char range[16];
         std::snprintf(range, sizeof range, "rtr,%d", c.range);
         EXPECT_EQ(commands(), (std::vector<std::string>{"MES,1", "MDR,3", "gnr", range, "cnt", "adr,0", "cnt"}));
-        const std::vector<SpectralGraphCall>& calls = spectralGraphCalls();
-        ASSERT_EQ(idsOf(calls), (std::vector<long>{56, 55, 52}));
-        std::vector<float> percent(40, 50.0f);
-        percent[0] = 10.0f;
-        percent[19] = 100.0f;
-        percent[39] = 0.0f;
-        EXPECT_EQ(calls[1].values, percent);
-        EXPECT_EQ(calls[1].scalars, (std::vector<long>{40, 0, 1}));
-        EXPECT_EQ(calls[2].values, std::vector<float>(40, 580.0f));
+        // The percentages 0 to 100 scale the graph to 150 (half decades of 100, one above the data). Every
+        // channel's centroid is 580 nm, on the axis from 360 to 740: the curve is one upright line there from
+        // 0 % at the plot's bottom to 100 %, two thirds up, in the active sample's blue; no target.
+        EXPECT_FLOAT_EQ(top, 150.0f);
+        ASSERT_FALSE(picture.plot.empty());
+        ASSERT_FALSE(picture.sample.empty());
+        const double plotWidth = picture.plot.right - picture.plot.left;
+        const double plotHeight = picture.plot.bottom - picture.plot.top;
+        EXPECT_NEAR((picture.sample.left + picture.sample.right) / 2.0,
+                    picture.plot.left + plotWidth * (580.0 - 360.0) / 380.0, 3.0);
+        EXPECT_LE(picture.sample.right - picture.sample.left, 4);
+        EXPECT_NEAR(picture.sample.bottom, picture.plot.bottom, 2.0);
+        EXPECT_NEAR(picture.sample.top, picture.plot.bottom - plotHeight * 100.0 / 150.0, 3.0);
+        EXPECT_TRUE(picture.target.empty());
     }
 }
 
@@ -279,22 +340,23 @@ TEST_F(Varo20SpectralDisplayTest, AFullGridAsksToClearAndClearKeepsTheEntry) {
     std::string firstAfterClear;
     std::string secondAfterClear;
     std::size_t exchangesOfTheRefusal = 1;
+    GraphPicture afterClear;
     person().onDialog(kSpectral).call("fill the grid", [&](HWND d) {
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         press(d, kEntry);
         for (int i = 1; i < 101; ++i)
-            press(d, kMeasure);
+            press(d, kMeasureButton);
         lastColumn = cell(d, 4, 103);
         forget();
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         exchangesOfTheRefusal = commands().size();
         afterFull = cell(d, 4, 103);
-        spectralGraphCalls().clear();
         press(d, kClear);
         entryAfterClear = cell(d, 20 + 3, 2);
         secondAfterClear = cell(d, 4, 4);
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         firstAfterClear = cell(d, 4, 3);
+        afterClear = drawGraph(d, "varo20-spectral-after-clear");
         return true;
     }).click(IDOK);
 
@@ -307,12 +369,13 @@ TEST_F(Varo20SpectralDisplayTest, AFullGridAsksToClearAndClearKeepsTheEntry) {
     EXPECT_EQ(std::stod(entryAfterClear), 100.0);  // channel 20 of the entry
     EXPECT_TRUE(secondAfterClear.empty());
     EXPECT_EQ(std::stod(firstAfterClear), 10.0);
-    // With an entry the target follows the new curve.
-    EXPECT_EQ(idsOf(spectralGraphCalls()), (std::vector<long>{56, 55, 54, 52}));
+    // With an entry the target is drawn again beside the new curve.
+    EXPECT_FALSE(afterClear.sample.empty());
+    EXPECT_FALSE(afterClear.target.empty());
 }
 
 TEST_F(Varo20SpectralDisplayTest, TheDialogOpensAndMeasuresWithoutTheGraphControl) {
-    // A class that cannot be made stands in for the recording control while the test runs.
+    // A class that cannot be made stands in for the graph control while the test runs.
     com::ClassRegistration missing;
     missing.clsid = zeltvaro20::CZospectralgraphctrl1::kClsid;
     missing.getClassObject = [](REFIID, void** object) {
@@ -321,16 +384,17 @@ TEST_F(Varo20SpectralDisplayTest, TheDialogOpensAndMeasuresWithoutTheGraphContro
     };
     com::ClassRegistrar absent(missing);
     measuredLight(3);
-    spectralGraphCalls().clear();
     std::string measured;
+    bool graph = true;
     person().onDialog(kSpectral).call("measure", [&](HWND d) {
-        press(d, kMeasure);
+        press(d, kMeasureButton);
         measured = cell(d, 23, 3);
+        graph = graphOf(d) != nullptr;
         return true;
     }).click(IDOK);
 
     EXPECT_EQ(runDialog(0), IDOK);
 
     EXPECT_EQ(std::stod(measured), 100.0);
-    EXPECT_TRUE(spectralGraphCalls().empty());
+    EXPECT_FALSE(graph);
 }

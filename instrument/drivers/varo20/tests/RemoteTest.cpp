@@ -8,6 +8,9 @@
 #include "Varo20Fixture.h"
 #include "mfc/AfxUiThread.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace remote_test_file {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -157,3 +160,5 @@ TEST_F(Varo20RemoteTest, WithoutAMainWindowAResultIsKeptButNeitherShownNorAnnoun
     EXPECT_EQ(person().openings(CCheckCommunicationDlg::IDD), 0);
     EXPECT_EQ(strategy().quitRemoteMeasure(true), 0);
 }
+
+}  // namespace remote_test_file

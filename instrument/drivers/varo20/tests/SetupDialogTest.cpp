@@ -11,6 +11,7 @@
 #include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ constexpr int kChannel = 1011;
 // Speeds of a ROM 1.10 body in list order: 10, 11, 5, 2, 4, 6, 7 (manual); syncs: 8, 3 (internal).
 constexpr int kManualSpeedEntry = 6;
 constexpr int kInternalSyncEntry = 1;
-
-std::string textOf(HWND dialog, int id) {
-    char text[64] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 }  // namespace
 
@@ -76,10 +71,10 @@ TEST_F(Varo20SetupDialogTest, ASpinStepAtTheHighestFrequencyStays) {
     std::vector<std::string> shown;
     person().onDialog(kSettings).select(kSync, kInternalSyncEntry).setText(kFrequency, "200")
         .spin(kFrequencySpin, 1).call("look", [&](HWND d) {
-            shown.push_back(textOf(d, kFrequency));
+            shown.push_back(testing_support::dialogItemText(d, kFrequency));
             return true;
         }).spin(kFrequencySpin, -1).call("look", [&](HWND d) {
-            shown.push_back(textOf(d, kFrequency));
+            shown.push_back(testing_support::dialogItemText(d, kFrequency));
             return true;
         }).click(IDCANCEL);
     EXPECT_EQ(strategy().setupInstrument(), 0);

@@ -9,6 +9,7 @@
 #include "Varo20Fixture.h"
 #include "win32/Dialogs.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ constexpr int kFirstValue = 2210;
 constexpr int kListLvxy = 0;
 constexpr int kListXYZ = 2;
 constexpr int kIlluminant = 4;
-
-std::string textOf(HWND dialog, int id) {
-    char text[64] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ TEST_F(Varo20WhiteCalibrationTest, MethodTwoCalibratesAgainstAFixedHundredIntoTh
     person().onDialog(kWhiteCalibration).call("the values are fixed", [&](HWND dialog) {
         fixed = true;
         for (int i = 0; i < 3; ++i) {
-            fixed = fixed && textOf(dialog, kFirstValue + i) == "100.00" &&
+            fixed = fixed && testing_support::dialogItemText(dialog, kFirstValue + i) == "100.00" &&
                     !IsWindowEnabled(GetDlgItem(dialog, kFirstValue + i));
         }
         return true;

@@ -16,6 +16,7 @@
 #include "win32/Clock.h"
 #include "win32/Module.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 using testing_support::TimeZoneScope;
 using zeltvaro30::CCorrectInputCommentDlg;
@@ -28,12 +29,6 @@ constexpr const char* kZone = "Europe/Berlin";
 constexpr LONGLONG kBeforeMidnight = 946771198LL * 1000;
 // The same moment as an OLE date: 36526 days after 30 December 1899, and 86398 of the day's 86400 seconds.
 constexpr double kBeforeMidnightDate = 36526.0 + 86398.0 / 86400.0;
-
-std::string textOf(HWND dialog, int id) {
-    char text[128] = {};
-    GetWindowText(GetDlgItem(dialog, id), text, sizeof text);
-    return text;
-}
 
 class CorrectInputCommentTest : public testing::Test {
 protected:
@@ -54,7 +49,7 @@ protected:
 
     ui::DialogScript::Action note(int id) {
         return [this, id](HWND dialog) {
-            m_notes.push_back(textOf(dialog, id));
+            m_notes.push_back(testing_support::dialogItemText(dialog, id));
             return true;
         };
     }

@@ -8,15 +8,16 @@
 #include "SetupStatus.h"
 #include "Varo30Fixture.h"
 #include "WavelengthCorrData.h"
+#include "FrameworkIds.h"
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 // The known spectrum: the value of point k is k.
 MeasuringData knownSpectrum() {
     MeasuringData data;
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         data.values.push_back(k);
     return data;
 }
@@ -52,7 +53,7 @@ constexpr double kLevelFactor = 0.5;
 // The ND file: its tag line, then one factor a line.
 std::string ndFileText() {
     std::string text = "ND test\r\n";
-    for (int k = 0; k < kPoints; ++k) {
+    for (int k = 0; k < kSpectrumPoints; ++k) {
         char line[32];
         std::snprintf(line, sizeof line, "%4.10f\r\n", ndFactor(k));
         text += line;
@@ -64,12 +65,12 @@ std::string ndFileText() {
 
 TEST_F(Varo30Test, TheCalibrationModeChoosesTheCorrectionsAndTheirOrder) {
     std::vector<WavelengthCorrData::Entry> table;
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         table.push_back(tableEntry(k));
     strategy().getWavelengthCorrData()->setTable(table);
     writeFile(systemFile("cor_nd.qzd"), ndFileText());
     strategy().ReadUserCalibrationND();
-    strategy().getLevelCorrData()->setFactors(std::vector<double>(kPoints, kLevelFactor));
+    strategy().getLevelCorrData()->setFactors(std::vector<double>(kSpectrumPoints, kLevelFactor));
     ASSERT_TRUE(messageBoxTexts().empty());
 
     struct Case {
@@ -94,14 +95,14 @@ TEST_F(Varo30Test, TheCalibrationModeChoosesTheCorrectionsAndTheirOrder) {
 
         strategy().ConvMeasurementData(data);
 
-        ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kPoints));
-        for (int k = 0; k < kPoints; ++k)
+        ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kSpectrumPoints));
+        for (int k = 0; k < kSpectrumPoints; ++k)
             ASSERT_DOUBLE_EQ(data.values[static_cast<std::size_t>(k)], c.expected(k)) << k;
     }
 }
 
 TEST_F(Varo30Test, AWhiteMethodIgnoresTheUserCorrections) {
-    strategy().getLevelCorrData()->setFactors(std::vector<double>(kPoints, kLevelFactor));
+    strategy().getLevelCorrData()->setFactors(std::vector<double>(kSpectrumPoints, kLevelFactor));
     strategy().setCalibrationMode(24);
     strategy().setMeasurementType(1);
     MeasuringData data = knownSpectrum();

@@ -1,5 +1,4 @@
-// The slots that open the driver's dialogs (those not part of the library yet answer Cancel), and the small
-// dialogs the library carries.
+// The slots that open the driver's dialogs, each cancelled, and the small dialogs the library carries.
 
 #include <filesystem>
 
@@ -64,6 +63,7 @@ TEST_F(Varo30Test, TheDialogSlotsAnswerCancelWithoutAWordOrAChange) {
 TEST_F(Varo30Test, TheCorrectionsSlotLeavesTheFilesAloneOnCancel) {
     writeFile(systemFile("cor_nd.qzd"), "ND1\r\n");
     strategy().getNdCorrData()->setValid(false);
+    person().onDialog(6001).click(IDCANCEL);
     EXPECT_EQ(strategy().setupWhiteCalibrationData(), 0);
     EXPECT_TRUE(std::filesystem::exists(systemFile("cor_nd.qzd")));
 }

@@ -10,6 +10,7 @@
 #include "instrumentkit/Fault.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 using instrumentkit::Fault;
 using zeltvaro30::CDownloadTargetDlg;
@@ -30,17 +31,11 @@ DataPack colorimetricRecord(double X = 117.20083596243275, double Y = 123.456, d
     return record;
 }
 
-std::string textOf(HWND dialog, int id) {
-    char text[64] = {};
-    GetWindowText(GetDlgItem(dialog, id), text, sizeof text);
-    return text;
-}
-
 // "Lv 123.46 | x 0.3123 | y 0.3290": names and values of one group.
 std::string group(HWND dialog, const int (&labels)[3], const int (&values)[3]) {
     std::string shown;
     for (int i = 0; i < 3; ++i)
-        shown += (i == 0 ? "" : " | ") + textOf(dialog, labels[i]) + " " + textOf(dialog, values[i]);
+        shown += (i == 0 ? "" : " | ") + testing_support::dialogItemText(dialog, labels[i]) + " " + testing_support::dialogItemText(dialog, values[i]);
     return shown;
 }
 

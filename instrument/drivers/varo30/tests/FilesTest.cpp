@@ -13,10 +13,11 @@
 #include "mfc/CArchive.h"
 #include "mfc/CFile.h"
 #include "win32/PrivateProfile.h"
+#include "FrameworkIds.h"
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 // A record as its file holds it.
 void store(CObject& record, const std::string& path) {
@@ -29,23 +30,23 @@ void store(CObject& record, const std::string& path) {
 LevelCorrData levelOfOneHalf() {
     LevelCorrData level;
     level.setComment("lamp 7");
-    level.setFactors(std::vector<double>(kPoints, 0.5));
+    level.setFactors(std::vector<double>(kSpectrumPoints, 0.5));
     return level;
 }
 
 WavelengthCorrData shiftByOne() {
     WavelengthCorrData wavelength;
     std::vector<WavelengthCorrData::Entry> table;
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         table.emplace_back(static_cast<WORD>(k + 1), 0.0f);
     wavelength.setTable(table);
     return wavelength;
 }
 
 // An ND file: its tag line, then one factor a line.
-std::string ndFileText() {
+std::string ndFactorFileText() {
     std::string text = "ND2\r\n";
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         text += "0.2500000000\r\n";
     return text;
 }
@@ -78,7 +79,7 @@ TEST_F(Varo30Test, AtStartTheFilesAreReadAndThenTheSwitchesSetTheMode) {
     store(level, systemFile("cor_lv.qzd"));
     WavelengthCorrData wavelength = shiftByOne();
     store(wavelength, systemFile("cor_wl.qzd"));
-    writeFile(systemFile("cor_nd.qzd"), ndFileText());
+    writeFile(systemFile("cor_nd.qzd"), ndFactorFileText());
     writeFile(systemFile("Varo30.ini"), "[UserCalb]\r\nWavelen=1\r\nND=1\r\nLevel=1\r\n");
 
     createStrategy();
@@ -126,7 +127,7 @@ TEST_F(Varo30Test, ADamagedFileIsReportedSwitchedOffAndItsRecordInvalid) {
         store(level, systemFile("cor_lv.qzd"));
         WavelengthCorrData wavelength = shiftByOne();
         store(wavelength, systemFile("cor_wl.qzd"));
-        writeFile(systemFile("cor_nd.qzd"), ndFileText());
+        writeFile(systemFile("cor_nd.qzd"), ndFactorFileText());
         // Too short for its record: the tag and little else.
         writeFile(systemFile(c.file), "ND2\r\n0.5\r\n");
         writeFile(systemFile("Varo30.ini"), "[UserCalb]\r\nWavelen=1\r\nND=1\r\nLevel=1\r\n");
@@ -146,7 +147,7 @@ TEST_F(Varo30Test, ADamagedFileIsReportedSwitchedOffAndItsRecordInvalid) {
 }
 
 TEST_F(Varo30Test, AfterTheDialogValidRecordsAreWrittenAndTheOthersRemoved) {
-    writeFile(systemFile("cor_nd.qzd"), ndFileText());
+    writeFile(systemFile("cor_nd.qzd"), ndFactorFileText());
     createStrategy();
     ASSERT_TRUE(strategy().getNdCorrData()->isValid());
     strategy().getNdCorrData()->setValid(false);

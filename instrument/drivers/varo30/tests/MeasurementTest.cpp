@@ -12,12 +12,13 @@
 #include "Varo30Fixture.h"
 #include "WhiteCalibrationData.h"
 #include "instrumentkit/Fault.h"
+#include "FrameworkIds.h"
 
 using instrumentkit::Fault;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 // The value at point i of the simulator's ramp spectrum, 0.125 × (i + 1).
 double ramp(int i) { return 0.125 * (i + 1); }
@@ -54,7 +55,7 @@ TEST_F(Varo30Test, AMeasurementWaitsTwiceItsTimeAndThreeSecondsMore) {
         EXPECT_EQ(clock().now() - start, static_cast<ULONGLONG>(c.ticks) * 10u);
         EXPECT_EQ(commands(), measurementCommands());
         ASSERT_EQ(result.size(), 1u);
-        ASSERT_EQ(result[0].values.size(), static_cast<std::size_t>(kPoints));
+        ASSERT_EQ(result[0].values.size(), static_cast<std::size_t>(kSpectrumPoints));
         EXPECT_EQ(result[0].values[0], ramp(0));
         EXPECT_EQ(result[0].values[400], ramp(400));
         EXPECT_FLOAT_EQ(result[0].status.getIntegralTime(), static_cast<float>(c.seconds));
@@ -172,7 +173,7 @@ TEST_F(Varo30Test, AWhiteMethodDividesByItsValidRecordOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << (c.valid ? " valid" : " invalid"));
         WhiteCalibrationData* white = strategy().getWhiteCalibrationData(c.method);
-        white->setFactors(std::vector<double>(kPoints, c.factor));
+        white->setFactors(std::vector<double>(kSpectrumPoints, c.factor));
         white->setValid(c.valid);
         strategy().getWhiteCalibrationData(c.method == 1 ? 2 : 1)->setValid(false);
         strategy().setMeasurementType(c.method);
@@ -210,7 +211,7 @@ TEST_F(Varo30Test, AWhiteRecordThatCannotDivideGivesNoMeasurement) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WhiteCalibrationData* white = strategy().getWhiteCalibrationData(1);
-        std::vector<double> factors(kPoints, 0.5);
+        std::vector<double> factors(kSpectrumPoints, 0.5);
         factors[c.point] = c.factor;
         white->setFactors(factors);
         white->setValid(true);

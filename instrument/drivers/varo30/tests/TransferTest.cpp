@@ -9,15 +9,16 @@
 #include "InstrumentState.h"
 #include "Varo30Fixture.h"
 #include "instrumentkit/Fault.h"
+#include "FrameworkIds.h"
 
 using instrumentkit::Fault;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 // The value at point i of the simulator's ramp spectrum, 0.125 × (i + 1).
-double ramp(int i) { return 0.125 * (i + 1); }
+double rampValue(int i) { return 0.125 * (i + 1); }
 
 std::vector<std::string> readCommands(int ampersands) {
     std::vector<std::string> expected{"BDR,0,0,1"};
@@ -44,8 +45,8 @@ TEST_F(Varo30Test, BinaryBlocksPackedByPythonReadBackBitExact) {
 
     ASSERT_EQ(strategy().getMesBinaryData("BDR,0,0,1\r\n", data), 0);
 
-    ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kPoints));
-    for (int i = 0; i < kPoints; ++i) {
+    ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kSpectrumPoints));
+    for (int i = 0; i < kSpectrumPoints; ++i) {
         SCOPED_TRACE(i);
         const double expected = binary_spectrum::kKnownSingles[i];
         EXPECT_EQ(std::bit_cast<std::uint64_t>(data.values[static_cast<std::size_t>(i)]),
@@ -69,8 +70,8 @@ TEST_F(Varo30Test, TheReadCommandsFlagMarksAnUnderexposedSpectrum) {
         ASSERT_EQ(strategy().getMesBinaryData("BDR,0,0,1\r\n", data), 0);
         EXPECT_EQ(data.status.getWarningId(), underexposed ? 16 : 0);
         EXPECT_EQ(data.status.getWarningMessage(), "");
-        ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kPoints));
-        EXPECT_EQ(data.values[400], ramp(400));
+        ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kSpectrumPoints));
+        EXPECT_EQ(data.values[400], rampValue(400));
     }
 }
 
@@ -89,7 +90,7 @@ TEST_F(Varo30Test, ABlockCutShortEndsTheTransferWithTheValuesBeforeIt) {
 
     // Three whole blocks of 60 values; nothing of the fourth.
     ASSERT_EQ(data.values.size(), 180u);
-    EXPECT_EQ(data.values[179], ramp(179));
+    EXPECT_EQ(data.values[179], rampValue(179));
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 99);
     EXPECT_EQ(strategy().getInstrumentState()->getErrorMessage(), "");
     EXPECT_TRUE(messageBoxTexts().empty());
@@ -127,10 +128,10 @@ TEST_F(Varo30Test, TextLinesGiveTheSpectrumWhateverTheirLengthUnderACommaLocale)
 
         ASSERT_EQ(strategy().getMesTextData("BDR,0,0,0\r\n", data), 0);
 
-        ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kPoints));
-        for (int i = 0; i < kPoints; ++i) {
+        ASSERT_EQ(data.values.size(), static_cast<std::size_t>(kSpectrumPoints));
+        for (int i = 0; i < kSpectrumPoints; ++i) {
             const bool missing = i < 392 && i % 28 >= c.firstMissing;
-            ASSERT_EQ(data.values[static_cast<std::size_t>(i)], missing ? 0.0 : ramp(i)) << i;
+            ASSERT_EQ(data.values[static_cast<std::size_t>(i)], missing ? 0.0 : rampValue(i)) << i;
         }
         std::vector<std::string> expected{"BDR,0,0,0"};
         expected.insert(expected.end(), 15, "&");

@@ -7,12 +7,13 @@
 #include "CCorrectLevelDlg.h"
 #include "CCorrectWavelengthDlg.h"
 #include "Varo30Fixture.h"
+#include "FrameworkIds.h"
 
 using zeltvaro30::CCorrectInputCommentDlg;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ TEST_F(Varo30Test, LevelCalibrationStoresNothingWhenTheTagIsCancelledAndEverythi
     EXPECT_TRUE(record.isValid());
     EXPECT_EQ(record.getComment().str(), "lamp A");
     EXPECT_GT(record.getTagTime(), 0.0);
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < kSpectrumPoints; ++i) {
         const double m = measured[0].values[static_cast<std::size_t>(i)];
         ASSERT_EQ(record.getValue(i), m == 0.0 ? 0.0f : static_cast<float>(0.001 / m)) << i;
     }
@@ -82,7 +83,7 @@ TEST_F(Varo30Test, WavelengthCalibrationKeepsThePairsAfterTheTag) {
     EXPECT_EQ(record.getComment().str(), "Hg");
     // Centre = standard + 1: the true wavelength 380 + k lies 1 nm further on in the measurement.
     const std::vector<WavelengthCorrData::Entry>& table = record.getTable();
-    ASSERT_EQ(table.size(), static_cast<std::size_t>(kPoints));
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kSpectrumPoints));
     EXPECT_EQ(table[0], (WavelengthCorrData::Entry{1, 0.0f}));
     EXPECT_EQ(table[398], (WavelengthCorrData::Entry{399, 0.0f}));
     EXPECT_EQ(table[400], (WavelengthCorrData::Entry{399, 1.0f}));

@@ -10,12 +10,13 @@
 #include "CMeasureProgressDlg.h"
 #include "Varo40Fixture.h"
 #include "instrumentkit/Fault.h"
+#include "FrameworkIds.h"
 
 using instrumentkit::Fault;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 class MeasurementTest : public Varo40Test {
 protected:
@@ -32,7 +33,7 @@ protected:
         strategy().setMeasurementType(1);
         WhiteCalibrationData* white = strategy().getWhiteData(1, 2);
         ASSERT_NE(white, nullptr);
-        white->setFactors(std::vector<double>(kPoints, 0.5));
+        white->setFactors(std::vector<double>(kSpectrumPoints, 0.5));
         white->setValid(true);
     }
 
@@ -58,7 +59,7 @@ TEST_F(MeasurementTest, ReturnsTheSpectrumDividedByTheWhiteReference) {
     ASSERT_EQ(strategy().doMeasurement(result, progress.hwnd()), 0);
 
     ASSERT_EQ(result.size(), 1u);
-    ASSERT_EQ(result[0].values.size(), static_cast<std::size_t>(kPoints));
+    ASSERT_EQ(result[0].values.size(), static_cast<std::size_t>(kSpectrumPoints));
     for (int i : {0, 1, 200, 399, 400}) {
         SCOPED_TRACE(i);
         // value / factor × 100
@@ -110,7 +111,7 @@ TEST_F(MeasurementTest, LightSourceNeedsNoWhiteAndIsNotDivided) {
 
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
     ASSERT_EQ(result.size(), 1u);
-    ASSERT_EQ(result[0].values.size(), static_cast<std::size_t>(kPoints));
+    ASSERT_EQ(result[0].values.size(), static_cast<std::size_t>(kSpectrumPoints));
     EXPECT_DOUBLE_EQ(result[0].values[10], simulated(10));
 }
 
@@ -203,7 +204,7 @@ TEST_F(MeasurementTest, BadTransfersGiveTheirErrors) {
         SCOPED_TRACE(c.what);
         {
             auto lock = sim().lockModel();
-            sim().model().nextSpectrum = std::vector<float>(kPoints, 1.0f);
+            sim().model().nextSpectrum = std::vector<float>(kSpectrumPoints, 1.0f);
             if (c.nanAt >= 0)
                 sim().model().nextSpectrum[static_cast<std::size_t>(c.nanAt)] = std::numeric_limits<float>::quiet_NaN();
         }
@@ -221,7 +222,7 @@ TEST_F(MeasurementTest, BadTransfersGiveTheirErrors) {
         // Whatever the fault, the next measurement is whole again.
         {
             auto lock = sim().lockModel();
-            sim().model().nextSpectrum = std::vector<float>(kPoints, 1.0f);
+            sim().model().nextSpectrum = std::vector<float>(kSpectrumPoints, 1.0f);
         }
         sim().kit().clearTranscript();
     }
@@ -270,7 +271,7 @@ TEST_F(MeasurementTest, AWhiteReferenceThatCannotDivideGivesNoSpectrum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         reflectiveWithWhiteOfOneHalf();
-        std::vector<double> factors(kPoints, 0.5);
+        std::vector<double> factors(kSpectrumPoints, 0.5);
         factors[c.at] = c.value;
         strategy().getWhiteData(1, 2)->setFactors(factors);
         std::vector<MeasuringData> result;

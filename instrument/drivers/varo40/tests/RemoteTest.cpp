@@ -9,13 +9,17 @@
 #include "instrumentkit/Fault.h"
 #include "mfc/AfxUiThread.h"
 #include "ui/ScriptedOperator.h"
+#include "FrameworkIds.h"
+
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace remote_test_file {
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr UINT kRemoteDataReady = 5000;
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 class RemoteTest : public Varo40Test {
 protected:
@@ -58,7 +62,7 @@ TEST_F(RemoteTest, KeyPressGivesOneNotificationAndTheThreadWaitsForApproval) {
     // Method 1 with a valid white reference: a remote result still carries the spectrum as sent.
     strategy().setMeasurementType(1);
     WhiteCalibrationData* white = strategy().getWhiteData(1, 2);
-    white->setFactors(std::vector<double>(kPoints, 0.5));
+    white->setFactors(std::vector<double>(kSpectrumPoints, 0.5));
     white->setValid(true);
 
     ASSERT_EQ(strategy().remoteMeasure(), 0);
@@ -80,7 +84,7 @@ TEST_F(RemoteTest, KeyPressGivesOneNotificationAndTheThreadWaitsForApproval) {
     std::vector<MeasuringData> data;
     EXPECT_EQ(strategy().getRemoteData(data), 0);
     ASSERT_EQ(data.size(), 1u);
-    ASSERT_EQ(data[0].values.size(), static_cast<std::size_t>(kPoints));
+    ASSERT_EQ(data[0].values.size(), static_cast<std::size_t>(kSpectrumPoints));
     EXPECT_DOUBLE_EQ(data[0].values[100], static_cast<double>(0.001f * 101.0f));
     EXPECT_EQ(data[0].status.getWarningId(), 0);
     EXPECT_FLOAT_EQ(data[0].status.getIntegralTime(), 0.1f);
@@ -194,3 +198,5 @@ TEST_F(RemoteTest, LockRemoteWhileAResultWaitsDropsIt) {
     EXPECT_EQ(strategy().quitRemoteMeasure(true), 0);
     EXPECT_FALSE(strategy().isRemoteThreadAlive());
 }
+
+}  // namespace remote_test_file

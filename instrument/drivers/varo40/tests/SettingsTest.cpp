@@ -368,7 +368,11 @@ TEST_F(Varo40Test, CalibrationDataDialogPutsTheChannelInUseBackAfterCancel) {
         auto lock = sim().lockModel();
         sim().model().activeChannel = 2;
     }
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    op.onDialog(17008).click(IDCANCEL);
     EXPECT_EQ(strategy().setupWhiteCalibrationData(), 0);
+    EXPECT_EQ(op.results(17008), (std::vector<INT_PTR>{IDCANCEL}));
     const auto sent = commands();
     const auto select = std::find(sent.begin(), sent.end(), "UCCS,04");
     ASSERT_NE(select, sent.end());

@@ -15,6 +15,7 @@
 #include "win32/Locale.h"
 #include "win32/VirtualKeys.h"
 #include "win32/Window.h"
+#include "DialogItemText.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ constexpr int kCorrectWavelength = 6222;
 constexpr int kCorrectLevel = 6223;
 
 // What the dialog shows, in a few words.
-std::string textOf(HWND dialog, int id) {
-    char text[128] = {};
-    GetWindowText(GetDlgItem(dialog, id), text, sizeof text);
-    return text;
-}
-
 std::string enabling(HWND control) { return IsWindowEnabled(control) ? "" : " (disabled)"; }
 
 bool checked(HWND dialog, int id) { return SendMessage(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -180,7 +175,7 @@ TEST_F(SetupDialogTest, WhatTheDialogOffersAndWhatItsChoicesBecome) {
          {"OFF ON*"}, {"SPMS,3,060000000,1", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 1},
         {"2 typed for speed 7 is 2 000 000 microseconds", "1.10", manualTime,
          [&](ui::DialogScript& s) {
-             s.call("look", note([](HWND d) { return textOf(d, kSpeedValue); }));
+             s.call("look", note([](HWND d) { return testing_support::dialogItemText(d, kSpeedValue); }));
              s.setText(kSpeedValue, "2");
          },
          {"1.500000"}, {"SPMS,3,002000000,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
@@ -189,13 +184,13 @@ TEST_F(SetupDialogTest, WhatTheDialogOffersAndWhatItsChoicesBecome) {
          {}, {"SPMS,3,000500000,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
         {"a spin step moves the time by a microsecond", "1.10", manualTime,
          [&](ui::DialogScript& s) {
-             s.spin(kSpeedSpin, 1).call("look", note([](HWND d) { return textOf(d, kSpeedValue); }));
+             s.spin(kSpeedSpin, 1).call("look", note([](HWND d) { return testing_support::dialogItemText(d, kSpeedValue); }));
          },
          {"1.500001"}, {"SPMS,3,001500001,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
         {"a spin step beyond 120 s stays at 120 s", "1.10", manualTime,
          [&](ui::DialogScript& s) {
              s.setText(kSpeedValue, "120").spin(kSpeedSpin, 1);
-             s.call("look", note([](HWND d) { return textOf(d, kSpeedValue); }));
+             s.call("look", note([](HWND d) { return testing_support::dialogItemText(d, kSpeedValue); }));
          },
          {"120.000000"}, {"SPMS,3,120000000,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
         {"a count is spun as a whole number", "1.10",
@@ -204,13 +199,13 @@ TEST_F(SetupDialogTest, WhatTheDialogOffersAndWhatItsChoicesBecome) {
              m.speedCount = 5;
          },
          [&](ui::DialogScript& s) {
-             s.call("look", note([](HWND d) { return textOf(d, kSpeedValue); }));
-             s.spin(kSpeedSpin, -2).call("look", note([](HWND d) { return textOf(d, kSpeedValue); }));
+             s.call("look", note([](HWND d) { return testing_support::dialogItemText(d, kSpeedValue); }));
+             s.spin(kSpeedSpin, -2).call("look", note([](HWND d) { return testing_support::dialogItemText(d, kSpeedValue); }));
          },
          {"5", "3"}, {"SPMS,2,03,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
         {"60 typed as the frequency is 6000 hundredths", "1.10", [](Model& m) { m.syncHundredthsHz = 5994; },
          [&](ui::DialogScript& s) {
-             s.call("look", note([](HWND d) { return textOf(d, kFrequency); }));
+             s.call("look", note([](HWND d) { return testing_support::dialogItemText(d, kFrequency); }));
              s.setText(kFrequency, "60");
          },
          {"59.94"}, {"SPMS,0,0", "SCMS,1,06000", "UCCS,00", "NDFS,0"}, 0},
@@ -222,7 +217,7 @@ TEST_F(SetupDialogTest, WhatTheDialogOffersAndWhatItsChoicesBecome) {
         {"without close-up lens data the lens stays; type and angle are only shown", "1.10", [](Model&) {},
          [&](ui::DialogScript& s) {
              s.call("look", note([](HWND d) { return codesOf(d, kLens) + " " + codesOf(d, kType); }));
-             s.call("look", note([](HWND d) { return textOf(d, kAngle) + enabling(GetDlgItem(d, kAngle)); }));
+             s.call("look", note([](HWND d) { return testing_support::dialogItemText(d, kAngle) + enabling(GetDlgItem(d, kAngle)); }));
              s.call("look", note([this](HWND) {
                  return "error " + std::to_string(strategy().getInstrumentState()->getErrorCode());
              }));
@@ -393,7 +388,7 @@ TEST_F(SetupDialogTest, UnderACommaLocaleTheTimeIsShownAndTypedWithAComma) {
     }
     connectWithRom("1.10");
     m_operator.onDialog(kSettings)
-        .call("look", note([](HWND d) { return textOf(d, kSpeedValue) + " " + textOf(d, kFrequency); }))
+        .call("look", note([](HWND d) { return testing_support::dialogItemText(d, kSpeedValue) + " " + testing_support::dialogItemText(d, kFrequency); }))
         .setText(kSpeedValue, "0,5")
         .click(IDOK);
 

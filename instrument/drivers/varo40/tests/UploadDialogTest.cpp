@@ -49,7 +49,7 @@ Rows rowsOf(HWND dialog) {
 
 std::vector<float> flatSpectrum(float value) { return std::vector<float>(varo40sim::kPoints, value); }
 
-int countStartingWith(const std::vector<std::string>& lines, const std::string& prefix, const std::string& suffix) {
+int countLinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix, const std::string& suffix) {
     int count = 0;
     for (const std::string& line : lines)
         count += line.starts_with(prefix) && line.ends_with(suffix) ? 1 : 0;
@@ -97,7 +97,7 @@ TEST_F(UploadDialogTest, NoStoredSamplesAsksEverySlotAndReportsNoData) {
 
     EXPECT_TRUE(targets.empty());
     EXPECT_TRUE(samples.empty());
-    EXPECT_EQ(countStartingWith(commands(), "STDR,", ",0,0,001"), 100);
+    EXPECT_EQ(countLinesStartingWith(commands(), "STDR,", ",0,0,001"), 100);
     EXPECT_EQ(m_operator.messageBoxTexts(), (std::vector<std::string>{"No Data Available."}));
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 150);
 }
@@ -111,7 +111,7 @@ TEST_F(UploadDialogTest, CancelInTheProgressWindowEndsTheUploadWith10) {
     EXPECT_EQ(strategy().uploadTargetData(targets, nullptr, nullptr), 10);
 
     EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(countStartingWith(commands(), "TGDR,20", ""), 0);
+    EXPECT_EQ(countLinesStartingWith(commands(), "TGDR,20", ""), 0);
 }
 
 TEST_F(UploadDialogTest, TwelveIrregularSlotsBreakTheListAfterTheEleventh) {

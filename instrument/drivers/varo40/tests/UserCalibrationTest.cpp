@@ -15,13 +15,14 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
+#include "FrameworkIds.h"
 
 using instrumentkit::Fault;
 
 namespace {
 
-constexpr int kPoints = 401;
-constexpr int kChannel = 3;
+using framework_ids::kSpectrumPoints;
+constexpr int kUserChannel = 3;
 
 class UserCalibrationTest : public Varo40Test {
 protected:
@@ -73,7 +74,7 @@ TEST_F(UserCalibrationTest, RefusedLevelPointStopsBeforeTheCommitAndCalculateAga
         .click(IDOK)
         .click(IDCANCEL);
 
-    EXPECT_EQ(strategy().runLevelCalibration(kChannel, "LAMP-A"), IDOK);
+    EXPECT_EQ(strategy().runLevelCalibration(kUserChannel, "LAMP-A"), IDOK);
 
     ASSERT_EQ(afterRefusal.size(), 58u);
     EXPECT_EQ(afterRefusal.front().substr(0, 14), "UCPS,1,03,000,");
@@ -85,11 +86,11 @@ TEST_F(UserCalibrationTest, RefusedLevelPointStopsBeforeTheCommitAndCalculateAga
     EXPECT_EQ(all.back(), "UCPS,3");
 
     auto lock = sim().lockModel();
-    const auto& channel = sim().model().channels[kChannel];
+    const auto& channel = sim().model().channels[kUserChannel];
     EXPECT_EQ(channel.id, "LAMP-A");
     ASSERT_TRUE(channel.levels.has_value());
     // The untouched grid holds 0.001; the instrument measured 0.001 x (i + 1) as singles.
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < kSpectrumPoints; ++i) {
         const double measured = static_cast<double>(0.001f * static_cast<float>(i + 1));
         ASSERT_EQ((*channel.levels)[static_cast<std::size_t>(i)], static_cast<float>(0.001 / measured)) << i;
     }
@@ -100,7 +101,7 @@ TEST_F(UserCalibrationTest, WavelengthTableReachesTheChannelAfterARefusedStandar
     {
         // One emission line: 1 at 500 nm, 3 at 501 nm, so its centre of gravity is 500.75 nm.
         auto lock = sim().lockModel();
-        sim().model().nextSpectrum.assign(kPoints, 0.0f);
+        sim().model().nextSpectrum.assign(kSpectrumPoints, 0.0f);
         sim().model().nextSpectrum[120] = 1.0f;
         sim().model().nextSpectrum[121] = 3.0f;
     }
@@ -121,7 +122,7 @@ TEST_F(UserCalibrationTest, WavelengthTableReachesTheChannelAfterARefusedStandar
         .click(IDOK)
         .click(IDCANCEL);
 
-    EXPECT_EQ(strategy().runWavelengthCalibration(kChannel, "HG"), IDOK);
+    EXPECT_EQ(strategy().runWavelengthCalibration(kUserChannel, "HG"), IDOK);
 
     EXPECT_EQ(writesWhileBlocked, 0u);
     const std::vector<CString> shown = messageBoxTexts();
@@ -131,11 +132,11 @@ TEST_F(UserCalibrationTest, WavelengthTableReachesTheChannelAfterARefusedStandar
         EXPECT_NE(text.str().find("780.00"), std::string::npos) << text.str();
     }
     auto lock = sim().lockModel();
-    const auto& channel = sim().model().channels[kChannel];
+    const auto& channel = sim().model().channels[kUserChannel];
     EXPECT_EQ(channel.id, "HG");
     ASSERT_TRUE(channel.wavelengths.has_value());
     // Standard 501 for a centre of 500.75: every point corrected by +0.25 nm.
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         ASSERT_EQ((*channel.wavelengths)[static_cast<std::size_t>(k)], static_cast<float>(380.25 + k)) << k;
     EXPECT_TRUE(m_operator.problems().empty());
 }
@@ -163,8 +164,8 @@ TEST_F(UserCalibrationTest, TheTemplatesCreateTheSpectralGraphWithTheAxesOfEachC
     m_operator.onDialog(CCorrectLevelDlg::IDD).call("read the graph", read(level)).click(IDCANCEL);
     m_operator.onDialog(CCorrectWavelengthDlg::IDD).call("read the graph", read(wavelength)).click(IDCANCEL);
 
-    EXPECT_EQ(strategy().runLevelCalibration(kChannel, "ID"), IDCANCEL);
-    EXPECT_EQ(strategy().runWavelengthCalibration(kChannel, "ID"), IDCANCEL);
+    EXPECT_EQ(strategy().runLevelCalibration(kUserChannel, "ID"), IDCANCEL);
+    EXPECT_EQ(strategy().runWavelengthCalibration(kUserChannel, "ID"), IDCANCEL);
 
     EXPECT_EQ(level.maximum, 0.003f);
     EXPECT_TRUE(level.automatic);

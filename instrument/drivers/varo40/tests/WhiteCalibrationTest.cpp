@@ -10,12 +10,13 @@
 #include "Varo40Fixture.h"
 #include "instrumentkit/Fault.h"
 #include "ui/ScriptedOperator.h"
+#include "FrameworkIds.h"
 
 using instrumentkit::Fault;
 
 namespace {
 
-constexpr int kPoints = 401;
+using framework_ids::kSpectrumPoints;
 
 class WhiteCalibrationTest : public Varo40Test {
 protected:
@@ -30,7 +31,7 @@ protected:
         // A standard file of 0.5 at every point, outside the driver's folder.
         const std::string path = (folder() / "standard.wcb").string();
         std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < kPoints; ++i)
+        for (int i = 0; i < kSpectrumPoints; ++i)
             out << "0.5\r\n";
         out.close();
         CString stored = path.c_str();
@@ -59,7 +60,7 @@ TEST_F(WhiteCalibrationTest, FactorsAreTheWhiteSpectrumOverTheFileAndDivideTheNe
     EXPECT_TRUE(m_operator.problems().empty());
     EXPECT_FALSE(strategy().getDoWhiteCalb());
     ASSERT_TRUE(white().isValid());
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kSpectrumPoints; ++i)
         ASSERT_DOUBLE_EQ(white().getFactors()[static_cast<std::size_t>(i)], simulated(i) / 0.5) << i;
     // The copy lies in the driver's folder of the user's Lumetra folder, and the setting names it.
     const std::filesystem::path copy = folder() / "Varo40" / "standard.wcb";

@@ -18,6 +18,9 @@
 #include "mfc/CMemFile.h"
 #include "mfc/CView.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace client_item_test_file {
+
 namespace {
 
 using namespace comuitest;
@@ -312,3 +315,5 @@ TEST(OleDocument, DamagedOrForeignItemsDoNotLoad) {
 }
 
 }  // namespace
+
+}  // namespace client_item_test_file

@@ -15,6 +15,9 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/MouseKeys.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace control_hosting_test_file {
+
 namespace {
 
 using namespace comuitest;
@@ -333,3 +336,5 @@ TEST(EventSinkMap, HandsEventsToTheHandlerOfTheControlAndEvent) {
 }
 
 }  // namespace
+
+}  // namespace control_hosting_test_file

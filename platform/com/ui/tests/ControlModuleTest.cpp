@@ -7,6 +7,9 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/ResourceHandle.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace control_module_test_file {
+
 namespace {
 
 using namespace comuitest;
@@ -41,3 +44,5 @@ TEST(ControlModule, CallsIntoAControlRunInItsLibraryAndCaptionItsBoxes) {
 }
 
 }  // namespace
+
+}  // namespace control_module_test_file

@@ -15,7 +15,7 @@
 
 namespace {
 
-const CLIPFORMAT kLayout = static_cast<CLIPFORMAT>(RegisterClipboardFormat("DragDropTest.Layout"));
+const CLIPFORMAT kDraggedLayout = static_cast<CLIPFORMAT>(RegisterClipboardFormat("DragDropTest.Layout"));
 
 // Answers as a layout does: nothing with Ctrl and Shift, a copy with Ctrl, else a move.
 class CDropView : public CView {
@@ -38,7 +38,7 @@ public:
         pDataObject->BeginEnumFormats();
         FORMATETC format;
         while (pDataObject->GetNextFormat(&format)) m_droppedFormats.push_back(format.cfFormat);
-        HGLOBAL block = pDataObject->GetGlobalData(kLayout);
+        HGLOBAL block = pDataObject->GetGlobalData(kDraggedLayout);
         m_droppedText.assign(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
         GlobalUnlock(block);
         GlobalFree(block);
@@ -53,7 +53,7 @@ private:
         return text;
     }
     static DROPEFFECT effectOf(DWORD keys, COleDataObject* data) {
-        if (!data->IsDataAvailable(kLayout)) return DROPEFFECT_NONE;
+        if (!data->IsDataAvailable(kDraggedLayout)) return DROPEFFECT_NONE;
         if ((keys & MK_CONTROL) && (keys & MK_SHIFT)) return DROPEFFECT_NONE;
         return keys & MK_CONTROL ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
     }
@@ -68,7 +68,7 @@ protected:
         HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 7);
         std::memcpy(GlobalLock(block), "objects", 7);
         GlobalUnlock(block);
-        m_source.CacheGlobalData(kLayout, block);
+        m_source.CacheGlobalData(kDraggedLayout, block);
         HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 1);
         m_source.CacheGlobalData(CF_TEXT, text);
     }
@@ -101,7 +101,7 @@ TEST_F(DragDrop, ADropHandsOverTheDataObjectWithItsFormats) {
     drag.move(POINT{150, 90}, MK_CONTROL);
     EXPECT_EQ(drag.drop(POINT{150, 90}, MK_CONTROL), DROPEFFECT_COPY);
     EXPECT_EQ(m_view.m_calls, (std::vector<std::string>{"enter 10,10", "over 50,40 ctrl", "drop 1 at 50,40"}));
-    EXPECT_EQ(m_view.m_droppedFormats, (std::vector<CLIPFORMAT>{kLayout, static_cast<CLIPFORMAT>(CF_TEXT)}));
+    EXPECT_EQ(m_view.m_droppedFormats, (std::vector<CLIPFORMAT>{kDraggedLayout, static_cast<CLIPFORMAT>(CF_TEXT)}));
     EXPECT_EQ(m_view.m_droppedText, "objects");
 }
 

@@ -7,6 +7,9 @@
 #include "com/ui/OleFont.h"
 #include "gdi/Objects.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace ole_font_test_file {
+
 namespace {
 
 using namespace comuitest;
@@ -158,3 +161,5 @@ TEST(FontProperty, PropertyBagKeepsACopyOfTheFont) {
 }
 
 }  // namespace
+
+}  // namespace ole_font_test_file

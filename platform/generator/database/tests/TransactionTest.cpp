@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -67,6 +68,33 @@ TEST_F(TransactionTest, UnfinishedTransactionChangesNothingAndNotifiesNobody) {
     ASSERT_EQ(m_sink->m_notifications.size(), 1u);
     ASSERT_EQ(m_sink->m_notifications[0].size(), 1u);
     EXPECT_EQ(m_sink->m_notifications[0][0].path, "Setup:Count");
+}
+
+TEST_F(TransactionTest, ATransactionKnowsWhetherItWouldChangeWhatTheDatabaseHolds) {
+    using Steps = std::vector<std::function<void(IBTDatabaseTransaction*)>>;
+    const auto write = [](const char* path, CParValue value) {
+        return [path, value](IBTDatabaseTransaction* ta) { ta->Write(path, value, 0); };
+    };
+    struct Case {
+        const char* what;
+        Steps steps;
+        bool bChanges;
+    };
+    const Case cases[] = {
+        {"nothing written", {}, false},
+        {"the values it holds", {write("Setup:Count", 7L), write("Setup:Name", std::string("first"))}, false},
+        {"changed and changed back", {write("Setup:Count", 8L), write("Setup:Count", 7L)}, false},
+        {"a new value", {write("Setup:Count", 7L), write("Setup:Count", 9L)}, true},
+        {"a new array element", {write("Setup:Bytes", std::vector<signed char>{1, -2, 4})}, true},
+        {"an enable state", {[](IBTDatabaseTransaction* ta) { ta->SetEnable("Setup:Count", 6); }}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDbTaWrite transaction(m_control);
+        for (const auto& step : c.steps) step(transaction);
+        EXPECT_EQ(transaction->ChangesState(), c.bChanges);
+    }
+    EXPECT_TRUE(m_sink->m_notifications.empty());  // none was finished
 }
 
 TEST_F(TransactionTest, RefusedWriteThrowsReasonAndLevelAndLeavesTheValue) {

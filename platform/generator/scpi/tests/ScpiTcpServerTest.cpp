@@ -7,10 +7,12 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -190,15 +192,19 @@ TEST_F(ScpiTcpServerTest, AClientThatClosesItsSendingSideStillGetsItsAnswers) {
     EXPECT_TRUE(bClosed);
 }
 
-TEST_F(ScpiTcpServerTest, ANinthClientIsClosedAtOnceWhileEightAreServed) {
+TEST_F(ScpiTcpServerTest, ANinthClientIsToldItIsRefusedAndClosedWhileEightAreServed) {
     std::vector<std::unique_ptr<ScpiTcpClient>> clients;
     for (std::size_t i = 0; i < ScpiTcpServer::kMaxConnections; ++i) {
         clients.push_back(std::make_unique<ScpiTcpClient>(m_port));
         ASSERT_TRUE(clients.back()->sendAll("*IDN?\n"));
         ASSERT_EQ(clients.back()->readLine(), kIdentification) << "client " << i;
     }
+    // Asking at once, as a client that does not expect a refusal does: its query may reach the server
+    // before or after the refusal leaves.
     ScpiTcpClient ninth(m_port);
-    ASSERT_TRUE(ninth.isConnected());  // the system takes the connection; the server closes it
+    ASSERT_TRUE(ninth.isConnected());  // the system takes the connection; the server refuses it
+    ASSERT_TRUE(ninth.sendAll("*IDN?\n"));
+    EXPECT_EQ(ninth.readLine(), "-310,\"System error;refused: 8 clients are connected\"");
     bool bClosed = false;
     EXPECT_EQ(ninth.readUntilClosed(&bClosed), 0u);
     EXPECT_TRUE(bClosed);
@@ -208,6 +214,42 @@ TEST_F(ScpiTcpServerTest, ANinthClientIsClosedAtOnceWhileEightAreServed) {
     }
     m_server->stop();
     EXPECT_TRUE(containsText(errorLog(), "refused: 8 clients are connected"));
+}
+
+TEST_F(ScpiTcpServerTest, IdleSessionsAreClosedAndFreeTheirPlaces) {
+    constexpr auto kIdleTimeout = std::chrono::milliseconds(1000);
+    m_server->stop();
+    ASSERT_EQ(m_server->start({ScpiTcpServer::kDefaultBindAddress, 0, kIdleTimeout}), S_OK) << m_server->getLastError();
+    m_port = m_server->getPort();
+    // Seven clients that fall silent after one query, and one that keeps asking.
+    ScpiTcpClient busy(m_port);
+    const auto ask = [](ScpiTcpClient& client) {
+        return client.sendAll("*IDN?\n") && client.readLine() == kIdentification;
+    };
+    std::vector<std::unique_ptr<ScpiTcpClient>> silent;
+    for (std::size_t i = 1; i < ScpiTcpServer::kMaxConnections; ++i) {
+        silent.push_back(std::make_unique<ScpiTcpClient>(m_port));
+        ASSERT_TRUE(ask(*silent.back())) << "client " << i;
+        ASSERT_TRUE(ask(busy));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    ScpiTcpClient refused(m_port);
+    EXPECT_EQ(refused.readLine(), "-310,\"System error;refused: 8 clients are connected\"");
+    // The busy client is served all along, also past the time-out of the others.
+    while (std::chrono::steady_clock::now() - start < 5 * kIdleTimeout / 2) {
+        ASSERT_TRUE(ask(busy));
+        std::this_thread::sleep_for(kIdleTimeout / 10);
+    }
+    for (auto& client : silent) {
+        bool bClosed = false;
+        client->readUntilClosed(&bClosed);
+        EXPECT_TRUE(bClosed);
+    }
+    // Their places are free again.
+    ScpiTcpClient later(m_port);
+    EXPECT_TRUE(ask(later));
+    m_server->stop();
+    EXPECT_TRUE(containsText(errorLog(), "closed: idle for 1 s"));
 }
 
 TEST_F(ScpiTcpServerTest, TheFirstMessageGoesRemoteAndTheLastClientLeavingGoesLocal) {

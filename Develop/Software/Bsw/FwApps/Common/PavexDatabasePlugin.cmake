@@ -13,6 +13,8 @@ function(pavex_database_plugin target)
   target_link_libraries(${target} PRIVATE generator_componentshell platform_generator_db platform_generator_media platform_generator
                         platform_com platform_win32 Qt6::Core)
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # Each rule's source names its references, their names and counts alike; they are compiled one by one.
+  set_target_properties(${target} PROPERTIES LUMETRA_COMPILE_ALONE ON)
   # The component-shell code linked in statically stays inside the module too.
   target_link_options(${target} PRIVATE LINKER:--exclude-libs,ALL)
   lumetra_core_library(${target})

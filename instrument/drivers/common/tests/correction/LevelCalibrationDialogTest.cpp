@@ -18,11 +18,12 @@
 #include "mfc/AfxMessageBox.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Focus.h"
+#include "FrameworkIds.h"
 
 namespace {
 
-constexpr int kPoints = 401;
-using Dlg = CCorrectLevelDlg;
+using framework_ids::kSpectrumPoints;
+using LevelDlg = CCorrectLevelDlg;
 
 std::vector<UINT> shownIds() {
     std::vector<UINT> ids;
@@ -84,24 +85,24 @@ TEST_F(LevelCalibrationDialogTest, FactorRulesOfBothFamilies) {
         SCOPED_TRACE(c.what);
         AfxClearMessageBoxRecords();
         FakeCorrectionHost host(c.family);
-        host.m_spectrum.assign(kPoints, c.measured);
-        const UINT templateId = c.family == CorrectionFamily::Varo40 ? Dlg::IDD : Dlg::IDD_VARO30;
-        m_operator.answerFileDialog(writeLines("reference.lrv", std::vector<std::string>(kPoints, c.reference)));
-        m_operator.onDialog(templateId).click(Dlg::IDC_MEASURE).click(Dlg::IDC_LOAD).click(IDOK).click(IDCANCEL);
-        Dlg dialog(nullptr, templateId);
+        host.m_spectrum.assign(kSpectrumPoints, c.measured);
+        const UINT templateId = c.family == CorrectionFamily::Varo40 ? LevelDlg::IDD : LevelDlg::IDD_VARO30;
+        m_operator.answerFileDialog(writeLines("reference.lrv", std::vector<std::string>(kSpectrumPoints, c.reference)));
+        m_operator.onDialog(templateId).click(LevelDlg::IDC_MEASURE).click(LevelDlg::IDC_LOAD).click(IDOK).click(IDCANCEL);
+        LevelDlg dialog(nullptr, templateId);
         dialog.setSensor(&host);
 
         EXPECT_EQ(dialog.DoModal(), c.stored ? IDOK : IDCANCEL);
 
         if (c.stored) {
             ASSERT_EQ(host.m_stored.size(), 1u);
-            ASSERT_EQ(host.m_stored[0].size(), static_cast<std::size_t>(kPoints));
+            ASSERT_EQ(host.m_stored[0].size(), static_cast<std::size_t>(kSpectrumPoints));
             for (int i : {0, 200, 400})
                 EXPECT_EQ(host.m_stored[0][static_cast<std::size_t>(i)], c.factor) << i;
             EXPECT_TRUE(shownIds().empty());
         } else {
             EXPECT_TRUE(host.m_stored.empty());
-            EXPECT_EQ(shownIds(), std::vector<UINT>{Dlg::IDS_CALCULATION_FAILED});
+            EXPECT_EQ(shownIds(), std::vector<UINT>{LevelDlg::IDS_CALCULATION_FAILED});
         }
         EXPECT_TRUE(m_operator.problems().empty());
     }
@@ -112,7 +113,7 @@ TEST_F(LevelCalibrationDialogTest, ReferenceFilesKeepThePointForACommaUserAndSho
     FakeCorrectionHost host(CorrectionFamily::Varo40);
     // Line k holds k + 0.25, written as the files hold numbers.
     std::vector<std::string> lines;
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         lines.push_back(std::to_string(k) + ".250e+000");
     const std::string loaded = writeLines("loaded.lrv", lines);
     const std::string shortFile = writeLines("short.lrv", std::vector<std::string>(400, "1.000e+000"));
@@ -123,21 +124,21 @@ TEST_F(LevelCalibrationDialogTest, ReferenceFilesKeepThePointForACommaUserAndSho
     std::string firstCell;
     std::vector<double> afterShort;
     std::vector<double> afterLoad;
-    Dlg dialog;
+    LevelDlg dialog;
     dialog.setSensor(&host);
-    m_operator.onDialog(Dlg::IDD)
+    m_operator.onDialog(LevelDlg::IDD)
         .call("read the first cell",
               [&](HWND window) {
-                  auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandle(GetDlgItem(window, Dlg::IDC_GRID)));
+                  auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandle(GetDlgItem(window, LevelDlg::IDC_GRID)));
                   if (grid == nullptr)
                       return false;
                   firstCell = grid->GetValueRowCol(1, 1).str();
                   return true;
               })
-        .click(Dlg::IDC_SAVE)
-        .click(Dlg::IDC_LOAD)
+        .click(LevelDlg::IDC_SAVE)
+        .click(LevelDlg::IDC_LOAD)
         .call("read the grid", [&](HWND) { dialog.getGridValues(afterShort); return true; })
-        .click(Dlg::IDC_LOAD)
+        .click(LevelDlg::IDC_LOAD)
         .call("read the grid", [&](HWND) { dialog.getGridValues(afterLoad); return true; })
         .click(IDCANCEL);
 
@@ -146,12 +147,12 @@ TEST_F(LevelCalibrationDialogTest, ReferenceFilesKeepThePointForACommaUserAndSho
     EXPECT_EQ(firstCell, "0,001");  // as the person reads numbers
     // The untouched grid as the file holds it: 401 lines of "1.000e-003" with CR LF, whatever the user.
     std::string expected;
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         expected += "1.000e-003\r\n";
     EXPECT_EQ(readAll(saved), expected);
-    EXPECT_EQ(shownIds(), std::vector<UINT>{Dlg::IDS_FILE_FORMAT});
-    EXPECT_EQ(afterShort, std::vector<double>(kPoints, 0.001));
-    ASSERT_EQ(afterLoad.size(), static_cast<std::size_t>(kPoints));
+    EXPECT_EQ(shownIds(), std::vector<UINT>{LevelDlg::IDS_FILE_FORMAT});
+    EXPECT_EQ(afterShort, std::vector<double>(kSpectrumPoints, 0.001));
+    ASSERT_EQ(afterLoad.size(), static_cast<std::size_t>(kSpectrumPoints));
     for (int k : {0, 1, 200, 400})
         EXPECT_EQ(afterLoad[static_cast<std::size_t>(k)], k + 0.25) << k;
     EXPECT_TRUE(m_operator.problems().empty());
@@ -159,24 +160,24 @@ TEST_F(LevelCalibrationDialogTest, ReferenceFilesKeepThePointForACommaUserAndSho
 
 TEST_F(LevelCalibrationDialogTest, GraphShowsTheRangeAndFollowsTheGridOnlyAtRegist) {
     FakeCorrectionHost host(CorrectionFamily::Varo40);
-    for (int i = 0; i < kPoints; ++i)
+    for (int i = 0; i < kSpectrumPoints; ++i)
         host.m_spectrum[static_cast<std::size_t>(i)] = 0.5 + i;
     std::vector<std::string> lines;
-    for (int k = 0; k < kPoints; ++k)
+    for (int k = 0; k < kSpectrumPoints; ++k)
         lines.push_back(std::to_string(2 * k) + ".000e+000");
     m_operator.answerFileDialog(writeLines("loaded.lrv", lines));
     std::size_t callsBeforeLoad = 0;
     std::size_t callsAfterLoad = 0;
-    m_operator.onDialog(Dlg::IDD)
-        .setText(Dlg::IDC_BEGIN, "400")
-        .setText(Dlg::IDC_END, "700")
-        .click(Dlg::IDC_MEASURE)
+    m_operator.onDialog(LevelDlg::IDD)
+        .setText(LevelDlg::IDC_BEGIN, "400")
+        .setText(LevelDlg::IDC_END, "700")
+        .click(LevelDlg::IDC_MEASURE)
         .call("count", [&](HWND) { callsBeforeLoad = graphCalls().size(); return true; })
-        .click(Dlg::IDC_LOAD)
+        .click(LevelDlg::IDC_LOAD)
         .call("count", [&](HWND) { callsAfterLoad = graphCalls().size(); return true; })
-        .click(Dlg::IDC_REGIST)
+        .click(LevelDlg::IDC_REGIST)
         .click(IDCANCEL);
-    Dlg dialog;
+    LevelDlg dialog;
     dialog.setSensor(&host);
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -204,44 +205,44 @@ TEST_F(LevelCalibrationDialogTest, ARangeThatIsNoRangeIsRefusedAndTheButtonsWait
     bool zoomAfter = false;
     auto enabled = [](bool& out) {
         return [&out](HWND dialog) {
-            out = IsWindowEnabled(GetDlgItem(dialog, Dlg::IDC_ZOOM)) != FALSE &&
+            out = IsWindowEnabled(GetDlgItem(dialog, LevelDlg::IDC_ZOOM)) != FALSE &&
                   IsWindowEnabled(GetDlgItem(dialog, IDOK)) != FALSE;
             return true;
         };
     };
-    m_operator.onDialog(Dlg::IDD)
+    m_operator.onDialog(LevelDlg::IDD)
         .call("buttons", enabled(zoomBefore))
-        .click(Dlg::IDC_MEASURE)
+        .click(LevelDlg::IDC_MEASURE)
         .call("buttons", enabled(zoomAfter))
-        .setText(Dlg::IDC_BEGIN, "500")
-        .setText(Dlg::IDC_END, "500")
-        .click(Dlg::IDC_ZOOM)
+        .setText(LevelDlg::IDC_BEGIN, "500")
+        .setText(LevelDlg::IDC_END, "500")
+        .click(LevelDlg::IDC_ZOOM)
         .click(IDCANCEL);
-    Dlg dialog;
+    LevelDlg dialog;
     dialog.setSensor(&host);
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
     EXPECT_FALSE(zoomBefore);
     EXPECT_TRUE(zoomAfter);
-    EXPECT_EQ(shownIds(), std::vector<UINT>{Dlg::IDS_RANGE_ORDER});
+    EXPECT_EQ(shownIds(), std::vector<UINT>{LevelDlg::IDS_RANGE_ORDER});
     EXPECT_TRUE(m_operator.problems().empty());
 }
 
 TEST_F(LevelCalibrationDialogTest, AReferenceAboveItsRangeIsClampedAndItsCellTakenBackIntoFocus) {
     FakeCorrectionHost host(CorrectionFamily::Varo40);
-    Dlg dialog;
+    LevelDlg dialog;
     dialog.setSensor(&host);
     ROWCOL row = 0;
     ROWCOL col = 0;
     bool gridFocused = false;
     std::vector<double> values;
-    m_operator.onDialog(Dlg::IDD)
-        .typeInCell(Dlg::IDC_GRID, 5, 1, "500")
-        .clickCell(Dlg::IDC_GRID, 10, 1)
+    m_operator.onDialog(LevelDlg::IDD)
+        .typeInCell(LevelDlg::IDC_GRID, 5, 1, "500")
+        .clickCell(LevelDlg::IDC_GRID, 10, 1)
         .call("read the grid",
               [&](HWND window) {
-                  auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandle(GetDlgItem(window, Dlg::IDC_GRID)));
+                  auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandle(GetDlgItem(window, LevelDlg::IDC_GRID)));
                   if (grid == nullptr)
                       return false;
                   grid->GetCurrentCell(row, col);

@@ -15,15 +15,16 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
+#include "FrameworkIds.h"
 
 namespace {
 
-constexpr int kPoints = 401;
-using Dlg = CCorrectWavelengthDlg;
+using framework_ids::kSpectrumPoints;
+using WavelengthDlg = CCorrectWavelengthDlg;
 
 // Two emission lines: 1 at 500 nm and 3 at 501 nm (centre 500.75), 2 at 600 nm.
 std::vector<double> twoLines() {
-    std::vector<double> values(kPoints, 0.0);
+    std::vector<double> values(kSpectrumPoints, 0.0);
     values[120] = 1.0;
     values[121] = 3.0;
     values[220] = 2.0;
@@ -65,25 +66,25 @@ TEST_F(WavelengthCalibrationDialogTest, AddOnTheLastLineOverwritesIt) {
     std::vector<std::string> second;
     auto read = [](std::vector<std::string>& out) {
         return [&out](HWND dialog) {
-            out = {textOf(dialog, Dlg::IDC_CENTRE[9]), textOf(dialog, Dlg::IDC_STANDARD[9]),
-                   textOf(dialog, Dlg::IDC_LINE_NUMBER), textOf(dialog, Dlg::IDC_CENTRE[8]),
-                   IsDlgButtonChecked(dialog, Dlg::IDC_CHECK[9]) == BST_CHECKED ? "checked" : "not checked"};
+            out = {textOf(dialog, WavelengthDlg::IDC_CENTRE[9]), textOf(dialog, WavelengthDlg::IDC_STANDARD[9]),
+                   textOf(dialog, WavelengthDlg::IDC_LINE_NUMBER), textOf(dialog, WavelengthDlg::IDC_CENTRE[8]),
+                   IsDlgButtonChecked(dialog, WavelengthDlg::IDC_CHECK[9]) == BST_CHECKED ? "checked" : "not checked"};
             return true;
         };
     };
-    m_operator.onDialog(Dlg::IDD)
-        .click(Dlg::IDC_MEASURE)
-        .setText(Dlg::IDC_LINE_NUMBER, "9")
-        .setText(Dlg::IDC_BEGIN, "490")
-        .setText(Dlg::IDC_END, "510")
-        .click(Dlg::IDC_ADD)
+    m_operator.onDialog(WavelengthDlg::IDD)
+        .click(WavelengthDlg::IDC_MEASURE)
+        .setText(WavelengthDlg::IDC_LINE_NUMBER, "9")
+        .setText(WavelengthDlg::IDC_BEGIN, "490")
+        .setText(WavelengthDlg::IDC_END, "510")
+        .click(WavelengthDlg::IDC_ADD)
         .call("read line 9", read(first))
-        .setText(Dlg::IDC_BEGIN, "590")
-        .setText(Dlg::IDC_END, "610")
-        .click(Dlg::IDC_ADD)
+        .setText(WavelengthDlg::IDC_BEGIN, "590")
+        .setText(WavelengthDlg::IDC_END, "610")
+        .click(WavelengthDlg::IDC_ADD)
         .call("read line 9", read(second))
         .click(IDCANCEL);
-    Dlg dialog;
+    WavelengthDlg dialog;
     dialog.setSensor(&m_host);
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -98,21 +99,21 @@ TEST_F(WavelengthCalibrationDialogTest, ZoomDrawsTheWindowInBlueAndDefaultTheWho
     std::vector<GraphCall> zoomed;
     std::string begin;
     std::string end;
-    m_operator.onDialog(Dlg::IDD)
-        .click(Dlg::IDC_MEASURE)
-        .setText(Dlg::IDC_BEGIN, "450")
-        .setText(Dlg::IDC_END, "550")
-        .click(Dlg::IDC_ZOOM)
+    m_operator.onDialog(WavelengthDlg::IDD)
+        .click(WavelengthDlg::IDC_MEASURE)
+        .setText(WavelengthDlg::IDC_BEGIN, "450")
+        .setText(WavelengthDlg::IDC_END, "550")
+        .click(WavelengthDlg::IDC_ZOOM)
         .call("keep the zoom", [&](HWND) { zoomed = lastRedraw(); return true; })
-        .click(Dlg::IDC_DEFAULT)
+        .click(WavelengthDlg::IDC_DEFAULT)
         .call("read the range",
               [&](HWND dialog) {
-                  begin = textOf(dialog, Dlg::IDC_BEGIN);
-                  end = textOf(dialog, Dlg::IDC_END);
+                  begin = textOf(dialog, WavelengthDlg::IDC_BEGIN);
+                  end = textOf(dialog, WavelengthDlg::IDC_END);
                   return true;
               })
         .click(IDCANCEL);
-    Dlg dialog;
+    WavelengthDlg dialog;
     dialog.setSensor(&m_host);
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -137,21 +138,21 @@ TEST_F(WavelengthCalibrationDialogTest, ZoomDrawsTheWindowInBlueAndDefaultTheWho
 
 TEST_F(WavelengthCalibrationDialogTest, Varo40StandardOutOfRangeWarnsAndBlocksCalculateUntilTheTextChanges) {
     std::size_t storedWhileBlocked = 99;
-    m_operator.onDialog(Dlg::IDD)
-        .click(Dlg::IDC_MEASURE)
-        .setText(Dlg::IDC_BEGIN, "490")
-        .setText(Dlg::IDC_END, "510")
-        .click(Dlg::IDC_ADD)
-        .call("select line 0's standard", selectAll(Dlg::IDC_STANDARD[0]))
-        .type(Dlg::IDC_STANDARD[0], "900")
+    m_operator.onDialog(WavelengthDlg::IDD)
+        .click(WavelengthDlg::IDC_MEASURE)
+        .setText(WavelengthDlg::IDC_BEGIN, "490")
+        .setText(WavelengthDlg::IDC_END, "510")
+        .click(WavelengthDlg::IDC_ADD)
+        .call("select line 0's standard", selectAll(WavelengthDlg::IDC_STANDARD[0]))
+        .type(WavelengthDlg::IDC_STANDARD[0], "900")
         .pressKey(VK_TAB)
         .click(IDOK)
         .call("count the stores", [&](HWND) { storedWhileBlocked = m_host.m_stored.size(); return true; })
-        .call("select line 0's standard", selectAll(Dlg::IDC_STANDARD[0]))
-        .type(Dlg::IDC_STANDARD[0], "501")
+        .call("select line 0's standard", selectAll(WavelengthDlg::IDC_STANDARD[0]))
+        .type(WavelengthDlg::IDC_STANDARD[0], "501")
         .click(IDOK)
         .click(IDCANCEL);
-    Dlg dialog;
+    WavelengthDlg dialog;
     dialog.setSensor(&m_host);
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -178,8 +179,8 @@ TEST_F(WavelengthCalibrationDialogTest, AWindowWithoutLightShowsDashesAndCalcula
         std::vector<double> spectrum;
     };
     const std::vector<Case> cases = {
-        {"nothing measured anywhere", std::vector<double>(kPoints, 0.0)},
-        {"no value above zero, the window's sum not zero", std::vector<double>(kPoints, -1.0)},
+        {"nothing measured anywhere", std::vector<double>(kSpectrumPoints, 0.0)},
+        {"no value above zero, the window's sum not zero", std::vector<double>(kSpectrumPoints, -1.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,25 +188,25 @@ TEST_F(WavelengthCalibrationDialogTest, AWindowWithoutLightShowsDashesAndCalcula
         graphCalls().clear();
         m_host.m_spectrum = c.spectrum;
         std::string centre;
-        m_operator.onDialog(Dlg::IDD)
-            .click(Dlg::IDC_MEASURE)
-            .click(Dlg::IDC_ADD)
-            .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, Dlg::IDC_CENTRE[0]); return true; })
+        m_operator.onDialog(WavelengthDlg::IDD)
+            .click(WavelengthDlg::IDC_MEASURE)
+            .click(WavelengthDlg::IDC_ADD)
+            .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, WavelengthDlg::IDC_CENTRE[0]); return true; })
             .click(IDOK)
             .click(IDCANCEL);
-        Dlg dialog;
+        WavelengthDlg dialog;
         dialog.setSensor(&m_host);
 
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 
-        EXPECT_EQ(centre, Dlg::kUndefined);
+        EXPECT_EQ(centre, WavelengthDlg::kUndefined);
         ASSERT_EQ(AfxGetMessageBoxRecords().size(), 1u);
-        EXPECT_EQ(AfxGetMessageBoxRecords()[0].textId, Dlg::IDS_CALCULATION_FAILED);
+        EXPECT_EQ(AfxGetMessageBoxRecords()[0].textId, WavelengthDlg::IDS_CALCULATION_FAILED);
         EXPECT_TRUE(m_host.m_stored.empty());
         // No light at all: the curve lies at zero.
         const std::vector<GraphCall> full = lastRedraw();
         ASSERT_EQ(full.size(), 4u);
-        EXPECT_EQ(full[2].values, std::vector<float>(kPoints, 0.0f));
+        EXPECT_EQ(full[2].values, std::vector<float>(kSpectrumPoints, 0.0f));
     }
     EXPECT_TRUE(m_operator.problems().empty());
 }
@@ -213,17 +214,17 @@ TEST_F(WavelengthCalibrationDialogTest, AWindowWithoutLightShowsDashesAndCalcula
 TEST_F(WavelengthCalibrationDialogTest, ACommaUserReadsAndTypesLinesInTheirOwnConventions) {
     UserLocale german("de_DE.UTF-8");
     std::string centre;
-    m_operator.onDialog(Dlg::IDD)
-        .click(Dlg::IDC_MEASURE)
-        .setText(Dlg::IDC_BEGIN, "490")
-        .setText(Dlg::IDC_END, "510")
-        .click(Dlg::IDC_ADD)
-        .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, Dlg::IDC_CENTRE[0]); return true; })
-        .call("select line 0's standard", selectAll(Dlg::IDC_STANDARD[0]))
-        .type(Dlg::IDC_STANDARD[0], "501,5")
+    m_operator.onDialog(WavelengthDlg::IDD)
+        .click(WavelengthDlg::IDC_MEASURE)
+        .setText(WavelengthDlg::IDC_BEGIN, "490")
+        .setText(WavelengthDlg::IDC_END, "510")
+        .click(WavelengthDlg::IDC_ADD)
+        .call("read line 0", [&](HWND dialog) { centre = textOf(dialog, WavelengthDlg::IDC_CENTRE[0]); return true; })
+        .call("select line 0's standard", selectAll(WavelengthDlg::IDC_STANDARD[0]))
+        .type(WavelengthDlg::IDC_STANDARD[0], "501,5")
         .click(IDOK)
         .click(IDCANCEL);
-    Dlg dialog;
+    WavelengthDlg dialog;
     dialog.setSensor(&m_host);
 
     EXPECT_EQ(dialog.DoModal(), IDOK);

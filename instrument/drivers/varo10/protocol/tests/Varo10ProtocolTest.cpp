@@ -12,6 +12,9 @@
 #include "WhiteCorrection.h"
 #include "win32/Locale.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace varo10_protocol_test_file {
+
 using namespace varo10;
 
 TEST(Varo10Protocol, RepliesBecomeResultsAndNumbers) {
@@ -154,3 +157,5 @@ TEST(Varo10WhiteCorrection, FactorsAreOneUntilCalibratedThenTargetOverMeasured) 
     white.getFactorsSingle(factors);
     EXPECT_EQ(factors, (Triplet{1.25, 2.0, 0.8}));
 }
+
+}  // namespace varo10_protocol_test_file

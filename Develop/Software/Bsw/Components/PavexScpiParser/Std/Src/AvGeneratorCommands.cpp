@@ -238,8 +238,6 @@ int GetAdjustment(ScpiCommandContext& context) {
     return GetCoded(context, kAdjustments);
 }
 
-constexpr int N = kScpiNoId;
-
 // clang-format off
 const ScpiCommandRow kAvGeneratorCommands[] = {
     // s, q, path, setting, query, query+
@@ -268,31 +266,31 @@ const ScpiCommandRow kAvGeneratorCommands[] = {
     {41, 133, "AVGenerator:Video:GLevel", SetDouble, GetDouble, GetDoubleLimit},
     {42, 134, "AVGenerator:Video:BLevel", SetDouble, GetDouble, GetDoubleLimit},
     {43, 135, "AVGenerator:Video:Offset", SetDouble, GetDouble, GetDoubleLimit},
-    {N, 136, "CommandStatus", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 136, "CommandStatus", nullptr, GetMnemonic, nullptr},
     {44, 137, "DisplayData:Hdmi:EdidString", nullptr, nullptr, QueryEdid, "DisplayData:Hdmi:EdidBinary"},
     {45, 138, "DisplayData:Vga:EdidString", nullptr, nullptr, QueryEdid, "DisplayData:Vga:EdidBinary"},
-    {N, 139, "InterfaceSettings:ComponentAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 139, "InterfaceSettings:ComponentAvailable", nullptr, GetAvailable, nullptr},
     {46, 140, "InterfaceSettings:Component:Color", SetMnemonic, GetMnemonic, nullptr},
-    {N, 141, "InterfaceSettings:Component:RGBSync", nullptr, GetMnemonic, nullptr},
-    {N, 142, "InterfaceSettings:Component:HDTVSync", nullptr, GetMnemonic, nullptr},
-    {N, 143, "InterfaceSettings:CompositeAvailable", nullptr, GetAvailable, nullptr},
-    {N, 144, "InterfaceSettings:Composite:ColorSystem", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 141, "InterfaceSettings:Component:RGBSync", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 142, "InterfaceSettings:Component:HDTVSync", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 143, "InterfaceSettings:CompositeAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 144, "InterfaceSettings:Composite:ColorSystem", nullptr, GetMnemonic, nullptr},
     {47, 145, "InterfaceSettings:Composite:MacroVision", SetBoolean, GetBoolean, nullptr},
     {48, 146, "InterfaceSettings:Composite:NtscPedestal", SetMnemonic, GetMnemonic, nullptr},
-    {N, 147, "InterfaceSettings:HDMIAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 147, "InterfaceSettings:HDMIAvailable", nullptr, GetAvailable, nullptr},
     {49, 148, "InterfaceSettings:Hdmi:Dvi", SetBoolean, GetBoolean, nullptr},
     {50, 149, "InterfaceSettings:Hdmi:Hdcp", SetBoolean, GetBoolean, nullptr},
-    {N, 150, "InterfaceSettings:SDIAvailable", nullptr, GetAvailable, nullptr},
-    {N, 151, "InterfaceSettings:SCARTAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 150, "InterfaceSettings:SDIAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 151, "InterfaceSettings:SCARTAvailable", nullptr, GetAvailable, nullptr},
     {51, 152, "InterfaceSettings:Scart:Format", SetScartFormat, GetScartFormat, nullptr},
     {52, 153, "InterfaceSettings:Scart:MonitorInputSelect", SetMnemonic, GetMnemonic, nullptr},
-    {N, 154, "InterfaceSettings:TSAvailable", nullptr, GetAvailable, nullptr},
-    {N, 155, "InterfaceSettings:Ts:Asi", nullptr, GetMnemonic, nullptr},
-    {N, 156, "InterfaceSettings:Ts:PacketLength", nullptr, GetMnemonic, nullptr},
-    {N, 157, "InterfaceSettings:VGAAvailable", nullptr, GetAvailable, nullptr},
-    {N, 158, "InterfaceSettings:Vga:Color", nullptr, GetMnemonic, nullptr},
-    {N, 159, "InterfaceSettings:YCAvailable", nullptr, GetAvailable, nullptr},
-    {N, 160, "InterfaceSettings:Yc:ColorSystem", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 154, "InterfaceSettings:TSAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 155, "InterfaceSettings:Ts:Asi", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 156, "InterfaceSettings:Ts:PacketLength", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 157, "InterfaceSettings:VGAAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 158, "InterfaceSettings:Vga:Color", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 159, "InterfaceSettings:YCAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 160, "InterfaceSettings:Yc:ColorSystem", nullptr, GetMnemonic, nullptr},
 };
 // clang-format on
 

@@ -24,7 +24,11 @@ int SetListIndex(ScpiCommandContext& context) {
     if (pFirst == nullptr) return scpi_result::kNotHandled;
     long index = 0;
     if (pFirst->eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-        index = static_cast<std::int32_t>(static_cast<std::uint32_t>(ScpiParseUnsigned(ScpiParameterText(*pFirst)) - 1));
+        std::int32_t position = 0;
+        if (!ScpiParseInt32(ScpiParameterText(*pFirst), position) || position == INT32_MIN) {
+            return scpi_result::kOutOfRange;
+        }
+        index = position - 1;
     } else if (pFirst->eParamType == eBT_SCPI_PARAMTYPE_CHAR) {
         switch (pFirst->udwSubServiceID) {
         case kScpiMnemonicMinimum:
@@ -71,8 +75,6 @@ int GetListIndexLimit(ScpiCommandContext& context) {
     }
 }
 
-constexpr int N = kScpiNoId;
-
 // clang-format off
 const ScpiCommandRow kAvPlayerCommands[] = {
     // s, q, path, setting, query, query+, second path
@@ -90,49 +92,49 @@ const ScpiCommandRow kAvPlayerCommands[] = {
      "AVPlayer:Service:AudioServiceList"},
     {10, 66, "DisplayData:Hdmi:EdidString", nullptr, nullptr, QueryEdid, "DisplayData:Hdmi:EdidBinary"},
     {11, 67, "DisplayData:Vga:EdidString", nullptr, nullptr, QueryEdid, "DisplayData:Vga:EdidBinary"},
-    {N, 68, "AVPlayer:CurrentTime", nullptr, GetDouble, nullptr},
-    {N, 69, "AVPlayer:LoopTime", nullptr, GetDouble, nullptr},
-    {N, 70, "AVPlayer:FileInfo", nullptr, GetString, nullptr},
-    {N, 71, "CommandStatus", nullptr, GetMnemonic, nullptr},
-    {N, 72, "AVPlayer:OriginalTsDatarateInfo", nullptr, GetString, nullptr},
-    {N, 73, "AVPlayer:Source:ServiceList", nullptr, GetElementCount, nullptr},
-    {N, 74, "AVPlayer:Source:ServiceList", nullptr, GetStringElement, nullptr},
-    {N, 75, "AVPlayer:Service:VideoServiceList", nullptr, GetElementCount, nullptr},
-    {N, 76, "AVPlayer:Service:VideoServiceList", nullptr, GetStringElement, nullptr},
-    {N, 77, "AVPlayer:Service:VideoCoding", nullptr, GetString, nullptr},
-    {N, 78, "AVPlayer:Service:VideoESDataRate", nullptr, GetString, nullptr},
-    {N, 79, "AVPlayer:Service:VideoFrameRate", nullptr, GetString, nullptr},
-    {N, 80, "AVPlayer:Service:VideoPictureSize", nullptr, GetString, nullptr},
-    {N, 81, "AVPlayer:Service:VideoPictureFormat", nullptr, GetString, nullptr},
-    {N, 82, "AVPlayer:Service:AudioServiceList", nullptr, GetElementCount, nullptr},
-    {N, 83, "AVPlayer:Service:AudioServiceList", nullptr, GetStringElement, nullptr},
-    {N, 84, "AVPlayer:Service:AudioCoding", nullptr, GetString, nullptr},
-    {N, 85, "AVPlayer:Service:AudioESDataRate", nullptr, GetString, nullptr},
-    {N, 86, "AVPlayer:Service:AudioSamplingRate", nullptr, GetString, nullptr},
-    {N, 87, "InterfaceSettings:ComponentAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 68, "AVPlayer:CurrentTime", nullptr, GetDouble, nullptr},
+    {kScpiNoId, 69, "AVPlayer:LoopTime", nullptr, GetDouble, nullptr},
+    {kScpiNoId, 70, "AVPlayer:FileInfo", nullptr, GetString, nullptr},
+    {kScpiNoId, 71, "CommandStatus", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 72, "AVPlayer:OriginalTsDatarateInfo", nullptr, GetString, nullptr},
+    {kScpiNoId, 73, "AVPlayer:Source:ServiceList", nullptr, GetElementCount, nullptr},
+    {kScpiNoId, 74, "AVPlayer:Source:ServiceList", nullptr, GetStringElement, nullptr},
+    {kScpiNoId, 75, "AVPlayer:Service:VideoServiceList", nullptr, GetElementCount, nullptr},
+    {kScpiNoId, 76, "AVPlayer:Service:VideoServiceList", nullptr, GetStringElement, nullptr},
+    {kScpiNoId, 77, "AVPlayer:Service:VideoCoding", nullptr, GetString, nullptr},
+    {kScpiNoId, 78, "AVPlayer:Service:VideoESDataRate", nullptr, GetString, nullptr},
+    {kScpiNoId, 79, "AVPlayer:Service:VideoFrameRate", nullptr, GetString, nullptr},
+    {kScpiNoId, 80, "AVPlayer:Service:VideoPictureSize", nullptr, GetString, nullptr},
+    {kScpiNoId, 81, "AVPlayer:Service:VideoPictureFormat", nullptr, GetString, nullptr},
+    {kScpiNoId, 82, "AVPlayer:Service:AudioServiceList", nullptr, GetElementCount, nullptr},
+    {kScpiNoId, 83, "AVPlayer:Service:AudioServiceList", nullptr, GetStringElement, nullptr},
+    {kScpiNoId, 84, "AVPlayer:Service:AudioCoding", nullptr, GetString, nullptr},
+    {kScpiNoId, 85, "AVPlayer:Service:AudioESDataRate", nullptr, GetString, nullptr},
+    {kScpiNoId, 86, "AVPlayer:Service:AudioSamplingRate", nullptr, GetString, nullptr},
+    {kScpiNoId, 87, "InterfaceSettings:ComponentAvailable", nullptr, GetAvailable, nullptr},
     {12, 88, "InterfaceSettings:Component:Color", SetMnemonic, GetMnemonic, nullptr},
-    {N, 89, "InterfaceSettings:Component:RGBSync", nullptr, GetMnemonic, nullptr},
-    {N, 90, "InterfaceSettings:Component:HDTVSync", nullptr, GetMnemonic, nullptr},
-    {N, 91, "InterfaceSettings:CompositeAvailable", nullptr, GetAvailable, nullptr},
-    {N, 92, "InterfaceSettings:Composite:ColorSystem", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 89, "InterfaceSettings:Component:RGBSync", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 90, "InterfaceSettings:Component:HDTVSync", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 91, "InterfaceSettings:CompositeAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 92, "InterfaceSettings:Composite:ColorSystem", nullptr, GetMnemonic, nullptr},
     {13, 93, "InterfaceSettings:Composite:MacroVision", SetBoolean, GetBoolean, nullptr},
     {14, 94, "InterfaceSettings:Composite:NtscPedestal", SetMnemonic, GetMnemonic, nullptr},
-    {N, 95, "InterfaceSettings:HDMIAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 95, "InterfaceSettings:HDMIAvailable", nullptr, GetAvailable, nullptr},
     {15, 96, "InterfaceSettings:Hdmi:Dvi", SetBoolean, GetBoolean, nullptr},
     {16, 97, "InterfaceSettings:Hdmi:Hdcp", SetBoolean, GetBoolean, nullptr},
-    {N, 98, "InterfaceSettings:SDIAvailable", nullptr, GetAvailable, nullptr},
-    {N, 99, "InterfaceSettings:Sdi:Resolution", nullptr, GetMnemonic, nullptr},
-    {N, 100, "InterfaceSettings:Sdi:EmbeddedAudio", nullptr, GetBoolean, nullptr},
-    {N, 101, "InterfaceSettings:SCARTAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 98, "InterfaceSettings:SDIAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 99, "InterfaceSettings:Sdi:Resolution", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 100, "InterfaceSettings:Sdi:EmbeddedAudio", nullptr, GetBoolean, nullptr},
+    {kScpiNoId, 101, "InterfaceSettings:SCARTAvailable", nullptr, GetAvailable, nullptr},
     {17, 102, "InterfaceSettings:Scart:Format", SetScartFormat, GetScartFormat, nullptr},
     {18, 103, "InterfaceSettings:Scart:MonitorInputSelect", SetMnemonic, GetMnemonic, nullptr},
-    {N, 104, "InterfaceSettings:TSAvailable", nullptr, GetAvailable, nullptr},
-    {N, 105, "InterfaceSettings:Ts:Asi", nullptr, GetMnemonic, nullptr},
-    {N, 106, "InterfaceSettings:Ts:PacketLength", nullptr, GetMnemonic, nullptr},
-    {N, 107, "InterfaceSettings:VGAAvailable", nullptr, GetAvailable, nullptr},
-    {N, 108, "InterfaceSettings:Vga:Color", nullptr, GetMnemonic, nullptr},
-    {N, 109, "InterfaceSettings:YCAvailable", nullptr, GetAvailable, nullptr},
-    {N, 110, "InterfaceSettings:Yc:ColorSystem", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 104, "InterfaceSettings:TSAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 105, "InterfaceSettings:Ts:Asi", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 106, "InterfaceSettings:Ts:PacketLength", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 107, "InterfaceSettings:VGAAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 108, "InterfaceSettings:Vga:Color", nullptr, GetMnemonic, nullptr},
+    {kScpiNoId, 109, "InterfaceSettings:YCAvailable", nullptr, GetAvailable, nullptr},
+    {kScpiNoId, 110, "InterfaceSettings:Yc:ColorSystem", nullptr, GetMnemonic, nullptr},
 };
 // clang-format on
 

@@ -49,8 +49,11 @@ int setInt32Limit(const CDbTaBase& ta, const char* path, const BT_SCPI_PARAMETER
     CDbParNumScalar<long> scalar(ta, CBtString(path), 0);
     if (disabled(scalar)) return scpi_result::kDisabled;
     if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-        // The reading wraps to 32 bits, so "-5" arrives as -5.
-        scalar.SetVal(static_cast<std::int32_t>(static_cast<std::uint32_t>(ScpiParseUnsigned(ScpiParameterText(parameter)))));
+        // Refused rather than wrapped: 4294967295 would otherwise arrive as -1. The parameter's own
+        // limits still clamp what fits.
+        std::int32_t value = 0;
+        if (!ScpiParseInt32(ScpiParameterText(parameter), value)) return scpi_result::kOutOfRange;
+        scalar.SetVal(value);
         return scpi_result::kOk;
     }
     if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;

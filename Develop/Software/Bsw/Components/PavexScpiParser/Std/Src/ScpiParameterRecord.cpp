@@ -1,6 +1,8 @@
 #include "ScpiParameterRecord.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +11,11 @@
 std::string ScpiParameterText(const BT_SCPI_PARAMETER& parameter) {
     const auto* text = reinterpret_cast<const char*>(parameter.uchAsciiBuf);
     return std::string(text, strnlen(text, sizeof parameter.uchAsciiBuf));
+}
+
+bool ScpiParameterHoldsNul(const BT_SCPI_PARAMETER& parameter) {
+    const std::size_t length = std::min<std::size_t>(parameter.udwAsciiBufLen, sizeof parameter.uchAsciiBuf);
+    return ScpiParameterText(parameter).size() < length;
 }
 
 const char* ScpiMnemonicSpelling(ULONG mnemonicId) {
@@ -42,6 +49,14 @@ unsigned long ScpiParseUnsigned(const std::string& text) {
     if (parsed.ec != std::errc() || magnitude > UINT32_MAX) return UINT32_MAX;
     const auto value = static_cast<std::uint32_t>(magnitude);
     return bNegative ? static_cast<std::uint32_t>(0u - value) : value;
+}
+
+bool ScpiParseInt32(const std::string& text, std::int32_t& value) {
+    const double number = std::trunc(ScpiParseDouble(text));
+    // NaN fails both comparisons.
+    if (!(number >= static_cast<double>(INT32_MIN) && number <= static_cast<double>(INT32_MAX))) return false;
+    value = static_cast<std::int32_t>(number);
+    return true;
 }
 
 double ScpiFrequencyInHertz(const BT_SCPI_PARAMETER& parameter) {

@@ -1,6 +1,6 @@
 // The command forms the AV player and the AV generator share.
 
-#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <memory>
 #include <new>
@@ -19,7 +19,7 @@ namespace scpi_form {
 
 namespace {
 
-constexpr const char* kSource = "IecSink";
+constexpr const char* kSinkSource = "IecSink";
 constexpr const char* kPlayState = "DBRemoteGroup:Command";
 // Play states in which the seek window may change.
 constexpr long kPlayStateFree[] = {0, 2};
@@ -56,16 +56,18 @@ int SetPlayFile(ScpiCommandContext& context) {
     if (context.call.parameterCount != 1) return scpi_result::kNotHandled;
     const BT_SCPI_PARAMETER& parameter = context.call.parameters[0];
     if (parameter.eParamType != eBT_SCPI_PARAMTYPE_STRG) {
-        RepairError("eBT_SCPI_PARAMTYPE_STRG == pParams[0].eParamType", kSource, __DATE__, __LINE__, true, "",
+        RepairError("eBT_SCPI_PARAMTYPE_STRG == pParams[0].eParamType", kSinkSource, __DATE__, __LINE__, true, "",
                     BT_E_CONSTRAINT_VIOLATED);
     }
     CMmemDriver* pDriver = context.sink.MmemDriver();
     if (pDriver == nullptr) return scpi_result::kNotHandled;
+    // A name holding a NUL would be cut short there and name another file than the one sent.
+    if (ScpiParameterHoldsNul(parameter)) return scpi_result::kFileNameNotFound;
     const CBtString name(ScpiParameterText(parameter).c_str());
     const std::string resolved = pDriver->ResolvePath(name).ToUtf8();
-    // A name the media folder refuses names no file.
+    // A name the media folder refuses, or that names a folder or anything else but a file, names no file.
     std::string file;
-    if (!BtResolveMediaPath(resolved, file) || !QFile::exists(QString::fromStdString(file))) {
+    if (!BtResolveMediaPath(resolved, file) || !QFileInfo(QString::fromStdString(file)).isFile()) {
         return scpi_result::kFileNameNotFound;
     }
     return ::SetString(context.partner.control, context.path.c_str(), resolved.c_str());

@@ -17,6 +17,9 @@
 #include "generator/media/MediaFolder.h"
 #include "generator/media/Tsrelo.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace player_rules_test_file {
+
 namespace {
 
 const char* const kPlayerRulesDescription = R"({
@@ -296,3 +299,5 @@ TEST_F(PlayerRulesTest, MissingReaderIsAPlatformError) {
 }
 
 }  // namespace
+
+}  // namespace player_rules_test_file

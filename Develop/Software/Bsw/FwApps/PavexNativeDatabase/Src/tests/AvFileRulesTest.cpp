@@ -16,6 +16,9 @@
 #include "generator/media/Avrelo.h"
 #include "generator/media/MediaFolder.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace av_file_rules_test_file {
+
 namespace {
 
 const char* const kFileRulesDescription = R"({
@@ -313,3 +316,5 @@ TEST_F(AvFileRulesTest, MissingReaderIsAPlatformError) {
 }
 
 }  // namespace
+
+}  // namespace av_file_rules_test_file

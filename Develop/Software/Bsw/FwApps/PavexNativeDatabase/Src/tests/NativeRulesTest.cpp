@@ -8,6 +8,9 @@
 
 #include "RuleDatabaseTest.h"
 
+// The file's own names and the namespaces it imports stay inside this namespace.
+namespace native_rules_test_file {
+
 namespace {
 
 // Defaults: amplifications 1, shown and internal levels 100, offset 0.
@@ -252,3 +255,5 @@ TEST_F(NativeRulesTest, VgaColourFollowsTheComponentColour) {
 }
 
 }  // namespace
+
+}  // namespace native_rules_test_file

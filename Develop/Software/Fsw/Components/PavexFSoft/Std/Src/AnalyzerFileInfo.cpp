@@ -12,7 +12,7 @@ using namespace TsInfoLayout;
 
 constexpr std::uint32_t kAtscAc3 = 41;
 constexpr std::uint32_t kDvbAc3 = 36;
-constexpr std::uint32_t kDvbAac = 40;
+constexpr std::uint32_t kDvbAacType = 40;
 constexpr std::uint32_t kMpeg2Audio = 4;
 constexpr std::uint32_t kAvc = 27;
 constexpr std::uint32_t kMpeg2Video = 2;
@@ -38,7 +38,7 @@ private:
     std::size_t m_size;
 };
 
-bool contains(const std::string& text, const char* part) {
+bool mentions(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -56,13 +56,13 @@ std::int32_t toInt32(double value) {
 std::int32_t dataRateOf(const std::string& rateText) {
     const double number = leadingNumber(rateText);
     if (number == 0) return -1;
-    if (contains(rateText, "MBit/s")) return toInt32(number * 1000000);
-    if (contains(rateText, "kBit/s")) return toInt32(number * 1000);
+    if (mentions(rateText, "MBit/s")) return toInt32(number * 1000000);
+    if (mentions(rateText, "kBit/s")) return toInt32(number * 1000);
     return -1;
 }
 
 std::int32_t frequencyOf(const std::string& kindText) {
-    if (!contains(kindText, "Hz")) return -1;
+    if (!mentions(kindText, "Hz")) return -1;
     const double number = leadingNumber(kindText);
     return number == 0 ? -1 : toInt32(number);
 }
@@ -70,13 +70,13 @@ std::int32_t frequencyOf(const std::string& kindText) {
 }  // namespace
 
 std::uint32_t StreamTypeOfTexts(const std::string& kindText, const std::string& codecText, bool atsc) {
-    if (contains(kindText, "Audio") || contains(kindText, "audio")) {
-        if (contains(kindText, "AC-3")) return atsc ? kAtscAc3 : kDvbAc3;
-        if (contains(kindText, "AAC")) return kDvbAac;
+    if (mentions(kindText, "Audio") || mentions(kindText, "audio")) {
+        if (mentions(kindText, "AC-3")) return atsc ? kAtscAc3 : kDvbAc3;
+        if (mentions(kindText, "AAC")) return kDvbAacType;
         return kMpeg2Audio;
     }
-    if (contains(kindText, "Video") || contains(kindText, "video")) {
-        return contains(codecText, "264") ? kAvc : kMpeg2Video;
+    if (mentions(kindText, "Video") || mentions(kindText, "video")) {
+        return mentions(codecText, "264") ? kAvc : kMpeg2Video;
     }
     return kUserPrivate;
 }
@@ -86,7 +86,7 @@ ServiceTree ServiceTreeOfDescription(const std::uint8_t* block, std::size_t size
     atsc = false;
     if (block == nullptr) return tree;
     const BlockReader reader(block, size);
-    atsc = contains(reader.text(kStandard, kStandardLength), "ATSC");
+    atsc = mentions(reader.text(kStandard, kStandardLength), "ATSC");
     const std::size_t serviceCount = std::min<std::size_t>(reader.byte(kServiceCount), kMaxServices);
     for (std::size_t i = 0; i < serviceCount; ++i) {
         const std::size_t streamCount = std::min<std::size_t>(reader.byte(service(kStreamCount, i)), kMaxStreams);

@@ -42,8 +42,11 @@ std::int32_t CAVGenerator::ApplyChanges() {
         b.m_pixelAdjust.changed = false;
         b.m_audioLevel.changed = false;
         b.m_motion.changed = false;
-        if (s.command.value != GeneratorCommandRecord::kPause && s.av.m_audio.changeMask != 0)
-            b.m_avSettings.SetAllChanged(false);
+        // The settings' changes are applied below (a play reloads the file with all of them; a stop leaves
+        // them for the next play, which always loads). Only a pause keeps them pending, so that the play
+        // after it reloads instead of continuing. A flag left standing would be applied again by every
+        // notification, and each apply publishes.
+        if (s.command.value != GeneratorCommandRecord::kPause) b.m_avSettings.SetAllChanged(false);
     }
 
     bool bWork = false;

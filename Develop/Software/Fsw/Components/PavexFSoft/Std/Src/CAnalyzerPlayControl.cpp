@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kCommand = "ReadTAPlay:Play:AVPlayerCommand";
-constexpr const char* kStandard = "ReadTAPlay:Play:TsAnalyzerStandard";
+constexpr const char* kStandardParameter = "ReadTAPlay:Play:TsAnalyzerStandard";
 constexpr const char* kFileName = "ReadTAPlay:Play:AVPlayerAbsoluteFileName";
 constexpr std::size_t kMinimumFileName = 8;
 
@@ -82,7 +82,7 @@ void CAnalyzer::OnPlayControl() {
         if (access.ReadNumber(kCommand) != 0) access.Write(kCommand, CParValue(long{0}));
         break;
     case 1: {
-        access.Write(kStandard, CParValue(long{record.standard}));
+        access.Write(kStandardParameter, CParValue(long{record.standard}));
         const std::string current = access.ReadText(kFileName);
         if (current != record.fileName) {
             // Short names and the input markers are not files the partner can play.

@@ -36,7 +36,9 @@ protected:
     void SetPublishing(bool bPublishing);
     bool IsPublishing();
 
-    // Runs a write in a transaction of its own while publishing.
+    // Runs a write in a transaction of its own while publishing. The transaction is committed only when
+    // it changes what the database holds: a rewrite of the same values would come back to the application
+    // as a notification of its own, and its handling would publish again.
     template <class Write>
     void Publish(Write&& write) {
         CSmartPtr<IBTTransactionControl> control;
@@ -45,7 +47,9 @@ protected:
             if (!m_bPublishing || m_pIBTWriteTransaction == nullptr) return;
             control = m_pIBTWriteTransaction;
         }
-        WriteNow(control, std::forward<Write>(write));
+        CDbTaWrite transaction(control);
+        write(transaction);
+        if (transaction->ChangesState()) transaction.Finish();
     }
     template <class Write>
     static void WriteNow(const CSmartPtr<IBTTransactionControl>& control, Write&& write) {

@@ -87,6 +87,8 @@ TEST_F(AvGeneratorCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVG:CONF:AUD:RES 18", resolution, "20", -222},
         {"AVG:CONF:AUD:RES MAX", resolution, "24", 0},
         {"AVG:CONF:AUD:RES? DEF", nullptr, "16", 0},
+        {"AVG:CONF:PIX:HOR 4294967295", horizontal, "0", -222},     // no int32: refused, not read as -1
+        {"AVG:CONF:PIX:HOR 2.5E3", horizontal, "100", 0},            // fits, and is clamped to the maximum
         {"AVG:CONF:PIX:HOR -5", horizontal, "-5", 0},
         {"AVG:CONF:PIX:HOR?", nullptr, "-5", 0},
         {"AVG:CONF:PIX:HOR? MIN", nullptr, "-100", 0},

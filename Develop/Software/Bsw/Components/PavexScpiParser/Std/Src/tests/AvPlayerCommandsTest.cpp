@@ -1,6 +1,7 @@
 // The AVPLayer commands through the parser engine on a small database of the player's parameters.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         std::ofstream clip(BtMediaFolder() + "clip.ts");
         clip << "ts";
     }
+    std::filesystem::create_directories(BtMediaFolder() + "clips");
     const char* select = "DBRemoteGroup:AVPlayer:Source:ServiceSelect";
     const char* start = "DBRemoteGroup:AVPlayer:Timing:WindowStartTime";
     const char* file = "DBRemoteGroup:AVPlayer:AbsoluteFileName";
@@ -66,6 +68,7 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVPL:CONF:SERV:IND 2", select, "1", 0},
         {"AVPL:CONF:SERV:IND UP", select, "1", -141},               // no step defined: nothing written
         {"AVPL:CONF:SERV:IND DEF", select, "0", 0},
+        {"AVPL:CONF:SERV:IND 4294967298", select, "0", -222},      // would wrap to 2
         {"AVPL:READ:EDID:HDMI? BIN", nullptr, edid, 0},
         {"AVPL:READ:EDID:HDMI? ASC", nullptr, "\"00 FF FF\"", 0},
         {"AVPL:READ:EDID:VGA? BIN", nullptr, "", -100},             // no EDID read
@@ -87,6 +90,8 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVPL:CONF:PLAY \"D:\\..\\clip.ts\"", file, "", -256},    // climbs out: the folder refuses it
         {"AVPL:CONF:PLAY \"clip.ts\"", file, "D:\\clip.ts", 0},
         {"AVPL:CONF:PLAY?", nullptr, "\"D:\\clip.ts\"", 0},
+        {"AVPL:CONF:PLAY \"clips\"", file, "D:\\clip.ts", -256},           // a folder
+        {std::string("AVPL:CONF:PLAY \"clip.ts\0.avf\"", 30), file, "D:\\clip.ts", -256},  // cut short by the NUL
     };
     runCases(cases);
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-const char* const kDescription = R"({
+const char* const kParserDescription = R"({
   "name": "ScpiComponentTest",
   "parameters": [
     {"path": "DBRemoteGroup:CurrentApplication", "type": "string", "initial": "AV PLAYER"}
@@ -42,7 +42,7 @@ protected:
         m_root.Attach(CBtRootObject::Create());
         CDatabaseDescription description;
         std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kDescription, description, error)) << error;
+        ASSERT_TRUE(ParseDatabaseDescription(kParserDescription, description, error)) << error;
         m_database.Attach(CParameterDatabase::Create(description, error));
         ASSERT_NE(m_database, nullptr) << error;
         m_linkage.Attach(CBtLinkage::Create());

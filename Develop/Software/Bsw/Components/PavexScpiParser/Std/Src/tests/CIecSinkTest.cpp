@@ -31,7 +31,7 @@ public:
     HRESULT m_result = S_OK;
 };
 
-const char* const kDescription = R"({
+const char* const kSinkDescription = R"({
   "name": "ScpiSinkTest",
   "parameters": [
     {"path": "DBRemoteGroup:CurrentApplication", "type": "string", "initial": "AV PLAYER"}
@@ -44,7 +44,7 @@ protected:
         BtErrorLog().UseMemory();
         CDatabaseDescription description;
         std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kDescription, description, error)) << error;
+        ASSERT_TRUE(ParseDatabaseDescription(kSinkDescription, description, error)) << error;
         m_database.Attach(CParameterDatabase::Create(description, error));
         ASSERT_NE(m_database, nullptr) << error;
         m_queue.Attach(new RecordingErrorQueue());

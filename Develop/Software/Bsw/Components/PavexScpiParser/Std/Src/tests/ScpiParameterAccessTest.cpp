@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kDescription = R"({
+const char* const kAccessDescription = R"({
   "name": "ScpiAccessTest",
   "parameters": [
     {"path": "DBRemoteGroup:Level", "type": "double", "unit": "Hz", "min": 0, "max": 1000, "incr": 0.05, "initial": 12.5},
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         CDatabaseDescription description;
         std::string error;
-        ASSERT_TRUE(ParseDatabaseDescription(kDescription, description, error)) << error;
+        ASSERT_TRUE(ParseDatabaseDescription(kAccessDescription, description, error)) << error;
         m_navigation.Attach(CParameterDatabase::Create(description, error));
         ASSERT_NE(m_navigation, nullptr) << error;
         ASSERT_EQ(m_partner.QueryFrom(m_navigation, IID_IBTTransactionControl), S_OK);
@@ -117,7 +117,9 @@ TEST_F(ScpiParameterAccessTest, SettingsReachTheDatabaseOrGiveTheirErrorNumber) 
         {"MAXimum", [&] { return SetDouble(m_partner, level, mnemonic(7)); }, 0, level, "1000.00", GetDouble},
         {"UP is no limit", [&] { return SetDouble(m_partner, level, mnemonic(4)); }, -141, level,
          "1000.00", GetDouble},
-        {"\"-5\" wraps to -5", [&] { return SetInt32Limit(m_partner, count, number("-5")); }, 0, count, "-5", GetInt32},
+        {"\"-5\" reads as -5", [&] { return SetInt32Limit(m_partner, count, number("-5")); }, 0, count, "-5", GetInt32},
+        {"beyond 32 bits", [&] { return SetInt32Limit(m_partner, count, number("4294967295")); }, -222, count, "-5",
+         GetInt32},
         {"DEFault", [&] { return SetInt32Limit(m_partner, count, mnemonic(8)); }, 0, count, "7", GetInt32},
         {"a string for a number", [&] { BT_SCPI_PARAMETER p{}; p.eParamType = eBT_SCPI_PARAMTYPE_STRG;
                                         return SetInt32Limit(m_partner, count, p); }, -100, count, "7", GetInt32},

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "ScpiParameterRecord.h"
@@ -16,16 +18,24 @@ TEST(ScpiParameterRecord, NumbersReadAsThe32BitCRunTimeReadsThem) {
         const char* text;
         unsigned long asUnsigned;
         double asDouble;
+        std::optional<std::int32_t> asInt32;  // none: beyond the type
     };
     const Case cases[] = {
-        {"-5", 4294967291ul, -5},         // strtoul negates modulo 2^32
-        {"4294967296", 4294967295ul, 4294967296.0},  // beyond 32 bits: ULONG_MAX
-        {" +7", 7, 7},
-        {"44.1", 44, 44.1},
-        {"2.5E3", 2, 2500},
-        {"1,5", 1, 1},                    // a comma ends the number in the C locale
-        {"abc", 0, 0},
-        {"", 0, 0},
+        {"-5", 4294967291ul, -5, -5},     // strtoul negates modulo 2^32
+        {"4294967296", 4294967295ul, 4294967296.0, std::nullopt},  // beyond 32 bits: ULONG_MAX
+        {"4294967295", 4294967295ul, 4294967295.0, std::nullopt},  // not -1
+        {"2147483647", 2147483647ul, 2147483647.0, 2147483647},
+        {"2147483648", 2147483648ul, 2147483648.0, std::nullopt},
+        {"-2147483648", 2147483648ul, -2147483648.0, INT32_MIN},
+        {"-2147483649", 2147483647ul, -2147483649.0, std::nullopt},
+        {" +7", 7, 7, 7},
+        {"44.1", 44, 44.1, 44},
+        {"-44.9", 4294967252ul, -44.9, -44},  // toward zero
+        {"2.5E3", 2, 2500, 2500},
+        {"1E10", 1, 1e10, std::nullopt},
+        {"1,5", 1, 1, 1},                 // a comma ends the number in the C locale
+        {"abc", 0, 0, 0},
+        {"", 0, 0, 0},
     };
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
@@ -34,6 +44,11 @@ TEST(ScpiParameterRecord, NumbersReadAsThe32BitCRunTimeReadsThem) {
             SCOPED_TRACE(std::string(locale) + " " + c.text);
             EXPECT_EQ(ScpiParseUnsigned(c.text), c.asUnsigned);
             EXPECT_DOUBLE_EQ(ScpiParseDouble(c.text), c.asDouble);
+            std::int32_t value = 0;
+            EXPECT_EQ(ScpiParseInt32(c.text, value), c.asInt32.has_value());
+            if (c.asInt32) {
+                EXPECT_EQ(value, *c.asInt32);
+            }
         }
     }
     std::setlocale(LC_ALL, previous.c_str());

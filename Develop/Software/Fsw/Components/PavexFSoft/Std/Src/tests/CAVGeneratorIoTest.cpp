@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr std::uint64_t kMiB = 1048576;
-constexpr std::uint64_t kHeader = 4096;
-constexpr std::uint64_t kVideoSize = 256 * 1024;  // four frames of 64 KiB
+constexpr std::uint64_t kIoMebibyte = 1048576;
+constexpr std::uint64_t kIoHeader = 4096;
+constexpr std::uint64_t kIoVideoSize = 256 * 1024;  // four frames of 64 KiB
 
 // Holds the worker at the loader's first look at the abort flag, until the test lets it go.
 class HoldingLoader : public DmaDdrRamLoader {
@@ -56,12 +56,12 @@ protected:
     void SetUp() override {
         BindNewBoard(m_pci, "8192");
         std::mt19937 random(9);
-        m_frames.resize(kVideoSize);
+        m_frames.resize(kIoVideoSize);
         for (auto& byte : m_frames) byte = static_cast<std::uint8_t>(random() >> 24);
         const std::filesystem::path path = std::filesystem::path(BtMediaFolder()) / "clips/gen.avf";
         std::filesystem::create_directories(path.parent_path());
         std::ofstream file(path, std::ios::binary);
-        const std::vector<char> header(kHeader, 0);
+        const std::vector<char> header(kIoHeader, 0);
         file.write(header.data(), static_cast<std::streamsize>(header.size()));
         file.write(reinterpret_cast<const char*>(m_frames.data()), static_cast<std::streamsize>(m_frames.size()));
     }
@@ -74,8 +74,8 @@ protected:
     static AvVideoRecord Video(const char* pszFile = "clips/gen.avf") {
         AvVideoRecord video;
         video.SetFileName(pszFile);
-        video.videoOffset = kHeader;
-        video.videoSize = kVideoSize;
+        video.videoOffset = kIoHeader;
+        video.videoSize = kIoVideoSize;
         video.height = 128;
         video.width = 128;
         video.frameRate = 25000;
@@ -130,7 +130,7 @@ TEST_F(CAVGeneratorIoTest, AStartLoadsTheVideoAndPutsTheSineBlockRightBehindIt) 
     EXPECT_EQ(m_io.TakeProgress().value, -1);
     EXPECT_EQ(OrlixBoard::GetState().play, OrlixBoard::PlayState::Running);
     EXPECT_EQ(OrlixBoard::GetState().avMode, 2);
-    EXPECT_EQ(Ram(0, kVideoSize), m_frames);
+    EXPECT_EQ(Ram(0, kIoVideoSize), m_frames);
 
     CAudioSinusgenerator sine;
     const AvAudioRecord tone = Tone();
@@ -141,22 +141,22 @@ TEST_F(CAVGeneratorIoTest, AStartLoadsTheVideoAndPutsTheSineBlockRightBehindIt) 
     const std::vector<std::uint8_t> block(pData, pData + size);
     delete[] pData;
     ASSERT_EQ(size, 384000u);
-    EXPECT_EQ(Ram(kVideoSize, size), block);
+    EXPECT_EQ(Ram(kIoVideoSize, size), block);
     // Frame 12 is a quarter period of 1000 Hz at 48 kHz: 8388607 in the top 24 bits, channel 2 silent.
-    EXPECT_EQ(Ram(kVideoSize + 12 * 8, 8), (std::vector<std::uint8_t>{0x00, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}));
+    EXPECT_EQ(Ram(kIoVideoSize + 12 * 8, 8), (std::vector<std::uint8_t>{0x00, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}));
 }
 
 TEST_F(CAVGeneratorIoTest, GeneratedAudioPastTheAvRamIsDroppedWhileTheVideoStarts) {
     BindNewBoard(m_pci, "1");
     m_io.Start(0, false);
-    EXPECT_EQ(m_io.GetAvRamSize(), kMiB);
+    EXPECT_EQ(m_io.GetAvRamSize(), kIoMebibyte);
     Play(Video(), Tone(2));  // eight channels: 1536000 bytes behind 256 KiB of video
 
     EXPECT_EQ(m_io.TakeResult().value, 303757);
     EXPECT_EQ(m_io.TakeCommandStatus().value, CAVGeneratorIo::kRunning);
     EXPECT_EQ(PavexCommon::GetErrors(), std::vector<int>{303757});
     EXPECT_EQ(OrlixBoard::GetState().play, OrlixBoard::PlayState::Running);
-    EXPECT_EQ(Ram(0, kVideoSize), m_frames);
+    EXPECT_EQ(Ram(0, kIoVideoSize), m_frames);
     EXPECT_EQ(OrlixBoard::GetState().iRefusedTransfers, 0);
 }
 
@@ -192,7 +192,7 @@ TEST_F(CAVGeneratorIoTest, TwoStartsDuringALoadReloadOnceThenOnlyRestart) {
     EXPECT_EQ(StartCalls(), (std::vector<std::string>{"CCAVGenConf", "SetStopCC", "CCAVGenStart",  // interrupted
                                                       "CCAVGenConf", "SetStopCC", "WriteCC", "CCAVGenStart",
                                                       "CCAVGenConf", "CCAVGenStart"}));
-    EXPECT_EQ(Ram(0, kVideoSize), m_frames);
+    EXPECT_EQ(Ram(0, kIoVideoSize), m_frames);
     EXPECT_EQ(m_io.TakeCommandStatus().value, CAVGeneratorIo::kRunning);
     EXPECT_FALSE(m_io.IsVideoChanged());
 }

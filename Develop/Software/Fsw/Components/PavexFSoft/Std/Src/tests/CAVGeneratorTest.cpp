@@ -68,6 +68,7 @@ protected:
             if (!m_bForward) return;
             RecordStatus(pData);
             m_pTask->OnNotification(pData);
+            ++m_handled;
         }));
         m_toTaskForeign.Attach(new ForwardingSink([this](TaNotificationData* pData) {
             if (!m_bForward) return;
@@ -119,6 +120,26 @@ protected:
     void Flush() {
         Commit(Database()->WriteControl(), {{"InterfaceSettings:TSAvailable", CParValue(-4L)}});
     }
+    // Settles, then flushes until a round brings the application nothing but the flush's own notification:
+    // whatever it wrote in answer to a change has been handled, and it wrote nothing more. False when it
+    // still writes after kQuietRounds rounds.
+    bool SettleUntilQuiet() {
+        constexpr int kQuietRounds = 4;
+        Settle();
+        for (int round = 0; round < kQuietRounds; ++round) {
+            // Counted once handled, so that a notification still being handled now shows in this round.
+            const int before = m_handled;
+            Flush();
+            if (m_handled == before + 1) return true;
+        }
+        return false;
+    }
+    bool AnySettingPending() {
+        CSectionLock lock(m_pTask->GetBinding().Lock());
+        CDBInterfaceSettings settled = m_pTask->GetBinding().m_avSettings;
+        settled.SetAllChanged(false);
+        return !(settled == m_pTask->GetBinding().m_avSettings);
+    }
     void Play(const char* pszFile = "clips/pal.avf") {
         Write({{"AVGenerator:AbsoluteFileName", CParValue(std::string(pszFile))}, {"Command", CParValue(1L)}});
         Settle();
@@ -150,6 +171,7 @@ protected:
     CSmartPtr<ForwardingSink> m_toTaskForeign;
     CAVGenerator* m_pTask = nullptr;
     std::atomic<bool> m_bForward{false};
+    std::atomic<int> m_handled{0};
     std::mutex m_lock;
     std::vector<long> m_statuses;
 };
@@ -291,6 +313,55 @@ TEST_F(CAVGeneratorTest, TheHdmiEdidIsPublishedAndWrittenToTheRequestedFile) {
 
     Write({{"DisplayData:Hdmi:AbsoluteFileName", CParValue(std::string("../outside.bin"))}});
     EXPECT_EQ(PavexCommon::GetSignalledErrors(), std::vector<int>{303750});
+}
+
+TEST_F(CAVGeneratorTest, AnOutputSettingIsAppliedOnceAndTheApplicationFallsQuiet) {
+    struct Case {
+        const char* path;
+        long value;
+        bool bReloads;  // the HDMI record and the component colour shape the configuration the file loads with
+    };
+    const Case cases[] = {
+        {"InterfaceSettings:Hdmi:Dvi", 1, true},
+        {"InterfaceSettings:Hdmi:DataChannel", 1, true},
+        {"InterfaceSettings:Hdmi:DeepColor", 1, true},
+        {"InterfaceSettings:Component:Color", 0, true},
+        {"InterfaceSettings:Component:RGBSync", 1, false},
+        {"InterfaceSettings:Hdmi:Hdcp", 1, false},
+        {"InterfaceSettings:Composite:MacroVision", 1, false},
+        {"InterfaceSettings:Composite:NtscPedestal", 1, false},
+        {"InterfaceSettings:Scart:Format", 1, false},
+        {"InterfaceSettings:Scart:MonitorInputSelect", 1, false},
+    };
+    Play();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        OrlixBoard::ClearCallLog();
+        Write({{c.path, CParValue(c.value)}});
+        EXPECT_TRUE(SettleUntilQuiet());
+        EXPECT_FALSE(AnySettingPending());
+        EXPECT_EQ(OrlixBoard::GetCallTexts("CCAVGenConf").size(), c.bReloads ? 1u : 0u);
+        EXPECT_EQ(Status(), 2);
+        EXPECT_EQ(OrlixBoard::GetState().play, OrlixBoard::PlayState::Running);
+    }
+}
+
+TEST_F(CAVGeneratorTest, AnOutputSettingDuringAPauseWaitsForThePlayThatReloads) {
+    Play();
+    Write({{"Command", CParValue(2L)}});
+    Settle();
+    OrlixBoard::ClearCallLog();
+    Write({{"InterfaceSettings:Hdmi:Dvi", CParValue(1L)}});
+    EXPECT_TRUE(SettleUntilQuiet());
+    EXPECT_TRUE(AnySettingPending());
+    EXPECT_EQ(Status(), 1);
+    EXPECT_TRUE(OrlixBoard::GetCallTexts("CCAVGenConf").empty());
+
+    Write({{"Command", CParValue(1L)}});
+    EXPECT_TRUE(SettleUntilQuiet());
+    EXPECT_FALSE(AnySettingPending());
+    EXPECT_EQ(OrlixBoard::GetCallTexts("CCAVGenConf").size(), 1u);
+    EXPECT_EQ(Status(), 2);
 }
 
 }  // namespace

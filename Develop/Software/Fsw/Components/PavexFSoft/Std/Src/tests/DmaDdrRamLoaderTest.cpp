@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::uint64_t kMiB = 1048576;
+constexpr std::uint64_t kLoaderMebibyte = 1048576;
 constexpr std::uint64_t kHalf = 522240;  // (1 MiB - 4096) / 2, a multiple of 64
 using Chunk = DmaDdrRamLoader::Chunk;
 
@@ -59,7 +59,7 @@ protected:
         ASSERT_EQ(PavexCommon::DoInitialize(m_pci), S_OK);
 
         std::mt19937 random(74);
-        m_file.resize(3 * kMiB + 777);
+        m_file.resize(3 * kLoaderMebibyte + 777);
         for (auto& byte : m_file) byte = static_cast<std::uint8_t>(random() >> 24);
         const std::filesystem::path path = std::filesystem::path(BtMediaFolder()) / "clips/bars.avf";
         std::filesystem::create_directories(path.parent_path());
@@ -95,9 +95,9 @@ TEST_F(DmaDdrRamLoaderTest, AvRamHoldsTheFileBytesOfEveryChunk) {
         {"offset on 8 bytes but off the sector", {{4104, 5000, 0x20000}}, 1},
         {"smaller than a half, one read and one transfer", {{8192, 4096, 0x30000}}, 1},
         // Reads of 520192 bytes (a half in 4096-byte sectors): 5 pieces; then 5 and 3.
-        {"many halves, above 4 GiB", {{12345, 2 * kMiB + 500000, 0x100000040ULL}}, 5},
-        {"video then audio", {{0, 2 * kMiB, 0}, {2 * kMiB + 4096, kMiB - 3319, 0x80000000ULL}}, 8},
-        {"up to the file's end", {{3 * kMiB, 777, 0x40000}}, 1},
+        {"many halves, above 4 GiB", {{12345, 2 * kLoaderMebibyte + 500000, 0x100000040ULL}}, 5},
+        {"video then audio", {{0, 2 * kLoaderMebibyte, 0}, {2 * kLoaderMebibyte + 4096, kLoaderMebibyte - 3319, 0x80000000ULL}}, 8},
+        {"up to the file's end", {{3 * kLoaderMebibyte, 777, 0x40000}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +140,7 @@ TEST_F(DmaDdrRamLoaderTest, LoadsFromAFileSystemWithoutUnbufferedReads) {
     std::ofstream(folder / "bars.avf", std::ios::binary)
         .write(reinterpret_cast<const char*>(m_file.data()), static_cast<std::streamsize>(m_file.size()));
     DmaDdrRamLoader loader(m_abort);
-    const Chunk chunk{777, 2 * kMiB, 0x1000};
+    const Chunk chunk{777, 2 * kLoaderMebibyte, 0x1000};
     EXPECT_EQ(loader.LoadFile("bars.avf", {chunk}), 0);
     EXPECT_EQ(Ram(chunk.ramAddress, chunk.size), FileBytes(chunk.offset, chunk.size));
     std::filesystem::remove_all(folder);
@@ -170,8 +170,8 @@ TEST_F(DmaDdrRamLoaderTest, AbortDuringTheSecondChunkLeavesItPartlyLoaded) {
 TEST_F(DmaDdrRamLoaderTest, FailuresGiveTheirCodes) {
     struct Case { const char* what; std::string name; std::vector<Chunk> chunks; std::int32_t result; };
     const Case cases[] = {
-        {"chunk past the file's end", "clips/bars.avf", {{3 * kMiB + 700, 1000, 0}}, 303758},
-        {"chunk beyond the file", "clips/bars.avf", {{4 * kMiB, 64, 0}}, 303758},
+        {"chunk past the file's end", "clips/bars.avf", {{3 * kLoaderMebibyte + 700, 1000, 0}}, 303758},
+        {"chunk beyond the file", "clips/bars.avf", {{4 * kLoaderMebibyte, 64, 0}}, 303758},
         {"missing file", "clips/none.avf", {{0, 64, 0}}, 303750},
         {"missing folder: no sector size", "gone/bars.avf", {{0, 64, 0}}, 303758},
         {"name leaving the media folder", "../bars.avf", {{0, 64, 0}}, 303750},

@@ -72,7 +72,11 @@ constexpr const char* kSelectChannel = "UCCS,%02d";
 constexpr const char* kReadChannelPoint = "UCPR,%d,%02d,%03d";  // table, channel, point
 constexpr const char* kReadChannelId = "UCPR,2,%02d";
 constexpr const char* kWriteChannelId = "UCPS,2,%02d,%10s";
+// The ID as a channel file holds it, unpadded.
+constexpr const char* kWriteChannelFileId = "UCPS,2,%02d,%s";
+constexpr const char* kWriteChannelPoint = "UCPS,%d,%02d,%03d,%s";  // table, channel, point, hex value
 constexpr const char* kStoreChannel = "UCPS,3";
+constexpr const char* kDeleteChannel = "UCCD,%02d";
 
 // Correction factors of the close-up lens and the ND filters, per measurement angle.
 constexpr const char* kReadLensFactor = "ALFR,%d,%03d";            // angle, point

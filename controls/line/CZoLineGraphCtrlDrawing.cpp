@@ -1,0 +1,117 @@
+// The picture: colours and scales pushed into the elements, their layout and the drawing order.
+
+#include <initializer_list>
+
+#include "CZoLineGraphCtrl.h"
+#include "gdi/CDC.h"
+
+namespace zolinegraph {
+
+namespace {
+
+void place(graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
+    const RECT rect{left, top, right, bottom};
+    element.SetRect(&rect);
+}
+
+}  // namespace
+
+void CZoLineGraphCtrl::applyColors() {
+    title.textColor = TranslateColor(m_graphTitleColor);
+    plotArea.SetFillColor(TranslateColor(m_plotAreaColor));
+    plotArea.noFill = m_noneFillPlotAreaBack != 0;
+    plotArea.SetFrameColor(TranslateColor(m_plotAreaFrmColor));
+    majorGrid.SetColor(TranslateColor(m_gridColor));
+    minorGrid.SetColor(TranslateColor(m_gridColor));
+    alarmPainter.color = TranslateColor(m_alarmZoneColor);
+    for (graphfw::CGraphAxis* axis : {&majorAxis, &minorAxis}) {
+        axis->SetAxisColor(TranslateColor(m_dataAxisColor));
+        axis->SetLabelColor(TranslateColor(m_dataAxisColor));
+    }
+    caption.textColor = TranslateColor(m_dataLabelColor);
+}
+
+void CZoLineGraphCtrl::applyScales() {
+    const auto scale = [this](graphfw::CAxisScale& element, float unit) {
+        element.SetRange(m_dataRangeMax, m_dataRangeMin);
+        element.SetBase(m_dataRangeMin);
+        element.SetMajorUnit(unit);
+    };
+    scale(majorAxis, m_dataRangeMjUnit);
+    scale(majorGrid, m_dataRangeMjUnit);
+    scale(minorAxis, m_dataRangeMiUnit);
+    scale(minorGrid, m_dataRangeMiUnit);
+    for (graphfw::CGraphAxis* axis : {&majorAxis, &minorAxis}) axis->SetDecimals(m_dataDecimalDigit);
+    for (graphfw::CGraphGrid* grid : {&majorGrid, &minorGrid}) grid->SetDecimals(m_dataDecimalDigit);
+    seriesPainter.SetRange(m_dataRangeMax, m_dataRangeMin);
+    alarmPainter.SetRange(m_dataRangeMax, m_dataRangeMin);
+}
+
+void CZoLineGraphCtrl::layout(CDC* pDC, const CRect& c) {
+    // Half the axis' label height as its font stores it: the margin does not follow the drawing's resolution.
+    const int m = majorAxis.GetLabelHeight(nullptr) / 2;
+    const int titleHeight = title.GetTextHeight(pDC);
+    const int captionHeight = caption.GetTextHeight(pDC);
+    const int labelWidth = majorAxis.GetLabelWidth(pDC);
+    const int columnHeight = columns.empty() ? captionHeight : columns.front()->label.GetTextHeight(pDC);
+    // Without a title only its strip's bottom edge is used.
+    const int titleBottom = m_hasTitle ? c.top + m + titleHeight : c.top + 2 * m;
+    if (m_hasTitle) place(title, c.left, c.top + m, c.right, titleBottom);
+    place(caption, c.left + m, titleBottom + m, c.left + m + captionHeight, c.bottom - 2 * m - columnHeight);
+    for (graphfw::CGraphElement* axis : std::initializer_list<graphfw::CGraphElement*>{&majorAxis, &minorAxis})
+        place(*axis, caption.right, caption.top, caption.right + labelWidth, caption.bottom);
+    for (graphfw::CGraphElement* plot : std::initializer_list<graphfw::CGraphElement*>{
+             &plotArea, &majorGrid, &minorGrid, &alarmPainter, &seriesPainter}) {
+        place(*plot, majorAxis.right, titleBottom + m, c.right - m, caption.bottom);
+    }
+    if (columns.empty()) return;
+    const int n = static_cast<int>(columns.size());
+    const int w = (plotArea.right - plotArea.left) / n;
+    for (int i = 0; i < n; ++i) {
+        place(columns[static_cast<std::size_t>(i)]->label, plotArea.left + i * w, plotArea.bottom + m,
+              plotArea.left + (i + 1) * w, c.bottom - m);
+    }
+}
+
+void CZoLineGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
+    applyColors();
+    applyScales();
+    for (const auto& column : columns) {
+        column->label.SetFont(&columnLabelFont);
+        column->label.SetPointSize(m_columnLabelFontSize);
+        column->label.textColor = TranslateColor(m_columnLabelColor);
+    }
+    layout(pMemDC, rect);
+
+    plotArea.Draw(pMemDC);
+    if (m_hasTitle) {
+        title.text = m_graphTitle.GetString();
+        title.Draw(pMemDC);
+    }
+    caption.text = dataLabel.GetString();
+    caption.Draw(pMemDC);
+    if (m_hasTolerance) alarmPainter.Draw(pMemDC);
+    if (m_hasGrid) {
+        majorGrid.Draw(pMemDC);
+        minorGrid.Draw(pMemDC);
+    }
+    minorAxis.Draw(pMemDC);
+    majorAxis.Draw(pMemDC);
+
+    // Inactive samples only when all data are shown; inactive targets never.
+    seriesPainter.columnCount = static_cast<int>(columns.size());
+    const auto paint = [&](const LineDataList& list, int activeFilter, OLE_COLOR colour) {
+        seriesPainter.series = &list;
+        seriesPainter.activeFilter = activeFilter;
+        seriesPainter.color = TranslateColor(colour);
+        seriesPainter.Draw(pMemDC);
+    };
+    if (m_displayAllData) paint(samples, 0, m_nonActSampleColor);
+    paint(targets, 1, m_targetColor);
+    paint(samples, 1, m_sampleColor);
+    seriesPainter.series = nullptr;
+
+    for (const auto& column : columns) column->label.Draw(pMemDC);
+}
+
+}  // namespace zolinegraph

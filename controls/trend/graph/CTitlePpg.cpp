@@ -1,0 +1,54 @@
+#include "CTitlePpg.h"
+
+#include "CChronolaCtrl.h"
+#include "ChronolaIds.h"
+#include "framework/FontButton.h"
+#include "framework/PageWrite.h"
+#include "framework/WellColours.h"
+#include "mfc/CDataExchange.h"
+#include "mfc/MessageMap.h"
+#include "win32/ControlMessages.h"
+
+namespace chronola {
+
+BEGIN_MESSAGE_MAP(CTitlePpg, CPropertyPage)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_TITLE, IDC_SHOW_TITLE, OnModifiedBy)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_TITLE_TEXT, IDC_TITLE_TEXT, OnModifiedBy)
+    ON_BN_CLICKED(IDC_FONT, OnFont)
+    ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
+END_MESSAGE_MAP()
+
+CTitlePpg::CTitlePpg(CChronolaCtrl* ctrl) : CPropertyPage(IDD_TITLE_PAGE), control(ctrl) {}
+
+BOOL CTitlePpg::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    titleWell.Attach(IDC_TITLE_COLOR, this, titleColor);
+    return TRUE;
+}
+
+void CTitlePpg::DoDataExchange(CDataExchange* pDX) {
+    CPropertyPage::DoDataExchange(pDX);
+    const graphfw::PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
+    DDX_Check(pDX, IDC_SHOW_TITLE, hasTitle);
+    DDX_Text(pDX, IDC_TITLE_TEXT, text);
+}
+
+BOOL CTitlePpg::OnApply() {
+    control->ApplyPages();
+    return CPropertyPage::OnApply();
+}
+
+void CTitlePpg::OnModifiedBy(UINT) {
+    if (pageWrites == 0) SetModified();
+}
+
+void CTitlePpg::OnFont() {
+    if (graphfw::choosePageFont(this, font, fontSize)) fontChanged = TRUE;
+}
+
+LRESULT CTitlePpg::OnColorChanged(WPARAM wParam, LPARAM lParam) {
+    if (graphfw::storeWellColour(wParam, lParam, {{IDC_TITLE_COLOR, &titleColor}})) SetModified();
+    return 0;
+}
+
+}  // namespace chronola
