@@ -19,7 +19,7 @@ namespace ui::detail {
 namespace {
 
 // Pixels left and right of an item's text, and before the first item.
-constexpr int kItemPadding = 7;
+constexpr int kBarItemPadding = 7;
 constexpr int kBarIndent = 2;
 
 struct BarState {
@@ -61,7 +61,7 @@ std::vector<QRect> itemRects(HWND top) {
     int x = kBarIndent;
     const int count = GetMenuItemCount(bar);
     for (int i = 0; i < count; ++i) {
-        const int width = metrics.horizontalAdvance(withoutMnemonic(qtText(itemText(bar, i)))) + 2 * kItemPadding;
+        const int width = metrics.horizontalAdvance(withoutMnemonic(qtText(itemText(bar, i)))) + 2 * kBarItemPadding;
         rects.emplace_back(x, 0, width, height);
         x += width;
     }

@@ -37,7 +37,7 @@ constexpr int kCheckColumn = 20;
 constexpr int kArrowColumn = 16;
 constexpr int kAcceleratorGap = 24;
 constexpr int kSeparatorHeight = 9;
-constexpr int kItemPadding = 6;
+constexpr int kMenuItemPadding = 6;
 
 struct ItemBox {
     RECT rect{};
@@ -73,7 +73,7 @@ void layOut(Level& level) {
     SelectObject(dc, menuFont());
     TEXTMETRIC metrics{};
     GetTextMetrics(dc, &metrics);
-    const int itemHeight = std::max<int>(metrics.tmHeight + kItemPadding, GetSystemMetrics(SM_CYMENU));
+    const int itemHeight = std::max<int>(metrics.tmHeight + kMenuItemPadding, GetSystemMetrics(SM_CYMENU));
     int labelWidth = 0;
     int acceleratorWidth = 0;
     const int count = GetMenuItemCount(level.menu);

@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "gdi/SystemMetrics.h"
 #include "ui/MenuTracking.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "ui/WindowTraits.h"
 #include "win32/Capture.h"
 #include "win32/ControlStyles.h"
 #include "win32/Cursors.h"
@@ -32,19 +32,6 @@ constexpr ULONGLONG kDoubleClickTime = 500;
 constexpr LPARAM kAltBit = LPARAM{1} << 29;
 constexpr LPARAM kPreviousBit = LPARAM{1} << 30;
 constexpr LPARAM kReleaseBit = LPARAM{1} << 31;
-
-DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-
-HWND topLevelOf(HWND hwnd) {
-    while ((styleOf(hwnd) & WS_CHILD) && GetParent(hwnd)) hwnd = GetParent(hwnd);
-    return hwnd;
-}
-
-bool isClass(HWND hwnd, std::string_view name) {
-    char buffer[64] = {};
-    GetClassName(hwnd, buffer, sizeof buffer);
-    return std::string_view(buffer) == name;
-}
 
 // Static texts (unless they notify) and group boxes let the mouse through to what lies under them.
 bool transparent(HWND hwnd) {

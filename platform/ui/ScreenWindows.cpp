@@ -5,11 +5,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <string_view>
-
 #include "gdi/SystemMetrics.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "ui/WindowTraits.h"
 #include "win32/Dialogs.h"
 #include "win32/Menus.h"
 #include "win32/Paint.h"
@@ -20,16 +19,6 @@ namespace {
 
 // The largest side Qt lets a window have.
 constexpr int kLargestSide = (1 << 24) - 1;
-
-DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-
-bool isChild(HWND hwnd) { return (styleOf(hwnd) & WS_CHILD) != 0; }
-
-bool isClass(HWND hwnd, std::string_view name) {
-    char buffer[64] = {};
-    GetClassName(hwnd, buffer, sizeof buffer);
-    return std::string_view(buffer) == name;
-}
 
 // Pop-ups without a caption (menus, drop-down lists, tool tips, the splash) are not the window manager's to
 // frame or to activate; dialogs are dialogs even without one.
@@ -155,9 +144,7 @@ void ScreenSession::childChanged(const win32::WindowChangeInfo& info) {
     const HWND hwnd = info.hwnd;
     const HWND parent = GetParent(hwnd);
     if (!parent || !IsWindowVisible(parent)) return;
-    HWND top = parent;
-    while (isChild(top) && GetParent(top)) top = GetParent(top);
-    if (!windowOf(top)) return;
+    if (!windowOf(topLevelOf(parent))) return;
     constexpr UINT kRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
     switch (info.change) {
     case win32::WindowChange::Shown:

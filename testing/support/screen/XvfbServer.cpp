@@ -18,6 +18,11 @@ namespace {
 
 // A server that has not said it is ready by then is taken as failed (a loaded machine starts it slowly).
 constexpr int kStartSeconds = 30;
+// While every reserved display is taken (other test programs running at the same time hold them), the
+// displays are tried again for this long, a second apart.
+constexpr int kFreeDisplaySeconds = 240;
+// The exit status of a child whose exec failed: there is no Xvfb to start.
+constexpr int kNotStarted = 127;
 
 }  // namespace
 
@@ -31,8 +36,13 @@ XvfbServer::XvfbServer() {
         m_hadDisplay = true;
         m_previousDisplay = display;
     }
-    for (int number : reservedDisplays())
-        if (startOn(number)) break;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kFreeDisplaySeconds);
+    for (;;) {
+        for (int number : reservedDisplays())
+            if (startOn(number) || m_missing) break;
+        if (running() || m_missing || std::chrono::steady_clock::now() >= giveUp) break;
+        ::sleep(1);
+    }
     if (running()) {
         ::setenv("DISPLAY", m_display.c_str(), 1);
         m_error.clear();
@@ -64,13 +74,13 @@ bool XvfbServer::startOn(int number) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(127);
+        if (::getppid() != parent) ::_exit(1);
         ::dup2(ready[1], 3);
         const int nowhere = ::open("/dev/null", O_WRONLY);
         ::dup2(nowhere, 1);
         ::dup2(nowhere, 2);
         ::execvp("Xvfb", const_cast<char* const*>(argv));
-        ::_exit(127);
+        ::_exit(kNotStarted);
     }
     ::close(ready[1]);
     if (pid < 0) {
@@ -93,7 +103,9 @@ bool XvfbServer::startOn(int number) {
         ::kill(pid, SIGTERM);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        m_error = "Xvfb did not start on " + display + " (scripts/setup installs it; each of the displays may be taken)";
+        m_missing = WIFEXITED(status) && WEXITSTATUS(status) == kNotStarted;
+        m_error = m_missing ? "there is no Xvfb to start (scripts/setup installs it)"
+                            : "Xvfb did not start on any of the displays :91 to :94 (all taken, or too slow to start)";
         return false;
     }
     m_pid = pid;

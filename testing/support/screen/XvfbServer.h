@@ -1,7 +1,7 @@
 #pragma once
-// An X server of a test program's own: Xvfb on the first free display of a few reserved numbers, with one
-// 1280 x 1024 screen of 24-bit colour (the size the platform reports for the screen). DISPLAY names it
-// while the object lives; the server ends with the object.
+// An X server of a test program's own: Xvfb on the first free display of a few reserved numbers (waiting
+// for one while all are taken), with one 1280 x 1024 screen of 24-bit colour (the size the platform
+// reports for the screen). DISPLAY names it while the object lives; the server ends with the object.
 
 #include <sys/types.h>
 
@@ -34,6 +34,8 @@ private:
     std::string m_error;
     std::string m_previousDisplay;
     bool m_hadDisplay = false;
+    // Xvfb itself could not be run: trying other displays is no use.
+    bool m_missing = false;
 };
 
 }  // namespace testing_support

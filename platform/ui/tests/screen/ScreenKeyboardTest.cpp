@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kControlsDialog = 700;
 constexpr UINT kFrameMenu = 800;
 constexpr UINT kNewCommand = 801;
 
@@ -48,7 +47,7 @@ std::vector<HWND> openMenus() {
 
 TEST(ScreenKeyboard, TabMovesTheFocusThroughTheDialogInItsOrder) {
     CDialog dialog;
-    ASSERT_TRUE(dialog.Create(kControlsDialog));
+    ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
     const std::string window = std::to_string(screen_test::windowIdOf(dialog.m_hWnd));

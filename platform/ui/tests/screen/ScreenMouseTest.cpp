@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr UINT kControlsDialog = 700;
 constexpr int kButton = 702;
 constexpr int kList = 705;
 
@@ -24,7 +23,7 @@ std::string number(LONG n) { return std::to_string(n); }
 class ScreenMouse : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dialog.Create(kControlsDialog));
+        ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
         dialog.ShowWindow(SW_SHOW);
         ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
         window = std::to_string(screen_test::windowIdOf(dialog.m_hWnd));

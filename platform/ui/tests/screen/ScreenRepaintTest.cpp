@@ -13,11 +13,9 @@
 
 namespace {
 
-constexpr UINT kControlsDialog = 700;
-
 TEST(ScreenRepaint, WhatAnotherWindowUncoversIsPaintedAnew) {
     CDialog dialog;
-    ASSERT_TRUE(dialog.Create(kControlsDialog));
+    ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
     const unsigned long window = screen_test::windowIdOf(dialog.m_hWnd);

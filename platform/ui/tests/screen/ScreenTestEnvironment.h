@@ -10,6 +10,9 @@
 
 namespace screen_test {
 
+// The dialog of controls the tests show (ScreenDialogs.txt).
+constexpr UINT kControlsDialog = 700;
+
 // The X window showing the top-level window; 0 while it has none.
 unsigned long windowIdOf(HWND top);
 // Whether the top-level window is on the screen (mapped and exposed).
