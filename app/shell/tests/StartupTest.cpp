@@ -121,8 +121,9 @@ TEST_F(AutomatedAppTest, ASecondProgramOnTheSameDataFolderEndsWithTheRunningMess
 
 TEST(PersonStart, WithoutADisplayTheProgramSaysHowToRunHeadlessAndEnds) {
     const testing_support::TempHome home;
-    // Display 89 is one nobody serves; the offscreen platform shows nothing to anybody.
-    const char* const displays[] = {"DISPLAY=:89 QT_QPA_PLATFORM=xcb", "DISPLAY=:89 QT_QPA_PLATFORM=offscreen"};
+    // Display 899 is far from the numbers test servers are started on, and nobody serves it; the offscreen
+    // platform shows nothing to anybody.
+    const char* const displays[] = {"DISPLAY=:899 QT_QPA_PLATFORM=xcb", "DISPLAY=:899 QT_QPA_PLATFORM=offscreen"};
     for (const char* display : displays) {
         SCOPED_TRACE(display);
         std::string output;

@@ -17,13 +17,13 @@ TEST(ScreenChoice, WithoutADisplayThatAnswersThereIsNoScreen) {
         std::optional<std::string> platform;
         std::optional<std::string> display;
     };
-    // Display 89 is outside the numbers the screen tests start servers on, and nobody listens there.
+    // Display 899 is far from the numbers test servers are started on; nobody listens there.
     const Case cases[] = {
         {"a headless platform asked for", "offscreen", ":0"},
         {"the minimal platform asked for", "minimal", ":0"},
         {"X11 without DISPLAY", "xcb", std::nullopt},
         {"the default platform without DISPLAY", std::nullopt, std::nullopt},
-        {"a display nobody serves", "xcb", ":89"},
+        {"a display nobody serves", "xcb", ":899"},
         {"a DISPLAY that names no display", "xcb", "screen"},
         {"a display number that is not one", "xcb", ":9x"},
         {"Wayland without a compositor", "wayland", ":0"},
