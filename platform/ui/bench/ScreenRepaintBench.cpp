@@ -94,11 +94,19 @@ struct Screen {
         ui::detail::ScreenWindow* window = ui::detail::ScreenSession::current()->windowOf(frame->m_hWnd);
         return window && window->isExposed();
     }
+
+    // The frame goes before the screen, the screen before its server.
+    ~Screen() {
+        if (frame) frame->DestroyWindow();
+        ui::stopScreen();
+    }
 };
 
+std::unique_ptr<Screen> g_screen;
+
 Screen& screen() {
-    static Screen* once = new Screen;
-    return *once;
+    if (!g_screen) g_screen = std::make_unique<Screen>();
+    return *g_screen;
 }
 
 void BM_FullRepaintOfAFrame(benchmark::State& state) {
@@ -130,4 +138,11 @@ BENCHMARK(BM_RepaintOfOneList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_screen.reset();
+    return 0;
+}
