@@ -27,9 +27,15 @@ public:
     void LoadMenus(const std::vector<UINT>& menuIds);
     // A menu made elsewhere for the state; the bar owns it from then on.
     void SetMenu(int state, HMENU menu);
-    void SetFrame(CFrameWnd* pFrame) { m_pFrame = pFrame; }
+    void SetFrame(CFrameWnd* pFrame) {
+        m_pFrame = pFrame;
+        ShowOnFrame();
+    }
     // Which of the menus the frame shows now.
     virtual int GetState() const { return 0; }
+    // On a screen, the shown menu becomes the frame's menu bar, where the person opens it; headless the
+    // frame keeps none.
+    void ShowOnFrame();
     // The texts of the shown menu's items.
     std::vector<CString> GetItemTexts() const;
     // Opens the pop-up of the shown menu's item; the command the person picks is sent to the frame and
@@ -83,6 +89,8 @@ public:
     CRect GetDockClientRect() const { return m_clientRect; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The menu bar shows the menu of the frame's new state.
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
     // The frame's accelerators: a key pressed in the frame or one of its child windows that the table
     // names is sent to the frame as its command (notification 1) instead of reaching the window.
