@@ -45,7 +45,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnUpdateRecentFile)
     ON_COMMAND(ID_WINDOW_CASCADE, OnWindowCascade)
     ON_COMMAND(ID_WINDOW_TILE_HORZ, OnWindowTile)
-    ON_COMMAND_RANGE(CMainFrame::kFirstDocumentWindow, CMainFrame::kFirstDocumentWindow + CMainFrame::kMaxDocumentWindows - 1,
+    ON_COMMAND_RANGE(CMainFrame::kFirstDocumentWindow, CMainFrame::kFirstDocumentWindow + CLumetraDoc::kMaxOpenDocuments - 1,
                      OnActivateDocumentWindow)
 END_MESSAGE_MAP()
 

@@ -210,9 +210,9 @@ public:
     // The menu bars while no document window is open and while one is.
     static constexpr UINT kNoDocumentMenu = 128;
     static constexpr UINT kDocumentMenu = 10000;
-    // The Window menu's entries of the open document windows, in the order the windows were made.
+    // The Window menu's entries of the open document windows, in the order the windows were made; one
+    // for each document the application lets be open.
     static constexpr UINT kFirstDocumentWindow = 0xFF00;
-    static constexpr int kMaxDocumentWindows = 20;
     // The key text kept under "MyShortCut" for each command of the menu replaces the key after the tab
     // of its entry (an empty text removes it); a command without a kept text keeps the resource's key.
     static void ApplyShortcutTexts(HMENU menu);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CLumetraApp.h"
+#include "CLumetraDoc.h"
 #include "CMainFrame.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CMDIChildWnd.h"
@@ -142,12 +143,12 @@ std::vector<CMDIChildWnd*> CMainFrame::GetDocumentWindows() const {
 }
 
 void CMainFrame::FillWindowList(HMENU popup) {
-    RemoveRange(popup, kFirstDocumentWindow, kFirstDocumentWindow + kMaxDocumentWindows - 1);
+    RemoveRange(popup, kFirstDocumentWindow, kFirstDocumentWindow + CLumetraDoc::kMaxOpenDocuments - 1);
     const std::vector<CMDIChildWnd*> windows = GetDocumentWindows();
     if (windows.empty()) return;
     ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
     CMDIChildWnd* active = MDIGetActive();
-    const int shown = std::min(static_cast<int>(windows.size()), kMaxDocumentWindows);
+    const int shown = std::min(static_cast<int>(windows.size()), CLumetraDoc::kMaxOpenDocuments);
     for (int i = 0; i < shown; ++i) {
         CDocument* doc = windows[static_cast<std::size_t>(i)]->GetActiveDocument();
         CString title;
