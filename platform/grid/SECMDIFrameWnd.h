@@ -41,12 +41,13 @@ public:
     // Opens the pop-up of the shown menu's item; the command the person picks is sent to the frame and
     // returned; 0 when nothing was picked or the item has no pop-up.
     UINT TrackItem(int index);
+    // The menu of the frame's current state; null when that state has none.
+    HMENU ShownMenu() const;
 
 protected:
     CFrameWnd* m_pFrame = nullptr;
 
 private:
-    HMENU ShownMenu() const;
     std::vector<HMENU> m_menus;
 };
 // On an MDI frame: the second menu while the frame has an active document window.
