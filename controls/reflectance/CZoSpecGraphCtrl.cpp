@@ -33,12 +33,6 @@ void PX_ShortBool(CPropExchange* pPX, LPCTSTR name, short& value, BOOL defaultVa
     value = exchanged ? 1 : 0;
 }
 
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CGraphControl)
@@ -278,8 +272,8 @@ void CZoSpecGraphCtrl::DoPropExchange(CPropExchange* pPX) {
     }
     // States before the display modes captioned the axes for reflectances whatever they stored.
     if (loading && version < kVersionWithGraphMode) {
-        m_scdLabel = loaded(IDS_REFLECTANCE);
-        m_trdLabel = loaded(IDS_DELTA_REFLECTANCE);
+        m_scdLabel = loadedString(IDS_REFLECTANCE);
+        m_trdLabel = loadedString(IDS_DELTA_REFLECTANCE);
     }
     yDecimals = m_graphMode == kReflectanceMode ? 2 : 4;
     if (loading) takeFonts();
@@ -302,10 +296,10 @@ void CZoSpecGraphCtrl::takeMarks() {
 }
 
 void CZoSpecGraphCtrl::resetCaptions() {
-    m_graphTitle = loaded(IDS_GRAPH_TITLE);
-    m_fstLabel = loaded(IDS_WAVELENGTH_CAPTION);
-    m_scdLabel = loaded(IDS_REFLECTANCE);
-    m_trdLabel = loaded(IDS_DELTA_REFLECTANCE);
+    m_graphTitle = loadedString(IDS_GRAPH_TITLE);
+    m_fstLabel = loadedString(IDS_WAVELENGTH_CAPTION);
+    m_scdLabel = loadedString(IDS_REFLECTANCE);
+    m_trdLabel = loadedString(IDS_DELTA_REFLECTANCE);
     m_noneFillBack = 0;
     m_noneFillPlotAreaBack = 0;
 }
@@ -317,7 +311,7 @@ void CZoSpecGraphCtrl::OnPropertyChanged() {
 
 // Only the caption follows: the spectra, the decimals and the difference caption change with the display page.
 void CZoSpecGraphCtrl::OnGraphModeChanged() {
-    m_scdLabel = loaded(m_graphMode == kKubelkaMunkMode ? IDS_KS
+    m_scdLabel = loadedString(m_graphMode == kKubelkaMunkMode ? IDS_KS
                         : m_graphMode == kAbsorbanceMode ? IDS_ABSORBANCE
                                                          : IDS_REFLECTANCE);
     OnPropertyChanged();
@@ -339,7 +333,7 @@ void CZoSpecGraphCtrl::enableRefDiff(BOOL bRefDiff) {
 }
 
 void CZoSpecGraphCtrl::setGroupName(LPCTSTR strName) {
-    m_fstLabel = loaded(IDS_WAVELENGTH_CAPTION) + CString(strName != nullptr ? strName : "");
+    m_fstLabel = loadedString(IDS_WAVELENGTH_CAPTION) + CString(strName != nullptr ? strName : "");
     InvalidateControl();
 }
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "CAxisPropPage.h"
-#include "CDispPropPage.h"
-#include "CGraphColorPropPage.h"
-#include "CTitlePropPage.h"
 #include "CZoSpecGraphCtrl.h"
 #include "ZoSpectralGraphIds.h"
+#include "framework/GraphColorPage.h"
+#include "framework/SpectralAxisPage.h"
+#include "framework/SpectralDisplayPage.h"
+#include "framework/SpectralTitlePage.h"
 
 namespace zospectralgraph {
 
@@ -18,12 +18,10 @@ namespace {
 // The limits each axis page accepts for a minimum or maximum set by hand.
 constexpr std::pair<float, float> kAxisLimits[3] = {{300.0f, 800.0f}, {0.0f, 300.0f}, {-300.0f, 300.0f}};
 constexpr UINT kAxisTitles[3] = {IDS_WAVELENGTH_PAGE, IDS_DATA_PAGE, IDS_DELTA_PAGE};
-
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
+constexpr GraphModeItem kGraphModes[] = {
+    {IDS_REFLECTANCE, kReflectanceMode}, {IDS_KS, kKubelkaMunkMode}, {IDS_ABSORBANCE, kAbsorbanceMode}};
+constexpr graphfw::GraphColorPageIds kColorPageIds{
+    IDD_COLOR_PAGE, kColorPage, IDC_BACK_COLOR, IDC_PLOT_AREA_COLOR, IDC_PLOT_FRAME_COLOR, IDC_GRID_COLOR, 0, true};
 
 short flag(BOOL value) { return value ? 1 : 0; }
 
@@ -65,7 +63,7 @@ void CZoSpecGraphCtrl::setAxisScale(int axis, const graphfw::AxisPageScale& scal
 void CZoSpecGraphCtrl::showProperty() {
     std::vector<graphfw::GraphPage> pages;
 
-    auto display = std::make_unique<CDispPropPage>(this);
+    auto display = std::make_unique<CSpectralDisplayPage>(this, kGraphModes, false);
     display->hasGrid = m_hasGrid != 0;
     display->hasRefDiff = m_hasRefDiff != 0;
     display->hasColorBar = m_hasColorBar != 0;
@@ -79,7 +77,7 @@ void CZoSpecGraphCtrl::showProperty() {
     pages.push_back({kDisplayPage, std::move(display)});
 
     for (int axis = 0; axis < 3; ++axis) {
-        auto page = std::make_unique<CAxisPropPage>(this, axis);
+        auto page = std::make_unique<CSpectralAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
         const AxisProperties p = axisProperties(axis);
         page->scale = axisScale(axis);
         page->caption = p.label;
@@ -96,7 +94,7 @@ void CZoSpecGraphCtrl::showProperty() {
         pages.push_back({kFirstAxisPage + axis, std::move(page), kAxisTitles[axis]});
     }
 
-    auto titlePage = std::make_unique<CTitlePropPage>(this);
+    auto titlePage = std::make_unique<CSpectralTitlePage>(this);
     titlePage->text = m_graphTitle;
     titlePage->hasTitle = m_hasGraphTitle != 0;
     titlePage->titleColor = TranslateColor(m_graphTitleColor);
@@ -104,7 +102,7 @@ void CZoSpecGraphCtrl::showProperty() {
     titlePage->fontSize = static_cast<int>(m_titleFontSize);
     pages.push_back({kTitlePage, std::move(titlePage)});
 
-    auto colours = std::make_unique<CGraphColorPropPage>(this);
+    auto colours = std::make_unique<graphfw::CGraphColorPage>(this, kColorPageIds);
     colours->transparentBack = m_noneFillBack != 0;
     colours->transparentPlotArea = m_noneFillPlotAreaBack != 0;
     colours->backColor = TranslateColor(m_bkColor);
@@ -130,7 +128,7 @@ void CZoSpecGraphCtrl::takePageValues(int kind, CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
-    const auto* display = dynamic_cast<CDispPropPage*>(page);
+    const auto* display = dynamic_cast<CSpectralDisplayPage*>(page);
     if (display == nullptr) return;
     m_hasGrid = flag(display->hasGrid);
     m_hasRefDiff = flag(display->hasRefDiff);
@@ -148,12 +146,12 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
     const bool ks = m_graphMode == kKubelkaMunkMode;
     const bool absorbance = m_graphMode == kAbsorbanceMode;
     yDecimals = ks || absorbance ? 4 : 2;
-    m_scdLabel = loaded(ks ? IDS_KS : absorbance ? IDS_ABSORBANCE : IDS_REFLECTANCE);
-    m_trdLabel = loaded(ks ? IDS_DELTA_KS : absorbance ? IDS_DELTA_ABSORBANCE : IDS_DELTA_REFLECTANCE);
+    m_scdLabel = loadedString(ks ? IDS_KS : absorbance ? IDS_ABSORBANCE : IDS_REFLECTANCE);
+    m_trdLabel = loadedString(ks ? IDS_DELTA_KS : absorbance ? IDS_DELTA_ABSORBANCE : IDS_DELTA_REFLECTANCE);
 
     // The open value pages follow the new format, and their scales count as they stand.
-    CAxisPropPage* valuePages[2] = {dynamic_cast<CAxisPropPage*>(pageOfKind(kSecondAxisPage)),
-                                    dynamic_cast<CAxisPropPage*>(pageOfKind(kThirdAxisPage))};
+    CSpectralAxisPage* valuePages[2] = {dynamic_cast<CSpectralAxisPage*>(pageOfKind(kSecondAxisPage)),
+                                    dynamic_cast<CSpectralAxisPage*>(pageOfKind(kThirdAxisPage))};
     for (int i = 0; i < 2; ++i) {
         if (valuePages[i] == nullptr) continue;
         const int axis = i + 1;
@@ -169,7 +167,7 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
 
 // The extremes stay as the spectra left them: only the scale is computed again.
 void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
-    const auto* axisPage = dynamic_cast<CAxisPropPage*>(page);
+    const auto* axisPage = dynamic_cast<CSpectralAxisPage*>(page);
     if (axisPage == nullptr) return;
     setAxisScale(axis, axisPage->scale);
     const AxisProperties p = axisProperties(axis);
@@ -183,7 +181,7 @@ void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeTitlePage(CPropertyPage* page) {
-    const auto* titlePage = dynamic_cast<CTitlePropPage*>(page);
+    const auto* titlePage = dynamic_cast<CSpectralTitlePage*>(page);
     if (titlePage == nullptr) return;
     m_graphTitle = titlePage->text;
     m_hasGraphTitle = flag(titlePage->hasTitle);
@@ -194,7 +192,7 @@ void CZoSpecGraphCtrl::takeTitlePage(CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeColorPage(CPropertyPage* page) {
-    const auto* colours = dynamic_cast<CGraphColorPropPage*>(page);
+    const auto* colours = dynamic_cast<graphfw::CGraphColorPage*>(page);
     if (colours == nullptr) return;
     m_noneFillBack = flag(colours->transparentBack);
     m_noneFillPlotAreaBack = flag(colours->transparentPlotArea);

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "CAxisPropPage.h"
-#include "CDispPropPage.h"
-#include "CGraphColorPropPage.h"
-#include "CTitlePropPage.h"
 #include "CZoSpecGraphCtrl.h"
 #include "ZovSpectralGraphIds.h"
+#include "framework/GraphColorPage.h"
+#include "framework/SpectralAxisPage.h"
+#include "framework/SpectralDisplayPage.h"
+#include "framework/SpectralTitlePage.h"
 
 namespace zovspectralgraph {
 
@@ -22,6 +22,10 @@ constexpr float kValueAxisLowest = -300.0f;
 constexpr float kValueAxisHighest = 300.0f;
 constexpr int kRelativeMode = 1;
 constexpr int kRatioMode = 2;
+constexpr GraphModeItem kGraphModes[] = {
+    {IDS_FORMAT_ABSOLUTE, 0}, {IDS_FORMAT_RELATIVE, kRelativeMode}, {IDS_FORMAT_RATIO, kRatioMode}};
+constexpr graphfw::GraphColorPageIds kColorPageIds{
+    IDD_COLOR_PAGE, kColorPage, IDC_BACK_COLOR, IDC_PLOT_AREA_COLOR, IDC_PLOT_FRAME_COLOR, IDC_GRID_COLOR};
 
 short flag(BOOL value) { return value ? 1 : 0; }
 
@@ -63,7 +67,7 @@ void CZoSpecGraphCtrl::setAxisScale(int axis, const graphfw::AxisPageScale& scal
 void CZoSpecGraphCtrl::showProperty() {
     std::vector<graphfw::GraphPage> pages;
 
-    auto display = std::make_unique<CDispPropPage>(this);
+    auto display = std::make_unique<CSpectralDisplayPage>(this, kGraphModes, true);
     display->hasGrid = m_hasGrid != 0;
     display->hasRefDiff = m_hasRefDiff != 0;
     display->hasColorBar = m_hasColorBar != 0;
@@ -79,7 +83,7 @@ void CZoSpecGraphCtrl::showProperty() {
 
     const UINT axisTitles[3] = {IDS_WAVELENGTH_PAGE, IDS_DATA_PAGE, IDS_DELTA_PAGE};
     for (int axis = 0; axis < 3; ++axis) {
-        auto page = std::make_unique<CAxisPropPage>(this, axis);
+        auto page = std::make_unique<CSpectralAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
         const AxisProperties p = axisProperties(axis);
         page->scale = axisScale(axis);
         page->caption = p.label;
@@ -97,7 +101,7 @@ void CZoSpecGraphCtrl::showProperty() {
         pages.push_back({kFirstAxisPage + axis, std::move(page), axisTitles[axis]});
     }
 
-    auto titlePage = std::make_unique<CTitlePropPage>(this);
+    auto titlePage = std::make_unique<CSpectralTitlePage>(this);
     titlePage->text = m_graphTitle;
     titlePage->hasTitle = m_hasGraphTitle != 0;
     titlePage->titleColor = TranslateColor(m_graphTitleColor);
@@ -105,7 +109,7 @@ void CZoSpecGraphCtrl::showProperty() {
     titlePage->fontSize = static_cast<int>(m_titleFontSize);
     pages.push_back({kTitlePage, std::move(titlePage)});
 
-    auto colours = std::make_unique<CGraphColorPropPage>(this);
+    auto colours = std::make_unique<graphfw::CGraphColorPage>(this, kColorPageIds);
     colours->backColor = TranslateColor(m_bkColor);
     colours->plotAreaColor = TranslateColor(m_plotAreaColor);
     colours->plotFrameColor = TranslateColor(m_plotAreaFrmColor);
@@ -129,7 +133,7 @@ void CZoSpecGraphCtrl::takePageValues(int kind, CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
-    const auto* display = dynamic_cast<CDispPropPage*>(page);
+    const auto* display = dynamic_cast<CSpectralDisplayPage*>(page);
     if (display == nullptr) return;
     m_hasGrid = flag(display->hasGrid);
     m_hasRefDiff = flag(display->hasRefDiff);
@@ -152,8 +156,8 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
                                                      : IDS_DELTA_ABSOLUTE);
 
     // The open value pages follow the new format, and their scales count as they stand.
-    CAxisPropPage* valuePages[2] = {dynamic_cast<CAxisPropPage*>(pageOfKind(kSecondAxisPage)),
-                                    dynamic_cast<CAxisPropPage*>(pageOfKind(kThirdAxisPage))};
+    CSpectralAxisPage* valuePages[2] = {dynamic_cast<CSpectralAxisPage*>(pageOfKind(kSecondAxisPage)),
+                                    dynamic_cast<CSpectralAxisPage*>(pageOfKind(kThirdAxisPage))};
     for (int i = 0; i < 2; ++i) {
         if (valuePages[i] == nullptr) continue;
         const int axis = i + 1;
@@ -168,7 +172,7 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
-    const auto* axisPage = dynamic_cast<CAxisPropPage*>(page);
+    const auto* axisPage = dynamic_cast<CSpectralAxisPage*>(page);
     if (axisPage == nullptr) return;
     setAxisScale(axis, axisPage->scale);
     const AxisProperties p = axisProperties(axis);
@@ -183,7 +187,7 @@ void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeTitlePage(CPropertyPage* page) {
-    const auto* titlePage = dynamic_cast<CTitlePropPage*>(page);
+    const auto* titlePage = dynamic_cast<CSpectralTitlePage*>(page);
     if (titlePage == nullptr) return;
     m_graphTitle = titlePage->text;
     m_hasGraphTitle = flag(titlePage->hasTitle);
@@ -194,7 +198,7 @@ void CZoSpecGraphCtrl::takeTitlePage(CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeColorPage(CPropertyPage* page) {
-    const auto* colours = dynamic_cast<CGraphColorPropPage*>(page);
+    const auto* colours = dynamic_cast<graphfw::CGraphColorPage*>(page);
     if (colours == nullptr) return;
     m_bkColor = colours->backColor;
     m_plotAreaColor = colours->plotAreaColor;
