@@ -10,7 +10,8 @@
 
 namespace zospectralgraph {
 
-using graphfw::CGraphControl;
+using graphfw::CSpectralGraphControl;
+using graphfw::PX_ShortBool;
 
 namespace {
 
@@ -19,23 +20,14 @@ constexpr DWORD kVersionWithFontSizes = MAKELONG(1, 1);
 constexpr DWORD kVersionWithNonActiveColor = MAKELONG(2, 1);
 constexpr DWORD kVersionWithGraphMode = MAKELONG(3, 1);
 constexpr DWORD kVersionWithTransparency = MAKELONG(4, 1);
-constexpr OLE_COLOR kDefaultBkColor = 0xC09E7D;
-constexpr OLE_COLOR kDefaultPlotAreaColor = 0xC0C0C0;
-constexpr OLE_COLOR kDefaultTargetColor = 0x00FF00;
-constexpr OLE_COLOR kDefaultSampleColor = 0xFF0000;
-constexpr OLE_COLOR kDefaultNonActSampleColor = 0xA0A0A4;
-constexpr LONG kNoMark = 3;
-
-// A Boolean property held in 16 bits, exchanged as a BOOL.
-void PX_ShortBool(CPropExchange* pPX, LPCTSTR name, short& value, BOOL defaultValue) {
-    BOOL exchanged = value != 0;
-    PX_Bool(pPX, name, exchanged, defaultValue);
-    value = exchanged ? 1 : 0;
-}
+// The first axis' default range in nanometres, and the value axes' decimals for reflectances.
+constexpr float kFirstItemMin = 360.0f;
+constexpr float kFirstItemMax = 740.0f;
+constexpr int kReflectanceDecimals = 2;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CGraphControl)
+IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CSpectralGraphControl)
 IMPLEMENT_OLECREATE_EX(CZoSpecGraphCtrl, kControlProgId, 0xF6AA0860, 0xD840, 0x44CC, 0xA1, 0x07, 0xC1, 0x59, 0xC0,
                        0xF6, 0xFC, 0xB5)
 
@@ -46,7 +38,7 @@ BOOL CZoSpecGraphCtrl::CZoSpecGraphCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMinor);
 }
 
-BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CGraphControl)
+BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CSpectralGraphControl)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "HasGrid", 1, m_hasGrid, OnPropertyChanged, VT_I2)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "HasGraphTitle", 2, m_hasGraphTitle, OnPropertyChanged, VT_BOOL)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "HasColorBar", 3, m_hasColorBar, OnPropertyChanged, VT_BOOL)
@@ -119,73 +111,22 @@ BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CGraphControl)
     DISP_FUNCTION_ID(CZoSpecGraphCtrl, "AboutBox", DISPID_ABOUTBOX, AboutBox, VT_EMPTY, VTS_NONE)
 END_DISPATCH_MAP()
 
-CZoSpecGraphCtrl::CZoSpecGraphCtrl()
-    : m_bkColor(kDefaultBkColor),
-      m_plotAreaColor(kDefaultPlotAreaColor),
-      m_targetColor(kDefaultTargetColor),
-      m_sampleColor(kDefaultSampleColor),
-      m_titleFontSize(graphfw::defaultGuiFontPoints()),
-      m_fstLabelFontSize(m_titleFontSize),
-      m_scdLabelFontSize(m_titleFontSize),
-      m_trdLabelFontSize(m_titleFontSize),
-      m_nonActSampleColor(kDefaultNonActSampleColor),
-      titleFont(graphfw::defaultGuiLogFont()),
-      xLabelFont(titleFont),
-      yLabelFont(titleFont),
-      diffLabelFont(titleFont),
-      dataMax(FLT_MAX),
-      dataMin(FLT_MAX),
-      diffMax(FLT_MAX),
-      waveMax(FLT_MAX),
-      waveMin(FLT_MAX) {
+CZoSpecGraphCtrl::CZoSpecGraphCtrl() : CSpectralGraphControl(kFirstItemMin, kFirstItemMax, kReflectanceDecimals) {
     InitializeIIDs(&IID_DZoSpectralGraph, &IID_DZoSpectralGraphEvents);
     // Numbers the control formats and parses follow the user's notation; only this thread's locale changes,
     // so no other thread's number format moves under it.
     setThreadLocale(LC_ALL, "");
     setupElements();
-    OnResetState();
-}
-
-CZoSpecGraphCtrl::~CZoSpecGraphCtrl() = default;
-
-void CZoSpecGraphCtrl::setupElements() {
-    xAxis.SetTickStyle(2);
-    xAxis.SetDecimals(2);
-    xMinorAxis.SetTickStyle(2);
-    xMinorAxis.SetTickLength(3);
-    xMinorAxis.ShowLabels(false);
-    xGrid.SetDecimals(6);
-    xMinorGrid.SetPenStyle(PS_DOT);
-    xMinorGrid.SetDecimals(6);
-    for (graphfw::CGraphAxis* axis : {&yAxis, &yMinorAxis, &diffAxis, &diffMinorAxis}) {
-        axis->SetTickStyle(2);
-        axis->SetHorizontal(false);
-        axis->SetDecimals(static_cast<short>(yDecimals));
-    }
-    yMinorAxis.SetTickLength(3);
-    yMinorAxis.ShowLabels(false);
-    for (graphfw::CGraphAxis* axis : {&diffAxis, &diffMinorAxis}) {
-        axis->SetPosition(1);
-        axis->SetLabelSide(false);
-    }
-    diffMinorAxis.SetTickLength(3);
-    diffMinorAxis.ShowLabels(false);
     // Tick labels turn to "%.3e" from 0.01 itself downwards.
     for (graphfw::CGraphAxis* axis : {&xAxis, &xMinorAxis, &yAxis, &yMinorAxis, &diffAxis, &diffMinorAxis}) {
         axis->SetExponentRule(graphfw::CGraphAxis::ExponentRule::AtMostHundredth);
     }
-    for (graphfw::CGraphGrid* grid : {&yGrid, &yMinorGrid}) {
-        grid->SetHorizontal(false);
-        grid->SetDecimals(yDecimals);
-    }
-    yMinorGrid.SetPenStyle(PS_DOT);
-    yCaption.SetHorizontal(false);
-    yCaption.escapement = 900;
-    diffCaption.SetHorizontal(false);
-    diffCaption.escapement = 2700;
     // A single wavelength, or two in one pixel column, give bars without width.
     diffBars.smallestHalfWidth = 0;
+    OnResetState();
 }
+
+CZoSpecGraphCtrl::~CZoSpecGraphCtrl() = default;
 
 void CZoSpecGraphCtrl::DoPropExchange(CPropExchange* pPX) {
     ExchangeVersion(pPX, kPropertyVersion);
@@ -193,69 +134,10 @@ void CZoSpecGraphCtrl::DoPropExchange(CPropExchange* pPX) {
     PX_Short(pPX, "HasGrid", m_hasGrid, 1);
     PX_ShortBool(pPX, "HasGraphTitle", m_hasGraphTitle, FALSE);
     PX_ShortBool(pPX, "HasColorBar", m_hasColorBar, TRUE);
-    PX_Short(pPX, "HasRefDiff", m_hasRefDiff, 1);
-    PX_Float(pPX, "FirstItemMin", m_firstItemMin, 360.0f);
-    PX_Float(pPX, "FirstItemMax", m_firstItemMax, 740.0f);
-    PX_Float(pPX, "FirstItemMajorUnit", m_firstItemMajorUnit, 100.0f);
-    PX_Float(pPX, "FirstItemMinorUnit", m_firstItemMinorUnit, 50.0f);
-    PX_ShortBool(pPX, "AutoFstMin", m_autoFstMin, FALSE);
-    PX_ShortBool(pPX, "AutoFstMax", m_autoFstMax, FALSE);
-    PX_ShortBool(pPX, "AutoFstMajorUnit", m_autoFstMajorUnit, TRUE);
-    PX_ShortBool(pPX, "AutoFstMinorUnit", m_autoFstMinorUnit, TRUE);
-    PX_Color(pPX, "FstLabelColor", m_fstLabelColor, 0);
-    PX_Color(pPX, "FstAxisColor", m_fstAxisColor, 0);
-    PX_String(pPX, "FstLabel", m_fstLabel, CString());
-    PX_Float(pPX, "ScdItemMin", m_scdItemMin, 0.0f);
-    PX_Float(pPX, "ScdItemMax", m_scdItemMax, 100.0f);
-    PX_Float(pPX, "ScdItemMajorUnit", m_scdItemMajorUnit, 20.0f);
-    PX_Float(pPX, "ScdItemMinorUnit", m_scdItemMinorUnit, 10.0f);
-    PX_ShortBool(pPX, "AutoScdMin", m_autoScdMin, TRUE);
-    PX_ShortBool(pPX, "AutoScdMax", m_autoScdMax, TRUE);
-    PX_ShortBool(pPX, "AutoScdMajorUnit", m_autoScdMajorUnit, TRUE);
-    PX_ShortBool(pPX, "AutoScdMinorUnit", m_autoScdMinorUnit, TRUE);
-    PX_Color(pPX, "ScdLabelColor", m_scdLabelColor, 0);
-    PX_Color(pPX, "ScdAxisColor", m_scdAxisColor, 0);
-    PX_String(pPX, "ScdLabel", m_scdLabel, CString());
-    PX_Float(pPX, "TrdItemMin", m_trdItemMin, -10.0f);
-    PX_Float(pPX, "TrdItemMax", m_trdItemMax, 10.0f);
-    PX_Float(pPX, "TrdItemMajorUnit", m_trdItemMajorUnit, 10.0f);
-    PX_Float(pPX, "TrdItemMinorUnit", m_trdItemMinorUnit, 5.0f);
-    PX_ShortBool(pPX, "AutoTrdMin", m_autoTrdMin, TRUE);
-    PX_ShortBool(pPX, "AutoTrdMax", m_autoTrdMax, TRUE);
-    PX_ShortBool(pPX, "AutoTrdMajorUnit", m_autoTrdMajorUnit, TRUE);
-    PX_ShortBool(pPX, "AutoTrdMinorUnit", m_autoTrdMinorUnit, TRUE);
-    PX_Color(pPX, "TrdLabelColor", m_trdLabelColor, 0);
-    PX_Color(pPX, "TrdAxisColor", m_trdAxisColor, 0);
-    PX_String(pPX, "TrdLabel", m_trdLabel, CString());
-    PX_String(pPX, "GraphTitle", m_graphTitle, CString());
-    PX_Color(pPX, "GraphTitleColor", m_graphTitleColor, 0);
-    PX_Color(pPX, "BkColor", m_bkColor, kDefaultBkColor);
-    PX_Color(pPX, "PlotAreaColor", m_plotAreaColor, kDefaultPlotAreaColor);
-    PX_Color(pPX, "PlotAreaFrmColor", m_plotAreaFrmColor, 0);
-    PX_Color(pPX, "GridColor", m_gridColor, 0);
-    PX_Color(pPX, "TargetColor", m_targetColor, kDefaultTargetColor);
-    PX_Color(pPX, "SampleColor", m_sampleColor, kDefaultSampleColor);
-    PX_Long(pPX, "TargetMark", m_targetMark, kNoMark);
-    PX_Long(pPX, "SampleMark", m_sampleMark, kNoMark);
-    PX_ShortBool(pPX, "AllData", m_allData, FALSE);
-    graphfw::PX_LogFont(pPX, "TitleFont", titleFont);
-    graphfw::PX_LogFont(pPX, "FstLabelFont", xLabelFont);
-    graphfw::PX_LogFont(pPX, "ScdLabelFont", yLabelFont);
-    graphfw::PX_LogFont(pPX, "TrdLabelFont", diffLabelFont);
-    takeMarks();
-
+    exchangeSharedProperties(pPX, kVersionWithFontSizes);
     // What an older state does not carry takes its default on loading; a saved state carries everything.
     const DWORD version = pPX->GetVersion();
     const bool loading = pPX->IsLoading() != FALSE;
-    const LONG guiPoints = graphfw::defaultGuiFontPoints();
-    if (version >= kVersionWithFontSizes) {
-        PX_Long(pPX, "TitleFontSize", m_titleFontSize, guiPoints);
-        PX_Long(pPX, "FstLabelFontSize", m_fstLabelFontSize, guiPoints);
-        PX_Long(pPX, "ScdLabelFontSize", m_scdLabelFontSize, guiPoints);
-        PX_Long(pPX, "TrdLabelFontSize", m_trdLabelFontSize, guiPoints);
-    } else if (loading) {
-        m_titleFontSize = m_fstLabelFontSize = m_scdLabelFontSize = m_trdLabelFontSize = guiPoints;
-    }
     if (version >= kVersionWithNonActiveColor) {
         PX_Color(pPX, "NonActiveSampleColor", m_nonActSampleColor, kDefaultNonActSampleColor);
     } else if (loading) {
@@ -279,22 +161,6 @@ void CZoSpecGraphCtrl::DoPropExchange(CPropExchange* pPX) {
     if (loading) takeFonts();
 }
 
-void CZoSpecGraphCtrl::takeFonts() {
-    title.SetFont(&titleFont);
-    title.SetPointSize(m_titleFontSize);
-    xCaption.SetFont(&xLabelFont);
-    xCaption.SetPointSize(m_fstLabelFontSize);
-    yCaption.SetFont(&yLabelFont);
-    yCaption.SetPointSize(m_scdLabelFontSize);
-    diffCaption.SetFont(&diffLabelFont);
-    diffCaption.SetPointSize(m_trdLabelFontSize);
-}
-
-void CZoSpecGraphCtrl::takeMarks() {
-    targetSeries.SetMarkType(m_targetMark);
-    sampleSeries.SetMarkType(m_sampleMark);
-}
-
 void CZoSpecGraphCtrl::resetCaptions() {
     m_graphTitle = loadedString(IDS_GRAPH_TITLE);
     m_fstLabel = loadedString(IDS_WAVELENGTH_CAPTION);
@@ -302,11 +168,6 @@ void CZoSpecGraphCtrl::resetCaptions() {
     m_trdLabel = loadedString(IDS_DELTA_REFLECTANCE);
     m_noneFillBack = 0;
     m_noneFillPlotAreaBack = 0;
-}
-
-void CZoSpecGraphCtrl::OnPropertyChanged() {
-    InvalidateControl();
-    SetModifiedFlag();
 }
 
 // Only the caption follows: the spectra, the decimals and the difference caption change with the display page.
@@ -320,16 +181,6 @@ void CZoSpecGraphCtrl::OnGraphModeChanged() {
 void CZoSpecGraphCtrl::AboutBox() {
     CDialog about(IDD_ABOUTBOX_ZOSPECTRALGRAPH);
     about.DoModal();
-}
-
-void CZoSpecGraphCtrl::enableGrid(BOOL bGrid) {
-    m_hasGrid = bGrid ? 1 : 0;
-    InvalidateControl();
-}
-
-void CZoSpecGraphCtrl::enableRefDiff(BOOL bRefDiff) {
-    m_hasRefDiff = bRefDiff ? 1 : 0;
-    InvalidateControl();
 }
 
 void CZoSpecGraphCtrl::setGroupName(LPCTSTR strName) {
