@@ -5,6 +5,8 @@
 // its dispatch map, its spectra and what it shows of its own (display modes, limits, captions).
 
 #include <cfloat>
+#include <memory>
+#include <vector>
 
 #include "framework/AxisPageCheck.h"
 #include "framework/ColorBar.h"
@@ -170,6 +172,26 @@ protected:
     void takeTitlePage(CPropertyPage* page);
     void takeColorPage(CPropertyPage* page);
 
+    // A caption under the colour strip: whether the layout keeps room for it, and its height.
+    struct StripCaption {
+        bool present = false;
+        int height = 0;
+    };
+    virtual void applyColors();
+    void applyRanges();
+    // The half-label gap the layout keeps between its elements.
+    int layoutGap(CDC* pDC);
+    static void placeElement(CGraphElement& element, int left, int top, int right, int bottom);
+    void layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption);
+    // Ranges, layout and colours, then the plot area, the grids, the axes and their captions.
+    void drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption);
+    // The inactive samples (with "AllData"), the difference bars of the one active sample, the active
+    // samples and the target. beforeActive(sample) runs for each sample before its active drawing.
+    template <class Spectrum, class BeforeActive>
+    void drawSpectra(CDC* pMemDC, const std::vector<std::unique_ptr<Spectrum>>& samples, const Spectrum& target,
+                     const Spectrum& wavelengths, BeforeActive beforeActive);
+    void drawTitleAndStrip(CDC* pMemDC);
+
     CGraphTitle title;
     CPlotArea plotArea;
     CGraphAxis xAxis;
@@ -194,5 +216,43 @@ private:
     float firstItemMinDefault;
     float firstItemMaxDefault;
 };
+
+template <class Spectrum, class BeforeActive>
+void CSpectralGraphControl::drawSpectra(CDC* pMemDC, const std::vector<std::unique_ptr<Spectrum>>& samples,
+                                        const Spectrum& target, const Spectrum& wavelengths,
+                                        BeforeActive beforeActive) {
+    int active = 0;
+    for (const auto& sample : samples) {
+        if (sample->IsActive()) {
+            ++active;
+        } else if (m_allData && sample->GetCount() > 0) {
+            sampleSeries.SetData(wavelengths, *sample);
+            sampleSeries.SetLineWidth(1);
+            sampleSeries.SetColor(m_nonActSampleColor);  // as stored, not translated
+            sampleSeries.Draw(pMemDC);
+        }
+    }
+    for (const auto& sample : samples) {
+        beforeActive(*sample);
+        if (!sample->IsActive())
+            continue;
+        if (m_hasRefDiff && target.GetCount() > 0 && sample->GetCount() > 0 && active == 1) {
+            diffBars.SetData(wavelengths, target, *sample);
+            diffBars.Draw(pMemDC);
+        }
+        if (sample->GetCount() > 0) {
+            sampleSeries.SetData(wavelengths, *sample);
+            sampleSeries.SetLineWidth(2);
+            sampleSeries.SetColor(TranslateColor(m_sampleColor));
+            sampleSeries.Draw(pMemDC);
+        }
+    }
+    if (target.GetCount() > 0) {
+        targetSeries.SetData(wavelengths, target);
+        targetSeries.SetColor(TranslateColor(m_targetColor));
+        targetSeries.SetLineWidth(1);
+        targetSeries.Draw(pMemDC);
+    }
+}
 
 }  // namespace graphfw

@@ -41,6 +41,7 @@ protected:
     void drawGraph(CDC* pMemDC, const CRect& rect) override;
     void resetCaptions() override;
     void takePageValues(int kind, CPropertyPage* page) override;
+    void applyColors() override;
 
     void OnGraphModeChanged();
 
@@ -58,9 +59,6 @@ private:
     void computeExtremes();
     void autoScale();
     void autoScaleThirdAxis();
-    void applyColors();
-    void applyRanges();
-    void layout(CDC* pDC, const CRect& r);
 
     std::vector<std::unique_ptr<CSpectralData>> samples;
     CSpectralData target;

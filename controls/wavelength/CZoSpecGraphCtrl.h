@@ -57,9 +57,6 @@ private:
     void autoScaleFirstAxis();
     void autoScaleSecondAxis();
     void autoScaleThirdAxis();
-    void applyColors();
-    void applyRanges();
-    void layout(CDC* pDC, const CRect& r);
     std::string peakText();
 
     graphfw::CGraphTitle peakCaption;
