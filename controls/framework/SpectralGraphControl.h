@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/AxisPageCheck.h"
@@ -171,6 +172,14 @@ protected:
     void takeAxisValues(int axis, const spectralpage::CSpectralAxisPage& page);
     void takeTitlePage(CPropertyPage* page);
     void takeColorPage(CPropertyPage* page);
+    // After a new display mode: the open value pages (second and third axis) take the new caption and
+    // decimals, and with valueLimits (one pair per value axis) the limits they accept; their scales count as
+    // they stand, the extremes and the scale are computed again and the pages show the result.
+    void refreshValuePages(const std::pair<float, float>* valueLimits);
+
+    // The extremes of the spectra shown, and the automatic scales of the axes from them.
+    virtual void computeExtremes() = 0;
+    virtual void autoScale() = 0;
 
     // A caption under the colour strip: whether the layout keeps room for it, and its height.
     struct StripCaption {

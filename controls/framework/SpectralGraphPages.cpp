@@ -4,6 +4,7 @@
 #include "framework/SpectralAxisPage.h"
 #include "framework/SpectralDisplayPage.h"
 #include "framework/SpectralGraphControl.h"
+#include "framework/SpectralPageIds.h"
 #include "framework/SpectralTitlePage.h"
 
 namespace graphfw {
@@ -111,6 +112,29 @@ void CSpectralGraphControl::takeAxisValues(int axis, const spectralpage::CSpectr
     if (axisPage.fontChanged)
         p.fontSize = axisPage.fontSize;
     takeFonts();
+}
+
+void CSpectralGraphControl::refreshValuePages(const std::pair<float, float>* valueLimits) {
+    spectralpage::CSpectralAxisPage* valuePages[2] = {
+        dynamic_cast<spectralpage::CSpectralAxisPage*>(pageOfKind(spectralpage::kSecondAxisPage)),
+        dynamic_cast<spectralpage::CSpectralAxisPage*>(pageOfKind(spectralpage::kThirdAxisPage))};
+    for (int i = 0; i < 2; ++i) {
+        if (valuePages[i] == nullptr)
+            continue;
+        const int axis = i + 1;
+        if (valueLimits != nullptr) {
+            valuePages[i]->takeFormat(axisProperties(axis).label, yDecimals, valueLimits[i]);
+        } else {
+            valuePages[i]->takeFormat(axisProperties(axis).label, yDecimals);
+        }
+        setAxisScale(axis, valuePages[i]->scale);
+    }
+    computeExtremes();
+    autoScale();
+    for (int i = 0; i < 2; ++i) {
+        if (valuePages[i] != nullptr)
+            valuePages[i]->showScale(axisScale(i + 1));
+    }
 }
 
 void CSpectralGraphControl::takeTitlePage(CPropertyPage* page) {

@@ -56,8 +56,8 @@ private:
     void widenData(const CSpectralData& spectrum);
     // Raises diffMax to the largest magnitude of `count` differences spectrum - target.
     void widenDifferences(const CSpectralData& spectrum, int count);
-    void computeExtremes();
-    void autoScale();
+    void computeExtremes() override;
+    void autoScale() override;
     void autoScaleThirdAxis();
 
     std::vector<std::unique_ptr<CSpectralData>> samples;

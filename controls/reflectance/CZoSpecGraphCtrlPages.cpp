@@ -85,20 +85,7 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
     m_scdLabel = loadedString(ks ? IDS_KS : absorbance ? IDS_ABSORBANCE : IDS_REFLECTANCE);
     m_trdLabel = loadedString(ks ? IDS_DELTA_KS : absorbance ? IDS_DELTA_ABSORBANCE : IDS_DELTA_REFLECTANCE);
 
-    // The open value pages follow the new format, and their scales count as they stand.
-    CSpectralAxisPage* valuePages[2] = {dynamic_cast<CSpectralAxisPage*>(pageOfKind(kSecondAxisPage)),
-                                    dynamic_cast<CSpectralAxisPage*>(pageOfKind(kThirdAxisPage))};
-    for (int i = 0; i < 2; ++i) {
-        if (valuePages[i] == nullptr) continue;
-        const int axis = i + 1;
-        valuePages[i]->takeFormat(axisProperties(axis).label, yDecimals, kAxisLimits[axis]);
-        setAxisScale(axis, valuePages[i]->scale);
-    }
-    computeExtremes();
-    autoScale();
-    for (int i = 0; i < 2; ++i) {
-        if (valuePages[i] != nullptr) valuePages[i]->showScale(axisScale(i + 1));
-    }
+    refreshValuePages(&kAxisLimits[1]);
 }
 
 // The extremes stay as the spectra left them: only the scale is computed again.

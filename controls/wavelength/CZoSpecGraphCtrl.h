@@ -52,8 +52,8 @@ private:
     void takeDisplayPage(CPropertyPage* page);
     void takeAxisPage(int axis, CPropertyPage* page);
 
-    void computeExtremes();
-    void autoScale();
+    void computeExtremes() override;
+    void autoScale() override;
     void autoScaleFirstAxis();
     void autoScaleSecondAxis();
     void autoScaleThirdAxis();

@@ -88,20 +88,7 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
                         : m_graphMode == kRatioMode  ? IDS_DELTA_RATIO
                                                      : IDS_DELTA_ABSOLUTE);
 
-    // The open value pages follow the new format, and their scales count as they stand.
-    CSpectralAxisPage* valuePages[2] = {dynamic_cast<CSpectralAxisPage*>(pageOfKind(kSecondAxisPage)),
-                                    dynamic_cast<CSpectralAxisPage*>(pageOfKind(kThirdAxisPage))};
-    for (int i = 0; i < 2; ++i) {
-        if (valuePages[i] == nullptr) continue;
-        const int axis = i + 1;
-        valuePages[i]->takeFormat(axisProperties(axis).label, yDecimals);
-        setAxisScale(axis, valuePages[i]->scale);
-    }
-    computeExtremes();
-    autoScale();
-    for (int i = 0; i < 2; ++i) {
-        if (valuePages[i] != nullptr) valuePages[i]->showScale(axisScale(i + 1));
-    }
+    refreshValuePages(nullptr);
 }
 
 void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
