@@ -1,9 +1,27 @@
 #pragma once
 // The dispatch entries both spectral graph controls carry, in their order: the properties and methods with
-// dispatch ids 1 to 66. Each control's map starts with them and adds its own after them; the method ids
-// (dispidShowProperty and the others) are looked up where the map is written.
+// dispatch ids 1 to 66. Each control's map starts with them and adds its own after them.
 
+#include "com/Dispatch.h"
 #include "com/ui/DispatchMap.h"
+
+namespace graphfw::spectraldispatch {
+
+// Dispatch ids of the methods; the properties' ids are in the entries.
+inline constexpr DISPID dispidShowProperty = 46;
+inline constexpr DISPID dispidEnableGrid = 47;
+inline constexpr DISPID dispidEnableRefDiff = 48;
+inline constexpr DISPID dispidCopyToClipboard = 49;
+inline constexpr DISPID dispidSetWaveLength = 52;
+inline constexpr DISPID dispidInvalidate = 53;
+inline constexpr DISPID dispidSetTarget = 54;
+inline constexpr DISPID dispidAddData = 55;
+inline constexpr DISPID dispidClearAll = 56;
+inline constexpr DISPID dispidGetHasGrid = 57;
+inline constexpr DISPID dispidGetHasRefDiff = 58;
+inline constexpr DISPID dispidSetGroupName = 64;
+
+}  // namespace graphfw::spectraldispatch
 
 // clang-format off
 #define SPECTRAL_GRAPH_DISPATCH_ENTRIES(theClass) \
@@ -52,25 +70,25 @@
     DISP_PROPERTY_NOTIFY_ID(theClass, "GridColor", 43, m_gridColor, OnPropertyChanged, VT_COLOR) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "TargetColor", 44, m_targetColor, OnPropertyChanged, VT_COLOR) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "SampleColor", 45, m_sampleColor, OnPropertyChanged, VT_COLOR) \
-    DISP_FUNCTION_ID(theClass, "showProperty", dispidShowProperty, showProperty, VT_EMPTY, VTS_NONE) \
-    DISP_FUNCTION_ID(theClass, "enableGrid", dispidEnableGrid, enableGrid, VT_EMPTY, VTS_BOOL) \
-    DISP_FUNCTION_ID(theClass, "enableRefDiff", dispidEnableRefDiff, enableRefDiff, VT_EMPTY, VTS_BOOL) \
-    DISP_FUNCTION_ID(theClass, "copyToClipboard", dispidCopyToClipboard, copyToClipboard, VT_EMPTY, VTS_NONE) \
+    DISP_FUNCTION_ID(theClass, "showProperty", graphfw::spectraldispatch::dispidShowProperty, showProperty, VT_EMPTY, VTS_NONE) \
+    DISP_FUNCTION_ID(theClass, "enableGrid", graphfw::spectraldispatch::dispidEnableGrid, enableGrid, VT_EMPTY, VTS_BOOL) \
+    DISP_FUNCTION_ID(theClass, "enableRefDiff", graphfw::spectraldispatch::dispidEnableRefDiff, enableRefDiff, VT_EMPTY, VTS_BOOL) \
+    DISP_FUNCTION_ID(theClass, "copyToClipboard", graphfw::spectraldispatch::dispidCopyToClipboard, copyToClipboard, VT_EMPTY, VTS_NONE) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "TargetMark", 50, m_targetMark, OnPropertyChanged, VT_I4) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "SampleMark", 51, m_sampleMark, OnPropertyChanged, VT_I4) \
-    DISP_FUNCTION_ID(theClass, "setWaveLength", dispidSetWaveLength, setWaveLength, VT_EMPTY, VTS_PR4 VTS_I4) \
-    DISP_FUNCTION_ID(theClass, "Invalidate", dispidInvalidate, invalidateGraph, VT_EMPTY, VTS_NONE) \
-    DISP_FUNCTION_ID(theClass, "setTarget", dispidSetTarget, setTarget, VT_EMPTY, VTS_PR4 VTS_I4 VTS_COLOR) \
-    DISP_FUNCTION_ID(theClass, "addData", dispidAddData, addData, VT_EMPTY, VTS_PR4 VTS_I4 VTS_COLOR VTS_BOOL) \
-    DISP_FUNCTION_ID(theClass, "clearAll", dispidClearAll, clearAll, VT_EMPTY, VTS_NONE) \
-    DISP_FUNCTION_ID(theClass, "getHasGrid", dispidGetHasGrid, getHasGrid, VT_I2, VTS_NONE) \
-    DISP_FUNCTION_ID(theClass, "getHasRefDiff", dispidGetHasRefDiff, getHasRefDiff, VT_I2, VTS_NONE) \
+    DISP_FUNCTION_ID(theClass, "setWaveLength", graphfw::spectraldispatch::dispidSetWaveLength, setWaveLength, VT_EMPTY, VTS_PR4 VTS_I4) \
+    DISP_FUNCTION_ID(theClass, "Invalidate", graphfw::spectraldispatch::dispidInvalidate, invalidateGraph, VT_EMPTY, VTS_NONE) \
+    DISP_FUNCTION_ID(theClass, "setTarget", graphfw::spectraldispatch::dispidSetTarget, setTarget, VT_EMPTY, VTS_PR4 VTS_I4 VTS_COLOR) \
+    DISP_FUNCTION_ID(theClass, "addData", graphfw::spectraldispatch::dispidAddData, addData, VT_EMPTY, VTS_PR4 VTS_I4 VTS_COLOR VTS_BOOL) \
+    DISP_FUNCTION_ID(theClass, "clearAll", graphfw::spectraldispatch::dispidClearAll, clearAll, VT_EMPTY, VTS_NONE) \
+    DISP_FUNCTION_ID(theClass, "getHasGrid", graphfw::spectraldispatch::dispidGetHasGrid, getHasGrid, VT_I2, VTS_NONE) \
+    DISP_FUNCTION_ID(theClass, "getHasRefDiff", graphfw::spectraldispatch::dispidGetHasRefDiff, getHasRefDiff, VT_I2, VTS_NONE) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "AllData", 59, m_allData, OnPropertyChanged, VT_BOOL) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "TitleFontSize", 60, m_titleFontSize, OnPropertyChanged, VT_I4) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "FstLabelFontSize", 61, m_fstLabelFontSize, OnPropertyChanged, VT_I4) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "ScdLabelFontSize", 62, m_scdLabelFontSize, OnPropertyChanged, VT_I4) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "TrdLabelFontSize", 63, m_trdLabelFontSize, OnPropertyChanged, VT_I4) \
-    DISP_FUNCTION_ID(theClass, "setGroupName", dispidSetGroupName, setGroupName, VT_EMPTY, VTS_BSTR) \
+    DISP_FUNCTION_ID(theClass, "setGroupName", graphfw::spectraldispatch::dispidSetGroupName, setGroupName, VT_EMPTY, VTS_BSTR) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "NonActSampleColor", 65, m_nonActSampleColor, OnPropertyChanged, VT_COLOR) \
     DISP_PROPERTY_NOTIFY_ID(theClass, "GraphMode", 66, m_graphMode, OnGraphModeChanged, VT_I2)
 // clang-format on

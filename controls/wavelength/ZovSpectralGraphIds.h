@@ -55,18 +55,4 @@ inline constexpr UINT IDB_ZOVSPECTRALGRAPH = 1;
 // The pages of the control's own sheet share their ids with the other spectral graph.
 using namespace graphfw::spectralpage;
 
-// Dispatch ids of the methods; the properties' ids are in the dispatch map.
-inline constexpr DISPID dispidShowProperty = 46;
-inline constexpr DISPID dispidEnableGrid = 47;
-inline constexpr DISPID dispidEnableRefDiff = 48;
-inline constexpr DISPID dispidCopyToClipboard = 49;
-inline constexpr DISPID dispidSetWaveLength = 52;
-inline constexpr DISPID dispidInvalidate = 53;
-inline constexpr DISPID dispidSetTarget = 54;
-inline constexpr DISPID dispidAddData = 55;
-inline constexpr DISPID dispidClearAll = 56;
-inline constexpr DISPID dispidGetHasGrid = 57;
-inline constexpr DISPID dispidGetHasRefDiff = 58;
-inline constexpr DISPID dispidSetGroupName = 64;
-
 }  // namespace zovspectralgraph
