@@ -1,20 +1,22 @@
 #pragma once
-// CTitlePropPage: the "Title" page of the reflectance graph's sheet (dialog 203): whether the title shows, its
-// text, font and colour.
+// CSpectralTitlePage: the "Title" page of a spectral graph's sheet (dialog 203): whether the title shows,
+// its text, font and colour.
 
 #include "gdi/Fonts.h"
 #include "grid/SECWellButton.h"
 #include "mfc/CPropertyPage.h"
 
-namespace zospectralgraph {
+namespace graphfw {
+class CGraphControl;
+}
 
-class CZoSpecGraphCtrl;
+namespace graphfw::spectralpage {
 
-class CTitlePropPage : public CPropertyPage {
+class CSpectralTitlePage : public CPropertyPage {
 public:
-    explicit CTitlePropPage(CZoSpecGraphCtrl* control);
+    explicit CSpectralTitlePage(CGraphControl* control);
 
-    CZoSpecGraphCtrl* control;
+    CGraphControl* control;
     COLORREF titleColor = 0;
     BOOL hasTitle = FALSE;
     CString text;
@@ -39,4 +41,4 @@ private:
     int pageWrites = 0;
 };
 
-}  // namespace zospectralgraph
+}  // namespace graphfw::spectralpage

@@ -1,6 +1,9 @@
 #pragma once
-// CDispPropPage: the "Display" page of the spectral graph's sheet (dialog 102): what is shown, the colours
-// and mark symbols of target and samples, and the data format (Absolute, Relative, Ratio).
+// CSpectralDisplayPage: the "Display" page of a spectral graph's sheet (dialog 102): what is shown, the colours
+// and mark symbols of target and samples, and the data format from the control's own list of modes. The
+// box of the peak caption is only exchanged by a page that offers it.
+
+#include <span>
 
 #include "framework/PageWrite.h"
 #include "gdi/CImageList.h"
@@ -8,21 +11,30 @@
 #include "mfc/CComboBoxEx.h"
 #include "mfc/CPropertyPage.h"
 
-namespace zovspectralgraph {
+namespace graphfw {
+class CGraphControl;
+}
 
-class CZoSpecGraphCtrl;
+namespace graphfw::spectralpage {
 
-class CDispPropPage : public CPropertyPage {
+// One entry of the data format list: its text and the display mode it selects.
+struct GraphModeItem {
+    UINT text;
+    short mode;
+};
+
+class CSpectralDisplayPage : public CPropertyPage {
 public:
-    explicit CDispPropPage(CZoSpecGraphCtrl* control);
+    CSpectralDisplayPage(CGraphControl* control, std::span<const GraphModeItem> modes, bool offersPeak);
 
-    CZoSpecGraphCtrl* control;
+    CGraphControl* control;
     COLORREF targetColor = 0;
     COLORREF sampleColor = 0;
     COLORREF nonSelectedColor = 0;
     BOOL hasGrid = FALSE;
     BOOL hasRefDiff = FALSE;
     BOOL hasColorBar = FALSE;
+    // Whether the peak caption shows; kept only by a page that offers it.
     BOOL hasPeakWavelength = FALSE;
     BOOL allData = FALSE;
     int targetMark = 0;
@@ -42,6 +54,8 @@ protected:
 private:
     void fillMarks(CComboBoxEx& combo, int id, int mark);
 
+    std::span<const GraphModeItem> modes;
+    bool offersPeak;
     CImageList images;
     CComboBoxEx targetMarks;
     CComboBoxEx sampleMarks;
@@ -51,4 +65,4 @@ private:
     int pageWrites = 0;
 };
 
-}  // namespace zovspectralgraph
+}  // namespace graphfw::spectralpage

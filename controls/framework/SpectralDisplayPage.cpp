@@ -1,40 +1,35 @@
-#include "CDispPropPage.h"
+#include "framework/SpectralDisplayPage.h"
 
-#include "CZoSpecGraphCtrl.h"
-#include "ZoSpectralGraphIds.h"
+#include "framework/GraphControl.h"
+#include "framework/SpectralPageIds.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/ControlMessages.h"
 
-namespace zospectralgraph {
+namespace graphfw::spectralpage {
 
 namespace {
 
 // Circle, square, cross, none: the image and the index of each mark.
 constexpr int kMarkCount = 4;
 
-struct FormatItem {
-    UINT text;
-    short mode;
-};
-constexpr FormatItem kFormats[] = {
-    {IDS_REFLECTANCE, kReflectanceMode}, {IDS_KS, kKubelkaMunkMode}, {IDS_ABSORBANCE, kAbsorbanceMode}};
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDispPropPage, CPropertyPage)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_GRID, IDC_SHOW_COLOR_BAR, OnModifiedBy)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_ALL_DATA, IDC_SHOW_ALL_DATA, OnModifiedBy)
-    ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_TARGET_MARK, IDC_SAMPLE_MARK, OnModifiedBy)
-    ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_DATA_FORMAT, IDC_DATA_FORMAT, OnModifiedBy)
-    ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
+BEGIN_MESSAGE_MAP(CSpectralDisplayPage, CPropertyPage)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_GRID, IDC_SHOW_COLOR_BAR, OnModifiedBy)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_ALL_DATA, IDC_SHOW_ALL_DATA, OnModifiedBy)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_PEAK, IDC_SHOW_PEAK, OnModifiedBy)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_TARGET_MARK, IDC_SAMPLE_MARK, OnModifiedBy)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_DATA_FORMAT, IDC_DATA_FORMAT, OnModifiedBy)
+ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
 END_MESSAGE_MAP()
 
-CDispPropPage::CDispPropPage(CZoSpecGraphCtrl* ctrl) : CPropertyPage(IDD_DISPLAY_PAGE), control(ctrl) {}
+CSpectralDisplayPage::CSpectralDisplayPage(CGraphControl* ctrl, std::span<const GraphModeItem> modeItems, bool withPeak)
+    : CPropertyPage(IDD_DISPLAY_PAGE), control(ctrl), modes(modeItems), offersPeak(withPeak) {}
 
-BOOL CDispPropPage::OnInitDialog() {
+BOOL CSpectralDisplayPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    const graphfw::PageWrite writing(pageWrites, true);
+    const PageWrite writing(pageWrites, true);
     targetWell.Attach(IDC_TARGET_COLOR, this, targetColor);
     sampleWell.Attach(IDC_SAMPLE_COLOR, this, sampleColor);
     nonSelectedWell.Attach(IDC_NON_SELECTED_COLOR, this, nonSelectedColor);
@@ -43,17 +38,18 @@ BOOL CDispPropPage::OnInitDialog() {
     fillMarks(sampleMarks, IDC_SAMPLE_MARK, sampleMark);
 
     CComboBox* formats = static_cast<CComboBox*>(GetDlgItem(IDC_DATA_FORMAT));
-    for (const FormatItem& item : kFormats) {
+    for (const GraphModeItem& item : modes) {
         CString text;
         text.LoadString(item.text);
         const int index = formats->AddString(text);
         formats->SetItemData(index, static_cast<DWORD_PTR>(item.mode));
-        if (item.mode == graphMode) formats->SetCurSel(index);
+        if (item.mode == graphMode)
+            formats->SetCurSel(index);
     }
     return TRUE;
 }
 
-void CDispPropPage::fillMarks(CComboBoxEx& combo, int id, int mark) {
+void CSpectralDisplayPage::fillMarks(CComboBoxEx& combo, int id, int mark) {
     combo.SubclassDlgItem(static_cast<UINT>(id), this);
     combo.SetImageList(&images);
     for (int i = 0; i < kMarkCount; ++i) {
@@ -68,16 +64,18 @@ void CDispPropPage::fillMarks(CComboBoxEx& combo, int id, int mark) {
     combo.SetCurSel(mark);
 }
 
-void CDispPropPage::DoDataExchange(CDataExchange* pDX) {
+void CSpectralDisplayPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
-    const graphfw::PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
+    const PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
     DDX_Check(pDX, IDC_SHOW_GRID, hasGrid);
     DDX_Check(pDX, IDC_SHOW_DELTA, hasRefDiff);
     DDX_Check(pDX, IDC_SHOW_COLOR_BAR, hasColorBar);
+    if (offersPeak)
+        DDX_Check(pDX, IDC_SHOW_PEAK, hasPeakWavelength);
     DDX_Check(pDX, IDC_SHOW_ALL_DATA, allData);
 }
 
-BOOL CDispPropPage::OnApply() {
+BOOL CSpectralDisplayPage::OnApply() {
     if (m_hWnd != nullptr) {
         targetMark = targetMarks.GetCurSel();
         sampleMark = sampleMarks.GetCurSel();
@@ -90,17 +88,21 @@ BOOL CDispPropPage::OnApply() {
     return CPropertyPage::OnApply();
 }
 
-void CDispPropPage::OnModifiedBy(UINT) {
-    if (pageWrites == 0) SetModified();
+void CSpectralDisplayPage::OnModifiedBy(UINT) {
+    if (pageWrites == 0)
+        SetModified();
 }
 
-LRESULT CDispPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
+LRESULT CSpectralDisplayPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
     const auto colour = static_cast<COLORREF>(lParam);
-    if (wParam == IDC_TARGET_COLOR) targetColor = colour;
-    if (wParam == IDC_SAMPLE_COLOR) sampleColor = colour;
-    if (wParam == IDC_NON_SELECTED_COLOR) nonSelectedColor = colour;
+    if (wParam == IDC_TARGET_COLOR)
+        targetColor = colour;
+    if (wParam == IDC_SAMPLE_COLOR)
+        sampleColor = colour;
+    if (wParam == IDC_NON_SELECTED_COLOR)
+        nonSelectedColor = colour;
     SetModified();
     return 0;
 }
 
-}  // namespace zospectralgraph
+}  // namespace graphfw::spectralpage

@@ -1,25 +1,32 @@
 #pragma once
-// CAxisPropPage: the page of one axis of the reflectance graph's sheet (dialog 201): its scale with the four
+// CSpectralAxisPage: the page of one axis of a spectral graph's sheet (dialog 201): its scale with the four
 // Auto boxes and numbers, the axis colour, the caption with its font and colour. The first axis ("Wavelength")
 // has kind 0, the second ("Data") 1, the third ("Delta") 2; the control applies it as page kind + 1.
 
+#include <functional>
 #include <utility>
 
 #include "framework/AxisNumberBoxes.h"
+#include "framework/AxisPageCheck.h"
 #include "framework/PageWrite.h"
 #include "gdi/Fonts.h"
 #include "grid/SECWellButton.h"
 #include "mfc/CPropertyPage.h"
 
-namespace zospectralgraph {
+namespace graphfw {
+class CGraphControl;
+}
 
-class CZoSpecGraphCtrl;
+namespace graphfw::spectralpage {
 
-class CAxisPropPage : public CPropertyPage {
+class CSpectralAxisPage : public CPropertyPage {
 public:
-    CAxisPropPage(CZoSpecGraphCtrl* control, int kind);
+    // The control's scale of an axis (0 the first, 1 the second, 2 the third) after it took a page.
+    using ScaleOf = std::function<AxisPageScale(int axis)>;
 
-    CZoSpecGraphCtrl* control;
+    CSpectralAxisPage(CGraphControl* control, int kind, ScaleOf appliedScale);
+
+    CGraphControl* control;
     int kind;
     BOOL captionReadOnly = FALSE;
     // Accepted ranges of the minimum and of the maximum, unless their Auto box is set.
@@ -29,7 +36,7 @@ public:
     bool signAllowed = false;
     COLORREF axisColor = 0;
     COLORREF labelColor = 0;
-    graphfw::AxisPageScale scale;
+    AxisPageScale scale;
     CString caption;
     LOGFONT font;
     // Points.
@@ -37,8 +44,10 @@ public:
     BOOL fontChanged = FALSE;
 
     // A scale recomputed by the control: kept and, while the page is open, shown.
-    void showScale(const graphfw::AxisPageScale& newScale);
-    // New caption, decimals and accepted limits from the display page's mode.
+    void showScale(const AxisPageScale& newScale);
+    // New caption and decimals from the display page's mode.
+    void takeFormat(const CString& newCaption, int newDecimals);
+    // The same with the limits the mode accepts for the minimum and the maximum.
     void takeFormat(const CString& newCaption, int newDecimals, std::pair<float, float> limits);
 
 protected:
@@ -55,10 +64,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    ScaleOf scaleOf;
     SECWellButton axisWell;
     SECWellButton labelWell;
-    graphfw::AxisNumberBoxes boxes;
+    AxisNumberBoxes boxes;
     int pageWrites = 0;
 };
 
-}  // namespace zospectralgraph
+}  // namespace graphfw::spectralpage
