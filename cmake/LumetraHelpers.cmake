@@ -71,20 +71,27 @@ function(lumetra_add_bench name)
   set_property(GLOBAL APPEND PROPERTY LUMETRA_BENCH_PROGRAMS ${name})
 endfunction()
 
-# In a sanitized build every program carries the sanitizers' options and the suppressions of
-# scripts/lsan.supp, so that it reports alike however it is started.
-function(lumetra_link_sanitizer_defaults)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/lsan.supp lines REGEX "^[a-z_]+:")
-  set(LUMETRA_LSAN_SUPPRESSIONS "")
+# The suppressions of a file (scripts/lsan.supp, scripts/asan.supp) as one C string literal in <result>.
+function(lumetra_suppressions_literal file result)
+  file(STRINGS ${file} lines REGEX "^[a-z_]+:")
+  set(literal "")
   foreach(line IN LISTS lines)
-    string(APPEND LUMETRA_LSAN_SUPPRESSIONS "\"${line}\\n\"")
+    string(APPEND literal "\"${line}\\n\"")
   endforeach()
-  if(LUMETRA_LSAN_SUPPRESSIONS STREQUAL "")
-    set(LUMETRA_LSAN_SUPPRESSIONS "\"\"")
+  if(literal STREQUAL "")
+    set(literal "\"\"")
   endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  set(${result} ${literal} PARENT_SCOPE)
+endfunction()
+
+# In a sanitized build every program carries the sanitizers' options and the suppressions of
+# scripts/lsan.supp and scripts/asan.supp, so that it reports alike however it is started.
+function(lumetra_link_sanitizer_defaults)
+  lumetra_suppressions_literal(${CMAKE_SOURCE_DIR}/scripts/lsan.supp LUMETRA_LSAN_SUPPRESSIONS)
+  lumetra_suppressions_literal(${CMAKE_SOURCE_DIR}/scripts/asan.supp LUMETRA_ASAN_SUPPRESSIONS)
   set(source ${CMAKE_BINARY_DIR}/SanitizerDefaults.cpp)
   configure_file(${LUMETRA_TEMPLATES_DIR}/SanitizerDefaults.cpp.in ${source} @ONLY)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scripts/lsan.supp)
   add_library(lumetra_sanitizer_defaults OBJECT ${source})
   lumetra_core_library(lumetra_sanitizer_defaults)
   lumetra_collect_targets(${CMAKE_SOURCE_DIR} targets)

@@ -38,7 +38,10 @@ CString CLumetraApp::ConnectMenuCaption(bool disconnect) {
 void CLumetraApp::OnUpdateConnectMenu(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
     CMainFrame* frame = GetMainFrame();
+    // The window's own menu on a screen; the menu bar's current menu where no screen shows one.
     CMenu* menu = frame != nullptr ? frame->GetMenu() : nullptr;
+    if (menu == nullptr && frame != nullptr && frame->GetMenuBar() != nullptr && frame->GetMenuBar()->ShownMenu() != nullptr)
+        menu = CMenu::FromHandle(frame->GetMenuBar()->ShownMenu());
     if (menu == nullptr) return;
     CMenu* popup = nullptr;
     for (int i = static_cast<int>(menu->GetMenuItemCount()) - 1; i >= 0 && popup == nullptr; --i) {

@@ -7,6 +7,7 @@
 #include "ToolbarButtonMap.h"
 #include "grid/SECToolBarManager.h"
 #include "ShellStrings.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CMDIChildWnd.h"
 #include "mfc/ResourceHandle.h"
 #include "CLumetraApp.h"
@@ -40,6 +41,12 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(CMainFrame::kCustomizeCommand, OnUpdateCustomizeToolbars)
     ON_UPDATE_COMMAND_UI(CMainFrame::kShortcutKeysCommand, OnUpdateShortcutKeys)
     ON_UPDATE_COMMAND_UI(CMainFrame::kTargetSelectionCommand, OnUpdateTargetSelection)
+    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnUpdateRecentFile)
+    ON_COMMAND(ID_WINDOW_CASCADE, OnWindowCascade)
+    ON_COMMAND(ID_WINDOW_TILE_HORZ, OnWindowTile)
+    ON_COMMAND_RANGE(CMainFrame::kFirstDocumentWindow, CMainFrame::kFirstDocumentWindow + CLumetraDoc::kMaxOpenDocuments - 1,
+                     OnActivateDocumentWindow)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()

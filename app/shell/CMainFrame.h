@@ -19,6 +19,7 @@
 #include "mfc/CString.h"
 
 class CLumetraApp;
+class CMDIChildWnd;
 class SECCustomToolBar;
 class CCmdUI;
 class CTreeListDlg;
@@ -205,8 +206,27 @@ public:
     void OnFilePrintPreview();
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    // ---- Menus (CMainFrameMenus.cpp) ----
+    // The menu bars while no document window is open and while one is.
+    static constexpr UINT kNoDocumentMenu = 128;
+    static constexpr UINT kDocumentMenu = 10000;
+    // The Window menu's entries of the open document windows, in the order the windows were made; one
+    // for each document the application lets be open.
+    static constexpr UINT kFirstDocumentWindow = 0xFF00;
+    // The key text kept under "MyShortCut" for each command of the menu replaces the key after the tab
+    // of its entry (an empty text removes it); a command without a kept text keeps the resource's key.
+    static void ApplyShortcutTexts(HMENU menu);
+    std::vector<CMDIChildWnd*> GetDocumentWindows() const;
+    void OnWindowCascade();
+    void OnWindowTile();
+
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct);
+    // A pop-up opens: the File menu shows the recent files, the Window menu the open document windows.
+    LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
+    void OnActivateDocumentWindow(UINT nID);
+    // A recent-file entry is offered only while the list holds a file in its place.
+    void OnUpdateRecentFile(CCmdUI* pCmdUI);
     void OnClose();
     // Message 1126, posted when a document closed.
     LRESULT OnRefillGroupCombo(WPARAM, LPARAM);
@@ -229,6 +249,10 @@ private:
     bool CreateStatusWindow();
     bool CreateDrawObjToolBar();
     void WriteShortcutDefaults();
+    // Both menu bars, made from the resources with the user's key texts, handed to the menu bar.
+    void LoadMenus();
+    void FillRecentFiles(HMENU popup);
+    void FillWindowList(HMENU popup);
     // The frame's accelerators: the program's default keys, or the table the operator made and kept.
     void LoadAccelerators();
     void SavePlacement();
@@ -251,4 +275,6 @@ private:
     UINT_PTR m_nAutoSaveTimer = 0;
     // 0 except while an auto-save pass runs.
     int m_nAutoSaveNesting = 0;
+    // The File menu's entry while the recent-file list is empty.
+    CString m_recentFilePlaceholder;
 };

@@ -22,7 +22,6 @@ constexpr UINT kNotConnectedBitmap = 10824;
 constexpr UINT kStatusWindowCaption = 10202;
 constexpr DWORD kStatusWindowExStyle = 0x0F10;
 constexpr int kStatusWindowHeight = 220;
-constexpr UINT kDocumentMenu = 10000;
 constexpr UINT kDrawObjToolBar = 10703;
 constexpr UINT kMainToolBarTitle = 11658;
 constexpr int kMinimised = 2;
@@ -95,13 +94,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct) {
     EnableDocking(CBRS_ALIGN_ANY);
     if (!CreateStatusWindow()) return -1;
     RestoreStatusWindow();
-    const UINT menus[] = {ShellStrings::kMainFrame, kDocumentMenu};
-    m_pControlBarManager->SetMenuInfo(2, menus);
-    m_pMenuBar->SetFrame(this);
-    {
-        const CResourceScope resources(GetAppResourceHandle());
-        m_pMenuBar->LoadMenus({ShellStrings::kMainFrame, kDocumentMenu});
-    }
+    LoadMenus();
     WriteShortcutDefaults();
     LoadAccelerators();
     const CString barState = BarStateName();

@@ -7,16 +7,20 @@
 #include "CColumnAxisPropPage.h"
 #include "CDataAxisPropPage.h"
 #include "CDispPropPage.h"
-#include "CGraphColorPropPage.h"
 #include "CTitlePropPage.h"
 #include "CZoLineGraphCtrl.h"
 #include "ZoLineGraphIds.h"
+#include "framework/GraphColorPage.h"
 
 namespace zolinegraph {
 
 namespace {
 
 short flag(BOOL value) { return value ? 1 : 0; }
+
+constexpr graphfw::GraphColorPageIds kColorPageIds{
+    IDD_COLOR_PAGE, kColorPage, IDC_BACK_COLOR, IDC_PLOT_AREA_COLOR, IDC_PLOT_FRAME_COLOR, IDC_GRID_COLOR,
+    IDC_ALARM_ZONE_COLOR, true};
 
 template <class Page>
 Page* openPage(CPropertyPage* page) {
@@ -62,7 +66,7 @@ void CZoLineGraphCtrl::showProperty() {
     titlePage->titleFont = {titleFont, static_cast<int>(m_titleFontSize), FALSE};
     pages.push_back({kTitlePage, std::move(titlePage)});
 
-    auto colours = std::make_unique<CGraphColorPropPage>(this);
+    auto colours = std::make_unique<graphfw::CGraphColorPage>(this, kColorPageIds);
     colours->transparentBack = m_noneFillBack != 0;
     colours->transparentPlotArea = m_noneFillPlotAreaBack != 0;
     colours->backColor = TranslateColor(m_bkColor);
@@ -115,7 +119,7 @@ void CZoLineGraphCtrl::applySheet() {
         if (titlePage->titleFont.chosen) m_titleFontSize = titlePage->titleFont.size;
     }
     takeFonts();
-    if (const auto* colours = openPage<CGraphColorPropPage>(pageOfKind(kColorPage))) {
+    if (const auto* colours = openPage<graphfw::CGraphColorPage>(pageOfKind(kColorPage))) {
         m_noneFillBack = flag(colours->transparentBack);
         m_noneFillPlotAreaBack = flag(colours->transparentPlotArea);
         m_bkColor = colours->backColor;

@@ -76,8 +76,6 @@ inline constexpr int IDC_BACK_COLOR = 202;
 inline constexpr int IDC_PLOT_AREA_COLOR = 203;
 inline constexpr int IDC_PLOT_FRAME_COLOR = 204;
 inline constexpr int IDC_GRID_COLOR = 205;
-inline constexpr int IDC_TRANSPARENT_BACK = 208;
-inline constexpr int IDC_TRANSPARENT_PLOT_AREA = 209;
 inline constexpr int IDC_ALARM_ZONE_COLOR = 215;
 
 // Kinds of the pages, in tab order.

@@ -7,34 +7,20 @@
 
 #include "CZoSpecGraphCtrl.h"
 #include "framework/DataAnalyzer.h"
+#include "framework/SpectralExtremes.h"
 #include "framework/RoundToDecimals.h"
 
 namespace zospectralgraph {
 
 namespace {
 
-constexpr float kUnset = FLT_MAX;
 constexpr float kDifferenceLimit = 300.0f;
 
-bool known(float v) { return v != kUnset; }
-
-void widenMax(float& current, float v) {
-    if (!known(v)) return;
-    if (!known(current) || v > current) current = v;
-}
-
-void widenMin(float& current, float v) {
-    if (!known(v)) return;
-    if (!known(current) || v < current) current = v;
-}
-
-// 10 raised to floor(log10(|v|)); 0 when v has no decade (0). A negative value takes the decade of its
-// magnitude, so that a flat spectrum below zero still gets a unit of its own size.
-float decade(float v) {
-    const float magnitude = std::fabs(v);
-    if (magnitude == 0.0f) return 0.0f;
-    return std::pow(10.0f, std::floor(std::log10(magnitude)));
-}
+using graphfw::extremes::decade;
+using graphfw::extremes::known;
+using graphfw::extremes::kUnset;
+using graphfw::extremes::widenMax;
+using graphfw::extremes::widenMin;
 
 float powerOfTen(int exponent) { return static_cast<float>(std::pow(10.0, exponent)); }
 

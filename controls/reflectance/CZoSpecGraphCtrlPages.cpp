@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "CAxisPropPage.h"
-#include "CDispPropPage.h"
-#include "CGraphColorPropPage.h"
-#include "CTitlePropPage.h"
 #include "CZoSpecGraphCtrl.h"
 #include "ZoSpectralGraphIds.h"
+#include "framework/GraphColorPage.h"
+#include "framework/SpectralAxisPage.h"
+#include "framework/SpectralDisplayPage.h"
+#include "framework/SpectralTitlePage.h"
 
 namespace zospectralgraph {
 
@@ -18,77 +18,25 @@ namespace {
 // The limits each axis page accepts for a minimum or maximum set by hand.
 constexpr std::pair<float, float> kAxisLimits[3] = {{300.0f, 800.0f}, {0.0f, 300.0f}, {-300.0f, 300.0f}};
 constexpr UINT kAxisTitles[3] = {IDS_WAVELENGTH_PAGE, IDS_DATA_PAGE, IDS_DELTA_PAGE};
-
-CString loaded(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
+constexpr GraphModeItem kGraphModes[] = {
+    {IDS_REFLECTANCE, kReflectanceMode}, {IDS_KS, kKubelkaMunkMode}, {IDS_ABSORBANCE, kAbsorbanceMode}};
+constexpr graphfw::GraphColorPageIds kColorPageIds{
+    IDD_COLOR_PAGE, kColorPage, IDC_BACK_COLOR, IDC_PLOT_AREA_COLOR, IDC_PLOT_FRAME_COLOR, IDC_GRID_COLOR, 0, true};
 
 short flag(BOOL value) { return value ? 1 : 0; }
 
 }  // namespace
 
-CZoSpecGraphCtrl::AxisProperties CZoSpecGraphCtrl::axisProperties(int axis) {
-    if (axis == 0) {
-        return {m_autoFstMin,         m_autoFstMax,         m_autoFstMajorUnit, m_autoFstMinorUnit, m_firstItemMin,
-                m_firstItemMax,       m_firstItemMajorUnit, m_firstItemMinorUnit, m_fstLabel,       m_fstLabelColor,
-                m_fstAxisColor,       xLabelFont,           m_fstLabelFontSize};
-    }
-    if (axis == 1) {
-        return {m_autoScdMin,       m_autoScdMax,       m_autoScdMajorUnit, m_autoScdMinorUnit, m_scdItemMin,
-                m_scdItemMax,       m_scdItemMajorUnit, m_scdItemMinorUnit, m_scdLabel,         m_scdLabelColor,
-                m_scdAxisColor,     yLabelFont,         m_scdLabelFontSize};
-    }
-    return {m_autoTrdMin,       m_autoTrdMax,       m_autoTrdMajorUnit, m_autoTrdMinorUnit, m_trdItemMin,
-            m_trdItemMax,       m_trdItemMajorUnit, m_trdItemMinorUnit, m_trdLabel,         m_trdLabelColor,
-            m_trdAxisColor,     diffLabelFont,      m_trdLabelFontSize};
-}
-
-graphfw::AxisPageScale CZoSpecGraphCtrl::axisScale(int axis) {
-    const AxisProperties p = axisProperties(axis);
-    return {p.autoMin != 0, p.autoMax != 0, p.autoMajor != 0, p.autoMinor != 0, p.min, p.max, p.major, p.minor};
-}
-
-void CZoSpecGraphCtrl::setAxisScale(int axis, const graphfw::AxisPageScale& scale) {
-    const AxisProperties p = axisProperties(axis);
-    p.autoMin = flag(scale.autoMin);
-    p.autoMax = flag(scale.autoMax);
-    p.autoMajor = flag(scale.autoMajor);
-    p.autoMinor = flag(scale.autoMinor);
-    p.min = scale.min;
-    p.max = scale.max;
-    p.major = scale.major;
-    p.minor = scale.minor;
-}
-
 void CZoSpecGraphCtrl::showProperty() {
     std::vector<graphfw::GraphPage> pages;
 
-    auto display = std::make_unique<CDispPropPage>(this);
-    display->hasGrid = m_hasGrid != 0;
-    display->hasRefDiff = m_hasRefDiff != 0;
-    display->hasColorBar = m_hasColorBar != 0;
-    display->targetMark = static_cast<int>(m_targetMark);
-    display->sampleMark = static_cast<int>(m_sampleMark);
-    display->targetColor = TranslateColor(m_targetColor);
-    display->sampleColor = TranslateColor(m_sampleColor);
-    display->allData = m_allData != 0;
-    display->nonSelectedColor = TranslateColor(m_nonActSampleColor);
-    display->graphMode = m_graphMode;
+    auto display = std::make_unique<CSpectralDisplayPage>(this, kGraphModes, false);
+    fillDisplayPage(*display);
     pages.push_back({kDisplayPage, std::move(display)});
 
     for (int axis = 0; axis < 3; ++axis) {
-        auto page = std::make_unique<CAxisPropPage>(this, axis);
-        const AxisProperties p = axisProperties(axis);
-        page->scale = axisScale(axis);
-        page->caption = p.label;
-        page->labelColor = TranslateColor(p.labelColor);
-        page->axisColor = TranslateColor(p.axisColor);
-        page->font = p.font;
-        page->fontSize = static_cast<int>(p.fontSize);
-        page->captionReadOnly = TRUE;
-        page->decimals = axis == 0 ? 0 : yDecimals;
+        auto page = std::make_unique<CSpectralAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
+        fillAxisPage(axis, *page);
         // Only differences may be negative.
         page->signAllowed = axis == 2;
         page->minRange = kAxisLimits[axis];
@@ -96,21 +44,14 @@ void CZoSpecGraphCtrl::showProperty() {
         pages.push_back({kFirstAxisPage + axis, std::move(page), kAxisTitles[axis]});
     }
 
-    auto titlePage = std::make_unique<CTitlePropPage>(this);
-    titlePage->text = m_graphTitle;
-    titlePage->hasTitle = m_hasGraphTitle != 0;
-    titlePage->titleColor = TranslateColor(m_graphTitleColor);
-    titlePage->font = titleFont;
-    titlePage->fontSize = static_cast<int>(m_titleFontSize);
+    auto titlePage = std::make_unique<CSpectralTitlePage>(this);
+    fillTitlePage(*titlePage);
     pages.push_back({kTitlePage, std::move(titlePage)});
 
-    auto colours = std::make_unique<CGraphColorPropPage>(this);
+    auto colours = std::make_unique<graphfw::CGraphColorPage>(this, kColorPageIds);
+    fillColorPage(*colours);
     colours->transparentBack = m_noneFillBack != 0;
     colours->transparentPlotArea = m_noneFillPlotAreaBack != 0;
-    colours->backColor = TranslateColor(m_bkColor);
-    colours->plotAreaColor = TranslateColor(m_plotAreaColor);
-    colours->plotFrameColor = TranslateColor(m_plotAreaFrmColor);
-    colours->gridColor = TranslateColor(m_gridColor);
     pages.push_back({kColorPage, std::move(colours)});
 
     runPropertySheet(IDS_PROPERTY_SHEET_TITLE, std::move(pages));
@@ -123,85 +64,43 @@ void CZoSpecGraphCtrl::takePageValues(int kind, CPropertyPage* page) {
     case kSecondAxisPage:
     case kThirdAxisPage: takeAxisPage(kind - kFirstAxisPage, page); break;
     case kTitlePage: takeTitlePage(page); break;
-    case kColorPage: takeColorPage(page); break;
+    case kColorPage:
+        takeColorPage(page);
+        takeTransparency(page);
+        break;
     default: break;
     }
     applyRanges();
 }
 
 void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
-    const auto* display = dynamic_cast<CDispPropPage*>(page);
+    const auto* display = dynamic_cast<CSpectralDisplayPage*>(page);
     if (display == nullptr) return;
-    m_hasGrid = flag(display->hasGrid);
-    m_hasRefDiff = flag(display->hasRefDiff);
-    m_hasColorBar = flag(display->hasColorBar);
-    m_targetMark = display->targetMark;
-    m_sampleMark = display->sampleMark;
-    m_targetColor = display->targetColor;
-    m_sampleColor = display->sampleColor;
-    m_allData = flag(display->allData);
-    m_nonActSampleColor = display->nonSelectedColor;
-    m_graphMode = display->graphMode;
-    takeMarks();
+    takeDisplayValues(*display);
     target.SetMode(m_graphMode);
     for (const auto& sample : samples) sample->SetMode(m_graphMode);
     const bool ks = m_graphMode == kKubelkaMunkMode;
     const bool absorbance = m_graphMode == kAbsorbanceMode;
     yDecimals = ks || absorbance ? 4 : 2;
-    m_scdLabel = loaded(ks ? IDS_KS : absorbance ? IDS_ABSORBANCE : IDS_REFLECTANCE);
-    m_trdLabel = loaded(ks ? IDS_DELTA_KS : absorbance ? IDS_DELTA_ABSORBANCE : IDS_DELTA_REFLECTANCE);
+    m_scdLabel = loadedString(ks ? IDS_KS : absorbance ? IDS_ABSORBANCE : IDS_REFLECTANCE);
+    m_trdLabel = loadedString(ks ? IDS_DELTA_KS : absorbance ? IDS_DELTA_ABSORBANCE : IDS_DELTA_REFLECTANCE);
 
-    // The open value pages follow the new format, and their scales count as they stand.
-    CAxisPropPage* valuePages[2] = {dynamic_cast<CAxisPropPage*>(pageOfKind(kSecondAxisPage)),
-                                    dynamic_cast<CAxisPropPage*>(pageOfKind(kThirdAxisPage))};
-    for (int i = 0; i < 2; ++i) {
-        if (valuePages[i] == nullptr) continue;
-        const int axis = i + 1;
-        valuePages[i]->takeFormat(axisProperties(axis).label, yDecimals, kAxisLimits[axis]);
-        setAxisScale(axis, valuePages[i]->scale);
-    }
-    computeExtremes();
-    autoScale();
-    for (int i = 0; i < 2; ++i) {
-        if (valuePages[i] != nullptr) valuePages[i]->showScale(axisScale(i + 1));
-    }
+    refreshValuePages(&kAxisLimits[1]);
 }
 
 // The extremes stay as the spectra left them: only the scale is computed again.
 void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
-    const auto* axisPage = dynamic_cast<CAxisPropPage*>(page);
+    const auto* axisPage = dynamic_cast<CSpectralAxisPage*>(page);
     if (axisPage == nullptr) return;
-    setAxisScale(axis, axisPage->scale);
-    const AxisProperties p = axisProperties(axis);
-    p.label = axisPage->caption;
-    p.labelColor = axisPage->labelColor;
-    p.axisColor = axisPage->axisColor;
-    p.font = axisPage->font;
-    if (axisPage->fontChanged) p.fontSize = axisPage->fontSize;
-    takeFonts();
+    takeAxisValues(axis, *axisPage);
     autoScale();
 }
 
-void CZoSpecGraphCtrl::takeTitlePage(CPropertyPage* page) {
-    const auto* titlePage = dynamic_cast<CTitlePropPage*>(page);
-    if (titlePage == nullptr) return;
-    m_graphTitle = titlePage->text;
-    m_hasGraphTitle = flag(titlePage->hasTitle);
-    m_graphTitleColor = titlePage->titleColor;
-    titleFont = titlePage->font;
-    if (titlePage->fontChanged) m_titleFontSize = titlePage->fontSize;
-    takeFonts();
-}
-
-void CZoSpecGraphCtrl::takeColorPage(CPropertyPage* page) {
-    const auto* colours = dynamic_cast<CGraphColorPropPage*>(page);
+void CZoSpecGraphCtrl::takeTransparency(CPropertyPage* page) {
+    const auto* colours = dynamic_cast<graphfw::CGraphColorPage*>(page);
     if (colours == nullptr) return;
     m_noneFillBack = flag(colours->transparentBack);
     m_noneFillPlotAreaBack = flag(colours->transparentPlotArea);
-    m_bkColor = colours->backColor;
-    m_plotAreaColor = colours->plotAreaColor;
-    m_plotAreaFrmColor = colours->plotFrameColor;
-    m_gridColor = colours->gridColor;
 }
 
 }  // namespace zospectralgraph

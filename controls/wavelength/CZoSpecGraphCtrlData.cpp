@@ -7,34 +7,21 @@
 
 #include "CZoSpecGraphCtrl.h"
 #include "framework/DataAnalyzer.h"
+#include "framework/SpectralExtremes.h"
 #include "framework/RoundToDecimals.h"
 
 namespace zovspectralgraph {
 
 namespace {
 
-constexpr float kUnset = FLT_MAX;
 constexpr float kAxisLimit = 300.0f;
 constexpr float kSmallestUnit = 1e-7f;
 
-bool known(float v) { return v != kUnset; }
-
-void widenMax(float& current, float v) {
-    if (!known(v)) return;
-    if (!known(current) || v > current) current = v;
-}
-
-void widenMin(float& current, float v) {
-    if (!known(v)) return;
-    if (!known(current) || v < current) current = v;
-}
-
-// 10 raised to floor(log10(v)); 0 when v has no decade (0).
-float decade(float v) {
-    const float magnitude = std::fabs(v);
-    if (magnitude == 0.0f) return 0.0f;
-    return std::pow(10.0f, std::floor(std::log10(magnitude)));
-}
+using graphfw::extremes::decade;
+using graphfw::extremes::known;
+using graphfw::extremes::kUnset;
+using graphfw::extremes::widenMax;
+using graphfw::extremes::widenMin;
 
 struct AxisScale {
     float& min;

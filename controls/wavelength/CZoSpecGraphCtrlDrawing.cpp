@@ -1,6 +1,5 @@
-// The picture: colours and ranges pushed into the elements, their layout and the drawing order.
+// The picture: the shared frame, the spectra and what this control adds to them.
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -9,96 +8,6 @@
 #include "gdi/CDC.h"
 
 namespace zovspectralgraph {
-
-void CZoSpecGraphCtrl::applyColors() {
-    title.textColor = TranslateColor(m_graphTitleColor);
-    plotArea.SetFillColor(TranslateColor(m_plotAreaColor));
-    plotArea.SetFrameColor(TranslateColor(m_plotAreaFrmColor));
-    for (graphfw::CGraphGrid* grid : {&xGrid, &xMinorGrid, &yGrid, &yMinorGrid}) grid->SetColor(TranslateColor(m_gridColor));
-    const auto axisColors = [this](graphfw::CGraphAxis& axis, OLE_COLOR colour) {
-        axis.SetAxisColor(TranslateColor(colour));
-        axis.SetLabelColor(TranslateColor(colour));
-    };
-    axisColors(xAxis, m_fstAxisColor);
-    axisColors(xMinorAxis, m_fstAxisColor);
-    xCaption.textColor = TranslateColor(m_fstLabelColor);
-    axisColors(yAxis, m_scdAxisColor);
-    axisColors(yMinorAxis, m_scdAxisColor);
-    yCaption.textColor = TranslateColor(m_scdLabelColor);
-    axisColors(diffAxis, m_trdAxisColor);
-    axisColors(diffMinorAxis, m_trdAxisColor);
-    diffCaption.textColor = TranslateColor(m_trdLabelColor);
-}
-
-void CZoSpecGraphCtrl::applyRanges() {
-    const auto scale = [](graphfw::CAxisScale& element, float min, float max, float base, float unit) {
-        element.SetRange(min, max);
-        element.SetBase(base);
-        element.SetMajorUnit(unit);
-    };
-    scale(xAxis, m_firstItemMin, m_firstItemMax, 0.0f, m_firstItemMajorUnit);
-    scale(xGrid, m_firstItemMin, m_firstItemMax, 0.0f, m_firstItemMajorUnit);
-    scale(xMinorAxis, m_firstItemMin, m_firstItemMax, 0.0f, m_firstItemMinorUnit);
-    scale(xMinorGrid, m_firstItemMin, m_firstItemMax, 0.0f, m_firstItemMinorUnit);
-    colorBar.SetRange(m_firstItemMin, m_firstItemMax);
-
-    const auto decimals = static_cast<short>(yDecimals);
-    scale(yAxis, m_scdItemMin, m_scdItemMax, m_scdItemMin, m_scdItemMajorUnit);
-    scale(yGrid, m_scdItemMin, m_scdItemMax, m_scdItemMin, m_scdItemMajorUnit);
-    scale(yMinorAxis, m_scdItemMin, m_scdItemMax, m_scdItemMin, m_scdItemMinorUnit);
-    scale(yMinorGrid, m_scdItemMin, m_scdItemMax, m_scdItemMin, m_scdItemMinorUnit);
-    yAxis.SetDecimals(decimals);
-    yGrid.SetDecimals(decimals);
-    yMinorAxis.SetDecimals(static_cast<short>(decimals + 1));
-    yMinorGrid.SetDecimals(decimals + 1);
-
-    scale(diffAxis, m_trdItemMin, m_trdItemMax, m_trdItemMin, m_trdItemMajorUnit);
-    scale(diffMinorAxis, m_trdItemMin, m_trdItemMax, m_trdItemMin, m_trdItemMinorUnit);
-    diffAxis.SetDecimals(decimals);
-    diffMinorAxis.SetDecimals(static_cast<short>(decimals + 1));
-
-    sampleSeries.SetRange(m_firstItemMin, m_firstItemMax, m_scdItemMin, m_scdItemMax);
-    targetSeries.SetRange(m_firstItemMin, m_firstItemMax, m_scdItemMin, m_scdItemMax);
-    diffBars.SetRange(m_firstItemMin, m_firstItemMax, m_trdItemMin, m_trdItemMax);
-}
-
-void CZoSpecGraphCtrl::layout(CDC* pDC, const CRect& r) {
-    const auto place = [](graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
-        const RECT rect{left, top, right, bottom};
-        element.SetRect(&rect);
-    };
-    const int m = xAxis.GetLabelHeight(pDC) / 2;
-    const int labelWidth = yAxis.GetLabelWidth(pDC);
-    const int colorBarHeight = m_hasColorBar ? std::min((r.bottom - r.top) / 20, 30) : 0;
-    const int peakHeight = m_hasPeakWavelength ? peakCaption.GetTextHeight(pDC) : 0;
-    int top = r.top;
-    if (m_hasGraphTitle) {
-        place(title, r.left + m, r.top + m, r.right - m, r.top + m + title.GetTextHeight(pDC));
-        top = title.bottom;
-    }
-    const int xLabelHeight = xAxis.GetLabelHeight(pDC);
-    const int bottom = r.bottom - 4 * m - peakHeight - colorBarHeight - xCaption.GetTextHeight(pDC) - xLabelHeight -
-                       xAxis.GetTickLength();
-    place(yCaption, r.left + m, top + m, r.left + m + yCaption.GetTextHeight(pDC), bottom);
-    place(yAxis, yCaption.right + m, top + m, yCaption.right + m + labelWidth, bottom);
-    place(yMinorAxis, yAxis.left, yAxis.top, yAxis.right, yAxis.bottom);
-    const int end = m_hasRefDiff
-                        ? r.right - 2 * m - labelWidth - diffCaption.GetTextHeight(pDC) - diffAxis.GetTickLength()
-                        : r.right - xAxis.GetLabelWidth(pDC) / 2 - m;
-    place(xAxis, yAxis.right, bottom, end, bottom + xLabelHeight + xAxis.GetTickLength());
-    place(xMinorAxis, xAxis.left, xAxis.top, xAxis.right, xAxis.bottom);
-    place(xCaption, xAxis.left, xAxis.bottom + m, xAxis.right, xAxis.bottom + m + xCaption.GetTextHeight(pDC));
-    place(diffAxis, xAxis.right, yAxis.top, xAxis.right + labelWidth + diffAxis.GetTickLength(), yAxis.bottom);
-    place(diffMinorAxis, diffAxis.left, diffAxis.top, diffAxis.right, diffAxis.bottom);
-    place(diffCaption, diffAxis.right + m, diffAxis.top, diffAxis.right + m + diffCaption.GetTextHeight(pDC),
-          diffAxis.bottom);
-    place(colorBar, xCaption.left, xCaption.bottom + m, xCaption.right, xCaption.bottom + m + colorBarHeight);
-    place(peakCaption, colorBar.left, colorBar.bottom + m, colorBar.right, colorBar.bottom + m + peakHeight);
-    for (graphfw::CGraphElement* plot : std::initializer_list<graphfw::CGraphElement*>{
-             &plotArea, &xGrid, &xMinorGrid, &yGrid, &yMinorGrid, &targetSeries, &sampleSeries, &diffBars}) {
-        place(*plot, yAxis.right, yAxis.top, xAxis.right, xAxis.top);
-    }
-}
 
 std::string CZoSpecGraphCtrl::peakText() {
     // The wavelength at the peak's index, from the wavelengths given when they reach that far.
@@ -130,74 +39,19 @@ std::string CZoSpecGraphCtrl::peakText() {
 }
 
 void CZoSpecGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
-    // The label sizes the layout measures follow the ranges of the axes.
-    applyRanges();
-    layout(pMemDC, rect);
-    applyColors();
-    applyRanges();
-
-    plotArea.Draw(pMemDC);
-    if (m_hasGrid) {
-        xMinorGrid.Draw(pMemDC);
-        xGrid.Draw(pMemDC);
-        yMinorGrid.Draw(pMemDC);
-        yGrid.Draw(pMemDC);
-    }
-    xMinorAxis.Draw(pMemDC);
-    xAxis.Draw(pMemDC);
-    xCaption.text = m_fstLabel.GetString();
-    xCaption.Draw(pMemDC);
-    yMinorAxis.Draw(pMemDC);
-    yAxis.Draw(pMemDC);
-    yCaption.text = m_scdLabel.GetString();
-    yCaption.Draw(pMemDC);
-    if (m_hasRefDiff) {
-        diffMinorAxis.Draw(pMemDC);
-        diffAxis.Draw(pMemDC);
-        diffCaption.text = m_trdLabel.GetString();
-        diffCaption.Draw(pMemDC);
-    }
-
-    int active = 0;
-    for (const auto& sample : samples) {
-        if (sample->IsActive()) {
-            ++active;
-        } else if (m_allData && sample->GetCount() > 0) {
-            sampleSeries.SetData(wavelengths, *sample);
-            sampleSeries.SetLineWidth(1);
-            sampleSeries.SetColor(m_nonActSampleColor);   // as stored, not translated
-            sampleSeries.Draw(pMemDC);
-        }
-    }
-    for (const auto& sample : samples) {
+    const int peakHeight = m_hasPeakWavelength ? peakCaption.GetTextHeight(pMemDC) : 0;
+    drawFrame(pMemDC, rect, {true, peakHeight});
+    // The peak caption goes under the colour strip, in the room the layout kept for it.
+    const int m = layoutGap(pMemDC);
+    placeElement(peakCaption, colorBar.left, colorBar.bottom + m, colorBar.right, colorBar.bottom + m + peakHeight);
+    drawSpectra(pMemDC, samples, target, wavelengths, [this](graphfw::CSpectralData& sample) {
         if (target.GetCount() > 0) {
             CArray<float> reference;
             target.CopyValues(reference);
-            sample->SetReference(reference);
+            sample.SetReference(reference);
         }
-        if (!sample->IsActive()) continue;
-        if (m_hasRefDiff && target.GetCount() > 0 && sample->GetCount() > 0 && active == 1) {
-            diffBars.SetData(wavelengths, target, *sample);
-            diffBars.Draw(pMemDC);
-        }
-        if (sample->GetCount() > 0) {
-            sampleSeries.SetData(wavelengths, *sample);
-            sampleSeries.SetLineWidth(2);
-            sampleSeries.SetColor(TranslateColor(m_sampleColor));
-            sampleSeries.Draw(pMemDC);
-        }
-    }
-    if (target.GetCount() > 0) {
-        targetSeries.SetData(wavelengths, target);
-        targetSeries.SetColor(TranslateColor(m_targetColor));
-        targetSeries.SetLineWidth(1);
-        targetSeries.Draw(pMemDC);
-    }
-    if (m_hasGraphTitle) {
-        title.text = m_graphTitle.GetString();
-        title.Draw(pMemDC);
-    }
-    if (m_hasColorBar) colorBar.Draw(pMemDC);
+    });
+    drawTitleAndStrip(pMemDC);
     if (m_hasPeakWavelength) {
         peakCaption.text = peakText();
         peakCaption.Draw(pMemDC);

@@ -3,6 +3,7 @@
 
 #include "com/Dispatch.h"
 #include "com/Guid.h"
+#include "framework/SpectralPageIds.h"
 #include "win32/WinTypes.h"
 
 namespace zovspectralgraph {
@@ -40,8 +41,6 @@ inline constexpr UINT IDS_DELTA_RATIO = 1023;
 inline constexpr UINT IDS_WAVELENGTH_PAGE = 1001;
 inline constexpr UINT IDS_DATA_PAGE = 1030;
 inline constexpr UINT IDS_DELTA_PAGE = 1031;
-inline constexpr UINT IDS_EXCHANGE_LIMITS = 1013;
-inline constexpr UINT IDS_EQUAL_LIMITS = 1014;
 inline constexpr UINT IDS_FORMAT_ABSOLUTE = 1017;
 inline constexpr UINT IDS_FORMAT_RELATIVE = 1018;
 inline constexpr UINT IDS_FORMAT_RATIO = 1019;
@@ -53,70 +52,7 @@ inline constexpr UINT IDD_ABOUTBOX_ZOVSPECTRALGRAPH = 1;
 inline constexpr UINT IDD_PROPPAGE_ZOVSPECTRALGRAPH = 200;
 inline constexpr UINT IDB_ZOVSPECTRALGRAPH = 1;
 
-// The pages of the control's own sheet, their controls and the mark symbols of the display page (four
-// images 20 pixels wide; pixels of the mask colour are transparent).
-inline constexpr UINT IDD_DISPLAY_PAGE = 102;
-inline constexpr UINT IDD_AXIS_PAGE = 201;
-inline constexpr UINT IDD_COLOR_PAGE = 202;
-inline constexpr UINT IDD_TITLE_PAGE = 203;
-inline constexpr UINT IDB_MARKS = 202;
-inline constexpr int kMarkImageWidth = 20;
-inline constexpr COLORREF kMarkMaskColor = 0xC0C0C0;
-
-inline constexpr int IDC_SHOW_GRID = 201;
-inline constexpr int IDC_SHOW_DELTA = 202;
-inline constexpr int IDC_SHOW_COLOR_BAR = 203;
-inline constexpr int IDC_TARGET_COLOR = 204;
-inline constexpr int IDC_SAMPLE_COLOR = 206;
-inline constexpr int IDC_TARGET_MARK = 228;
-inline constexpr int IDC_SAMPLE_MARK = 229;
-inline constexpr int IDC_SHOW_ALL_DATA = 230;
-inline constexpr int IDC_NON_SELECTED_COLOR = 231;
-inline constexpr int IDC_SHOW_PEAK = 232;
-inline constexpr int IDC_DATA_FORMAT = 235;
-
-inline constexpr int IDC_AUTO_MIN = 208;
-inline constexpr int IDC_AUTO_MAX = 209;
-inline constexpr int IDC_AUTO_MAJOR = 210;
-inline constexpr int IDC_AUTO_MINOR = 211;
-inline constexpr int IDC_MIN = 212;
-inline constexpr int IDC_MAX = 213;
-inline constexpr int IDC_MAJOR = 214;
-inline constexpr int IDC_MINOR = 215;
-inline constexpr int IDC_AXIS_COLOR = 216;
-inline constexpr int IDC_CAPTION = 217;
-inline constexpr int IDC_FONT = 218;
-inline constexpr int IDC_LABEL_COLOR = 219;
-
-inline constexpr int IDC_BACK_COLOR = 220;
-inline constexpr int IDC_PLOT_AREA_COLOR = 221;
-inline constexpr int IDC_PLOT_FRAME_COLOR = 222;
-inline constexpr int IDC_GRID_COLOR = 223;
-
-inline constexpr int IDC_SHOW_TITLE = 224;
-inline constexpr int IDC_TITLE_TEXT = 225;
-inline constexpr int IDC_TITLE_COLOR = 227;
-
-// Kinds of the pages: what each hands back when it is applied.
-inline constexpr int kDisplayPage = 0;
-inline constexpr int kFirstAxisPage = 1;
-inline constexpr int kSecondAxisPage = 2;
-inline constexpr int kThirdAxisPage = 3;
-inline constexpr int kTitlePage = 4;
-inline constexpr int kColorPage = 5;
-
-// Dispatch ids of the methods; the properties' ids are in the dispatch map.
-inline constexpr DISPID dispidShowProperty = 46;
-inline constexpr DISPID dispidEnableGrid = 47;
-inline constexpr DISPID dispidEnableRefDiff = 48;
-inline constexpr DISPID dispidCopyToClipboard = 49;
-inline constexpr DISPID dispidSetWaveLength = 52;
-inline constexpr DISPID dispidInvalidate = 53;
-inline constexpr DISPID dispidSetTarget = 54;
-inline constexpr DISPID dispidAddData = 55;
-inline constexpr DISPID dispidClearAll = 56;
-inline constexpr DISPID dispidGetHasGrid = 57;
-inline constexpr DISPID dispidGetHasRefDiff = 58;
-inline constexpr DISPID dispidSetGroupName = 64;
+// The pages of the control's own sheet share their ids with the other spectral graph.
+using namespace graphfw::spectralpage;
 
 }  // namespace zovspectralgraph

@@ -2,6 +2,7 @@
 
 #include "gdi/Painting.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -13,8 +14,10 @@
 #include "gdi/DrawingSupport.h"
 #include "gdi/Objects.h"
 #include "gdi/Regions.h"
+#include "gdi/ScreenSurface.h"
 #include "gdi/StockObjects.h"
 #include "gdi/SystemMetrics.h"
+#include "gdi/Text.h"
 #include "win32/Dialogs.h"
 #include "win32/LastError.h"
 
@@ -183,6 +186,16 @@ LRESULT defaultControlColour(HWND, UINT message, HDC dc, HWND) {
 
 BOOL regionBox(HRGN region, LPRECT box) { return GetRgnBox(region, box) != RGN_ERROR; }
 
+int lineHeight(HWND hwnd) {
+    const HDC dc = GetDC(nullptr);
+    const auto font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
+    SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRIC metrics{};
+    GetTextMetrics(dc, &metrics);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
 // DefWindowProc paints, erases and colours through these once this library is loaded.
 const bool g_hooksInstalled = [] {
     win32::PaintHooks hooks;
@@ -190,15 +203,22 @@ const bool g_hooksInstalled = [] {
     hooks.eraseBackground = defaultErase;
     hooks.controlColor = defaultControlColour;
     hooks.regionBox = regionBox;
+    hooks.lineHeight = lineHeight;
     win32::setPaintHooks(hooks);
     return true;
 }();
+
+std::atomic<gdi::detail::PictureObserver> g_pictureObserver{nullptr};
 
 }  // namespace
 
 namespace gdi::detail {
 
 LRESULT defaultControlColourOf(UINT message, HDC dc) { return defaultControlColour(nullptr, message, dc, nullptr); }
+
+std::shared_ptr<BitmapObject> windowPicture(HWND top) { return IsWindow(top) ? pictureOf(top) : nullptr; }
+
+void setPictureObserver(PictureObserver observer) { g_pictureObserver = observer; }
 
 }  // namespace gdi::detail
 
@@ -209,6 +229,8 @@ HDC GetWindowDC(HWND hwnd) { return windowDc(hwnd, nullptr); }
 int ReleaseDC(HWND, HDC dc) {
     const auto found = findDc(dc);
     if (!found || (found->type != DcType::Window && found->type != DcType::Display)) return 0;
+    if (const auto observer = g_pictureObserver.load(); observer && found->window)
+        observer(topLevelOf(found->window), found->visible.boundingRect().translated(found->origin));
     removeObject(dc);
     return 1;
 }

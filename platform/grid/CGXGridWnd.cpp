@@ -28,6 +28,7 @@ void GXInit() {
     std::call_once(once, [] {
         WNDCLASS wndClass;
         // Through the grid objects from the first message, so that their WM_CREATE handlers run.
+        wndClass.style = CS_DBLCLKS;
         wndClass.lpfnWndProc = &AfxWndProc;
         wndClass.lpszClassName = GX_WNDCLASS;
         RegisterClass(&wndClass);
@@ -189,6 +190,9 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
         OnGridScroll(SB_VERT, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
         return 0;
+    case WM_MOUSEWHEEL:
+        OnGridMouseWheel(static_cast<short>(HIWORD(wParam)));
+        return TRUE;
     case WM_HSCROLL:
         OnGridScroll(SB_HORZ, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
         return 0;

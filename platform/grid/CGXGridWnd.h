@@ -274,6 +274,7 @@ private:
     void OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnGridScroll(int nBar, UINT nSBCode, UINT nPos);
+    void OnGridMouseWheel(short zDelta);
     LRESULT OnCellQuery(LPARAM lParam);
 
     // Selection helpers.
@@ -300,6 +301,8 @@ private:
     ROWCOL m_nHeaderCols = 0;
     ROWCOL m_nTopRow = 1;
     ROWCOL m_nLeftCol = 1;
+    // Wheel turns short of a whole notch, kept until they add up to one.
+    int m_nWheelRest = 0;
     int m_nZoom = 100;
     BOOL m_bReadOnly = FALSE;
     BOOL m_bLockUpdate = FALSE;

@@ -214,6 +214,17 @@ void CGXGridWnd::SetZoom(int nZoom, UINT flags) {
     Changed(flags);
 }
 
+void CGXGridWnd::OnGridMouseWheel(short zDelta) {
+    // Rows per notch of the wheel: the Windows default of the lines a notch scrolls.
+    constexpr int kRowsPerNotch = 3;
+    m_nWheelRest += zDelta;
+    while (m_nWheelRest >= WHEEL_DELTA || m_nWheelRest <= -WHEEL_DELTA) {
+        const bool up = m_nWheelRest > 0;
+        for (int i = 0; i < kRowsPerNotch; ++i) OnGridScroll(SB_VERT, up ? SB_LINEUP : SB_LINEDOWN, 0);
+        m_nWheelRest += up ? -WHEEL_DELTA : WHEEL_DELTA;
+    }
+}
+
 void CGXGridWnd::OnGridScroll(int nBar, UINT nSBCode, UINT nPos) {
     const bool vertical = nBar == SB_VERT;
     const ROWCOL frozen = vertical ? m_nFrozenRows : m_nFrozenCols;

@@ -27,20 +27,27 @@ public:
     void LoadMenus(const std::vector<UINT>& menuIds);
     // A menu made elsewhere for the state; the bar owns it from then on.
     void SetMenu(int state, HMENU menu);
-    void SetFrame(CFrameWnd* pFrame) { m_pFrame = pFrame; }
+    void SetFrame(CFrameWnd* pFrame) {
+        m_pFrame = pFrame;
+        ShowOnFrame();
+    }
     // Which of the menus the frame shows now.
     virtual int GetState() const { return 0; }
+    // On a screen, the shown menu becomes the frame's menu bar, where the person opens it; headless the
+    // frame keeps none.
+    void ShowOnFrame();
     // The texts of the shown menu's items.
     std::vector<CString> GetItemTexts() const;
     // Opens the pop-up of the shown menu's item; the command the person picks is sent to the frame and
     // returned; 0 when nothing was picked or the item has no pop-up.
     UINT TrackItem(int index);
+    // The menu of the frame's current state; null when that state has none.
+    HMENU ShownMenu() const;
 
 protected:
     CFrameWnd* m_pFrame = nullptr;
 
 private:
-    HMENU ShownMenu() const;
     std::vector<HMENU> m_menus;
 };
 // On an MDI frame: the second menu while the frame has an active document window.
@@ -83,6 +90,8 @@ public:
     CRect GetDockClientRect() const { return m_clientRect; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The menu bar shows the menu of the frame's new state.
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
     // The frame's accelerators: a key pressed in the frame or one of its child windows that the table
     // names is sent to the frame as its command (notification 1) instead of reaching the window.

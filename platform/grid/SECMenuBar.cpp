@@ -3,6 +3,7 @@
 #include "grid/SECMDIFrameWnd.h"
 #include "mfc/CMenu.h"
 #include "win32/Menus.h"
+#include "win32/WindowObserver.h"
 
 SECMenuBar::~SECMenuBar() {
     for (HMENU menu : m_menus)
@@ -16,6 +17,12 @@ void SECMenuBar::LoadMenus(const std::vector<UINT>& menuIds) {
     }
 }
 
+void SECMenuBar::ShowOnFrame() {
+    if (!win32::windowsObserved() || m_pFrame == nullptr || m_pFrame->m_hWnd == nullptr) return;
+    const HMENU shown = ShownMenu();
+    if (::GetMenu(m_pFrame->m_hWnd) != shown) ::SetMenu(m_pFrame->m_hWnd, shown);
+}
+
 void SECMenuBar::SetMenu(int state, HMENU menu) {
     if (state < 0) {
         if (menu != nullptr) ::DestroyMenu(menu);
@@ -25,6 +32,7 @@ void SECMenuBar::SetMenu(int state, HMENU menu) {
     if (place >= m_menus.size()) m_menus.resize(place + 1, nullptr);
     if (m_menus[place] != nullptr) ::DestroyMenu(m_menus[place]);
     m_menus[place] = menu;
+    ShowOnFrame();
 }
 
 HMENU SECMenuBar::ShownMenu() const {
@@ -51,6 +59,11 @@ UINT SECMenuBar::TrackItem(int index) {
     const auto picked = static_cast<UINT>(::TrackPopupMenu(popup, TPM_RETURNCMD, 0, 0, 0, m_pFrame->m_hWnd, nullptr));
     if (picked != 0) m_pFrame->SendMessage(WM_COMMAND, picked & 0xFFFF, 0);
     return picked;
+}
+
+void SECMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+    CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    if (m_pMenuBar != nullptr) m_pMenuBar->ShowOnFrame();
 }
 
 int SECMDIMenuBar::GetState() const {

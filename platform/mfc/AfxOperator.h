@@ -12,6 +12,9 @@
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
+struct HMENU__;
+using HMENU = HMENU__*;
+
 struct AfxFileDialogRequest {
     BOOL open = TRUE;
     CString title;
@@ -35,6 +38,9 @@ struct AfxPopupMenuItem {
 };
 
 struct AfxPopupMenuRequest {
+    // The menu itself, its items' states set by the owner's update handlers; a person on a screen picks
+    // from it.
+    HMENU menu = nullptr;
     HWND owner = nullptr;
     // Where the menu opens, in screen coordinates.
     POINT point{};

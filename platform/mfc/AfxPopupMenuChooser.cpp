@@ -59,6 +59,7 @@ void updateAndCollect(HMENU menu, CCmdTarget* target, std::vector<AfxPopupMenuIt
 
 UINT choosePopupItem(HMENU menu, HWND owner, POINT point) {
     AfxPopupMenuRequest request;
+    request.menu = menu;
     request.owner = owner;
     request.point = point;
     updateAndCollect(menu, CWnd::FromHandle(owner), request.items);

@@ -95,6 +95,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     OnUpdateFrameTitle(TRUE);
 }
 
+void CFrameWnd::OnUpdateFrameMenu(HMENU) {}
+
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (!bAddToTitle || !(GetStyle() & FWS_ADDTOTITLE)) return;
     CDocument* doc = GetActiveDocument();

@@ -40,6 +40,9 @@ public:
     virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
     CWnd* CreateView(CCreateContext* pContext, UINT nID = 0xE900);
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    // The frame's menu may have to change: an MDI frame's active child changed. The frame keeps no shared
+    // menus of its own, so nothing changes here; a frame with a menu bar of its own shows the right one.
+    virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
 
     // The status line text (there is no status bar to show it).

@@ -24,6 +24,7 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
     m_hWndActiveChild = next ? next->m_hWnd : nullptr;
     if (previous) previous->OnMDIActivate(FALSE, next, previous);
     if (next) next->OnMDIActivate(TRUE, next, previous);
+    OnUpdateFrameMenu(nullptr);
 }
 
 void CMDIFrameWnd::MDINext() {
@@ -35,6 +36,7 @@ void CMDIFrameWnd::MDINext() {
 void CMDIFrameWnd::childGone(CMDIChildWnd* pChild) {
     if (m_hWndActiveChild != pChild->m_hWnd) return;
     m_hWndActiveChild = nullptr;
+    OnUpdateFrameMenu(nullptr);
     // The most recently made of the others.
     HWND last = nullptr;
     for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {

@@ -12,6 +12,7 @@
 #include "mfc/AfxUiThread.h"
 #include "mfc/CWinApp.h"
 #include "win32/AsciiCase.h"
+#include "win32/Cursors.h"
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
 
@@ -278,6 +279,8 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HANDLE hCursor, HANDLE hbrBackgrou
     static std::once_flag once;
     std::call_once(once, [] {
         WNDCLASS wndClass;
+        wndClass.style = CS_DBLCLKS;
+        wndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wndClass.lpfnWndProc = &AfxWndProc;
         wndClass.lpszClassName = kAfxWndClass;
         RegisterClass(&wndClass);

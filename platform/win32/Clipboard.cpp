@@ -24,6 +24,9 @@ struct Board {
     HWND owner = nullptr;
     std::vector<Entry> entries;
     win32::ClipboardConverter converter;
+    win32::ClipboardBridge bridge;
+    // Emptied since it was opened: its contents are new when it closes.
+    bool renewed = false;
 };
 
 // Never destroyed: what a test leaves on the clipboard stays reachable at exit.
@@ -72,9 +75,39 @@ std::vector<UINT> offeredFormats(Board& b) {
     return formats;
 }
 
+// Takes in text another program copied, unless a thread has the clipboard open.
+void takeIncoming() {
+    Board& b = board();
+    decltype(win32::ClipboardBridge::incoming) incoming = nullptr;
+    {
+        std::lock_guard lock(b.mutex);
+        if (b.openedBy) return;
+        incoming = b.bridge.incoming;
+    }
+    std::string text;
+    if (!incoming || !incoming(text)) return;
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (!block) return;
+    if (auto* bytes = static_cast<char*>(GlobalLock(block))) {
+        std::copy(text.begin(), text.end(), bytes);
+        bytes[text.size()] = '\0';
+        GlobalUnlock(block);
+    }
+    std::lock_guard lock(b.mutex);
+    if (b.openedBy) {
+        GlobalFree(block);
+        return;
+    }
+    for (const Entry& entry : b.entries) release(b, entry);
+    b.entries.clear();
+    b.entries.push_back({CF_TEXT, block, false});
+    b.owner = nullptr;
+}
+
 }  // namespace
 
 BOOL OpenClipboard(HWND owner) {
+    takeIncoming();
     Board& b = board();
     std::lock_guard lock(b.mutex);
     if (b.openedBy && b.openedBy != GetCurrentThreadId()) {
@@ -88,10 +121,16 @@ BOOL OpenClipboard(HWND owner) {
 
 BOOL CloseClipboard() {
     Board& b = board();
-    std::lock_guard lock(b.mutex);
-    if (!openHere(b)) return FALSE;
-    b.openedBy = 0;
-    b.openWindow = nullptr;
+    decltype(win32::ClipboardBridge::changed) changed = nullptr;
+    {
+        std::lock_guard lock(b.mutex);
+        if (!openHere(b)) return FALSE;
+        b.openedBy = 0;
+        b.openWindow = nullptr;
+        if (b.renewed) changed = b.bridge.changed;
+        b.renewed = false;
+    }
+    if (changed) changed();
     return TRUE;
 }
 
@@ -102,6 +141,7 @@ BOOL EmptyClipboard() {
     for (const Entry& entry : b.entries) release(b, entry);
     b.entries.clear();
     b.owner = b.openWindow;
+    b.renewed = true;
     return TRUE;
 }
 
@@ -142,6 +182,7 @@ HANDLE GetClipboardData(UINT format) {
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
+    takeIncoming();
     Board& b = board();
     std::lock_guard lock(b.mutex);
     return find(b, format) != b.entries.end() || sourceFor(b, format) != 0;
@@ -182,6 +223,12 @@ void setClipboardConverter(const ClipboardConverter& converter) {
     Board& b = board();
     std::lock_guard lock(b.mutex);
     b.converter = converter;
+}
+
+void setClipboardBridge(const ClipboardBridge& bridge) {
+    Board& b = board();
+    std::lock_guard lock(b.mutex);
+    b.bridge = bridge;
 }
 
 }  // namespace win32

@@ -1,9 +1,11 @@
 #pragma once
-// The clipboard: one per process (there is no screen to share it with). One thread at a time opens it;
+// The clipboard: one per process, shared with the desktop's other programs only on a screen. One thread at a time opens it;
 // EmptyClipboard makes the opener its owner and frees every block it held. SetClipboardData hands the
 // block to the clipboard, which frees it when it is replaced or emptied; GetClipboardData lends it. A
 // format that the drawing side can make from another (CF_DIB from CF_BITMAP) is offered too and made on
 // first request (see win32::ClipboardConverter).
+
+#include <string>
 
 #include "win32/GlobalMemory.h"
 #include "win32/Messages.h"
@@ -52,5 +54,15 @@ struct ClipboardConverter {
     void (*release)(UINT format, HANDLE data) = nullptr;
 };
 void setClipboardConverter(const ClipboardConverter& converter);
+
+// How a screen shares the clipboard with the other programs of the desktop. `changed` is told after the
+// clipboard was closed with new contents. `incoming` is asked, before the clipboard is opened or asked
+// whether it holds a format, for text another program has copied since (true with the text, in the system
+// code page); that text then replaces what the clipboard held.
+struct ClipboardBridge {
+    void (*changed)() = nullptr;
+    bool (*incoming)(std::string& text) = nullptr;
+};
+void setClipboardBridge(const ClipboardBridge& bridge);
 
 }  // namespace win32

@@ -59,6 +59,8 @@ constexpr UINT LVM_DELETEITEM = LVM_FIRST + 8;
 constexpr UINT LVM_DELETEALLITEMS = LVM_FIRST + 9;
 constexpr UINT LVM_GETNEXTITEM = LVM_FIRST + 12;
 constexpr UINT LVM_FINDITEM = LVM_FIRST + 13;
+constexpr UINT LVM_GETITEMRECT = LVM_FIRST + 14;
+constexpr UINT LVM_HITTEST = LVM_FIRST + 18;
 constexpr UINT LVM_ENSUREVISIBLE = LVM_FIRST + 19;
 constexpr UINT LVM_GETCOLUMN = LVM_FIRST + 25;
 constexpr UINT LVM_SETCOLUMN = LVM_FIRST + 26;
@@ -161,6 +163,19 @@ struct NMITEMACTIVATE {
     POINT ptAction;
     LPARAM lParam = 0;
     UINT uKeyFlags = 0;
+};
+
+// LVM_GETITEMRECT: the whole row.
+constexpr int LVIR_BOUNDS = 0;
+
+// LVM_HITTEST: where a point (client coordinates) falls.
+constexpr UINT LVHT_NOWHERE = 0x0001;
+constexpr UINT LVHT_ONITEM = 0x000E;
+struct LVHITTESTINFO {
+    POINT pt;
+    UINT flags = 0;
+    int iItem = -1;
+    int iSubItem = 0;
 };
 
 using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortParam);

@@ -2,11 +2,53 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+
+#include "win32/ClipboardMessages.h"
+#include "win32/ControlMessages.h"
+#include "win32/Cursors.h"
+#include "win32/Paint.h"
+#include "win32/WindowObserver.h"
 
 namespace win32::detail {
 
-void registerControlClass(const char* name, WNDPROC proc) {
+namespace {
+
+// The messages that change what a control shows; queries and painting are left out, so that painting a
+// control (which asks it for its items) never asks for another paint.
+bool changesLook(UINT message) {
+    static const std::set<UINT> kMessages = {
+        WM_SETTEXT, WM_ENABLE, WM_SETFOCUS, WM_KILLFOCUS, WM_CHAR, WM_KEYDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP,
+        WM_LBUTTONDBLCLK, WM_MOUSEMOVE, WM_CUT, WM_PASTE, WM_CLEAR,
+        BM_SETCHECK, BM_SETSTATE, BM_SETSTYLE, BM_CLICK, BM_SETIMAGE,
+        EM_SETSEL, EM_REPLACESEL, EM_UNDO, EM_SETPASSWORDCHAR, EM_SETREADONLY,
+        CB_SETEDITSEL, CB_ADDSTRING, CB_DELETESTRING, CB_INSERTSTRING, CB_RESETCONTENT, CB_SELECTSTRING,
+        CB_SETCURSEL, CB_SHOWDROPDOWN, CB_SETITEMHEIGHT, CB_SETTOPINDEX,
+        LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_SETSEL, LB_SETCURSEL, LB_SELECTSTRING,
+        LB_SETTOPINDEX, LB_SETCARETINDEX,
+        LVM_SETBKCOLOR, LVM_SETTEXTCOLOR, LVM_SETTEXTBKCOLOR, LVM_SETITEM, LVM_INSERTITEM, LVM_DELETEITEM,
+        LVM_DELETEALLITEMS, LVM_SETCOLUMN, LVM_INSERTCOLUMN, LVM_DELETECOLUMN, LVM_SETCOLUMNWIDTH,
+        LVM_SETITEMSTATE, LVM_SETITEMTEXT, LVM_SORTITEMS, LVM_SETEXTENDEDLISTVIEWSTYLE,
+        TVM_INSERTITEM, TVM_DELETEITEM, TVM_EXPAND, TVM_SELECTITEM, TVM_SETITEM, TVM_SORTCHILDREN,
+        TVM_SORTCHILDRENCB, TVM_SETIMAGELIST, TVM_SETBKCOLOR, TVM_SETTEXTCOLOR, TVM_SETLINECOLOR,
+        UDM_SETRANGE, UDM_SETPOS, UDM_SETRANGE32, UDM_SETPOS32,
+        PBM_SETRANGE, PBM_SETPOS, PBM_DELTAPOS, PBM_STEPIT, PBM_SETRANGE32, PBM_SETBARCOLOR, PBM_SETBKCOLOR,
+        DTM_SETSYSTEMTIME, DTM_SETRANGE, DTM_SETFORMAT,
+        TCM_SETITEM, TCM_INSERTITEM, TCM_DELETEITEM, TCM_DELETEALLITEMS, TCM_SETCURSEL, TCM_SETCURFOCUS,
+    };
+    return kMessages.count(message) != 0;
+}
+
+}  // namespace
+
+void repaintAfter(HWND hwnd, UINT message) {
+    if (win32::windowsObserved() && changesLook(message) && IsWindow(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void registerControlClass(const char* name, WNDPROC proc, LPCSTR cursor) {
     WNDCLASS wndClass;
+    wndClass.style = CS_DBLCLKS;
+    wndClass.hCursor = LoadCursor(nullptr, cursor);
     wndClass.lpfnWndProc = proc;
     wndClass.cbWndExtra = static_cast<int>(sizeof(LONG_PTR));
     wndClass.lpszClassName = name;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "win32/CommonControls.h"
+#include "win32/Cursors.h"
 #include "win32/Window.h"
 
 namespace win32::detail {
@@ -14,6 +15,10 @@ template <class State>
 State* controlStateOf(HWND hwnd) {
     return reinterpret_cast<State*>(GetWindowLongPtr(hwnd, 0));
 }
+
+// On a screen, a control shows what a message changed in it (its text, state, items, focus) by
+// invalidating itself afterwards, as the controls of Windows do; without one nothing is repainted anyway.
+void repaintAfter(HWND hwnd, UINT message);
 
 // The window procedure of a control with state State: handle(state, hwnd, message, wParam, lParam).
 template <class State, LRESULT (*handle)(State&, HWND, UINT, WPARAM, LPARAM)>
@@ -30,11 +35,14 @@ LRESULT controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         delete state;
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
-    return handle(*state, hwnd, message, wParam, lParam);
+    const LRESULT result = handle(*state, hwnd, message, wParam, lParam);
+    repaintAfter(hwnd, message);
+    return result;
 }
 
-// Registers one control class whose windows carry a state pointer.
-void registerControlClass(const char* name, WNDPROC proc);
+// Registers one control class whose windows carry a state pointer, take double clicks and show the cursor
+// (a system cursor's IDC_ id) over them.
+void registerControlClass(const char* name, WNDPROC proc, LPCSTR cursor = IDC_ARROW);
 
 // WM_COMMAND to the control's parent with the control's id and `code`.
 void notifyParent(HWND control, WORD code);

@@ -6,6 +6,7 @@
 
 #include "win32/CommonControls.h"
 #include "win32/ControlSupport.h"
+#include "win32/Cursors.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
 
@@ -117,6 +118,8 @@ void InitCommonControls() {
         registerDateTimeClass();
         registerTabClass();
         WNDCLASS dialogClass;
+        dialogClass.style = CS_DBLCLKS | CS_SAVEBITS;
+        dialogClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         dialogClass.lpfnWndProc = DefDlgProc;
         dialogClass.cbWndExtra = DLGWINDOWEXTRA;
         dialogClass.lpszClassName = WC_DIALOG;

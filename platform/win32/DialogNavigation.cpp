@@ -6,6 +6,7 @@
 #include "win32/ControlSupport.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
+#include "win32/KeyboardState.h"
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
 
@@ -81,7 +82,8 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         switch (msg->wParam) {
         case VK_TAB:
             if (code & DLGC_WANTTAB) break;
-            if (const HWND next = GetNextDlgTabItem(dialog, focus, FALSE)) {
+            // Shift+Tab goes back through the dialog's order.
+            if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE)) {
                 SetFocus(next);
                 if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
             }

@@ -7,6 +7,7 @@
 #include "win32/Clipboard.h"
 #include "win32/ClipboardMessages.h"
 #include "win32/ControlSupport.h"
+#include "win32/Cursors.h"
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
 
@@ -238,6 +239,6 @@ LRESULT handleEdit(EditState& state, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-void registerEditClass() { registerControlClass(WC_EDIT, &controlProc<EditState, handleEdit>); }
+void registerEditClass() { registerControlClass(WC_EDIT, &controlProc<EditState, handleEdit>, IDC_IBEAM); }
 
 }  // namespace win32::detail

@@ -14,6 +14,8 @@ namespace win32::detail {
 
 std::mutex& kernelMutex();
 std::condition_variable& kernelSignal();
+// Wakes every waiter after a change: the kernel signal's and a screen's (win32/ScreenLoop.h). Lock held.
+void notifyWaitersLocked();
 
 // Waits (lock held) until ready() holds or the clock reaches deadline. nextDue, when given, names an earlier
 // moment at which ready() may become true without a signal (a window timer falling due).

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "win32/Capture.h"
 #include "win32/ControlSupport.h"
+#include "win32/Focus.h"
+#include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 #include "win32/StringListModel.h"
 
@@ -39,6 +42,8 @@ struct ListViewState {
     COLORREF textBackground = kWindowColour;
     COLORREF text = kWindowTextColour;
     HWND header = nullptr;
+    // The left button went down on the list and is still held: moving selects from the selection mark.
+    bool dragging = false;
 };
 
 struct HeaderState {};
@@ -158,6 +163,108 @@ void deleteItem(ListViewState& state, HWND hwnd, int index) {
     gone.lParam = itemAt(state, index).param;
     notifyParent(hwnd, gone.hdr, LVN_DELETEITEM);
     if (valid(state, index)) state.items.erase(state.items.begin() + index);
+}
+
+// Rows lie under the header, one line of the list's font and two pixels high each, as they are drawn.
+struct Rows {
+    int top = 0;
+    int height = 1;
+    int edge = 0;
+};
+
+Rows rowsOf(const ListViewState& state, HWND hwnd) {
+    Rows rows;
+    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE) rows.edge = 2;
+    rows.top = rows.edge;
+    if (state.header && IsWindowVisible(state.header)) {
+        RECT band{};
+        GetClientRect(state.header, &band);
+        rows.top += band.bottom - band.top;
+    }
+    const auto lineHeight = paintHooks().lineHeight;
+    rows.height = std::max(1, (lineHeight ? lineHeight(hwnd) : 0) + 2);
+    return rows;
+}
+
+int itemAtPoint(const ListViewState& state, HWND hwnd, POINT point) {
+    const Rows rows = rowsOf(state, hwnd);
+    if (point.y < rows.top) return -1;
+    const int index = (point.y - rows.top) / rows.height;
+    return valid(state, index) ? index : -1;
+}
+
+POINT pointOf(LPARAM lParam) {
+    return POINT{static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))),
+                 static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
+}
+
+// Selects the items from `from` to `to` (inclusive, either order) and no others; `to` gets the focus.
+void selectRange(ListViewState& state, HWND hwnd, int from, int to) {
+    if (!valid(state, from)) from = to;
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    for (int i = 0; i < static_cast<int>(state.items.size()); ++i)
+        if (i < low || i > high) changeState(state, hwnd, i, 0, LVIS_SELECTED);
+    for (int i = low; i <= high && valid(state, i); ++i) changeState(state, hwnd, i, LVIS_SELECTED, LVIS_SELECTED);
+    setState(state, hwnd, to, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
+// A click on the item (-1: beside every item): Shift extends from the selection mark, Ctrl toggles.
+void clickItem(ListViewState& state, HWND hwnd, int item, WPARAM keys) {
+    const bool single = (GetWindowLong(hwnd, GWL_STYLE) & LVS_SINGLESEL) != 0;
+    if (item < 0) {
+        if (!(keys & (MK_SHIFT | MK_CONTROL)))
+            for (int i = 0; i < static_cast<int>(state.items.size()); ++i) changeState(state, hwnd, i, 0, LVIS_SELECTED);
+        return;
+    }
+    if (!single && (keys & MK_SHIFT)) {
+        selectRange(state, hwnd, state.selectionMark, item);
+        return;
+    }
+    if (!single && (keys & MK_CONTROL)) {
+        setState(state, hwnd, item, (itemAt(state, item).state & LVIS_SELECTED) ? LVIS_FOCUSED : LVIS_SELECTED | LVIS_FOCUSED,
+                 LVIS_SELECTED | LVIS_FOCUSED);
+    } else {
+        selectRange(state, hwnd, item, item);
+    }
+    state.selectionMark = item;
+}
+
+void notifyClick(HWND hwnd, UINT code, int item, POINT point) {
+    NMITEMACTIVATE click;
+    click.iItem = item;
+    click.ptAction = point;
+    notifyParent(hwnd, click.hdr, code);
+}
+
+LRESULT handleMouse(ListViewState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT point = pointOf(lParam);
+    const int item = itemAtPoint(state, hwnd, point);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetFocus(hwnd);
+        clickItem(state, hwnd, item, wParam);
+        state.dragging = true;
+        SetCapture(hwnd);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (state.dragging && (wParam & MK_LBUTTON) && item >= 0) {
+            if (GetWindowLong(hwnd, GWL_STYLE) & LVS_SINGLESEL) selectRange(state, hwnd, item, item);
+            else selectRange(state, hwnd, state.selectionMark, item);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (!state.dragging) return 0;
+        state.dragging = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        notifyClick(hwnd, NM_CLICK, item, point);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        clickItem(state, hwnd, item, wParam);
+        notifyClick(hwnd, NM_DBLCLK, item, point);
+        return 0;
+    default: return 0;
+    }
 }
 
 bool matches(const Item& item, UINT flags) {
@@ -353,6 +460,28 @@ LRESULT handleListView(ListViewState& state, HWND hwnd, UINT message, WPARAM wPa
     }
     case LVM_ENSUREVISIBLE: return valid(state, index) ? TRUE : FALSE;
     case LVM_GETTOPINDEX: return 0;
+    case LVM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect || !valid(state, index)) return FALSE;
+        const Rows rows = rowsOf(state, hwnd);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        *rect = RECT{rows.edge, rows.top + index * rows.height, client.right - rows.edge, rows.top + (index + 1) * rows.height};
+        return TRUE;
+    }
+    case LVM_HITTEST: {
+        auto* info = reinterpret_cast<LVHITTESTINFO*>(lParam);
+        if (!info) return -1;
+        info->iItem = itemAtPoint(state, hwnd, info->pt);
+        info->iSubItem = 0;
+        info->flags = info->iItem >= 0 ? LVHT_ONITEM : LVHT_NOWHERE;
+        return info->iItem;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK: return handleMouse(state, hwnd, message, wParam, lParam);
+    case WM_CAPTURECHANGED: state.dragging = false; return 0;
     case LVM_GETCOUNTPERPAGE: {
         RECT r;
         GetClientRect(hwnd, &r);

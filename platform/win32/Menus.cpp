@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "win32/MenuTemplate.h"
+#include "win32/WindowObserver.h"
 
 struct HMENU__ {
     struct Item {
@@ -45,6 +46,7 @@ std::map<HWND, HMENU>& menuBars() {
 }
 
 win32::PopupMenuChooser g_chooser = nullptr;
+win32::MenuBarTracker g_tracker = nullptr;
 
 HMENU__* menuOf(HMENU menu) {
     auto it = menus().find(menu);
@@ -282,13 +284,16 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
 
 BOOL SetMenu(HWND hwnd, HMENU menu) {
     if (!IsWindow(hwnd) || (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) return FALSE;
-    std::lock_guard lock(menusMutex());
-    if (menu && !menuOf(menu)) return FALSE;
-    if (menu) {
-        menuBars()[hwnd] = menu;
-    } else {
-        menuBars().erase(hwnd);
+    {
+        std::lock_guard lock(menusMutex());
+        if (menu && !menuOf(menu)) return FALSE;
+        if (menu) {
+            menuBars()[hwnd] = menu;
+        } else {
+            menuBars().erase(hwnd);
+        }
     }
+    DrawMenuBar(hwnd);
     return TRUE;
 }
 
@@ -303,7 +308,17 @@ HMENU GetMenu(HWND hwnd) {
     return it->second;
 }
 
-BOOL DrawMenuBar(HWND hwnd) { return IsWindow(hwnd); }
+BOOL DrawMenuBar(HWND hwnd) {
+    if (!IsWindow(hwnd)) return FALSE;
+    // A screen shows the menu bar anew.
+    win32::WindowChangeInfo info;
+    info.hwnd = hwnd;
+    info.change = win32::WindowChange::Style;
+    GetWindowRect(hwnd, &info.before);
+    info.wasVisible = IsWindowVisible(hwnd);
+    win32::observeWindow(info);
+    return TRUE;
+}
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     if (!IsMenu(menu) || !IsWindow(owner)) return FALSE;
@@ -326,5 +341,15 @@ namespace win32 {
 void setPopupMenuChooser(PopupMenuChooser chooser) {
     std::lock_guard lock(menusMutex());
     g_chooser = chooser;
+}
+
+void setMenuBarTracker(MenuBarTracker tracker) {
+    std::lock_guard lock(menusMutex());
+    g_tracker = tracker;
+}
+
+MenuBarTracker menuBarTracker() {
+    std::lock_guard lock(menusMutex());
+    return g_tracker;
 }
 }  // namespace win32

@@ -69,6 +69,7 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check);
 // The window's menu bar; SetMenu does not destroy the one it replaces.
 BOOL SetMenu(HWND hwnd, HMENU menu);
 HMENU GetMenu(HWND hwnd);
+// Shows the window's menu bar anew after its items changed (on a screen; there is nothing to show without).
 BOOL DrawMenuBar(HWND hwnd);
 
 // With TPM_RETURNCMD the picked command (0 for none); otherwise TRUE when a command was picked and sent.
@@ -79,4 +80,11 @@ namespace win32 {
 // coordinates); 0 for none.
 using PopupMenuChooser = UINT (*)(HMENU menu, HWND owner, POINT point);
 void setPopupMenuChooser(PopupMenuChooser chooser);
+
+// How the menu bar of a window on a screen opens at the keyboard: the pop-up of the item whose mnemonic
+// (the letter after '&') is `key`, without letter case. Installed by a screen; without one the menu bar
+// has no keyboard.
+using MenuBarTracker = void (*)(HWND window, UINT key);
+void setMenuBarTracker(MenuBarTracker tracker);
+MenuBarTracker menuBarTracker();
 }  // namespace win32

@@ -1,10 +1,13 @@
 // DispatchMessage and TranslateMessage.
 
+#include <string>
+
 #include "win32/Clock.h"
 #include "win32/KernelLock.h"
 #include "win32/KeyboardState.h"
 #include "win32/LastError.h"
 #include "win32/MessageQueue.h"
+#include "win32/ScreenLoop.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
 
@@ -32,9 +35,13 @@ LRESULT DispatchMessage(const MSG* msg) {
         SetLastError(owner ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
+    const auto painted = msg->message == WM_PAINT && onScreenThreadLocked() ? paintQueueHooksLocked().painted : nullptr;
     lock.unlock();
     win32::noteKeyMessage(msg->message, msg->wParam);
-    return callWindowProcHooked(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    const LRESULT result = callWindowProcHooked(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (painted)
+        painted(msg->hwnd);
+    return result;
 }
 
 namespace {
@@ -65,14 +72,29 @@ char characterOf(WPARAM key) {
 BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
         return FALSE;
-    const char ch = characterOf(msg->wParam);
-    if (ch == 0)
+    std::string characters;
+    decltype(ScreenLoop::translateKey) translateKey = nullptr;
+    {
+        std::lock_guard lock(kernelMutex());
+        if (onScreenThreadLocked())
+            translateKey = screenLoopLocked().translateKey;
+    }
+    if (!translateKey || !translateKey(*msg, characters)) {
+        const char ch = characterOf(msg->wParam);
+        if (ch != 0)
+            characters.assign(1, ch);
+    }
+    if (characters.empty())
         return FALSE;
     MSG typed = *msg;
     typed.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-    typed.wParam = static_cast<WPARAM>(static_cast<unsigned char>(ch));
-    // The character comes before any key still queued, as keyboard input waits behind posted messages.
+    // The characters come before any key still queued, as keyboard input waits behind posted messages.
     std::lock_guard lock(kernelMutex());
     MessageQueue& queue = currentQueueLocked();
-    return postLocked(queue, typed, nullptr, true) ? TRUE : FALSE;
+    for (auto c = characters.rbegin(); c != characters.rend(); ++c) {
+        typed.wParam = static_cast<WPARAM>(static_cast<unsigned char>(*c));
+        if (!postLocked(queue, typed, nullptr, true))
+            return FALSE;
+    }
+    return TRUE;
 }

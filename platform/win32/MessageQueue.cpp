@@ -2,10 +2,13 @@
 
 #include "win32/MessageQueue.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
+#include "win32/ScreenLoop.h"
+#include "win32/Sync.h"
 #include "win32/Threads.h"
 #include "win32/Waits.h"
 
@@ -21,7 +24,7 @@ std::unordered_map<DWORD, std::unique_ptr<MessageQueue>>& queues() {
 
 const HWND kThreadMessagesOnly = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
 
-// Posted messages in order, then WM_QUIT, then WM_TIMER.
+// Posted messages in order, then WM_QUIT, then (on a screen's thread) WM_PAINT, then WM_TIMER.
 bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter, UINT filterMin,
                        UINT filterMax, bool remove) {
     for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
@@ -41,7 +44,39 @@ bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter
             queue.quit = false;
         return true;
     }
+    // A WM_PAINT stays due until the window validates; taking it removes nothing.
+    if (onScreenThreadLocked() && filter != kThreadMessagesOnly && matchesFilter(filter, WM_PAINT, filter, filterMin, filterMax)) {
+        if (const auto takePaint = paintQueueHooksLocked().takePaintLocked; takePaint && takePaint(queue.threadId, filter, msg)) {
+            msg->time = static_cast<DWORD>(now);
+            return true;
+        }
+    }
     return takeTimerMessageLocked(queue, now, msg, filter, filterMin, filterMax, remove);
+}
+
+// Lets the screen turn its events into messages; the lock is given up meanwhile.
+void pumpScreenLocked(std::unique_lock<std::mutex>& lock) {
+    const auto pump = screenLoopLocked().pump;
+    if (!pump)
+        return;
+    lock.unlock();
+    pump();
+    lock.lock();
+}
+
+// Blocks in the screen's wait until its input, a signal or `due` on the clock.
+void waitOnScreenLocked(std::unique_lock<std::mutex>& lock, Clock& clock, ULONGLONG due) {
+    const auto wait = screenLoopLocked().wait;
+    if (!wait)
+        return;
+    DWORD milliseconds = INFINITE;
+    if (due != Clock::kForever) {
+        const ULONGLONG now = clock.now();
+        milliseconds = due > now ? static_cast<DWORD>(std::min<ULONGLONG>(due - now, INFINITE - 1)) : 0;
+    }
+    lock.unlock();
+    wait(milliseconds);
+    lock.lock();
 }
 
 // A filter other than null and -1 must be a window of the calling thread.
@@ -64,12 +99,19 @@ int retrieve(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove,
         return -1;
     }
     MSG scratch;
+    const bool screen = onScreenThreadLocked();
     for (;;) {
+        if (screen)
+            pumpScreenLocked(lock);
         processSentLocked(lock, queue);
         if (takeMessageLocked(queue, clock.now(), msg ? msg : &scratch, filter, filterMin, filterMax, remove))
             return 1;
         if (mode == Retrieve::Peek)
             return 0;
+        if (screen) {
+            waitOnScreenLocked(lock, clock, nextTimerDueLocked(queue, filter, filterMin, filterMax));
+            continue;
+        }
         waitFor(
             lock, clock, Clock::kForever,
             [&] {
@@ -134,7 +176,7 @@ bool postLocked(MessageQueue& queue, const MSG& msg, MessageCleanup cleanup, boo
         queue.posted.push_front({msg, cleanup});
     else
         queue.posted.push_back({msg, cleanup});
-    kernelSignal().notify_all();
+    notifyWaitersLocked();
     return true;
 }
 
@@ -168,7 +210,7 @@ void processSentLocked(std::unique_lock<std::mutex>& lock, MessageQueue& queue) 
                 if (!lock.owns_lock())
                     lock.lock();
                 sent.done = true;
-                kernelSignal().notify_all();
+                notifyWaitersLocked();
                 --t_processingSent;
             }
         } answer{lock, *sent};
@@ -194,7 +236,7 @@ void releaseThreadMessages(DWORD threadId) {
                 sent->done = true;  // the senders get 0
             dropped.insert(dropped.end(), queue->posted.begin(), queue->posted.end());
         }
-        kernelSignal().notify_all();
+        notifyWaitersLocked();
     }
     runCleanups(dropped);
 }
@@ -305,5 +347,35 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
     extra.nextDue = [&] {
         return (wakeMask & QS_TIMER) ? nextTimerDueLocked(currentQueueLocked(), nullptr, 0, 0) : Clock::kForever;
     };
-    return waitForObjects(count, handles, waitAll != FALSE, milliseconds, &extra);
+    bool screen = false;
+    {
+        std::lock_guard lock(kernelMutex());
+        screen = onScreenThreadLocked();
+    }
+    if (!screen)
+        return waitForObjects(count, handles, waitAll != FALSE, milliseconds, &extra);
+    // The screen's events become queue input only when pumped, so its thread polls the objects and the
+    // queue between the screen's waits.
+    if (wakeMask & QS_PAINT) {
+        extra.ready = [&, queued = extra.ready] {
+            if (queued())
+                return true;
+            MSG paint;
+            const auto takePaint = paintQueueHooksLocked().takePaintLocked;
+            return takePaint && takePaint(GetCurrentThreadId(), nullptr, &paint);
+        };
+    }
+    const ULONGLONG deadline = clock.deadlineAfter(milliseconds);
+    std::unique_lock lock(kernelMutex());
+    for (;;) {
+        pumpScreenLocked(lock);
+        lock.unlock();
+        const DWORD result = waitForObjects(count, handles, waitAll != FALSE, 0, &extra);
+        lock.lock();
+        if (result != WAIT_TIMEOUT)
+            return result;
+        if (clock.now() >= deadline)
+            return WAIT_TIMEOUT;
+        waitOnScreenLocked(lock, clock, std::min(deadline, extra.nextDue()));
+    }
 }

@@ -31,7 +31,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     sent->wParam = wParam;
     sent->lParam = lParam;
     target->sent.push_back(sent);
-    kernelSignal().notify_all();
+    notifyWaitersLocked();
     // While waiting, answer what others send to this thread: two threads sending to each other go on.
     while (!sent->done) {
         processSentLocked(lock, own);

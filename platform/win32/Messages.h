@@ -103,6 +103,7 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_DEVICECHANGE = 0x0219;
@@ -110,8 +111,21 @@ constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 
-// WM_SYSCOMMAND command that DefWindowProc turns into WM_CLOSE.
+// WM_SYSCOMMAND commands. DefWindowProc turns SC_CLOSE into WM_CLOSE, minimises, maximises and restores,
+// and opens the menu bar's pop-up for SC_KEYMENU (lParam: the mnemonic typed with Alt) on a screen.
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
 constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_KEYMENU = 0xF100;
+constexpr UINT SC_RESTORE = 0xF120;
+
+// WM_ACTIVATE states (LOWORD of wParam).
+constexpr WORD WA_INACTIVE = 0;
+constexpr WORD WA_ACTIVE = 1;
+constexpr WORD WA_CLICKACTIVE = 2;
+
+// One notch of the mouse wheel in WM_MOUSEWHEEL (HIWORD of wParam, signed; away from the person is positive).
+constexpr short WHEEL_DELTA = 120;
 
 // PeekMessage flags.
 constexpr UINT PM_NOREMOVE = 0x0000;

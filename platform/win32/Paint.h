@@ -45,6 +45,9 @@ struct PaintHooks {
     LRESULT (*eraseBackground)(HWND hwnd, HDC dc) = nullptr;
     LRESULT (*controlColor)(HWND hwnd, UINT message, HDC dc, HWND control) = nullptr;
     BOOL (*regionBox)(HRGN region, LPRECT box) = nullptr;
+    // The height of a line of text in the window's font (WM_GETFONT, else the default GUI font); controls
+    // lay out their rows with it. 0 without the drawing side.
+    int (*lineHeight)(HWND hwnd) = nullptr;
 };
 void setPaintHooks(const PaintHooks& hooks);
 const PaintHooks& paintHooks();

@@ -114,7 +114,7 @@ BOOL setEventState(HANDLE handle, bool signalled) {
     }
     event->set(signalled);
     if (signalled)
-        win32::detail::kernelSignal().notify_all();
+        win32::detail::notifyWaitersLocked();
     return TRUE;
 }
 
@@ -156,7 +156,7 @@ BOOL ReleaseMutex(HANDLE handle) {
         SetLastError(ERROR_NOT_OWNER);
         return FALSE;
     }
-    win32::detail::kernelSignal().notify_all();
+    win32::detail::notifyWaitersLocked();
     return TRUE;
 }
 
@@ -166,5 +166,5 @@ void win32::detail::abandonMutexesOf(DWORD threadId) {
         if (auto* mutex = dynamic_cast<MutexObject*>(&object))
             mutex->abandonIfOwnedBy(threadId);
     });
-    kernelSignal().notify_all();
+    notifyWaitersLocked();
 }

@@ -64,7 +64,7 @@ void runThread(const std::shared_ptr<ThreadObject>& thread, LPTHREAD_START_ROUTI
         std::lock_guard lock(win32::detail::kernelMutex());
         thread->exitCode = exitCode;
         thread->ended = true;
-        win32::detail::kernelSignal().notify_all();
+        win32::detail::notifyWaitersLocked();
     }
     t_self.reset();
 }
@@ -121,7 +121,7 @@ DWORD ResumeThread(HANDLE handle) {
     withThread(handle, [&](ThreadObject& t) {
         previous = t.suspendCount;
         if (previous > 0 && --t.suspendCount == 0)
-            win32::detail::kernelSignal().notify_all();
+            win32::detail::notifyWaitersLocked();
     });
     return previous;
 }

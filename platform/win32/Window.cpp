@@ -10,6 +10,7 @@
 #include "win32/Threads.h"
 #include "win32/WindowClasses.h"
 #include "win32/WindowObject.h"
+#include "win32/WindowObserver.h"
 
 namespace win32::detail {
 
@@ -51,13 +52,19 @@ void removeWindowLocked(HWND hwnd, std::vector<PostedMessage>& dropped) {
 }
 
 void destroyTree(HWND hwnd) {
+    win32::WindowChangeInfo info;
+    info.hwnd = hwnd;
+    info.change = win32::WindowChange::Destroying;
     {
         std::lock_guard lock(kernelMutex());
         WindowObject* window = windowOfLocked(hwnd);
         if (!window || window->destroying)
             return;
         window->destroying = true;
+        info.before = window->rect;
+        info.wasVisible = (window->style & WS_VISIBLE) != 0;
     }
+    win32::observeWindow(info);
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     for (;;) {
         HWND child = nullptr;
@@ -104,6 +111,16 @@ void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropp
             gone.push_back(window->hwnd);
     for (HWND hwnd : gone)
         removeWindowLocked(hwnd, dropped);
+}
+
+std::vector<HWND> topLevelWindowsLocked(DWORD threadId) {
+    std::vector<HWND> found;
+    for (const auto& [value, window] : windowTable().windows)
+        if (window->threadId == threadId && !(window->style & WS_CHILD))
+            found.push_back(window->hwnd);
+    // Handles grow with creation, so this is the order the windows were made in.
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 bool withWindow(HWND hwnd, const std::function<void(WindowObject&)>& f) {

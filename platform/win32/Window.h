@@ -12,7 +12,13 @@ using ATOM = WORD;
 
 using WNDPROC = LRESULT (*)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Icons, cursors and brushes are kept as given and not used.
+// Class styles. CS_DBLCLKS: a second click soon after the first arrives as WM_xBUTTONDBLCLK on a screen.
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008;
+constexpr UINT CS_SAVEBITS = 0x0800;
+
+// Icons and brushes are kept as given; the cursor is what DefWindowProc sets on WM_SETCURSOR.
 struct WNDCLASS {
     UINT style = 0;
     WNDPROC lpfnWndProc = nullptr;
@@ -160,8 +166,12 @@ LONG GetWindowLong(HWND hwnd, int index);
 LONG SetWindowLong(HWND hwnd, int index, LONG value);
 
 // Keeps the window text (WM_NCCREATE, WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH) and font (WM_SETFONT,
-// WM_GETFONT), destroys the window on WM_CLOSE and turns WM_SYSCOMMAND SC_CLOSE into WM_CLOSE; WM_PAINT,
-// WM_ERASEBKGND and WM_CTLCOLOR... go to the drawing side (win32/Paint.h); every other message gives 0.
+// WM_GETFONT), destroys the window on WM_CLOSE and carries out WM_SYSCOMMAND (SC_CLOSE as WM_CLOSE); WM_PAINT,
+// WM_ERASEBKGND and WM_CTLCOLOR... go to the drawing side (win32/Paint.h). The person's input on a screen:
+// WM_ACTIVATE gives the window the focus unless it holds it already, WM_SETCURSOR lets the parent decide
+// first and then sets the class cursor over the client area, WM_MOUSEWHEEL goes up to the parent, and a
+// character typed with Alt (WM_SYSCHAR) becomes SC_KEYMENU for the top-level window. Every other message
+// gives 0.
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -51,6 +51,9 @@ WindowObject* windowOfLocked(HWND hwnd);
 // dropped.
 void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropped);
 
+// The windows of the thread that are not children, in the order they were made.
+std::vector<HWND> topLevelWindowsLocked(DWORD threadId);
+
 // Without the lock: runs f on the window under the lock; false (and ERROR_INVALID_WINDOW_HANDLE) when hwnd
 // is not a window.
 bool withWindow(HWND hwnd, const std::function<void(WindowObject&)>& f);

@@ -6,10 +6,14 @@
 #include <mutex>
 #include <vector>
 
+#include "win32/Cursors.h"
+#include "win32/Focus.h"
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
+#include "win32/Menus.h"
 #include "win32/Paint.h"
 #include "win32/WindowObject.h"
+#include "win32/WindowObserver.h"
 
 using namespace win32::detail;
 
@@ -27,6 +31,14 @@ POINT screenOriginLocked(const WindowObject& window) {
         origin.y += w->rect.top;
     }
     return origin;
+}
+
+// Bit 29 of a key message's lParam: Alt was down.
+constexpr LPARAM kAltDown = LPARAM{1} << 29;
+
+HWND topLevelOf(HWND hwnd) {
+    while ((GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) && GetParent(hwnd)) hwnd = GetParent(hwnd);
+    return hwnd;
 }
 
 }  // namespace
@@ -54,7 +66,11 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
 
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
     LONG_PTR previous = 0;
-    withWindow(hwnd, [&](WindowObject& w) {
+    win32::WindowChangeInfo info;
+    info.hwnd = hwnd;
+    const bool found = withWindow(hwnd, [&](WindowObject& w) {
+        info.before = w.rect;
+        info.wasVisible = (w.style & WS_VISIBLE) != 0;
         switch (index) {
         case GWLP_WNDPROC:
             if (!value) {
@@ -92,6 +108,10 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
             }
         }
     });
+    if (found && (index == GWL_STYLE || index == GWL_EXSTYLE || index == GWLP_HWNDPARENT) && previous != value) {
+        info.change = index == GWLP_HWNDPARENT ? win32::WindowChange::Owner : win32::WindowChange::Style;
+        win32::observeWindow(info);
+    }
     return previous;
 }
 
@@ -111,7 +131,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT: {
         const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        return withWindow(hwnd, [&](WindowObject& w) { w.text = text; }) ? TRUE : FALSE;
+        if (!withWindow(hwnd, [&](WindowObject& w) { w.text = text; })) return FALSE;
+        win32::WindowChangeInfo info;
+        info.hwnd = hwnd;
+        info.change = win32::WindowChange::Text;
+        win32::observeWindow(info);
+        return TRUE;
     }
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<char*>(lParam);
@@ -161,9 +186,41 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(font);
     }
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendMessage(hwnd, WM_CLOSE, 0, 0);
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
+        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+        case SC_KEYMENU:
+            if (const auto tracker = win32::menuBarTracker()) tracker(hwnd, static_cast<UINT>(lParam));
+            break;
+        default: break;
+        }
         return 0;
+    case WM_SYSCHAR:
+        // A character typed with Alt held opens the menu bar's pop-up it names.
+        if (lParam & kAltDown) SendMessage(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            const HWND focus = GetFocus();
+            if (focus != hwnd && !IsChild(hwnd, focus)) SetFocus(hwnd);
+        }
+        return 0;
+    case WM_SETCURSOR: {
+        const HWND parent = (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+        if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (LOWORD(static_cast<DWORD_PTR>(lParam)) != HTCLIENT) return FALSE;
+        HANDLE cursor = nullptr;
+        withWindow(hwnd, [&](WindowObject& w) { cursor = w.windowClass->wndClass.hCursor; });
+        if (!cursor) return FALSE;
+        SetCursor(static_cast<HCURSOR>(cursor));
+        return TRUE;
+    }
+    case WM_MOUSEWHEEL: {
+        const HWND parent = (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+        return parent ? SendMessage(parent, message, wParam, lParam) : 0;
+    }
     default:
         return 0;
     }
@@ -198,8 +255,13 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
             w.style = enable ? (w.style & ~WS_DISABLED) : (w.style | WS_DISABLED);
         }))
         return FALSE;
-    if (wasDisabled == (enable != FALSE))
+    if (wasDisabled == (enable != FALSE)) {
         SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+        win32::WindowChangeInfo info;
+        info.hwnd = hwnd;
+        info.change = win32::WindowChange::Style;
+        win32::observeWindow(info);
+    }
     return wasDisabled ? TRUE : FALSE;
 }
 
@@ -212,7 +274,9 @@ BOOL IsWindowEnabled(HWND hwnd) {
 BOOL ShowWindow(HWND hwnd, int command) {
     bool wasVisible = false;
     bool visible = false;
+    RECT before{};
     if (!withWindow(hwnd, [&](WindowObject& w) {
+            before = w.rect;
             wasVisible = (w.style & WS_VISIBLE) != 0;
             visible = command != SW_HIDE;
             w.style = visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
@@ -229,6 +293,13 @@ BOOL ShowWindow(HWND hwnd, int command) {
         return FALSE;
     if (visible != wasVisible)
         SendMessage(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+    win32::WindowChangeInfo info;
+    info.hwnd = hwnd;
+    info.change = visible ? win32::WindowChange::Shown : win32::WindowChange::Hidden;
+    info.before = before;
+    info.wasVisible = wasVisible;
+    info.showCommand = command;
+    win32::observeWindow(info);
     return wasVisible ? TRUE : FALSE;
 }
 
@@ -302,7 +373,12 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
     bool moved = false;
     bool sized = false;
     RECT now{};
+    win32::WindowChangeInfo info;
+    info.hwnd = hwnd;
+    info.change = win32::WindowChange::Placed;
     if (!withWindow(hwnd, [&](WindowObject& w) {
+            info.before = w.rect;
+            info.wasVisible = (w.style & WS_VISIBLE) != 0;
             RECT r = w.rect;
             if (!(flags & SWP_NOMOVE)) {
                 const LONG width = r.right - r.left;
@@ -320,6 +396,8 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
             now = r;
         }))
         return FALSE;
+    if (moved || sized)
+        win32::observeWindow(info);
     if (moved)
         SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(now.left), static_cast<WORD>(now.top)));
     if (sized)

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ScopedEnvironment.h"
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 
 namespace testing_support {
@@ -23,8 +23,8 @@ public:
 private:
     // Declared first, so that it is removed after the variables are restored.
     TempFolder m_folder;
-    ScopedEnvironment m_lumetra;
-    ScopedEnvironment m_pavex;
+    ScopedVariable m_lumetra;
+    ScopedVariable m_pavex;
 };
 
 }  // namespace testing_support

@@ -345,7 +345,8 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
     }
 
     // On screen the layout view, scrolled to the page's top, shows what the picture shows where it has room,
-    // nothing selected.
+    // nothing selected. Below the document window's list panel the view has room for the template's graphs at
+    // least.
     view->Select(nullptr, false);
     const QImage screen = gdi::renderWindow(view->m_hWnd).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(screen.isNull());
@@ -354,7 +355,8 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
     CRect visible;
     CClientDC(view).GetClipBox(&visible);
     const QRect shown = QRect(0, 0, visible.right, visible.bottom).intersected(screen.rect()).intersected(picture.rect());
-    ASSERT_GT(shown.height(), PictureRect(kControls.front().position).bottom()) << "the view shows too little";
+    const CDrawObj* first = doc->GetSheetObjects(kSheet).GetHead();
+    ASSERT_GT(shown.height(), PictureRect(first->GetPosition()).bottom()) << "the view shows too little";
     EXPECT_TRUE(screen.copy(shown) == picture.copy(shown)) << "the view shows the sheet otherwise";
 
     const std::string path = (Home() / "journey.lmd").string();

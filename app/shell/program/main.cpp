@@ -1,11 +1,14 @@
-// lumetra: the application. "lumetra --script [FILE]" starts it as an automation server and runs the
-// script's calls (FILE, else standard input) on an automation object of its own; the exit code is the
-// script's. "lumetra --plain [DOCUMENT] [--script FILE]" starts it as a person starts it (the document
-// opened, the welcome dialog, the connection the profile asks for, the auto-save timer), runs the script,
-// if any, on the running program and then closes the main window. "lumetra --classes" lists the
-// application's classes the program can create by name, one a line (what the test programs compare their
-// own with). Any other arguments go to the application's command line.
+// lumetra: the application. "lumetra [DOCUMENT]" is the desktop program: its windows on the display, worked
+// by a person with mouse and keyboard (without a display it says so and ends). "lumetra --script [FILE]"
+// starts it headless as an automation server and runs the script's calls (FILE, else standard input) on an
+// automation object of its own; the exit code is the script's. "lumetra --plain [DOCUMENT] [--script FILE]"
+// starts it headless as a person starts it (the document opened, the welcome dialog, the connection the
+// profile asks for, the auto-save timer), runs the script, if any, on the running program and then closes
+// the main window. "lumetra --classes" lists the application's classes the program can create by name,
+// one a line (what the test programs compare their own with). Any other arguments go to the application's
+// command line.
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,9 @@
 #include "ScriptRunner.h"
 #include "mfc/CWnd.h"
 #include "com/ClassRegistry.h"
+#include "ui/DefaultOperator.h"
+#include "ui/Screen.h"
+#include "ui/ScreenOperator.h"
 #include "win32/Messages.h"
 
 namespace {
@@ -43,6 +49,17 @@ int runScript(std::istream& script, BatchOperator& person) {
     }
     object->Release();
     return result;
+}
+
+// Started by COM for automation or embedding: nobody is there to see the windows.
+bool startedForAutomation(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument.size() < 2 || (argument[0] != '/' && argument[0] != '-')) continue;
+        std::string name = argument.substr(1);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name == "automation" || name == "embedding") return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -80,8 +97,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    BatchOperator person(std::cerr);
-    ui::ScopedOperator operatorScope(person);
+    // A person's start shows the windows on the display, before anything is drawn; scripts and plain
+    // starts stay headless.
+    const bool onScreen = !script && !plain && !startedForAutomation(arguments);
+    if (onScreen && !ui::startScreen(argv[0])) {
+        std::cerr << "lumetra: there is no display to show the program on (DISPLAY is not set, or no X server "
+                     "answers there).\n"
+                     "To run it without one, give it a script: lumetra --script FILE (or the script on standard "
+                     "input).\n";
+        return 1;
+    }
+    BatchOperator batch(std::cerr);
+    ui::ScreenOperator person;
+    ui::ScopedOperator operatorScope(onScreen ? static_cast<AfxOperator&>(person) : batch);
     CLumetraApp app;
     if (script && !plain) {
         arguments = {"/Automation"};
@@ -97,9 +125,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int scriptResult = 0;
-    if (script) scriptResult = runScript(scriptFile ? static_cast<std::istream&>(file) : std::cin, person);
+    if (script) scriptResult = runScript(scriptFile ? static_cast<std::istream&>(file) : std::cin, batch);
     // A plain start ends as a person ends it: the main window's close keeps its places in the profile.
     if (plain && app.m_pMainWnd != nullptr) app.m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
     const int exitCode = app.Run();
+    if (onScreen) ui::stopScreen();
     return script ? scriptResult : exitCode;
 }

@@ -139,7 +139,8 @@ TEST_F(ShortcutKeysTest, ClosingWritesTheTextOfEachCommandsLastKey) {
     EXPECT_EQ(Text(57601), "Ctrl+O");
     EXPECT_EQ(Text(57603), "") << "its key went with the old table";
     EXPECT_EQ(Text(40000), "---");
-    EXPECT_EQ(Text(10305), "F3") << "not among the commands the toolbars and menus offer";
+    // Measure Target is offered by the document menu only; its key went with the old table too.
+    EXPECT_EQ(Text(10305), "");
 }
 
 TEST_F(ShortcutKeysTest, AFrameWithoutKeysLeavesTheTextsAsTheyWere) {

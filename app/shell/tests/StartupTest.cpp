@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ProgramOutput.h"
+#include "TempHome.h"
 #include "AutomatedAppTestSupport.h"
 #include "NameCommentEditor.h"
 #include "VersionValue.h"
@@ -149,6 +150,21 @@ TEST_F(AutomatedAppTest, ASecondProgramReachingTheDataFolderAnotherWayIsRefusedT
     std::error_code ignored;
     std::filesystem::remove(link, ignored);
     std::filesystem::remove_all(otherRuntime, ignored);
+}
+
+TEST(PersonStart, WithoutADisplayTheProgramSaysHowToRunHeadlessAndEnds) {
+    const testing_support::TempHome home;
+    // Display 899 is far from the numbers test servers are started on, and nobody serves it; the offscreen
+    // platform shows nothing to anybody.
+    const char* const displays[] = {"DISPLAY=:899 QT_QPA_PLATFORM=xcb", "DISPLAY=:899 QT_QPA_PLATFORM=offscreen"};
+    for (const char* display : displays) {
+        SCOPED_TRACE(display);
+        std::string output;
+        const std::string command = "LUMETRA_HOME=" + home.path().string() + " " + display + " " + LUMETRA_PROGRAM;
+        EXPECT_EQ(testing_support::RunProgram(command, output), 1);
+        EXPECT_NE(output.find("no display"), std::string::npos) << output;
+        EXPECT_NE(output.find("lumetra --script FILE"), std::string::npos) << output;
+    }
 }
 
 TEST(ProductVersion, FromTheTranslationAFallbackPairOrNothing) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "CommandFrame.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "mfc/AfxOperator.h"
 #include "mfc/CCmdUI.h"
@@ -14,20 +15,7 @@
 
 namespace {
 
-class CommandFrame : public SECMDIFrameWnd {
-public:
-    std::vector<UINT> commands;
-
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
-        // Every command has a handler here: its menu item stays enabled and a pick is written down.
-        if (nCode == CN_UPDATE_COMMAND_UI) {
-            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-            return TRUE;
-        }
-        if (nCode == CN_COMMAND && pHandlerInfo == nullptr) commands.push_back(nID);
-        return nCode == CN_COMMAND ? TRUE : SECMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    }
-};
+using testing_support::CommandFrame;
 
 // "File" with New and Open, then "Help" with About; the document menu has "Edit" with Copy in between.
 HMENU MakeMenu(bool document) {

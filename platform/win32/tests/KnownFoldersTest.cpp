@@ -11,12 +11,12 @@
 
 #include <unistd.h>
 
-#include "ScopedEnvironment.h"
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 #include "win32/FileOperations.h"
 #include "win32/KnownFolders.h"
 
-using testing_support::ScopedEnvironment;
+using testing_support::ScopedVariable;
 
 TEST(KnownFolders, TheDocumentsFolderFollowsTheXdgSettings) {
     const testing_support::TempFolder temp("p5docs");
@@ -34,13 +34,13 @@ TEST(KnownFolders, TheDocumentsFolderFollowsTheXdgSettings) {
         {"a relative entry counts as none", std::nullopt, "XDG_DOCUMENTS_DIR=\"Texts\"", home.string() + "/Documents"},
         {"nothing set", std::nullopt, nullptr, home.string() + "/Documents"},
     };
-    const ScopedEnvironment homeVariable("HOME", home.string());
-    const ScopedEnvironment configVariable("XDG_CONFIG_HOME", (home / "config").string());
+    const ScopedVariable homeVariable("HOME", home.string());
+    const ScopedVariable configVariable("XDG_CONFIG_HOME", (home / "config").string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(home / "config" / "user-dirs.dirs");
         if (c.userDirsLine) std::ofstream(home / "config" / "user-dirs.dirs") << "# written by a test\n" << c.userDirsLine << "\n";
-        const ScopedEnvironment documents("XDG_DOCUMENTS_DIR", c.variable);
+        const ScopedVariable documents("XDG_DOCUMENTS_DIR", c.variable);
         char folder[MAX_PATH] = "";
         ASSERT_TRUE(SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, FALSE));
         EXPECT_EQ(std::string(folder), c.expected);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ScopedEnvironment.h"
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 #include "win32/Module.h"
 
@@ -72,8 +72,8 @@ TEST(Module, HomeFoldersComeFromTheEnvironmentOrTheUsersDataFolder) {
     const testing_support::TempFolder folder("module-test");
     const std::string root = folder.path().string();
     {
-        const testing_support::ScopedEnvironment lumetra("LUMETRA_HOME", root + "/app");
-        const testing_support::ScopedEnvironment pavex("PAVEX_HOME", root + "/gen/");
+        const testing_support::ScopedVariable lumetra("LUMETRA_HOME", root + "/app");
+        const testing_support::ScopedVariable pavex("PAVEX_HOME", root + "/gen/");
         EXPECT_EQ(lumetraHome(), root + "/app/");
         EXPECT_EQ(pavexHome(), root + "/gen/");
         EXPECT_TRUE(std::filesystem::is_directory(root + "/app"));
@@ -83,9 +83,9 @@ TEST(Module, HomeFoldersComeFromTheEnvironmentOrTheUsersDataFolder) {
         EXPECT_EQ(familyHome(), root + "/app/");
     }
 
-    const testing_support::ScopedEnvironment lumetra("LUMETRA_HOME", std::nullopt);
-    const testing_support::ScopedEnvironment pavex("PAVEX_HOME", std::nullopt);
-    const testing_support::ScopedEnvironment home("HOME", root);
+    const testing_support::ScopedVariable lumetra("LUMETRA_HOME", std::nullopt);
+    const testing_support::ScopedVariable pavex("PAVEX_HOME", std::nullopt);
+    const testing_support::ScopedVariable home("HOME", root);
     EXPECT_EQ(lumetraHome(), root + "/.local/share/lumetra/");
     EXPECT_EQ(pavexHome(), root + "/.local/share/pavex/");
     EXPECT_TRUE(std::filesystem::is_directory(root + "/.local/share/pavex"));

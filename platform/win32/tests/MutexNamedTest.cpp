@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ScopedEnvironment.h"
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 #include "win32/LastError.h"
 #include "win32/Sync.h"
@@ -96,7 +96,7 @@ protected:
 
     testing_support::TempFolder m_temp{"mutex-test"};
     const std::string m_folder = m_temp.path().string();
-    testing_support::ScopedEnvironment m_runtime{"XDG_RUNTIME_DIR", m_folder};
+    testing_support::ScopedVariable m_runtime{"XDG_RUNTIME_DIR", m_folder};
 };
 
 }  // namespace

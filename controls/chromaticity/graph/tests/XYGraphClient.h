@@ -19,34 +19,10 @@ using Triple = std::array<float, 3>;
 // White, black, red, green, blue; an empty one is passed as a null pointer.
 using Colours = std::array<std::optional<Triple>, 5>;
 
-inline VARIANT i2(SHORT value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I2;
-    v.iVal = value;
-    return v;
-}
-inline VARIANT i4(LONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
-}
-inline VARIANT r4(float value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R4;
-    v.fltVal = value;
-    return v;
-}
-inline VARIANT boolean(bool value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
-    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-}
+using graph_test::i2;
+using graph_test::i4;
+using graph_test::r4;
+inline VARIANT boolean(bool value) { return graph_test::flag(value); }
 
 class XYGraph : public graph_test::DispatchControlClient {
 public:

@@ -1,0 +1,150 @@
+#include "ui/MessageBoxDialog.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gdi/DeviceContext.h"
+#include "gdi/Painting.h"
+#include "gdi/StockObjects.h"
+#include "gdi/Text.h"
+#include "mfc/CDialog.h"
+#include "ui/ScreenSession.h"
+#include "win32/ControlStyles.h"
+#include "win32/Focus.h"
+
+namespace ui::detail {
+
+namespace {
+
+struct Button {
+    int id;
+    const char* text;
+};
+
+// The buttons of each box type (MB_TYPEMASK), left to right.
+const std::vector<Button>& buttonsOf(UINT type) {
+    static const std::vector<Button> kButtons[] = {
+        {{IDOK, "OK"}},
+        {{IDOK, "OK"}, {IDCANCEL, "Cancel"}},
+        {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}},
+        {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}},
+        {{IDYES, "&Yes"}, {IDNO, "&No"}},
+        {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}},
+        {{IDCANCEL, "Cancel"}, {IDTRYAGAIN, "&Try Again"}, {IDCONTINUE, "&Continue"}},
+    };
+    const UINT kind = type & MB_TYPEMASK;
+    return kButtons[kind < std::size(kButtons) ? kind : 0];
+}
+
+// Dialog units: the margin, a button's size and the gap between buttons, the gap above the buttons.
+constexpr short kMargin = 7;
+constexpr short kButtonWidth = 50;
+constexpr short kButtonHeight = 14;
+constexpr short kButtonGap = 4;
+constexpr short kTextGap = 10;
+// Pixels: where a long line of the text wraps.
+constexpr int kWrapWidth = 450;
+constexpr int kTextId = 0xFFFF;
+
+// The text's size in dialog units, as the dialog's font shows it.
+SIZE textSizeInUnits(const std::string& text) {
+    const HDC dc = GetDC(nullptr);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    RECT r{0, 0, kWrapWidth, 0};
+    DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    ReleaseDC(nullptr, dc);
+    const LONG dialogUnits = GetDialogBaseUnits();
+    const int baseX = LOWORD(static_cast<DWORD>(dialogUnits));
+    const int baseY = HIWORD(static_cast<DWORD>(dialogUnits));
+    return SIZE{((r.right - r.left) * 4 + baseX - 1) / baseX + 1, ((r.bottom - r.top) * 8 + baseY - 1) / baseY};
+}
+
+class CMessageBoxDialog : public CDialog {
+public:
+    explicit CMessageBoxDialog(const AfxMessageBoxRequest& request)
+        : m_text(request.text.str()), m_caption(request.caption.str()), m_type(request.type),
+          m_buttons(buttonsOf(request.type)) {
+        const SIZE text = textSizeInUnits(m_text);
+        const auto count = static_cast<short>(m_buttons.size());
+        const short row = static_cast<short>(count * kButtonWidth + (count - 1) * kButtonGap);
+        const short width = static_cast<short>(std::max<LONG>(text.cx, row) + 2 * kMargin);
+        const short buttonsTop = static_cast<short>(kMargin + text.cy + kTextGap);
+        m_items.push_back({"Static", kTextId, m_text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, kMargin,
+                           kMargin, static_cast<short>(text.cx), static_cast<short>(text.cy)});
+        const std::size_t defaultIndex = std::min<std::size_t>((request.type & MB_DEFMASK) >> 8, m_buttons.size() - 1);
+        m_defaultId = m_buttons[defaultIndex].id;
+        short x = static_cast<short>((width - row) / 2);
+        for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+            const DWORD kind = i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            m_items.push_back({"Button", m_buttons[i].id, m_buttons[i].text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, 0, x,
+                               buttonsTop, kButtonWidth, kButtonHeight});
+            x = static_cast<short>(x + kButtonWidth + kButtonGap);
+        }
+        m_template = DialogTemplate{0,
+                                    m_caption.c_str(),
+                                    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                    0,
+                                    0,
+                                    0,
+                                    width,
+                                    static_cast<short>(buttonsTop + kButtonHeight + kMargin),
+                                    "",
+                                    0,
+                                    m_items.data(),
+                                    m_items.size()};
+    }
+
+    int Run(HWND owner) {
+        CWnd* ownerWnd = owner ? CWnd::FromHandle(owner) : nullptr;
+        return static_cast<int>(AfxRunModalWindow(*this, owner, 0, [&] { return CreateIndirect(&m_template, ownerWnd); }));
+    }
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetDefID(static_cast<UINT>(m_defaultId));
+        if (const HWND button = ::GetDlgItem(m_hWnd, m_defaultId)) ::SetFocus(button);
+        return FALSE;
+    }
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        const int id = LOWORD(wParam);
+        if (message != WM_COMMAND || (!hasButton(id) && id != IDCANCEL))
+            return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+        if (hasButton(id)) EndDialog(id);
+        // Esc and the close box: Cancel where there is one, OK on a box with only OK, else nothing.
+        else if ((m_type & MB_TYPEMASK) == MB_OK) EndDialog(IDOK);
+        if (pResult) *pResult = 0;
+        return TRUE;
+    }
+
+private:
+    bool hasButton(int id) const {
+        return std::any_of(m_buttons.begin(), m_buttons.end(), [id](const Button& b) { return b.id == id; });
+    }
+
+    std::string m_text;
+    std::string m_caption;
+    UINT m_type;
+    std::vector<Button> m_buttons;
+    std::vector<DialogItemTemplate> m_items;
+    DialogTemplate m_template{};
+    int m_defaultId = IDOK;
+};
+
+}  // namespace
+
+int runMessageBox(const AfxMessageBoxRequest& request) {
+    HWND owner = request.owner;
+    while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
+    if (!owner || !IsWindowVisible(owner)) {
+        ScreenSession* session = ScreenSession::current();
+        owner = session ? session->activeWindow() : nullptr;
+    }
+    CMessageBoxDialog box(request);
+    const int answer = box.Run(owner);
+    return answer > 0 ? answer : AfxDefaultMessageBoxAnswer(request.type);
+}
+
+}  // namespace ui::detail

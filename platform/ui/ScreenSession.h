@@ -1,0 +1,150 @@
+#pragma once
+// Inside the platform only: the screen back end. One session per process, on the user-interface thread:
+// each visible top-level window of that thread has a native Qt window (ScreenWindow) showing the window's
+// picture, and what the person does on those windows becomes the platform's messages.
+//
+// Qt delivers its events inside the session's pump, which runs at the top of every message retrieval of
+// the thread (win32/ScreenLoop.h). The native windows only note what happened; the session carries it out
+// after Qt's delivery is over (later()), so that window procedures never run inside Qt's event handling
+// and may run message loops of their own.
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "win32/Messages.h"
+#include "win32/WindowObserver.h"
+
+class QGuiApplication;
+class QTimer;
+class QWindow;
+
+namespace ui::detail {
+
+class ScreenWindow;
+
+// One mouse event of a native window, in its own pixels.
+struct MouseInput {
+    enum class Kind { Move, Press, Release, Wheel };
+    Kind kind = Kind::Move;
+    // The button pressed or released: 1 left, 2 right, 3 middle.
+    int button = 0;
+    // The buttons down and the modifiers as MK_ flags.
+    WPARAM keys = 0;
+    QPoint local;
+    // Wheel steps in WHEEL_DELTA units, away from the person positive.
+    int wheelDelta = 0;
+    ULONGLONG time = 0;
+};
+
+// One key event of a native window.
+struct KeyInput {
+    bool down = true;
+    bool autoRepeat = false;
+    UINT virtualKey = 0;
+    // The keyboard's own code for the key (X keycode); it stands in the key message's scan-code bits.
+    UINT scanCode = 0;
+    bool alt = false;
+    bool control = false;
+    // What the key types with the person's layout, in the system code page.
+    std::string text;
+};
+
+class ScreenSession {
+public:
+    // The session of the process; null while the screen does not run.
+    static ScreenSession* current();
+    // Starts the session on the calling thread with the Qt application already made on the real platform.
+    static void start();
+    static void stop();
+
+    ScreenSession(const ScreenSession&) = delete;
+    ScreenSession& operator=(const ScreenSession&) = delete;
+
+    // Runs `action` at the next pump, after Qt's event delivery, in order with every other one.
+    void later(std::function<void()> action);
+
+    // The native window of a top-level window; null when it has none.
+    ScreenWindow* windowOf(HWND top) const;
+    // The top-level window the person works in (keyboard input goes there); null when none is active.
+    HWND activeWindow() const { return m_active; }
+
+    // What the native windows report.
+    void exposed(ScreenWindow& window);
+    void placedByScreen(ScreenWindow& window);
+    void statesChangedByScreen(ScreenWindow& window);
+    void closeRequested(ScreenWindow& window);
+    void mouse(ScreenWindow& window, const MouseInput& input);
+    void key(ScreenWindow& window, const KeyInput& input);
+    void focusWindowChanged(QWindow* focus);
+
+    // The picture of the top-level window changed in `area` (its client coordinates).
+    void pictureChanged(HWND top, const QRect& area);
+    // Puts what was painted on the screen.
+    void flush();
+
+    // The height of the menu bar drawn above the window's client area; 0 without a menu bar.
+    static int menuBarHeight(HWND top);
+
+private:
+    ScreenSession();
+    ~ScreenSession();
+
+    // Loop hooks (win32/ScreenLoop.h).
+    static void pumpHook();
+    static void waitHook(DWORD milliseconds);
+    static void wakeHook();
+    static bool translateKeyHook(const MSG& msg, std::string& characters);
+    static void observerHook(const win32::WindowChangeInfo& info);
+    static void pictureHook(HWND top, const QRect& area);
+
+    void pump();
+    void wait(DWORD milliseconds);
+    void runActions();
+
+    // The window tree's side (ScreenWindows.cpp).
+    void observe(const win32::WindowChangeInfo& info);
+    void syncTopLevel(HWND top);
+    void childChanged(const win32::WindowChangeInfo& info);
+    void forget(HWND top);
+
+    // Input (ScreenInput.cpp).
+    void mouseAction(HWND top, const MouseInput& input);
+    void keyAction(HWND top, const KeyInput& input);
+    void activate(HWND top, bool byClick);
+    void applyCursor();
+    HWND keyboardTarget(HWND top) const;
+
+    std::unique_ptr<QTimer> m_waitTimer;
+    std::map<HWND, std::unique_ptr<ScreenWindow>> m_windows;
+    std::deque<std::function<void()>> m_actions;
+    QElapsedTimer m_sinceFlush;
+    int m_delivering = 0;
+    HWND m_active = nullptr;
+    std::map<HWND, HWND> m_lastFocus;
+    // The text each key last typed, by its scan code, for TranslateMessage.
+    std::map<UINT, std::string> m_keyTexts;
+    // The last press, for double clicks.
+    struct Press {
+        HWND target = nullptr;
+        int button = 0;
+        ULONGLONG time = 0;
+        QPoint at;
+        bool wasDouble = false;
+    } m_lastPress;
+    // The native window the mouse is over.
+    HWND m_pointerWindow = nullptr;
+};
+
+// The text of a window as Qt text, and back (the system code page).
+QString qtText(const std::string& text);
+std::string systemText(const QString& text);
+
+}  // namespace ui::detail

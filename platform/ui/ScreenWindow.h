@@ -1,0 +1,65 @@
+#pragma once
+// Inside the platform only: the native window of one top-level window on the screen. It shows the
+// window's picture below the menu bar (when the window has one), and reports to the session what the
+// person and the window manager do to it.
+
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QWindow>
+
+#include <memory>
+
+#include "win32/WinTypes.h"
+
+namespace ui::detail {
+
+class ScreenSession;
+
+class ScreenWindow : public QWindow {
+public:
+    // A placement the window system has not confirmed by then is taken as refused (milliseconds).
+    static constexpr int kPlacementPatience = 500;
+
+    ScreenWindow(HWND hwnd, ScreenSession& session);
+    ~ScreenWindow() override;
+
+    HWND hwnd() const { return m_hwnd; }
+
+    // Where the window tree puts the window (native pixels, the menu bar included).
+    void place(const QRect& geometry);
+    // Whether a placement asked for is still on its way to the screen.
+    bool placementPending() const;
+    // The screen moved or sized the window while a placement was on its way: it is looked at again once
+    // the placement arrived or was given up.
+    bool m_recheckPlacement = false;
+    // The geometry asked for last, while it is on its way.
+    QRect requestedGeometry() const { return placementPending() ? m_requested : QRect(); }
+
+    int bandHeight() const { return m_band; }
+    void setBandHeight(int height);
+
+    // Native pixels to be shown anew at the next flush.
+    void markDirty(const QRect& area);
+    void markAllDirty();
+    void flush();
+
+    void showCursorShape(Qt::CursorShape shape);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void paintBand(QPainter& painter);
+
+    HWND m_hwnd;
+    ScreenSession& m_session;
+    std::unique_ptr<QBackingStore> m_store;
+    QRegion m_dirty;
+    int m_band = 0;
+    QRect m_requested;
+    QElapsedTimer m_requestAge;
+    Qt::CursorShape m_shape = Qt::ArrowCursor;
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,246 @@
+// The window tree's side of the screen session: native windows follow the top-level windows, and what a
+// child's change uncovers or shows anew is repainted.
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include "gdi/SystemMetrics.h"
+#include "ui/ScreenSession.h"
+#include "ui/ScreenWindow.h"
+#include "ui/WindowTraits.h"
+#include "win32/Dialogs.h"
+#include "win32/Menus.h"
+#include "win32/Paint.h"
+
+namespace ui::detail {
+
+namespace {
+
+// The largest side Qt lets a window have.
+constexpr int kLargestSide = (1 << 24) - 1;
+
+// Pop-ups without a caption (menus, drop-down lists, tool tips, the splash) are not the window manager's to
+// frame or to activate; dialogs are dialogs even without one.
+Qt::WindowFlags flagsFor(HWND top) {
+    const DWORD style = styleOf(top);
+    const auto exStyle = static_cast<DWORD>(GetWindowLong(top, GWL_EXSTYLE));
+    const bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    const bool popup = (style & WS_POPUP) != 0;
+    Qt::WindowFlags flags;
+    if (popup && !caption) {
+        flags = (isClass(top, WC_DIALOG) ? Qt::Dialog : Qt::ToolTip) | Qt::FramelessWindowHint;
+    } else {
+        flags = (exStyle & WS_EX_TOOLWINDOW) ? Qt::Tool : (popup ? Qt::Dialog : Qt::Window);
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style & WS_SYSMENU) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+            if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+Qt::WindowStates statesOf(HWND top) {
+    const DWORD style = styleOf(top);
+    if (style & WS_MINIMIZE) return Qt::WindowMinimized;
+    if (style & WS_MAXIMIZE) return Qt::WindowMaximized;
+    return Qt::WindowNoState;
+}
+
+bool activates(int showCommand) {
+    return showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE && showCommand != SW_SHOWMINNOACTIVE &&
+           showCommand != SW_HIDE;
+}
+
+}  // namespace
+
+int ScreenSession::menuBarHeight(HWND top) {
+    return GetMenu(top) != nullptr && !isChild(top) ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+void ScreenSession::observe(const win32::WindowChangeInfo& info) {
+    const HWND hwnd = info.hwnd;
+    if (info.change == win32::WindowChange::Destroying) {
+        if (isChild(hwnd)) childChanged(info);
+        else forget(hwnd);
+        return;
+    }
+    if (!IsWindow(hwnd)) return;
+    if (isChild(hwnd)) {
+        childChanged(info);
+        return;
+    }
+    const bool wasShown = windowOf(hwnd) != nullptr && windowOf(hwnd)->isVisible();
+    syncTopLevel(hwnd);
+    ScreenWindow* window = windowOf(hwnd);
+    if (!window || !window->isVisible()) return;
+    if (info.change == win32::WindowChange::Shown && !wasShown && activates(info.showCommand) &&
+        window->type() != Qt::ToolTip) {
+        activate(hwnd, false);
+        window->requestActivate();
+    }
+    RECT now{};
+    GetWindowRect(hwnd, &now);
+    const bool resized = info.change == win32::WindowChange::Placed &&
+                         (now.right - now.left != info.before.right - info.before.left ||
+                          now.bottom - now.top != info.before.bottom - info.before.top);
+    if (resized) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (info.change == win32::WindowChange::Style) window->markDirty(QRect(0, 0, window->width(), window->bandHeight()));
+}
+
+void ScreenSession::syncTopLevel(HWND top) {
+    const DWORD style = styleOf(top);
+    auto it = m_windows.find(top);
+    if (!(style & WS_VISIBLE)) {
+        if (it != m_windows.end() && it->second->isVisible()) {
+            it->second->setVisible(false);
+            if (m_active == top) {
+                m_active = nullptr;
+                const HWND owner = GetWindow(top, GW_OWNER);
+                if (ScreenWindow* ownerWindow = owner ? windowOf(owner) : nullptr; ownerWindow && ownerWindow->isVisible()) {
+                    activate(owner, false);
+                    ownerWindow->requestActivate();
+                }
+            }
+        }
+        return;
+    }
+    if (it == m_windows.end()) it = m_windows.emplace(top, std::make_unique<ScreenWindow>(top, *this)).first;
+    ScreenWindow& window = *it->second;
+    const Qt::WindowFlags flags = flagsFor(top);
+    if (window.flags() != flags) window.setFlags(flags);
+    const HWND owner = GetWindow(top, GW_OWNER);
+    ScreenWindow* ownerWindow = owner ? windowOf(owner) : nullptr;
+    if (window.transientParent() != ownerWindow) window.setTransientParent(ownerWindow);
+    char text[512] = {};
+    GetWindowText(top, text, sizeof text);
+    const QString title = qtText(text);
+    if (window.title() != title) window.setTitle(title);
+
+    window.setBandHeight(menuBarHeight(top));
+    RECT r{};
+    GetWindowRect(top, &r);
+    const QRect geometry(r.left, r.top - window.bandHeight(), std::max<LONG>(1, r.right - r.left),
+                         std::max<LONG>(1, r.bottom - r.top + window.bandHeight()));
+    if (geometry != window.geometry() && geometry != window.requestedGeometry()) window.place(geometry);
+    // A window without a sizing border keeps its size.
+    const bool fixed = !(style & WS_THICKFRAME) && window.type() != Qt::ToolTip;
+    window.setMinimumSize(fixed ? geometry.size() : QSize(1, 1));
+    window.setMaximumSize(fixed ? geometry.size() : QSize(kLargestSide, kLargestSide));
+
+    const Qt::WindowStates states = statesOf(top);
+    if (!window.isVisible()) {
+        window.setWindowStates(states);
+        window.setVisible(true);
+    } else if (window.windowStates() != states) {
+        window.setWindowStates(states);
+    }
+}
+
+void ScreenSession::childChanged(const win32::WindowChangeInfo& info) {
+    const HWND hwnd = info.hwnd;
+    const HWND parent = GetParent(hwnd);
+    if (!parent || !IsWindowVisible(parent)) return;
+    if (!windowOf(topLevelOf(parent))) return;
+    constexpr UINT kRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
+    switch (info.change) {
+    case win32::WindowChange::Shown:
+        if (!info.wasVisible) RedrawWindow(hwnd, nullptr, nullptr, kRepaint);
+        break;
+    case win32::WindowChange::Hidden:
+    case win32::WindowChange::Destroying:
+        if (info.wasVisible) RedrawWindow(parent, &info.before, nullptr, kRepaint);
+        break;
+    case win32::WindowChange::Placed:
+        // What the child uncovered, and the child where it is now.
+        if (info.wasVisible && IsWindowVisible(hwnd)) {
+            RedrawWindow(parent, &info.before, nullptr, kRepaint);
+            RedrawWindow(hwnd, nullptr, nullptr, kRepaint);
+        }
+        break;
+    case win32::WindowChange::Text:
+    case win32::WindowChange::Style:
+        if (IsWindowVisible(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+        break;
+    default: break;
+    }
+}
+
+void ScreenSession::forget(HWND top) {
+    const auto it = m_windows.find(top);
+    m_lastFocus.erase(top);
+    if (m_pointerWindow == top) m_pointerWindow = nullptr;
+    if (it == m_windows.end()) return;
+    const bool wasActive = m_active == top;
+    if (wasActive) m_active = nullptr;
+    const HWND owner = GetWindow(top, GW_OWNER);
+    // The native window goes after the loop that may be delivering its events.
+    std::shared_ptr<ScreenWindow> gone(it->second.release());
+    m_windows.erase(it);
+    gone->setVisible(false);
+    later([gone] {});
+    if (wasActive && owner) {
+        if (ScreenWindow* ownerWindow = windowOf(owner); ownerWindow && ownerWindow->isVisible()) {
+            activate(owner, false);
+            ownerWindow->requestActivate();
+        }
+    }
+}
+
+void ScreenSession::exposed(ScreenWindow& window) {
+    window.markAllDirty();
+    const HWND hwnd = window.hwnd();
+    later([hwnd] {
+        if (IsWindow(hwnd)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    });
+}
+
+void ScreenSession::placedByScreen(ScreenWindow& window) {
+    const HWND hwnd = window.hwnd();
+    later([this, hwnd] {
+        ScreenWindow* w = windowOf(hwnd);
+        if (!w || !IsWindow(hwnd) || !w->isVisible()) return;
+        if (w->placementPending()) {
+            // Looked at again when the placement on its way arrived or was given up; the timer wakes a
+            // loop that waits meanwhile.
+            w->m_recheckPlacement = true;
+            QTimer::singleShot(ScreenWindow::kPlacementPatience, m_waitTimer.get(), [] {});
+            return;
+        }
+        const QRect g = w->geometry();
+        const int band = w->bandHeight();
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        const RECT wanted{g.x(), g.y() + band, g.x() + g.width(), g.y() + g.height()};
+        if (wanted.left == r.left && wanted.top == r.top && wanted.right == r.right && wanted.bottom == r.bottom) return;
+        if (IsIconic(hwnd)) return;
+        SetWindowPos(hwnd, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    });
+}
+
+void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
+    const HWND hwnd = window.hwnd();
+    later([this, hwnd] {
+        ScreenWindow* w = windowOf(hwnd);
+        if (!w || !IsWindow(hwnd)) return;
+        const Qt::WindowStates states = w->windowStates();
+        if (states == statesOf(hwnd)) return;
+        const UINT command = (states & Qt::WindowMinimized)   ? SC_MINIMIZE
+                             : (states & Qt::WindowMaximized) ? SC_MAXIMIZE
+                                                              : SC_RESTORE;
+        SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+    });
+}
+
+void ScreenSession::closeRequested(ScreenWindow& window) {
+    const HWND hwnd = window.hwnd();
+    later([hwnd] {
+        if (IsWindow(hwnd) && IsWindowEnabled(hwnd)) PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+}
+
+}  // namespace ui::detail

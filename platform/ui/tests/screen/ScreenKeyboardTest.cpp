@@ -1,0 +1,129 @@
+// Keys on the screen: Tab moves the focus through a dialog in its order, a shortcut reaches the frame as
+// its command, Alt with a mnemonic opens the menu bar's pop-up.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandFrame.h"
+#include "ScreenDriver.h"
+#include "ScreenTestEnvironment.h"
+#include "gdi/Pictures.h"
+#include "mfc/CDialog.h"
+#include "win32/Focus.h"
+#include "win32/KernelLock.h"
+#include "win32/Menus.h"
+#include "win32/Threads.h"
+#include "win32/VirtualKeys.h"
+#include "win32/WindowObject.h"
+
+namespace {
+
+constexpr UINT kFrameMenu = 800;
+constexpr UINT kNewCommand = 801;
+
+testing_support::ToolResult focusAndPress(const std::string& window, const std::string& keys) {
+    return testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", keys});
+}
+
+using testing_support::CommandFrame;
+
+// The visible pop-up menu windows of the thread.
+std::vector<HWND> openMenus() {
+    std::vector<HWND> tops;
+    {
+        std::lock_guard lock(win32::detail::kernelMutex());
+        tops = win32::detail::topLevelWindowsLocked(GetCurrentThreadId());
+    }
+    std::vector<HWND> menus;
+    for (HWND top : tops) {
+        char name[64] = {};
+        GetClassName(top, name, sizeof name);
+        if (std::string(name) == "#32768" && IsWindowVisible(top)) menus.push_back(top);
+    }
+    return menus;
+}
+
+TEST(ScreenKeyboard, TabMovesTheFocusThroughTheDialogInItsOrder) {
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
+    const std::string window = std::to_string(screen_test::windowIdOf(dialog.m_hWnd));
+    const auto focused = [] { return GetDlgCtrlID(GetFocus()); };
+    ASSERT_EQ(focused(), 701);
+    struct Case {
+        const char* keys;
+        int focus;
+    };
+    // The dialog's order: edit, Press, edit, Averaged, the list, OK, Cancel, and round again.
+    const Case cases[] = {{"Tab", 702}, {"Tab", 703}, {"Tab", 704}, {"Tab", 705}, {"Tab", IDOK},
+                          {"Tab", IDCANCEL}, {"Tab", 701}, {"shift+Tab", IDCANCEL}, {"shift+Tab", IDOK}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " to " + std::to_string(c.focus));
+        const auto pressed = focusAndPress(window, c.keys);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return focused() == c.focus; })) << focused();
+    }
+    dialog.DestroyWindow();
+}
+
+class ScreenFrame : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = new CommandFrame;
+        frame->m_pMenuBar = &bar;
+        ASSERT_TRUE(frame->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW, CRect(50, 60, 650, 460)));
+        bar.SetFrame(frame);
+        bar.SetMenu(0, LoadMenu(nullptr, MAKEINTRESOURCE(kFrameMenu)));
+        frame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(screen_test::waitUntilShown(frame->m_hWnd));
+        window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
+    }
+    void TearDown() override {
+        frame->DestroyWindow();
+        frame = nullptr;
+    }
+
+    SECMDIMenuBar bar;
+    CommandFrame* frame = nullptr;
+    std::string window;
+};
+
+TEST_F(ScreenFrame, AShortcutReachesTheFrameAsItsCommand) {
+    SECShortcutTable table;
+    ACCEL ctrlN;
+    ctrlN.fVirt = FVIRTKEY | FCONTROL;
+    ctrlN.key = 'N';
+    table.Assign(ctrlN, kNewCommand);
+    frame->SetAccelTable(table);
+    const auto pressed = focusAndPress(window, "ctrl+n");
+    ASSERT_EQ(pressed.status, 0) << pressed.output;
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty(); }));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kNewCommand});
+}
+
+TEST_F(ScreenFrame, AltFOpensTheFileMenuWhereTheMnemonicPicksItsCommand) {
+    ASSERT_NE(GetMenu(frame->m_hWnd), nullptr) << "the toolkit's menu bar is not on the frame";
+    long difference = -1;
+    int picked = -1;
+    // The menu runs a loop of its own, which takes the keys: the person presses N while it is open.
+    screen_test::WhenReady person([] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()); },
+                                  [&] {
+                                      // The pop-up is a window of its own on the screen, showing its own picture.
+                                      const HWND menu = openMenus().front();
+                                      difference = testing_support::waitForPicture(screen_test::windowIdOf(menu),
+                                                                                   gdi::renderWindow(menu), "file-menu");
+                                      testing_support::RunningTool press({"xdotool", "key", "n"});
+                                      picked = press.wait();
+                                  });
+    const auto opened = focusAndPress(window, "alt+f");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty() && openMenus().empty(); }));
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(difference, 0) << "the screen does not show the menu's picture";
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kNewCommand});
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "ScreenTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "ScreenDriver.h"
+#include "XvfbServer.h"
+#include "ui/Screen.h"
+#include "ui/ScreenOperator.h"
+#include "ui/ScreenSession.h"
+#include "ui/ScreenWindow.h"
+#include "win32/Timers.h"
+#include "win32/Window.h"
+
+namespace screen_test {
+
+namespace {
+
+class ScreenEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_server = std::make_unique<testing_support::XvfbServer>();
+        ASSERT_TRUE(m_server->running()) << m_server->error();
+        // CTest runs every test headless; these run on the server.
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ASSERT_TRUE(ui::startScreen("platform_ui_screen_tests")) << "no screen on " << m_server->display();
+        AfxSetOperator(&m_person);
+    }
+    void TearDown() override {
+        AfxSetOperator(nullptr);
+        ui::stopScreen();
+        m_server.reset();
+    }
+
+private:
+    std::unique_ptr<testing_support::XvfbServer> m_server;
+    ui::ScreenOperator m_person;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
+
+std::map<UINT_PTR, WhenReady*>& pending() {
+    static std::map<UINT_PTR, WhenReady*> all;
+    return all;
+}
+
+// How often a waiting person looks (milliseconds).
+constexpr UINT kLookInterval = 20;
+
+}  // namespace
+
+unsigned long windowIdOf(HWND top) {
+    ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
+    ui::detail::ScreenWindow* window = session ? session->windowOf(top) : nullptr;
+    return window ? static_cast<unsigned long>(window->winId()) : 0;
+}
+
+bool isShown(HWND top) {
+    ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
+    ui::detail::ScreenWindow* window = session ? session->windowOf(top) : nullptr;
+    return window && window->isExposed();
+}
+
+bool waitUntilShown(HWND top) { return testing_support::pumpUntil([top] { return isShown(top); }); }
+
+POINT centreOnScreenWindow(HWND control) {
+    HWND top = control;
+    while ((GetWindowLong(top, GWL_STYLE) & WS_CHILD) && GetParent(top)) top = GetParent(top);
+    RECT inside{};
+    RECT frame{};
+    GetWindowRect(control, &inside);
+    GetWindowRect(top, &frame);
+    return POINT{(inside.left + inside.right) / 2 - frame.left,
+                 (inside.top + inside.bottom) / 2 - frame.top + ui::detail::ScreenSession::menuBarHeight(top)};
+}
+
+namespace {
+
+std::map<HWND, MessageLog*>& logs() {
+    static std::map<HWND, MessageLog*> all;
+    return all;
+}
+
+}  // namespace
+
+MessageLog::MessageLog(HWND hwnd) : m_hwnd(hwnd), m_previous(GetWindowLongPtr(hwnd, GWLP_WNDPROC)) {
+    logs()[hwnd] = this;
+    SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageLog::procedure));
+}
+
+MessageLog::~MessageLog() {
+    if (IsWindow(m_hwnd)) SetWindowLongPtr(m_hwnd, GWLP_WNDPROC, m_previous);
+    logs().erase(m_hwnd);
+}
+
+int MessageLog::count(UINT message) const {
+    int n = 0;
+    for (const auto& m : m_messages) n += m.first == message ? 1 : 0;
+    return n;
+}
+
+std::vector<WPARAM> MessageLog::wParams(UINT message) const {
+    std::vector<WPARAM> found;
+    for (const auto& m : m_messages)
+        if (m.first == message) found.push_back(m.second);
+    return found;
+}
+
+LRESULT MessageLog::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto it = logs().find(hwnd);
+    if (it == logs().end()) return DefWindowProc(hwnd, message, wParam, lParam);
+    it->second->m_messages.emplace_back(message, wParam);
+    return CallWindowProc(reinterpret_cast<WNDPROC>(it->second->m_previous), hwnd, message, wParam, lParam);
+}
+
+WhenReady::WhenReady(std::function<bool()> ready, std::function<void()> work)
+    : m_ready(std::move(ready)), m_work(std::move(work)) {
+    m_timer = SetTimer(nullptr, 0, kLookInterval, &WhenReady::tick);
+    pending()[m_timer] = this;
+}
+
+WhenReady::~WhenReady() {
+    if (m_timer) {
+        KillTimer(nullptr, m_timer);
+        pending().erase(m_timer);
+    }
+}
+
+void WhenReady::tick(HWND, UINT, UINT_PTR id, DWORD) {
+    const auto it = pending().find(id);
+    if (it == pending().end()) return;
+    WhenReady* self = it->second;
+    if (!self->m_ready()) return;
+    KillTimer(nullptr, id);
+    pending().erase(it);
+    self->m_timer = 0;
+    self->m_work();
+}
+
+}  // namespace screen_test

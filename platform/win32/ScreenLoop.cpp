@@ -1,0 +1,48 @@
+#include "win32/ScreenLoop.h"
+
+#include "win32/KernelLock.h"
+#include "win32/Threads.h"
+
+namespace win32::detail {
+
+namespace {
+
+ScreenLoop& installedLoop() {
+    static ScreenLoop loop;
+    return loop;
+}
+
+PaintQueueHooks& installedPaintHooks() {
+    static PaintQueueHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void installScreenLoop(const ScreenLoop& loop) {
+    std::lock_guard lock(kernelMutex());
+    installedLoop() = loop;
+    kernelSignal().notify_all();
+}
+
+const ScreenLoop& screenLoopLocked() { return installedLoop(); }
+
+bool onScreenThreadLocked() {
+    const ScreenLoop& loop = installedLoop();
+    return loop.thread != 0 && loop.thread == GetCurrentThreadId();
+}
+
+void notifyWaitersLocked() {
+    kernelSignal().notify_all();
+    if (const auto wake = installedLoop().wake)
+        wake();
+}
+
+void installPaintQueueHooks(const PaintQueueHooks& hooks) {
+    std::lock_guard lock(kernelMutex());
+    installedPaintHooks() = hooks;
+}
+
+const PaintQueueHooks& paintQueueHooksLocked() { return installedPaintHooks(); }
+
+}  // namespace win32::detail

@@ -1,0 +1,51 @@
+#pragma once
+// Inside the platform only: how a screen joins the message loop of the thread that owns its windows.
+//
+// Without a screen nothing here is installed and the loops behave as they always did. With one, the loops
+// of the screen's thread (GetMessage, PeekMessage, WaitMessage, MsgWaitForMultipleObjects) let the screen
+// turn what it has received (mouse, keys, exposed areas, window-manager requests) into messages before they
+// look at the queue, hand out WM_PAINT when nothing else is queued and a window has something to repaint,
+// and block in the screen's own wait instead of the kernel signal, so that screen input and kernel signals
+// both end a wait.
+
+#include <string>
+
+#include "win32/Messages.h"
+
+namespace win32::detail {
+
+struct ScreenLoop {
+    // The thread whose loops run the screen; 0 when there is no screen.
+    DWORD thread = 0;
+    // On that thread, without the kernel lock: turns the screen's pending events into messages and puts
+    // what was painted on the screen.
+    void (*pump)() = nullptr;
+    // On that thread, without the kernel lock: blocks until the screen has events, wake() is called or
+    // `milliseconds` of real time have passed (INFINITE: no limit).
+    void (*wait)(DWORD milliseconds) = nullptr;
+    // Any thread, kernel lock held or not: ends a wait, or makes the next one return at once.
+    void (*wake)() = nullptr;
+    // On that thread: the characters a WM_KEYDOWN or WM_SYSKEYDOWN types with the person's keyboard
+    // layout, in the system code page; false leaves the key to the layout-free translation.
+    bool (*translateKey)(const MSG& msg, std::string& characters) = nullptr;
+};
+
+// Installs the screen (thread 0 takes it away again).
+void installScreenLoop(const ScreenLoop& loop);
+// Kernel lock held.
+const ScreenLoop& screenLoopLocked();
+// Whether the calling thread runs the screen. Kernel lock held.
+bool onScreenThreadLocked();
+
+// What the window half lends the screen's loops: the WM_PAINT of the first window of the thread (parents
+// before children) that is visible and has something to repaint, within the filter; and the validation
+// of a window after its WM_PAINT, so that one that does not validate is not painted again and again.
+// Kernel lock held for the first, not for the second.
+struct PaintQueueHooks {
+    bool (*takePaintLocked)(DWORD thread, HWND filter, MSG* msg) = nullptr;
+    void (*painted)(HWND hwnd) = nullptr;
+};
+void installPaintQueueHooks(const PaintQueueHooks& hooks);
+const PaintQueueHooks& paintQueueHooksLocked();
+
+}  // namespace win32::detail

@@ -1,0 +1,61 @@
+#pragma once
+// A person's hands and eyes for tests on a screen: X tools (xdotool for the mouse and keys, ImageMagick's
+// import and compare for pictures) run while the test thread goes on handling its messages and the
+// screen's events, as the program does while a person works it.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+namespace testing_support {
+
+struct ToolResult {
+    // The exit status; -1 when the tool could not run, was stopped or did not end in time.
+    int status = -1;
+    // Standard output and standard error together.
+    std::string output;
+};
+
+// Runs the tool to its end, dispatching the thread's messages meanwhile as the program's own loop does
+// (with its windows' keyboard handling); stops it after `limit`.
+ToolResult runTool(const std::vector<std::string>& argv,
+                   std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+// A program started now and left to run while the test goes back to its loop (another program's window
+// over ours; keys meant for a loop of the program's own, such as a menu's); stopped with the object unless
+// it was waited for.
+class RunningTool {
+public:
+    explicit RunningTool(const std::vector<std::string>& argv);
+    ~RunningTool();
+    RunningTool(const RunningTool&) = delete;
+    RunningTool& operator=(const RunningTool&) = delete;
+    bool running() const { return m_pid > 0; }
+    // Waits for its end: its exit status, -1 when it did not run or end normally.
+    int wait();
+
+private:
+    pid_t m_pid = -1;
+};
+
+// Dispatches the thread's messages until done() holds (true) or the time is up (false).
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+// What the screen shows of the X window; a null image when it cannot be taken.
+QImage screenshot(unsigned long windowId);
+
+// How many pixels of the two pictures differ, as ImageMagick's compare counts them; -1 when they cannot be
+// compared. Both are kept in the test's build folder as <name>-expected.png and <name>-shown.png.
+long differingPixels(const QImage& expected, const QImage& shown, const std::string& name);
+
+// Takes pictures of the window until one equals `expected` or the time is up; returns the difference of
+// the last one (-1 when none could be taken).
+long waitForPicture(unsigned long windowId, const QImage& expected, const std::string& name,
+                    std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+}  // namespace testing_support
