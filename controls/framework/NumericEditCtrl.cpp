@@ -115,10 +115,11 @@ bool CNumericEditCtrl::IsAcceptable(int pos, const CString& text, bool separator
     if (kind == grid::NumberChar::Digit && rest.find(separator) != std::string::npos &&
         grid::digitsAfterSeparator(rest, separator) >= decimals)
         return false;
-    std::string candidate = pos == selStart ? rest : valueText;
+    const std::string before = pos == selStart ? rest : valueText;
+    std::string candidate = before;
     candidate.insert(byteOffsetIn(candidate, pos), text.str());
-    const grid::NumberNotation notation{separator, decimals, signAllowed ? "+-" : "", false};
-    return kind != grid::NumberChar::Exponent && grid::canBecomeNumber(candidate, notation);
+    const grid::NumberNotation field{separator, decimals, signAllowed ? "+-" : "", false};
+    return kind != grid::NumberChar::Exponent && grid::canBecomeNumber(candidate, grid::withExistingText(field, before));
 }
 
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {

@@ -1,5 +1,6 @@
 #include "grid/NumberEntry.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -64,7 +65,7 @@ bool canBecomeNumber(std::string_view text, const NumberNotation& notation) {
             case NumberChar::Minus:
             case NumberChar::Plus: {
                 const char sign = kind == NumberChar::Minus ? '-' : '+';
-                if (state == Start && notation.leadingSigns.find(sign) != std::string_view::npos) reach(next, Sign, 0);
+                if (state == Start && notation.leadingSigns.find(sign) != std::string::npos) reach(next, Sign, 0);
                 // An exponent's sign stands right after its letter, which may still be typed before it.
                 if (state == Letter || (inMantissa && notation.exponent)) reach(next, ExponentSign, fraction);
                 break;
@@ -82,6 +83,15 @@ bool canBecomeNumber(std::string_view text, const NumberNotation& notation) {
         at += length;
     }
     return true;
+}
+
+NumberNotation withExistingText(NumberNotation notation, std::string_view before) {
+    if (!before.empty() && (before[0] == '-' || before[0] == '+') &&
+        notation.leadingSigns.find(before[0]) == std::string::npos)
+        notation.leadingSigns += before[0];
+    if (notation.decimals > 0) notation.decimals = std::max(notation.decimals, digitsAfterSeparator(before, notation.separator));
+    if (before.find_first_of("eE") != std::string_view::npos) notation.exponent = true;
+    return notation;
 }
 
 int digitsAfterSeparator(std::string_view text, std::string_view separator) {

@@ -22,7 +22,7 @@ struct NumberNotation {
     // The most digits after the separator; with 0 the separator is refused.
     int decimals = kAnyDecimals;
     // The signs that may stand in front of the number ("", "-" or "+-").
-    std::string_view leadingSigns;
+    std::string leadingSigns;
     // Whether an exponent ("e" or "E", a sign and digits) may follow.
     bool exponent = false;
 };
@@ -30,6 +30,12 @@ struct NumberNotation {
 // Whether characters inserted anywhere into text can make it a number in the notation: "" and "1." can,
 // "-" can with a leading sign, "1e" with an exponent, "1.2.3" and "12a" never can.
 bool canBecomeNumber(std::string_view text, const NumberNotation& notation);
+
+// The notation a person's change to a field is judged by: the field's own, widened by what its text held
+// before the change that the person could not have typed (a sign in front where the field takes none, more
+// decimals than it takes, an exponent as printf's "%g" writes one), which the program put there. A typed character is then refused only for what
+// it does itself.
+NumberNotation withExistingText(NumberNotation notation, std::string_view before);
 
 // The number of digits between the separator and the exponent letter or the end (0 without a separator).
 int digitsAfterSeparator(std::string_view text, std::string_view separator);

@@ -86,6 +86,8 @@ TEST_F(LineSheetTest, TypingIntoANumberBoxClearsItsAutoBox) {
     for (int i = 0; i < 4; ++i) {
         script.call("the box before typing", [&, i](HWND sheet) {
                   before.push_back(checked(sheet, kAutoBoxes[i]));
+                  // The person selects the box's number to type over it: in front of a minus sign no digit goes.
+                  SendMessage(ui::findControl(sheet, boxes[i]), EM_SETSEL, 0, -1);
                   return true;
               })
             .type(boxes[i], "5")

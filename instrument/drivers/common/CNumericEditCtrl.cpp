@@ -129,10 +129,11 @@ bool CNumericEditCtrl::IsAcceptable(int position, const CString& text, bool sepa
     int start = 0;
     int end = 0;
     GetSel(start, end);
-    std::string candidate = start == position ? withoutRange(start, end) : m_text;
+    const std::string before = start == position ? withoutRange(start, end) : m_text;
+    std::string candidate = before;
     candidate.insert(byteOffsetIn(candidate, position), text.str());
-    const grid::NumberNotation notation{separator, m_nDecimals, m_bSignAllowed ? "+-" : "", false};
-    return grid::canBecomeNumber(candidate, notation);
+    const grid::NumberNotation field{separator, m_nDecimals, m_bSignAllowed ? "+-" : "", false};
+    return grid::canBecomeNumber(candidate, grid::withExistingText(field, before));
 }
 
 void CNumericEditCtrl::OnChar(UINT nChar, UINT, UINT) {

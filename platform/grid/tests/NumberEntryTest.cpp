@@ -66,3 +66,29 @@ TEST(NumberEntry, CharactersNumbersAreMadeOf) {
     EXPECT_EQ(grid::digitsAfterSeparator("1.5e10", "."), 1);
     EXPECT_EQ(grid::digitsAfterSeparator("125", "."), 0);
 }
+
+TEST(NumberEntry, AChangeIsJudgedAgainstWhatTheTextHeldBefore) {
+    struct Case {
+        const char* before;
+        int decimals;
+        const char* signs;
+        const char* after;
+        bool can;
+    };
+    // A field of two decimals that takes no sign from the person.
+    const std::vector<Case> cases = {
+        {"-20", 2, "", "-205", true},         // the program's sign stays
+        {"-20", 2, "", "--20", false},        // a second one is the person's
+        {"20", 2, "", "-20", false},          // and so is a first one
+        {"1.234", 2, "", "51.234", true},     // the program's third decimal stays
+        {"1.234", 2, "", "1.2345", false},    // a fourth is the person's
+        {"1.2", 0, "", "1.25", false},        // a field without decimals widens nothing
+        {"1e-05", 2, "", "1e-055", true},     // the program's exponent stays
+        {"15", 2, "", "1e5", false},          // a person types none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+        const grid::NumberNotation field{".", c.decimals, c.signs, false};
+        EXPECT_EQ(grid::canBecomeNumber(c.after, grid::withExistingText(field, c.before)), c.can);
+    }
+}
