@@ -1,7 +1,7 @@
 #pragma once
 // A property bag that writes down what a control saves into it: each name in order, and each value as a
 // float where it converts to one (0 where not). It has nothing to read; com::MemoryPropertyBag is the bag
-// that keeps values for loading.
+// that keeps values for loading. savedPropertyNames asks a control for its names through one.
 
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "com/Bstr.h"
 #include "com/Stream.h"
 #include "com/Variant.h"
+#include "com/ui/OleInterfaces.h"
 
 namespace testing_support {
 
@@ -37,5 +38,16 @@ public:
     std::vector<std::string> names;
     std::vector<float> reals;
 };
+
+// The names a control saves into a property bag, in order; none when it saves none or fails.
+inline std::vector<std::string> savedPropertyNames(IDispatch* control) {
+    com::ComPtr<IPersistPropertyBag> persist;
+    if (FAILED(control->QueryInterface(IID_IPersistPropertyBag, persist.putVoid()))) return {};
+    auto* bag = new RecordingBag;
+    const HRESULT saved = persist->Save(bag, TRUE, TRUE);
+    std::vector<std::string> names = bag->names;
+    bag->Release();
+    return SUCCEEDED(saved) ? names : std::vector<std::string>{};
+}
 
 }  // namespace testing_support

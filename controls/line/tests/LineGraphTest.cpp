@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework/tests/PropertyNameRecorder.h"
 #include "LineGraphClient.h"
+#include "RecordingBag.h"
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
 
@@ -292,7 +292,7 @@ TEST(LineGraphPersistence, PropertiesAreStoredInTheirOrder) {
         "TitleFont",        "TitleFontSize",    "DataLabelFont",   "DataLabelFontSize", "ColumnLabelFont",
         "ColumnLabelFontSize", "GraphTitleColor", "DataDecimalDigit", "NoneFillBack",  "NoneFillPlotAreaBack",
     };
-    EXPECT_EQ(graph_test::savedPropertyNames(graph.get()), expected);
+    EXPECT_EQ(testing_support::savedPropertyNames(graph.get()), expected);
 }
 
 TEST(LineGraphPersistence, AFreshControlSavesEveryPropertyAtVersion12AndLoadsItBack) {

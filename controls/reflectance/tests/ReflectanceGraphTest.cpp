@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../framework/tests/PropertyNameRecorder.h"
 #include "CSpectralData.h"
+#include "RecordingBag.h"
 #include "ReflectanceGraphClient.h"
 #include "com/Bstr.h"
 #include "com/ui/OleInterfaces.h"
@@ -240,7 +240,7 @@ TEST(ReflectanceGraphPersistence, PropertiesAreStoredInTableOrderWithTheMarksBef
         "ScdLabelFontSize", "TrdLabelFontSize", "NonActiveSampleColor", "GraphMode",        "NoneFillBack",
         "NoneFillPlotAreaBack",
     };
-    EXPECT_EQ(graph_test::savedPropertyNames(graph.get()), expected);
+    EXPECT_EQ(testing_support::savedPropertyNames(graph.get()), expected);
 }
 
 TEST(ReflectanceGraphPersistence, ASavedStateCarriesEveryPropertyAtVersion14) {
