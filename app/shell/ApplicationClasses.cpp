@@ -1,15 +1,6 @@
 #include "ApplicationClasses.h"
 
-#include <dlfcn.h>
-
-#include <algorithm>
-#include <filesystem>
-
-#include "Bank.h"
 #include "CAutoApp.h"
-#include "CBaseData.h"
-#include "CBaseList.h"
-#include "CBaseManager.h"
 #include "CChildFrame.h"
 #include "CDZovSpectralGraph.h"
 #include "CDib.h"
@@ -28,23 +19,11 @@
 #include "CDrawOleTrendObj.h"
 #include "CDrawPoly.h"
 #include "CDrawRect.h"
-#include "CItemManager.h"
-#include "CListManager.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "CMainFrame.h"
+#include "DocumentClasses.h"
 #include "mfc/RuntimeClassRegistry.h"
-
-namespace {
-
-// The file of the module that holds the address.
-std::string moduleFileOf(const void* address) {
-    Dl_info info{};
-    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
-    return std::filesystem::path(info.dli_fname).filename().string();
-}
-
-}  // namespace
 
 const std::vector<CRuntimeClass*>& ApplicationClasses() {
     static const std::vector<CRuntimeClass*> classes = {
@@ -53,9 +32,8 @@ const std::vector<CRuntimeClass*>& ApplicationClasses() {
         RUNTIME_CLASS(CLumetraView),
         // The spectrum calculator's graph window (the application's own copy of the drivers' shared class).
         RUNTIME_CLASS(CDZovSpectralGraph),
-        // Stored in document files: measurement data and lists.
-        RUNTIME_CLASS(Bank), RUNTIME_CLASS(CBaseData), RUNTIME_CLASS(CBaseList), RUNTIME_CLASS(CBaseManager),
-        RUNTIME_CLASS(CItemManager), RUNTIME_CLASS(CListManager), RUNTIME_CLASS(CDib),
+        // Stored in document files: the document's data (DocumentClasses, added below) and pictures.
+        RUNTIME_CLASS(CDib),
         // Stored in document files: the layout's drawing objects and embedded controls.
         RUNTIME_CLASS(CDrawObj), RUNTIME_CLASS(CDrawRect), RUNTIME_CLASS(CDrawPoly), RUNTIME_CLASS(CDrawItem),
         RUNTIME_CLASS(CDrawOleObj), RUNTIME_CLASS(CDrawOleCrmObj), RUNTIME_CLASS(CDrawOleCrm2Obj),
@@ -63,21 +41,16 @@ const std::vector<CRuntimeClass*>& ApplicationClasses() {
         RUNTIME_CLASS(CDrawOleMultiObj), RUNTIME_CLASS(CDrawOlePseudoColorObj), RUNTIME_CLASS(CDrawOleRefObj),
         RUNTIME_CLASS(CDrawOleStatisticObj), RUNTIME_CLASS(CDrawOleTrendObj),
     };
-    return classes;
+    static const std::vector<CRuntimeClass*> all = [] {
+        std::vector<CRuntimeClass*> joined = DocumentClasses();
+        joined.insert(joined.end(), classes.begin(), classes.end());
+        return joined;
+    }();
+    return all;
 }
 
 void RegisterApplicationClasses() {
     for (CRuntimeClass* runtimeClass : ApplicationClasses()) AfxEnterRuntimeClass(runtimeClass);
 }
 
-std::vector<std::string> EnteredApplicationClassNames() {
-    // The application's own code lives in its shared libraries, all named libLumetra*.
-    std::vector<std::string> names;
-    for (const CRuntimeClass* runtimeClass : AfxEnteredRuntimeClasses()) {
-        const std::string module = moduleFileOf(runtimeClass);
-        if (module.rfind("libLumetra", 0) == 0) names.emplace_back(runtimeClass->m_lpszClassName);
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
+std::vector<std::string> EnteredApplicationClassNames() { return EnteredLumetraClassNames(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppCommandRules.h"
+#include "ApplicationValues.h"
 #include "DataFolderLock.h"
 #include "DataTransferInfo.h"
 #include "CSaveLock.h"
@@ -29,12 +30,12 @@ class CSelectObserverIlluminant;
 class CTreeCtrl;
 class Devolux;
 
-class CLumetraApp : public CWinApp {
+class CLumetraApp : public CWinApp, public DocumentApplicationValues {
     DECLARE_DYNAMIC(CLumetraApp)
 public:
     // The profile section of every value the application and its documents keep.
     static constexpr const char* kSection = "Lumetra";
-    static constexpr int kDefaultMaxNumberOfData = 5000;
+    static constexpr int kDefaultMaxNumberOfData = DocumentApplicationValues::kDefaultMaxNumberOfData;
     static constexpr int kSidewaysMaxNumberOfData = 4000;
 
     explicit CLumetraApp(LPCTSTR appName = "Lumetra");
@@ -178,6 +179,9 @@ public:
     // Raised by every new or open, also when it then fails; lowered by every close.
     int m_nOpenDocuments = 0;
     int m_nMaxNumberOfData = kDefaultMaxNumberOfData;
+    // What the document reads of them while a file is loaded.
+    int& MaxNumberOfData() override { return m_nMaxNumberOfData; }
+    int& ReadFileVersion() override { return m_nFileVersion; }
     // Cleared by a failed open so that closing its frame leaves the drawing-object toolbar as it is.
     bool m_bCloseHidesToolBar = true;
     bool m_bDemoMode = false;

@@ -4,13 +4,8 @@
 
 #include "CBaseData.h"
 #include "CSerializeData.h"
+#include "ItemCodes.h"
 #include "UserFormulaEvaluator.h"
-
-namespace {
-
-constexpr int kPropertyGroup = 2010;
-
-}  // namespace
 
 ItemComposite::ItemComposite(const std::vector<CBaseData*>& records, CSerializeData* settings,
                              bool applyTolerances) {
