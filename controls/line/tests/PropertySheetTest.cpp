@@ -18,6 +18,7 @@
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
+#include "win32/VirtualKeys.h"
 #include "win32/Window.h"
 
 using namespace line_test;
@@ -88,6 +89,12 @@ TEST_F(LineSheetTest, TypingIntoANumberBoxClearsItsAutoBox) {
                   before.push_back(checked(sheet, kAutoBoxes[i]));
                   return true;
               })
+            // After the number (the box takes no End key), as a person adds a digit: in front of the minimum's
+            // sign no digit is taken.
+            .type(boxes[i], "")
+            .pressKey(VK_RIGHT)
+            .pressKey(VK_RIGHT)
+            .pressKey(VK_RIGHT)
             .type(boxes[i], "5")
             .call("the box after typing", [&, i](HWND sheet) {
                 after.push_back(checked(sheet, kAutoBoxes[i]));
