@@ -38,10 +38,13 @@ void CDocument::SetTitle(LPCTSTR lpszTitle) {
     UpdateFrameCounts();
 }
 
-void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL) {
+void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
     m_strPathName = lpszPathName;
     const int at = std::max(m_strPathName.ReverseFind('\\'), m_strPathName.ReverseFind('/'));
     SetTitle(m_strPathName.Mid(at + 1));
+    if (bAddToMRU) {
+        if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
+    }
 }
 
 BOOL CDocument::IsModified() { return m_bModified; }

@@ -112,6 +112,8 @@ private:
     // The window tree's side (ScreenWindows.cpp).
     void observe(const win32::WindowChangeInfo& info);
     void syncTopLevel(HWND top);
+    // Moves a top-level window about to be shown wholly onto the screen.
+    void moveOntoScreen(HWND top);
     void childChanged(const win32::WindowChangeInfo& info);
     void forget(HWND top);
 
@@ -141,6 +143,7 @@ private:
     } m_lastPress;
     // The native window the mouse is over.
     HWND m_pointerWindow = nullptr;
+    HWND m_movingOntoScreen = nullptr;
 };
 
 // The text of a window as Qt text, and back (the system code page).

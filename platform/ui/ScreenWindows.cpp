@@ -2,6 +2,7 @@
 // child's change uncovers or shows anew is repainted.
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -108,6 +109,10 @@ void ScreenSession::syncTopLevel(HWND top) {
         }
         return;
     }
+    if (it == m_windows.end() || !it->second->isVisible()) {
+        moveOntoScreen(top);
+        it = m_windows.find(top);
+    }
     if (it == m_windows.end()) it = m_windows.emplace(top, std::make_unique<ScreenWindow>(top, *this)).first;
     ScreenWindow& window = *it->second;
     const Qt::WindowFlags flags = flagsFor(top);
@@ -138,6 +143,32 @@ void ScreenSession::syncTopLevel(HWND top) {
     } else if (window.windowStates() != states) {
         window.setWindowStates(states);
     }
+}
+
+// A window the program shows partly off the screen (a frame at 0, 0 has its menu bar above the screen) is
+// moved so that the whole of it can be seen and reached; without a window manager nobody else would. Only
+// as it is shown: a window a person later drags partly away stays where it is put.
+void ScreenSession::moveOntoScreen(HWND top) {
+    const DWORD style = styleOf(top);
+    if ((style & (WS_MINIMIZE | WS_MAXIMIZE)) || (style & WS_CAPTION) != WS_CAPTION) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    RECT r{};
+    GetWindowRect(top, &r);
+    const int band = menuBarHeight(top);
+    const auto within = [](int from, int length, int first, int extent) {
+        if (from + length > first + extent) from = first + extent - length;
+        return std::max(from, first);
+    };
+    const int x = within(r.left, r.right - r.left, area.x(), area.width());
+    const int y = within(r.top - band, r.bottom - r.top + band, area.y(), area.height()) + band;
+    if ((x == r.left && y == r.top) || m_movingOntoScreen == top) return;
+    // The window's change comes back to syncTopLevel, which must not move it again when its procedure would
+    // not let it go there.
+    m_movingOntoScreen = top;
+    SetWindowPos(top, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_movingOntoScreen = nullptr;
 }
 
 void ScreenSession::childChanged(const win32::WindowChangeInfo& info) {

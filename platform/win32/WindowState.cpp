@@ -470,7 +470,9 @@ void markLocked(WindowObject& w, const RECT* area, UINT flags, bool validate) {
     const RECT client = clientOf(w);
     const RECT part = area ? intersection(*area, client) : client;
     if (validate) {
-        w.updateRect = subtraction(w.updateRect, part);
+        // What lies outside the client area (it was invalid before the window shrank) can never be painted:
+        // it goes too, or the window would be handed WM_PAINT without end.
+        w.updateRect = subtraction(intersection(w.updateRect, client), part);
         if (isEmpty(w.updateRect)) w.updateErase = false;
     } else if (!isEmpty(part)) {
         w.updateRect = unionOf(w.updateRect, part);

@@ -18,6 +18,7 @@
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
+#include "win32/VirtualKeys.h"
 #include "win32/Window.h"
 
 using namespace line_test;
@@ -90,6 +91,12 @@ TEST_F(LineSheetTest, TypingIntoANumberBoxClearsItsAutoBox) {
                   SendMessage(ui::findControl(sheet, boxes[i]), EM_SETSEL, 0, -1);
                   return true;
               })
+            // After the number (the box takes no End key), as a person adds a digit: in front of the minimum's
+            // sign no digit is taken.
+            .type(boxes[i], "")
+            .pressKey(VK_RIGHT)
+            .pressKey(VK_RIGHT)
+            .pressKey(VK_RIGHT)
             .type(boxes[i], "5")
             .call("the box after typing", [&, i](HWND sheet) {
                 after.push_back(checked(sheet, kAutoBoxes[i]));

@@ -129,6 +129,47 @@ TEST(WindowPaint, UpdateWindowPaintsOnlyWhatIsInvalid) {
     DestroyWindow(hwnd);
 }
 
+// What was invalid before a window shrank lies partly outside it afterwards; one paint still leaves
+// nothing to paint, whether the window paints itself or leaves it to DefWindowProc (else the loop hands
+// out WM_PAINT for ever).
+TEST(WindowPaint, APaintAfterTheWindowShrankLeavesNothingInvalid) {
+    static const bool registered = [] {
+        WNDCLASS wc;
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "GdiTestDefaultPaint";
+        RegisterClass(&wc);
+        return true;
+    }();
+    (void)registered;
+    const HWND parent = Parent::make();
+    struct Case {
+        const char* what;
+        HWND hwnd;
+    };
+    const Case cases[] = {
+        {"its own BeginPaint", painted(parent, 0, 0, 50, 40, RGB(0, 0, 255))},
+        {"DefWindowProc", CreateWindowEx(0, "GdiTestDefaultPaint", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 40, parent,
+                                         nullptr, nullptr, nullptr)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.hwnd, nullptr);
+        InvalidateRect(c.hwnd, nullptr, TRUE);
+        SetWindowPos(c.hwnd, nullptr, 0, 0, 30, 20, SWP_NOZORDER | SWP_NOMOVE);
+        SendMessage(c.hwnd, WM_PAINT, 0, 0);
+        RECT update{};
+        EXPECT_FALSE(GetUpdateRect(c.hwnd, &update, FALSE))
+            << update.left << "," << update.top << " to " << update.right << "," << update.bottom;
+        // Invalidating it again asks for its new size only.
+        InvalidateRect(c.hwnd, nullptr, FALSE);
+        EXPECT_TRUE(GetUpdateRect(c.hwnd, &update, FALSE));
+        EXPECT_EQ(update.right, 30);
+        EXPECT_EQ(update.bottom, 20);
+        ValidateRect(c.hwnd, nullptr);
+    }
+    DestroyWindow(parent);
+}
+
 TEST(WindowPaint, ChildrenRenderIntoTheParentsPicture) {
     const HWND parent = painted(nullptr, 0, 0, 60, 40, RGB(0, 0, 255));
     const HWND child = painted(parent, 10, 10, 20, 10, RGB(255, 0, 0));

@@ -2,6 +2,7 @@
 
 #include "TempHomeTest.h"
 #include "mfc/AfxRes.h"
+#include "mfc/CDocument.h"
 #include "mfc/CWinApp.h"
 
 namespace {
@@ -53,4 +54,20 @@ TEST_F(RecentFileListTest, AnEntryThatDoesNotOpenLeavesTheList) {
     EXPECT_TRUE(app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ((*app.m_pRecentFileList)[0], "");
     EXPECT_FALSE(app.OnOpenRecentFile(ID_FILE_MRU_FILE1)) << "an empty entry opens nothing";
+}
+
+// A document saved or opened under a name is one the person finds again in the File menu; a name given
+// without the list in mind (bAddToMRU FALSE) stays out of it.
+TEST_F(RecentFileListTest, ADocumentsNewPathJoinsTheListUnlessToldNot) {
+    CWinApp app("Lumetra");
+    app.SetRegistryKey("Lumetra");
+    app.LoadStdProfileSettings(5);
+    CDocument doc;
+    doc.SetPathName("/d/saved.lmd");
+    EXPECT_EQ((*app.m_pRecentFileList)[0], "/d/saved.lmd");
+    EXPECT_EQ(doc.GetTitle(), "saved.lmd");
+    doc.SetPathName("/d/quiet.lmd", FALSE);
+    EXPECT_EQ((*app.m_pRecentFileList)[0], "/d/saved.lmd");
+    EXPECT_EQ((*app.m_pRecentFileList)[1], "");
+    EXPECT_EQ(doc.GetPathName(), "/d/quiet.lmd");
 }

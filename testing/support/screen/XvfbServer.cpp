@@ -31,14 +31,18 @@ const std::vector<int>& XvfbServer::reservedDisplays() {
     return numbers;
 }
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::vector<int>& displays) : m_displays(displays) {
     if (const char* display = std::getenv("DISPLAY")) {
         m_hadDisplay = true;
         m_previousDisplay = display;
     }
+    if (m_displays.empty()) {
+        m_error = "no display numbers to try";
+        return;
+    }
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kFreeDisplaySeconds);
     for (;;) {
-        for (int number : reservedDisplays())
+        for (int number : m_displays)
             if (startOn(number) || m_missing) break;
         if (running() || m_missing || std::chrono::steady_clock::now() >= giveUp) break;
         ::sleep(1);
@@ -105,12 +109,19 @@ bool XvfbServer::startOn(int number) {
         ::waitpid(pid, &status, 0);
         m_missing = WIFEXITED(status) && WEXITSTATUS(status) == kNotStarted;
         m_error = m_missing ? "there is no Xvfb to start (scripts/setup installs it)"
-                            : "Xvfb did not start on any of the displays :91 to :94 (all taken, or too slow to start)";
+                            : "Xvfb did not start on any of the displays " + rangeText() +
+                                  " (all taken, or too slow to start)";
         return false;
     }
     m_pid = pid;
     m_display = display;
     return true;
+}
+
+std::string XvfbServer::rangeText() const {
+    std::string text;
+    for (int number : m_displays) text += (text.empty() ? ":" : ", :") + std::to_string(number);
+    return text;
 }
 
 }  // namespace testing_support

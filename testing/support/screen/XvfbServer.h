@@ -1,6 +1,6 @@
 #pragma once
 // An X server of a test program's own: Xvfb on the first free display of a few reserved numbers (waiting
-// for one while all are taken), with one 1280 x 1024 screen of 24-bit colour (the size the platform
+// for one while all are taken; a test program may name its own numbers so that it never waits for another's), with one 1280 x 1024 screen of 24-bit colour (the size the platform
 // reports for the screen). DISPLAY names it while the object lives; the server ends with the object.
 
 #include <sys/types.h>
@@ -12,10 +12,10 @@ namespace testing_support {
 
 class XvfbServer {
 public:
-    // The displays the tests and benchmarks of this project may use.
+    // The displays the platform's tests and benchmarks use unless they name others.
     static const std::vector<int>& reservedDisplays();
 
-    XvfbServer();
+    explicit XvfbServer(const std::vector<int>& displays = reservedDisplays());
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -28,11 +28,13 @@ public:
 
 private:
     bool startOn(int number);
+    std::string rangeText() const;
 
     pid_t m_pid = -1;
     std::string m_display;
     std::string m_error;
     std::string m_previousDisplay;
+    std::vector<int> m_displays;
     bool m_hadDisplay = false;
     // Xvfb itself could not be run: trying other displays is no use.
     bool m_missing = false;

@@ -1,0 +1,257 @@
+// A person's first sessions with `lumetra` on a screen of the test's own, by keys only: start, the welcome
+// dialog, File New, the demonstration instrument connected from the Instrument menu, a target and two
+// samples measured from the Measurement menu and named, File Save under a typed name, File Exit; a second
+// start opens the document from the File menu's recent files. What the document holds is read back from the saved file by the program's
+// script runner; pictures of the main window, the options sheet and the naming dialog stay in the build
+// folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScreenDriver.h"
+#include "TempHome.h"
+#include "XvfbServer.h"
+
+namespace screen_session_file {
+
+using testing_support::runTool;
+using testing_support::ToolResult;
+
+// The displays of the application's screen tests (the platform's own use :91 to :94).
+const std::vector<int> kSessionDisplays = {95, 96, 97};
+// How often a key is pressed again when the window it opens does not come.
+constexpr int kAttempts = 3;
+
+std::string buildFolder() {
+    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+    return folder ? folder : ".";
+}
+
+std::set<std::string> visibleWindows() {
+    const ToolResult found = runTool({"xdotool", "search", "--onlyvisible", "--name", "."});
+    std::set<std::string> ids;
+    std::istringstream lines(found.output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && std::all_of(line.begin(), line.end(), ::isdigit)) ids.insert(line);
+    return ids;
+}
+
+std::string nameOf(const std::string& window) {
+    std::string name = runTool({"xdotool", "getwindowname", window}).output;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    return name;
+}
+
+// The program on the test's screen, started in the test's data folder.
+class Program {
+public:
+    Program() : m_run({LUMETRA_PROGRAM}) {}
+    bool running() const { return m_run.running(); }
+    int wait() { return m_run.wait(); }
+
+private:
+    testing_support::RunningTool m_run;
+};
+
+class ScreenSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.running()) << m_server.error();
+        // CTest runs every test headless; the program runs on the server.
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The person chose the demonstration instrument in an earlier session's starting options.
+        std::ofstream profile(m_home / "HKEY_CURRENT_USER.reg");
+        profile << "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Lumetra\\Lumetra\\Lumetra]\n"
+                   "\"ConnectFlag\"=dword:00000000\n";
+    }
+
+    // Waits for a visible window whose title matches, one not in `known` when given.
+    std::string waitForWindow(const std::string& title, const std::set<std::string>& known = {},
+                              std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+        std::string found;
+        testing_support::pumpUntil(
+            [&] {
+                for (const std::string& id : visibleWindows())
+                    if (!known.count(id) && nameOf(id) == title) found = id;
+                return !found.empty();
+            },
+            limit);
+        return found;
+    }
+    // Waits for a window that was not visible before.
+    std::string waitForNewWindow(const std::set<std::string>& known) {
+        std::string found;
+        testing_support::pumpUntil(
+            [&] {
+                for (const std::string& id : visibleWindows())
+                    if (!known.count(id)) found = id;
+                return !found.empty();
+            },
+            std::chrono::seconds(90));
+        return found;
+    }
+    bool waitGone(const std::string& window) {
+        return testing_support::pumpUntil([&] { return !visibleWindows().count(window); }, std::chrono::seconds(90));
+    }
+    static void press(const std::string& window, const std::vector<std::string>& keys) {
+        std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
+        argv.insert(argv.end(), keys.begin(), keys.end());
+        const ToolResult pressed = runTool(argv);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+    }
+    static void type(const std::string& window, const std::string& text) {
+        const ToolResult typed =
+            runTool({"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
+        ASSERT_EQ(typed.status, 0) << typed.output;
+    }
+    // A picture of the window once two in a row agree: the program has done with what the last key asked
+    // and painted it (a key pressed while it is still busy may be lost).
+    static QImage settledPicture(const std::string& window) {
+        QImage last;
+        QImage shown;
+        const bool settled = testing_support::pumpUntil(
+            [&] {
+                last = shown;
+                shown = testing_support::screenshot(std::stoul(window));
+                return !shown.isNull() && shown == last;
+            },
+            std::chrono::seconds(60));
+        return settled ? shown : QImage();
+    }
+    // The settled picture, kept in the build folder.
+    static bool keepPicture(const std::string& window, const std::string& name) {
+        const QImage shown = settledPicture(window);
+        return !shown.isNull() && shown.save(QString::fromStdString(buildFolder() + "/" + name + ".png"));
+    }
+    // Closes the welcome dialog the program opens on its start and gives back the main window.
+    std::string startAndCloseWelcome(const char* welcomeKey) {
+        const std::string welcome = waitForWindow("New Document");
+        EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
+        if (welcome.empty()) return {};
+        press(welcome, {welcomeKey});
+        EXPECT_TRUE(waitGone(welcome));
+        return waitForWindow("Lumetra");
+    }
+    // Presses the keys on the window until a window of the title comes up: a key that reaches the program
+    // while it still finishes the last command (a connection, a measurement) can be lost.
+    std::string pressUntilWindow(const std::string& window, const std::vector<std::string>& keys,
+                                 const std::string& title) {
+        std::string found;
+        for (int attempt = 0; attempt < kAttempts && found.empty(); ++attempt) {
+            const std::set<std::string> before = visibleWindows();
+            settledPicture(window);
+            press(window, keys);
+            found = waitForWindow(title, before, std::chrono::seconds(20));
+        }
+        return found;
+    }
+    // Measures with the function key and names the new entry in the naming dialog.
+    void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,
+                        const char* picture) {
+        const std::string naming = pressUntilWindow(frame, keys, "Name and Comment");
+        ASSERT_FALSE(naming.empty()) << "no naming dialog after " << keys.front();
+        if (picture) {
+            EXPECT_TRUE(keepPicture(naming, picture));
+        }
+        // The name field has the focus with its proposal selected: typing replaces it.
+        type(naming, name);
+        press(naming, {"Return"});
+        ASSERT_TRUE(waitGone(naming));
+        EXPECT_FALSE(settledPicture(frame).isNull());
+    }
+
+    testing_support::XvfbServer m_server{kSessionDisplays};
+    testing_support::TempHome m_home{"lumetra-screen"};
+};
+
+TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
+    const std::string document = (m_home.path() / "session.lmd").string();
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Return");
+        ASSERT_FALSE(frame.empty()) << "no main window";
+
+        // File, New: a document of the Normal template the welcome dialog chose.
+        const QImage empty = testing_support::screenshot(std::stoul(frame));
+        press(frame, {"alt+f", "n"});
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenshot(std::stoul(frame)) != empty; },
+                                               std::chrono::seconds(90)))
+            << "no document window";
+        // Instrument, Connect, with the document open: the demonstration asks which instrument it plays.
+        const std::string demo = pressUntilWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+        ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+        press(demo, {"Return"});
+        ASSERT_TRUE(waitGone(demo));
+        // Measurement, Measure Target and Measure Sample (the menu: their function keys do not always reach
+        // the frame after a dialog has closed).
+        measureAndName(frame, {"alt+m", "t"}, "Paper target", "session-naming-dialog");
+        measureAndName(frame, {"alt+m", "s"}, "Sample one", nullptr);
+        measureAndName(frame, {"alt+m", "s"}, "Sample two", nullptr);
+        EXPECT_TRUE(keepPicture(frame, "session-main-window"));
+
+        // File, Save (Ctrl+S, like the function keys, does not always reach the frame after a dialog).
+        const std::string saveAs = pressUntilWindow(frame, {"alt+f", "s"}, "Save As");
+        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
+        type(saveAs, document);
+        press(saveAs, {"Return"});
+        ASSERT_TRUE(waitGone(saveAs));
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(document); }));
+
+        // The options sheet, looked at and left (last: after it the function keys no longer measure).
+        const std::set<std::string> before = visibleWindows();
+        press(frame, {"alt+s", "o"});
+        const std::string options = waitForNewWindow(before);
+        ASSERT_FALSE(options.empty()) << "no options sheet";
+        EXPECT_TRUE(keepPicture(options, "session-options-sheet"));
+        press(options, {"Escape"});
+        ASSERT_TRUE(waitGone(options));
+
+        press(frame, {"alt+f", "x"});
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Escape");
+        ASSERT_FALSE(frame.empty()) << "no main window on the second start";
+        // The newest of the recent files is the saved document: its window comes up, and no message that it
+        // could not be opened (the frame's title keeps the program's name).
+        const QImage empty = settledPicture(frame);
+        press(frame, {"alt+f", "1"});
+        EXPECT_TRUE(testing_support::pumpUntil(
+            [&] { return testing_support::screenshot(std::stoul(frame)) != empty; }, std::chrono::seconds(90)))
+            << "no document window";
+        settledPicture(frame);
+        EXPECT_EQ(visibleWindows(), std::set<std::string>{frame});
+        EXPECT_TRUE(keepPicture(frame, "session-reopened"));
+        press(frame, {"alt+f", "x"});
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+
+    // What the file holds, read by the program's own script runner (the grid is not drawn on the screen).
+    const std::string script = (m_home.path() / "check.txt").string();
+    std::ofstream(script) << "OpenFile \"" << document << "\" => -1\n"
+                          << "SelectSampleList \"TREE_ALLSAMPLE\" => -1\n"
+                          << "GetListCount $count => -1\n"
+                          << "GetItem 1 0 1 $first => -1\n"
+                          << "GetItem 2 0 1 $second => -1\n"
+                          << "GetItem 3 0 1 $third => -1\n";
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const ToolResult read = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(120));
+    ASSERT_EQ(read.status, 0) << read.output;
+    EXPECT_NE(read.output.find("$count = 3"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("$first = \"Paper target\""), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("$second = \"Sample one\""), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("$third = \"Sample two\""), std::string::npos) << read.output;
+}
+
+}  // namespace screen_session_file
