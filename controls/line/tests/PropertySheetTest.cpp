@@ -87,8 +87,6 @@ TEST_F(LineSheetTest, TypingIntoANumberBoxClearsItsAutoBox) {
     for (int i = 0; i < 4; ++i) {
         script.call("the box before typing", [&, i](HWND sheet) {
                   before.push_back(checked(sheet, kAutoBoxes[i]));
-                  // The person selects the box's number to type over it: in front of a minus sign no digit goes.
-                  SendMessage(ui::findControl(sheet, boxes[i]), EM_SETSEL, 0, -1);
                   return true;
               })
             // After the number (the box takes no End key), as a person adds a digit: in front of the minimum's
