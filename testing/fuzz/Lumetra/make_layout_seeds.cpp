@@ -24,6 +24,7 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "DrawObjListArchive.h"
+#include "TempHome.h"
 #include "com/ClassRegistry.h"
 #include "mfc/CArchive.h"
 #include "mfc/CException.h"
@@ -104,9 +105,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path corpus = fs::absolute(argv[1]);
-    std::string home = (fs::temp_directory_path() / "lumetra-seeds-XXXXXX").string();
-    if (::mkdtemp(home.data()) == nullptr) return 1;
-    ::setenv("LUMETRA_HOME", home.c_str(), 1);
+    const testing_support::TempHome home("lumetra-seeds");
     int failures = 0;
     {
         CLumetraApp app;
@@ -140,6 +139,5 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    fs::remove_all(home);
     return failures == 0 ? 0 : 1;
 }
