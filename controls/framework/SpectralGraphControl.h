@@ -26,9 +26,9 @@ namespace graphfw {
 class CGraphColorPage;
 
 namespace spectralpage {
-class CSpectralAxisPage;
-class CSpectralDisplayPage;
-class CSpectralTitlePage;
+class CWavelengthAxisPage;
+class CWavelengthDisplayPage;
+class CWavelengthTitlePage;
 }  // namespace spectralpage
 
 // A Boolean property held in 16 bits, exchanged as a BOOL.
@@ -164,12 +164,12 @@ protected:
     void takeMarks();
 
     // The shared pages filled from the properties, and their values taken back.
-    void fillDisplayPage(spectralpage::CSpectralDisplayPage& page);
-    void fillAxisPage(int axis, spectralpage::CSpectralAxisPage& page);
-    void fillTitlePage(spectralpage::CSpectralTitlePage& page);
+    void fillDisplayPage(spectralpage::CWavelengthDisplayPage& page);
+    void fillAxisPage(int axis, spectralpage::CWavelengthAxisPage& page);
+    void fillTitlePage(spectralpage::CWavelengthTitlePage& page);
     void fillColorPage(CGraphColorPage& page);
-    void takeDisplayValues(const spectralpage::CSpectralDisplayPage& page);
-    void takeAxisValues(int axis, const spectralpage::CSpectralAxisPage& page);
+    void takeDisplayValues(const spectralpage::CWavelengthDisplayPage& page);
+    void takeAxisValues(int axis, const spectralpage::CWavelengthAxisPage& page);
     void takeTitlePage(CPropertyPage* page);
     void takeColorPage(CPropertyPage* page);
     // After a new display mode: the open value pages (second and third axis) take the new caption and

@@ -1,11 +1,11 @@
 // The shared pages of a spectral graph's sheet: filled from the properties, and their values taken back.
 
 #include "framework/GraphColorPage.h"
-#include "framework/SpectralAxisPage.h"
-#include "framework/SpectralDisplayPage.h"
+#include "framework/WavelengthAxisPage.h"
+#include "framework/WavelengthDisplayPage.h"
 #include "framework/SpectralGraphControl.h"
 #include "framework/SpectralPageIds.h"
-#include "framework/SpectralTitlePage.h"
+#include "framework/WavelengthTitlePage.h"
 
 namespace graphfw {
 
@@ -48,7 +48,7 @@ void CSpectralGraphControl::setAxisScale(int axis, const AxisPageScale& scale) {
     p.minor = scale.minor;
 }
 
-void CSpectralGraphControl::fillDisplayPage(spectralpage::CSpectralDisplayPage& display) {
+void CSpectralGraphControl::fillDisplayPage(spectralpage::CWavelengthDisplayPage& display) {
     display.hasGrid = m_hasGrid != 0;
     display.hasRefDiff = m_hasRefDiff != 0;
     display.hasColorBar = m_hasColorBar != 0;
@@ -61,7 +61,7 @@ void CSpectralGraphControl::fillDisplayPage(spectralpage::CSpectralDisplayPage& 
     display.graphMode = m_graphMode;
 }
 
-void CSpectralGraphControl::fillAxisPage(int axis, spectralpage::CSpectralAxisPage& page) {
+void CSpectralGraphControl::fillAxisPage(int axis, spectralpage::CWavelengthAxisPage& page) {
     const AxisProperties p = axisProperties(axis);
     page.scale = axisScale(axis);
     page.caption = p.label;
@@ -73,7 +73,7 @@ void CSpectralGraphControl::fillAxisPage(int axis, spectralpage::CSpectralAxisPa
     page.decimals = axis == 0 ? 0 : yDecimals;
 }
 
-void CSpectralGraphControl::fillTitlePage(spectralpage::CSpectralTitlePage& titlePage) {
+void CSpectralGraphControl::fillTitlePage(spectralpage::CWavelengthTitlePage& titlePage) {
     titlePage.text = m_graphTitle;
     titlePage.hasTitle = m_hasGraphTitle != 0;
     titlePage.titleColor = TranslateColor(m_graphTitleColor);
@@ -88,7 +88,7 @@ void CSpectralGraphControl::fillColorPage(CGraphColorPage& colours) {
     colours.gridColor = TranslateColor(m_gridColor);
 }
 
-void CSpectralGraphControl::takeDisplayValues(const spectralpage::CSpectralDisplayPage& display) {
+void CSpectralGraphControl::takeDisplayValues(const spectralpage::CWavelengthDisplayPage& display) {
     m_hasGrid = pageFlag(display.hasGrid);
     m_hasRefDiff = pageFlag(display.hasRefDiff);
     m_hasColorBar = pageFlag(display.hasColorBar);
@@ -102,7 +102,7 @@ void CSpectralGraphControl::takeDisplayValues(const spectralpage::CSpectralDispl
     takeMarks();
 }
 
-void CSpectralGraphControl::takeAxisValues(int axis, const spectralpage::CSpectralAxisPage& axisPage) {
+void CSpectralGraphControl::takeAxisValues(int axis, const spectralpage::CWavelengthAxisPage& axisPage) {
     setAxisScale(axis, axisPage.scale);
     const AxisProperties p = axisProperties(axis);
     p.label = axisPage.caption;
@@ -115,9 +115,9 @@ void CSpectralGraphControl::takeAxisValues(int axis, const spectralpage::CSpectr
 }
 
 void CSpectralGraphControl::refreshValuePages(const std::pair<float, float>* valueLimits) {
-    spectralpage::CSpectralAxisPage* valuePages[2] = {
-        dynamic_cast<spectralpage::CSpectralAxisPage*>(pageOfKind(spectralpage::kSecondAxisPage)),
-        dynamic_cast<spectralpage::CSpectralAxisPage*>(pageOfKind(spectralpage::kThirdAxisPage))};
+    spectralpage::CWavelengthAxisPage* valuePages[2] = {
+        dynamic_cast<spectralpage::CWavelengthAxisPage*>(pageOfKind(spectralpage::kSecondAxisPage)),
+        dynamic_cast<spectralpage::CWavelengthAxisPage*>(pageOfKind(spectralpage::kThirdAxisPage))};
     for (int i = 0; i < 2; ++i) {
         if (valuePages[i] == nullptr)
             continue;
@@ -138,7 +138,7 @@ void CSpectralGraphControl::refreshValuePages(const std::pair<float, float>* val
 }
 
 void CSpectralGraphControl::takeTitlePage(CPropertyPage* page) {
-    const auto* titlePage = dynamic_cast<spectralpage::CSpectralTitlePage*>(page);
+    const auto* titlePage = dynamic_cast<spectralpage::CWavelengthTitlePage*>(page);
     if (titlePage == nullptr)
         return;
     m_graphTitle = titlePage->text;

@@ -7,7 +7,7 @@
 
 #include "CZoSpecGraphCtrl.h"
 #include "framework/DataAnalyzer.h"
-#include "framework/SpectralExtremes.h"
+#include "framework/DataExtremes.h"
 #include "framework/RoundToDecimals.h"
 
 namespace zospectralgraph {

@@ -7,9 +7,9 @@
 #include "CZoSpecGraphCtrl.h"
 #include "ZoSpectralGraphIds.h"
 #include "framework/GraphColorPage.h"
-#include "framework/SpectralAxisPage.h"
-#include "framework/SpectralDisplayPage.h"
-#include "framework/SpectralTitlePage.h"
+#include "framework/WavelengthAxisPage.h"
+#include "framework/WavelengthDisplayPage.h"
+#include "framework/WavelengthTitlePage.h"
 
 namespace zospectralgraph {
 
@@ -30,12 +30,12 @@ short flag(BOOL value) { return value ? 1 : 0; }
 void CZoSpecGraphCtrl::showProperty() {
     std::vector<graphfw::GraphPage> pages;
 
-    auto display = std::make_unique<CSpectralDisplayPage>(this, kGraphModes, false);
+    auto display = std::make_unique<CWavelengthDisplayPage>(this, kGraphModes, false);
     fillDisplayPage(*display);
     pages.push_back({kDisplayPage, std::move(display)});
 
     for (int axis = 0; axis < 3; ++axis) {
-        auto page = std::make_unique<CSpectralAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
+        auto page = std::make_unique<CWavelengthAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
         fillAxisPage(axis, *page);
         // Only differences may be negative.
         page->signAllowed = axis == 2;
@@ -44,7 +44,7 @@ void CZoSpecGraphCtrl::showProperty() {
         pages.push_back({kFirstAxisPage + axis, std::move(page), kAxisTitles[axis]});
     }
 
-    auto titlePage = std::make_unique<CSpectralTitlePage>(this);
+    auto titlePage = std::make_unique<CWavelengthTitlePage>(this);
     fillTitlePage(*titlePage);
     pages.push_back({kTitlePage, std::move(titlePage)});
 
@@ -74,7 +74,7 @@ void CZoSpecGraphCtrl::takePageValues(int kind, CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
-    const auto* display = dynamic_cast<CSpectralDisplayPage*>(page);
+    const auto* display = dynamic_cast<CWavelengthDisplayPage*>(page);
     if (display == nullptr) return;
     takeDisplayValues(*display);
     target.SetMode(m_graphMode);
@@ -90,7 +90,7 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
 
 // The extremes stay as the spectra left them: only the scale is computed again.
 void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
-    const auto* axisPage = dynamic_cast<CSpectralAxisPage*>(page);
+    const auto* axisPage = dynamic_cast<CWavelengthAxisPage*>(page);
     if (axisPage == nullptr) return;
     takeAxisValues(axis, *axisPage);
     autoScale();

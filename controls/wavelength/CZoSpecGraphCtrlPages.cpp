@@ -7,9 +7,9 @@
 #include "CZoSpecGraphCtrl.h"
 #include "ZovSpectralGraphIds.h"
 #include "framework/GraphColorPage.h"
-#include "framework/SpectralAxisPage.h"
-#include "framework/SpectralDisplayPage.h"
-#include "framework/SpectralTitlePage.h"
+#include "framework/WavelengthAxisPage.h"
+#include "framework/WavelengthDisplayPage.h"
+#include "framework/WavelengthTitlePage.h"
 
 namespace zovspectralgraph {
 
@@ -34,14 +34,14 @@ short flag(BOOL value) { return value ? 1 : 0; }
 void CZoSpecGraphCtrl::showProperty() {
     std::vector<graphfw::GraphPage> pages;
 
-    auto display = std::make_unique<CSpectralDisplayPage>(this, kGraphModes, true);
+    auto display = std::make_unique<CWavelengthDisplayPage>(this, kGraphModes, true);
     fillDisplayPage(*display);
     display->hasPeakWavelength = m_hasPeakWavelength != 0;
     pages.push_back({kDisplayPage, std::move(display)});
 
     const UINT axisTitles[3] = {IDS_WAVELENGTH_PAGE, IDS_DATA_PAGE, IDS_DELTA_PAGE};
     for (int axis = 0; axis < 3; ++axis) {
-        auto page = std::make_unique<CSpectralAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
+        auto page = std::make_unique<CWavelengthAxisPage>(this, axis, [this](int scaled) { return axisScale(scaled); });
         fillAxisPage(axis, *page);
         page->signAllowed = axis != 0;
         const float lowest = axis == 0 ? kFirstAxisLowest : kValueAxisLowest;
@@ -51,7 +51,7 @@ void CZoSpecGraphCtrl::showProperty() {
         pages.push_back({kFirstAxisPage + axis, std::move(page), axisTitles[axis]});
     }
 
-    auto titlePage = std::make_unique<CSpectralTitlePage>(this);
+    auto titlePage = std::make_unique<CWavelengthTitlePage>(this);
     fillTitlePage(*titlePage);
     pages.push_back({kTitlePage, std::move(titlePage)});
 
@@ -76,7 +76,7 @@ void CZoSpecGraphCtrl::takePageValues(int kind, CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
-    const auto* display = dynamic_cast<CSpectralDisplayPage*>(page);
+    const auto* display = dynamic_cast<CWavelengthDisplayPage*>(page);
     if (display == nullptr) return;
     takeDisplayValues(*display);
     m_hasPeakWavelength = flag(display->hasPeakWavelength);
@@ -92,7 +92,7 @@ void CZoSpecGraphCtrl::takeDisplayPage(CPropertyPage* page) {
 }
 
 void CZoSpecGraphCtrl::takeAxisPage(int axis, CPropertyPage* page) {
-    const auto* axisPage = dynamic_cast<CSpectralAxisPage*>(page);
+    const auto* axisPage = dynamic_cast<CWavelengthAxisPage*>(page);
     if (axisPage == nullptr) return;
     takeAxisValues(axis, *axisPage);
     computeExtremes();

@@ -1,5 +1,5 @@
 #pragma once
-// CSpectralDisplayPage: the "Display" page of a spectral graph's sheet (dialog 102): what is shown, the colours
+// CWavelengthDisplayPage: the "Display" page of a spectral graph's sheet (dialog 102): what is shown, the colours
 // and mark symbols of target and samples, and the data format from the control's own list of modes. The
 // box of the peak caption is only exchanged by a page that offers it.
 
@@ -23,9 +23,9 @@ struct GraphModeItem {
     short mode;
 };
 
-class CSpectralDisplayPage : public CPropertyPage {
+class CWavelengthDisplayPage : public CPropertyPage {
 public:
-    CSpectralDisplayPage(CGraphControl* control, std::span<const GraphModeItem> modes, bool offersPeak);
+    CWavelengthDisplayPage(CGraphControl* control, std::span<const GraphModeItem> modes, bool offersPeak);
 
     CGraphControl* control;
     COLORREF targetColor = 0;

@@ -1,4 +1,4 @@
-#include "framework/SpectralTitlePage.h"
+#include "framework/WavelengthTitlePage.h"
 
 #include "framework/GraphControl.h"
 #include "framework/SpectralPageIds.h"
@@ -10,39 +10,39 @@
 
 namespace graphfw::spectralpage {
 
-BEGIN_MESSAGE_MAP(CSpectralTitlePage, CPropertyPage)
+BEGIN_MESSAGE_MAP(CWavelengthTitlePage, CPropertyPage)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_TITLE, IDC_SHOW_TITLE, OnModifiedBy)
 ON_CONTROL_RANGE(EN_CHANGE, IDC_TITLE_TEXT, IDC_TITLE_TEXT, OnModifiedBy)
 ON_BN_CLICKED(IDC_FONT, OnFont)
 ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
 END_MESSAGE_MAP()
 
-CSpectralTitlePage::CSpectralTitlePage(CGraphControl* ctrl) : CPropertyPage(IDD_TITLE_PAGE), control(ctrl) {}
+CWavelengthTitlePage::CWavelengthTitlePage(CGraphControl* ctrl) : CPropertyPage(IDD_TITLE_PAGE), control(ctrl) {}
 
-BOOL CSpectralTitlePage::OnInitDialog() {
+BOOL CWavelengthTitlePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     titleWell.Attach(IDC_TITLE_COLOR, this, titleColor);
     return TRUE;
 }
 
-void CSpectralTitlePage::DoDataExchange(CDataExchange* pDX) {
+void CWavelengthTitlePage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     const PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
     DDX_Check(pDX, IDC_SHOW_TITLE, hasTitle);
     DDX_Text(pDX, IDC_TITLE_TEXT, text);
 }
 
-BOOL CSpectralTitlePage::OnApply() {
+BOOL CWavelengthTitlePage::OnApply() {
     control->applyPage(kTitlePage);
     return CPropertyPage::OnApply();
 }
 
-void CSpectralTitlePage::OnModifiedBy(UINT) {
+void CWavelengthTitlePage::OnModifiedBy(UINT) {
     if (pageWrites == 0)
         SetModified();
 }
 
-void CSpectralTitlePage::OnFont() {
+void CWavelengthTitlePage::OnFont() {
     int tenths = 0;
     if (!chooseScreenFont(this, font, tenths))
         return;
@@ -51,7 +51,7 @@ void CSpectralTitlePage::OnFont() {
     SetModified();
 }
 
-LRESULT CSpectralTitlePage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
+LRESULT CWavelengthTitlePage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
     if (wParam == IDC_TITLE_COLOR)
         titleColor = static_cast<COLORREF>(lParam);
     SetModified();

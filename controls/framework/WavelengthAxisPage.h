@@ -1,5 +1,5 @@
 #pragma once
-// CSpectralAxisPage: the page of one axis of a spectral graph's sheet (dialog 201): its scale with the four
+// CWavelengthAxisPage: the page of one axis of a spectral graph's sheet (dialog 201): its scale with the four
 // Auto boxes and numbers, the axis colour, the caption with its font and colour. The first axis ("Wavelength")
 // has kind 0, the second ("Data") 1, the third ("Delta") 2; the control applies it as page kind + 1.
 
@@ -19,12 +19,12 @@ class CGraphControl;
 
 namespace graphfw::spectralpage {
 
-class CSpectralAxisPage : public CPropertyPage {
+class CWavelengthAxisPage : public CPropertyPage {
 public:
     // The control's scale of an axis (0 the first, 1 the second, 2 the third) after it took a page.
     using ScaleOf = std::function<AxisPageScale(int axis)>;
 
-    CSpectralAxisPage(CGraphControl* control, int kind, ScaleOf appliedScale);
+    CWavelengthAxisPage(CGraphControl* control, int kind, ScaleOf appliedScale);
 
     CGraphControl* control;
     int kind;

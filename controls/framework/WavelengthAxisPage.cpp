@@ -1,4 +1,4 @@
-#include "framework/SpectralAxisPage.h"
+#include "framework/WavelengthAxisPage.h"
 
 #include "framework/GraphControl.h"
 #include "framework/SpectralPageIds.h"
@@ -16,7 +16,7 @@ constexpr AxisEditIds kAutoBoxes{IDC_AUTO_MIN, IDC_AUTO_MAX, IDC_AUTO_MAJOR, IDC
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSpectralAxisPage, CPropertyPage)
+BEGIN_MESSAGE_MAP(CWavelengthAxisPage, CPropertyPage)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_AUTO_MIN, IDC_AUTO_MINOR, OnModifiedBy)
 ON_CONTROL_RANGE(EN_CHANGE, IDC_MIN, IDC_MINOR, OnNumberChanged)
 ON_CONTROL_RANGE(EN_CHANGE, IDC_CAPTION, IDC_CAPTION, OnModifiedBy)
@@ -24,10 +24,10 @@ ON_BN_CLICKED(IDC_FONT, OnFont)
 ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
 END_MESSAGE_MAP()
 
-CSpectralAxisPage::CSpectralAxisPage(CGraphControl* ctrl, int axisKind, ScaleOf appliedScale)
+CWavelengthAxisPage::CWavelengthAxisPage(CGraphControl* ctrl, int axisKind, ScaleOf appliedScale)
     : CPropertyPage(IDD_AXIS_PAGE), control(ctrl), kind(axisKind), scaleOf(std::move(appliedScale)) {}
 
-BOOL CSpectralAxisPage::OnInitDialog() {
+BOOL CWavelengthAxisPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     boxes.attach(*this, kNumberEdits, decimals, signAllowed, scale);
     axisWell.Attach(IDC_AXIS_COLOR, this, axisColor);
@@ -37,7 +37,7 @@ BOOL CSpectralAxisPage::OnInitDialog() {
     return TRUE;
 }
 
-void CSpectralAxisPage::DoDataExchange(CDataExchange* pDX) {
+void CWavelengthAxisPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     // What the page shows of its own values is no change by the person.
     const PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
@@ -56,19 +56,19 @@ void CSpectralAxisPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CAPTION, caption);
 }
 
-BOOL CSpectralAxisPage::OnKillActive() {
+BOOL CWavelengthAxisPage::OnKillActive() {
     if (!CPropertyPage::OnKillActive())
         return FALSE;
     const AxisCheckTexts texts{IDS_EXCHANGE_LIMITS, IDS_EQUAL_LIMITS, GetCaption()};
     return checkAxisScaleOnLeave(*this, scale, decimals, kNumberEdits, texts,
                                  [](CWnd& page, const AxisPageScale& swapped) {
-                                     static_cast<CSpectralAxisPage&>(page).boxes.showLimits(swapped);
+                                     static_cast<CWavelengthAxisPage&>(page).boxes.showLimits(swapped);
                                  })
                ? TRUE
                : FALSE;
 }
 
-BOOL CSpectralAxisPage::OnApply() {
+BOOL CWavelengthAxisPage::OnApply() {
     control->applyPage(kind + kFirstAxisPage);
     // The control may have computed the scale anew.
     const AxisPageScale applied = scaleOf(kind);
@@ -81,7 +81,7 @@ BOOL CSpectralAxisPage::OnApply() {
     return CPropertyPage::OnApply();
 }
 
-void CSpectralAxisPage::showScale(const AxisPageScale& newScale) {
+void CWavelengthAxisPage::showScale(const AxisPageScale& newScale) {
     scale = newScale;
     if (m_hWnd == nullptr)
         return;
@@ -93,7 +93,7 @@ void CSpectralAxisPage::showScale(const AxisPageScale& newScale) {
     boxes.show(scale);
 }
 
-void CSpectralAxisPage::takeFormat(const CString& newCaption, int newDecimals) {
+void CWavelengthAxisPage::takeFormat(const CString& newCaption, int newDecimals) {
     caption = newCaption;
     decimals = newDecimals;
     if (m_hWnd == nullptr)
@@ -103,13 +103,13 @@ void CSpectralAxisPage::takeFormat(const CString& newCaption, int newDecimals) {
     boxes.setDecimals(decimals);
 }
 
-void CSpectralAxisPage::takeFormat(const CString& newCaption, int newDecimals, std::pair<float, float> limits) {
+void CWavelengthAxisPage::takeFormat(const CString& newCaption, int newDecimals, std::pair<float, float> limits) {
     minRange = limits;
     maxRange = limits;
     takeFormat(newCaption, newDecimals);
 }
 
-void CSpectralAxisPage::OnNumberChanged(UINT id) {
+void CWavelengthAxisPage::OnNumberChanged(UINT id) {
     if (pageWrites > 0)
         return;
     if (const int autoBox = boxes.autoBoxClearedBy(static_cast<int>(id), kAutoBoxes); autoBox != 0) {
@@ -118,12 +118,12 @@ void CSpectralAxisPage::OnNumberChanged(UINT id) {
     }
 }
 
-void CSpectralAxisPage::OnModifiedBy(UINT) {
+void CWavelengthAxisPage::OnModifiedBy(UINT) {
     if (pageWrites == 0)
         SetModified();
 }
 
-void CSpectralAxisPage::OnFont() {
+void CWavelengthAxisPage::OnFont() {
     int tenths = 0;
     if (!chooseScreenFont(this, font, tenths))
         return;
@@ -132,7 +132,7 @@ void CSpectralAxisPage::OnFont() {
     SetModified();
 }
 
-LRESULT CSpectralAxisPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
+LRESULT CWavelengthAxisPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
     const auto colour = static_cast<COLORREF>(lParam);
     if (wParam == IDC_AXIS_COLOR)
         axisColor = colour;

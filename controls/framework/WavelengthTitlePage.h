@@ -1,5 +1,5 @@
 #pragma once
-// CSpectralTitlePage: the "Title" page of a spectral graph's sheet (dialog 203): whether the title shows,
+// CWavelengthTitlePage: the "Title" page of a spectral graph's sheet (dialog 203): whether the title shows,
 // its text, font and colour.
 
 #include "gdi/Fonts.h"
@@ -12,9 +12,9 @@ class CGraphControl;
 
 namespace graphfw::spectralpage {
 
-class CSpectralTitlePage : public CPropertyPage {
+class CWavelengthTitlePage : public CPropertyPage {
 public:
-    explicit CSpectralTitlePage(CGraphControl* control);
+    explicit CWavelengthTitlePage(CGraphControl* control);
 
     CGraphControl* control;
     COLORREF titleColor = 0;

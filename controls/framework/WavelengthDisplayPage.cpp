@@ -1,4 +1,4 @@
-#include "framework/SpectralDisplayPage.h"
+#include "framework/WavelengthDisplayPage.h"
 
 #include "framework/GraphControl.h"
 #include "framework/SpectralPageIds.h"
@@ -15,7 +15,7 @@ constexpr int kMarkCount = 4;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSpectralDisplayPage, CPropertyPage)
+BEGIN_MESSAGE_MAP(CWavelengthDisplayPage, CPropertyPage)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_GRID, IDC_SHOW_COLOR_BAR, OnModifiedBy)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_ALL_DATA, IDC_SHOW_ALL_DATA, OnModifiedBy)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_PEAK, IDC_SHOW_PEAK, OnModifiedBy)
@@ -24,10 +24,10 @@ ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_DATA_FORMAT, IDC_DATA_FORMAT, OnModifiedBy)
 ON_MESSAGE(SEC_WM_COLORCHANGED, OnColorChanged)
 END_MESSAGE_MAP()
 
-CSpectralDisplayPage::CSpectralDisplayPage(CGraphControl* ctrl, std::span<const GraphModeItem> modeItems, bool withPeak)
+CWavelengthDisplayPage::CWavelengthDisplayPage(CGraphControl* ctrl, std::span<const GraphModeItem> modeItems, bool withPeak)
     : CPropertyPage(IDD_DISPLAY_PAGE), control(ctrl), modes(modeItems), offersPeak(withPeak) {}
 
-BOOL CSpectralDisplayPage::OnInitDialog() {
+BOOL CWavelengthDisplayPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     const PageWrite writing(pageWrites, true);
     targetWell.Attach(IDC_TARGET_COLOR, this, targetColor);
@@ -49,7 +49,7 @@ BOOL CSpectralDisplayPage::OnInitDialog() {
     return TRUE;
 }
 
-void CSpectralDisplayPage::fillMarks(CComboBoxEx& combo, int id, int mark) {
+void CWavelengthDisplayPage::fillMarks(CComboBoxEx& combo, int id, int mark) {
     combo.SubclassDlgItem(static_cast<UINT>(id), this);
     combo.SetImageList(&images);
     for (int i = 0; i < kMarkCount; ++i) {
@@ -64,7 +64,7 @@ void CSpectralDisplayPage::fillMarks(CComboBoxEx& combo, int id, int mark) {
     combo.SetCurSel(mark);
 }
 
-void CSpectralDisplayPage::DoDataExchange(CDataExchange* pDX) {
+void CWavelengthDisplayPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyPage::DoDataExchange(pDX);
     const PageWrite writing(pageWrites, !pDX->m_bSaveAndValidate);
     DDX_Check(pDX, IDC_SHOW_GRID, hasGrid);
@@ -75,7 +75,7 @@ void CSpectralDisplayPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_SHOW_ALL_DATA, allData);
 }
 
-BOOL CSpectralDisplayPage::OnApply() {
+BOOL CWavelengthDisplayPage::OnApply() {
     if (m_hWnd != nullptr) {
         targetMark = targetMarks.GetCurSel();
         sampleMark = sampleMarks.GetCurSel();
@@ -88,12 +88,12 @@ BOOL CSpectralDisplayPage::OnApply() {
     return CPropertyPage::OnApply();
 }
 
-void CSpectralDisplayPage::OnModifiedBy(UINT) {
+void CWavelengthDisplayPage::OnModifiedBy(UINT) {
     if (pageWrites == 0)
         SetModified();
 }
 
-LRESULT CSpectralDisplayPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
+LRESULT CWavelengthDisplayPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
     const auto colour = static_cast<COLORREF>(lParam);
     if (wParam == IDC_TARGET_COLOR)
         targetColor = colour;
