@@ -10,6 +10,21 @@
 #include "CBaseList.h"
 #include "CBaseManager.h"
 #include "CItemManager.h"
+#include "CDrawItem.h"
+#include "CDrawObj.h"
+#include "CDrawOleCrm2Obj.h"
+#include "CDrawOleCrmDiffObj.h"
+#include "CDrawOleCrmObj.h"
+#include "CDrawOleImageObj.h"
+#include "CDrawOleLabelObj.h"
+#include "CDrawOleMultiObj.h"
+#include "CDrawOleObj.h"
+#include "CDrawOlePseudoColorObj.h"
+#include "CDrawOleRefObj.h"
+#include "CDrawOleStatisticObj.h"
+#include "CDrawOleTrendObj.h"
+#include "CDrawPoly.h"
+#include "CDrawRect.h"
 #include "CListManager.h"
 #include "mfc/RuntimeClassRegistry.h"
 
@@ -28,6 +43,12 @@ const std::vector<CRuntimeClass*>& DocumentClasses() {
     static const std::vector<CRuntimeClass*> classes = {
         RUNTIME_CLASS(Bank),         RUNTIME_CLASS(CBaseData),    RUNTIME_CLASS(CBaseList),
         RUNTIME_CLASS(CBaseManager), RUNTIME_CLASS(CItemManager), RUNTIME_CLASS(CListManager),
+        // The objects of the layout sheets and their embedded controls.
+        RUNTIME_CLASS(CDrawObj), RUNTIME_CLASS(CDrawRect), RUNTIME_CLASS(CDrawPoly), RUNTIME_CLASS(CDrawItem),
+        RUNTIME_CLASS(CDrawOleObj), RUNTIME_CLASS(CDrawOleCrmObj), RUNTIME_CLASS(CDrawOleCrm2Obj),
+        RUNTIME_CLASS(CDrawOleCrmDiffObj), RUNTIME_CLASS(CDrawOleImageObj), RUNTIME_CLASS(CDrawOleLabelObj),
+        RUNTIME_CLASS(CDrawOleMultiObj), RUNTIME_CLASS(CDrawOlePseudoColorObj), RUNTIME_CLASS(CDrawOleRefObj),
+        RUNTIME_CLASS(CDrawOleStatisticObj), RUNTIME_CLASS(CDrawOleTrendObj),
     };
     return classes;
 }

@@ -2,6 +2,7 @@
 
 #include "CDrawRect.h"
 #include "LayoutPageLimits.h"
+#include "ShapePropertySheet.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
@@ -67,6 +68,6 @@ LRESULT CLineObjPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
 BOOL CLineObjPropPage::OnApply() {
     if (!UpdateData(TRUE)) return FALSE;
     m_nPenStyle = SelectedStyle();
-    if (m_pOwner != nullptr) m_pOwner->ApplyProperties();
+    if (m_pOwner != nullptr) ApplyShapePage(*m_pOwner);
     return CPropertyPage::OnApply();
 }

@@ -10,6 +10,7 @@
 // CLumetraViewDragDrop.cpp (drops), CLumetraViewPrint.cpp (printing and the page set-up).
 
 #include "DrawObjListArchive.h"
+#include "SheetView.h"
 #include "com/ui/COleDropTarget.h"
 #include "gdi/CScrollView.h"
 #include "win32/Clipboard.h"
@@ -23,7 +24,7 @@ class CDrawOleObj;
 class CLumetraDoc;
 class COleDataObject;
 
-class CLumetraView : public CScrollView {
+class CLumetraView : public CScrollView, public SheetView {
     DECLARE_DYNCREATE(CLumetraView)
 public:
     // Update hints passed with the document's UpdateAllViews.
@@ -95,11 +96,11 @@ public:
     // The nearest multiple of the grid step, halves away from zero.
     static int SnapToGrid(int value);
     // Window (client) coordinates to logical units, snapped; a rectangle corner by corner.
-    CPoint WindowToPage(CPoint point);
-    CRect WindowToPage(const CRect& rect);
+    CPoint WindowToPage(CPoint point) override;
+    CRect WindowToPage(const CRect& rect) override;
     // Logical units to window coordinates; the rectangle comes back normalised.
-    CPoint PageToWindow(CPoint point);
-    CRect PageToWindow(const CRect& rect);
+    CPoint PageToWindow(CPoint point) override;
+    CRect PageToWindow(const CRect& rect) override;
 
     // The object, or the drawing object of a control's client item, is selected.
     bool IsSelected(const CObject* object) const;
@@ -111,7 +112,7 @@ public:
     void Unselect(CDrawObj* object);
     // Drops the object from the selection without repainting.
     void RemoveFromSelection(CDrawObj* object);
-    void InvalidateObject(CDrawObj* object);
+    void InvalidateObject(CDrawObj* object) override;
 
     // The document's outline list as dotted copies of the selected objects' positions.
     void CreateMoveOutlines();

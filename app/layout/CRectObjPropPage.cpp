@@ -2,6 +2,7 @@
 
 #include "CDrawRect.h"
 #include "LayoutPageLimits.h"
+#include "ShapePropertySheet.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/CommonControls.h"
@@ -47,6 +48,6 @@ LRESULT CRectObjPropPage::OnColorChanged(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CRectObjPropPage::OnApply() {
-    if (m_pOwner != nullptr) m_pOwner->ApplyProperties();
+    if (m_pOwner != nullptr) ApplyShapePage(*m_pOwner);
     return CPropertyPage::OnApply();
 }

@@ -49,7 +49,7 @@ BOOL CTrendObjPropPage::OnApply() {
         m_pObject->SetGraphMode(m_nDisplay == kTrend);
         m_pObject->EnableNormDist(m_bNormDist != 0);
         // The mode lives in the control's stored state, saved only with a modified document.
-        CLumetraDoc* doc = m_pObject->GetDocument();
+        CSheetDocument* doc = m_pObject->GetDocument();
         if (doc != nullptr && (m_nDisplay != m_nShownDisplay || m_bNormDist != m_bShownNormDist)) {
             doc->SetModifiedFlag();
             m_nShownDisplay = m_nDisplay;

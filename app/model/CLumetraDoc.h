@@ -24,7 +24,7 @@
 #include "ListItemIterator.h"
 #include "MeasData.h"
 #include "com/Guid.h"
-#include "com/ui/COleDocument.h"
+#include "CSheetDocument.h"
 #include "com/ui/DispatchMap.h"
 #include "mfc/CObList.h"
 #include "mfc/CTypedPtrList.h"
@@ -37,6 +37,7 @@ class CCmdUI;
 class CChildFrame;
 class CDC;
 class CDrawObj;
+class CDrawRect;
 class CLumetraView;
 class CTreeListDlg;
 class CalculateColorControl;
@@ -46,7 +47,7 @@ struct LoadDataPack;
 struct MeasurementRecord;
 struct DataTransferInfo;
 
-class CLumetraDoc : public COleDocument {
+class CLumetraDoc : public CSheetDocument {
     DECLARE_DYNCREATE(CLumetraDoc)
 public:
     using DrawObjList = CTypedPtrList<CObList, CDrawObj*>;
@@ -132,14 +133,14 @@ public:
     COLORREF GetSheetGridColor(int sheet) const;
     bool IsSheetGridShown(int sheet) const;
     const std::vector<ItemMap>& GetItemList() const { return m_settings.GetItemList(); }
-    CSerializeData& GetSerializeData() { return m_settings; }
+    CSerializeData& GetSerializeData() override { return m_settings; }
     CListManager& GetListManager() { return m_listManager; }
-    void GetBankName(int bankValue, CString& name) const { m_bank.GetBankName(bankValue, name); }
+    void GetBankName(int bankValue, CString& name) const override { m_bank.GetBankName(bankValue, name); }
     // The bank value, or 0 while none is set.
     void GetBank(int& bank) const;
     bool HasBank() const { return m_bank.HasBank(); }
     int GetMeasurementType() const { return m_bank.GetMeasurementType(); }
-    int GetSignificantFigure(int code);
+    int GetSignificantFigure(int code) override;
     CalculateColorControl* GetCalculator() const { return m_pCalculator.get(); }
     int GetMultiPoint() const { return m_multiPoint; }
     void SetMultiPoint(int count) { m_multiPoint = count; }
@@ -225,7 +226,9 @@ public:
 
     // ---- drawing objects ----
     // List 0 or 1: a layout sheet; 2: the outline copies of objects being moved. Null changes nothing.
-    void AddDrawObject(CDrawObj* object, int list);
+    void AddDrawObject(CDrawObj* object, int list) override;
+    // The shapes' property sheets of the layout (ShapePropertySheet).
+    void EditShapeProperties(CDrawRect& shape) override;
     // Takes the object out of the sheet's list (it is not deleted); the document is modified in any case.
     void RemoveDrawObject(CDrawObj* object, int sheet);
     // The object drawn last that meets the point; null when none does.
@@ -251,7 +254,7 @@ public:
     const std::vector<ItemMap>& GetItemCatalogue() const { return m_itemCatalogue; }
     const std::vector<ItemMap>& GetFixedColumns() const { return m_fixedColumns; }
     // Leaves the name as it is when nothing matches the code.
-    void GetItemName(int code, CString& name);
+    void GetItemName(int code, CString& name) override;
     void GetGroupChoices(std::vector<ItemMap>& out);
     void GetItemChoices(std::vector<ItemMap>& out);
     void GetLabelItemChoices(int mode, std::vector<ItemMap>& out);
@@ -259,7 +262,7 @@ public:
     void UpdateConditionText(bool show);
     const CString& GetConditionText() const { return m_conditionCaption; }
     // -1 when no observer is selected.
-    int GetObserver() const;
+    int GetObserver() const override;
     const ListItemIterator& GetObserverSelection() const { return m_observers; }
     const ListItemIterator& GetIlluminantSelection() const { return m_illuminants; }
     CString GetColumnCaption(int code);

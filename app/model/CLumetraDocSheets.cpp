@@ -4,6 +4,7 @@
 
 #include "CDrawObj.h"
 #include "CLumetraView.h"
+#include "ShapePropertySheet.h"
 
 void CLumetraDoc::AddDrawObject(CDrawObj* object, int list) {
     if (object == nullptr) return;
@@ -41,3 +42,5 @@ void CLumetraDoc::RefreshSheetCaptions() {
         for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->RefreshCaption();
     }
 }
+
+void CLumetraDoc::EditShapeProperties(CDrawRect& shape) { ShowShapePropertySheet(shape); }

@@ -4,21 +4,6 @@
 #include "CChildFrame.h"
 #include "CDZovSpectralGraph.h"
 #include "CDib.h"
-#include "CDrawItem.h"
-#include "CDrawObj.h"
-#include "CDrawOleCrm2Obj.h"
-#include "CDrawOleCrmDiffObj.h"
-#include "CDrawOleCrmObj.h"
-#include "CDrawOleImageObj.h"
-#include "CDrawOleLabelObj.h"
-#include "CDrawOleMultiObj.h"
-#include "CDrawOleObj.h"
-#include "CDrawOlePseudoColorObj.h"
-#include "CDrawOleRefObj.h"
-#include "CDrawOleStatisticObj.h"
-#include "CDrawOleTrendObj.h"
-#include "CDrawPoly.h"
-#include "CDrawRect.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "CMainFrame.h"
@@ -32,14 +17,9 @@ const std::vector<CRuntimeClass*>& ApplicationClasses() {
         RUNTIME_CLASS(CLumetraView),
         // The spectrum calculator's graph window (the application's own copy of the drivers' shared class).
         RUNTIME_CLASS(CDZovSpectralGraph),
-        // Stored in document files: the document's data (DocumentClasses, added below) and pictures.
+        // Stored in document files: the document's data and the layout's drawing objects and embedded
+        // controls (DocumentClasses, added below), and pictures.
         RUNTIME_CLASS(CDib),
-        // Stored in document files: the layout's drawing objects and embedded controls.
-        RUNTIME_CLASS(CDrawObj), RUNTIME_CLASS(CDrawRect), RUNTIME_CLASS(CDrawPoly), RUNTIME_CLASS(CDrawItem),
-        RUNTIME_CLASS(CDrawOleObj), RUNTIME_CLASS(CDrawOleCrmObj), RUNTIME_CLASS(CDrawOleCrm2Obj),
-        RUNTIME_CLASS(CDrawOleCrmDiffObj), RUNTIME_CLASS(CDrawOleImageObj), RUNTIME_CLASS(CDrawOleLabelObj),
-        RUNTIME_CLASS(CDrawOleMultiObj), RUNTIME_CLASS(CDrawOlePseudoColorObj), RUNTIME_CLASS(CDrawOleRefObj),
-        RUNTIME_CLASS(CDrawOleStatisticObj), RUNTIME_CLASS(CDrawOleTrendObj),
     };
     static const std::vector<CRuntimeClass*> all = [] {
         std::vector<CRuntimeClass*> joined = DocumentClasses();
