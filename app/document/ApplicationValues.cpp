@@ -1,5 +1,6 @@
 #include "ApplicationValues.h"
 
+#include "DibBuffer.h"
 #include "mfc/CWinApp.h"
 
 namespace {
@@ -10,6 +11,7 @@ DocumentApplicationValues* applicationValues() { return dynamic_cast<DocumentApp
 // Used only while there is no application object.
 int g_maxNumberOfData = DocumentApplicationValues::kDefaultMaxNumberOfData;
 int g_readFileVersion = 0;
+int g_readFileFormat = 0;
 
 }  // namespace
 
@@ -37,4 +39,38 @@ void SetReadFileVersion(int version) {
     } else {
         g_readFileVersion = version;
     }
+}
+
+int GetReadFileFormat() {
+    DocumentApplicationValues* app = applicationValues();
+    return app != nullptr ? app->ReadFileFormat() : g_readFileFormat;
+}
+
+void SetReadFileFormat(int format) {
+    if (DocumentApplicationValues* app = applicationValues()) {
+        app->ReadFileFormat() = format;
+    } else {
+        g_readFileFormat = format;
+    }
+}
+
+CString GetProductVersion() {
+    DocumentApplicationValues* app = applicationValues();
+    return app != nullptr ? app->ProductVersion() : CString();
+}
+
+DibBuffer& GetFilePicture() {
+    if (DocumentApplicationValues* app = applicationValues()) return app->FilePicture();
+    static DibBuffer picture;
+    return picture;
+}
+
+Devolux* GetInstrumentControl() {
+    DocumentApplicationValues* app = applicationValues();
+    return app != nullptr ? app->InstrumentControl() : nullptr;
+}
+
+bool IsInstrumentConnected() {
+    DocumentApplicationValues* app = applicationValues();
+    return app != nullptr && app->IsInstrumentConnected();
 }

@@ -1,9 +1,15 @@
 #pragma once
-// Values of the application object that the record store reads while a document file is loaded: the
-// maximum number of data, set once at start-up (5000, or 4000 when the grids are shown sideways), and
-// the file version, set whenever a file header is read. The application object keeps them and gives them
-// out through DocumentApplicationValues; without one (tools and tests of the record store alone) the
-// values are kept here.
+// Values of the application object that the document reads and writes with its file: the maximum number
+// of data, set once at start-up (5000, or 4000 when the grids are shown sideways), the product version
+// every file header carries, the version and format of the header read last and the preview picture of
+// the last capture or file read; and the instrument control. The application object keeps them and gives
+// them out through DocumentApplicationValues; without one (tools, tests and fuzzing of the document alone)
+// the values are kept here and there is no instrument.
+
+#include "mfc/CString.h"
+
+class DibBuffer;
+class Devolux;
 
 // What the running application object offers the document of its values.
 class DocumentApplicationValues {
@@ -12,6 +18,12 @@ public:
 
     virtual int& MaxNumberOfData() = 0;
     virtual int& ReadFileVersion() = 0;
+    virtual int& ReadFileFormat() = 0;
+    virtual const CString& ProductVersion() = 0;
+    virtual DibBuffer& FilePicture() = 0;
+    // Null until start-up made it.
+    virtual Devolux* InstrumentControl() = 0;
+    virtual bool IsInstrumentConnected() = 0;
 
 protected:
     DocumentApplicationValues() = default;
@@ -27,3 +39,17 @@ void SetMaxNumberOfData(int maximum);
 // The version of the file being read, as its header gives it ("1.50.0004" -> 1500004).
 int GetReadFileVersion();
 void SetReadFileVersion(int version);
+
+// The header's format: 2 for the current marker, 1 for the older one.
+int GetReadFileFormat();
+void SetReadFileFormat(int format);
+
+// Written at the start of every document and template file; empty without an application.
+CString GetProductVersion();
+
+// The preview picture every file header carries.
+DibBuffer& GetFilePicture();
+
+// The application's instrument control; null without one.
+Devolux* GetInstrumentControl();
+bool IsInstrumentConnected();

@@ -8,6 +8,7 @@
 // panel sits, in the header of the document file).
 
 #include "CTreeListDlg.h"
+#include "DocumentPanelFrame.h"
 #include "grid/SECMDIChildWnd.h"
 #include "grid/SECTabWnd.h"
 
@@ -16,7 +17,7 @@ class CDC;
 class CLumetraView;
 class CPrintInfo;
 
-class CChildFrame : public SECMDIChildWnd {
+class CChildFrame : public SECMDIChildWnd, public DocumentPanelFrame {
     DECLARE_DYNCREATE(CChildFrame)
 public:
     // Caption of the panel's node and the two tabs' labels.
@@ -57,7 +58,8 @@ public:
     // height (int32 each) and the two splitter sizes (int32 each). Loading docks the panel at the side with
     // the stored height or width, or floats it at the rectangle for any other side, restores the splitter
     // and then shows or hides it.
-    void SerializeTreeListLayout(CArchive& ar);
+    void SerializeTreeListLayout(CArchive& ar) override;
+    CWnd* PictureWindow() override { return this; }
     // The record of a document without a frame: shown, at the top, zeros; loading skips it.
     static void SerializeNoTreeListLayout(CArchive& ar);
 

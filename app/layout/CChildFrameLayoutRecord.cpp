@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "CChildFrame.h"
+#include "PanelLayoutRecord.h"
 #include "mfc/CArchive.h"
 
 namespace {
@@ -74,7 +75,7 @@ void CChildFrame::SerializeTreeListLayout(CArchive& ar) {
 
 void CChildFrame::SerializeNoTreeListLayout(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << static_cast<short>(1) << kTop << 0 << 0 << 0 << 0 << 0 << 0;
+        PanelLayoutRecord::Frameless().Write(ar);
         return;
     }
     short flag = 0;

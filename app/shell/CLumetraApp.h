@@ -182,6 +182,11 @@ public:
     // What the document reads of them while a file is loaded.
     int& MaxNumberOfData() override { return m_nMaxNumberOfData; }
     int& ReadFileVersion() override { return m_nFileVersion; }
+    int& ReadFileFormat() override { return m_nFileFormat; }
+    const CString& ProductVersion() override { return m_strProductVersion; }
+    DibBuffer& FilePicture() override { return m_dib; }
+    Devolux* InstrumentControl() override { return m_pDevolux; }
+    bool IsInstrumentConnected() override { return m_bConnected; }
     // Cleared by a failed open so that closing its frame leaves the drawing-object toolbar as it is.
     bool m_bCloseHidesToolBar = true;
     bool m_bDemoMode = false;

@@ -25,5 +25,7 @@ struct PanelLayoutRecord {
     // as a damaged file (CArchiveException badIndex).
     void Read(CArchive& ar);
     void Write(CArchive& ar) const;
+    // The record of a document without a frame: shown, at the top, zeros.
+    static PanelLayoutRecord Frameless() { return PanelLayoutRecord{.visible = 1}; }
     bool Fits() const;
 };
