@@ -11,6 +11,9 @@
 class DibBuffer;
 class Devolux;
 
+// The application's section of the profile.
+constexpr const char* kApplicationSection = "Lumetra";
+
 // What the running application object offers the document of its values.
 class DocumentApplicationValues {
 public:

@@ -42,59 +42,12 @@ BEGIN_MESSAGE_MAP(CLumetraDoc, COleDocument)
     LUMETRA_DOC_FILE_COMMANDS()
 END_MESSAGE_MAP()
 
-CLumetraDoc::CLumetraDoc() {
-    EnableCompoundFile(FALSE);
-    EnableAutomation();
-    m_pCalculator = std::make_unique<CalculateColorControl>();
-    m_pCalculator->setBrightnessUnit(ProfileInt("OptionBrightnessUnit", 0));
-    m_listManager.SetCalculateColorControl(m_pCalculator.get());
+CLumetraDoc::CLumetraDoc() { EnableAutomation(); }
 
-    m_observers.Clear();
-    m_illuminants.Clear();
-    SelectCondition(m_observers, m_pCalculator->getObserverList(), ProfileInt("Observer", 2));
-    CString illuminantEntry;
-    illuminantEntry.Format("Illuminant - %02d", 1);
-    SelectCondition(m_illuminants, m_pCalculator->getIlluminantList(), ProfileInt(illuminantEntry, 2));
-    m_pCalculator->setObserverAndIlluminant(&m_observers, &m_illuminants);
-    ApplyObserverAndIlluminant();
-    UpdateConditionText(false);
+CLumetraDoc::~CLumetraDoc() = default;
 
-    FillFixedColumns();
-    std::vector<ItemMap> items;
-    MakeDefaultItemList(1, items);
-    m_settings.SetItemList(items);
-
-    m_bank.Attach(&m_bankWatcher);
-    m_bank.Attach(&m_settings);
-    m_bank.Attach(&m_listManager);
-}
-
-CLumetraDoc::~CLumetraDoc() {
-    // Nothing else frees the objects still on the sheets.
-    for (DrawObjList& sheet : m_sheetObjects) {
-        while (!sheet.IsEmpty()) delete sheet.RemoveHead();
-    }
-    while (!m_outlineObjects.IsEmpty()) delete m_outlineObjects.RemoveHead();
-    m_listManager.SetCalculateColorControl(nullptr);
-    m_pCalculator.reset();
-    m_bank.Detach(&m_listManager);
-    m_bank.Detach(&m_settings);
-    m_bank.Detach(&m_bankWatcher);
-}
-
-Devolux* CLumetraDoc::InstrumentControl() {
-    const CLumetraApp* app = GetLumetraApp();
-    return app != nullptr ? app->m_pDevolux : nullptr;
-}
-
-int CLumetraDoc::ProfileInt(LPCTSTR entry, int defaultValue) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? static_cast<int>(app->GetProfileInt(CLumetraApp::kSection, entry, defaultValue))
-                          : defaultValue;
-}
-
-void CLumetraDoc::WriteProfileInt(LPCTSTR entry, int value) {
-    if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(CLumetraApp::kSection, entry, value);
+void CLumetraDoc::ShowConditionText(const CString& text) {
+    if (CChildFrame* frame = CChildFrame::GetActive()) frame->SetTreeListTitle(text);
 }
 
 CTreeListDlg* CLumetraDoc::GetActiveTreeList() {
@@ -151,10 +104,6 @@ void CLumetraDoc::OnCloseDocument() {
     CDocument::OnCloseDocument();
     if (main != nullptr && main->m_hWnd != nullptr) main->PostMessage(ShellMessages::kRefillGroupCombo, 0, 0);
 }
-
-BOOL CLumetraDoc::IsModified() { return m_bModified; }
-
-void CLumetraDoc::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
 
 void CLumetraDoc::InitNameCounters() {
     // A list that cannot be read leaves its counter as it was before the increment.

@@ -1,30 +1,23 @@
 #pragma once
-// The document of one document window: the colour calculator, the bank, the lists with every target and
-// sample, the environment settings, the observer and illuminant selection, the item lists and the
-// drawing objects of the two layout sheets. At most 20 documents are open at once.
+// The document of one document window: its data and file (CLumetraDocBase, with the document's data)
+// and what a person does with it in the application: commands, windows, dialogs, measuring. At most 20
+// documents are open at once.
 //
-// Sources: CLumetraDoc.cpp (life cycle, page size, toolbar, grid export), CLumetraDocFile.cpp (the file),
-// CLumetraDocOpen.cpp (opening documents and packages), CLumetraDocSave.cpp (saving),
-// CLumetraDocLists.cpp (the operations that reach the lists, the settings and the bank),
-// CLumetraDocTransfer.cpp (drag and drop between documents), CLumetraDocSheets.cpp (drawing objects),
-// CLumetraDocConditions.cpp (observer, illuminants, measurement type, captions),
-// CLumetraDocConditionsBlock.cpp (the conditions block of the file), CLumetraDocItems.cpp (item lists,
-// names and choices), CLumetraDocData.cpp (the tree and the grids kept in step, new data added, judged
+// Sources: CLumetraDoc.cpp (life cycle, page size, toolbar, grid export), CLumetraDocOpen.cpp (opening
+// documents and packages), CLumetraDocSave.cpp (saving), CLumetraDocLists.cpp (the operations that reach
+// the lists, the settings and the bank), CLumetraDocTransfer.cpp (drag and drop between documents),
+// CLumetraDocSheets.cpp (drawing objects in the views), CLumetraDocData.cpp (the tree and the grids kept in step, new data added, judged
 // and sounded), CLumetraDocMeasure.cpp (measuring into the document), CLumetraDocRemote.cpp (the remote
 // measurement following the active document).
 
 #include <memory>
 #include <vector>
 
-#include "Bank.h"
-#include "BankWatcher.h"
-#include "CListManager.h"
-#include "CSerializeData.h"
 #include "FormatMap.h"
 #include "ListItemIterator.h"
 #include "MeasData.h"
 #include "com/Guid.h"
-#include "CSheetDocument.h"
+#include "CLumetraDocBase.h"
 #include "com/ui/DispatchMap.h"
 #include "mfc/CObList.h"
 #include "mfc/CTypedPtrList.h"
@@ -47,11 +40,9 @@ struct LoadDataPack;
 struct MeasurementRecord;
 struct DataTransferInfo;
 
-class CLumetraDoc : public CSheetDocument {
+class CLumetraDoc : public CLumetraDocBase {
     DECLARE_DYNCREATE(CLumetraDoc)
 public:
-    using DrawObjList = CTypedPtrList<CObList, CDrawObj*>;
-
     static constexpr int kMaxOpenDocuments = 20;
     // Hint of UpdateAllViews when list data changed.
     static constexpr LPARAM kHintListData = 5;
@@ -65,9 +56,6 @@ public:
     // ---- life cycle ----
     BOOL OnNewDocument() override;
     void OnCloseDocument() override;
-    // The document's own flag: a change inside an embedded control does not make the document modified.
-    BOOL IsModified() override;
-    void SetModifiedFlag(BOOL bModified = TRUE) override;
     // Nor does a changed control mark it when the document closes.
     void UpdateModifiedFlag() override {}
 
@@ -78,10 +66,6 @@ public:
     DECLARE_INTERFACE_MAP()
 
     // ---- the document file ----
-    // The whole file: the application's header, conditions, bank, multi-point count, settings, lists, the
-    // objects of both layout sheets (embedded controls with their items) and the embedded items again as
-    // a count and references to the items already stored.
-    void Serialize(CArchive& ar) override;
     // Documents and packages (".lmx", unpacked beside the package first).
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     // A path ending in ".lmx" writes a package of the document and its pictures.
@@ -132,18 +116,6 @@ public:
     COLORREF GetSheetBackColor(int sheet) const;
     COLORREF GetSheetGridColor(int sheet) const;
     bool IsSheetGridShown(int sheet) const;
-    const std::vector<ItemMap>& GetItemList() const { return m_settings.GetItemList(); }
-    CSerializeData& GetSerializeData() override { return m_settings; }
-    CListManager& GetListManager() { return m_listManager; }
-    void GetBankName(int bankValue, CString& name) const override { m_bank.GetBankName(bankValue, name); }
-    // The bank value, or 0 while none is set.
-    void GetBank(int& bank) const;
-    bool HasBank() const { return m_bank.HasBank(); }
-    int GetMeasurementType() const { return m_bank.GetMeasurementType(); }
-    int GetSignificantFigure(int code) override;
-    CalculateColorControl* GetCalculator() const { return m_pCalculator.get(); }
-    int GetMultiPoint() const { return m_multiPoint; }
-    void SetMultiPoint(int count) { m_multiPoint = count; }
     // The text of a value for automation: entry (row of the current list), bank (child of the entry,
     // 0 .. the bank value) and column (1 .. the length of the item list). False outside those bounds.
     bool GetItem(int entry, int bank, int column, CString& text);
@@ -225,18 +197,12 @@ public:
     void SetNewDataName(const CString& name, const CString& comment);
 
     // ---- drawing objects ----
-    // List 0 or 1: a layout sheet; 2: the outline copies of objects being moved. Null changes nothing.
-    void AddDrawObject(CDrawObj* object, int list) override;
     // The shapes' property sheets of the layout (ShapePropertySheet).
     void EditShapeProperties(CDrawRect& shape) override;
     // Takes the object out of the sheet's list (it is not deleted); the document is modified in any case.
     void RemoveDrawObject(CDrawObj* object, int sheet);
-    // The object drawn last that meets the point; null when none does.
-    CDrawObj* ObjectAt(const CPoint& point, int sheet);
     // The sheet's objects in drawing order with the view's selection marks; in edit mode the outlines last.
     void DrawSheet(CDC* pDC, CLumetraView* pView, int sheet);
-    DrawObjList& GetSheetObjects(int sheet) { return m_sheetObjects[sheet != 0 ? 1 : 0]; }
-    DrawObjList& GetOutlineObjects() { return m_outlineObjects; }
 
     // ---- page, toolbar ----
     // The page of the default printer, 850 x 1100 without one; the views take a changed size.
@@ -249,29 +215,6 @@ public:
     void UpdateDrawObjToolBar();
 
     // ---- conditions and item lists ----
-    void MakeDefaultItemList(int measurementType, std::vector<ItemMap>& list);
-    void RebuildItemCatalogue();
-    const std::vector<ItemMap>& GetItemCatalogue() const { return m_itemCatalogue; }
-    const std::vector<ItemMap>& GetFixedColumns() const { return m_fixedColumns; }
-    // Leaves the name as it is when nothing matches the code.
-    void GetItemName(int code, CString& name) override;
-    void GetGroupChoices(std::vector<ItemMap>& out);
-    void GetItemChoices(std::vector<ItemMap>& out);
-    void GetLabelItemChoices(int mode, std::vector<ItemMap>& out);
-    void SetMeasurementType(int measurementType);
-    void UpdateConditionText(bool show);
-    const CString& GetConditionText() const { return m_conditionCaption; }
-    // -1 when no observer is selected.
-    int GetObserver() const override;
-    const ListItemIterator& GetObserverSelection() const { return m_observers; }
-    const ListItemIterator& GetIlluminantSelection() const { return m_illuminants; }
-    CString GetColumnCaption(int code);
-    void ApplyObserverAndIlluminant();
-    // The conditions block of the file: the observer and three illuminant slots (code 0 for an empty
-    // slot). Reading replaces the document's conditions; with compare set it refuses (false, nothing
-    // changed) conditions other than the document's while the data cannot be recomputed.
-    void WriteConditions(CArchive& ar);
-    bool ReadConditions(CArchive& ar, bool compare);
 
     // ---- where the document is shown ----
     // The list panel of the active child frame; null without one.
@@ -371,6 +314,8 @@ private:
     void AddAveragedResults(int targetFlag, const std::vector<MeasurementRecord>& results, bool singles);
 
 protected:
+    // The title of the active child frame's list panel.
+    void ShowConditionText(const CString& text) override;
     // File Save: refused (message 11014) for a file of another kind; a package goes on as its document.
     void OnFileSave();
     void OnFileSaveAs();
@@ -382,30 +327,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static Devolux* InstrumentControl();
-    static int ProfileInt(LPCTSTR entry, int defaultValue);
-    static void WriteProfileInt(LPCTSTR entry, int value);
-    void FillFixedColumns();
-    // The selections' code and name as the calculator lists them.
-    void SelectCondition(ListItemIterator& selection, const std::vector<ItemMap>& list, int code);
-    // An entry of a colour item (item code without slot, slot offset signed like the item).
-    ItemMap MakeColourEntry(int itemCode, int slotOffset);
-    // The entry of the settings' item list with the code; null when none.
-    const ItemMap* FindInItemList(int code) const;
-    void RefreshSheetCaptions();
-    // The calculator, the instrument control, the caption and the status lines take the selections.
-    void ApplyConditions();
-    void StoreFile(CArchive& ar);
-    void LoadFile(CArchive& ar);
-    // After settings were read: the optional outlines for the observer, the status of averaging and
-    // interval measurement, the item list's captions and the item catalogue.
-    void TakeLoadedSettings();
-    // The count and references of the embedded items, each stored before with its drawing object.
-    void ReadEmbeddedItems(CArchive& ar);
-    // Both sheets' objects and the embedded items. A layout that cannot be read ends there with message
-    // 11038: the sheets keep the lists read in full, and the records and settings read before stay. The
-    // same message tells of controls that could not be made from what was stored.
-    void ReadLayout(CArchive& ar);
     // After a file was read: the tree's root text and current list, the name counters, the views, the
     // toolbar, the status colour and the page.
     void ShowLoadedDocument(const CString& rootText);
@@ -433,25 +354,12 @@ private:
     // unset nor the document's.
     bool ConditionsMatch(const std::vector<MeasData>& measurements) const;
 
-    CString m_conditionCaption;
-    DrawObjList m_sheetObjects[2];
-    DrawObjList m_outlineObjects{10};
     CString m_loadedFilePath;
-    int m_multiPoint = 1;
-    std::unique_ptr<CalculateColorControl> m_pCalculator;
-    Bank m_bank;
-    BankWatcher m_bankWatcher;
     int m_nextSampleNumber = 1;
     int m_nextTargetNumber = 1;
     CString m_newDataName;
     CString m_newDataComment;
     // 1 while the measurement under way makes a target, 0 for a sample.
     int m_targetFlag = 0;
-    ListItemIterator m_observers;
-    ListItemIterator m_illuminants;
-    std::vector<ItemMap> m_fixedColumns;
-    std::vector<ItemMap> m_itemCatalogue;
-    CListManager m_listManager;
-    CSerializeData m_settings;
     CSize m_pageSize{0, 0};
 };

@@ -72,12 +72,6 @@ bool CLumetraDoc::IsSheetGridShown(int sheet) const {
     return sheet == 0 ? m_settings.IsSheet1GridShown() : m_settings.IsSheet2GridShown();
 }
 
-void CLumetraDoc::GetBank(int& bank) const {
-    // Asking the bank itself would set bank 1 on a document that has none.
-    bank = m_bank.HasBank() ? const_cast<Bank&>(m_bank).GetBank() : 0;
-}
-
-int CLumetraDoc::GetSignificantFigure(int code) { return m_pCalculator->getSignificantFigure(code); }
 
 bool CLumetraDoc::GetItem(int entry, int bank, int column, CString& text) {
     if (!m_bank.HasBank() || bank < 0 || bank > m_bank.GetBank()) return false;

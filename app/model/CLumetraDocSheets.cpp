@@ -1,22 +1,10 @@
-// The drawing objects of the two layout sheets and the outline copies of objects being moved.
+// The drawing objects of the layout sheets as the views and the person meet them.
 
 #include "CLumetraDoc.h"
 
 #include "CDrawObj.h"
 #include "CLumetraView.h"
 #include "ShapePropertySheet.h"
-
-void CLumetraDoc::AddDrawObject(CDrawObj* object, int list) {
-    if (object == nullptr) return;
-    switch (list) {
-    case 0:
-    case 1: m_sheetObjects[list].AddTail(object); break;
-    case 2: m_outlineObjects.AddTail(object); break;
-    default: return;
-    }
-    object->SetDocument(this);
-    SetModifiedFlag();
-}
 
 void CLumetraDoc::RemoveDrawObject(CDrawObj* object, int sheet) {
     DrawObjList& objects = GetSheetObjects(sheet);
@@ -27,20 +15,5 @@ void CLumetraDoc::RemoveDrawObject(CDrawObj* object, int sheet) {
     }
 }
 
-CDrawObj* CLumetraDoc::ObjectAt(const CPoint& point, int sheet) {
-    const CRect hit(point.x, point.y, point.x + 1, point.y + 1);
-    DrawObjList& objects = GetSheetObjects(sheet);
-    for (POSITION pos = objects.GetTailPosition(); pos != nullptr;) {
-        CDrawObj* object = objects.GetPrev(pos);
-        if (object->Intersects(hit)) return object;
-    }
-    return nullptr;
-}
-
-void CLumetraDoc::RefreshSheetCaptions() {
-    for (DrawObjList& sheet : m_sheetObjects) {
-        for (POSITION pos = sheet.GetHeadPosition(); pos != nullptr;) sheet.GetNext(pos)->RefreshCaption();
-    }
-}
 
 void CLumetraDoc::EditShapeProperties(CDrawRect& shape) { ShowShapePropertySheet(shape); }

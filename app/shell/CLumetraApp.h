@@ -34,7 +34,7 @@ class CLumetraApp : public CWinApp, public DocumentApplicationValues {
     DECLARE_DYNAMIC(CLumetraApp)
 public:
     // The profile section of every value the application and its documents keep.
-    static constexpr const char* kSection = "Lumetra";
+    static constexpr const char* kSection = kApplicationSection;
     static constexpr int kDefaultMaxNumberOfData = DocumentApplicationValues::kDefaultMaxNumberOfData;
     static constexpr int kSidewaysMaxNumberOfData = 4000;
 

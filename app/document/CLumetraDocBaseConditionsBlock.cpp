@@ -1,8 +1,8 @@
 // The conditions block of document and template files: the observer and three illuminant slots, each a
 // code and a name.
 
-#include "CLumetraApp.h"
-#include "CLumetraDoc.h"
+#include "ApplicationValues.h"
+#include "CLumetraDocBase.h"
 #include "CalculateColorControl.h"
 #include "MainWindowDisplay.h"
 #include "mfc/CArchive.h"
@@ -26,7 +26,7 @@ CString ListedName(const std::vector<ItemMap>& list, int code, const CString& na
 
 }  // namespace
 
-void CLumetraDoc::WriteConditions(CArchive& ar) {
+void CLumetraDocBase::WriteConditions(CArchive& ar) {
     const std::vector<ItemMap>& observers = m_observers.GetItems();
     const ItemMap observer = observers.empty() ? ItemMap{} : observers.front();
     ar << observer.id << observer.name;
@@ -41,7 +41,7 @@ void CLumetraDoc::WriteConditions(CArchive& ar) {
     }
 }
 
-bool CLumetraDoc::ReadConditions(CArchive& ar, bool compare) {
+bool CLumetraDocBase::ReadConditions(CArchive& ar, bool compare) {
     Condition observer;
     ar >> observer.code >> observer.name;
     Condition slots[kSlots];
@@ -68,12 +68,11 @@ bool CLumetraDoc::ReadConditions(CArchive& ar, bool compare) {
     return true;
 }
 
-void CLumetraDoc::ApplyConditions() {
+void CLumetraDocBase::ApplyConditions() {
     m_pCalculator->setObserverAndIlluminant(&m_observers, &m_illuminants);
     ApplyObserverAndIlluminant();
     UpdateConditionText(true);
     if (MainWindowDisplay* display = GetMainWindowDisplay()) {
-        const CLumetraApp* app = GetLumetraApp();
-        display->UpdateStatusStates(InstrumentControl(), CString(), app != nullptr && app->m_bConnected, 0);
+        display->UpdateStatusStates(InstrumentControl(), CString(), IsInstrumentConnected(), 0);
     }
 }

@@ -3,8 +3,8 @@
 
 #include "CDrawItem.h"
 #include "CDrawObj.h"
-#include "CLumetraDoc.h"
-#include "CLumetraDocFileCommands.h"
+#include "CLumetraDocBase.h"
+#include "DocumentFileStrings.h"
 #include "DrawObjListArchive.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CArchive.h"
@@ -28,7 +28,7 @@ bool HasUnreadableControls(const COleDocument& doc) {
 
 }  // namespace
 
-void CLumetraDoc::ReadEmbeddedItems(CArchive& ar) {
+void CLumetraDocBase::ReadEmbeddedItems(CArchive& ar) {
     DWORD count = 0;
     ar >> count;
     if (count > kMaxEmbeddedItems) AfxThrowArchiveException(CArchiveException::badIndex);
@@ -45,7 +45,7 @@ void CLumetraDoc::ReadEmbeddedItems(CArchive& ar) {
     }
 }
 
-void CLumetraDoc::ReadLayout(CArchive& ar) {
+void CLumetraDocBase::ReadLayout(CArchive& ar) {
     bool complete = true;
     try {
         // Only drawing objects are created from a sheet's list, and none is owned twice.

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "CChildFrame.h"
-#include "CLumetraDoc.h"
+#include "CLumetraDocBase.h"
 #include "CalculateColorControl.h"
 #include "Devolux.h"
 #include "DocumentStrings.h"
@@ -23,7 +22,7 @@ CString Nanometres(int code) {
 
 }  // namespace
 
-void CLumetraDoc::SelectCondition(ListItemIterator& selection, const std::vector<ItemMap>& list, int code) {
+void CLumetraDocBase::SelectCondition(ListItemIterator& selection, const std::vector<ItemMap>& list, int code) {
     CString name;
     for (const ItemMap& entry : list) {
         if (entry.id == code) {
@@ -34,19 +33,19 @@ void CLumetraDoc::SelectCondition(ListItemIterator& selection, const std::vector
     selection.AddItem(code, name);
 }
 
-int CLumetraDoc::GetObserver() const {
+int CLumetraDocBase::GetObserver() const {
     const ItemMap* observer = FirstEntry(m_observers);
     return observer != nullptr ? observer->id : -1;
 }
 
-void CLumetraDoc::ApplyObserverAndIlluminant() {
+void CLumetraDocBase::ApplyObserverAndIlluminant() {
     Devolux* control = InstrumentControl();
     if (control == nullptr) return;
     if (const ItemMap* observer = FirstEntry(m_observers)) control->setApplicationObserver(observer->id);
     if (const ItemMap* illuminant = FirstEntry(m_illuminants)) control->setApplicationIlluminant(illuminant->id);
 }
 
-void CLumetraDoc::UpdateConditionText(bool show) {
+void CLumetraDocBase::UpdateConditionText(bool show) {
     m_observers.First();
     m_illuminants.First();
     const ItemMap* observer = FirstEntry(m_observers);
@@ -63,11 +62,10 @@ void CLumetraDoc::UpdateConditionText(bool show) {
                           loadedString(DocumentStrings::kDefaultText).GetString());
     }
     m_conditionCaption += illuminant;
-    if (!show) return;
-    if (CChildFrame* frame = CChildFrame::GetActive()) frame->SetTreeListTitle(m_conditionCaption);
+    if (show) ShowConditionText(m_conditionCaption);
 }
 
-void CLumetraDoc::SetMeasurementType(int measurementType) {
+void CLumetraDocBase::SetMeasurementType(int measurementType) {
     int banks = 1;
     switch (measurementType) {
     case BANK_CONTRAST: banks = 2; break;
@@ -83,7 +81,7 @@ void CLumetraDoc::SetMeasurementType(int measurementType) {
     RebuildItemCatalogue();
 }
 
-CString CLumetraDoc::GetColumnCaption(int code) {
+CString CLumetraDocBase::GetColumnCaption(int code) {
     if (code < -10000 || code > 10000) return m_pCalculator->getColorSpaceShortName(CSerializeData::GetBaseItemCode(code));
     if (code <= 0 || code < 1000) return Nanometres(code);
     if (code < 2000) {

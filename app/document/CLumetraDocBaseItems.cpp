@@ -8,16 +8,18 @@
 #include <vector>
 
 #include "BankListSource.h"
-#include "CLumetraDoc.h"
+#include "CLumetraDocBase.h"
 #include "CalculateColorControl.h"
 #include "DocumentStrings.h"
 #include "IsSpecialItemId.h"
+#include "ItemCode.h"
 #include "MakeItemMapEntry.h"
 #include "ToleranceEntry.h"
 
+using tintoric::ItemCode::kSlotFactor;
+
 namespace {
 
-constexpr int kSlotFactor = 10000;
 constexpr int kFirstDerivedOffset = 100000;
 constexpr int kSecondDerivedOffset = 200000;
 constexpr int kGroupOffset = 50000;
@@ -47,7 +49,7 @@ ItemMap Renamed(const ItemMap& entry, int code, UINT suffix) {
 
 }  // namespace
 
-void CLumetraDoc::FillFixedColumns() {
+void CLumetraDocBase::FillFixedColumns() {
     m_fixedColumns.clear();
     for (int code = 1000; code <= 1005; ++code) {
         m_fixedColumns.push_back({code, loadedString(DocumentStrings::kFirstColumn + static_cast<UINT>(code - 1000)), 0, 0});
@@ -57,13 +59,13 @@ void CLumetraDoc::FillFixedColumns() {
     }
 }
 
-ItemMap CLumetraDoc::MakeColourEntry(int itemCode, int slotOffset) {
+ItemMap CLumetraDocBase::MakeColourEntry(int itemCode, int slotOffset) {
     ItemMap entry;
     MakeItemMapEntry(*m_pCalculator, itemCode, slotOffset, entry);
     return entry;
 }
 
-void CLumetraDoc::MakeDefaultItemList(int measurementType, std::vector<ItemMap>& list) {
+void CLumetraDocBase::MakeDefaultItemList(int measurementType, std::vector<ItemMap>& list) {
     const auto column = [](int code) { return ItemMap{code, loadedString(DocumentStrings::kFirstColumn + static_cast<UINT>(code - 1000)), -1, -1}; };
     list.push_back(column(1000));
     list.push_back(column(1004));
@@ -74,7 +76,7 @@ void CLumetraDoc::MakeDefaultItemList(int measurementType, std::vector<ItemMap>&
     list.push_back(column(1005));
 }
 
-void CLumetraDoc::RebuildItemCatalogue() {
+void CLumetraDocBase::RebuildItemCatalogue() {
     m_itemCatalogue.clear();
     int slot = 0;
     for (const ItemMap& illuminant : m_illuminants.GetItems()) {
@@ -93,13 +95,13 @@ void CLumetraDoc::RebuildItemCatalogue() {
     m_listManager.SetItems(choices);
 }
 
-const ItemMap* CLumetraDoc::FindInItemList(int code) const {
+const ItemMap* CLumetraDocBase::FindInItemList(int code) const {
     const std::vector<ItemMap>& items = m_settings.GetItemList();
     const auto it = std::find_if(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });
     return it != items.end() ? &*it : nullptr;
 }
 
-void CLumetraDoc::GetItemName(int code, CString& name) {
+void CLumetraDocBase::GetItemName(int code, CString& name) {
     if ((code >= kGroupOffset && code < kGroupOffset + kSlotFactor) ||
         (code > -kGroupOffset - kSlotFactor && code <= -kGroupOffset)) {
         const int group = code > 0 ? code - kGroupOffset : code + kGroupOffset;
@@ -141,7 +143,7 @@ void CLumetraDoc::GetItemName(int code, CString& name) {
     }
 }
 
-void CLumetraDoc::GetGroupChoices(std::vector<ItemMap>& out) {
+void CLumetraDocBase::GetGroupChoices(std::vector<ItemMap>& out) {
     out.clear();
     std::vector<ItemMap> banks;
     GetBankList(GetMeasurementType(), banks);
@@ -157,7 +159,7 @@ void CLumetraDoc::GetGroupChoices(std::vector<ItemMap>& out) {
     }
 }
 
-void CLumetraDoc::GetItemChoices(std::vector<ItemMap>& out) {
+void CLumetraDocBase::GetItemChoices(std::vector<ItemMap>& out) {
     out.clear();
     for (int id : m_listManager.GetItemIds()) {
         // Items whose value is a text, not a number.
@@ -166,7 +168,7 @@ void CLumetraDoc::GetItemChoices(std::vector<ItemMap>& out) {
     }
 }
 
-void CLumetraDoc::GetLabelItemChoices(int mode, std::vector<ItemMap>& out) {
+void CLumetraDocBase::GetLabelItemChoices(int mode, std::vector<ItemMap>& out) {
     out.clear();
     const std::vector<ItemMap>& items = m_settings.GetItemList();
     constexpr unsigned char kAll = 255;

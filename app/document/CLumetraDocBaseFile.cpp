@@ -3,14 +3,13 @@
 // embedded items.
 
 #include "CDrawObj.h"
-#include "CLumetraApp.h"
-#include "CLumetraDoc.h"
+#include "CLumetraDocBase.h"
 #include "CalculateColorControl.h"
 #include "Devolux.h"
+#include "DocumentFileHeader.h"
 #include "DrawObjListArchive.h"
 #include "MainWindowDisplay.h"
 #include "mfc/CArchive.h"
-#include "mfc/CArchiveException.h"
 
 namespace {
 
@@ -19,11 +18,8 @@ constexpr int kMultiPointFollows = 1;
 
 }  // namespace
 
-void CLumetraDoc::Serialize(CArchive& ar) {
-    CLumetraApp* app = GetLumetraApp();
-    // The header belongs to the application; a file without it could not be read again.
-    if (app == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
-    app->Serialize(ar);
+void CLumetraDocBase::Serialize(CArchive& ar) {
+    SerializeDocumentFileHeader(ar);
     if (ar.IsStoring()) {
         StoreFile(ar);
     } else {
@@ -31,7 +27,7 @@ void CLumetraDoc::Serialize(CArchive& ar) {
     }
 }
 
-void CLumetraDoc::StoreFile(CArchive& ar) {
+void CLumetraDocBase::StoreFile(CArchive& ar) {
     WriteConditions(ar);
     m_bank.Serialize(ar, false);
     ar << kMultiPointFollows << m_multiPoint << 0;
@@ -42,7 +38,7 @@ void CLumetraDoc::StoreFile(CArchive& ar) {
     COleDocument::Serialize(ar);
 }
 
-void CLumetraDoc::LoadFile(CArchive& ar) {
+void CLumetraDocBase::LoadFile(CArchive& ar) {
     MainWindowDisplay* display = GetMainWindowDisplay();
     Devolux* control = InstrumentControl();
     ReadConditions(ar, false);
@@ -72,7 +68,7 @@ void CLumetraDoc::LoadFile(CArchive& ar) {
     ReadLayout(ar);
 }
 
-void CLumetraDoc::TakeLoadedSettings() {
+void CLumetraDocBase::TakeLoadedSettings() {
     MainWindowDisplay* display = GetMainWindowDisplay();
     Devolux* control = InstrumentControl();
     m_settings.RebuildOptionalOutlines(GetObserver());

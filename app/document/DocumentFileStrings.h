@@ -1,0 +1,18 @@
+#pragma once
+// Ids of the ZeltLumetra texts of the document file and its templates.
+
+#include "win32/WinTypes.h"
+
+namespace DocumentFileStrings {
+
+constexpr UINT kTemplateFilter = 11002;
+constexpr UINT kNoTemplate = 11005;
+// A document whose layout could not be read in full: it opens with its records and settings.
+constexpr UINT kLayoutNotRead = 11038;
+// The filters of documents and of packages, each ending in "||".
+constexpr UINT kDocumentFilter = 11000;
+constexpr UINT kPackageFilter = 11003;
+// A saved document that no mail program took: %1 is where it is.
+constexpr UINT kMailNotStarted = 11039;
+
+}  // namespace DocumentFileStrings
