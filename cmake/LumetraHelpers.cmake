@@ -59,6 +59,20 @@ function(lumetra_application_test_program target)
   add_dependencies(${target} lumetra)
 endfunction()
 
+# lumetra_document_test_program(<target>)
+# A test program that links the document's library and nothing of the application above it: it enters the
+# document's classes before its tests, and a test compares what it can create by name with the document's
+# classes and with what lumetra can. Neither it nor what it links reaches the application (checked when
+# the build is configured and, with ldd, by the test LibraryLinks.<target>).
+function(lumetra_document_test_program target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/document/tests/classes/DocumentClassesTest.cpp)
+  target_link_libraries(${target} PRIVATE testing_support)
+  target_compile_definitions(${target} PRIVATE LUMETRA_PROGRAM="$<TARGET_FILE:lumetra>")
+  add_dependencies(${target} lumetra)
+  lumetra_library_never_links(${target} LumetraApp LumetraAppUsage LumetraShell LumetraModel LumetraDialogs
+                              LumetraLayout)
+endfunction()
+
 # lumetra_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 # A Google Benchmark program, built only in the benchmark build.
 function(lumetra_add_bench name)

@@ -170,7 +170,7 @@ function(lumetra_check_core_libraries)
     endif()
   endforeach()
   string(REPLACE ";" "\\;" forbidden "${forbidden}")
-  # A separated shared library must not load its forbidden shared libraries either.
+  # A separated shared library or program must not load its forbidden shared libraries either.
   foreach(library IN LISTS separated)
     get_target_property(type ${library} TYPE)
     get_target_property(never ${library} LUMETRA_NEVER_LINKS)
@@ -183,7 +183,7 @@ function(lumetra_check_core_libraries)
         endif()
       endif()
     endforeach()
-    if(type STREQUAL "SHARED_LIBRARY" AND files)
+    if(type MATCHES "^(SHARED_LIBRARY|EXECUTABLE)$" AND files)
       string(REPLACE ";" "\\;" files "${files}")
       add_test(NAME LibraryLinks.${library}
                COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${library}> -DFORBIDDEN=${files}

@@ -61,6 +61,8 @@ BOOL CLumetraDocBase::IsModified() { return m_bModified; }
 
 void CLumetraDocBase::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
 
+void CLumetraDocBase::EditShapeProperties(CDrawRect&) {}
+
 // Without windows the caption is only kept.
 void CLumetraDocBase::ShowConditionText(const CString&) {}
 

@@ -60,6 +60,8 @@ public:
     bool HasBank() const { return m_bank.HasBank(); }
     int GetMeasurementType() const { return m_bank.GetMeasurementType(); }
     int GetSignificantFigure(int code) override;
+    // Without the application's windows no property sheet is shown.
+    void EditShapeProperties(CDrawRect& shape) override;
     CalculateColorControl* GetCalculator() const { return m_pCalculator.get(); }
     int GetMultiPoint() const { return m_multiPoint; }
     void SetMultiPoint(int count) { m_multiPoint = count; }

@@ -10,6 +10,7 @@
 #include "CBaseList.h"
 #include "CBaseManager.h"
 #include "CItemManager.h"
+#include "CDib.h"
 #include "CDrawItem.h"
 #include "CDrawObj.h"
 #include "CDrawOleCrm2Obj.h"
@@ -43,7 +44,8 @@ const std::vector<CRuntimeClass*>& DocumentClasses() {
     static const std::vector<CRuntimeClass*> classes = {
         RUNTIME_CLASS(Bank),         RUNTIME_CLASS(CBaseData),    RUNTIME_CLASS(CBaseList),
         RUNTIME_CLASS(CBaseManager), RUNTIME_CLASS(CItemManager), RUNTIME_CLASS(CListManager),
-        // The objects of the layout sheets and their embedded controls.
+        // Pictures, the objects of the layout sheets and their embedded controls.
+        RUNTIME_CLASS(CDib),
         RUNTIME_CLASS(CDrawObj), RUNTIME_CLASS(CDrawRect), RUNTIME_CLASS(CDrawPoly), RUNTIME_CLASS(CDrawItem),
         RUNTIME_CLASS(CDrawOleObj), RUNTIME_CLASS(CDrawOleCrmObj), RUNTIME_CLASS(CDrawOleCrm2Obj),
         RUNTIME_CLASS(CDrawOleCrmDiffObj), RUNTIME_CLASS(CDrawOleImageObj), RUNTIME_CLASS(CDrawOleLabelObj),

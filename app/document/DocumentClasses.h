@@ -1,6 +1,6 @@
 #pragma once
 // The run-time classes of the document's data that a document file stores and the archive creates by
-// name: banks, records, lists and their managers, the objects of the layout sheets. The application's list (ApplicationClasses) holds them
+// name: banks, records, lists and their managers, pictures, the objects of the layout sheets. The application's list (ApplicationClasses) holds them
 // too; a program that links only the document's data enters them with RegisterDocumentClasses.
 
 #include <string>

@@ -3,7 +3,6 @@
 #include "CAutoApp.h"
 #include "CChildFrame.h"
 #include "CDZovSpectralGraph.h"
-#include "CDib.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "CMainFrame.h"
@@ -17,9 +16,8 @@ const std::vector<CRuntimeClass*>& ApplicationClasses() {
         RUNTIME_CLASS(CLumetraView),
         // The spectrum calculator's graph window (the application's own copy of the drivers' shared class).
         RUNTIME_CLASS(CDZovSpectralGraph),
-        // Stored in document files: the document's data and the layout's drawing objects and embedded
-        // controls (DocumentClasses, added below), and pictures.
-        RUNTIME_CLASS(CDib),
+        // Stored in document files: the document's data, pictures, the layout's drawing objects and embedded
+        // controls (DocumentClasses, added below).
     };
     static const std::vector<CRuntimeClass*> all = [] {
         std::vector<CRuntimeClass*> joined = DocumentClasses();

@@ -1,6 +1,6 @@
 #include "BitmapFuzz.h"
 
-#include "ApplicationClasses.h"
+#include "DocumentClasses.h"
 #include "CDib.h"
 #include "DibBuffer.h"
 #include "gdi/CDC.h"
@@ -33,7 +33,7 @@ private:
 }  // namespace
 
 int fuzzBitmap(const std::uint8_t* data, std::size_t size) {
-    RegisterApplicationClasses();
+    RegisterDocumentClasses();
     if (size > kMaxBitmapInput) return 0;
     Canvas canvas;
     {

@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
 
-#include "ApplicationClasses.h"
-#include "CLumetraApp.h"
-#include "CLumetraDoc.h"
+#include "DocumentClasses.h"
+#include "CLumetraDocBase.h"
 #include "DocumentPackage.h"
 #include "mfc/CArchive.h"
 #include "mfc/CException.h"
@@ -21,19 +19,16 @@ namespace {
 
 constexpr std::size_t kMaxDocumentInput = std::size_t{1} << 24;
 
-// The application object the document reads its header with, and a data folder of its own for its
-// profile and for the unpacked files.
-struct Application {
-    Application() : app(std::make_unique<CLumetraApp>()) {}
-    ~Application() { app.reset(); }
+// A data folder of its own for the unpacked files. The document is read without an application, as the
+// document's library reads it: the header's values are kept by the library.
+struct DataFolder {
     testing_support::TempHome home{"lumetra-fuzz"};
     const std::filesystem::path folder = home.path();
-    std::unique_ptr<CLumetraApp> app;
 };
 
-Application& TheApplication() {
-    static Application application;
-    return application;
+DataFolder& TheDataFolder() {
+    static DataFolder dataFolder;
+    return dataFolder;
 }
 
 }  // namespace
@@ -43,13 +38,13 @@ int fuzzDocument(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::function<void(CLumetraDoc&)>& afterwards) {
-    RegisterApplicationClasses();
+void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::function<void(CLumetraDocBase&)>& afterwards) {
+    RegisterDocumentClasses();
     if (size > kMaxDocumentInput) return;
-    TheApplication();
+    TheDataFolder();
     CMemFile file;
     testing_support::fillMemFile(file, data, size);
-    CLumetraDoc document;
+    CLumetraDocBase document;
     CArchive ar(&file, CArchive::load);
     // As the document's open step reads it: the embedded items join the document that reads them.
     ar.m_pDocument = &document;
@@ -64,9 +59,9 @@ void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::fun
 }
 
 int fuzzPackage(const std::uint8_t* data, std::size_t size) {
-    RegisterApplicationClasses();
+    RegisterDocumentClasses();
     if (size > kMaxDocumentInput) return 0;
-    const std::filesystem::path unpacked = TheApplication().folder / "unpacked";
+    const std::filesystem::path unpacked = TheDataFolder().folder / "unpacked";
     std::filesystem::create_directory(unpacked);
     CMemFile file;
     testing_support::fillMemFile(file, data, size);

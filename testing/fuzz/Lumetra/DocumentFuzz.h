@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <functional>
 
-class CLumetraDoc;
+class CLumetraDocBase;
 
 // A document file: the header with its preview, the conditions, the bank and every block after them.
 int fuzzDocument(const std::uint8_t* data, std::size_t size);
 // The same read, then afterwards called with the document as far as it was read.
-void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::function<void(CLumetraDoc&)>& afterwards);
+void readFuzzDocument(const std::uint8_t* data, std::size_t size, const std::function<void(CLumetraDocBase&)>& afterwards);
 // A document package, unpacked into a folder of its own.
 int fuzzPackage(const std::uint8_t* data, std::size_t size);
 // A user formula: a form byte (even: formula text, odd: grid formula), then the formula.

@@ -1,6 +1,6 @@
 #include "DrawObjListFuzz.h"
 
-#include "ApplicationClasses.h"
+#include "DocumentClasses.h"
 #include "CDrawObj.h"
 #include "DrawObjListArchive.h"
 #include "mfc/CArchive.h"
@@ -14,7 +14,7 @@ constexpr std::size_t kMaxObjectListInput = std::size_t{1} << 20;
 }  // namespace
 
 int fuzzDrawObjects(const std::uint8_t* data, std::size_t size) {
-    RegisterApplicationClasses();
+    RegisterDocumentClasses();
     if (size > kMaxObjectListInput) return 0;
     CMemFile file;
     if (size > 0) file.Write(data, static_cast<UINT>(size));

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ApplicationClasses.h"
+#include "DocumentClasses.h"
 #include "CDrawItem.h"
 #include "com/ui/COleDataObject.h"
 #include "com/ui/COleDataSource.h"
@@ -15,7 +15,7 @@ constexpr std::size_t kMaxInput = std::size_t{1} << 21;
 }  // namespace
 
 int fuzzDroppedItem(const std::uint8_t* data, std::size_t size) {
-    RegisterApplicationClasses();
+    RegisterDocumentClasses();
     if (size > kMaxInput) return 0;
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
     if (block == nullptr) return 0;

@@ -14,7 +14,7 @@
 
 #include "BitmapFuzz.h"
 #include "CDrawPoly.h"
-#include "CLumetraDoc.h"
+#include "CLumetraDocBase.h"
 #include "DocumentFuzz.h"
 #include "DrawObjListFuzz.h"
 #include "DroppedItemFuzz.h"
@@ -56,9 +56,9 @@ TEST(DocumentFuzzSeeds, ADocumentsPolygonIsReadByThePolygonClass) {
     ASSERT_FALSE(seed.empty());
     std::vector<std::string> classes[2];
     int polygonPoints[2] = {};
-    readFuzzDocument(seed.data(), seed.size(), [&](CLumetraDoc& document) {
+    readFuzzDocument(seed.data(), seed.size(), [&](CLumetraDocBase& document) {
         for (int sheet : {0, 1}) {
-            CLumetraDoc::DrawObjList& objects = document.GetSheetObjects(sheet);
+            CLumetraDocBase::DrawObjList& objects = document.GetSheetObjects(sheet);
             for (POSITION pos = objects.GetHeadPosition(); pos != nullptr;) {
                 CDrawObj* object = objects.GetNext(pos);
                 classes[sheet].emplace_back(object->GetRuntimeClass()->m_lpszClassName);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DocumentFuzz.h"
-#include "ApplicationClasses.h"
+#include "DocumentClasses.h"
 #include "UserFormulaEvaluator.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::optional<double> itemValue(int code, int condition) {
 }  // namespace
 
 int fuzzUserFormula(const std::uint8_t* data, std::size_t size) {
-    RegisterApplicationClasses();
+    RegisterDocumentClasses();
     if (size == 0) return 0;
     const CString text(std::string(reinterpret_cast<const char*>(data) + 1, size - 1).c_str());
     const FormulaResult result =

@@ -1,6 +1,6 @@
-// The data's test program enters the document's classes before its tests, as lumetra enters them with the
-// rest of the application's, and then creates by name, of the application's classes, exactly the
-// document's, each of which lumetra creates too.
+// A test program of the document's library alone (its data tests, the document's fuzzing seeds) enters the
+// document's classes before its tests, as lumetra enters them with the rest of the application's, and then
+// creates by name, of the application's classes, exactly the document's, each of which lumetra creates too.
 
 #include <gtest/gtest.h>
 
