@@ -5,6 +5,7 @@
 #include "ApplicationValues.h"
 #include "CDrawObj.h"
 #include "CalculateColorControl.h"
+#include "MainWindowDisplay.h"
 #include "mfc/CWinApp.h"
 
 CLumetraDocBase::CLumetraDocBase() {
@@ -62,6 +63,20 @@ BOOL CLumetraDocBase::IsModified() { return m_bModified; }
 void CLumetraDocBase::SetModifiedFlag(BOOL bModified) { m_bModified = bModified; }
 
 void CLumetraDocBase::EditShapeProperties(CDrawRect&) {}
+
+void CLumetraDocBase::ForgetSheetObject(CDrawObj*) {}
+
+void CLumetraDocBase::RefreshListPanel() {}
+
+void CLumetraDocBase::ApplyEditModeToolBar() {
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    if (ProfileInt("ViewEditMode", 0) == 1) {
+        if (display != nullptr) display->ShowDrawObjToolBar(m_settings.IsEditMode());
+        return;
+    }
+    WriteProfileInt("ViewEditMode", 1);
+    if (display != nullptr) display->ShowDrawObjToolBar(false);
+}
 
 // Without windows the caption is only kept.
 void CLumetraDocBase::ShowConditionText(const CString&) {}

@@ -8,7 +8,8 @@
 // Sources: CLumetraDocBase.cpp (construction from the profile, the sheets' objects),
 // CLumetraDocBaseFile.cpp (the file), CLumetraDocBaseConditions.cpp (observer, illuminants, measurement
 // type, captions), CLumetraDocBaseConditionsBlock.cpp (the conditions block of the file),
-// CLumetraDocBaseItems.cpp (item lists, names and choices), CLumetraDocBaseEmbedded.cpp (the layout).
+// CLumetraDocBaseItems.cpp (item lists, names and choices), CLumetraDocBaseEmbedded.cpp (the layout),
+// CLumetraDocBaseTemplate.cpp (templates).
 
 #include <memory>
 #include <vector>
@@ -95,12 +96,41 @@ public:
     CString GetColumnCaption(int code);
     void ApplyObserverAndIlluminant();
 
+    // ---- templates: the form of a document without its data (CLumetraDocBaseTemplate.cpp) ----
+    // True when the three characters after the path's last "." are "CTP" in any case.
+    static bool IsTemplatePath(const CString& path);
+    // The template file: the header, the settings, the conditions, the bank, the multi-point count and the
+    // objects of both layout sheets; no records. The document's path and modified flag stay.
+    void WriteTemplate(CArchive& ar);
+    // Message 11005 for a path that is no template; a file error is reported; true once written.
+    bool SaveTemplateFile(const CString& path);
+    // Reading from the file's start: 0 applicable (also for a storing archive), 1 the observer or 2 an
+    // illuminant differs while data without spectra are held, 3 no settings block, 4 no thumbnail.
+    int CheckTemplateFile(CArchive& ar);
+    // The template's settings, conditions and sheet objects replace the document's; records, bank,
+    // measurement type and multi-point count stay. The whole file is read before anything is applied: a
+    // template that cannot be applied shows 11036 or 11009 and changes nothing. True when applied.
+    bool LoadTemplateDocument(const CString& path);
+    // Storing: both sheet lists. Loading: both lists emptied and filled from the archive.
+    void SerializeSheetObjects(CArchive& ar);
+    // On new, open and template load: the drawing-object toolbar follows the settings' edit mode.
+    void ApplyEditModeToolBar();
+    // Before an object of a sheet is taken away: the views showing the document drop it from their
+    // selections. Without views nothing holds it.
+    virtual void ForgetSheetObject(CDrawObj* object);
+
 protected:
+    // In document and template files: marks that a multi-point count follows; older files have two other
+    // values in its place.
+    static constexpr int kMultiPointFollows = 1;
+
     static Devolux* InstrumentControl();
     static int ProfileInt(LPCTSTR entry, int defaultValue);
     static void WriteProfileInt(LPCTSTR entry, int value);
     // Where the document is shown, the condition caption is the title of the active list panel.
     virtual void ShowConditionText(const CString& text);
+    // After a template was applied, where the document's lists are shown; nothing without windows.
+    virtual void RefreshListPanel();
     void FillFixedColumns();
     // The selections' code and name as the calculator lists them.
     void SelectCondition(ListItemIterator& selection, const std::vector<ItemMap>& list, int code);

@@ -11,13 +11,6 @@
 #include "MainWindowDisplay.h"
 #include "mfc/CArchive.h"
 
-namespace {
-
-// Marks that a multi-point count follows; older files have two other values in its place.
-constexpr int kMultiPointFollows = 1;
-
-}  // namespace
-
 void CLumetraDocBase::Serialize(CArchive& ar) {
     SerializeDocumentFileHeader(ar);
     if (ar.IsStoring()) {

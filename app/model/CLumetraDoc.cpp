@@ -50,6 +50,13 @@ void CLumetraDoc::ShowConditionText(const CString& text) {
     if (CChildFrame* frame = CChildFrame::GetActive()) frame->SetTreeListTitle(text);
 }
 
+void CLumetraDoc::RefreshListPanel() {
+    if (CTreeListDlg* tree = GetActiveTreeList()) {
+        tree->ReloadGrid();
+        tree->ApplyTreeColor();
+    }
+}
+
 CTreeListDlg* CLumetraDoc::GetActiveTreeList() {
     CChildFrame* frame = CChildFrame::GetActive();
     return frame != nullptr ? &frame->GetTreeList() : nullptr;
@@ -136,16 +143,6 @@ void CLumetraDoc::UpdatePageSize() {
     for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {
         if (auto* view = dynamic_cast<CLumetraView*>(GetNextView(pos))) view->SetPageSize(page.cx, page.cy);
     }
-}
-
-void CLumetraDoc::ApplyEditModeToolBar() {
-    MainWindowDisplay* display = GetMainWindowDisplay();
-    if (ProfileInt("ViewEditMode", 0) == 1) {
-        if (display != nullptr) display->ShowDrawObjToolBar(m_settings.IsEditMode());
-        return;
-    }
-    WriteProfileInt("ViewEditMode", 1);
-    if (display != nullptr) display->ShowDrawObjToolBar(false);
 }
 
 void CLumetraDoc::OnExportGridText() {

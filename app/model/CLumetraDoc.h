@@ -121,24 +121,7 @@ public:
     bool GetItem(int entry, int bank, int column, CString& text);
     void GetListAndItemCounts(int& entries, int& items);
 
-    // ---- templates: the form of a document without its data ----
-    // CLumetraDocTemplate.cpp. True when the three characters after the path's last "." are "CTP" in any
-    // case.
-    static bool IsTemplatePath(const CString& path);
-    // The template file: the header, the settings, the conditions, the bank, the multi-point count and the
-    // objects of both layout sheets; no records. The document's path and modified flag stay.
-    void WriteTemplate(CArchive& ar);
-    // Message 11005 for a path that is no template; a file error is reported; true once written.
-    bool SaveTemplateFile(const CString& path);
-    // Reading from the file's start: 0 applicable (also for a storing archive), 1 the observer or 2 an
-    // illuminant differs while data without spectra are held, 3 no settings block, 4 no thumbnail.
-    int CheckTemplateFile(CArchive& ar);
-    // The template's settings, conditions and sheet objects replace the document's; records, bank,
-    // measurement type and multi-point count stay. The whole file is read before anything is applied: a
-    // template that cannot be applied shows 11036 or 11009 and changes nothing. True when applied.
-    bool LoadTemplateDocument(const CString& path);
-    // Storing: both sheet lists. Loading: both lists emptied and filled from the archive.
-    void SerializeSheetObjects(CArchive& ar);
+    // ---- templates (read and written by CLumetraDocBase) ----
     // CLumetraDocTemplateCommands.cpp. Command 10022: the document saved as a template under a name the
     // person chooses; the document itself is not changed.
     void OnSaveTemplate();
@@ -208,8 +191,6 @@ public:
     // The page of the default printer, 850 x 1100 without one; the views take a changed size.
     void UpdatePageSize();
     CSize GetPageSize() const { return m_pageSize; }
-    // On new, open and template load: the drawing-object toolbar follows the settings' edit mode.
-    void ApplyEditModeToolBar();
     // When a layout view of the document becomes active: the toolbar is shown for a document in edit mode
     // while "ViewEditMode" is 1, hidden otherwise.
     void UpdateDrawObjToolBar();
@@ -316,6 +297,9 @@ private:
 protected:
     // The title of the active child frame's list panel.
     void ShowConditionText(const CString& text) override;
+    void ForgetSheetObject(CDrawObj* object) override;
+    // The active child frame's list panel reloads its grid and takes the tree colour.
+    void RefreshListPanel() override;
     // File Save: refused (message 11014) for a file of another kind; a package goes on as its document.
     void OnFileSave();
     void OnFileSaveAs();

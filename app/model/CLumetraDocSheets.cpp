@@ -10,6 +10,10 @@ void CLumetraDoc::RemoveDrawObject(CDrawObj* object, int sheet) {
     DrawObjList& objects = GetSheetObjects(sheet);
     if (POSITION pos = objects.Find(object)) objects.RemoveAt(pos);
     SetModifiedFlag();
+    ForgetSheetObject(object);
+}
+
+void CLumetraDoc::ForgetSheetObject(CDrawObj* object) {
     for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {
         if (auto* view = dynamic_cast<CLumetraView*>(GetNextView(pos))) view->RemoveFromSelection(object);
     }

@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "CDrawObj.h"
-#include "CLumetraApp.h"
-#include "CLumetraDoc.h"
-#include "CLumetraView.h"
-#include "CTreeListDlg.h"
+#include "CLumetraDocBase.h"
 #include "CalculateColorControl.h"
-#include "Devolux.h"
+#include "DocumentFileHeader.h"
 #include "DrawObjListArchive.h"
 #include "MainWindowDisplay.h"
 #include "ReplacingFile.h"
@@ -30,8 +27,6 @@ constexpr UINT kUnreadableTemplate = 11009;
 constexpr UINT kOtherConditions = 11036;
 
 constexpr const char* kSettingsTitle = "Environment Setting";
-// Marks that a multi-point count follows.
-constexpr int kMultiPointFollows = 1;
 constexpr int kConditionSlots = 3;
 // Far beyond any template (a thumbnail and a few hundred drawing objects); a larger file is not read.
 constexpr ULONGLONG kMaxTemplateBytes = 64ULL * 1024 * 1024;
@@ -77,14 +72,12 @@ void DeleteObjects(DrawObjList& objects) {
 }
 
 // The objects of both sheets are deleted (and leave every view's selection); the read ones take their place.
-void ReplaceSheets(CLumetraDoc& doc, DrawObjList (&read)[2]) {
+void ReplaceSheets(CLumetraDocBase& doc, DrawObjList (&read)[2]) {
     for (int sheet = 0; sheet < 2; ++sheet) {
         DrawObjList& objects = doc.GetSheetObjects(sheet);
         while (!objects.IsEmpty()) {
             CDrawObj* object = objects.RemoveHead();
-            for (POSITION pos = doc.GetFirstViewPosition(); pos != nullptr;) {
-                if (auto* view = dynamic_cast<CLumetraView*>(doc.GetNextView(pos))) view->RemoveFromSelection(object);
-            }
+            doc.ForgetSheetObject(object);
             delete object;
         }
         while (!read[sheet].IsEmpty()) {
@@ -113,16 +106,14 @@ bool ReadWholeFile(const CString& path, std::vector<BYTE>& bytes) {
 
 }  // namespace
 
-bool CLumetraDoc::IsTemplatePath(const CString& path) {
+bool CLumetraDocBase::IsTemplatePath(const CString& path) {
     const int dot = path.ReverseFind('.');
     return dot >= 0 && path.Mid(dot + 1, 3).CompareNoCase("CTP") == 0;
 }
 
-void CLumetraDoc::WriteTemplate(CArchive& ar) {
-    CLumetraApp* app = GetLumetraApp();
+void CLumetraDocBase::WriteTemplate(CArchive& ar) {
     // Readers expect the header with its thumbnail.
-    if (app == nullptr) AfxThrowArchiveException(CArchiveException::genericException);
-    app->Serialize(ar);
+    SerializeDocumentFileHeader(ar);
     m_settings.Serialize(ar, m_pCalculator.get());
     WriteConditions(ar);
     m_bank.Serialize(ar, false);
@@ -130,7 +121,7 @@ void CLumetraDoc::WriteTemplate(CArchive& ar) {
     SerializeSheetObjects(ar);
 }
 
-bool CLumetraDoc::SaveTemplateFile(const CString& path) {
+bool CLumetraDocBase::SaveTemplateFile(const CString& path) {
     if (!IsTemplatePath(path)) {
         AfxMessageBox(kNoTemplateText, MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -150,7 +141,7 @@ bool CLumetraDoc::SaveTemplateFile(const CString& path) {
     return true;
 }
 
-void CLumetraDoc::SerializeSheetObjects(CArchive& ar) {
+void CLumetraDocBase::SerializeSheetObjects(CArchive& ar) {
     if (ar.IsStoring()) {
         WriteDrawObjects(ar, m_sheetObjects[0]);
         WriteDrawObjects(ar, m_sheetObjects[1]);
@@ -167,7 +158,7 @@ void CLumetraDoc::SerializeSheetObjects(CArchive& ar) {
     ReplaceSheets(*this, read);
 }
 
-int CLumetraDoc::CheckTemplateFile(CArchive& ar) {
+int CLumetraDocBase::CheckTemplateFile(CArchive& ar) {
     if (ar.IsStoring()) return 0;
     try {
         if (!SkipHeader(ar)) return 4;
@@ -203,7 +194,7 @@ int CLumetraDoc::CheckTemplateFile(CArchive& ar) {
     return 0;
 }
 
-bool CLumetraDoc::LoadTemplateDocument(const CString& path) {
+bool CLumetraDocBase::LoadTemplateDocument(const CString& path) {
     std::vector<BYTE> bytes;
     if (!ReadWholeFile(path, bytes)) {
         AfxMessageBox(kUnreadableTemplate, MB_OK | MB_ICONEXCLAMATION);
@@ -254,11 +245,7 @@ bool CLumetraDoc::LoadTemplateDocument(const CString& path) {
     ar.m_pDocument = this;
     try {
         // The list panel layout is checked by its frame only here; the settings have not been touched yet.
-        if (CLumetraApp* app = GetLumetraApp()) {
-            app->Serialize(ar);
-        } else {
-            SkipHeader(ar);
-        }
+        SerializeDocumentFileHeader(ar);
     } catch (CException* e) {
         e->Delete();
         DeleteObjects(sheets[0]);
@@ -283,10 +270,7 @@ bool CLumetraDoc::LoadTemplateDocument(const CString& path) {
         display->SetStatusWindowColor(color);
     }
     SetModifiedFlag();
-    if (CTreeListDlg* tree = GetActiveTreeList()) {
-        tree->ReloadGrid();
-        tree->ApplyTreeColor();
-    }
+    RefreshListPanel();
     UpdateAllViews(nullptr);
     RefreshSheetCaptions();
     return true;
