@@ -1,7 +1,7 @@
 // The toolkit's bars on the frame's picture: the status bar's panes with their borders, texts, colours
 // and bitmaps, and the repaint of one pane when its text changes; toolbars with their button pictures or
 // texts, greyed, checked and pressed, their states from the update handlers while the program is idle,
-// and a click that sends the command; the tab window's strip of tabs.
+// and a click that sends the command, the tip of a button the mouse rests on; the tab window's strip.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@
 #include "grid/SECTabWnd.h"
 #include "grid/SECToolBarManager.h"
 #include "mfc/CWinApp.h"
+#include "win32/Clock.h"
+#include "win32/Cursors.h"
 #include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 
@@ -253,6 +255,57 @@ TEST_F(BarPaint, ManagerToolBarTakesItsStatesWhileTheProgramIsIdle) {
     m_app.m_pMainWnd = nullptr;
     RECT update;
     EXPECT_FALSE(GetUpdateRect(bar->m_hWnd, &update, FALSE));
+    m_frame->m_pControlBarManager = nullptr;
+}
+
+TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {
+    win32::ManualClock clock(1000);
+    win32::ScopedClock installed(clock);
+    const auto pump = [] {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&message);
+    };
+    const SECBtnMapEntry map[] = {
+        {RUNTIME_CLASS(SECTBTextButton), 40100, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40102, 0, {0, 0, 0, 0, 0}},
+        {nullptr, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    const UINT ids[] = {40100, 40102};
+    SECToolBarManager manager(m_frame);
+    m_frame->m_pControlBarManager = &manager;
+    manager.SetButtonMap(map);
+    SECCustomToolBar* bar = manager.DefineDefaultToolBar(AFX_IDW_TOOLBAR, 0, 2, ids);
+    ASSERT_NE(bar, nullptr);
+    const CRect connect = bar->GetButtonRects()[1];
+    CPoint on = connect.CenterPoint();
+    bar->ClientToScreen(&on);
+    SetCursorPos(on.x, on.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(connect.CenterPoint().x, connect.CenterPoint().y));
+    clock.advance(SECControlBar::kToolTipDelay - 100);
+    pump();
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr) << "not before the mouse has rested";
+    clock.advance(100);
+    pump();
+    const HWND tip = bar->GetToolTipWindow();
+    ASSERT_NE(tip, nullptr);
+    char text[64] = {};
+    GetWindowText(tip, text, sizeof text);
+    EXPECT_STREQ(text, "Connect");
+    EXPECT_TRUE(IsWindowVisible(tip));
+    RECT where{};
+    GetWindowRect(tip, &where);
+    EXPECT_GT(where.top, on.y) << "below the mouse";
+    const QImage picture = gdi::renderWindow(tip);
+    keep(picture, "tool-tip");
+    EXPECT_EQ(pixel(picture, 2, 2), GetSysColor(COLOR_INFOBK));
+    EXPECT_GT(inkIn(picture, CRect(0, 0, picture.width(), picture.height()), GetSysColor(COLOR_INFOTEXT)), 20);
+
+    // The mouse goes away: the tip goes with it.
+    SetCursorPos(on.x, on.y + 200);
+    clock.advance(SECControlBar::kToolTipDelay);
+    pump();
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr);
+    EXPECT_FALSE(IsWindow(tip));
     m_frame->m_pControlBarManager = nullptr;
 }
 
