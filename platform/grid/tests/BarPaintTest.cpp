@@ -14,6 +14,7 @@
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
 #include "CommandFrame.h"
+#include "PicturePixels.h"
 #include "gdi/Painting.h"
 #include "gdi/UiDrawing.h"
 #include "grid/CToolBar.h"
@@ -29,22 +30,10 @@
 
 namespace barpaint_file {
 
-COLORREF pixel(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
-}
+using grid_test::keep;
+using grid_test::pixel;
 
-int inkIn(const QImage& image, const CRect& rect, COLORREF ink) {
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) count += pixel(image, x, y) == ink ? 1 : 0;
-    }
-    return count;
-}
-
-void keep(const QImage& image, const char* name) {
-    if (const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR")) gdi::savePng(image, std::string(folder) + "/" + name + ".png");
-}
+int inkIn(const QImage& image, const CRect& rect, COLORREF ink) { return grid_test::pixelsOf(image, rect, ink); }
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
