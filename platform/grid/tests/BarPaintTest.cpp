@@ -25,6 +25,7 @@
 #include "mfc/CWinApp.h"
 #include "win32/Clock.h"
 #include "win32/Cursors.h"
+#include "win32/Menus.h"
 #include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 
@@ -289,12 +290,33 @@ TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {
     EXPECT_EQ(pixel(picture, 2, 2), GetSysColor(COLOR_INFOBK));
     EXPECT_GT(inkIn(picture, CRect(0, 0, picture.width(), picture.height()), GetSysColor(COLOR_INFOTEXT)), 20);
 
+    // A command without a string of its own takes the label of its item in the frame's menu.
+    const HMENU barMenu = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 40200, "&Print...\tCtrl+P");
+    AppendMenu(barMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    SetMenu(m_frame->m_hWnd, barMenu);
+    bar->ReplaceButton(0, 40200);
+    const CRect print = bar->GetButtonRects()[0];
+    CPoint onPrint = print.CenterPoint();
+    bar->ClientToScreen(&onPrint);
+    SetCursorPos(onPrint.x, onPrint.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(print.CenterPoint().x, print.CenterPoint().y));
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr) << "the mouse moved to another button";
+    clock.advance(SECControlBar::kToolTipDelay);
+    pump();
+    ASSERT_NE(bar->GetToolTipWindow(), nullptr);
+    GetWindowText(bar->GetToolTipWindow(), text, sizeof text);
+    EXPECT_STREQ(text, "Print");
+
     // The mouse goes away: the tip goes with it.
     SetCursorPos(on.x, on.y + 200);
     clock.advance(SECControlBar::kToolTipDelay);
     pump();
     EXPECT_EQ(bar->GetToolTipWindow(), nullptr);
     EXPECT_FALSE(IsWindow(tip));
+    SetMenu(m_frame->m_hWnd, nullptr);
+    DestroyMenu(barMenu);
     m_frame->m_pControlBarManager = nullptr;
 }
 
