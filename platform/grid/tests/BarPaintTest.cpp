@@ -1,5 +1,7 @@
 // The toolkit's bars on the frame's picture: the status bar's panes with their borders, texts, colours
-// and bitmaps, and the repaint of one pane when its text changes.
+// and bitmaps, and the repaint of one pane when its text changes; toolbars with their button pictures or
+// texts, greyed, checked and pressed, their states from the update handlers while the program is idle,
+// and a click that sends the command, the tip of a button the mouse rests on; the tab window's strip.
 
 #include <gtest/gtest.h>
 
@@ -11,29 +13,28 @@
 #include "gdi/CBitmap.h"
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
+#include "CommandFrame.h"
+#include "PicturePixels.h"
+#include "gdi/Painting.h"
+#include "gdi/UiDrawing.h"
+#include "grid/CToolBar.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "grid/SECStatusBar.h"
+#include "grid/SECTabWnd.h"
+#include "grid/SECToolBarManager.h"
 #include "mfc/CWinApp.h"
+#include "win32/Clock.h"
+#include "win32/Cursors.h"
+#include "win32/Menus.h"
+#include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 
 namespace barpaint_file {
 
-COLORREF pixel(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
-}
+using grid_test::keep;
+using grid_test::pixel;
 
-int inkIn(const QImage& image, const CRect& rect, COLORREF ink) {
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) count += pixel(image, x, y) == ink ? 1 : 0;
-    }
-    return count;
-}
-
-void keep(const QImage& image, const char* name) {
-    if (const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR")) gdi::savePng(image, std::string(folder) + "/" + name + ".png");
-}
+int inkIn(const QImage& image, const CRect& rect, COLORREF ink) { return grid_test::pixelsOf(image, rect, ink); }
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -118,6 +119,245 @@ TEST_F(BarPaint, StatusBarShowsItsPanes) {
     m_status.SetPaneText(2, "WWW");
     ASSERT_TRUE(GetUpdateRect(m_status.m_hWnd, &update, FALSE));
     EXPECT_EQ(CRect(update), expected) << "the same text again asks for no paint";
+}
+
+CRect shifted(CRect rect, int dx, int dy) {
+    rect.OffsetRect(dx, dy);
+    return rect;
+}
+
+// What the window shows now, without asking it to paint again.
+QImage shownNow(HWND hwnd) {
+    UpdateWindow(hwnd);
+    const HDC dc = GetDC(hwnd);
+    QImage image = gdi::imageOfDC(dc);
+    ReleaseDC(hwnd, dc);
+    return image;
+}
+
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// A strip of two 16 x 15 pictures: a red and a blue 8 x 8 square on the toolbar grey.
+void makeStrip(CBitmap& strip) {
+    std::vector<DWORD> bits(32 * 15, 0x00C0C0C0);
+    for (int y = 4; y < 12; ++y) {
+        for (int x = 4; x < 12; ++x) {
+            bits[static_cast<std::size_t>(y * 32 + x)] = 0x00FF0000;
+            bits[static_cast<std::size_t>(y * 32 + 16 + x)] = 0x000000FF;
+        }
+    }
+    ASSERT_TRUE(strip.CreateBitmap(32, 15, 1, 32, bits.data()));
+}
+
+TEST_F(BarPaint, ToolBarShowsPicturesGreyedCheckedAndPressed) {
+    auto* frame = new testing_support::CommandFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "Tools", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(frame));
+    bar.MoveWindow(0, 0, 200, 26);
+    CBitmap strip;
+    makeStrip(strip);
+    ASSERT_EQ(bar.AddBitmap(2, &strip), 0);
+    // Red, a separator, blue disabled, blue checked, and a button past the pictures that shows its text.
+    TBBUTTON buttons[5];
+    buttons[0] = {0, 40100, TBSTATE_ENABLED, TBSTYLE_BUTTON, 0, 0};
+    buttons[1] = {0, 0, 0, TBSTYLE_SEP, 0, 0};
+    buttons[2] = {1, 40101, 0, TBSTYLE_BUTTON, 0, 0};
+    buttons[3] = {1, 40101, TBSTATE_ENABLED | TBSTATE_CHECKED, TBSTYLE_CHECK, 0, 0};
+    buttons[4] = {5, 40102, TBSTATE_ENABLED, TBSTYLE_BUTTON, 0, 0};
+    ASSERT_TRUE(bar.AddButtons(5, buttons));
+    const QImage picture = gdi::renderWindow(bar.m_hWnd);
+    keep(picture, "toolbar");
+    const std::vector<CRect> places = bar.GetButtonRects();
+    ASSERT_EQ(places.size(), 5u);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    EXPECT_EQ(inkIn(picture, places[0], kRed), 64) << "the red picture";
+    EXPECT_EQ(pixel(picture, places[0].left, places[0].top), face) << "a flat button has no edge";
+    EXPECT_GT(inkIn(picture, CRect(places[1].CenterPoint().x - 1, places[1].top, places[1].CenterPoint().x + 1, places[1].bottom), shadow), 10)
+        << "the separator's etched line";
+    EXPECT_EQ(inkIn(picture, places[2], kBlue), 0) << "a disabled picture is embossed grey";
+    EXPECT_GT(inkIn(picture, places[2], shadow), 20);
+    EXPECT_EQ(inkIn(picture, places[3], kBlue), 64);
+    EXPECT_EQ(pixel(picture, places[3].left, places[3].top + 5), shadow) << "checked: sunken";
+    EXPECT_GT(inkIn(picture, places[4], GetSysColor(COLOR_BTNTEXT)), 10) << "the tool tip text Connect";
+    EXPECT_GT(places[4].Width(), places[0].Width());
+
+    // Held down the button sinks; released on it, the command goes to the frame.
+    const CPoint on = places[0].CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(on.x, on.y));
+    const QImage held = shownNow(bar.m_hWnd);
+    EXPECT_EQ(pixel(held, places[0].left, places[0].top + 5), shadow);
+    EXPECT_EQ(inkIn(held, shifted(places[0], 1, 1), kRed), 64) << "the picture moves with the button";
+    EXPECT_TRUE(frame->commands.empty());
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(on.x, on.y));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{40100});
+    EXPECT_EQ(pixel(shownNow(bar.m_hWnd), places[0].left, places[0].top + 5), face);
+    // A disabled button takes no click; one left before the release sends nothing.
+    const CPoint off = places[2].CenterPoint();
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(off.x, off.y));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(off.x, off.y));
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(on.x, on.y));
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(190, 5));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(190, 5));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{40100});
+    bar.DestroyWindow();
+    frame->DestroyWindow();
+}
+
+TEST_F(BarPaint, ManagerToolBarTakesItsStatesWhileTheProgramIsIdle) {
+    // Text buttons of the manager's map without a toolbar bitmap: each shows its command's tool tip.
+    const SECBtnMapEntry map[] = {
+        {RUNTIME_CLASS(SECTBTextButton), 40100, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40102, 0, {0, 0, 0, 0, 0}},
+        {nullptr, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    const UINT ids[] = {40100, 0, 40102};
+    SECToolBarManager manager(m_frame);
+    m_frame->m_pControlBarManager = &manager;
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    manager.SetButtonMap(map);
+    SECCustomToolBar* bar = manager.DefineDefaultToolBar(AFX_IDW_TOOLBAR, 0, 3, ids);
+    ASSERT_NE(bar, nullptr);
+    const QImage enabled = gdi::renderWindow(m_frame->m_hWnd);
+    keep(enabled, "manager-toolbar");
+    CRect place;
+    bar->GetWindowRect(&place);
+    m_frame->ScreenToClient(&place);
+    ASSERT_GT(place.Height(), 20);
+    const std::vector<CRect> buttons = bar->GetButtonRects();
+    ASSERT_EQ(buttons.size(), 3u);
+    const CRect connect = shifted(buttons[2], place.left, place.top);
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    EXPECT_GT(inkIn(enabled, connect, text), 10);
+
+    // This frame handles none of the commands: once the program is idle they are greyed.
+    m_app.m_pMainWnd = m_frame;
+    m_app.OnIdle(0);
+    m_app.m_pMainWnd = nullptr;
+    const QImage greyed = shownNow(m_frame->m_hWnd);
+    keep(greyed, "manager-toolbar-greyed");
+    EXPECT_EQ(inkIn(greyed, connect, text), 0);
+    EXPECT_GT(inkIn(greyed, connect, GetSysColor(COLOR_GRAYTEXT)), 10);
+    // Idle again with nothing changed asks for no paint.
+    m_app.m_pMainWnd = m_frame;
+    m_app.OnIdle(0);
+    m_app.m_pMainWnd = nullptr;
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(bar->m_hWnd, &update, FALSE));
+    m_frame->m_pControlBarManager = nullptr;
+}
+
+TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {
+    win32::ManualClock clock(1000);
+    win32::ScopedClock installed(clock);
+    const auto pump = [] {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&message);
+    };
+    const SECBtnMapEntry map[] = {
+        {RUNTIME_CLASS(SECTBTextButton), 40100, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40102, 0, {0, 0, 0, 0, 0}},
+        {nullptr, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    const UINT ids[] = {40100, 40102};
+    SECToolBarManager manager(m_frame);
+    m_frame->m_pControlBarManager = &manager;
+    manager.SetButtonMap(map);
+    SECCustomToolBar* bar = manager.DefineDefaultToolBar(AFX_IDW_TOOLBAR, 0, 2, ids);
+    ASSERT_NE(bar, nullptr);
+    const CRect connect = bar->GetButtonRects()[1];
+    CPoint on = connect.CenterPoint();
+    bar->ClientToScreen(&on);
+    SetCursorPos(on.x, on.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(connect.CenterPoint().x, connect.CenterPoint().y));
+    clock.advance(SECControlBar::kToolTipDelay - 100);
+    pump();
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr) << "not before the mouse has rested";
+    clock.advance(100);
+    pump();
+    const HWND tip = bar->GetToolTipWindow();
+    ASSERT_NE(tip, nullptr);
+    char text[64] = {};
+    GetWindowText(tip, text, sizeof text);
+    EXPECT_STREQ(text, "Connect");
+    EXPECT_TRUE(IsWindowVisible(tip));
+    RECT where{};
+    GetWindowRect(tip, &where);
+    EXPECT_GT(where.top, on.y) << "below the mouse";
+    const QImage picture = gdi::renderWindow(tip);
+    keep(picture, "tool-tip");
+    EXPECT_EQ(pixel(picture, 2, 2), GetSysColor(COLOR_INFOBK));
+    EXPECT_GT(inkIn(picture, CRect(0, 0, picture.width(), picture.height()), GetSysColor(COLOR_INFOTEXT)), 20);
+
+    // A command without a string of its own takes the label of its item in the frame's menu.
+    const HMENU barMenu = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 40200, "&Print...\tCtrl+P");
+    AppendMenu(barMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    SetMenu(m_frame->m_hWnd, barMenu);
+    bar->ReplaceButton(0, 40200);
+    const CRect print = bar->GetButtonRects()[0];
+    CPoint onPrint = print.CenterPoint();
+    bar->ClientToScreen(&onPrint);
+    SetCursorPos(onPrint.x, onPrint.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(print.CenterPoint().x, print.CenterPoint().y));
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr) << "the mouse moved to another button";
+    clock.advance(SECControlBar::kToolTipDelay);
+    pump();
+    ASSERT_NE(bar->GetToolTipWindow(), nullptr);
+    GetWindowText(bar->GetToolTipWindow(), text, sizeof text);
+    EXPECT_STREQ(text, "Print");
+
+    // The mouse goes away: the tip goes with it.
+    SetCursorPos(on.x, on.y + 200);
+    clock.advance(SECControlBar::kToolTipDelay);
+    pump();
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr);
+    EXPECT_FALSE(IsWindow(tip));
+    SetMenu(m_frame->m_hWnd, nullptr);
+    DestroyMenu(barMenu);
+    m_frame->m_pControlBarManager = nullptr;
+}
+
+TEST_F(BarPaint, TabWindowShowsItsTabsAlongTheBottom) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    SECTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(&host));
+    CWnd list;
+    CWnd graph;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &tabs, 1));
+    ASSERT_TRUE(graph.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &tabs, 2));
+    tabs.AddTab(&list, "List");
+    tabs.AddTab(&graph, "Graph");
+    const QImage picture = gdi::renderWindow(tabs.m_hWnd);
+    keep(picture, "tab-window");
+    // The strip's tabs: 80 wide from the left along the bottom 22 pixels.
+    const int top = 200 - SECTabWnd::kStripHeight;
+    const CRect first(1, top + 2, 79, 198);
+    const CRect second(81, top + 2, 159, 198);
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    EXPECT_EQ(pixel(picture, 40, top + 3), GetSysColor(COLOR_WINDOW)) << "the active tab";
+    EXPECT_EQ(pixel(picture, 120, top + 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_GT(inkIn(picture, first, text), 10);
+    EXPECT_GT(inkIn(picture, second, text), 10);
+    EXPECT_EQ(pixel(picture, 200, top + 10), GetSysColor(COLOR_BTNFACE)) << "the strip beyond the tabs";
+
+    // A click on the second tab activates it and repaints the strip alone.
+    RECT update;
+    ASSERT_FALSE(GetUpdateRect(tabs.m_hWnd, &update, FALSE));
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, top + 10));
+    int active = -1;
+    ASSERT_TRUE(tabs.GetActiveTab(active));
+    EXPECT_EQ(active, 1);
+    ASSERT_TRUE(GetUpdateRect(tabs.m_hWnd, &update, FALSE));
+    EXPECT_EQ(CRect(update), CRect(0, top, 300, 200));
+    const QImage turned = shownNow(tabs.m_hWnd);
+    EXPECT_EQ(pixel(turned, 40, top + 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixel(turned, 120, top + 3), GetSysColor(COLOR_WINDOW));
+    tabs.DestroyWindow();
+    host.DestroyWindow();
 }
 
 }  // namespace barpaint_file
