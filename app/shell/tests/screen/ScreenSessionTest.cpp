@@ -1,9 +1,10 @@
-// A person's first sessions with `lumetra` on a screen of the test's own, by keys only: start, the welcome
-// dialog, File New, the demonstration instrument connected from the Instrument menu, a target and two
-// samples measured from the Measurement menu and named, File Save under a typed name, File Exit; a second
-// start opens the document from the File menu's recent files. What the document holds is read back from the saved file by the program's
-// script runner; pictures of the main window, the options sheet and the naming dialog stay in the build
-// folder.
+// A person's first sessions with `lumetra` on a screen of the test's own, by keys only. The first start
+// chooses to work without an instrument in the starting options (the choice counts from the next start);
+// the second start opens File New, connects the demonstration instrument from the Instrument menu,
+// measures a target (F3) and two samples (F4), names each in the naming dialog, saves with Ctrl+S under a
+// typed name and ends; a third start opens the document from the File menu's recent files. What the
+// document holds is read back from the saved file by the program's script runner; pictures of the main
+// window, the options sheet, the naming dialog and the About box stay in the build folder.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,10 +69,28 @@ protected:
         ASSERT_TRUE(m_server.running()) << m_server.error();
         // CTest runs every test headless; the program runs on the server.
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // The person chose the demonstration instrument in an earlier session's starting options.
-        std::ofstream profile(m_home / "HKEY_CURRENT_USER.reg");
-        profile << "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Lumetra\\Lumetra\\Lumetra]\n"
-                   "\"ConnectFlag\"=dword:00000000\n";
+    }
+
+    std::string profileText() const {
+        std::ifstream profile(m_home.path() / "HKEY_CURRENT_USER.reg");
+        return std::string(std::istreambuf_iterator<char>(profile), {});
+    }
+
+    // A first start: the person chooses to work without an instrument in the starting options, which
+    // counts from the next start, and ends the program.
+    void chooseToWorkWithoutAnInstrument() {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Return");
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        const std::string options = pressUntilWindow(frame, {"alt+s", "s"}, "Starting Options");
+        ASSERT_FALSE(options.empty()) << "no starting options";
+        // The focus is on the chosen "Work with an instrument"; Down chooses "Work without an instrument".
+        press(options, {"Down", "Return"});
+        ASSERT_TRUE(waitGone(options));
+        press(frame, {"alt+f", "x"});
+        EXPECT_EQ(lumetra.wait(), 0);
+        EXPECT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
     }
 
     // Waits for a visible window whose title matches, one not in `known` when given.
@@ -174,6 +194,8 @@ protected:
 
 TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     const std::string document = (m_home.path() / "session.lmd").string();
+    chooseToWorkWithoutAnInstrument();
+    if (HasFatalFailure()) return;
     {
         Program lumetra;
         ASSERT_TRUE(lumetra.running());
@@ -191,22 +213,21 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
         press(demo, {"Return"});
         ASSERT_TRUE(waitGone(demo));
-        // Measurement, Measure Target and Measure Sample (the menu: their function keys do not always reach
-        // the frame after a dialog has closed).
-        measureAndName(frame, {"alt+m", "t"}, "Paper target", "session-naming-dialog");
-        measureAndName(frame, {"alt+m", "s"}, "Sample one", nullptr);
-        measureAndName(frame, {"alt+m", "s"}, "Sample two", nullptr);
+        // Measure Target and Measure Sample by their function keys.
+        measureAndName(frame, {"F3"}, "Paper target", "session-naming-dialog");
+        measureAndName(frame, {"F4"}, "Sample one", nullptr);
+        measureAndName(frame, {"F4"}, "Sample two", nullptr);
         EXPECT_TRUE(keepPicture(frame, "session-main-window"));
 
-        // File, Save (Ctrl+S, like the function keys, does not always reach the frame after a dialog).
-        const std::string saveAs = pressUntilWindow(frame, {"alt+f", "s"}, "Save As");
+        // Save: the document made by File New has no name yet, so Ctrl+S asks for one.
+        const std::string saveAs = pressUntilWindow(frame, {"ctrl+s"}, "Save As");
         ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
         type(saveAs, document);
         press(saveAs, {"Return"});
         ASSERT_TRUE(waitGone(saveAs));
         ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(document); }));
 
-        // The options sheet, looked at and left (last: after it the function keys no longer measure).
+        // The options sheet, looked at and left.
         const std::set<std::string> before = visibleWindows();
         press(frame, {"alt+s", "o"});
         const std::string options = waitForNewWindow(before);
