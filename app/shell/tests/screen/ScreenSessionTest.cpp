@@ -37,8 +37,10 @@ std::string buildFolder() {
     return folder ? folder : ".";
 }
 
-std::set<std::string> visibleWindows() {
-    const ToolResult found = runTool({"xdotool", "search", "--onlyvisible", "--name", "."});
+// The visible windows with a title; `untitled` also those without one (the About box has none).
+std::set<std::string> visibleWindows(bool untitled = false) {
+    const ToolResult found =
+        runTool({"xdotool", "search", "--onlyvisible", untitled ? "--class" : "--name", "."});
     std::set<std::string> ids;
     std::istringstream lines(found.output);
     for (std::string line; std::getline(lines, line);)
@@ -107,11 +109,11 @@ protected:
         return found;
     }
     // Waits for a window that was not visible before.
-    std::string waitForNewWindow(const std::set<std::string>& known) {
+    std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false) {
         std::string found;
         testing_support::pumpUntil(
             [&] {
-                for (const std::string& id : visibleWindows())
+                for (const std::string& id : visibleWindows(untitled))
                     if (!known.count(id)) found = id;
                 return !found.empty();
             },
@@ -119,7 +121,7 @@ protected:
         return found;
     }
     bool waitGone(const std::string& window) {
-        return testing_support::pumpUntil([&] { return !visibleWindows().count(window); }, std::chrono::seconds(90));
+        return testing_support::pumpUntil([&] { return !visibleWindows(true).count(window); }, std::chrono::seconds(90));
     }
     static void press(const std::string& window, const std::vector<std::string>& keys) {
         std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
@@ -273,6 +275,48 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     EXPECT_NE(read.output.find("$first = \"Paper target\""), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("$second = \"Sample one\""), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("$third = \"Sample two\""), std::string::npos) << read.output;
+}
+
+// How many pixels of the area are dark (text), the area given in the dialog units of a window `units`
+// wide and high.
+int darkPixels(const QImage& picture, QSize units, QRect area) {
+    const double sx = static_cast<double>(picture.width()) / units.width();
+    const double sy = static_cast<double>(picture.height()) / units.height();
+    int dark = 0;
+    for (int y = static_cast<int>(area.top() * sy); y < static_cast<int>((area.bottom() + 1) * sy); ++y)
+        for (int x = static_cast<int>(area.left() * sx); x < static_cast<int>((area.right() + 1) * sx); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
+}
+
+TEST_F(ScreenSession, TheAboutBoxShowsTheProgramAndClosesWithEnterOrEscape) {
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    // The About box's layout in dialog units: its size, the line with the program's name and version, the
+    // line below it, and the note, empty unless the program has something to say.
+    const QSize units(240, 150);
+    const QRect nameAndVersion(146, 20, 88, 10);
+    const QRect description(146, 34, 88, 20);
+    const QRect note(146, 70, 88, 24);
+    for (const char* closing : {"Return", "Escape"}) {
+        SCOPED_TRACE(closing);
+        const std::set<std::string> before = visibleWindows(true);
+        press(frame, {"alt+h", "a"});
+        const std::string about = waitForNewWindow(before, true);
+        ASSERT_FALSE(about.empty()) << "no About box";
+        const QImage shown = settledPicture(about);
+        ASSERT_FALSE(shown.isNull());
+        shown.save(QString::fromStdString(buildFolder() + "/session-about-box.png"));
+        EXPECT_GT(darkPixels(shown, units, nameAndVersion), 20) << "the program's name and version are not shown";
+        EXPECT_GT(darkPixels(shown, units, description), 20) << "the description is not shown";
+        EXPECT_EQ(darkPixels(shown, units, note), 0) << "a note nobody set is shown";
+        press(about, {closing});
+        EXPECT_TRUE(waitGone(about));
+    }
+    press(frame, {"alt+f", "x"});
+    EXPECT_EQ(lumetra.wait(), 0);
 }
 
 }  // namespace screen_session_file
