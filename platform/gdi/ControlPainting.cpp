@@ -358,7 +358,8 @@ bool paintStandardControl(HWND hwnd) {
     else if (kind == WC_LISTVIEW) painter = paintListView;
     else if (kind == WC_TREEVIEW || kind == DATETIMEPICK_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
-    else if (kind == WC_TABCONTROL || kind == UPDOWN_CLASS)
+    else if (kind == WC_TABCONTROL) painter = paintTabControl;
+    else if (kind == UPDOWN_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_3DFACE); };
     if (!painter) return false;
     PAINTSTRUCT paint;

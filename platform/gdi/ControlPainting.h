@@ -10,6 +10,8 @@ namespace gdi::detail {
 bool paintStandardControl(HWND hwnd);
 // The list view's picture (its colours, header band and rows), into the device context.
 void paintListView(HWND hwnd, HDC dc, const RECT& client);
+// The tab control's row of tabs and the panel under it, into the device context.
+void paintTabControl(HWND hwnd, HDC dc, const RECT& client);
 // Paints a document view as MFC's CView does (a CPaintDC and OnDraw); false for a window that is no view.
 bool paintAsView(HWND hwnd);
 // DefWindowProc's answer to a WM_CTLCOLOR... message: sets the colours and gives the brush.

@@ -7,7 +7,13 @@ CGXControl::CGXControl(CGXGridWnd* pGrid) : m_pGrid(pGrid) {}
 
 CGXControl::~CGXControl() = default;
 
-void CGXControl::SetActive(BOOL bActive) { m_bActive = bActive ? TRUE : FALSE; }
+void CGXControl::SetActive(BOOL bActive) {
+    const BOOL active = bActive ? TRUE : FALSE;
+    if (active == m_bActive) return;
+    m_bActive = active;
+    // An active cell shows the text being edited, an inactive one its value.
+    if (m_pGrid && m_nRow != GX_INVALID && m_nCol != GX_INVALID) m_pGrid->RedrawRowCol(m_nRow, m_nCol);
+}
 BOOL CGXControl::IsActive() { return m_bActive; }
 void CGXControl::SetModify(BOOL bModified) { m_bModified = bModified ? TRUE : FALSE; }
 BOOL CGXControl::GetModify() { return m_bModified; }

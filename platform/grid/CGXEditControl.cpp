@@ -40,6 +40,7 @@ void CGXEditControl::GetSel(int& nStart, int& nEnd) const {
 
 void CGXEditControl::TextChanged() {
     SetModify(TRUE);
+    m_pGrid->RedrawRowCol(m_nRow, m_nCol);
     m_pGrid->OnCellTextChanged(m_nRow, m_nCol);
 }
 

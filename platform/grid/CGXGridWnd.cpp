@@ -196,6 +196,12 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HSCROLL:
         OnGridScroll(SB_HORZ, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
         return 0;
+    case WM_PAINT:
+        OnGridPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        // The paint covers the whole update area.
+        return TRUE;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SIZE:

@@ -1,5 +1,5 @@
 #pragma once
-// CGXGridWnd: a grid window. It shows (as a model: nothing is drawn on screen; printing draws the cells)
+// CGXGridWnd: a grid window. It shows (on its window's paint, and on printed pages)
 // rows and columns of cells whose values and looks are styles, with header row 0 and header column 0,
 // frozen and hidden rows and columns, covered and merged cells, a current cell with its cell control and
 // editing cycle, a selection of ranges, formulas and the text of ranges. Dialog templates place it as a
@@ -196,11 +196,14 @@ public:
     void SetCopySeparator(LPCTSTR pszSeparator) { m_copySeparator = pszSeparator; }
     const CString& GetCopySeparator() const { return m_copySeparator; }
 
-    // ---- Drawing (there is no screen: redraws are counted on the window) ----
+    // ---- Drawing (CGXGridWndPaint.cpp): the window paints the cells of its update area; redraws are
+    // counted on the window ----
     // Holds back redrawing; returns the previous state.
     BOOL LockUpdate(BOOL bLock = TRUE);
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     void Redraw(UINT flags = GX_INVALIDATE);
+    // Repaints the cell (a covered range whole) where it is on show; held back while updates are locked.
+    void RedrawRowCol(ROWCOL nRow, ROWCOL nCol);
 
     // ---- Printing (CGXGridWndPrint.cpp): the cells on pages of a printer device context, with the
     // header and footer, margins and header rows and columns of the parameter object's properties ----
@@ -275,6 +278,7 @@ private:
     void OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnGridScroll(int nBar, UINT nSBCode, UINT nPos);
     void OnGridMouseWheel(short zDelta);
+    void OnGridPaint();
     LRESULT OnCellQuery(LPARAM lParam);
 
     // Selection helpers.

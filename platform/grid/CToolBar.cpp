@@ -1,6 +1,8 @@
 #include "grid/CToolBar.h"
 
 #include "gdi/CBitmap.h"
+#include "gdi/ImageList.h"
+#include "grid/ToolBarImages.h"
 #include "mfc/CCmdUI.h"
 #include "mfc/CFrameWnd.h"
 
@@ -29,6 +31,10 @@ private:
 
 CToolBar::CToolBar() = default;
 
+CToolBar::~CToolBar() {
+    if (m_images != nullptr) ImageList_Destroy(m_images);
+}
+
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID) {
     m_dwCtrlStyle = dwCtrlStyle;
     return Create(pParentWnd, "", dwStyle, 0, nID);
@@ -45,6 +51,10 @@ BOOL CToolBar::LoadBitmap(UINT nIDResource) {
     BITMAP info{};
     strip.GetBitmap(&info);
     m_nImages = m_sizeImage.cx > 0 ? info.bmWidth / m_sizeImage.cx : 0;
+    if (m_images != nullptr) ImageList_Destroy(m_images);
+    m_images = nullptr;
+    grid::detail::addToolBarImages(m_images, strip, m_sizeImage);
+    if (m_hWnd) Invalidate();
     return TRUE;
 }
 
@@ -62,6 +72,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
         }
         m_buttons.push_back(button);
     }
+    if (m_hWnd) Invalidate();
     return TRUE;
 }
 
@@ -69,12 +80,16 @@ int CToolBar::AddBitmap(int nNumButtons, CBitmap* pBitmap) {
     if (pBitmap == nullptr || pBitmap->m_hObject == nullptr || nNumButtons <= 0) return -1;
     const int first = m_nImages;
     m_nImages += nNumButtons;
+    // Images past the strip's end stand at the index the count gives them.
+    if (m_images != nullptr && ImageList_GetImageCount(m_images) != first) ImageList_SetImageCount(m_images, static_cast<UINT>(first));
+    grid::detail::addToolBarImages(m_images, *pBitmap, m_sizeImage);
     return first;
 }
 
 BOOL CToolBar::AddButtons(int nNumButtons, const TBBUTTON* lpButtons) {
     if (lpButtons == nullptr || nNumButtons <= 0) return FALSE;
     m_buttons.insert(m_buttons.end(), lpButtons, lpButtons + nNumButtons);
+    if (m_hWnd) Invalidate();
     return TRUE;
 }
 
@@ -109,7 +124,11 @@ const TBBUTTON* CToolBar::FindButton(int nID) const {
 BOOL CToolBar::CheckButton(int nID, BOOL bCheck) {
     TBBUTTON* button = FindButton(nID);
     if (button == nullptr) return FALSE;
-    button->fsState = static_cast<BYTE>(bCheck ? button->fsState | TBSTATE_CHECKED : button->fsState & ~TBSTATE_CHECKED);
+    const BYTE state = static_cast<BYTE>(bCheck ? button->fsState | TBSTATE_CHECKED : button->fsState & ~TBSTATE_CHECKED);
+    if (state != button->fsState) {
+        button->fsState = state;
+        RedrawButton(CommandToIndex(static_cast<UINT>(nID)));
+    }
     return TRUE;
 }
 
@@ -121,7 +140,11 @@ BOOL CToolBar::IsButtonChecked(int nID) const {
 BOOL CToolBar::EnableButton(int nID, BOOL bEnable) {
     TBBUTTON* button = FindButton(nID);
     if (button == nullptr) return FALSE;
-    button->fsState = static_cast<BYTE>(bEnable ? button->fsState | TBSTATE_ENABLED : button->fsState & ~TBSTATE_ENABLED);
+    const BYTE state = static_cast<BYTE>(bEnable ? button->fsState | TBSTATE_ENABLED : button->fsState & ~TBSTATE_ENABLED);
+    if (state != button->fsState) {
+        button->fsState = state;
+        RedrawButton(CommandToIndex(static_cast<UINT>(nID)));
+    }
     return TRUE;
 }
 
@@ -140,4 +163,23 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.m_nID = static_cast<UINT>(button.idCommand);
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
+}
+
+std::vector<grid::detail::ToolButtonFace> CToolBar::GetButtonFaces() const {
+    std::vector<grid::detail::ToolButtonFace> faces;
+    for (const TBBUTTON& button : m_buttons) {
+        grid::detail::ToolButtonFace face;
+        face.id = static_cast<UINT>(button.idCommand);
+        face.separator = (button.fsStyle & TBSTYLE_SEP) != 0;
+        face.enabled = (button.fsState & TBSTATE_ENABLED) != 0;
+        face.checked = (button.fsState & TBSTATE_CHECKED) != 0;
+        face.images = m_images;
+        face.image = face.separator ? -1 : button.iBitmap;
+        if (!face.separator && (m_images == nullptr || button.iBitmap >= ImageList_GetImageCount(m_images))) {
+            face.image = -1;
+            face.text = grid::detail::commandShortText(face.id);
+        }
+        faces.push_back(face);
+    }
+    return faces;
 }

@@ -2,45 +2,24 @@
 // MFC's toolbar on the toolkit's bar model: a docking bar holding a strip of button images and a row of
 // buttons. Each button is a command with an image index, a state (enabled, checked) and a style (push,
 // check, separator). The toolbar control's calls (AddBitmap, AddButtons, CheckButton, ...) are the
-// toolbar's own here, so GetToolBarCtrl hands back the toolbar itself. Nothing is drawn.
+// toolbar's own here, so GetToolBarCtrl hands back the toolbar itself. The bar paints its buttons
+// with their images from the strip.
 
 #include <vector>
 
 #include "grid/SECControlBar.h"
+#include "grid/ToolBarTypes.h"
 
 class CBitmap;
 class CFrameWnd;
-
-// Button states and styles of the toolbar control.
-constexpr BYTE TBSTATE_CHECKED = 0x01;
-constexpr BYTE TBSTATE_PRESSED = 0x02;
-constexpr BYTE TBSTATE_ENABLED = 0x04;
-constexpr BYTE TBSTATE_HIDDEN = 0x08;
-constexpr BYTE TBSTYLE_BUTTON = 0x00;
-constexpr BYTE TBSTYLE_SEP = 0x01;
-constexpr BYTE TBSTYLE_CHECK = 0x02;
-constexpr BYTE TBSTYLE_GROUP = 0x04;
-constexpr BYTE TBSTYLE_CHECKGROUP = TBSTYLE_GROUP | TBSTYLE_CHECK;
-// Control styles.
-constexpr DWORD TBSTYLE_TOOLTIPS = 0x0100;
-constexpr DWORD TBSTYLE_FLAT = 0x0800;
-// The command id of a separator in a button list.
-constexpr UINT ID_SEPARATOR = 0;
-
-struct TBBUTTON {
-    int iBitmap = 0;
-    int idCommand = 0;
-    BYTE fsState = 0;
-    BYTE fsStyle = 0;
-    DWORD_PTR dwData = 0;
-    INT_PTR iString = 0;
-};
-using LPTBBUTTON = TBBUTTON*;
 
 class CToolBar : public SECControlBar {
     DECLARE_DYNAMIC(CToolBar)
 public:
     CToolBar();
+    ~CToolBar() override;
+    CToolBar(const CToolBar&) = delete;
+    CToolBar& operator=(const CToolBar&) = delete;
 
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
@@ -74,7 +53,11 @@ public:
 
     // The buttons' states from the update handlers the target routes to; a command nobody handles is
     // disabled when bDisableIfNoHndler.
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+protected:
+    std::vector<grid::detail::ToolButtonFace> GetButtonFaces() const override;
+    CSize GetButtonSize() const override { return m_sizeButton; }
 
 private:
     TBBUTTON* FindButton(int nID);
@@ -84,5 +67,7 @@ private:
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
     int m_nImages = 0;
+    // The images of the strip and the added bitmaps, in order.
+    HIMAGELIST m_images = nullptr;
     std::vector<TBBUTTON> m_buttons;
 };

@@ -5,31 +5,22 @@
 #include "grid/GridPrinting.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <map>
-#include <string>
-#include <tuple>
 
 #include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
-#include "gdi/Fonts.h"
 #include "gdi/Objects.h"
 #include "gdi/Text.h"
 #include "grid/CGXGridWnd.h"
+#include "grid/GridCellDrawing.h"
 
 namespace grid::detail {
 
 namespace {
 
-constexpr int kScreenDpi = 96;
-constexpr const char* kDefaultFace = "Arial";
-// Cells without a font of their own: 9 points.
-constexpr LONG kDefaultFontHeight = -12;
-constexpr COLORREF kGridLines = RGB(128, 128, 128);
-constexpr COLORREF kHeaderFace = RGB(212, 208, 200);
-// Texts keep this distance from the cell's sides, in screen pixels.
-constexpr int kTextInset = 2;
+// One line of a page header or footer: one and a half times the default cell font.
+constexpr int kLineHeight = 18;
 
 int scaled(int screenPixels, int dpi) { return screenPixels * dpi / kScreenDpi; }
 
@@ -63,35 +54,6 @@ std::vector<std::vector<ROWCOL>> split(const std::vector<ROWCOL>& items, int roo
     return pages;
 }
 
-// Fonts made for one page, deleted with it.
-class FontCache {
-public:
-    FontCache(HDC dc, int dpiY) : m_dc(dc), m_dpiY(dpiY) {}
-    ~FontCache() {
-        for (const auto& [key, font] : m_fonts) DeleteObject(font);
-    }
-    FontCache(const FontCache&) = delete;
-    FontCache& operator=(const FontCache&) = delete;
-
-    HFONT get(const CGXFont& font) {
-        const LONG height = font.GetHeight() != 0 ? font.GetHeight() : kDefaultFontHeight;
-        const std::string face = font.GetFaceName()[0] != '\0' ? font.GetFaceName() : kDefaultFace;
-        const auto key = std::make_tuple(face, height, font.GetWeight(), font.GetItalic());
-        auto found = m_fonts.find(key);
-        if (found != m_fonts.end()) return found->second;
-        const int device = -scaled(static_cast<int>(std::abs(height)), m_dpiY);
-        const HFONT made = CreateFont(device, 0, 0, 0, static_cast<int>(font.GetWeight()), font.GetItalic(), 0, 0, 0, 0,
-                                      0, 0, 0, face.c_str());
-        m_fonts.emplace(key, made);
-        return made;
-    }
-
-private:
-    HDC m_dc;
-    int m_dpiY;
-    std::map<std::tuple<std::string, LONG, LONG, BOOL>, HFONT> m_fonts;
-};
-
 void drawText(HDC dc, const CString& text, RECT rect, UINT format) {
     if (text.IsEmpty()) return;
     DrawText(dc, text.GetString(), text.GetLength(), &rect, format | DT_SINGLELINE | DT_NOPREFIX);
@@ -111,10 +73,6 @@ void drawLines(HDC dc, const CGXData& lines, ROWCOL count, const CRect& area, in
             if (style != nullptr) drawText(dc, style->GetValue(), line, kPlaces[col - 1] | DT_VCENTER);
         }
     }
-}
-
-bool isHeaderCell(const CGXGridWnd& grid, ROWCOL row, ROWCOL col) {
-    return row <= grid.GetHeaderRows() || col <= grid.GetHeaderCols();
 }
 
 }  // namespace
@@ -137,7 +95,7 @@ PrintLayout layOutPages(CGXGridWnd& grid, HDC dc) {
                         height - bottom * layout.dpiY / 100);
     if (layout.area.right <= layout.area.left) layout.area.right = layout.area.left + 1;
     if (layout.area.bottom <= layout.area.top) layout.area.bottom = layout.area.top + 1;
-    layout.lineHeight = scaled(static_cast<int>(std::abs(kDefaultFontHeight)) * 3 / 2, layout.dpiY);
+    layout.lineHeight = scaled(kLineHeight, layout.dpiY);
     layout.headerLines = static_cast<int>(lastLine(properties.GetDataHeader()));
     layout.footerLines = static_cast<int>(lastLine(properties.GetDataFooter()));
 
@@ -180,8 +138,8 @@ void printPage(CGXGridWnd& grid, const PrintLayout& layout, HDC dc, UINT page) {
     const CGXData& data = param->GetData();
 
     const int saved = SaveDC(dc);
-    FontCache fonts(dc, layout.dpiY);
-    const HFONT lineFont = fonts.get(CGXFont());
+    CellPainter painter(dc, layout.dpiX, layout.dpiY);
+    const HFONT lineFont = painter.font(CGXFont());
     int top = layout.area.top;
     if (layout.headerLines > 0) {
         drawLines(dc, properties.GetDataHeader(), static_cast<ROWCOL>(layout.headerLines), layout.area, top,
@@ -219,10 +177,6 @@ void printPage(CGXGridWnd& grid, const PrintLayout& layout, HDC dc, UINT page) {
         return std::pair<int, int>{first->second.first, std::prev(last)->second.second};
     };
 
-    const HPEN linePen = CreatePen(PS_SOLID, std::max(layout.dpiX / kScreenDpi, 1), kGridLines);
-    SelectObject(dc, linePen);
-    SetBkMode(dc, TRANSPARENT);
-    const int inset = scaled(kTextInset, layout.dpiX);
     for (const ROWCOL row : rows) {
         for (const ROWCOL col : cols) {
             CGXRange covered(row, col, row, col);
@@ -233,34 +187,11 @@ void printPage(CGXGridWnd& grid, const PrintLayout& layout, HDC dc, UINT page) {
             }
             const auto [y0, y1] = extent(rowSpan, covered.top, covered.bottom);
             const auto [x0, x1] = extent(colSpan, covered.left, covered.right);
-            const CRect cell(x0, y0, x1, y1);
-            if (cell.IsRectEmpty()) continue;
-            CGXStyle style;
-            grid.ComposeStyleRowCol(covered.top, covered.left, &style);
-            const bool header = isHeaderCell(grid, row, col);
-            const COLORREF interior = style.GetIncludeInterior() || !header ? style.GetInterior() : kHeaderFace;
-            const HBRUSH fill = CreateSolidBrush(interior);
-            FillRect(dc, &cell, fill);
-            DeleteObject(fill);
-            MoveToEx(dc, cell.left, cell.bottom, nullptr);
-            LineTo(dc, cell.left, cell.top);
-            LineTo(dc, cell.right, cell.top);
-            LineTo(dc, cell.right, cell.bottom);
-            LineTo(dc, cell.left, cell.bottom);
-
-            const CString text = grid.GetShownText(covered.top, covered.left);
-            if (text.IsEmpty()) continue;
-            SelectObject(dc, fonts.get(style.GetFont()));
-            SetTextColor(dc, style.GetTextColor());
-            CRect inner(cell);
-            inner.DeflateRect(inset, 0);
-            const UINT align = header && !style.GetIncludeHorizontalAlignment() ? DT_CENTER : style.GetHorizontalAlignment();
-            const UINT vertical = style.GetVerticalAlignment() == GX_BOTTOM ? DT_BOTTOM : DT_VCENTER;
-            drawText(dc, text, inner, align | vertical);
+            painter.drawCell(grid, covered.top, covered.left, CRect(x0, y0, x1, y1),
+                             grid.GetShownText(covered.top, covered.left), CellState{});
         }
     }
     RestoreDC(dc, saved);
-    DeleteObject(linePen);
 }
 
 }  // namespace grid::detail

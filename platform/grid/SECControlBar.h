@@ -3,11 +3,34 @@
 // and column, with a share of the row's width and a height) or floating at a point. The frame places it
 // (SECMDIFrameWnd); the bar keeps where it is and the sizes it has in each kind of place.
 
+#include <vector>
+
 #include "mfc/AfxRes.h"
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
 
+class CFrameWnd;
 class SECMDIFrameWnd;
+
+namespace grid::detail {
+
+// One place on a bar's row of buttons as it is laid out, drawn and hit.
+struct ToolButtonFace {
+    UINT id = 0;
+    bool separator = false;
+    // The picture: an image of the list; without one the button shows its text.
+    HIMAGELIST images = nullptr;
+    int image = -1;
+    CString text;
+    bool enabled = true;
+    bool checked = false;
+    // A window standing in the row (a combo box) and its width; the bar places it and leaves its
+    // drawing to it.
+    HWND window = nullptr;
+    int windowWidth = 0;
+};
+
+}  // namespace grid::detail
 
 class SECControlBar : public CWnd {
     DECLARE_DYNAMIC(SECControlBar)
@@ -50,8 +73,30 @@ public:
     void SaveState(LPCTSTR lpszSection);
     BOOL LoadState(LPCTSTR lpszSection);
 
+    // The buttons' states from the update handlers the target routes to, called while the program is
+    // idle; a command nobody handles is disabled when bDisableIfNoHndler. Bars without buttons do nothing.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
+
+    // ---- A bar's row of buttons (SECControlBarButtons.cpp) ----
+    // The places of the buttons in the client area, in the order of GetButtonFaces.
+    std::vector<CRect> GetButtonRects() const;
+    // The button under the point (client coordinates); -1 for none or a separator.
+    int ButtonFromPoint(CPoint point) const;
+
 protected:
     friend class SECMDIFrameWnd;
+
+    // The bar paints the face colour behind its buttons and children; a bar with buttons lays them out,
+    // paints them (pressed while the mouse holds them) and sends a clicked button's command to its owner.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The buttons the bar shows; none by default.
+    virtual std::vector<grid::detail::ToolButtonFace> GetButtonFaces() const;
+    // The size of a button showing an image.
+    virtual CSize GetButtonSize() const { return CSize(23, 22); }
+    // Repaints one button, after its state changed.
+    void RedrawButton(int nIndex);
+    // Moves the windows standing among the buttons to their places.
+    void PlaceButtonWindows();
 
     // The frame whose layout holds the bar: the parent it was made in, when that is a toolkit frame.
     SECMDIFrameWnd* m_pDockFrame = nullptr;
@@ -69,4 +114,10 @@ protected:
     int m_nDockHeight = 0;
     CPoint m_ptFloat;
     DWORD m_dwFloatAlign = CBRS_ALIGN_TOP;
+
+private:
+    void OnButtonsPaint(const std::vector<grid::detail::ToolButtonFace>& faces);
+    // The button the left button went down on, and whether the mouse is still over it.
+    int m_nPressedButton = -1;
+    bool m_bPressedShown = false;
 };

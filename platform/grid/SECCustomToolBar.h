@@ -1,6 +1,8 @@
 #pragma once
 // A toolbar of a toolbar manager: a docking bar with a row of buttons, each made as its command's class
-// in the manager's button map.
+// in the manager's button map. A button shows its picture from the manager's toolbar bitmap (one image
+// per entry of the button map that is no window, in the map's order) or, without one, the short text of
+// its command; disabled and checked as the update handlers say.
 
 #include <memory>
 #include <vector>
@@ -15,6 +17,8 @@ class SECCustomToolBar : public SECControlBar {
 public:
     explicit SECCustomToolBar(SECToolBarManager* pManager = nullptr) : m_pManager(pManager) {}
     ~SECCustomToolBar() override;
+    SECCustomToolBar(const SECCustomToolBar&) = delete;
+    SECCustomToolBar& operator=(const SECCustomToolBar&) = delete;
 
     // The buttons in order; command 0 is a separator.
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
@@ -30,7 +34,11 @@ public:
     BOOL ReplaceButton(int nIndex, UINT nNewID);
     SECToolBarManager* GetManager() const { return m_pManager; }
 
+    // Each button's state from its command's update handler; a changed button is repainted.
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
 protected:
+    std::vector<grid::detail::ToolButtonFace> GetButtonFaces() const override;
     // The notifications of the buttons' windows (a combo box's selection and focus) go on to the frame
     // that holds the toolbar, as a control bar's owner hears them.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -38,6 +46,11 @@ protected:
 private:
     std::unique_ptr<SECStdBtn> MakeButton(UINT nID, const UINT* pStyle);
 
+    // The manager's toolbar bitmap as images, made when first drawn; null while there is none.
+    HIMAGELIST Images() const;
+
     SECToolBarManager* m_pManager;
     std::vector<std::unique_ptr<SECStdBtn>> m_buttons;
+    mutable HIMAGELIST m_images = nullptr;
+    mutable bool m_bImagesLoaded = false;
 };

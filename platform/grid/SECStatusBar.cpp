@@ -58,6 +58,7 @@ void SECStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     pane.id = nID;
     pane.style = nStyle;
     pane.width = cxWidth;
+    RedrawPane(-1);
 }
 
 void SECStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
@@ -73,13 +74,18 @@ UINT SECStatusBar::GetPaneStyle(int nIndex) const {
 }
 
 void SECStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
-    if (nIndex >= 0 && nIndex < GetCount()) m_panes[static_cast<std::size_t>(nIndex)].style = nStyle;
+    if (nIndex < 0 || nIndex >= GetCount()) return;
+    m_panes[static_cast<std::size_t>(nIndex)].style = nStyle;
+    RedrawPane(-1);
 }
 
 BOOL SECStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate) {
     if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
-    m_panes[static_cast<std::size_t>(nIndex)].text = lpszNewText ? lpszNewText : "";
-    if (bUpdate && m_hWnd) Invalidate();
+    CString& text = m_panes[static_cast<std::size_t>(nIndex)].text;
+    const CString newText(lpszNewText ? lpszNewText : "");
+    if (text == newText) return TRUE;
+    text = newText;
+    if (bUpdate) RedrawPane(nIndex);
     return TRUE;
 }
 
@@ -94,7 +100,7 @@ BOOL SECStatusBar::SetPaneInfoEx(int nIndex, const SECPaneInfoEx& info) {
     if (info.mask & SBP_TEXTCOLOR) ex.textColor = info.textColor;
     if (info.mask & SBP_BITMAP) ex.pBitmap = info.pBitmap;
     ex.mask |= info.mask;
-    if (m_hWnd) Invalidate();
+    RedrawPane(nIndex);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's status bar: panes in a row along the frame's bottom, each with an indicator id, a style,
 // a width and a text; the extended settings give a pane a background colour, a text colour and a bitmap.
+// The bar paints its panes in the classic look: sunken (or raised, or borderless) boxes on the face colour.
 
 #include <vector>
 
@@ -48,8 +49,19 @@ public:
     // Only the settings the mask names change.
     BOOL SetPaneInfoEx(int nIndex, const SECPaneInfoEx& info);
     BOOL GetPaneInfoEx(int nIndex, SECPaneInfoEx& info) const;
+    // The pane's rectangle in the bar's client area: panes stand left to right, each its width plus its
+    // border; the stretching pane takes what the bar has left over. FALSE for no such pane.
+    BOOL GetItemRect(int nIndex, LPRECT lpRect) const;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Paints the panes the update area reaches (SECStatusBarPaint.cpp).
+    void OnBarPaint();
+    // Repaints one pane, or the whole bar for no pane.
+    void RedrawPane(int nIndex);
+
     struct Pane {
         UINT id = 0;
         UINT style = SBPS_NORMAL;

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "grid/ToolBarTypes.h"
 #include "mfc/CComboBox.h"
 #include "mfc/CObject.h"
 
@@ -32,6 +33,8 @@ public:
     UINT m_nStyle = 0;
     UINT m_nData[5] = {};
     SECCustomToolBar* m_pToolBar = nullptr;
+    // Enabled and checked (TBSTATE_...), as the command's update handler last said.
+    BYTE m_nState = TBSTATE_ENABLED;
 };
 
 class SECTBTextButton : public SECStdBtn {

@@ -9,6 +9,10 @@
 class CCmdTarget;
 class CWnd;
 
+// Sent by the idle loop to the main window and its descendants: update the command states you show
+// (wParam TRUE: disable commands nobody handles).
+constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+
 class CCmdUI {
 public:
     CCmdUI() = default;

@@ -2,6 +2,7 @@
 
 #include "mfc/AfxOperator.h"
 #include "mfc/AfxRes.h"
+#include "mfc/CCmdUI.h"
 #include "mfc/CWinApp.h"
 #include "mfc/CWnd.h"
 
@@ -23,7 +24,11 @@ int CWinApp::Run() { return CWinThread::Run(); }
 
 BOOL CWinApp::OnIdle(LONG lCount) {
     if (AfxOperatorIdleModeless()) return TRUE;
-    if (lCount == 0) return TRUE;
+    if (lCount == 0) {
+        // Toolbars show the states the update handlers give their commands.
+        if (m_pMainWnd && m_pMainWnd->m_hWnd) m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+        return TRUE;
+    }
     AfxDeleteTempMap();
     return FALSE;
 }

@@ -43,6 +43,21 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
     const int index = static_cast<int>(wParam);
     switch (message) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_LBUTTONDOWN: {
+        const POINT at{static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))), static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
+        for (int i = 0; i < static_cast<int>(state.tabs.size()); ++i) {
+            const RECT tab = itemRect(state, i);
+            if (at.x < tab.left || at.x >= tab.right || at.y < tab.top || at.y >= tab.bottom) continue;
+            if (i == state.current) break;
+            NMHDR changing;
+            if (notifyParent(hwnd, changing, TCN_SELCHANGING) != 0) break;  // the page refused to be left
+            state.current = i;
+            NMHDR changed;
+            notifyParent(hwnd, changed, TCN_SELCHANGE);
+            break;
+        }
+        return 0;
+    }
     case TCM_INSERTITEM: {
         const auto* in = reinterpret_cast<const TCITEM*>(lParam);
         if (!in || index < 0) return -1;
