@@ -20,6 +20,7 @@
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
 #include "win32/Focus.h"
+#include "win32/ToolTips.h"
 
 using namespace gdi::detail;
 
@@ -333,6 +334,21 @@ void paintProgress(HWND hwnd, HDC dc, const RECT& client) {
     FillRect(dc, &bar, GetSysColorBrush(COLOR_HIGHLIGHT));
 }
 
+// A tool tip: its text on the info colours inside a thin frame.
+void paintToolTip(HWND hwnd, HDC dc, const RECT& client) {
+    FillRect(dc, &client, GetSysColorBrush(COLOR_INFOBK));
+    const HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_INFOTEXT));
+    FrameRect(dc, &client, frame);
+    DeleteObject(frame);
+    char text[512] = {};
+    const int length = GetWindowText(hwnd, text, sizeof text);
+    if (length <= 0) return;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+    RECT place = client;
+    DrawText(dc, text, length, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
 // Controls without a picture of their own here: their frame and background.
 void paintPlain(HWND hwnd, HDC dc, const RECT& client, int background) {
     RECT inside = client;
@@ -359,6 +375,7 @@ bool paintStandardControl(HWND hwnd) {
     else if (kind == WC_TREEVIEW || kind == DATETIMEPICK_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
     else if (kind == WC_TABCONTROL) painter = paintTabControl;
+    else if (kind == TOOLTIPS_CLASS) painter = paintToolTip;
     else if (kind == UPDOWN_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_3DFACE); };
     if (!painter) return false;

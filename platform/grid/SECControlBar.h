@@ -37,6 +37,8 @@ class SECControlBar : public CWnd {
 public:
     SECControlBar();
     ~SECControlBar() override;
+    SECControlBar(const SECControlBar&) = delete;
+    SECControlBar& operator=(const SECControlBar&) = delete;
 
     // dwStyle holds window styles and CBRS_ styles; dwExStyle the toolkit's extended bar style, kept as
     // given. nID 0 takes a new bar id.
@@ -82,6 +84,11 @@ public:
     std::vector<CRect> GetButtonRects() const;
     // The button under the point (client coordinates); -1 for none or a separator.
     int ButtonFromPoint(CPoint point) const;
+    // The tool tip window a bar with CBRS_TOOLTIPS shows while the mouse rests on a button; null while none
+    // is shown.
+    HWND GetToolTipWindow() const { return m_hTip; }
+    // How long the mouse rests on a button before its tip shows, in milliseconds.
+    static constexpr UINT kToolTipDelay = 500;
 
 protected:
     friend class SECMDIFrameWnd;
@@ -117,6 +124,13 @@ protected:
 
 private:
     void OnButtonsPaint(const std::vector<grid::detail::ToolButtonFace>& faces);
+    // The mouse is over the button (-1: over none): the tip of another button goes, a new rest begins.
+    void TrackToolTip(int nButton);
+    // The rest ended: shows the button's tip under the mouse, or takes it away once the mouse has left.
+    void OnToolTipTimer();
+    void HideToolTip();
+    int m_nTipButton = -1;
+    HWND m_hTip = nullptr;
     // The button the left button went down on, and whether the mouse is still over it.
     int m_nPressedButton = -1;
     bool m_bPressedShown = false;

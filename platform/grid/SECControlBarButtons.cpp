@@ -14,10 +14,15 @@
 #include "gdi/Text.h"
 #include "gdi/UiDrawing.h"
 #include "grid/SECControlBar.h"
+#include "grid/ToolBarImages.h"
 #include "mfc/CCmdUI.h"
 #include "mfc/CFrameWnd.h"
 #include "win32/Capture.h"
+#include "win32/CommonControls.h"
+#include "win32/Cursors.h"
 #include "win32/MouseKeys.h"
+#include "win32/Timers.h"
+#include "win32/ToolTips.h"
 
 using grid::detail::ToolButtonFace;
 
@@ -28,6 +33,10 @@ constexpr int kRowEdge = 2;
 constexpr int kSeparatorWidth = 8;
 // Room beside a button's text.
 constexpr int kTextRoom = 6;
+// The timer of the mouse's rest on a button, and the tip's place below the mouse and its margins.
+constexpr UINT_PTR kToolTipTimer = 0xE0F1;
+constexpr int kTipBelowMouse = 20;
+constexpr int kTipMargin = 4;
 
 bool isVertical(UINT dockBar, BOOL floating) {
     return !floating && (dockBar == AFX_IDW_DOCKBAR_LEFT || dockBar == AFX_IDW_DOCKBAR_RIGHT);
@@ -213,6 +222,8 @@ LRESULT SECControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
         const int index = ButtonFromPoint(point);
         const std::vector<ToolButtonFace> faces = GetButtonFaces();
+        // A click takes the tip away until the mouse rests on a button again.
+        TrackToolTip(-1);
         if (index < 0 || !faces[static_cast<std::size_t>(index)].enabled) break;
         m_nPressedButton = index;
         m_bPressedShown = true;
@@ -220,7 +231,17 @@ LRESULT SECControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         RedrawButton(index);
         return 0;
     }
+    case WM_TIMER:
+        if (wParam == kToolTipTimer) {
+            OnToolTipTimer();
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        HideToolTip();
+        break;
     case WM_MOUSEMOVE:
+        if (m_dwBarStyle & CBRS_TOOLTIPS) TrackToolTip(ButtonFromPoint(point));
         if (m_nPressedButton >= 0) {
             const bool over = ButtonFromPoint(point) == m_nPressedButton;
             if (over != m_bPressedShown) {
@@ -259,4 +280,51 @@ LRESULT SECControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProc(message, wParam, lParam);
+}
+
+void SECControlBar::TrackToolTip(int nButton) {
+    if (nButton == m_nTipButton) return;
+    HideToolTip();
+    m_nTipButton = nButton;
+    if (nButton >= 0) {
+        ::SetTimer(m_hWnd, kToolTipTimer, kToolTipDelay, nullptr);
+    } else {
+        ::KillTimer(m_hWnd, kToolTipTimer);
+    }
+}
+
+void SECControlBar::HideToolTip() {
+    if (m_hTip == nullptr) return;
+    const HWND tip = m_hTip;
+    m_hTip = nullptr;
+    ::DestroyWindow(tip);
+}
+
+void SECControlBar::OnToolTipTimer() {
+    POINT mouse{};
+    ::GetCursorPos(&mouse);
+    CPoint inside(mouse);
+    ScreenToClient(&inside);
+    const int over = ButtonFromPoint(inside);
+    if (over != m_nTipButton || over < 0) {
+        // The mouse left without a move over the bar: no tip, and no more looking.
+        HideToolTip();
+        m_nTipButton = -1;
+        ::KillTimer(m_hWnd, kToolTipTimer);
+        return;
+    }
+    if (m_hTip != nullptr) return;  // shown; the timer keeps looking whether the mouse stays
+    const std::vector<ToolButtonFace> faces = GetButtonFaces();
+    const CString text = grid::detail::commandShortText(faces[static_cast<std::size_t>(over)].id);
+    if (text.IsEmpty()) return;
+    const HDC dc = ::GetDC(m_hWnd);
+    const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE extent{};
+    GetTextExtentPoint32(dc, text.GetString(), text.GetLength(), &extent);
+    SelectObject(dc, oldFont);
+    ::ReleaseDC(m_hWnd, dc);
+    InitCommonControls();
+    m_hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, text.GetString(), WS_POPUP, mouse.x, mouse.y + kTipBelowMouse,
+                              extent.cx + 2 * kTipMargin, extent.cy + kTipMargin, m_hWnd, nullptr, nullptr, nullptr);
+    if (m_hTip != nullptr) ::ShowWindow(m_hTip, SW_SHOWNA);
 }

@@ -25,6 +25,7 @@ int SECTabWnd::AddTab(CWnd* pWnd, LPCTSTR lpszLabel) {
     if (pWnd->m_hWnd && m_hWnd && pWnd->GetParent() != this) pWnd->SetParent(this);
     m_tabs.push_back({pWnd, CString(lpszLabel ? lpszLabel : ""), 0});
     const int index = GetTabCount() - 1;
+    RedrawStrip();
     if (m_nActive < 0) {
         ActivateTab(index);
     } else {
@@ -53,6 +54,7 @@ CWnd* SECTabWnd::AddTab(CRuntimeClass* pWndClass, LPCTSTR lpszLabel, CCreateCont
 BOOL SECTabWnd::RemoveTab(int nIndex) {
     if (nIndex < 0 || nIndex >= GetTabCount()) return FALSE;
     m_tabs.erase(m_tabs.begin() + nIndex);
+    RedrawStrip();
     if (m_nActive >= GetTabCount() || m_nActive == nIndex) {
         m_nActive = -1;
         if (!m_tabs.empty()) ActivateTab(std::min(nIndex, GetTabCount() - 1));
@@ -73,6 +75,7 @@ CString SECTabWnd::GetTabLabel(int nIndex) const {
 BOOL SECTabWnd::SetTabLabel(int nIndex, LPCTSTR lpszLabel) {
     if (nIndex < 0 || nIndex >= GetTabCount()) return FALSE;
     m_tabs[static_cast<std::size_t>(nIndex)].label = lpszLabel ? lpszLabel : "";
+    RedrawStrip();
     return TRUE;
 }
 
@@ -96,6 +99,7 @@ BOOL SECTabWnd::ActivateTab(int nIndex) {
     }
     RecalcLayout();
     if (changed) {
+        RedrawStrip();
         ActivateTabView(GetTabWnd(nIndex));
         OnTabActivated(nIndex);
     }
@@ -145,6 +149,7 @@ UINT SECTabWnd::GetNextSheetId() const {
 }
 
 void SECTabWnd::ShowTabs(BOOL bShow) {
+    if (m_hWnd) Invalidate();
     m_bTabsShown = bShow ? TRUE : FALSE;
     RecalcLayout();
 }
@@ -177,7 +182,15 @@ LRESULT SECTabWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
     }
+    if (message == WM_PAINT) {
+        LRESULT handled = 0;
+        if (!OnWndMsg(message, wParam, lParam, &handled)) OnStripPaint();
+        return 0;
+    }
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-    if (message == WM_SIZE) RecalcLayout();
+    if (message == WM_SIZE) {
+        RecalcLayout();
+        RedrawStrip();
+    }
     return result;
 }

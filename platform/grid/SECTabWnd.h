@@ -2,7 +2,8 @@
 // A tab window: each tab holds a window (a view, a tree, a grid sheet) that fills the tab window below the
 // tab strip; only the active tab's window is shown. The strip can be hidden, as a tab window of grid sheets
 // has it. A click on a tab in the strip activates it. A tab holding a view makes it its frame's active view
-// when the tab is activated.
+// when the tab is activated. The strip lies along the bottom edge: the active tab on the window colour in
+// the active font, the others on the face colour.
 
 #include <vector>
 
@@ -61,6 +62,11 @@ protected:
 
 private:
     static void ActivateTabView(CWnd* pWnd);
+    // The strip's area, client coordinates; empty while the tabs are hidden.
+    CRect GetStripRect() const;
+    void RedrawStrip();
+    // Paints the strip (SECTabWndPaint.cpp).
+    void OnStripPaint();
 
     struct Tab {
         CWnd* pWnd = nullptr;

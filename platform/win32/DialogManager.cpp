@@ -22,6 +22,7 @@ void registerUpDownClass();
 void registerProgressClass();
 void registerDateTimeClass();
 void registerTabClass();
+void registerToolTipClass();
 }  // namespace win32::detail
 
 using namespace win32::detail;
@@ -117,6 +118,7 @@ void InitCommonControls() {
         registerProgressClass();
         registerDateTimeClass();
         registerTabClass();
+        registerToolTipClass();
         WNDCLASS dialogClass;
         dialogClass.style = CS_DBLCLKS | CS_SAVEBITS;
         dialogClass.hCursor = LoadCursor(nullptr, IDC_ARROW);

@@ -4,6 +4,10 @@
 
 #include "win32/CommonControls.h"
 
+// The window class of a tool tip: a borderless popup that shows its window text on the info colours and
+// takes neither activation nor the mouse.
+constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
+
 constexpr UINT TTN_FIRST = 0U - 520U;
 constexpr UINT TTN_GETDISPINFO = TTN_FIRST - 0;
 constexpr UINT TTN_NEEDTEXT = TTN_GETDISPINFO;

@@ -1,7 +1,7 @@
 // The toolkit's bars on the frame's picture: the status bar's panes with their borders, texts, colours
 // and bitmaps, and the repaint of one pane when its text changes; toolbars with their button pictures or
 // texts, greyed, checked and pressed, their states from the update handlers while the program is idle,
-// and a click that sends the command.
+// and a click that sends the command, the tip of a button the mouse rests on; the tab window's strip.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,11 @@
 #include "grid/CToolBar.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "grid/SECStatusBar.h"
+#include "grid/SECTabWnd.h"
 #include "grid/SECToolBarManager.h"
 #include "mfc/CWinApp.h"
+#include "win32/Clock.h"
+#include "win32/Cursors.h"
 #include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 
@@ -253,6 +256,97 @@ TEST_F(BarPaint, ManagerToolBarTakesItsStatesWhileTheProgramIsIdle) {
     RECT update;
     EXPECT_FALSE(GetUpdateRect(bar->m_hWnd, &update, FALSE));
     m_frame->m_pControlBarManager = nullptr;
+}
+
+TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {
+    win32::ManualClock clock(1000);
+    win32::ScopedClock installed(clock);
+    const auto pump = [] {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&message);
+    };
+    const SECBtnMapEntry map[] = {
+        {RUNTIME_CLASS(SECTBTextButton), 40100, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40102, 0, {0, 0, 0, 0, 0}},
+        {nullptr, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    const UINT ids[] = {40100, 40102};
+    SECToolBarManager manager(m_frame);
+    m_frame->m_pControlBarManager = &manager;
+    manager.SetButtonMap(map);
+    SECCustomToolBar* bar = manager.DefineDefaultToolBar(AFX_IDW_TOOLBAR, 0, 2, ids);
+    ASSERT_NE(bar, nullptr);
+    const CRect connect = bar->GetButtonRects()[1];
+    CPoint on = connect.CenterPoint();
+    bar->ClientToScreen(&on);
+    SetCursorPos(on.x, on.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(connect.CenterPoint().x, connect.CenterPoint().y));
+    clock.advance(SECControlBar::kToolTipDelay - 100);
+    pump();
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr) << "not before the mouse has rested";
+    clock.advance(100);
+    pump();
+    const HWND tip = bar->GetToolTipWindow();
+    ASSERT_NE(tip, nullptr);
+    char text[64] = {};
+    GetWindowText(tip, text, sizeof text);
+    EXPECT_STREQ(text, "Connect");
+    EXPECT_TRUE(IsWindowVisible(tip));
+    RECT where{};
+    GetWindowRect(tip, &where);
+    EXPECT_GT(where.top, on.y) << "below the mouse";
+    const QImage picture = gdi::renderWindow(tip);
+    keep(picture, "tool-tip");
+    EXPECT_EQ(pixel(picture, 2, 2), GetSysColor(COLOR_INFOBK));
+    EXPECT_GT(inkIn(picture, CRect(0, 0, picture.width(), picture.height()), GetSysColor(COLOR_INFOTEXT)), 20);
+
+    // The mouse goes away: the tip goes with it.
+    SetCursorPos(on.x, on.y + 200);
+    clock.advance(SECControlBar::kToolTipDelay);
+    pump();
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr);
+    EXPECT_FALSE(IsWindow(tip));
+    m_frame->m_pControlBarManager = nullptr;
+}
+
+TEST_F(BarPaint, TabWindowShowsItsTabsAlongTheBottom) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    SECTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(&host));
+    CWnd list;
+    CWnd graph;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &tabs, 1));
+    ASSERT_TRUE(graph.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &tabs, 2));
+    tabs.AddTab(&list, "List");
+    tabs.AddTab(&graph, "Graph");
+    const QImage picture = gdi::renderWindow(tabs.m_hWnd);
+    keep(picture, "tab-window");
+    // The strip's tabs: 80 wide from the left along the bottom 22 pixels.
+    const int top = 200 - SECTabWnd::kStripHeight;
+    const CRect first(1, top + 2, 79, 198);
+    const CRect second(81, top + 2, 159, 198);
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    EXPECT_EQ(pixel(picture, 40, top + 3), GetSysColor(COLOR_WINDOW)) << "the active tab";
+    EXPECT_EQ(pixel(picture, 120, top + 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_GT(inkIn(picture, first, text), 10);
+    EXPECT_GT(inkIn(picture, second, text), 10);
+    EXPECT_EQ(pixel(picture, 200, top + 10), GetSysColor(COLOR_BTNFACE)) << "the strip beyond the tabs";
+
+    // A click on the second tab activates it and repaints the strip alone.
+    RECT update;
+    ASSERT_FALSE(GetUpdateRect(tabs.m_hWnd, &update, FALSE));
+    tabs.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, top + 10));
+    int active = -1;
+    ASSERT_TRUE(tabs.GetActiveTab(active));
+    EXPECT_EQ(active, 1);
+    ASSERT_TRUE(GetUpdateRect(tabs.m_hWnd, &update, FALSE));
+    EXPECT_EQ(CRect(update), CRect(0, top, 300, 200));
+    const QImage turned = shownNow(tabs.m_hWnd);
+    EXPECT_EQ(pixel(turned, 40, top + 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixel(turned, 120, top + 3), GetSysColor(COLOR_WINDOW));
+    tabs.DestroyWindow();
+    host.DestroyWindow();
 }
 
 }  // namespace barpaint_file
