@@ -177,7 +177,7 @@ std::vector<grid::detail::ToolButtonFace> CToolBar::GetButtonFaces() const {
         face.image = face.separator ? -1 : button.iBitmap;
         if (!face.separator && (m_images == nullptr || button.iBitmap >= ImageList_GetImageCount(m_images))) {
             face.image = -1;
-            face.text = grid::detail::commandShortText(face.id);
+            face.text = grid::detail::commandShortText(face.id, OwnerFrameWindow());
         }
         faces.push_back(face);
     }

@@ -100,6 +100,8 @@ protected:
     virtual std::vector<grid::detail::ToolButtonFace> GetButtonFaces() const;
     // The size of a button showing an image.
     virtual CSize GetButtonSize() const { return CSize(23, 22); }
+    // The window of the frame the bar works for (its owner, else its parent); null for none.
+    HWND OwnerFrameWindow() const;
     // Repaints one button, after its state changed.
     void RedrawButton(int nIndex);
     // Moves the windows standing among the buttons to their places.

@@ -92,6 +92,13 @@ void drawButton(HDC dc, const ToolButtonFace& face, const CRect& rect, bool held
 
 std::vector<ToolButtonFace> SECControlBar::GetButtonFaces() const { return {}; }
 
+HWND SECControlBar::OwnerFrameWindow() const {
+    if (!m_hWnd) return nullptr;
+    CWnd* owner = GetOwner();
+    if (owner == nullptr) owner = GetParent();
+    return owner != nullptr ? owner->m_hWnd : nullptr;
+}
+
 void SECControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL) {}
 
 std::vector<CRect> SECControlBar::GetButtonRects() const {
@@ -315,7 +322,7 @@ void SECControlBar::OnToolTipTimer() {
     }
     if (m_hTip != nullptr) return;  // shown; the timer keeps looking whether the mouse stays
     const std::vector<ToolButtonFace> faces = GetButtonFaces();
-    const CString text = grid::detail::commandShortText(faces[static_cast<std::size_t>(over)].id);
+    const CString text = grid::detail::commandShortText(faces[static_cast<std::size_t>(over)].id, OwnerFrameWindow());
     if (text.IsEmpty()) return;
     const HDC dc = ::GetDC(m_hWnd);
     const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));

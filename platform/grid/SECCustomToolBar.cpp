@@ -113,7 +113,7 @@ std::vector<grid::detail::ToolButtonFace> SECCustomToolBar::GetButtonFaces() con
             }
             face.images = images;
             face.image = found && images != nullptr && image < ImageList_GetImageCount(images) ? image : -1;
-            if (face.image < 0) face.text = grid::detail::commandShortText(button->m_nID);
+            if (face.image < 0) face.text = grid::detail::commandShortText(button->m_nID, OwnerFrameWindow());
         }
         faces.push_back(face);
     }

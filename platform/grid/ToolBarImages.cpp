@@ -1,8 +1,11 @@
 #include "grid/ToolBarImages.h"
 
+#include <string>
+
 #include "gdi/CBitmap.h"
 #include "gdi/ImageList.h"
 #include "mfc/ResourceHandle.h"
+#include "win32/Menus.h"
 
 namespace grid::detail {
 
@@ -24,11 +27,23 @@ HIMAGELIST loadToolBarImages(UINT bitmapId, CSize image) {
     return images;
 }
 
-CString commandShortText(UINT commandId) {
+CString commandShortText(UINT commandId, HWND frame) {
+    if (commandId == 0) return CString();
     char text[512] = {};
-    if (commandId == 0 || LoadString(AfxGetResourceHandle(), commandId, text, sizeof text) <= 0) return CString();
-    const CString whole(text);
-    return whole.Mid(whole.ReverseFind('\n') + 1);
+    if (LoadString(AfxGetResourceHandle(), commandId, text, sizeof text) > 0) {
+        const CString whole(text);
+        return whole.Mid(whole.ReverseFind('\n') + 1);
+    }
+    const HMENU menu = frame != nullptr ? GetMenu(frame) : nullptr;
+    if (menu == nullptr || GetMenuString(menu, commandId, text, sizeof text, MF_BYCOMMAND) <= 0) return CString();
+    std::string label;
+    for (const char* c = text; *c != '\0' && *c != '\t'; ++c) {
+        if (*c == '&' && c[1] != '&') continue;
+        label += *c;
+        if (*c == '&') ++c;
+    }
+    while (!label.empty() && (label.back() == '.' || label.back() == ' ')) label.pop_back();
+    return CString(label.c_str());
 }
 
 }  // namespace grid::detail

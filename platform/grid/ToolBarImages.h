@@ -20,7 +20,8 @@ HIMAGELIST loadToolBarImages(UINT bitmapId, CSize image);
 // bitmap has none.
 int addToolBarImages(HIMAGELIST& images, const CBitmap& strip, CSize image);
 // The command's tool tip: its string's part after the last line break (the whole string when it has
-// none); empty when the command has no string.
-CString commandShortText(UINT commandId);
+// none); without a string, the label of the command's item in the frame's menu (without its mnemonic
+// marks, shortcut text and closing dots); empty when neither has it.
+CString commandShortText(UINT commandId, HWND frame);
 
 }  // namespace grid::detail

@@ -14,6 +14,7 @@
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
 #include "CommandFrame.h"
+#include "PicturePixels.h"
 #include "gdi/Painting.h"
 #include "gdi/UiDrawing.h"
 #include "grid/CToolBar.h"
@@ -26,27 +27,16 @@
 #include "mfc/CWinApp.h"
 #include "win32/Clock.h"
 #include "win32/Cursors.h"
+#include "win32/Menus.h"
 #include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 
 namespace barpaint_file {
 
-COLORREF pixel(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
-}
+using grid_test::keep;
+using grid_test::pixel;
 
-int inkIn(const QImage& image, const CRect& rect, COLORREF ink) {
-    int count = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) count += pixel(image, x, y) == ink ? 1 : 0;
-    }
-    return count;
-}
-
-void keep(const QImage& image, const char* name) {
-    if (const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR")) gdi::savePng(image, std::string(folder) + "/" + name + ".png");
-}
+int inkIn(const QImage& image, const CRect& rect, COLORREF ink) { return grid_test::pixelsOf(image, rect, ink); }
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -351,12 +341,33 @@ TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {
     EXPECT_EQ(pixel(picture, 2, 2), GetSysColor(COLOR_INFOBK));
     EXPECT_GT(inkIn(picture, CRect(0, 0, picture.width(), picture.height()), GetSysColor(COLOR_INFOTEXT)), 20);
 
+    // A command without a string of its own takes the label of its item in the frame's menu.
+    const HMENU barMenu = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 40200, "&Print...\tCtrl+P");
+    AppendMenu(barMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    SetMenu(m_frame->m_hWnd, barMenu);
+    bar->ReplaceButton(0, 40200);
+    const CRect print = bar->GetButtonRects()[0];
+    CPoint onPrint = print.CenterPoint();
+    bar->ClientToScreen(&onPrint);
+    SetCursorPos(onPrint.x, onPrint.y);
+    bar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(print.CenterPoint().x, print.CenterPoint().y));
+    EXPECT_EQ(bar->GetToolTipWindow(), nullptr) << "the mouse moved to another button";
+    clock.advance(SECControlBar::kToolTipDelay);
+    pump();
+    ASSERT_NE(bar->GetToolTipWindow(), nullptr);
+    GetWindowText(bar->GetToolTipWindow(), text, sizeof text);
+    EXPECT_STREQ(text, "Print");
+
     // The mouse goes away: the tip goes with it.
     SetCursorPos(on.x, on.y + 200);
     clock.advance(SECControlBar::kToolTipDelay);
     pump();
     EXPECT_EQ(bar->GetToolTipWindow(), nullptr);
     EXPECT_FALSE(IsWindow(tip));
+    SetMenu(m_frame->m_hWnd, nullptr);
+    DestroyMenu(barMenu);
     m_frame->m_pControlBarManager = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include "GridHost.h"
+#include "PicturePixels.h"
 #include "gdi/CDC.h"
 #include "gdi/CPrintInfo.h"
 #include "gdi/Painting.h"
@@ -20,10 +21,8 @@
 
 namespace gridpaint_file {
 
-COLORREF pixel(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
-}
+using grid_test::keep;
+using grid_test::pixel;
 
 // Pixels of text ink (dark) inside the rectangle.
 int inkIn(const QImage& image, const CRect& rect) {
@@ -35,10 +34,6 @@ int inkIn(const QImage& image, const CRect& rect) {
         }
     }
     return ink;
-}
-
-void keep(const QImage& image, const std::string& name) {
-    if (const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR")) gdi::savePng(image, std::string(folder) + "/" + name + ".png");
 }
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
