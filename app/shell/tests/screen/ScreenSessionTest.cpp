@@ -54,6 +54,50 @@ std::string nameOf(const std::string& window) {
     return name;
 }
 
+// The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
+// first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
+// when there is none. Nothing else in the main window has so much of that colour in one line.
+struct Band {
+    int top = -1;
+    int bottom = -1;
+    int left = 0;
+    int right = 0;
+};
+constexpr int kRowPixels = 300;
+
+bool selectionColoured(QRgb p) { return qBlue(p) > 100 && qRed(p) < 60 && qGreen(p) < 60; }
+
+Band currentRow(const QImage& picture) {
+    Band band;
+    for (int y = 0; y < picture.height(); ++y) {
+        int count = 0;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!selectionColoured(picture.pixel(x, y))) continue;
+            ++count;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (count >= kRowPixels) {
+            if (band.top < 0) band = Band{y, y, first, last + 1};
+            band.bottom = y;
+        } else if (band.top >= 0) {
+            break;
+        }
+    }
+    return band;
+}
+
+// The dark (text) pixels of the picture in the rectangle [left, right) x [top, bottom).
+int darkPixelsIn(const QImage& picture, int left, int top, int right, int bottom) {
+    int dark = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, picture.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, picture.width()); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
+}
+
 // The program on the test's screen, started in the test's data folder.
 class Program {
 public:
@@ -90,7 +134,7 @@ protected:
         // The focus is on the chosen "Work with an instrument"; Down chooses "Work without an instrument".
         press(options, {"Down", "Return"});
         ASSERT_TRUE(waitGone(options));
-        press(frame, {"alt+f", "x"});
+        exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
         EXPECT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
     }
@@ -109,7 +153,8 @@ protected:
         return found;
     }
     // Waits for a window that was not visible before.
-    std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false) {
+    std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(90)) {
         std::string found;
         testing_support::pumpUntil(
             [&] {
@@ -117,11 +162,20 @@ protected:
                     if (!known.count(id)) found = id;
                 return !found.empty();
             },
-            std::chrono::seconds(90));
+            limit);
         return found;
     }
-    bool waitGone(const std::string& window) {
-        return testing_support::pumpUntil([&] { return !visibleWindows(true).count(window); }, std::chrono::seconds(90));
+    bool waitGone(const std::string& window, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+        return testing_support::pumpUntil([&] { return !visibleWindows(true).count(window); }, limit);
+    }
+    // File, Exit: pressed again (after Escape closes the menu) when the key for Exit was lost on the way.
+    void exitFrom(const std::string& frame) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            press(frame, {"alt+f", "x"});
+            if (waitGone(frame, std::chrono::seconds(20))) return;
+            press(frame, {"Escape"});
+        }
+        ADD_FAILURE() << "File Exit did not end the program";
     }
     static void press(const std::string& window, const std::vector<std::string>& keys) {
         std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
@@ -175,9 +229,27 @@ protected:
         }
         return found;
     }
-    // Measures with the function key and names the new entry in the naming dialog.
+    // Presses the keys on the window until a window comes up that stays: the pop-up menu the keys go
+    // through comes and goes on the way.
+    std::string pressUntilNewWindow(const std::string& window, const std::vector<std::string>& keys,
+                                    bool untitled = false) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            std::set<std::string> known = visibleWindows(untitled);
+            settledPicture(window);
+            press(window, keys);
+            for (;;) {
+                const std::string found = waitForNewWindow(known, untitled, std::chrono::seconds(20));
+                if (found.empty()) break;
+                if (!settledPicture(found).isNull()) return found;
+                known.insert(found);
+            }
+        }
+        return {};
+    }
+    // Measures with the function key and names the new entry in the naming dialog; the grid's current row
+    // then moves below `previous` (the new entry is the current one).
     void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,
-                        const char* picture) {
+                        const char* picture, Band& previous) {
         const std::string naming = pressUntilWindow(frame, keys, "Name and Comment");
         ASSERT_FALSE(naming.empty()) << "no naming dialog after " << keys.front();
         if (picture) {
@@ -187,7 +259,15 @@ protected:
         type(naming, name);
         press(naming, {"Return"});
         ASSERT_TRUE(waitGone(naming));
-        EXPECT_FALSE(settledPicture(frame).isNull());
+        Band now;
+        EXPECT_TRUE(testing_support::pumpUntil(
+            [&] {
+                now = currentRow(testing_support::screenshot(std::stoul(frame)));
+                return now.top > previous.bottom;
+            },
+            std::chrono::seconds(60)))
+            << "the grid's current row did not move down to the new entry " << name;
+        previous = now;
     }
 
     testing_support::XvfbServer m_server{kSessionDisplays};
@@ -215,11 +295,26 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
         press(demo, {"Return"});
         ASSERT_TRUE(waitGone(demo));
-        // Measure Target and Measure Sample by their function keys.
-        measureAndName(frame, {"F3"}, "Paper target", "session-naming-dialog");
-        measureAndName(frame, {"F4"}, "Sample one", nullptr);
-        measureAndName(frame, {"F4"}, "Sample two", nullptr);
-        EXPECT_TRUE(keepPicture(frame, "session-main-window"));
+        // Measure Target and Measure Sample by their function keys; each entry comes into the grid as its
+        // current row, one row below the last.
+        const QImage unmeasured = settledPicture(frame);
+        Band first;
+        measureAndName(frame, {"F3"}, "Paper target", "session-naming-dialog", first);
+        Band second = first;
+        measureAndName(frame, {"F4"}, "Sample one", nullptr, second);
+        Band third = second;
+        measureAndName(frame, {"F4"}, "Sample two", nullptr, third);
+        EXPECT_EQ(third.top - second.top, second.top - first.top) << "the rows are not one below the other";
+        const QImage measured = settledPicture(frame);
+        measured.save(QString::fromStdString(buildFolder() + "/session-main-window.png"));
+        // The first row, no longer current, shows its name and values in dark letters where the grid was
+        // empty before.
+        EXPECT_EQ(darkPixelsIn(unmeasured, first.left, first.top, first.right, first.bottom + 1), 0);
+        EXPECT_GT(darkPixelsIn(measured, first.left, first.top, first.right, first.bottom + 1), 100)
+            << "the first entry's row shows nothing";
+        // The status bar along the bottom shows its panes' texts (the instrument, the state).
+        EXPECT_GT(darkPixelsIn(measured, 0, measured.height() - 16, measured.width(), measured.height()), 100)
+            << "the status bar shows nothing";
 
         // Save: the document made by File New has no name yet, so Ctrl+S asks for one.
         const std::string saveAs = pressUntilWindow(frame, {"ctrl+s"}, "Save As");
@@ -230,15 +325,13 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(document); }));
 
         // The options sheet, looked at and left.
-        const std::set<std::string> before = visibleWindows();
-        press(frame, {"alt+s", "o"});
-        const std::string options = waitForNewWindow(before);
+        const std::string options = pressUntilNewWindow(frame, {"alt+s", "o"});
         ASSERT_FALSE(options.empty()) << "no options sheet";
         EXPECT_TRUE(keepPicture(options, "session-options-sheet"));
         press(options, {"Escape"});
         ASSERT_TRUE(waitGone(options));
 
-        press(frame, {"alt+f", "x"});
+        exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
     }
     {
@@ -256,7 +349,7 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         settledPicture(frame);
         EXPECT_EQ(visibleWindows(), std::set<std::string>{frame});
         EXPECT_TRUE(keepPicture(frame, "session-reopened"));
-        press(frame, {"alt+f", "x"});
+        exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
     }
 
@@ -302,9 +395,7 @@ TEST_F(ScreenSession, TheAboutBoxShowsTheProgramAndClosesWithEnterOrEscape) {
     const QRect note(146, 70, 88, 24);
     for (const char* closing : {"Return", "Escape"}) {
         SCOPED_TRACE(closing);
-        const std::set<std::string> before = visibleWindows(true);
-        press(frame, {"alt+h", "a"});
-        const std::string about = waitForNewWindow(before, true);
+        const std::string about = pressUntilNewWindow(frame, {"alt+h", "a"}, true);
         ASSERT_FALSE(about.empty()) << "no About box";
         const QImage shown = settledPicture(about);
         ASSERT_FALSE(shown.isNull());
@@ -315,7 +406,7 @@ TEST_F(ScreenSession, TheAboutBoxShowsTheProgramAndClosesWithEnterOrEscape) {
         press(about, {closing});
         EXPECT_TRUE(waitGone(about));
     }
-    press(frame, {"alt+f", "x"});
+    exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
 }
 
