@@ -79,6 +79,10 @@ void CSplashWnd::Close() {
 
 void CSplashWnd::OnClose() { Close(); }
 
+void CSplashWnd::OnCancel() {
+    if (State().withButton) Close();
+}
+
 void CSplashWnd::PostNcDestroy() {
     CDialog::PostNcDestroy();
     delete this;

@@ -37,9 +37,10 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void PostNcDestroy() override;
-    // A modeless dialog: Escape and Enter do not end it.
+    // A modeless dialog: Enter does not end it, nor Escape the start-up splash; Escape closes the About box
+    // as its close button does.
     void OnOK() override {}
-    void OnCancel() override {}
+    void OnCancel() override;
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnClose();

@@ -129,6 +129,8 @@ void SECCustomToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler
         state.m_nIndex = static_cast<UINT>(i);
         state.m_nIndexMax = static_cast<UINT>(GetBtnCount());
         state.DoUpdate(pTarget, bDisableIfNoHndler);
+        // An update handler may have replaced the button (the frame swaps Connect and Disconnect).
+        if (i >= GetBtnCount() || m_buttons[static_cast<std::size_t>(i)].get() != &button) continue;
         BYTE now = static_cast<BYTE>(button.m_nState & ~(TBSTATE_ENABLED | TBSTATE_CHECKED));
         if (state.m_bEnabled) now |= TBSTATE_ENABLED;
         if (state.m_nCheck != 0) now |= TBSTATE_CHECKED;

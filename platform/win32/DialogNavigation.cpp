@@ -1,4 +1,5 @@
-// The dialog manager's keyboard: Tab moves the focus, Enter presses the default button, Escape Cancel.
+// The dialog manager's keyboard: Tab moves the focus, the arrow keys move it among a group's buttons (an
+// automatic radio button reached so is chosen), Enter presses the default button, Escape Cancel.
 
 #include <algorithm>
 #include <vector>
@@ -60,6 +61,17 @@ void pressCommand(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
+// The next (or previous) control of the focus's group gets the focus; a radio button reached so is
+// clicked, which checks it and tells the dialog, as a person's click on it would.
+void moveInGroup(HWND dialog, HWND focus, bool previous) {
+    const HWND next = GetNextDlgGroupItem(dialog, focus, previous ? TRUE : FALSE);
+    if (!next || next == focus) return;
+    SetFocus(next);
+    const auto type = static_cast<DWORD>(GetWindowLong(next, GWL_STYLE)) & BS_TYPEMASK;
+    if (type == BS_AUTORADIOBUTTON && SendMessage(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        SendMessage(next, BM_CLICK, 0, 0);
+}
+
 }  // namespace
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
@@ -87,6 +99,14 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
                 SetFocus(next);
                 if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
             }
+            return TRUE;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            // Only from a button: other controls without arrow keys of their own keep them as they were.
+            if ((code & DLGC_WANTARROWS) || !(code & DLGC_BUTTON)) break;
+            moveInGroup(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
             return TRUE;
         case VK_RETURN: pressCommand(dialog, commandForEnter(dialog, focus)); return TRUE;
         case VK_ESCAPE: pressCommand(dialog, IDCANCEL); return TRUE;

@@ -1,7 +1,8 @@
 #pragma once
-// The keyboard state of a thread as its key messages have told it: a key is down from the dispatch of its
-// WM_KEYDOWN (or WM_SYSKEYDOWN) to the dispatch of its WM_KEYUP (or WM_SYSKEYUP), so a handler that asks
-// sees the keys as they were when its own message was sent, as on Windows.
+// The keyboard state of a thread as its key messages have told it: a key is down from the retrieval of its
+// WM_KEYDOWN (or WM_SYSKEYDOWN) from the thread's queue to the retrieval of its WM_KEYUP (or WM_SYSKEYUP),
+// so a handler that asks sees the keys as they were when its own message was taken, as on Windows, and a
+// loop that takes a key message without dispatching it still keeps the state true.
 
 #include "win32/WinTypes.h"
 

@@ -4,7 +4,6 @@
 
 #include "win32/Clock.h"
 #include "win32/KernelLock.h"
-#include "win32/KeyboardState.h"
 #include "win32/LastError.h"
 #include "win32/MessageQueue.h"
 #include "win32/ScreenLoop.h"
@@ -37,7 +36,6 @@ LRESULT DispatchMessage(const MSG* msg) {
     }
     const auto painted = msg->message == WM_PAINT && onScreenThreadLocked() ? paintQueueHooksLocked().painted : nullptr;
     lock.unlock();
-    win32::noteKeyMessage(msg->message, msg->wParam);
     const LRESULT result = callWindowProcHooked(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     if (painted)
         painted(msg->hwnd);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "win32/KernelLock.h"
+#include "win32/KeyboardState.h"
 #include "win32/LastError.h"
 #include "win32/ScreenLoop.h"
 #include "win32/Sync.h"
@@ -30,8 +31,12 @@ bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter
     for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
         if (matchesFilter(it->msg.hwnd, it->msg.message, filter, filterMin, filterMax)) {
             *msg = it->msg;
-            if (remove)
+            if (remove) {
                 queue.posted.erase(it);
+                // The keyboard follows the keys as they are taken, dispatched or not: a loop that keeps a
+                // key's release to itself (a menu's) must not leave the key down for everyone after it.
+                noteKeyMessage(msg->message, msg->wParam);
+            }
             return true;
         }
     }

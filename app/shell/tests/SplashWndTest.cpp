@@ -84,6 +84,23 @@ TEST_F(SplashTest, AboutWhileTheStartUpSplashShowsOpensNoSecondOne) {
     EXPECT_TRUE(messageTexts().empty());
 }
 
+TEST_F(SplashTest, EscapeClosesTheAboutBoxButNotTheStartUpSplash) {
+    struct Case {
+        BOOL withButton;
+        bool closes;
+    };
+    CSplashWnd::EnableSplashScreen();
+    for (const Case c : {Case{FALSE, false}, Case{TRUE, true}}) {
+        SCOPED_TRACE(c.withButton ? "About" : "start-up");
+        CSplashWnd::ShowSplashScreen(main, c.withButton);
+        ASSERT_NE(CSplashWnd::GetSplashWnd(), nullptr);
+        // What the dialog manager makes of Escape.
+        CSplashWnd::GetSplashWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        EXPECT_EQ(CSplashWnd::GetSplashWnd() == nullptr, c.closes);
+        CSplashWnd::HideSplashScreen();
+    }
+}
+
 TEST_F(SplashTest, PictureFillsTheCentredSquareOfAWideArea) {
     CSplashWnd::EnableSplashScreen();
     CSplashWnd::ShowSplashScreen(nullptr, FALSE);

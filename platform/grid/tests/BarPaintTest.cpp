@@ -18,6 +18,8 @@
 #include "gdi/Painting.h"
 #include "gdi/UiDrawing.h"
 #include "grid/CToolBar.h"
+#include "mfc/CCmdUI.h"
+#include "mfc/MessageMap.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "grid/SECStatusBar.h"
 #include "grid/SECTabWnd.h"
@@ -246,6 +248,55 @@ TEST_F(BarPaint, ManagerToolBarTakesItsStatesWhileTheProgramIsIdle) {
     RECT update;
     EXPECT_FALSE(GetUpdateRect(bar->m_hWnd, &update, FALSE));
     m_frame->m_pControlBarManager = nullptr;
+}
+
+// A frame whose update handler swaps a toolbar button for another command's, as a frame that shows Connect
+// or Disconnect by the instrument's state does.
+class CSwappingFrame : public SECMDIFrameWnd {
+public:
+    SECCustomToolBar* m_pBar = nullptr;
+    UINT m_nFrom = 0;
+    UINT m_nTo = 0;
+
+protected:
+    void OnUpdateSwap(CCmdUI* pCmdUI) {
+        pCmdUI->Enable(TRUE);
+        const int index = m_pBar != nullptr ? m_pBar->CommandToIndex(m_nFrom) : -1;
+        if (index >= 0) m_pBar->ReplaceButton(index, m_nTo);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSwappingFrame, SECMDIFrameWnd)
+    ON_UPDATE_COMMAND_UI(40102, OnUpdateSwap)
+END_MESSAGE_MAP()
+
+TEST_F(BarPaint, AnUpdateHandlerMayReplaceTheButtonItUpdates) {
+    const SECBtnMapEntry map[] = {
+        {RUNTIME_CLASS(SECTBTextButton), 40100, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40102, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40103, 0, {0, 0, 0, 0, 0}},
+        {nullptr, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    const UINT ids[] = {40100, 40102};
+    auto* frame = new CSwappingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "Swapping", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)));
+    SECToolBarManager manager(frame);
+    frame->m_pControlBarManager = &manager;
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    manager.SetButtonMap(map);
+    frame->m_pBar = manager.DefineDefaultToolBar(AFX_IDW_TOOLBAR, 0, 2, ids);
+    ASSERT_NE(frame->m_pBar, nullptr);
+    frame->m_nFrom = 40102;
+    frame->m_nTo = 40103;
+
+    m_app.m_pMainWnd = frame;
+    m_app.OnIdle(0);
+    m_app.m_pMainWnd = nullptr;
+
+    EXPECT_EQ(frame->m_pBar->GetItemID(1), 40103u);
+    frame->m_pControlBarManager = nullptr;
+    frame->DestroyWindow();
 }
 
 TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {

@@ -10,6 +10,7 @@
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
 #include "win32/Focus.h"
+#include "win32/VirtualKeys.h"
 #include "TestDialogIds.h"
 
 namespace {
@@ -182,6 +183,39 @@ TEST_F(DialogTest, DoublesRadiosAndBoundControlsExchange) {
     EXPECT_EQ(dialog.m_low, 412.25);
     EXPECT_EQ(dialog.m_kind, 0);
     EXPECT_TRUE(m_operator.problems().empty());
+}
+
+TEST_F(DialogTest, ArrowKeysMoveAmongTheGroupsButtonsAndChooseTheRadioReached) {
+    const auto focused = [](HWND dialog, int id) { return GetFocus() == GetDlgItem(dialog, id); };
+    const auto checked = [](HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; };
+    m_operator.onDialog(kLimitsDialog)
+        .call("Target starts chosen", [&](HWND dialog) {
+            SetFocus(GetDlgItem(dialog, kTargetRadio));
+            return checked(dialog, kTargetRadio);
+        })
+        .pressKey(VK_UP)
+        .call("Up chose Sample and gave it the focus", [&](HWND dialog) {
+            return focused(dialog, kSampleRadio) && checked(dialog, kSampleRadio) && !checked(dialog, kTargetRadio);
+        })
+        .pressKey(VK_LEFT)
+        .call("the group goes round: Left came back to Target", [&](HWND dialog) {
+            return focused(dialog, kTargetRadio) && checked(dialog, kTargetRadio) && !checked(dialog, kSampleRadio);
+        })
+        .pressKey(VK_DOWN)
+        .call("Down chose Sample again", [&](HWND dialog) { return focused(dialog, kSampleRadio) && checked(dialog, kSampleRadio); })
+        .call("the name edit takes the focus", [](HWND dialog) {
+            SetFocus(GetDlgItem(dialog, kNameEdit));
+            return true;
+        })
+        .pressKey(VK_DOWN)
+        .call("an edit keeps its arrow keys", [&](HWND dialog) { return focused(dialog, kNameEdit) && checked(dialog, kSampleRadio); })
+        .click(IDOK);
+    CLimitsDlg dialog;
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_kind, 0);
+    EXPECT_TRUE(m_operator.problems().empty()) << testing::PrintToString(m_operator.problems());
 }
 
 TEST_F(DialogTest, MaxCharsLimitsTypingWhileOpen) {

@@ -1,4 +1,4 @@
-// GetKeyState follows the key messages a thread dispatches.
+// GetKeyState follows the key messages a thread takes from its queue.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,48 @@ TEST(KeyboardState, TheLowBitTogglesWithEachPressNotWithRepeats) {
     EXPECT_EQ(GetKeyState(-1), 0);
     EXPECT_EQ(GetKeyState(256), 0);
     DestroyWindow(hwnd);
+}
+
+TEST(KeyboardState, AKeyMessageTakenButNotDispatchedStillCounts) {
+    // A menu's loop opened with Alt takes the Alt release for itself; the shortcut pressed next must not be
+    // seen with Alt held. Only a message taken off the queue counts: one merely looked at does not.
+    struct Case {
+        const char* loop;
+        UINT removeFlags;
+        bool altAfter;
+    };
+    const Case cases[] = {{"PeekMessage PM_REMOVE", PM_REMOVE, false},
+                          {"GetMessage", PM_REMOVE, false},
+                          {"PeekMessage PM_NOREMOVE", PM_NOREMOVE, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loop);
+        std::vector<bool> altAtF3;
+        testsupport::Handler record = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_KEYDOWN && wParam == VK_F3) altAtF3.push_back(down(VK_MENU));
+            return std::nullopt;
+        };
+        HWND hwnd = testsupport::createWindow(&record);
+        ASSERT_TRUE(hwnd);
+        PostMessage(hwnd, WM_SYSKEYDOWN, VK_MENU, 0);
+        dispatchAll();
+        ASSERT_TRUE(down(VK_MENU));
+
+        PostMessage(hwnd, WM_SYSKEYUP, VK_MENU, 0);
+        MSG kept{};
+        if (std::string(c.loop) == "GetMessage")
+            ASSERT_TRUE(GetMessage(&kept, nullptr, 0, 0));
+        else
+            ASSERT_TRUE(PeekMessage(&kept, nullptr, 0, 0, c.removeFlags));
+        EXPECT_EQ(kept.message, static_cast<UINT>(WM_SYSKEYUP));
+        EXPECT_EQ(down(VK_MENU), c.altAfter);
+        // The key release that was only looked at arrives with the rest.
+        PostMessage(hwnd, WM_KEYDOWN, VK_F3, 0);
+        PostMessage(hwnd, WM_KEYUP, VK_F3, 0);
+        dispatchAll();
+        EXPECT_EQ(altAtF3, std::vector<bool>{false});
+        EXPECT_FALSE(down(VK_MENU));
+        DestroyWindow(hwnd);
+    }
 }
 
 TEST(KeyboardState, EachThreadHasItsOwnKeyboard) {

@@ -1,9 +1,10 @@
-// A person's first sessions with `lumetra` on a screen of the test's own, by keys only: start, the welcome
-// dialog, File New, the demonstration instrument connected from the Instrument menu, a target and two
-// samples measured from the Measurement menu and named, File Save under a typed name, File Exit; a second
-// start opens the document from the File menu's recent files. What the document holds is read back from the saved file by the program's
-// script runner; pictures of the main window, the options sheet and the naming dialog stay in the build
-// folder.
+// A person's first sessions with `lumetra` on a screen of the test's own, by keys only. The first start
+// chooses to work without an instrument in the starting options (the choice counts from the next start);
+// the second start opens File New, connects the demonstration instrument from the Instrument menu,
+// measures a target (F3) and two samples (F4), names each in the naming dialog, saves with Ctrl+S under a
+// typed name and ends; a third start opens the document from the File menu's recent files. What the
+// document holds is read back from the saved file by the program's script runner; pictures of the main
+// window, the options sheet, the naming dialog and the About box stay in the build folder.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,8 +37,10 @@ std::string buildFolder() {
     return folder ? folder : ".";
 }
 
-std::set<std::string> visibleWindows() {
-    const ToolResult found = runTool({"xdotool", "search", "--onlyvisible", "--name", "."});
+// The visible windows with a title; `untitled` also those without one (the About box has none).
+std::set<std::string> visibleWindows(bool untitled = false) {
+    const ToolResult found =
+        runTool({"xdotool", "search", "--onlyvisible", untitled ? "--class" : "--name", "."});
     std::set<std::string> ids;
     std::istringstream lines(found.output);
     for (std::string line; std::getline(lines, line);)
@@ -48,6 +52,50 @@ std::string nameOf(const std::string& window) {
     std::string name = runTool({"xdotool", "getwindowname", window}).output;
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
     return name;
+}
+
+// The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
+// first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
+// when there is none. Nothing else in the main window has so much of that colour in one line.
+struct Band {
+    int top = -1;
+    int bottom = -1;
+    int left = 0;
+    int right = 0;
+};
+constexpr int kRowPixels = 300;
+
+bool selectionColoured(QRgb p) { return qBlue(p) > 100 && qRed(p) < 60 && qGreen(p) < 60; }
+
+Band currentRow(const QImage& picture) {
+    Band band;
+    for (int y = 0; y < picture.height(); ++y) {
+        int count = 0;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!selectionColoured(picture.pixel(x, y))) continue;
+            ++count;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (count >= kRowPixels) {
+            if (band.top < 0) band = Band{y, y, first, last + 1};
+            band.bottom = y;
+        } else if (band.top >= 0) {
+            break;
+        }
+    }
+    return band;
+}
+
+// The dark (text) pixels of the picture in the rectangle [left, right) x [top, bottom).
+int darkPixelsIn(const QImage& picture, int left, int top, int right, int bottom) {
+    int dark = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, picture.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, picture.width()); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
 }
 
 // The program on the test's screen, started in the test's data folder.
@@ -67,10 +115,28 @@ protected:
         ASSERT_TRUE(m_server.running()) << m_server.error();
         // CTest runs every test headless; the program runs on the server.
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // The person chose the demonstration instrument in an earlier session's starting options.
-        std::ofstream profile(m_home / "HKEY_CURRENT_USER.reg");
-        profile << "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Lumetra\\Lumetra\\Lumetra]\n"
-                   "\"ConnectFlag\"=dword:00000000\n";
+    }
+
+    std::string profileText() const {
+        std::ifstream profile(m_home.path() / "HKEY_CURRENT_USER.reg");
+        return std::string(std::istreambuf_iterator<char>(profile), {});
+    }
+
+    // A first start: the person chooses to work without an instrument in the starting options, which
+    // counts from the next start, and ends the program.
+    void chooseToWorkWithoutAnInstrument() {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Return");
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        const std::string options = pressUntilWindow(frame, {"alt+s", "s"}, "Starting Options");
+        ASSERT_FALSE(options.empty()) << "no starting options";
+        // The focus is on the chosen "Work with an instrument"; Down chooses "Work without an instrument".
+        press(options, {"Down", "Return"});
+        ASSERT_TRUE(waitGone(options));
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+        EXPECT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
     }
 
     // Waits for a visible window whose title matches, one not in `known` when given.
@@ -87,19 +153,29 @@ protected:
         return found;
     }
     // Waits for a window that was not visible before.
-    std::string waitForNewWindow(const std::set<std::string>& known) {
+    std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(90)) {
         std::string found;
         testing_support::pumpUntil(
             [&] {
-                for (const std::string& id : visibleWindows())
+                for (const std::string& id : visibleWindows(untitled))
                     if (!known.count(id)) found = id;
                 return !found.empty();
             },
-            std::chrono::seconds(90));
+            limit);
         return found;
     }
-    bool waitGone(const std::string& window) {
-        return testing_support::pumpUntil([&] { return !visibleWindows().count(window); }, std::chrono::seconds(90));
+    bool waitGone(const std::string& window, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+        return testing_support::pumpUntil([&] { return !visibleWindows(true).count(window); }, limit);
+    }
+    // File, Exit: pressed again (after Escape closes the menu) when the key for Exit was lost on the way.
+    void exitFrom(const std::string& frame) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            press(frame, {"alt+f", "x"});
+            if (waitGone(frame, std::chrono::seconds(20))) return;
+            press(frame, {"Escape"});
+        }
+        ADD_FAILURE() << "File Exit did not end the program";
     }
     static void press(const std::string& window, const std::vector<std::string>& keys) {
         std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
@@ -153,9 +229,27 @@ protected:
         }
         return found;
     }
-    // Measures with the function key and names the new entry in the naming dialog.
+    // Presses the keys on the window until a window comes up that stays: the pop-up menu the keys go
+    // through comes and goes on the way.
+    std::string pressUntilNewWindow(const std::string& window, const std::vector<std::string>& keys,
+                                    bool untitled = false) {
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            std::set<std::string> known = visibleWindows(untitled);
+            settledPicture(window);
+            press(window, keys);
+            for (;;) {
+                const std::string found = waitForNewWindow(known, untitled, std::chrono::seconds(20));
+                if (found.empty()) break;
+                if (!settledPicture(found).isNull()) return found;
+                known.insert(found);
+            }
+        }
+        return {};
+    }
+    // Measures with the function key and names the new entry in the naming dialog; the grid's current row
+    // then moves below `previous` (the new entry is the current one).
     void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,
-                        const char* picture) {
+                        const char* picture, Band& previous) {
         const std::string naming = pressUntilWindow(frame, keys, "Name and Comment");
         ASSERT_FALSE(naming.empty()) << "no naming dialog after " << keys.front();
         if (picture) {
@@ -165,7 +259,15 @@ protected:
         type(naming, name);
         press(naming, {"Return"});
         ASSERT_TRUE(waitGone(naming));
-        EXPECT_FALSE(settledPicture(frame).isNull());
+        Band now;
+        EXPECT_TRUE(testing_support::pumpUntil(
+            [&] {
+                now = currentRow(testing_support::screenshot(std::stoul(frame)));
+                return now.top > previous.bottom;
+            },
+            std::chrono::seconds(60)))
+            << "the grid's current row did not move down to the new entry " << name;
+        previous = now;
     }
 
     testing_support::XvfbServer m_server{kSessionDisplays};
@@ -174,6 +276,8 @@ protected:
 
 TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     const std::string document = (m_home.path() / "session.lmd").string();
+    chooseToWorkWithoutAnInstrument();
+    if (HasFatalFailure()) return;
     {
         Program lumetra;
         ASSERT_TRUE(lumetra.running());
@@ -191,31 +295,43 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
         press(demo, {"Return"});
         ASSERT_TRUE(waitGone(demo));
-        // Measurement, Measure Target and Measure Sample (the menu: their function keys do not always reach
-        // the frame after a dialog has closed).
-        measureAndName(frame, {"alt+m", "t"}, "Paper target", "session-naming-dialog");
-        measureAndName(frame, {"alt+m", "s"}, "Sample one", nullptr);
-        measureAndName(frame, {"alt+m", "s"}, "Sample two", nullptr);
-        EXPECT_TRUE(keepPicture(frame, "session-main-window"));
+        // Measure Target and Measure Sample by their function keys; each entry comes into the grid as its
+        // current row, one row below the last.
+        const QImage unmeasured = settledPicture(frame);
+        Band first;
+        measureAndName(frame, {"F3"}, "Paper target", "session-naming-dialog", first);
+        Band second = first;
+        measureAndName(frame, {"F4"}, "Sample one", nullptr, second);
+        Band third = second;
+        measureAndName(frame, {"F4"}, "Sample two", nullptr, third);
+        EXPECT_EQ(third.top - second.top, second.top - first.top) << "the rows are not one below the other";
+        const QImage measured = settledPicture(frame);
+        measured.save(QString::fromStdString(buildFolder() + "/session-main-window.png"));
+        // The first row, no longer current, shows its name and values in dark letters where the grid was
+        // empty before.
+        EXPECT_EQ(darkPixelsIn(unmeasured, first.left, first.top, first.right, first.bottom + 1), 0);
+        EXPECT_GT(darkPixelsIn(measured, first.left, first.top, first.right, first.bottom + 1), 100)
+            << "the first entry's row shows nothing";
+        // The status bar along the bottom shows its panes' texts (the instrument, the state).
+        EXPECT_GT(darkPixelsIn(measured, 0, measured.height() - 16, measured.width(), measured.height()), 100)
+            << "the status bar shows nothing";
 
-        // File, Save (Ctrl+S, like the function keys, does not always reach the frame after a dialog).
-        const std::string saveAs = pressUntilWindow(frame, {"alt+f", "s"}, "Save As");
+        // Save: the document made by File New has no name yet, so Ctrl+S asks for one.
+        const std::string saveAs = pressUntilWindow(frame, {"ctrl+s"}, "Save As");
         ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
         type(saveAs, document);
         press(saveAs, {"Return"});
         ASSERT_TRUE(waitGone(saveAs));
         ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(document); }));
 
-        // The options sheet, looked at and left (last: after it the function keys no longer measure).
-        const std::set<std::string> before = visibleWindows();
-        press(frame, {"alt+s", "o"});
-        const std::string options = waitForNewWindow(before);
+        // The options sheet, looked at and left.
+        const std::string options = pressUntilNewWindow(frame, {"alt+s", "o"});
         ASSERT_FALSE(options.empty()) << "no options sheet";
         EXPECT_TRUE(keepPicture(options, "session-options-sheet"));
         press(options, {"Escape"});
         ASSERT_TRUE(waitGone(options));
 
-        press(frame, {"alt+f", "x"});
+        exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
     }
     {
@@ -233,7 +349,7 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         settledPicture(frame);
         EXPECT_EQ(visibleWindows(), std::set<std::string>{frame});
         EXPECT_TRUE(keepPicture(frame, "session-reopened"));
-        press(frame, {"alt+f", "x"});
+        exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
     }
 
@@ -252,6 +368,46 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     EXPECT_NE(read.output.find("$first = \"Paper target\""), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("$second = \"Sample one\""), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("$third = \"Sample two\""), std::string::npos) << read.output;
+}
+
+// How many pixels of the area are dark (text), the area given in the dialog units of a window `units`
+// wide and high.
+int darkPixels(const QImage& picture, QSize units, QRect area) {
+    const double sx = static_cast<double>(picture.width()) / units.width();
+    const double sy = static_cast<double>(picture.height()) / units.height();
+    int dark = 0;
+    for (int y = static_cast<int>(area.top() * sy); y < static_cast<int>((area.bottom() + 1) * sy); ++y)
+        for (int x = static_cast<int>(area.left() * sx); x < static_cast<int>((area.right() + 1) * sx); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
+}
+
+TEST_F(ScreenSession, TheAboutBoxShowsTheProgramAndClosesWithEnterOrEscape) {
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    // The About box's layout in dialog units: its size, the line with the program's name and version, the
+    // line below it, and the note, empty unless the program has something to say.
+    const QSize units(240, 150);
+    const QRect nameAndVersion(146, 20, 88, 10);
+    const QRect description(146, 34, 88, 20);
+    const QRect note(146, 70, 88, 24);
+    for (const char* closing : {"Return", "Escape"}) {
+        SCOPED_TRACE(closing);
+        const std::string about = pressUntilNewWindow(frame, {"alt+h", "a"}, true);
+        ASSERT_FALSE(about.empty()) << "no About box";
+        const QImage shown = settledPicture(about);
+        ASSERT_FALSE(shown.isNull());
+        shown.save(QString::fromStdString(buildFolder() + "/session-about-box.png"));
+        EXPECT_GT(darkPixels(shown, units, nameAndVersion), 20) << "the program's name and version are not shown";
+        EXPECT_GT(darkPixels(shown, units, description), 20) << "the description is not shown";
+        EXPECT_EQ(darkPixels(shown, units, note), 0) << "a note nobody set is shown";
+        press(about, {closing});
+        EXPECT_TRUE(waitGone(about));
+    }
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
 }
 
 }  // namespace screen_session_file

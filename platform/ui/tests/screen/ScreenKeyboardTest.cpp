@@ -22,6 +22,8 @@ namespace {
 
 constexpr UINT kFrameMenu = 800;
 constexpr UINT kNewCommand = 801;
+// A command the frame has only a shortcut for.
+constexpr UINT kMeasureCommand = 802;
 
 testing_support::ToolResult focusAndPress(const std::string& window, const std::string& keys) {
     return testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", keys});
@@ -124,6 +126,25 @@ TEST_F(ScreenFrame, AltFOpensTheFileMenuWhereTheMnemonicPicksItsCommand) {
     EXPECT_EQ(picked, 0);
     EXPECT_EQ(difference, 0) << "the screen does not show the menu's picture";
     EXPECT_EQ(frame->commands, std::vector<UINT>{kNewCommand});
+}
+
+TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
+    // The menu's loop takes the release of Alt for itself: the next key must not be read as pressed with it.
+    SECShortcutTable table;
+    ACCEL f3;
+    f3.fVirt = FVIRTKEY;
+    f3.key = static_cast<WORD>(VK_F3);
+    table.Assign(f3, kMeasureCommand);
+    frame->SetAccelTable(table);
+    screen_test::WhenReady person([] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()); },
+                                  [] { testing_support::RunningTool({"xdotool", "key", "n"}).wait(); });
+    const auto opened = focusAndPress(window, "alt+f");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty() && openMenus().empty(); }));
+    const auto pressed = focusAndPress(window, "F3");
+    ASSERT_EQ(pressed.status, 0) << pressed.output;
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return frame->commands.size() == 2; }));
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{kNewCommand, kMeasureCommand}));
 }
 
 }  // namespace
