@@ -171,7 +171,11 @@ protected:
     // File, Exit: pressed again (after Escape closes the menu) when the key for Exit was lost on the way.
     void exitFrom(const std::string& frame) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            press(frame, {"alt+f", "x"});
+            // Exit is pressed once the File menu shows: a key typed in the same stroke as Alt+F can still be
+            // lost at the end of a long session while the menu opens.
+            press(frame, {"alt+f"});
+            settledPicture(frame);
+            press(frame, {"x"});
             if (waitGone(frame, std::chrono::seconds(20))) return;
             press(frame, {"Escape"});
         }
@@ -274,10 +278,7 @@ protected:
     testing_support::TempHome m_home{"lumetra-screen"};
 };
 
-// Not run by default: once the grid, bars and tool tips paint on the screen, the File menu opened with
-// Alt+F after this session's steps can close at once, so Exit's key is lost and the program does not end
-// (started by hand with --gtest_also_run_disabled_tests while that is being found).
-TEST_F(ScreenSession, DISABLED_MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
+TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     const std::string document = (m_home.path() / "session.lmd").string();
     chooseToWorkWithoutAnInstrument();
     if (HasFatalFailure()) return;
