@@ -4,14 +4,14 @@
 
 #include "ZoSpectralGraphIds.h"
 #include "framework/GraphFonts.h"
-#include "framework/SpectralGraphDispatch.h"
+#include "framework/WavelengthGraphDispatch.h"
 #include "gdi/Objects.h"
 #include "mfc/CDialog.h"
 #include "win32/Locale.h"
 
 namespace zospectralgraph {
 
-using graphfw::CSpectralGraphControl;
+using graphfw::CWavelengthGraphControl;
 using graphfw::PX_ShortBool;
 
 namespace {
@@ -28,7 +28,7 @@ constexpr int kReflectanceDecimals = 2;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CSpectralGraphControl)
+IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CWavelengthGraphControl)
 IMPLEMENT_OLECREATE_EX(CZoSpecGraphCtrl, kControlProgId, 0xF6AA0860, 0xD840, 0x44CC, 0xA1, 0x07, 0xC1, 0x59, 0xC0,
                        0xF6, 0xFC, 0xB5)
 
@@ -39,7 +39,7 @@ BOOL CZoSpecGraphCtrl::CZoSpecGraphCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMinor);
 }
 
-BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CSpectralGraphControl)
+BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CWavelengthGraphControl)
     SPECTRAL_GRAPH_DISPATCH_ENTRIES(CZoSpecGraphCtrl)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "NoneFillBack", 67, m_noneFillBack, OnPropertyChanged, VT_BOOL)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "NoneFillPlotAreaBack", 68, m_noneFillPlotAreaBack, OnPropertyChanged,
@@ -47,7 +47,7 @@ BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CSpectralGraphControl)
     DISP_FUNCTION_ID(CZoSpecGraphCtrl, "AboutBox", DISPID_ABOUTBOX, AboutBox, VT_EMPTY, VTS_NONE)
 END_DISPATCH_MAP()
 
-CZoSpecGraphCtrl::CZoSpecGraphCtrl() : CSpectralGraphControl(kFirstItemMin, kFirstItemMax, kReflectanceDecimals) {
+CZoSpecGraphCtrl::CZoSpecGraphCtrl() : CWavelengthGraphControl(kFirstItemMin, kFirstItemMax, kReflectanceDecimals) {
     InitializeIIDs(&IID_DZoSpectralGraph, &IID_DZoSpectralGraphEvents);
     // Numbers the control formats and parses follow the user's notation; only this thread's locale changes,
     // so no other thread's number format moves under it.

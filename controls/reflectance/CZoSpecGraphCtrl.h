@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "CSpectralData.h"
-#include "framework/SpectralGraphControl.h"
+#include "framework/WavelengthGraphControl.h"
 
 namespace zospectralgraph {
 
-class CZoSpecGraphCtrl : public graphfw::CSpectralGraphControl {
+class CZoSpecGraphCtrl : public graphfw::CWavelengthGraphControl {
     DECLARE_DYNCREATE(CZoSpecGraphCtrl)
     BEGIN_OLEFACTORY(CZoSpecGraphCtrl)
     END_OLEFACTORY(CZoSpecGraphCtrl)

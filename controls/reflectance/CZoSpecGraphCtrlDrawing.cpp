@@ -6,7 +6,7 @@
 namespace zospectralgraph {
 
 void CZoSpecGraphCtrl::applyColors() {
-    CSpectralGraphControl::applyColors();
+    CWavelengthGraphControl::applyColors();
     plotArea.noFill = m_noneFillPlotAreaBack != 0;
 }
 

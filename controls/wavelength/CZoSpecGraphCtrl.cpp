@@ -4,14 +4,14 @@
 
 #include "ZovSpectralGraphIds.h"
 #include "framework/GraphFonts.h"
-#include "framework/SpectralGraphDispatch.h"
+#include "framework/WavelengthGraphDispatch.h"
 #include "gdi/Objects.h"
 #include "mfc/CDialog.h"
 #include "win32/Locale.h"
 
 namespace zovspectralgraph {
 
-using graphfw::CSpectralGraphControl;
+using graphfw::CWavelengthGraphControl;
 using graphfw::PX_ShortBool;
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kAbsoluteDecimals = 6;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CSpectralGraphControl)
+IMPLEMENT_DYNCREATE(CZoSpecGraphCtrl, CWavelengthGraphControl)
 IMPLEMENT_OLECREATE_EX(CZoSpecGraphCtrl, kControlProgId, 0x511363F8, 0x896A, 0x496A, 0x99, 0xFF, 0x8D, 0xF1, 0xAE,
                        0xC1, 0x9C, 0x72)
 
@@ -36,13 +36,13 @@ BOOL CZoSpecGraphCtrl::CZoSpecGraphCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMinor);
 }
 
-BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CSpectralGraphControl)
+BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CWavelengthGraphControl)
     SPECTRAL_GRAPH_DISPATCH_ENTRIES(CZoSpecGraphCtrl)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "HasPeakWavelength", 67, m_hasPeakWavelength, OnPropertyChanged, VT_BOOL)
     DISP_FUNCTION_ID(CZoSpecGraphCtrl, "AboutBox", DISPID_ABOUTBOX, AboutBox, VT_EMPTY, VTS_NONE)
 END_DISPATCH_MAP()
 
-CZoSpecGraphCtrl::CZoSpecGraphCtrl() : CSpectralGraphControl(kFirstItemMin, kFirstItemMax, kAbsoluteDecimals) {
+CZoSpecGraphCtrl::CZoSpecGraphCtrl() : CWavelengthGraphControl(kFirstItemMin, kFirstItemMax, kAbsoluteDecimals) {
     InitializeIIDs(&IID_DZovSpectralGraph, &IID_DZovSpectralGraphEvents);
     // Numbers the control formats and parses follow the user's notation; only this thread's locale changes,
     // so no other thread's number format moves under it.
@@ -68,7 +68,7 @@ void CZoSpecGraphCtrl::DoPropExchange(CPropExchange* pPX) {
 }
 
 void CZoSpecGraphCtrl::takeFonts() {
-    CSpectralGraphControl::takeFonts();
+    CWavelengthGraphControl::takeFonts();
     // The peak caption sits under the first axis and takes its font.
     peakCaption.SetFont(&xLabelFont);
     peakCaption.SetPointSize(m_fstLabelFontSize);

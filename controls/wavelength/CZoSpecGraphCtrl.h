@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/SpectralGraphControl.h"
+#include "framework/WavelengthGraphControl.h"
 #include "framework/WavelengthData.h"
 
 namespace zovspectralgraph {
 
-class CZoSpecGraphCtrl : public graphfw::CSpectralGraphControl {
+class CZoSpecGraphCtrl : public graphfw::CWavelengthGraphControl {
     DECLARE_DYNCREATE(CZoSpecGraphCtrl)
     BEGIN_OLEFACTORY(CZoSpecGraphCtrl)
     END_OLEFACTORY(CZoSpecGraphCtrl)

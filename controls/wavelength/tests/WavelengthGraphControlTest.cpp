@@ -57,7 +57,7 @@ constexpr COLORREF kSampleBlue = 0xFF0000;   // COLORREF: blue in the high byte
 
 }  // namespace
 
-TEST(SpectralGraphDispatch, MembersHaveTheirIdsAndTheMissingOnesAreUnknown) {
+TEST(WavelengthGraphDispatch, MembersHaveTheirIdsAndTheMissingOnesAreUnknown) {
     SpectralGraph graph;
     struct Member {
         const char16_t* name;
@@ -84,7 +84,7 @@ TEST(SpectralGraphDispatch, MembersHaveTheirIdsAndTheMissingOnesAreUnknown) {
     }
 }
 
-TEST(SpectralGraphDispatch, DefaultsAndCaptionsFromTheStrings) {
+TEST(WavelengthGraphDispatch, DefaultsAndCaptionsFromTheStrings) {
     SpectralGraph graph;
     struct Real {
         const char* name;

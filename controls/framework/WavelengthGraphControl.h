@@ -1,5 +1,5 @@
 #pragma once
-// CSpectralGraphControl: what both spectral graph controls share on top of the graph controls' shell: the
+// CWavelengthGraphControl: what both spectral graph controls share on top of the graph controls' shell: the
 // properties of the three axes, the title, the colours and marks, their exchange, the drawing elements and
 // the filling and taking back of the shared pages of the control's sheet. Each control keeps its identity,
 // its dispatch map, its spectra and what it shows of its own (display modes, limits, captions).
@@ -34,11 +34,11 @@ class CWavelengthTitlePage;
 // A Boolean property held in 16 bits, exchanged as a BOOL.
 void PX_ShortBool(CPropExchange* pPX, LPCTSTR name, short& value, BOOL defaultValue);
 
-class CSpectralGraphControl : public CGraphControl {
-    DECLARE_DYNAMIC(CSpectralGraphControl)
+class CWavelengthGraphControl : public CGraphControl {
+    DECLARE_DYNAMIC(CWavelengthGraphControl)
 public:
     // The first axis' default range and the value axes' default decimals differ between the controls.
-    CSpectralGraphControl(float firstMin, float firstMax, int valueDecimals);
+    CWavelengthGraphControl(float firstMin, float firstMax, int valueDecimals);
 
     // Dispatch methods both controls carry.
     void enableGrid(BOOL bGrid);
@@ -227,7 +227,7 @@ private:
 };
 
 template <class Spectrum, class BeforeActive>
-void CSpectralGraphControl::drawSpectra(CDC* pMemDC, const std::vector<std::unique_ptr<Spectrum>>& samples,
+void CWavelengthGraphControl::drawSpectra(CDC* pMemDC, const std::vector<std::unique_ptr<Spectrum>>& samples,
                                         const Spectrum& target, const Spectrum& wavelengths,
                                         BeforeActive beforeActive) {
     int active = 0;

@@ -1,4 +1,4 @@
-#include "framework/SpectralGraphControl.h"
+#include "framework/WavelengthGraphControl.h"
 
 #include "framework/GraphFonts.h"
 #include "gdi/Objects.h"
@@ -11,9 +11,9 @@ void PX_ShortBool(CPropExchange* pPX, LPCTSTR name, short& value, BOOL defaultVa
     value = exchanged ? 1 : 0;
 }
 
-IMPLEMENT_DYNAMIC(CSpectralGraphControl, CGraphControl)
+IMPLEMENT_DYNAMIC(CWavelengthGraphControl, CGraphControl)
 
-CSpectralGraphControl::CSpectralGraphControl(float firstMin, float firstMax, int valueDecimals)
+CWavelengthGraphControl::CWavelengthGraphControl(float firstMin, float firstMax, int valueDecimals)
     : m_firstItemMin(firstMin),
       m_firstItemMax(firstMax),
       m_bkColor(kDefaultBkColor),
@@ -33,7 +33,7 @@ CSpectralGraphControl::CSpectralGraphControl(float firstMin, float firstMax, int
       firstItemMinDefault(firstMin),
       firstItemMaxDefault(firstMax) {}
 
-void CSpectralGraphControl::setupElements() {
+void CWavelengthGraphControl::setupElements() {
     xAxis.SetTickStyle(2);
     xAxis.SetDecimals(2);
     xMinorAxis.SetTickStyle(2);
@@ -66,7 +66,7 @@ void CSpectralGraphControl::setupElements() {
     diffCaption.escapement = 2700;
 }
 
-void CSpectralGraphControl::exchangeSharedProperties(CPropExchange* pPX, DWORD versionWithFontSizes) {
+void CWavelengthGraphControl::exchangeSharedProperties(CPropExchange* pPX, DWORD versionWithFontSizes) {
     PX_Short(pPX, "HasRefDiff", m_hasRefDiff, 1);
     PX_Float(pPX, "FirstItemMin", m_firstItemMin, firstItemMinDefault);
     PX_Float(pPX, "FirstItemMax", m_firstItemMax, firstItemMaxDefault);
@@ -128,7 +128,7 @@ void CSpectralGraphControl::exchangeSharedProperties(CPropExchange* pPX, DWORD v
     }
 }
 
-void CSpectralGraphControl::takeFonts() {
+void CWavelengthGraphControl::takeFonts() {
     title.SetFont(&titleFont);
     title.SetPointSize(m_titleFontSize);
     xCaption.SetFont(&xLabelFont);
@@ -139,22 +139,22 @@ void CSpectralGraphControl::takeFonts() {
     diffCaption.SetPointSize(m_trdLabelFontSize);
 }
 
-void CSpectralGraphControl::takeMarks() {
+void CWavelengthGraphControl::takeMarks() {
     targetSeries.SetMarkType(m_targetMark);
     sampleSeries.SetMarkType(m_sampleMark);
 }
 
-void CSpectralGraphControl::OnPropertyChanged() {
+void CWavelengthGraphControl::OnPropertyChanged() {
     InvalidateControl();
     SetModifiedFlag();
 }
 
-void CSpectralGraphControl::enableGrid(BOOL bGrid) {
+void CWavelengthGraphControl::enableGrid(BOOL bGrid) {
     m_hasGrid = bGrid ? 1 : 0;
     InvalidateControl();
 }
 
-void CSpectralGraphControl::enableRefDiff(BOOL bRefDiff) {
+void CWavelengthGraphControl::enableRefDiff(BOOL bRefDiff) {
     m_hasRefDiff = bRefDiff ? 1 : 0;
     InvalidateControl();
 }

@@ -3,7 +3,7 @@
 #include "framework/GraphColorPage.h"
 #include "framework/WavelengthAxisPage.h"
 #include "framework/WavelengthDisplayPage.h"
-#include "framework/SpectralGraphControl.h"
+#include "framework/WavelengthGraphControl.h"
 #include "framework/SpectralPageIds.h"
 #include "framework/WavelengthTitlePage.h"
 
@@ -15,7 +15,7 @@ short pageFlag(BOOL value) { return value ? 1 : 0; }
 
 }  // namespace
 
-CSpectralGraphControl::AxisProperties CSpectralGraphControl::axisProperties(int axis) {
+CWavelengthGraphControl::AxisProperties CWavelengthGraphControl::axisProperties(int axis) {
     if (axis == 0) {
         return {m_autoFstMin,   m_autoFstMax,         m_autoFstMajorUnit,   m_autoFstMinorUnit, m_firstItemMin,
                 m_firstItemMax, m_firstItemMajorUnit, m_firstItemMinorUnit, m_fstLabel,         m_fstLabelColor,
@@ -31,12 +31,12 @@ CSpectralGraphControl::AxisProperties CSpectralGraphControl::axisProperties(int 
             m_trdAxisColor, diffLabelFont,      m_trdLabelFontSize};
 }
 
-AxisPageScale CSpectralGraphControl::axisScale(int axis) {
+AxisPageScale CWavelengthGraphControl::axisScale(int axis) {
     const AxisProperties p = axisProperties(axis);
     return {p.autoMin != 0, p.autoMax != 0, p.autoMajor != 0, p.autoMinor != 0, p.min, p.max, p.major, p.minor};
 }
 
-void CSpectralGraphControl::setAxisScale(int axis, const AxisPageScale& scale) {
+void CWavelengthGraphControl::setAxisScale(int axis, const AxisPageScale& scale) {
     const AxisProperties p = axisProperties(axis);
     p.autoMin = pageFlag(scale.autoMin);
     p.autoMax = pageFlag(scale.autoMax);
@@ -48,7 +48,7 @@ void CSpectralGraphControl::setAxisScale(int axis, const AxisPageScale& scale) {
     p.minor = scale.minor;
 }
 
-void CSpectralGraphControl::fillDisplayPage(spectralpage::CWavelengthDisplayPage& display) {
+void CWavelengthGraphControl::fillDisplayPage(spectralpage::CWavelengthDisplayPage& display) {
     display.hasGrid = m_hasGrid != 0;
     display.hasRefDiff = m_hasRefDiff != 0;
     display.hasColorBar = m_hasColorBar != 0;
@@ -61,7 +61,7 @@ void CSpectralGraphControl::fillDisplayPage(spectralpage::CWavelengthDisplayPage
     display.graphMode = m_graphMode;
 }
 
-void CSpectralGraphControl::fillAxisPage(int axis, spectralpage::CWavelengthAxisPage& page) {
+void CWavelengthGraphControl::fillAxisPage(int axis, spectralpage::CWavelengthAxisPage& page) {
     const AxisProperties p = axisProperties(axis);
     page.scale = axisScale(axis);
     page.caption = p.label;
@@ -73,7 +73,7 @@ void CSpectralGraphControl::fillAxisPage(int axis, spectralpage::CWavelengthAxis
     page.decimals = axis == 0 ? 0 : yDecimals;
 }
 
-void CSpectralGraphControl::fillTitlePage(spectralpage::CWavelengthTitlePage& titlePage) {
+void CWavelengthGraphControl::fillTitlePage(spectralpage::CWavelengthTitlePage& titlePage) {
     titlePage.text = m_graphTitle;
     titlePage.hasTitle = m_hasGraphTitle != 0;
     titlePage.titleColor = TranslateColor(m_graphTitleColor);
@@ -81,14 +81,14 @@ void CSpectralGraphControl::fillTitlePage(spectralpage::CWavelengthTitlePage& ti
     titlePage.fontSize = static_cast<int>(m_titleFontSize);
 }
 
-void CSpectralGraphControl::fillColorPage(CGraphColorPage& colours) {
+void CWavelengthGraphControl::fillColorPage(CGraphColorPage& colours) {
     colours.backColor = TranslateColor(m_bkColor);
     colours.plotAreaColor = TranslateColor(m_plotAreaColor);
     colours.plotFrameColor = TranslateColor(m_plotAreaFrmColor);
     colours.gridColor = TranslateColor(m_gridColor);
 }
 
-void CSpectralGraphControl::takeDisplayValues(const spectralpage::CWavelengthDisplayPage& display) {
+void CWavelengthGraphControl::takeDisplayValues(const spectralpage::CWavelengthDisplayPage& display) {
     m_hasGrid = pageFlag(display.hasGrid);
     m_hasRefDiff = pageFlag(display.hasRefDiff);
     m_hasColorBar = pageFlag(display.hasColorBar);
@@ -102,7 +102,7 @@ void CSpectralGraphControl::takeDisplayValues(const spectralpage::CWavelengthDis
     takeMarks();
 }
 
-void CSpectralGraphControl::takeAxisValues(int axis, const spectralpage::CWavelengthAxisPage& axisPage) {
+void CWavelengthGraphControl::takeAxisValues(int axis, const spectralpage::CWavelengthAxisPage& axisPage) {
     setAxisScale(axis, axisPage.scale);
     const AxisProperties p = axisProperties(axis);
     p.label = axisPage.caption;
@@ -114,7 +114,7 @@ void CSpectralGraphControl::takeAxisValues(int axis, const spectralpage::CWavele
     takeFonts();
 }
 
-void CSpectralGraphControl::refreshValuePages(const std::pair<float, float>* valueLimits) {
+void CWavelengthGraphControl::refreshValuePages(const std::pair<float, float>* valueLimits) {
     spectralpage::CWavelengthAxisPage* valuePages[2] = {
         dynamic_cast<spectralpage::CWavelengthAxisPage*>(pageOfKind(spectralpage::kSecondAxisPage)),
         dynamic_cast<spectralpage::CWavelengthAxisPage*>(pageOfKind(spectralpage::kThirdAxisPage))};
@@ -137,7 +137,7 @@ void CSpectralGraphControl::refreshValuePages(const std::pair<float, float>* val
     }
 }
 
-void CSpectralGraphControl::takeTitlePage(CPropertyPage* page) {
+void CWavelengthGraphControl::takeTitlePage(CPropertyPage* page) {
     const auto* titlePage = dynamic_cast<spectralpage::CWavelengthTitlePage*>(page);
     if (titlePage == nullptr)
         return;
@@ -150,7 +150,7 @@ void CSpectralGraphControl::takeTitlePage(CPropertyPage* page) {
     takeFonts();
 }
 
-void CSpectralGraphControl::takeColorPage(CPropertyPage* page) {
+void CWavelengthGraphControl::takeColorPage(CPropertyPage* page) {
     const auto* colours = dynamic_cast<CGraphColorPage*>(page);
     if (colours == nullptr)
         return;

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "framework/SpectralGraphControl.h"
+#include "framework/WavelengthGraphControl.h"
 #include "gdi/CDC.h"
 
 namespace graphfw {
 
-void CSpectralGraphControl::applyColors() {
+void CWavelengthGraphControl::applyColors() {
     title.textColor = TranslateColor(m_graphTitleColor);
     plotArea.SetFillColor(TranslateColor(m_plotAreaColor));
     plotArea.SetFrameColor(TranslateColor(m_plotAreaFrmColor));
@@ -30,7 +30,7 @@ void CSpectralGraphControl::applyColors() {
     diffCaption.textColor = TranslateColor(m_trdLabelColor);
 }
 
-void CSpectralGraphControl::applyRanges() {
+void CWavelengthGraphControl::applyRanges() {
     const auto scale = [](CAxisScale& element, float min, float max, float base, float unit) {
         element.SetRange(min, max);
         element.SetBase(base);
@@ -62,15 +62,15 @@ void CSpectralGraphControl::applyRanges() {
     diffBars.SetRange(m_firstItemMin, m_firstItemMax, m_trdItemMin, m_trdItemMax);
 }
 
-void CSpectralGraphControl::placeElement(CGraphElement& element, int left, int top, int right, int bottom) {
+void CWavelengthGraphControl::placeElement(CGraphElement& element, int left, int top, int right, int bottom) {
     const RECT rect{left, top, right, bottom};
     element.SetRect(&rect);
 }
 
-int CSpectralGraphControl::layoutGap(CDC* pDC) { return xAxis.GetLabelHeight(pDC) / 2; }
+int CWavelengthGraphControl::layoutGap(CDC* pDC) { return xAxis.GetLabelHeight(pDC) / 2; }
 
-void CSpectralGraphControl::layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption) {
-    const auto place = &CSpectralGraphControl::placeElement;
+void CWavelengthGraphControl::layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption) {
+    const auto place = &CWavelengthGraphControl::placeElement;
     const int m = layoutGap(pDC);
     const int labelWidth = yAxis.GetLabelWidth(pDC);
     const int colorBarHeight = m_hasColorBar ? std::min((r.bottom - r.top) / 20, 30) : 0;
@@ -104,7 +104,7 @@ void CSpectralGraphControl::layout(CDC* pDC, const CRect& r, const StripCaption&
     }
 }
 
-void CSpectralGraphControl::drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption) {
+void CWavelengthGraphControl::drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption) {
     // The label sizes the layout measures follow the ranges of the axes.
     applyRanges();
     layout(pMemDC, rect, stripCaption);
@@ -134,7 +134,7 @@ void CSpectralGraphControl::drawFrame(CDC* pMemDC, const CRect& rect, const Stri
     }
 }
 
-void CSpectralGraphControl::drawTitleAndStrip(CDC* pMemDC) {
+void CWavelengthGraphControl::drawTitleAndStrip(CDC* pMemDC) {
     if (m_hasGraphTitle) {
         title.text = m_graphTitle.GetString();
         title.Draw(pMemDC);
