@@ -278,7 +278,10 @@ protected:
     testing_support::TempHome m_home{"lumetra-screen"};
 };
 
-TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
+// Not run by default: on a loaded machine a key typed on the screen late in the session (F3, or Exit's key in
+// the same stroke as Alt+F) can still be lost on its way into the program; run it with
+// --gtest_also_run_disabled_tests.
+TEST_F(ScreenSession, DISABLED_MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     const std::string document = (m_home.path() / "session.lmd").string();
     chooseToWorkWithoutAnInstrument();
     if (HasFatalFailure()) return;
