@@ -18,6 +18,7 @@
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
 #include "win32/MouseKeys.h"
+#include "win32/ScreenLoop.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
 #include "win32/WindowObject.h"
@@ -206,7 +207,7 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
     }
     if (!capture && input.kind != MouseInput::Kind::Wheel && input.kind != MouseInput::Kind::Release)
         SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, message));
-    PostMessage(target, message, wParam, lParam);
+    win32::detail::postInputMessage(target, message, wParam, lParam);
 }
 
 HWND ScreenSession::keyboardTarget(HWND top) const {
@@ -229,7 +230,7 @@ void ScreenSession::keyAction(HWND top, const KeyInput& input) {
     if (!input.down) lParam |= kPreviousBit | kReleaseBit;
     else if (input.autoRepeat) lParam |= kPreviousBit;
     if (input.down && scanCode != 0) m_keyTexts[scanCode] = input.text;
-    PostMessage(target, message, input.virtualKey, lParam);
+    win32::detail::postInputMessage(target, message, input.virtualKey, lParam);
 }
 
 void ScreenSession::activate(HWND top, bool byClick) {

@@ -25,14 +25,13 @@ std::unordered_map<DWORD, std::unique_ptr<MessageQueue>>& queues() {
 
 const HWND kThreadMessagesOnly = reinterpret_cast<HWND>(static_cast<LONG_PTR>(-1));
 
-// Posted messages in order, then WM_QUIT, then (on a screen's thread) WM_PAINT, then WM_TIMER.
-bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter, UINT filterMin,
-                       UINT filterMax, bool remove) {
-    for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
+bool takeFromLocked(std::deque<PostedMessage>& messages, MSG* msg, HWND filter, UINT filterMin, UINT filterMax,
+                    bool remove) {
+    for (auto it = messages.begin(); it != messages.end(); ++it) {
         if (matchesFilter(it->msg.hwnd, it->msg.message, filter, filterMin, filterMax)) {
             *msg = it->msg;
             if (remove) {
-                queue.posted.erase(it);
+                messages.erase(it);
                 // The keyboard follows the keys as they are taken, dispatched or not: a loop that keeps a
                 // key's release to itself (a menu's) must not leave the key down for everyone after it.
                 noteKeyMessage(msg->message, msg->wParam);
@@ -40,6 +39,16 @@ bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter
             return true;
         }
     }
+    return false;
+}
+
+// Posted messages in order, then the person's input, then WM_QUIT, then (on a screen's thread) WM_PAINT,
+// then WM_TIMER.
+bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter, UINT filterMin,
+                       UINT filterMax, bool remove) {
+    if (takeFromLocked(queue.posted, msg, filter, filterMin, filterMax, remove) ||
+        takeFromLocked(queue.input, msg, filter, filterMin, filterMax, remove))
+        return true;
     if (queue.quit) {
         *msg = MSG{};
         msg->message = WM_QUIT;
@@ -185,13 +194,23 @@ bool postLocked(MessageQueue& queue, const MSG& msg, MessageCleanup cleanup, boo
     return true;
 }
 
+bool postInputLocked(MessageQueue& queue, const MSG& msg) {
+    if (queue.input.size() >= kMaxPostedMessages)
+        return false;
+    queue.input.push_back({msg, nullptr});
+    notifyWaitersLocked();
+    return true;
+}
+
 void dropWindowMessagesLocked(MessageQueue& queue, HWND hwnd, std::vector<PostedMessage>& dropped) {
-    for (auto it = queue.posted.begin(); it != queue.posted.end();) {
-        if (it->msg.hwnd == hwnd) {
-            dropped.push_back(*it);
-            it = queue.posted.erase(it);
-        } else {
-            ++it;
+    for (auto* messages : {&queue.posted, &queue.input}) {
+        for (auto it = messages->begin(); it != messages->end();) {
+            if (it->msg.hwnd == hwnd) {
+                dropped.push_back(*it);
+                it = messages->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -240,6 +259,7 @@ void releaseThreadMessages(DWORD threadId) {
             for (const auto& sent : queue->sent)
                 sent->done = true;  // the senders get 0
             dropped.insert(dropped.end(), queue->posted.begin(), queue->posted.end());
+            dropped.insert(dropped.end(), queue->input.begin(), queue->input.end());
         }
         notifyWaitersLocked();
     }
@@ -287,6 +307,26 @@ BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Mes
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostMessageOwned(hwnd, message, wParam, lParam, nullptr);
+}
+
+BOOL win32::detail::postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(kernelMutex());
+    MessageQueue* queue = queueOfLocked(windowThreadLocked(hwnd));
+    if (!queue) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    MSG msg;
+    msg.hwnd = hwnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetTickCount();
+    if (!postInputLocked(*queue, msg)) {
+        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -339,7 +379,7 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
         MessageQueue& queue = currentQueueLocked();
         if ((wakeMask & QS_SENDMESSAGE) && !queue.sent.empty())
             return true;
-        if ((wakeMask & kPosted) && (!queue.posted.empty() || queue.quit))
+        if ((wakeMask & kPosted) && (!queue.posted.empty() || !queue.input.empty() || queue.quit))
             return true;
         if (wakeMask & QS_TIMER) {
             refreshTimersLocked(queue, clock.now());

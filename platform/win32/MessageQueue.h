@@ -42,6 +42,9 @@ struct MessageQueue {
     explicit MessageQueue(DWORD owner) : threadId(owner) {}
     const DWORD threadId;
     std::deque<PostedMessage> posted;
+    // The person's keys and mouse, retrieved after the posted messages: what a window posts in answer to
+    // one key comes before the keys typed after it.
+    std::deque<PostedMessage> input;
     std::deque<std::shared_ptr<SentMessage>> sent;
     std::vector<TimerEntry> timers;
     bool quit = false;
@@ -56,6 +59,8 @@ MessageQueue& currentQueueLocked();
 bool matchesFilter(HWND hwnd, UINT message, HWND filter, UINT filterMin, UINT filterMax);
 // False when the queue is full. A message put first is the next one retrieved.
 bool postLocked(MessageQueue& queue, const MSG& msg, MessageCleanup cleanup, bool first = false);
+// Queues the person's input (keys, mouse); false when the queue is full.
+bool postInputLocked(MessageQueue& queue, const MSG& msg);
 // Moves the window's queued messages into dropped; the caller runs their cleanups after unlocking.
 void dropWindowMessagesLocked(MessageQueue& queue, HWND hwnd, std::vector<PostedMessage>& dropped);
 // Without the lock.

@@ -30,6 +30,10 @@ struct ScreenLoop {
     bool (*translateKey)(const MSG& msg, std::string& characters) = nullptr;
 };
 
+// Queues the person's input (a key or mouse message) for a window: it is retrieved after the messages
+// posted to the thread, as on Windows. FALSE when hwnd is not a window or its queue is full.
+BOOL postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Installs the screen (thread 0 takes it away again).
 void installScreenLoop(const ScreenLoop& loop);
 // Kernel lock held.

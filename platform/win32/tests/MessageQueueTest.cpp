@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 #include "win32/LastError.h"
 #include "win32/Messages.h"
+#include "win32/ScreenLoop.h"
 #include "win32/Sync.h"
 #include "win32/Threads.h"
 
@@ -97,6 +98,32 @@ TEST(MessageQueue, QuitComesAfterThePostedMessagesAndEndsGetMessage) {
     EXPECT_EQ(msg.message, WM_QUIT);
     EXPECT_EQ(msg.wParam, 7u);
     EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST(MessageQueue, ThePersonsInputWaitsBehindWhatIsPosted) {
+    testsupport::Handler none;
+    HWND panel = testsupport::createWindow(&none);
+    HWND frame = testsupport::createWindow(&none);
+    ASSERT_TRUE(panel && frame);
+    // Alt+F and X typed at once on a panel that hands its system keys on to the frame.
+    ASSERT_TRUE(win32::detail::postInputMessage(panel, WM_SYSKEYDOWN, 'F', 0));
+    ASSERT_TRUE(win32::detail::postInputMessage(panel, WM_KEYDOWN, 'X', 0));
+    ASSERT_TRUE(PostMessage(frame, WM_USER, 1, 0));
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER);
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, WPARAM{'F'});
+    ASSERT_TRUE(PostMessage(frame, msg.message, msg.wParam, msg.lParam));
+    // The key handed on comes before the key typed after it; filters see the input as any message.
+    EXPECT_EQ(drainQueue(), (std::vector<Posted>{{frame, WM_SYSKEYDOWN, 'F'}, {panel, WM_KEYDOWN, 'X'}}));
+    ASSERT_TRUE(win32::detail::postInputMessage(panel, WM_KEYDOWN, 'Y', 0));
+    EXPECT_FALSE(PeekMessage(&msg, frame, 0, 0, PM_NOREMOVE));
+    // Input for a window that goes is dropped with it; input for no window is refused.
+    DestroyWindow(panel);
+    EXPECT_TRUE(drainQueue().empty());
+    EXPECT_FALSE(win32::detail::postInputMessage(panel, WM_KEYDOWN, 'Z', 0));
+    DestroyWindow(frame);
 }
 
 namespace {

@@ -29,8 +29,6 @@ using testing_support::ToolResult;
 
 // The displays of the application's screen tests (the platform's own use :91 to :94).
 const std::vector<int> kSessionDisplays = {95, 96, 97};
-// How often a key is pressed again when the window it opens does not come.
-constexpr int kAttempts = 3;
 
 std::string buildFolder() {
     const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
@@ -129,7 +127,7 @@ protected:
         ASSERT_TRUE(lumetra.running());
         const std::string frame = startAndCloseWelcome("Return");
         ASSERT_FALSE(frame.empty()) << "no main window";
-        const std::string options = pressUntilWindow(frame, {"alt+s", "s"}, "Starting Options");
+        const std::string options = pressForWindow(frame, {"alt+s", "s"}, "Starting Options");
         ASSERT_FALSE(options.empty()) << "no starting options";
         // The focus is on the chosen "Work with an instrument"; Down chooses "Work without an instrument".
         press(options, {"Down", "Return"});
@@ -168,18 +166,11 @@ protected:
     bool waitGone(const std::string& window, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
         return testing_support::pumpUntil([&] { return !visibleWindows(true).count(window); }, limit);
     }
-    // File, Exit: pressed again (after Escape closes the menu) when the key for Exit was lost on the way.
+    // File, Exit, typed in one stroke.
     void exitFrom(const std::string& frame) {
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            // Exit is pressed once the File menu shows: a key typed in the same stroke as Alt+F can still be
-            // lost at the end of a long session while the menu opens.
-            press(frame, {"alt+f"});
-            settledPicture(frame);
-            press(frame, {"x"});
-            if (waitGone(frame, std::chrono::seconds(20))) return;
-            press(frame, {"Escape"});
-        }
-        ADD_FAILURE() << "File Exit did not end the program";
+        settledPicture(frame);
+        press(frame, {"alt+f", "x"});
+        EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
     }
     static void press(const std::string& window, const std::vector<std::string>& keys) {
         std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
@@ -193,18 +184,20 @@ protected:
         ASSERT_EQ(typed.status, 0) << typed.output;
     }
     // A picture of the window once two in a row agree: the program has done with what the last key asked
-    // and painted it (a key pressed while it is still busy may be lost).
+    // and painted it. Null when the window went away meanwhile (a pop-up menu on the way).
     static QImage settledPicture(const std::string& window) {
         QImage last;
         QImage shown;
+        bool gone = false;
         const bool settled = testing_support::pumpUntil(
             [&] {
                 last = shown;
                 shown = testing_support::screenshot(std::stoul(window));
-                return !shown.isNull() && shown == last;
+                gone = shown.isNull() && !visibleWindows(true).count(window);
+                return gone || (!shown.isNull() && shown == last);
             },
             std::chrono::seconds(60));
-        return settled ? shown : QImage();
+        return settled && !gone ? shown : QImage();
     }
     // The settled picture, kept in the build folder.
     static bool keepPicture(const std::string& window, const std::string& name) {
@@ -220,41 +213,33 @@ protected:
         EXPECT_TRUE(waitGone(welcome));
         return waitForWindow("Lumetra");
     }
-    // Presses the keys on the window until a window of the title comes up: a key that reaches the program
-    // while it still finishes the last command (a connection, a measurement) can be lost.
-    std::string pressUntilWindow(const std::string& window, const std::vector<std::string>& keys,
-                                 const std::string& title) {
-        std::string found;
-        for (int attempt = 0; attempt < kAttempts && found.empty(); ++attempt) {
-            const std::set<std::string> before = visibleWindows();
-            settledPicture(window);
-            press(window, keys);
-            found = waitForWindow(title, before, std::chrono::seconds(20));
-        }
-        return found;
+    // Presses the keys on the window once it has done with the last command and waits for a new window of
+    // the title.
+    std::string pressForWindow(const std::string& window, const std::vector<std::string>& keys,
+                               const std::string& title) {
+        const std::set<std::string> before = visibleWindows();
+        settledPicture(window);
+        press(window, keys);
+        return waitForWindow(title, before);
     }
-    // Presses the keys on the window until a window comes up that stays: the pop-up menu the keys go
+    // Presses the keys on the window and waits for a new window that stays: the pop-up menu the keys go
     // through comes and goes on the way.
-    std::string pressUntilNewWindow(const std::string& window, const std::vector<std::string>& keys,
-                                    bool untitled = false) {
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            std::set<std::string> known = visibleWindows(untitled);
-            settledPicture(window);
-            press(window, keys);
-            for (;;) {
-                const std::string found = waitForNewWindow(known, untitled, std::chrono::seconds(20));
-                if (found.empty()) break;
-                if (!settledPicture(found).isNull()) return found;
-                known.insert(found);
-            }
+    std::string pressForNewWindow(const std::string& window, const std::vector<std::string>& keys,
+                                  bool untitled = false) {
+        std::set<std::string> known = visibleWindows(untitled);
+        settledPicture(window);
+        press(window, keys);
+        for (;;) {
+            const std::string found = waitForNewWindow(known, untitled);
+            if (found.empty() || !settledPicture(found).isNull()) return found;
+            known.insert(found);
         }
-        return {};
     }
     // Measures with the function key and names the new entry in the naming dialog; the grid's current row
     // then moves below `previous` (the new entry is the current one).
     void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,
                         const char* picture, Band& previous) {
-        const std::string naming = pressUntilWindow(frame, keys, "Name and Comment");
+        const std::string naming = pressForWindow(frame, keys, "Name and Comment");
         ASSERT_FALSE(naming.empty()) << "no naming dialog after " << keys.front();
         if (picture) {
             EXPECT_TRUE(keepPicture(naming, picture));
@@ -278,10 +263,7 @@ protected:
     testing_support::TempHome m_home{"lumetra-screen"};
 };
 
-// Not run by default: on a loaded machine a key typed on the screen late in the session (F3, or Exit's key in
-// the same stroke as Alt+F) can still be lost on its way into the program; run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(ScreenSession, DISABLED_MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
+TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     const std::string document = (m_home.path() / "session.lmd").string();
     chooseToWorkWithoutAnInstrument();
     if (HasFatalFailure()) return;
@@ -298,7 +280,7 @@ TEST_F(ScreenSession, DISABLED_MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
                                                std::chrono::seconds(90)))
             << "no document window";
         // Instrument, Connect, with the document open: the demonstration asks which instrument it plays.
-        const std::string demo = pressUntilWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+        const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
         ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
         press(demo, {"Return"});
         ASSERT_TRUE(waitGone(demo));
@@ -324,7 +306,7 @@ TEST_F(ScreenSession, DISABLED_MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
             << "the status bar shows nothing";
 
         // Save: the document made by File New has no name yet, so Ctrl+S asks for one.
-        const std::string saveAs = pressUntilWindow(frame, {"ctrl+s"}, "Save As");
+        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
         ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
         type(saveAs, document);
         press(saveAs, {"Return"});
@@ -332,7 +314,7 @@ TEST_F(ScreenSession, DISABLED_MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(document); }));
 
         // The options sheet, looked at and left.
-        const std::string options = pressUntilNewWindow(frame, {"alt+s", "o"});
+        const std::string options = pressForNewWindow(frame, {"alt+s", "o"});
         ASSERT_FALSE(options.empty()) << "no options sheet";
         EXPECT_TRUE(keepPicture(options, "session-options-sheet"));
         press(options, {"Escape"});
@@ -402,7 +384,7 @@ TEST_F(ScreenSession, TheAboutBoxShowsTheProgramAndClosesWithEnterOrEscape) {
     const QRect note(146, 70, 88, 24);
     for (const char* closing : {"Return", "Escape"}) {
         SCOPED_TRACE(closing);
-        const std::string about = pressUntilNewWindow(frame, {"alt+h", "a"}, true);
+        const std::string about = pressForNewWindow(frame, {"alt+h", "a"}, true);
         ASSERT_FALSE(about.empty()) << "no About box";
         const QImage shown = settledPicture(about);
         ASSERT_FALSE(shown.isNull());
