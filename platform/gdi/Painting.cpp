@@ -156,6 +156,10 @@ LRESULT defaultErase(HWND hwnd, HDC dc) {
         WNDCLASS info;
         if (GetClassInfo(reinterpret_cast<HINSTANCE>(GetWindowLongPtr(hwnd, GWLP_HINSTANCE)), name, &info))
             brush = reinterpret_cast<HBRUSH>(info.hbrBackground);
+        // A class background may name a system colour by its index plus one.
+        const auto value = reinterpret_cast<UINT_PTR>(brush);
+        if (value >= 1 && value <= static_cast<UINT_PTR>(gdi::detail::kSysColourCount))
+            brush = gdi::detail::sysColourBrush(static_cast<int>(value - 1));
     }
     if (!brush) return 0;
     RECT client{};

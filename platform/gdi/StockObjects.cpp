@@ -13,7 +13,6 @@ namespace gdi::detail {
 namespace {
 
 constexpr int kStockCount = 22;
-constexpr int kSysColourCount = 31;
 
 struct Stock {
     std::array<HGDIOBJ, kStockCount> objects{};

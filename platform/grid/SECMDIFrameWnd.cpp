@@ -17,6 +17,21 @@ DWORD alignmentOf(UINT nDockBarID) {
     }
 }
 
+// The side a bar that was never docked lies along, from its alignment style (as MFC lays out such bars);
+// 0 for none.
+UINT sideOf(DWORD barStyle) {
+    if (barStyle & CBRS_ALIGN_TOP) return AFX_IDW_DOCKBAR_TOP;
+    if (barStyle & CBRS_ALIGN_BOTTOM) return AFX_IDW_DOCKBAR_BOTTOM;
+    if (barStyle & CBRS_ALIGN_LEFT) return AFX_IDW_DOCKBAR_LEFT;
+    if (barStyle & CBRS_ALIGN_RIGHT) return AFX_IDW_DOCKBAR_RIGHT;
+    return 0;
+}
+
+// Its rows lie inside the docked ones.
+constexpr int kAlignedRow = 1 << 20;
+// Space around a bar's buttons across the bar.
+constexpr int kBarMargin = 4;
+
 CString sectionOf(LPCTSTR name, UINT id) {
     CString section;
     section.Format("%s-Bar%u", name ? name : "", id);
@@ -89,11 +104,19 @@ void SECMDIFrameWnd::RecalcLayout(BOOL) {
         std::vector<SECControlBar*> bars;
     };
     std::map<UINT, std::map<int, Row>> rows;
+    // Placed bars in their dock rows; a visible bar never docked nor floated lies along the side its
+    // alignment names, in a row of its own, as thick as its buttons.
     for (SECControlBar* bar : m_bars) {
-        if (!bar->m_hWnd || !bar->m_bPlaced || bar->m_bFloating || !(bar->GetStyle() & WS_VISIBLE)) continue;
-        const bool vertical = bar->m_nDockBarId == AFX_IDW_DOCKBAR_LEFT || bar->m_nDockBarId == AFX_IDW_DOCKBAR_RIGHT;
-        Row& row = rows[bar->m_nDockBarId][bar->m_nDockRow];
-        row.thickness = std::max(row.thickness, vertical ? bar->m_szVert.cx : bar->m_nDockHeight);
+        if (!bar->m_hWnd || bar->m_bFloating || !(bar->GetStyle() & WS_VISIBLE)) continue;
+        const UINT side = bar->m_bPlaced ? bar->m_nDockBarId : sideOf(bar->m_dwBarStyle);
+        if (side == 0) continue;
+        const bool vertical = side == AFX_IDW_DOCKBAR_LEFT || side == AFX_IDW_DOCKBAR_RIGHT;
+        const CSize buttons = bar->GetButtonSize();
+        const int natural = (vertical ? buttons.cx : buttons.cy) + kBarMargin;
+        int thickness = natural;
+        if (bar->m_bPlaced) thickness = vertical ? bar->m_szVert.cx : (bar->m_nDockHeight > 0 ? bar->m_nDockHeight : natural);
+        Row& row = rows[side][bar->m_bPlaced ? bar->m_nDockRow : kAlignedRow + static_cast<int>(rows[side].size())];
+        row.thickness = std::max(row.thickness, thickness);
         row.bars.push_back(bar);
     }
     for (UINT dockBar : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}) {
@@ -103,8 +126,10 @@ void SECMDIFrameWnd::RecalcLayout(BOOL) {
             const int length = vertical ? inner.Height() : inner.Width();
             int along = vertical ? inner.top : inner.left;
             for (SECControlBar* bar : row.bars) {
-                const int size = vertical ? std::max(bar->m_nDockHeight, static_cast<int>(bar->m_fDockWidth * static_cast<float>(length)))
-                                          : static_cast<int>(bar->m_fDockWidth * static_cast<float>(length));
+                const float share = bar->m_bPlaced ? bar->m_fDockWidth : 1.0F;
+                const int size = vertical && bar->m_bPlaced
+                                     ? std::max(bar->m_nDockHeight, static_cast<int>(share * static_cast<float>(length)))
+                                     : static_cast<int>(share * static_cast<float>(length));
                 CRect place;
                 switch (dockBar) {
                 case AFX_IDW_DOCKBAR_TOP: place = CRect(along, inner.top, along + size, inner.top + row.thickness); break;

@@ -91,22 +91,27 @@ SECCustomToolBar* SECToolBarManager::DefineDefaultToolBar(UINT nID, UINT nTitleI
         bar->DestroyWindow();
         return nullptr;
     }
-    if (auto* frame = DYNAMIC_DOWNCAST(SECMDIFrameWnd, m_pFrame)) {
-        if (bDocked) {
-            // Beside a neighbour: the next column of the neighbour's row.
-            int row = 0;
-            int col = 0;
-            if (SECCustomToolBar* neighbour = GetToolBar(nDockNextToID)) {
-                row = neighbour->GetDockRow();
-                col = neighbour->GetDockCol() + 1;
-            }
-            frame->DockControlBarEx(bar.get(), nDockBarID, col, row, 1.0F, kToolBarHeight);
-        } else {
-            frame->FloatControlBar(bar.get(), CPoint(0, 0));
-        }
-    }
-    m_toolBars.push_back({nTitleId, std::move(bar)});
+    m_toolBars.push_back({nTitleId, std::move(bar), nDockBarID, nDockNextToID, bDocked});
+    PlaceByDefault(m_toolBars.back());
     return m_toolBars.back().bar.get();
+}
+
+void SECToolBarManager::PlaceByDefault(ToolBar& toolBar) {
+    auto* frame = DYNAMIC_DOWNCAST(SECMDIFrameWnd, m_pFrame);
+    if (!frame) return;
+    SECCustomToolBar* bar = toolBar.bar.get();
+    if (!toolBar.docked) {
+        frame->FloatControlBar(bar, CPoint(0, 0));
+        return;
+    }
+    // Beside a neighbour: the next column of the neighbour's row.
+    int row = 0;
+    int col = 0;
+    if (SECCustomToolBar* neighbour = toolBar.dockNextToId != 0 ? GetToolBar(toolBar.dockNextToId) : nullptr) {
+        row = neighbour->GetDockRow();
+        col = neighbour->GetDockCol() + 1;
+    }
+    frame->DockControlBarEx(bar, toolBar.dockBarId, col, row, 1.0F, kToolBarHeight);
 }
 
 void SECToolBarManager::SetButtonMap(const SECBtnMapEntry* pMap) {
@@ -184,7 +189,7 @@ void SECToolBarManager::LoadState(LPCTSTR lpszProfileName) {
         std::vector<UINT> buttons;
         // A damaged list leaves the toolbar as it is.
         if (saved != "-" && parseButtons(saved.view(), buttons)) bar.SetButtons(buttons.data(), static_cast<int>(buttons.size()));
-        bar.LoadState(section);
+        if (!bar.LoadState(section)) PlaceByDefault(toolBar);
     }
     if (auto* frame = DYNAMIC_DOWNCAST(SECMDIFrameWnd, m_pFrame)) frame->RecalcLayout();
 }

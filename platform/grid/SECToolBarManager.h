@@ -31,7 +31,9 @@ public:
     void DefineButtonSet(UINT nID, UINT nTitleId, UINT nBtnCount, const UINT* lpBtnIds);
     BOOL GetButtonSet(UINT nID, UINT& nTitleId, std::vector<UINT>& buttons) const;
     // Makes a toolbar of the frame with the buttons, docked on the dock bar (or floating when not docked),
-    // shown or hidden. nDockNextToID names a toolbar to dock beside; 0 for none.
+    // shown or hidden. nDockNextToID names a toolbar to dock beside; 0 for none. A frame that does not dock
+    // on that side yet (its EnableDocking comes later) docks the toolbar when LoadState finds no saved
+    // place for it.
     SECCustomToolBar* DefineDefaultToolBar(UINT nID, UINT nTitleId, UINT nBtnCount, const UINT* lpBtnIds,
                                           DWORD dwAlignment = CBRS_ALIGN_ANY, UINT nDockBarID = AFX_IDW_DOCKBAR_TOP,
                                           UINT nDockNextToID = 0, BOOL bDocked = TRUE, BOOL bVisible = TRUE);
@@ -77,7 +79,13 @@ private:
     struct ToolBar {
         UINT titleId = 0;
         std::unique_ptr<SECCustomToolBar> bar;
+        // Where the toolbar goes while no saved state says otherwise.
+        UINT dockBarId = 0;
+        UINT dockNextToId = 0;
+        BOOL docked = TRUE;
     };
+    // Docks or floats the toolbar where it goes by default.
+    void PlaceByDefault(ToolBar& toolBar);
 
     CFrameWnd* m_pFrame;
     UINT m_nNormalBitmap = 0;

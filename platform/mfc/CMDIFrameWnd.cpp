@@ -2,11 +2,35 @@
 
 #include "mfc/AfxRes.h"
 #include "mfc/CMDIChildWnd.h"
+#include "gdi/SystemMetrics.h"
+#include "win32/Cursors.h"
+
+#include <mutex>
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
+namespace {
+
+// The area behind the document windows shows the application workspace colour.
+LPCTSTR mdiClientClass() {
+    static constexpr const char* kName = "MDIClient";
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASS client;
+        client.lpfnWndProc = &DefWindowProc;
+        client.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        // A system colour as a class background: its index plus one.
+        client.hbrBackground = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(COLOR_APPWORKSPACE + 1));
+        client.lpszClassName = kName;
+        RegisterClass(&client);
+    });
+    return kName;
+}
+
+}  // namespace
+
 BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
-    m_hWndMDIClient = ::CreateWindowEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+    m_hWndMDIClient = ::CreateWindowEx(0, mdiClientClass(), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                                        rectDefault.Width(), rectDefault.Height(), m_hWnd,
                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), nullptr, nullptr);
     return m_hWndMDIClient != nullptr;

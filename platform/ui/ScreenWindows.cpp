@@ -146,8 +146,9 @@ void ScreenSession::syncTopLevel(HWND top) {
 }
 
 // A window the program shows partly off the screen (a frame at 0, 0 has its menu bar above the screen) is
-// moved so that the whole of it can be seen and reached; without a window manager nobody else would. Only
-// as it is shown: a window a person later drags partly away stays where it is put.
+// moved so that the whole of it can be seen and reached, and one with a sizing border that is larger than
+// the screen is made to fit; without a window manager nobody else would. Only as it is shown: a window a
+// person later drags partly away stays where it is put.
 void ScreenSession::moveOntoScreen(HWND top) {
     const DWORD style = styleOf(top);
     if ((style & (WS_MINIMIZE | WS_MAXIMIZE)) || (style & WS_CAPTION) != WS_CAPTION) return;
@@ -161,13 +162,21 @@ void ScreenSession::moveOntoScreen(HWND top) {
         if (from + length > first + extent) from = first + extent - length;
         return std::max(from, first);
     };
-    const int x = within(r.left, r.right - r.left, area.x(), area.width());
-    const int y = within(r.top - band, r.bottom - r.top + band, area.y(), area.height()) + band;
-    if ((x == r.left && y == r.top) || m_movingOntoScreen == top) return;
+    int width = r.right - r.left;
+    int height = r.bottom - r.top;
+    const bool sizable = (style & WS_THICKFRAME) != 0;
+    if (sizable) {
+        width = std::min(width, area.width());
+        height = std::min(height, area.height() - band);
+    }
+    const int x = within(r.left, width, area.x(), area.width());
+    const int y = within(r.top - band, height + band, area.y(), area.height()) + band;
+    const bool resized = width != r.right - r.left || height != r.bottom - r.top;
+    if ((x == r.left && y == r.top && !resized) || m_movingOntoScreen == top) return;
     // The window's change comes back to syncTopLevel, which must not move it again when its procedure would
     // not let it go there.
     m_movingOntoScreen = top;
-    SetWindowPos(top, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(top, nullptr, x, y, width, height, (resized ? 0 : SWP_NOSIZE) | SWP_NOZORDER | SWP_NOACTIVATE);
     m_movingOntoScreen = nullptr;
 }
 

@@ -64,6 +64,40 @@ TEST_F(MainFrameTest, TheFirstStartDocksTheStatusWindowLeftAndWritesTheShortcutD
     next->DestroyWindow();
 }
 
+// Where a child of the frame lies in the frame's client area.
+CRect PlaceIn(const CWnd& frame, HWND child) {
+    CRect place;
+    ::GetWindowRect(child, &place);
+    frame.ScreenToClient(&place);
+    return place;
+}
+
+TEST_F(MainFrameTest, TheBarsLieAlongTheEdgesAndTheDocumentsAreaBetweenThem) {
+    CRect client;
+    main->GetClientRect(&client);
+    ASSERT_GT(client.Height(), 200);
+    // The main toolbar is defined before the frame docks anything; with no saved place it lies along the top.
+    SECCustomToolBar* toolBar = main->m_pControlBarManager->GetToolBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(toolBar, nullptr);
+    const CRect top = PlaceIn(*main, toolBar->m_hWnd);
+    EXPECT_EQ(top, CRect(0, 0, client.right, SECToolBarManager::kToolBarHeight));
+    const CRect status = PlaceIn(*main, main->GetStatusBar().m_hWnd);
+    EXPECT_EQ(status.bottom, client.bottom);
+    EXPECT_EQ(status.Width(), client.Width());
+    const CRect documents = PlaceIn(*main, main->m_hWndMDIClient);
+    EXPECT_EQ(documents.top, top.bottom);
+    EXPECT_EQ(documents.bottom, status.top);
+    // The object toolbar, never docked, lies along the bottom above the status bar while it shows.
+    main->ShowDrawObjToolBar(true);
+    const CRect tools = PlaceIn(*main, main->GetDrawObjToolBar().m_hWnd);
+    EXPECT_EQ(tools.bottom, status.top);
+    EXPECT_EQ(tools.Width(), client.Width());
+    EXPECT_GT(tools.Height(), 0);
+    EXPECT_EQ(PlaceIn(*main, main->m_hWndMDIClient).bottom, tools.top);
+    main->ShowDrawObjToolBar(false);
+    EXPECT_EQ(PlaceIn(*main, main->m_hWndMDIClient).bottom, status.top);
+}
+
 TEST_F(MainFrameTest, TheObjectToolbarStartsHiddenWithItsToolsAndShowsInEditMode) {
     const CDrawObjToolBar& tools = main->GetDrawObjToolBar();
     ASSERT_NE(tools.m_hWnd, nullptr);

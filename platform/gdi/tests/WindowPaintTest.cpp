@@ -214,6 +214,32 @@ TEST(WindowPaint, BackgroundsAreErasedWithTheClassBrush) {
     const QImage picture = gdi::renderWindow(parent);
     EXPECT_EQ(at(picture, 50, 30), GetSysColor(COLOR_WINDOW));
     DestroyWindow(parent);
+
+    // A class background names a system colour by its index plus one, or is a brush.
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    struct Case {
+        const char* className;
+        HANDLE background;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"GdiTestWorkspace", reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(COLOR_APPWORKSPACE + 1)),
+         GetSysColor(COLOR_APPWORKSPACE)},
+        {"GdiTestFace", reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(COLOR_3DFACE + 1)), GetSysColor(COLOR_3DFACE)},
+        {"GdiTestRed", red, RGB(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        WNDCLASS wc;
+        wc.lpfnWndProc = &DefWindowProc;
+        wc.lpszClassName = c.className;
+        wc.hbrBackground = c.background;
+        RegisterClass(&wc);
+        const HWND window = CreateWindowEx(0, c.className, "", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(at(gdi::renderWindow(window), 20, 15), c.expected);
+        DestroyWindow(window);
+    }
+    DeleteObject(red);
 }
 
 TEST(WindowPaint, ControlsAskTheirParentForColoursAndOwnerDrawing) {

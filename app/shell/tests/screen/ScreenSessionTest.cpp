@@ -301,6 +301,8 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         EXPECT_EQ(darkPixelsIn(unmeasured, first.left, first.top, first.right, first.bottom + 1), 0);
         EXPECT_GT(darkPixelsIn(measured, first.left, first.top, first.right, first.bottom + 1), 100)
             << "the first entry's row shows nothing";
+        // The main toolbar below the menu bar shows its buttons (New, Open, Save, ...).
+        EXPECT_GT(darkPixelsIn(measured, 0, 20, 400, 44), 100) << "the main toolbar shows nothing";
         // The status bar along the bottom shows its panes' texts (the instrument, the state).
         EXPECT_GT(darkPixelsIn(measured, 0, measured.height() - 16, measured.width(), measured.height()), 100)
             << "the status bar shows nothing";

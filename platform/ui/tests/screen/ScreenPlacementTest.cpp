@@ -1,8 +1,10 @@
 // Where top-level windows land on a screen without a window manager: the whole of a frame, its menu bar
-// included, on the screen, and the window tree told where it went.
+// included, on the screen (a sizable frame larger than the screen made to fit), and the window tree told
+// where it went.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -52,6 +54,7 @@ TEST(ScreenPlacement, AFrameWithItsMenuBarIsWhollyOnTheScreen) {
         {"above and left of the screen", {-50, -30, 550, 370}},
         {"past the bottom right corner", {1000, 900, 1400, 1200}},
         {"well inside", {100, 120, 700, 520}},
+        {"larger than the screen", {0, 0, kScreenWidth + 100, kScreenHeight + 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,14 +80,15 @@ TEST(ScreenPlacement, AFrameWithItsMenuBarIsWhollyOnTheScreen) {
             EXPECT_EQ(g.x, c.asked.left);
             EXPECT_EQ(g.y, c.asked.top - band);
         }
-        // The window tree knows where its frame is: just below the menu bar, at the size it asked for.
+        // The window tree knows where its frame is: just below the menu bar, at the size it asked for as far
+        // as the screen holds it.
         RECT r{};
         EXPECT_TRUE(testing_support::pumpUntil([&] {
             ::GetWindowRect(frame->m_hWnd, &r);
             return r.left == g.x && r.top == g.y + band;
         })) << r.left << "," << r.top << " against " << g.x << "," << g.y;
-        EXPECT_EQ(r.right - r.left, c.asked.right - c.asked.left);
-        EXPECT_EQ(r.bottom - r.top, c.asked.bottom - c.asked.top);
+        EXPECT_EQ(r.right - r.left, std::min<LONG>(c.asked.right - c.asked.left, kScreenWidth));
+        EXPECT_EQ(r.bottom - r.top, std::min<LONG>(c.asked.bottom - c.asked.top, kScreenHeight - band));
         frame->DestroyWindow();
     }
 }
