@@ -190,14 +190,28 @@ LRESULT defaultControlColour(HWND, UINT message, HDC dc, HWND) {
 
 BOOL regionBox(HRGN region, LPRECT box) { return GetRgnBox(region, box) != RGN_ERROR; }
 
-int lineHeight(HWND hwnd) {
+// A screen device context with the window's font (WM_GETFONT, else the default GUI font) selected.
+HDC fontDc(HWND hwnd) {
     const HDC dc = GetDC(nullptr);
     const auto font = reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
     SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+    return dc;
+}
+
+int lineHeight(HWND hwnd) {
+    const HDC dc = fontDc(hwnd);
     TEXTMETRIC metrics{};
     GetTextMetrics(dc, &metrics);
     ReleaseDC(nullptr, dc);
     return metrics.tmHeight;
+}
+
+int textWidth(HWND hwnd, LPCSTR text, int length) {
+    const HDC dc = fontDc(hwnd);
+    SIZE extent{};
+    GetTextExtentPoint32(dc, text, length, &extent);
+    ReleaseDC(nullptr, dc);
+    return extent.cx;
 }
 
 // DefWindowProc paints, erases and colours through these once this library is loaded.
@@ -208,6 +222,7 @@ const bool g_hooksInstalled = [] {
     hooks.controlColor = defaultControlColour;
     hooks.regionBox = regionBox;
     hooks.lineHeight = lineHeight;
+    hooks.textWidth = textWidth;
     win32::setPaintHooks(hooks);
     return true;
 }();

@@ -1,17 +1,41 @@
 #include "mfc/CToolTipCtrl.h"
 
 #include "mfc/ResourceHandle.h"
+#include "win32/CommonControls.h"
+#include "win32/Cursors.h"
+#include "win32/Paint.h"
+#include "win32/Timers.h"
+#include "win32/ToolTips.h"
 
 namespace {
 
 constexpr UINT kFirstMouseMessage = 0x0200;  // WM_MOUSEMOVE
 constexpr UINT kLastMouseMessage = 0x0209;   // WM_MBUTTONDBLCLK
+constexpr UINT_PTR kTipRestTimer = 1;
+// The tip's place below the mouse, its margins, and the width of a character without the drawing side.
+constexpr int kTipBelowMouse = 20;
+constexpr int kTipMargin = 4;
+constexpr int kTipCharWidth = 6;
+constexpr int kTipLineHeight = 13;
+
+bool tipToolContains(HWND window, POINT screen) {
+    RECT r{};
+    return ::IsWindowVisible(window) && ::GetWindowRect(window, &r) && screen.x >= r.left && screen.x < r.right &&
+           screen.y >= r.top && screen.y < r.bottom;
+}
 
 }  // namespace
 
+CToolTipCtrl::~CToolTipCtrl() {
+    if (m_hWnd != nullptr) DestroyWindow();
+}
+
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD) {
     m_pToolParent = pParentWnd;
-    return TRUE;
+    InitCommonControls();
+    HWND owner = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    while (owner != nullptr && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = ::GetParent(owner);
+    return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr);
 }
 
 CToolTipCtrl::Tool* CToolTipCtrl::find(CWnd* pWnd, UINT_PTR nIDTool) {
@@ -44,6 +68,7 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PT
 
 void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {
     const HWND window = pWnd ? pWnd->m_hWnd : nullptr;
+    if (window != nullptr && window == m_hResting) Track(nullptr);
     std::erase_if(m_tools, [&](const Tool& tool) { return tool.window == window && tool.id == nIDTool; });
 }
 
@@ -56,8 +81,70 @@ void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const {
     str = tool ? tool->text : CString();
 }
 
+void CToolTipCtrl::Activate(BOOL bActivate) {
+    m_bActive = bActivate != FALSE;
+    if (!m_bActive) Track(nullptr);
+}
+
 void CToolTipCtrl::RelayEvent(LPMSG lpMsg) {
     if (lpMsg == nullptr || lpMsg->message < kFirstMouseMessage || lpMsg->message > kLastMouseMessage) return;
     ++m_nRelayedEvents;
     m_hLastRelayed = lpMsg->hwnd;
+    if (m_hWnd == nullptr) return;
+    if (lpMsg->message != WM_MOUSEMOVE) {
+        // A click takes the tip away until the mouse rests on a control again.
+        Track(nullptr);
+        return;
+    }
+    HWND tool = nullptr;
+    for (const Tool& t : m_tools) {
+        if (t.window == lpMsg->hwnd && t.id == 0) tool = t.window;
+    }
+    if (tool != m_hResting) Track(m_bActive ? tool : nullptr);
+}
+
+BOOL CToolTipCtrl::IsTipShown() const { return m_hWnd != nullptr && ::IsWindowVisible(m_hWnd); }
+
+void CToolTipCtrl::Track(HWND control) {
+    Hide();
+    m_hResting = control;
+    if (m_hWnd == nullptr) return;
+    if (control != nullptr) ::SetTimer(m_hWnd, kTipRestTimer, kDelay, nullptr);
+    else ::KillTimer(m_hWnd, kTipRestTimer);
+}
+
+void CToolTipCtrl::Hide() {
+    if (IsTipShown()) ::ShowWindow(m_hWnd, SW_HIDE);
+}
+
+void CToolTipCtrl::OnRestTimer() {
+    POINT mouse{};
+    ::GetCursorPos(&mouse);
+    const Tool* tool = nullptr;
+    for (const Tool& t : m_tools) {
+        if (t.window == m_hResting && t.id == 0) tool = &t;
+    }
+    if (tool == nullptr || !m_bActive || !tipToolContains(m_hResting, mouse)) {
+        // The mouse left without a move the dialog relayed: no tip, and no more looking.
+        Track(nullptr);
+        return;
+    }
+    if (IsTipShown() || tool->text.IsEmpty()) return;  // the timer keeps looking whether the mouse stays
+    ::SetWindowText(m_hWnd, tool->text.GetString());
+    const auto measure = win32::paintHooks().textWidth;
+    const auto lineHeight = win32::paintHooks().lineHeight;
+    const int width = measure ? measure(m_hWnd, tool->text.GetString(), tool->text.GetLength()) : 0;
+    const int height = lineHeight ? lineHeight(m_hWnd) : 0;
+    ::SetWindowPos(m_hWnd, nullptr, mouse.x, mouse.y + kTipBelowMouse,
+                   (width > 0 ? width : kTipCharWidth * tool->text.GetLength()) + 2 * kTipMargin,
+                   (height > 0 ? height : kTipLineHeight) + kTipMargin, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::ShowWindow(m_hWnd, SW_SHOWNA);
+}
+
+LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == kTipRestTimer) {
+        OnRestTimer();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }

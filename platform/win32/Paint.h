@@ -48,6 +48,8 @@ struct PaintHooks {
     // The height of a line of text in the window's font (WM_GETFONT, else the default GUI font); controls
     // lay out their rows with it. 0 without the drawing side.
     int (*lineHeight)(HWND hwnd) = nullptr;
+    // The width of the text on one line in the window's font, the same way; 0 without the drawing side.
+    int (*textWidth)(HWND hwnd, LPCSTR text, int length) = nullptr;
 };
 void setPaintHooks(const PaintHooks& hooks);
 const PaintHooks& paintHooks();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "win32/ControlSupport.h"
+#include "win32/Paint.h"
 
 namespace win32::detail {
 
@@ -24,19 +25,25 @@ struct TabState {
 
 bool valid(const TabState& state, int index) { return index >= 0 && index < static_cast<int>(state.tabs.size()); }
 
-// The tabs stand in one row along the top, each as wide as its text in the system font plus its margins,
-// so the area under the row is free for the pages.
+// The tabs stand in one row along the top, each as wide as its text in the control's font plus its
+// margins, so the area under the row is free for the pages. Without the drawing side a character counts
+// as kCharWidth.
 constexpr LONG kRowMargin = 2;
 constexpr LONG kTabHeight = 20;
 constexpr LONG kCharWidth = 6;
 constexpr LONG kTextMargin = 6;
 
-LONG widthOf(const Tab& tab) { return kCharWidth * static_cast<LONG>(tab.text.size()) + 2 * kTextMargin; }
+LONG widthOf(HWND hwnd, const Tab& tab) {
+    const auto measure = win32::paintHooks().textWidth;
+    const int measured = measure ? measure(hwnd, tab.text.c_str(), static_cast<int>(tab.text.size())) : 0;
+    return (measured > 0 ? measured : kCharWidth * static_cast<LONG>(tab.text.size())) + 2 * kTextMargin;
+}
 
-RECT itemRect(const TabState& state, int index) {
+RECT itemRect(HWND hwnd, const TabState& state, int index) {
     LONG left = kRowMargin;
-    for (int i = 0; i < index; ++i) left += widthOf(state.tabs[static_cast<std::size_t>(i)]);
-    return RECT{left, kRowMargin, left + widthOf(state.tabs[static_cast<std::size_t>(index)]), kRowMargin + kTabHeight};
+    for (int i = 0; i < index; ++i) left += widthOf(hwnd, state.tabs[static_cast<std::size_t>(i)]);
+    return RECT{left, kRowMargin, left + widthOf(hwnd, state.tabs[static_cast<std::size_t>(index)]),
+                kRowMargin + kTabHeight};
 }
 
 LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -46,7 +53,7 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_LBUTTONDOWN: {
         const POINT at{static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))), static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
         for (int i = 0; i < static_cast<int>(state.tabs.size()); ++i) {
-            const RECT tab = itemRect(state, i);
+            const RECT tab = itemRect(hwnd, state, i);
             if (at.x < tab.left || at.x >= tab.right || at.y < tab.top || at.y >= tab.bottom) continue;
             if (i == state.current) break;
             NMHDR changing;
@@ -92,7 +99,7 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
     case TCM_GETITEMRECT: {
         auto* rect = reinterpret_cast<RECT*>(lParam);
         if (!rect || !valid(state, index)) return FALSE;
-        *rect = itemRect(state, index);
+        *rect = itemRect(hwnd, state, index);
         return TRUE;
     }
     case TCM_GETCURFOCUS: return state.focus >= 0 ? state.focus : state.current;

@@ -72,6 +72,17 @@ TEST(TabControlPaint, ShowsItsTabsAndTurnsOnAClick) {
     RECT second{};
     ASSERT_TRUE(tabs.GetItemRect(0, &first));
     ASSERT_TRUE(tabs.GetItemRect(1, &second));
+    // Each tab is as wide as its title in the control's font, with the same margins.
+    const HDC dc = GetDC(nullptr);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE files{};
+    SIZE measurement{};
+    GetTextExtentPoint32(dc, "Files", 5, &files);
+    GetTextExtentPoint32(dc, "Measurement", 11, &measurement);
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ((second.right - second.left) - (first.right - first.left), measurement.cx - files.cx);
+    EXPECT_GT(first.right - first.left, files.cx);
+    EXPECT_EQ(second.left, first.right);
     const QImage picture = gdi::renderWindow(tabs.m_hWnd);
     gdi::savePng(picture, gdi_test::keptPath("tab-control.png"));
     const COLORREF text = GetSysColor(COLOR_BTNTEXT);

@@ -1,8 +1,11 @@
-// The tool-tip model: tools per control with their texts, and the mouse messages a dialog relays.
+// The tool tips of a dialog: tools per control with their texts, the mouse messages a dialog relays, and the
+// tip window that shows while the mouse rests on a control.
 
 #include <gtest/gtest.h>
 
 #include "mfc/CToolTipCtrl.h"
+#include "win32/Clock.h"
+#include "win32/Cursors.h"
 
 TEST(ToolTipCtrl, ToolsKeepTheirTextsAndOnlyMouseMessagesAreRelayed) {
     CWnd host;
@@ -39,5 +42,74 @@ TEST(ToolTipCtrl, ToolsKeepTheirTextsAndOnlyMouseMessagesAreRelayed) {
     tips.RelayEvent(&key);
     EXPECT_EQ(tips.m_nRelayedEvents, 1);
     EXPECT_EQ(tips.m_hLastRelayed, second.m_hWnd);
+    host.DestroyWindow();
+}
+
+TEST(ToolTipCtrl, TheTipShowsWhileTheMouseRestsOnItsControl) {
+    win32::ManualClock clock(1000);
+    win32::ScopedClock installed(clock);
+    const auto pump = [] {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&message);
+    };
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr));
+    CWnd path;
+    ASSERT_TRUE(path.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 20, host.m_hWnd, nullptr));
+    CToolTipCtrl tips;
+    ASSERT_TRUE(tips.Create(&host));
+    tips.AddTool(&path, "/home/operator/sounds/done.wav");
+    const auto moveOnto = [&](const CWnd& control, POINT screen) {
+        SetCursorPos(screen.x, screen.y);
+        MSG move{};
+        move.hwnd = control.m_hWnd;
+        move.message = WM_MOUSEMOVE;
+        tips.RelayEvent(&move);
+    };
+    const POINT onPath{150, 120};
+    moveOnto(path, onPath);
+    clock.advance(CToolTipCtrl::kDelay - 100);
+    pump();
+    EXPECT_FALSE(tips.IsTipShown()) << "not before the mouse has rested";
+    clock.advance(100);
+    pump();
+    ASSERT_TRUE(tips.IsTipShown());
+    char text[64] = {};
+    GetWindowText(tips.m_hWnd, text, sizeof text);
+    EXPECT_STREQ(text, "/home/operator/sounds/done.wav");
+    RECT where{};
+    GetWindowRect(tips.m_hWnd, &where);
+    EXPECT_GT(where.top, onPath.y) << "below the mouse";
+    EXPECT_GT(where.right - where.left, 60) << "as wide as its text";
+    EXPECT_EQ(GetWindow(tips.m_hWnd, GW_OWNER), host.m_hWnd);
+
+    // A click takes it away; resting again brings it back.
+    MSG press{};
+    press.hwnd = path.m_hWnd;
+    press.message = WM_LBUTTONDOWN;
+    tips.RelayEvent(&press);
+    EXPECT_FALSE(tips.IsTipShown());
+    moveOnto(path, onPath);
+    clock.advance(CToolTipCtrl::kDelay);
+    pump();
+    EXPECT_TRUE(tips.IsTipShown());
+
+    // The mouse leaves the control (and the dialog, which relays nothing more): the tip goes.
+    SetCursorPos(onPath.x, onPath.y + 300);
+    clock.advance(CToolTipCtrl::kDelay);
+    pump();
+    EXPECT_FALSE(tips.IsTipShown());
+
+    // Switched off, no tip shows; moving onto the dialog itself shows none either.
+    tips.Activate(FALSE);
+    moveOnto(path, onPath);
+    clock.advance(CToolTipCtrl::kDelay);
+    pump();
+    EXPECT_FALSE(tips.IsTipShown());
+    tips.Activate(TRUE);
+    moveOnto(host, POINT{250, 180});
+    clock.advance(CToolTipCtrl::kDelay);
+    pump();
+    EXPECT_FALSE(tips.IsTipShown());
     host.DestroyWindow();
 }
