@@ -33,10 +33,8 @@ constexpr int kRowEdge = 2;
 constexpr int kSeparatorWidth = 8;
 // Room beside a button's text.
 constexpr int kTextRoom = 6;
-// The timer of the mouse's rest on a button, and the tip's place below the mouse and its margins.
+// The timer of the mouse's rest on a button.
 constexpr UINT_PTR kToolTipTimer = 0xE0F1;
-constexpr int kTipBelowMouse = 20;
-constexpr int kTipMargin = 4;
 
 bool isVertical(UINT dockBar, BOOL floating) {
     return !floating && (dockBar == AFX_IDW_DOCKBAR_LEFT || dockBar == AFX_IDW_DOCKBAR_RIGHT);
@@ -324,14 +322,7 @@ void SECControlBar::OnToolTipTimer() {
     const std::vector<ToolButtonFace> faces = GetButtonFaces();
     const CString text = grid::detail::commandShortText(faces[static_cast<std::size_t>(over)].id, OwnerFrameWindow());
     if (text.IsEmpty()) return;
-    const HDC dc = ::GetDC(m_hWnd);
-    const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    SIZE extent{};
-    GetTextExtentPoint32(dc, text.GetString(), text.GetLength(), &extent);
-    SelectObject(dc, oldFont);
-    ::ReleaseDC(m_hWnd, dc);
     InitCommonControls();
-    m_hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, text.GetString(), WS_POPUP, mouse.x, mouse.y + kTipBelowMouse,
-                              extent.cx + 2 * kTipMargin, extent.cy + kTipMargin, m_hWnd, nullptr, nullptr, nullptr);
-    if (m_hTip != nullptr) ::ShowWindow(m_hTip, SW_SHOWNA);
+    m_hTip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, "", WS_POPUP, 0, 0, 0, 0, m_hWnd, nullptr, nullptr, nullptr);
+    if (m_hTip != nullptr) win32::showToolTipBelow(m_hTip, text.GetString(), mouse);
 }

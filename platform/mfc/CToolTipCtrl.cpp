@@ -3,7 +3,6 @@
 #include "mfc/ResourceHandle.h"
 #include "win32/CommonControls.h"
 #include "win32/Cursors.h"
-#include "win32/Paint.h"
 #include "win32/Timers.h"
 #include "win32/ToolTips.h"
 
@@ -12,11 +11,6 @@ namespace {
 constexpr UINT kFirstMouseMessage = 0x0200;  // WM_MOUSEMOVE
 constexpr UINT kLastMouseMessage = 0x0209;   // WM_MBUTTONDBLCLK
 constexpr UINT_PTR kTipRestTimer = 1;
-// The tip's place below the mouse, its margins, and the width of a character without the drawing side.
-constexpr int kTipBelowMouse = 20;
-constexpr int kTipMargin = 4;
-constexpr int kTipCharWidth = 6;
-constexpr int kTipLineHeight = 13;
 
 bool tipToolContains(HWND window, POINT screen) {
     RECT r{};
@@ -130,15 +124,7 @@ void CToolTipCtrl::OnRestTimer() {
         return;
     }
     if (IsTipShown() || tool->text.IsEmpty()) return;  // the timer keeps looking whether the mouse stays
-    ::SetWindowText(m_hWnd, tool->text.GetString());
-    const auto measure = win32::paintHooks().textWidth;
-    const auto lineHeight = win32::paintHooks().lineHeight;
-    const int width = measure ? measure(m_hWnd, tool->text.GetString(), tool->text.GetLength()) : 0;
-    const int height = lineHeight ? lineHeight(m_hWnd) : 0;
-    ::SetWindowPos(m_hWnd, nullptr, mouse.x, mouse.y + kTipBelowMouse,
-                   (width > 0 ? width : kTipCharWidth * tool->text.GetLength()) + 2 * kTipMargin,
-                   (height > 0 ? height : kTipLineHeight) + kTipMargin, SWP_NOZORDER | SWP_NOACTIVATE);
-    ::ShowWindow(m_hWnd, SW_SHOWNA);
+    win32::showToolTipBelow(m_hWnd, tool->text.GetString(), mouse);
 }
 
 LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -273,9 +273,11 @@ using namespace win32::detail;
 
 namespace {
 
-// Queues a message to queue (null: the target does not exist, reported as missingError).
+// Queues a message to queue (null: the target does not exist, reported as missingError), among the posted
+// messages or, for the person's keys and mouse, behind them.
+enum class Lane { Posted, Input };
 BOOL postTo(MessageQueue* queue, DWORD missingError, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-            MessageCleanup cleanup) {
+            MessageCleanup cleanup, Lane lane = Lane::Posted) {
     if (!queue) {
         SetLastError(missingError);
         return FALSE;
@@ -286,7 +288,7 @@ BOOL postTo(MessageQueue* queue, DWORD missingError, HWND hwnd, UINT message, WP
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = GetTickCount();
-    if (!postLocked(*queue, msg, cleanup)) {
+    if (!(lane == Lane::Input ? postInputLocked(*queue, msg) : postLocked(*queue, msg, cleanup))) {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;
     }
@@ -311,22 +313,8 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL win32::detail::postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard lock(kernelMutex());
-    MessageQueue* queue = queueOfLocked(windowThreadLocked(hwnd));
-    if (!queue) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    MSG msg;
-    msg.hwnd = hwnd;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = GetTickCount();
-    if (!postInputLocked(*queue, msg)) {
-        SetLastError(ERROR_NOT_ENOUGH_QUOTA);
-        return FALSE;
-    }
-    return TRUE;
+    return postTo(queueOfLocked(windowThreadLocked(hwnd)), ERROR_INVALID_WINDOW_HANDLE, hwnd, message, wParam, lParam,
+                  nullptr, Lane::Input);
 }
 
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {

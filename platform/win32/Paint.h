@@ -54,6 +54,12 @@ struct PaintHooks {
 void setPaintHooks(const PaintHooks& hooks);
 const PaintHooks& paintHooks();
 
+// Without the drawing side a character of text counts this wide.
+constexpr int kUnmeasuredCharWidth = 6;
+// The text's width on one line in the window's font, through the textWidth hook; without the drawing
+// side kUnmeasuredCharWidth a character.
+int measureTextWidth(HWND hwnd, LPCSTR text, int length);
+
 // Whether the window is to erase its background before it paints, and clears that request.
 bool takeEraseRequest(HWND hwnd);
 

@@ -26,17 +26,13 @@ struct TabState {
 bool valid(const TabState& state, int index) { return index >= 0 && index < static_cast<int>(state.tabs.size()); }
 
 // The tabs stand in one row along the top, each as wide as its text in the control's font plus its
-// margins, so the area under the row is free for the pages. Without the drawing side a character counts
-// as kCharWidth.
+// margins, so the area under the row is free for the pages.
 constexpr LONG kRowMargin = 2;
 constexpr LONG kTabHeight = 20;
-constexpr LONG kCharWidth = 6;
 constexpr LONG kTextMargin = 6;
 
 LONG widthOf(HWND hwnd, const Tab& tab) {
-    const auto measure = win32::paintHooks().textWidth;
-    const int measured = measure ? measure(hwnd, tab.text.c_str(), static_cast<int>(tab.text.size())) : 0;
-    return (measured > 0 ? measured : kCharWidth * static_cast<LONG>(tab.text.size())) + 2 * kTextMargin;
+    return win32::measureTextWidth(hwnd, tab.text.c_str(), static_cast<int>(tab.text.size())) + 2 * kTextMargin;
 }
 
 RECT itemRect(HWND hwnd, const TabState& state, int index) {

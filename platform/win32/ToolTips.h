@@ -8,6 +8,14 @@
 // takes neither activation nor the mouse.
 constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
 
+namespace win32 {
+
+// Gives the tip window the text and shows it, without activating it, just below the mouse (screen
+// coordinates), as large as the text in the tip's font with a margin around it.
+void showToolTipBelow(HWND tip, LPCSTR text, POINT mouse);
+
+}  // namespace win32
+
 constexpr UINT TTN_FIRST = 0U - 520U;
 constexpr UINT TTN_GETDISPINFO = TTN_FIRST - 0;
 constexpr UINT TTN_NEEDTEXT = TTN_GETDISPINFO;

@@ -579,6 +579,12 @@ const PaintHooks& paintHooks() {
     return hooks();
 }
 
+int measureTextWidth(HWND hwnd, LPCSTR text, int length) {
+    const auto measure = paintHooks().textWidth;
+    const int measured = measure ? measure(hwnd, text, length) : 0;
+    return measured > 0 ? measured : kUnmeasuredCharWidth * length;
+}
+
 bool takeEraseRequest(HWND hwnd) {
     bool erase = false;
     withWindow(hwnd, [&](WindowObject& w) {
