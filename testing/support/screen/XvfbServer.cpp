@@ -31,7 +31,14 @@ const std::vector<int>& XvfbServer::reservedDisplays() {
     return numbers;
 }
 
+int XvfbServer::displayOffset() {
+    const char* base = std::getenv("LUMETRA_TEST_DISPLAY_BASE");
+    return base ? std::atoi(base) : 0;
+}
+
 XvfbServer::XvfbServer(const std::vector<int>& displays) : m_displays(displays) {
+    // Several checkouts testing on one machine at once keep apart by moving their display numbers.
+    for (int& number : m_displays) number += displayOffset();
     if (const char* display = std::getenv("DISPLAY")) {
         m_hadDisplay = true;
         m_previousDisplay = display;

@@ -2,6 +2,7 @@
 // An X server of a test program's own: Xvfb on the first free display of a few reserved numbers (waiting
 // for one while all are taken; a test program may name its own numbers so that it never waits for another's), with one 1280 x 1024 screen of 24-bit colour (the size the platform
 // reports for the screen). DISPLAY names it while the object lives; the server ends with the object.
+// LUMETRA_TEST_DISPLAY_BASE, when set, is added to every display number tried.
 
 #include <sys/types.h>
 
@@ -14,6 +15,9 @@ class XvfbServer {
 public:
     // The displays the platform's tests and benchmarks use unless they name others.
     static const std::vector<int>& reservedDisplays();
+
+    // What LUMETRA_TEST_DISPLAY_BASE adds to the numbers (0 without it).
+    static int displayOffset();
 
     explicit XvfbServer(const std::vector<int>& displays = reservedDisplays());
     ~XvfbServer();
