@@ -5,6 +5,11 @@
 #include <cstdlib>
 
 #include "gdi/CDC.h"
+#include "gdi/MulDiv.h"
+#include "gdi/SystemMetrics.h"
+#include "win32/KeyboardState.h"
+#include "win32/MouseKeys.h"
+#include "win32/VirtualKeys.h"
 
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
@@ -12,6 +17,8 @@ BEGIN_MESSAGE_MAP(CScrollView, CView)
     ON_WM_SIZE()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 const SIZE CScrollView::sizeDefault = {0, 0};
@@ -30,11 +37,19 @@ CSize toDevice(int mapMode, SIZE size) {
 
 int clampTo(int value, int limit) { return std::clamp(value, 0, std::max(limit, 0)); }
 
+// Windows' default of the lines one notch of the wheel scrolls (SPI_GETWHEELSCROLLLINES).
+constexpr int kWheelLines = 3;
+
+// The code of OnScroll: the horizontal bar's in the low byte, the vertical one's in the high byte.
+UINT scrollCode(UINT horizontal, UINT vertical) { return (horizontal & 0xFF) | ((vertical & 0xFF) << 8); }
+constexpr UINT kNoScroll = 0xFF;
+
 }  // namespace
 
 CScrollView::CScrollView() = default;
 
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine) {
+    const int oldMapMode = m_nMapMode;
     m_nMapMode = nMapMode;
     m_totalLog = CSize(sizeTotal.cx, sizeTotal.cy);
     m_totalDev = toDevice(nMapMode, sizeTotal);
@@ -46,7 +61,9 @@ void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizeP
     if (m_lineDev.cy == 0) m_lineDev.cy = m_pageDev.cy / 10;
     if (m_hWnd) {
         UpdateBars();
-        Invalidate(TRUE);
+        // What the view shows moves only with the mapping mode; a scroll position the new sizes moved was
+        // repainted by UpdateBars.
+        if (oldMapMode != m_nMapMode) Invalidate(TRUE);
     }
 }
 
@@ -91,20 +108,36 @@ int CScrollView::GetScrollLimit(int nBar) const {
 }
 
 void CScrollView::UpdateBars() {
-    if (!m_hWnd) return;
+    if (!m_hWnd || m_bInsideUpdate) return;
+    m_bInsideUpdate = true;
+    const CPoint before = GetDeviceScrollPosition();
+    // The window's size without bars, then the bars it needs: one bar takes the room the other may need.
     CRect client;
     GetClientRect(&client);
+    const DWORD style = GetStyle();
+    const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+    const CSize whole(client.Width() + ((style & WS_VSCROLL) ? barWidth : 0), client.Height() + ((style & WS_HSCROLL) ? barHeight : 0));
+    bool horizontal = m_totalDev.cx > whole.cx;
+    bool vertical = m_totalDev.cy > whole.cy;
+    if (horizontal && !vertical) vertical = m_totalDev.cy > whole.cy - barHeight;
+    if (vertical && !horizontal) horizontal = m_totalDev.cx > whole.cx - barWidth;
+    const CSize page(std::max<int>(whole.cx - (vertical ? barWidth : 0), 0), std::max<int>(whole.cy - (horizontal ? barHeight : 0), 0));
+    ::ShowScrollBar(m_hWnd, SB_HORZ, horizontal);
+    ::ShowScrollBar(m_hWnd, SB_VERT, vertical);
     const int totals[] = {m_totalDev.cx, m_totalDev.cy};
-    const int windows[] = {client.Width(), client.Height()};
+    const int pages[] = {page.cx, page.cy};
     for (int bar : {SB_HORZ, SB_VERT}) {
         SCROLLINFO info;
         info.fMask = SIF_RANGE | SIF_PAGE;
         info.nMin = 0;
         info.nMax = std::max(totals[bar] - 1, 0);
-        info.nPage = static_cast<UINT>(std::max(windows[bar], 0));
+        info.nPage = static_cast<UINT>(pages[bar]);
         ::SetScrollInfo(m_hWnd, bar, &info, TRUE);
-        ::ShowScrollBar(m_hWnd, bar, totals[bar] > windows[bar]);
     }
+    m_bInsideUpdate = false;
+    // A larger window may have pulled the position back.
+    if (GetDeviceScrollPosition() != before) Invalidate(TRUE);
 }
 
 void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
@@ -160,3 +193,37 @@ void CScrollView::OnSize(UINT nType, int cx, int cy) {
 void CScrollView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { OnScroll(0xFF00 | (nSBCode & 0xFF), nPos); }
 
 void CScrollView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) { OnScroll(((nSBCode & 0xFF) << 8) | 0xFF, nPos); }
+
+BOOL CScrollView::OnMouseWheel(UINT nFlags, short zDelta, CPoint) {
+    // The wheel with Shift or Ctrl is not a scroll.
+    if (nFlags & (MK_SHIFT | MK_CONTROL)) return FALSE;
+    const DWORD style = GetStyle();
+    const bool vertical = (style & WS_VSCROLL) != 0;
+    if (!vertical && !(style & WS_HSCROLL)) return FALSE;
+    const int lines = MulDiv(-zDelta, kWheelLines, WHEEL_DELTA);
+    const int page = vertical ? m_pageDev.cy : m_pageDev.cx;
+    const int step = std::clamp(lines * (vertical ? m_lineDev.cy : m_lineDev.cx), -page, page);
+    return OnScrollBy(vertical ? CSize(0, step) : CSize(step, 0), TRUE);
+}
+
+void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    switch (nChar) {
+    case VK_PRIOR: OnScroll(scrollCode(kNoScroll, SB_PAGEUP), 0); return;
+    case VK_NEXT: OnScroll(scrollCode(kNoScroll, SB_PAGEDOWN), 0); return;
+    case VK_HOME:
+        if (control) {
+            OnScroll(scrollCode(SB_LEFT, SB_TOP), 0);
+            return;
+        }
+        break;
+    case VK_END:
+        if (control) {
+            OnScroll(scrollCode(SB_RIGHT, SB_BOTTOM), 0);
+            return;
+        }
+        break;
+    default: break;
+    }
+    CView::OnKeyDown(nChar, nRepCnt, nFlags);
+}

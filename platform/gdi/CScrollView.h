@@ -1,9 +1,14 @@
 #pragma once
 // CScrollView: a view larger than its window. SetScrollSizes takes the total size in the view's mapping
 // mode (MM_TEXT: pixels) with a page and a line step; a step of 0 takes the default (page: a tenth of the
-// total, line: a tenth of the page). The scroll bars' ranges follow the window's size. OnPrepareDC sets the
-// mapping mode and moves the viewport origin by the scroll position (not while printing); OnScrollBy
-// answers whether the position really moved, and only then the view repaints.
+// total, line: a tenth of the page). The scroll bars show where the window is smaller than the total (a
+// bar taking room from the other direction as it shows) and their pages follow the window's size.
+// OnPrepareDC sets the mapping mode and moves the viewport origin by the scroll position (not while
+// printing); OnScrollBy answers whether the position really moved, and only then the view repaints.
+//
+// The person scrolls it with the scroll bars (WM_VSCROLL, WM_HSCROLL), the wheel (three lines a notch, at
+// most a page; vertically while there is a vertical bar) and the keys: Page Up and Page Down a page,
+// Ctrl+Home to the top left and Ctrl+End to the bottom right.
 
 #include "mfc/CView.h"
 #include "win32/Geometry.h"
@@ -32,6 +37,8 @@ public:
     void OnSize(UINT nType, int cx, int cy);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
 protected:
     // The range's positions: the total less the window's size.
@@ -43,6 +50,8 @@ protected:
     CSize m_totalDev;
     CSize m_pageDev;
     CSize m_lineDev;
+    // Showing or hiding a bar sizes the window, which asks for the bars again.
+    bool m_bInsideUpdate = false;
 
     DECLARE_MESSAGE_MAP()
 };

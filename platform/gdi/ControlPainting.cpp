@@ -20,6 +20,7 @@
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
 #include "win32/Focus.h"
+#include "win32/ScrollBars.h"
 #include "win32/ToolTips.h"
 
 using namespace gdi::detail;
@@ -214,22 +215,11 @@ void paintStatic(HWND hwnd, HDC dc, const RECT& client) {
     }
 }
 
-// The sunken frame of WS_EX_CLIENTEDGE or the line of WS_BORDER; answers the inside.
-RECT border(HWND hwnd, HDC dc, RECT r) {
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
-    if (exStyle & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    else if (exStyle & WS_EX_STATICEDGE) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-    else if (styleOf(hwnd) & WS_BORDER) {
-        FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
-        InflateRect(&r, -1, -1);
-    }
-    return r;
-}
-
 void paintEdit(HWND hwnd, HDC dc, const RECT& client) {
     const DWORD style = styleOf(hwnd);
     const bool readOnly = (style & ES_READONLY) || !enabled(hwnd);
-    const RECT inside = border(hwnd, dc, client);
+    // The line of WS_BORDER and the sunken edge of WS_EX_CLIENTEDGE are the window's frame.
+    const RECT inside = client;
     FillRect(dc, &inside, controlBrush(hwnd, dc, readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT));
     std::string caption = textOf(hwnd);
     if (style & ES_PASSWORD) caption.assign(caption.size(), '*');
@@ -286,7 +276,7 @@ void paintComboBox(HWND hwnd, HDC dc, const RECT& client) {
 
 void paintListBox(HWND hwnd, HDC dc, const RECT& client) {
     const DWORD style = styleOf(hwnd);
-    const RECT inside = border(hwnd, dc, client);
+    const RECT inside = client;
     FillRect(dc, &inside, controlBrush(hwnd, dc, WM_CTLCOLORLISTBOX));
     TEXTMETRIC metrics;
     GetTextMetrics(dc, &metrics);
@@ -349,12 +339,8 @@ void paintToolTip(HWND hwnd, HDC dc, const RECT& client) {
     DrawText(dc, text, length, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// Controls without a picture of their own here: their frame and background.
-void paintPlain(HWND hwnd, HDC dc, const RECT& client, int background) {
-    RECT inside = client;
-    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE) DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    FillRect(dc, &inside, GetSysColorBrush(background));
-}
+// Controls without a picture of their own here: their background (their edge is their frame).
+void paintPlain(HWND, HDC dc, const RECT& client, int background) { FillRect(dc, &client, GetSysColorBrush(background)); }
 
 }  // namespace
 
@@ -376,6 +362,7 @@ bool paintStandardControl(HWND hwnd) {
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
     else if (kind == WC_TABCONTROL) painter = paintTabControl;
     else if (kind == TOOLTIPS_CLASS) painter = paintToolTip;
+    else if (kind == WC_SCROLLBAR) painter = paintScrollBarControl;
     else if (kind == UPDOWN_CLASS)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_3DFACE); };
     if (!painter) return false;

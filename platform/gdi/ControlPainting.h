@@ -16,5 +16,12 @@ void paintTabControl(HWND hwnd, HDC dc, const RECT& client);
 bool paintAsView(HWND hwnd);
 // DefWindowProc's answer to a WM_CTLCOLOR... message: sets the colours and gives the brush.
 LRESULT defaultControlColourOf(UINT message, HDC dc);
+// The scroll bar control's picture (its bar over the whole client area), into the device context.
+void paintScrollBarControl(HWND hwnd, HDC dc, const RECT& client);
+// A scroll bar of the window (SB_HORZ, SB_VERT or SB_CTL) at `bar` in the device context's coordinates,
+// in the classic look: arrows, trough and thumb, the part held down drawn pressed.
+void paintScrollBar(HWND hwnd, int bar, HDC dc, const RECT& area, bool vertical);
+// WM_NCPAINT: the window's frame, caption and scroll bars (win32/NonClient.h).
+void paintWindowFrame(HWND hwnd);
 
 }  // namespace gdi::detail

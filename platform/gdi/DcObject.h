@@ -83,6 +83,8 @@ struct DcObject : GdiObject {
     HWND window = nullptr;
     std::shared_ptr<BitmapObject> surface;
     QPoint origin;
+    // The size of the area the device context covers: the client area, or the whole window (GetWindowDC).
+    QSize extent;
     QRegion visible;
 
     // A bitmap the device context made for itself and deletes with itself (page pictures).

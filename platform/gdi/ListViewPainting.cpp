@@ -74,9 +74,8 @@ void label(HDC dc, const std::string& text, RECT cell, UINT alignment) {
 namespace gdi::detail {
 
 void paintListView(HWND hwnd, HDC dc, const RECT& client) {
-    RECT inside = client;
-    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE)
-        DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    // The sunken edge is the window's frame (win32/NonClient.h).
+    const RECT inside = client;
     fill(dc, inside, static_cast<COLORREF>(SendMessage(hwnd, LVM_GETBKCOLOR, 0, 0)));
     const std::vector<Column> columns = columnsOf(hwnd);
     SetBkMode(dc, TRANSPARENT);

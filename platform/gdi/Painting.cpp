@@ -20,6 +20,7 @@
 #include "gdi/Text.h"
 #include "win32/Dialogs.h"
 #include "win32/LastError.h"
+#include "win32/NonClient.h"
 
 using namespace gdi::detail;
 
@@ -48,10 +49,19 @@ QSize clientSize(HWND hwnd) {
     return QSize(r.right, r.bottom);
 }
 
-// The picture of a top-level window, as large as its client area; made or resized on demand, keeping what
-// it held where the sizes overlap.
+// The window's rectangle on the screen.
+QRect windowArea(HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+DWORD styleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
+
+// The picture of a top-level window, as large as the window (its frame, where it draws one, included);
+// made or resized on demand, keeping what it held where the sizes overlap.
 std::shared_ptr<BitmapObject> pictureOf(HWND top) {
-    const QSize size = clientSize(top).expandedTo(QSize(1, 1));
+    const QSize size = windowArea(top).size().expandedTo(QSize(1, 1));
     Surfaces& s = surfaces();
     std::lock_guard lock(s.mutex);
     for (auto it = s.pictures.begin(); it != s.pictures.end();) {
@@ -89,25 +99,24 @@ QPoint screenOrigin(HWND hwnd) {
     return QPoint(p.x, p.y);
 }
 
-// What the window may draw, in its client coordinates: its client area inside every parent's, less its
-// visible children when it clips them.
-QRegion visibleArea(HWND hwnd) {
-    const QPoint origin = screenOrigin(hwnd);
-    QRegion area(QRect(QPoint(0, 0), clientSize(hwnd)));
-    for (HWND w = hwnd; (static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & WS_CHILD) && GetParent(w);) {
+// What the window may draw, in the coordinates of its client area (or, for the whole window, of its
+// window): that area inside every parent's client area, less the siblings over it at each level that
+// clips them (WS_CLIPSIBLINGS) and its visible children when it clips them (WS_CLIPCHILDREN).
+QRegion visibleArea(HWND hwnd, bool wholeWindow) {
+    const QRect own = wholeWindow ? windowArea(hwnd) : QRect(screenOrigin(hwnd), clientSize(hwnd));
+    QRegion area(own);
+    for (HWND w = hwnd; (styleOf(w) & WS_CHILD) && GetParent(w);) {
+        if (styleOf(w) & WS_CLIPSIBLINGS)
+            for (HWND sibling : win32::visibleSiblingsAbove(w)) area -= windowArea(sibling);
         w = GetParent(w);
-        area &= QRect(screenOrigin(w) - origin, clientSize(w));
+        area &= QRect(screenOrigin(w), clientSize(w));
     }
-    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_CLIPCHILDREN) {
-        for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            if (!(static_cast<DWORD>(GetWindowLong(child, GWL_STYLE)) & WS_VISIBLE)) continue;
-            area -= QRect(screenOrigin(child) - origin, clientSize(child));
-        }
-    }
-    return area;
+    if (styleOf(hwnd) & WS_CLIPCHILDREN)
+        for (HWND child : win32::visibleChildrenInDrawingOrder(hwnd)) area -= windowArea(child);
+    return area.translated(-own.topLeft());
 }
 
-HDC windowDc(HWND hwnd, const QRegion* limit) {
+HDC windowDc(HWND hwnd, const QRegion* limit, bool wholeWindow = false) {
     if (!hwnd) {
         auto dc = std::make_shared<DcObject>();
         dc->type = DcType::Display;
@@ -124,8 +133,10 @@ HDC windowDc(HWND hwnd, const QRegion* limit) {
     dc->type = DcType::Window;
     dc->window = hwnd;
     dc->surface = pictureOf(top);
-    dc->origin = screenOrigin(hwnd) - screenOrigin(top);
-    dc->visible = visibleArea(hwnd);
+    const QRect topArea = windowArea(top);
+    dc->origin = (wholeWindow ? windowArea(hwnd).topLeft() : screenOrigin(hwnd)) - topArea.topLeft();
+    dc->extent = wholeWindow ? windowArea(hwnd).size() : clientSize(hwnd);
+    dc->visible = visibleArea(hwnd, wholeWindow);
     if (limit) dc->visible &= *limit;
     resetState(*dc);
     return handleCast<HDC>(addObject(dc));
@@ -223,6 +234,7 @@ const bool g_hooksInstalled = [] {
     hooks.regionBox = regionBox;
     hooks.lineHeight = lineHeight;
     hooks.textWidth = textWidth;
+    hooks.paintFrame = gdi::detail::paintWindowFrame;
     win32::setPaintHooks(hooks);
     return true;
 }();
@@ -243,7 +255,7 @@ void setPictureObserver(PictureObserver observer) { g_pictureObserver = observer
 
 HDC GetDC(HWND hwnd) { return windowDc(hwnd, nullptr); }
 
-HDC GetWindowDC(HWND hwnd) { return windowDc(hwnd, nullptr); }
+HDC GetWindowDC(HWND hwnd) { return windowDc(hwnd, nullptr, true); }
 
 int ReleaseDC(HWND, HDC dc) {
     const auto found = findDc(dc);

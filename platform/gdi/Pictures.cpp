@@ -54,9 +54,8 @@ QImage imageOfDC(HDC dc) {
     case DcType::Window:
     case DcType::Display: {
         if (!found->surface) return QImage();
-        RECT client{0, 0, found->device.width, found->device.height};
-        if (found->window) GetClientRect(found->window, &client);
-        return imageOfPixels(found->surface->pixels(), QRect(found->origin.x(), found->origin.y(), client.right, client.bottom));
+        const QSize size = found->window ? found->extent : QSize(found->device.width, found->device.height);
+        return imageOfPixels(found->surface->pixels(), QRect(found->origin, size));
     }
     default: return QImage();
     }
@@ -64,8 +63,8 @@ QImage imageOfDC(HDC dc) {
 
 QImage renderWindow(HWND hwnd) {
     if (!IsWindow(hwnd)) return QImage();
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const HDC dc = GetDC(hwnd);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const HDC dc = GetWindowDC(hwnd);
     QImage image = imageOfDC(dc);
     ReleaseDC(hwnd, dc);
     return image;

@@ -16,8 +16,8 @@ QImage imageOfBitmap(HBITMAP bitmap);
 // What a memory device context's bitmap, or a window device context's area, holds now; a null image for a
 // device context that cannot be read (a printer).
 QImage imageOfDC(HDC dc);
-// Invalidates the window and all its children, paints them now (erasing first) and returns the window's
-// client area with the children in it.
+// Invalidates the window and all its children, paints them now (erasing first, frames included) and
+// returns the whole window (its frame, where it has one, and its client area with the children in it).
 QImage renderWindow(HWND hwnd);
 
 bool savePng(const QImage& image, const std::string& path);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "gdi/StockObjects.h"
+#include "win32/NonClient.h"
 
 namespace {
 
@@ -47,14 +48,19 @@ struct Metric {
 };
 
 constexpr Metric kMetrics[] = {
-    {SM_CXSCREEN, 1280},     {SM_CYSCREEN, 1024},       {SM_CXVSCROLL, 16},       {SM_CYHSCROLL, 16},
-    {SM_CYCAPTION, 19},      {SM_CXBORDER, 1},          {SM_CYBORDER, 1},         {SM_CXDLGFRAME, 3},
-    {SM_CYDLGFRAME, 3},      {SM_CYVTHUMB, 16},         {SM_CXHTHUMB, 16},        {SM_CXICON, 32},
+    // The frame's metrics are those the window core lays frames out with (win32/NonClient.h).
+    {SM_CXSCREEN, 1280},     {SM_CYSCREEN, 1024},       {SM_CXVSCROLL, win32::kScrollBarWidth},
+    {SM_CYHSCROLL, win32::kScrollBarWidth},                {SM_CYCAPTION, win32::kCaptionHeight},
+    {SM_CXBORDER, win32::kBorderWidth},                    {SM_CYBORDER, win32::kBorderWidth},
+    {SM_CXDLGFRAME, win32::kDialogFrameWidth},             {SM_CYDLGFRAME, win32::kDialogFrameWidth},
+    {SM_CYVTHUMB, 16},       {SM_CXHTHUMB, 16},         {SM_CXICON, 32},
     {SM_CYICON, 32},         {SM_CXCURSOR, 32},         {SM_CYCURSOR, 32},        {SM_CYMENU, 19},
-    {SM_CXFULLSCREEN, 1280}, {SM_CYFULLSCREEN, 1005},   {SM_CYVSCROLL, 16},       {SM_CXHSCROLL, 16},
+    {SM_CXFULLSCREEN, 1280}, {SM_CYFULLSCREEN, 1005},   {SM_CYVSCROLL, win32::kScrollArrowLength},
+    {SM_CXHSCROLL, win32::kScrollArrowLength},
     {SM_CXMIN, 112},         {SM_CYMIN, 27},            {SM_CXSIZE, 18},          {SM_CYSIZE, 18},
-    {SM_CXFRAME, 4},         {SM_CYFRAME, 4},           {SM_CXDOUBLECLK, 4},      {SM_CYDOUBLECLK, 4},
-    {SM_CXICONSPACING, 75},  {SM_CYICONSPACING, 75},    {SM_CXEDGE, 2},           {SM_CYEDGE, 2},
+    {SM_CXFRAME, win32::kSizingFrameWidth},                {SM_CYFRAME, win32::kSizingFrameWidth},
+    {SM_CXDOUBLECLK, 4},      {SM_CYDOUBLECLK, 4},
+    {SM_CXICONSPACING, 75},  {SM_CYICONSPACING, 75},    {SM_CXEDGE, win32::kEdgeWidth}, {SM_CYEDGE, win32::kEdgeWidth},
     {SM_CXSMICON, 16},       {SM_CYSMICON, 16},         {SM_CXMAXIMIZED, 1288},   {SM_CYMAXIMIZED, 1032},
     {SM_CXDRAG, 4},          {SM_CYDRAG, 4},            {SM_CXVIRTUALSCREEN, 1280}, {SM_CYVIRTUALSCREEN, 1024},
     {SM_CMONITORS, 1},

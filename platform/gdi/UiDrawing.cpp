@@ -104,6 +104,39 @@ void arrow(Canvas& canvas, const QRect& r, UINT direction, COLORREF colour) {
     }
 }
 
+// The glyph of a caption button, in the middle of the button: an X, a bar at the bottom, a box with a thick
+// top, or two such boxes overlapping.
+void captionGlyph(Canvas& canvas, const QRect& r, UINT kind, COLORREF colour) {
+    const int size = std::max(4, std::min(r.width(), r.height()) - 6);
+    const int left = r.left() + (r.width() - size) / 2;
+    const int top = r.top() + (r.height() - size) / 2;
+    const int right = left + size - 1;
+    const int bottom = top + size - 1;
+    const auto box = [&](int l, int t, int rr, int b) {
+        line(canvas, l, t, rr, t + 1, colour);
+        line(canvas, l, t, l, b, colour);
+        line(canvas, rr, t, rr, b, colour);
+        line(canvas, l, b, rr, b, colour);
+    };
+    switch (kind) {
+    case DFCS_CAPTIONCLOSE:
+        for (int i = 0; i < size; ++i) {
+            line(canvas, left + i, top + i, std::min(left + i + 1, right), top + i, colour);
+            line(canvas, std::max(right - i - 1, left), top + i, right - i, top + i, colour);
+        }
+        break;
+    case DFCS_CAPTIONMIN: line(canvas, left + 1, bottom - 1, right - 2, bottom, colour); break;
+    case DFCS_CAPTIONMAX: box(left, top, right, bottom); break;
+    default: {
+        const int step = std::max(2, size / 3);
+        box(left + step, top, right, bottom - step);
+        canvas.fillRect(QRect(QPoint(left + 1, top + step + 2), QPoint(right - step - 1, bottom - 1)), solid(GetSysColor(COLOR_3DFACE)));
+        box(left, top + step, right - step, bottom);
+        break;
+    }
+    }
+}
+
 void checkBox(Canvas& canvas, const QRect& area, UINT state) {
     const int side = std::min(area.width(), area.height());
     QRect box(area.left(), area.top() + (area.height() - side) / 2, side, side);
@@ -208,7 +241,13 @@ BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state) {
         arrow(*d->canvas, glyph, direction, GetSysColor((state & DFCS_INACTIVE) ? COLOR_3DSHADOW : COLOR_BTNTEXT));
         return TRUE;
     }
-    case DFC_CAPTION:
+    case DFC_CAPTION: {
+        const QRect inside = button((state & DFCS_PUSHED) != 0);
+        const QRect glyph = (state & DFCS_PUSHED) ? inside.translated(1, 1) : inside;
+        if (state & DFCS_INACTIVE) captionGlyph(*d->canvas, glyph.translated(1, 1), state & 0xF, GetSysColor(COLOR_3DHILIGHT));
+        captionGlyph(*d->canvas, glyph, state & 0xF, GetSysColor((state & DFCS_INACTIVE) ? COLOR_3DSHADOW : COLOR_BTNTEXT));
+        return TRUE;
+    }
     case DFC_MENU: button((state & DFCS_PUSHED) != 0); return TRUE;
     default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
     }

@@ -49,6 +49,10 @@ constexpr UINT DFCS_SCROLLDOWN = 0x0001;
 constexpr UINT DFCS_SCROLLLEFT = 0x0002;
 constexpr UINT DFCS_SCROLLRIGHT = 0x0003;
 constexpr UINT DFCS_SCROLLCOMBOBOX = 0x0005;
+constexpr UINT DFCS_CAPTIONCLOSE = 0x0000;
+constexpr UINT DFCS_CAPTIONMIN = 0x0001;
+constexpr UINT DFCS_CAPTIONMAX = 0x0002;
+constexpr UINT DFCS_CAPTIONRESTORE = 0x0003;
 constexpr UINT DFCS_INACTIVE = 0x0100;
 constexpr UINT DFCS_PUSHED = 0x0200;
 constexpr UINT DFCS_CHECKED = 0x0400;
@@ -75,6 +79,7 @@ using DRAWSTATEPROC = BOOL (*)(HDC dc, LPARAM data, WPARAM wData, int cx, int cy
 // Outer borders take the rectangle's outermost pixels, inner ones the next; BF_ADJUST moves the rectangle
 // inside the edge, BF_MIDDLE fills the inside with the button face.
 BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags);
+// DFC_CAPTION draws a caption button with its glyph: close, minimise, maximise or restore.
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state);
 // Inverts every other pixel of the rectangle's border: drawing it twice restores the picture.
 BOOL DrawFocusRect(HDC dc, const RECT* rect);

@@ -37,6 +37,8 @@ constexpr UINT AFX_IDC_TAB_CONTROL = 0x3020;
 constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
 // The first id of the panes a frame creates for its views.
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+// The window menu's entry of the first document window of an MDI frame.
+constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
 
 // Control bars: the frame's standard bar ids and the dock bars along its four sides.
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;

@@ -10,6 +10,7 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(0, 0, 1024, 768);
@@ -166,6 +167,11 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
     }
     return result;
+}
+
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (m_pViewActive && m_pViewActive->m_hWnd) m_pViewActive->SetFocus();
+    else CWnd::OnSetFocus(pOldWnd);
 }
 
 void CFrameWnd::PostNcDestroy() { delete this; }

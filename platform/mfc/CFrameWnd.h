@@ -57,6 +57,8 @@ public:
 
     int OnCreate(CREATESTRUCT* lpCreateStruct);
     void OnClose();
+    // The focus coming to the frame goes on to its active view.
+    void OnSetFocus(CWnd* pOldWnd);
 
     UINT m_nIDHelp = 0;
 

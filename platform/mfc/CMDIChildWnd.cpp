@@ -3,6 +3,7 @@
 #include "mfc/CDocument.h"
 #include "mfc/CMDIFrameWnd.h"
 #include "mfc/CView.h"
+#include "win32/Mdi.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -15,12 +16,11 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
         const int end = strings.Find('\n');
         m_strTitle = end < 0 ? strings : strings.Left(end);
     }
-    if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, 0, 0, rectDefault.Width(), rectDefault.Height(),
-                  mdiFrame->m_hWndMDIClient, nullptr, pContext)) {
+    if (!CreateEx(WS_EX_MDICHILD, nullptr, m_strTitle, dwDefaultStyle | WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, mdiFrame->m_hWndMDIClient, nullptr, pContext)) {
         return FALSE;
     }
-    // The MDI client activates a child as it creates it, so the new document's frame is the active one
-    // while the document is made or read.
+    // The new document's frame is the active one while the document is made or read, shown or not.
     MDIActivate();
     return TRUE;
 }
@@ -34,17 +34,41 @@ void CMDIChildWnd::MDIActivate() {
     if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIActivate(this);
 }
 
-void CMDIChildWnd::MDIDestroy() { DestroyWindow(); }
+void CMDIChildWnd::MDIDestroy() {
+    if (CMDIFrameWnd* frame = GetMDIFrame(); frame && frame->m_hWndMDIClient)
+        ::SendMessage(frame->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    else
+        DestroyWindow();
+}
+
+void CMDIChildWnd::MDIMaximize() {
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIMaximize(this);
+}
+
+void CMDIChildWnd::MDIRestore() {
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIRestore(this);
+}
 
 void CMDIChildWnd::ActivateFrame(int nCmdShow) {
-    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    if (nCmdShow == -1) {
+        BOOL maximized = FALSE;
+        if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIGetActive(&maximized);
+        const DWORD style = GetStyle();
+        nCmdShow = (maximized || (style & WS_MAXIMIZE)) ? SW_SHOWMAXIMIZED : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW;
+    }
+    ShowWindow(nCmdShow);
     MDIActivate();
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    if (!bAddToTitle || !(GetStyle() & FWS_ADDTOTITLE)) return;
-    CDocument* doc = GetActiveDocument();
-    if (doc) SetWindowText(doc->GetTitle());
+    if (bAddToTitle && (GetStyle() & FWS_ADDTOTITLE)) {
+        CDocument* doc = GetActiveDocument();
+        const CString title = doc ? doc->GetTitle() : m_strTitle;
+        CString current;
+        GetWindowText(current);
+        if (current != title) SetWindowText(title);
+    }
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(bAddToTitle);
 }
 
 void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd*, CWnd*) {
@@ -52,8 +76,27 @@ void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd*, CWnd*) {
 }
 
 LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        if (CMDIFrameWnd* frame = GetMDIFrame()) frame->childGone(this);
+    if (message == WM_MDIACTIVATE) {
+        const bool activated = reinterpret_cast<HWND>(lParam) == m_hWnd;
+        OnMDIActivate(activated ? TRUE : FALSE, CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),
+                      CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+        // The main frame shows the menu and the title of the document now active, or of none.
+        if (CMDIFrameWnd* frame = GetMDIFrame(); frame && (activated || !frame->MDIGetActive())) {
+            frame->OnUpdateFrameMenu(nullptr);
+            frame->OnUpdateFrameTitle(TRUE);
+        }
+        return 0;
     }
-    return CFrameWnd::WindowProc(message, wParam, lParam);
+    CMDIFrameWnd* frame = message == WM_DESTROY ? GetMDIFrame() : nullptr;
+    const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
+    if (frame && ::IsWindow(frame->m_hWnd) && !frame->MDIGetActive()) {
+        frame->OnUpdateFrameMenu(nullptr);
+        frame->OnUpdateFrameTitle(TRUE);
+    }
+    return result;
+}
+
+LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_pfnSuper) return CFrameWnd::DefWindowProc(message, wParam, lParam);
+    return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
 }

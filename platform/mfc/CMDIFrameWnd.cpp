@@ -1,72 +1,48 @@
 #include "mfc/CMDIFrameWnd.h"
 
 #include "mfc/AfxRes.h"
+#include "mfc/CDocument.h"
 #include "mfc/CMDIChildWnd.h"
-#include "gdi/SystemMetrics.h"
-#include "win32/Cursors.h"
-
-#include <mutex>
+#include "win32/Mdi.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
-namespace {
-
-// The area behind the document windows shows the application workspace colour.
-LPCTSTR mdiClientClass() {
-    static constexpr const char* kName = "MDIClient";
-    static std::once_flag once;
-    std::call_once(once, [] {
-        WNDCLASS client;
-        client.lpfnWndProc = &DefWindowProc;
-        client.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        // A system colour as a class background: its index plus one.
-        client.hbrBackground = reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(COLOR_APPWORKSPACE + 1));
-        client.lpszClassName = kName;
-        RegisterClass(&client);
-    });
-    return kName;
-}
-
-}  // namespace
-
 BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
-    m_hWndMDIClient = ::CreateWindowEx(0, mdiClientClass(), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+    InitCommonControls();
+    CLIENTCREATESTRUCT client;
+    client.idFirstChild = AFX_IDM_FIRST_MDICHILD;
+    // The client's sunken edge sets the documents' area off from the bars around it, as MFC makes it.
+    m_hWndMDIClient = ::CreateWindowEx(WS_EX_CLIENTEDGE, WC_MDICLIENT, "",
+                                       WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
                                        rectDefault.Width(), rectDefault.Height(), m_hWnd,
-                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), nullptr, nullptr);
+                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)), nullptr, &client);
     return m_hWndMDIClient != nullptr;
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
-    if (pbMaximized) *pbMaximized = m_hWndActiveChild && ::IsZoomed(m_hWndActiveChild);
-    return DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(m_hWndActiveChild));
+    BOOL maximized = FALSE;
+    const auto active = m_hWndMDIClient ? reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0,
+                                                                              reinterpret_cast<LPARAM>(&maximized)))
+                                        : nullptr;
+    if (pbMaximized) *pbMaximized = maximized;
+    return DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(active));
 }
 
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
-    CMDIChildWnd* previous = MDIGetActive();
-    auto* next = DYNAMIC_DOWNCAST(CMDIChildWnd, pWndActivate);
-    if (previous == next) return;
-    m_hWndActiveChild = next ? next->m_hWnd : nullptr;
-    if (previous) previous->OnMDIActivate(FALSE, next, previous);
-    if (next) next->OnMDIActivate(TRUE, next, previous);
-    OnUpdateFrameMenu(nullptr);
+    if (m_hWndMDIClient && pWndActivate)
+        ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pWndActivate->m_hWnd), 0);
 }
 
 void CMDIFrameWnd::MDINext() {
-    HWND next = m_hWndActiveChild ? ::GetWindow(m_hWndActiveChild, GW_HWNDNEXT) : nullptr;
-    if (!next) next = ::GetWindow(m_hWndMDIClient, GW_CHILD);
-    if (next) MDIActivate(CWnd::FromHandlePermanent(next));
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 0);
 }
 
-void CMDIFrameWnd::childGone(CMDIChildWnd* pChild) {
-    if (m_hWndActiveChild != pChild->m_hWnd) return;
-    m_hWndActiveChild = nullptr;
-    OnUpdateFrameMenu(nullptr);
-    // The most recently made of the others.
-    HWND last = nullptr;
-    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (child != pChild->m_hWnd && DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(child))) last = child;
-    }
-    if (last) MDIActivate(CWnd::FromHandlePermanent(last));
+void CMDIFrameWnd::MDIMaximize(CWnd* pWnd) {
+    if (m_hWndMDIClient && pWnd) ::SendMessage(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(pWnd->m_hWnd), 0);
+}
+
+void CMDIFrameWnd::MDIRestore(CWnd* pWnd) {
+    if (m_hWndMDIClient && pWnd) ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(pWnd->m_hWnd), 0);
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
@@ -77,4 +53,22 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if (!(GetStyle() & FWS_ADDTOTITLE)) return;
+    BOOL maximized = FALSE;
+    CMDIChildWnd* child = MDIGetActive(&maximized);
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    // A maximised child's title is added by the MDI client, in brackets.
+    UpdateFrameTitleForDocument(bAddToTitle && doc && !maximized ? doc->GetTitle().GetString() : nullptr);
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (CFrameWnd::PreTranslateMessage(pMsg)) return TRUE;
+    return m_hWndMDIClient && ::TranslateMDISysAccel(m_hWndMDIClient, pMsg);
+}
+
+LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::DefFrameProc(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// CMDIFrameWnd: the main frame of a multi-document application. Its child frames live in its client
-// window; the active one gets commands first.
+// CMDIFrameWnd: the main frame of a multi-document application. Its child frames live in its MDI client
+// window (win32/Mdi.h), which keeps which one is active; the active one gets commands first.
 
 #include "mfc/CFrameWnd.h"
 
@@ -11,17 +11,18 @@ class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
     void MDIActivate(CWnd* pWndActivate);
+    // The next child frame (Ctrl+F6).
     void MDINext();
+    void MDIMaximize(CWnd* pWnd);
+    void MDIRestore(CWnd* pWnd);
     CFrameWnd* GetActiveFrame() override;
     BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // With a maximised child frame the MDI client adds its title to the frame's text.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The MDI client's keys: Ctrl+F4, Ctrl+F6, Ctrl+Tab.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HWND m_hWndMDIClient = nullptr;
-
-private:
-    friend class CMDIChildWnd;
-    // A child frame is going: another one becomes active.
-    void childGone(CMDIChildWnd* pChild);
-
-    HWND m_hWndActiveChild = nullptr;
 };

@@ -2,12 +2,15 @@
 
 #include "mfc/CDocument.h"
 #include "mfc/CFrameWnd.h"
+#include "win32/Focus.h"
+#include "win32/NonClient.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_MOUSEACTIVATE()
     ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
 END_MESSAGE_MAP()
 
@@ -35,6 +38,17 @@ void CView::OnDestroy() {
 }
 
 void CView::PostNcDestroy() { delete this; }
+
+int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
+    const int result = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT) return result;
+    if (CFrameWnd* frame = GetParentFrame()) {
+        if (frame->GetActiveView() != this) frame->SetActiveView(this);
+        const HWND focus = ::GetFocus();
+        if (focus != m_hWnd && !::IsChild(m_hWnd, focus)) SetFocus();
+    }
+    return result;
+}
 
 LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
     OnInitialUpdate();

@@ -60,6 +60,8 @@ public:
 
     int OnCreate(CREATESTRUCT* lpCreateStruct);
     void OnDestroy();
+    // A press of the person's mouse on the view makes it its frame's active view, with the focus.
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
 
 protected:

@@ -21,6 +21,8 @@ struct ComboState {
     int topIndex = 0;
     int droppedWidth = 0;
     int itemHeight = 13;
+    // The scroll bars (WS_VSCROLL, WS_HSCROLL) the box was made with: its list's.
+    DWORD listScrollStyle = 0;
 };
 
 bool isEditable(HWND hwnd) {
@@ -69,6 +71,10 @@ LRESULT handleCombo(ComboState& state, HWND hwnd, UINT message, WPARAM wParam, L
     case WM_NCCREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
         if (create && create->lpszName) state.editText = create->lpszName;
+        // As on Windows, the scroll bars of the style are its list's; the box itself has none, nor a border.
+        const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+        state.listScrollStyle = style & (WS_VSCROLL | WS_HSCROLL);
+        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL | WS_BORDER)));
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     case WM_SETTEXT:

@@ -206,3 +206,7 @@ constexpr DWORD TCS_SINGLELINE = 0x0000;
 constexpr DWORD TCS_MULTILINE = 0x0200;
 constexpr DWORD TCS_FIXEDWIDTH = 0x0400;
 constexpr DWORD TCS_FOCUSONBUTTONDOWN = 0x1000;
+
+// Scroll bar controls (win32/ScrollBars.h).
+constexpr DWORD SBS_HORZ = 0x0000;
+constexpr DWORD SBS_VERT = 0x0001;

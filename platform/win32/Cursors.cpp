@@ -5,7 +5,9 @@
 #include <mutex>
 #include <utility>
 
+#include "win32/KernelLock.h"
 #include "win32/MenuTemplate.h"
+#include "win32/ScreenLoop.h"
 
 struct HICON__ {
     UINT id = 0;
@@ -54,12 +56,6 @@ bool isCursor(HCURSOR cursor) {
 
 thread_local HCURSOR t_cursor = nullptr;
 
-std::mutex& positionMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-POINT g_position{};
-
 }  // namespace
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
@@ -95,14 +91,14 @@ BOOL GetIconInfo(HICON icon, PICONINFO info) {
 
 BOOL GetCursorPos(POINT* point) {
     if (!point) return FALSE;
-    std::lock_guard lock(positionMutex());
-    *point = g_position;
+    std::lock_guard lock(win32::detail::kernelMutex());
+    *point = win32::detail::cursorPositionLocked();
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y) {
-    std::lock_guard lock(positionMutex());
-    g_position = POINT{x, y};
+    std::lock_guard lock(win32::detail::kernelMutex());
+    win32::detail::setCursorPositionLocked(POINT{x, y});
     return TRUE;
 }
 

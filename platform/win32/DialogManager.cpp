@@ -23,6 +23,8 @@ void registerProgressClass();
 void registerDateTimeClass();
 void registerTabClass();
 void registerToolTipClass();
+void registerScrollBarClass();
+void registerMdiClientClass();
 }  // namespace win32::detail
 
 using namespace win32::detail;
@@ -119,6 +121,8 @@ void InitCommonControls() {
         registerDateTimeClass();
         registerTabClass();
         registerToolTipClass();
+        registerScrollBarClass();
+        registerMdiClientClass();
         WNDCLASS dialogClass;
         dialogClass.style = CS_DBLCLKS | CS_SAVEBITS;
         dialogClass.hCursor = LoadCursor(nullptr, IDC_ARROW);

@@ -165,7 +165,8 @@ void deleteItem(ListViewState& state, HWND hwnd, int index) {
     if (valid(state, index)) state.items.erase(state.items.begin() + index);
 }
 
-// Rows lie under the header, one line of the list's font and two pixels high each, as they are drawn.
+// Rows lie under the header, one line of the list's font and two pixels high each, as they are drawn. The
+// sunken edge of WS_EX_CLIENTEDGE is the window's frame, outside the client area.
 struct Rows {
     int top = 0;
     int height = 1;
@@ -174,7 +175,6 @@ struct Rows {
 
 Rows rowsOf(const ListViewState& state, HWND hwnd) {
     Rows rows;
-    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE) rows.edge = 2;
     rows.top = rows.edge;
     if (state.header && IsWindowVisible(state.header)) {
         RECT band{};

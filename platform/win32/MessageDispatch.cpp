@@ -34,8 +34,12 @@ LRESULT DispatchMessage(const MSG* msg) {
         SetLastError(owner ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    const auto painted = msg->message == WM_PAINT && onScreenThreadLocked() ? paintQueueHooksLocked().painted : nullptr;
+    const bool screenPaint = msg->message == WM_PAINT && onScreenThreadLocked();
+    const auto painted = screenPaint ? paintQueueHooksLocked().painted : nullptr;
+    const auto paintFrame = screenPaint ? paintQueueHooksLocked().paintFrame : nullptr;
     lock.unlock();
+    if (paintFrame)
+        paintFrame(msg->hwnd);
     const LRESULT result = callWindowProcHooked(msg->hwnd, msg->message, msg->wParam, msg->lParam);
     if (painted)
         painted(msg->hwnd);

@@ -276,6 +276,9 @@ namespace {
 // Queues a message to queue (null: the target does not exist, reported as missingError), among the posted
 // messages or, for the person's keys and mouse, behind them.
 enum class Lane { Posted, Input };
+
+POINT g_cursorPosition{};
+
 BOOL postTo(MessageQueue* queue, DWORD missingError, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
             MessageCleanup cleanup, Lane lane = Lane::Posted) {
     if (!queue) {
@@ -288,6 +291,7 @@ BOOL postTo(MessageQueue* queue, DWORD missingError, HWND hwnd, UINT message, WP
     msg.wParam = wParam;
     msg.lParam = lParam;
     msg.time = GetTickCount();
+    msg.pt = g_cursorPosition;
     if (!(lane == Lane::Input ? postInputLocked(*queue, msg) : postLocked(*queue, msg, cleanup))) {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;
@@ -310,6 +314,10 @@ BOOL PostMessageOwned(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Mes
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostMessageOwned(hwnd, message, wParam, lParam, nullptr);
 }
+
+POINT win32::detail::cursorPositionLocked() { return g_cursorPosition; }
+
+void win32::detail::setCursorPositionLocked(POINT position) { g_cursorPosition = position; }
 
 BOOL win32::detail::postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard lock(kernelMutex());

@@ -8,7 +8,9 @@
 //
 // Invalidating a window invalidates the same area of its children too, unless the window has
 // WS_CLIPCHILDREN (then its drawing leaves the children's pixels alone) or RDW_NOCHILDREN is given.
-// The drawing side (platform/gdi) fills in the hooks below when it is loaded.
+// A window's frame (win32/NonClient.h) is painted anew with WM_NCPAINT, sent before the window's WM_PAINT:
+// the window's own after RedrawWindow with RDW_FRAME, a child's whenever its parent's invalid area reaches
+// it. The drawing side (platform/gdi) fills in the hooks below when it is loaded.
 
 #include "win32/GdiTypes.h"
 
@@ -50,6 +52,8 @@ struct PaintHooks {
     int (*lineHeight)(HWND hwnd) = nullptr;
     // The width of the text on one line in the window's font, the same way; 0 without the drawing side.
     int (*textWidth)(HWND hwnd, LPCSTR text, int length) = nullptr;
+    // Draws the window's frame (WM_NCPAINT).
+    void (*paintFrame)(HWND hwnd) = nullptr;
 };
 void setPaintHooks(const PaintHooks& hooks);
 const PaintHooks& paintHooks();
@@ -62,5 +66,7 @@ int measureTextWidth(HWND hwnd, LPCSTR text, int length);
 
 // Whether the window is to erase its background before it paints, and clears that request.
 bool takeEraseRequest(HWND hwnd);
+// Sends WM_NCPAINT when the window's frame is to be painted, and clears that request.
+void paintFrameIfDirty(HWND hwnd);
 
 }  // namespace win32

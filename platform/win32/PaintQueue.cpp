@@ -10,14 +10,15 @@ namespace win32::detail {
 namespace {
 
 bool hasUpdateLocked(const WindowObject& w) {
-    return w.updateRect.right > w.updateRect.left && w.updateRect.bottom > w.updateRect.top;
+    return w.frameDirty || (w.updateRect.right > w.updateRect.left && w.updateRect.bottom > w.updateRect.top);
 }
 
-// Parents before children, children in the order they were made.
+// Parents before children, children in drawing order. A minimised child shows its frame only.
 HWND firstToPaintLocked(const WindowObject& w) {
-    if (!(w.style & WS_VISIBLE) || (w.style & WS_MINIMIZE)) return nullptr;
+    if (!(w.style & WS_VISIBLE)) return nullptr;
+    if (w.style & WS_MINIMIZE) return (w.style & WS_CHILD) && w.frameDirty ? w.hwnd : nullptr;
     if (hasUpdateLocked(w)) return w.hwnd;
-    for (HWND c : w.children) {
+    for (HWND c : w.stacking) {
         const WindowObject* child = windowOfLocked(c);
         if (!child || !(child->style & WS_CHILD)) continue;
         if (const HWND found = firstToPaintLocked(*child)) return found;
@@ -32,7 +33,8 @@ bool takePaintLocked(DWORD thread, HWND filter, MSG* msg) {
         if (!w || !hasUpdateLocked(*w)) return false;
         // A child shows only while its parents do.
         for (const WindowObject* up = w; up; up = (up->style & WS_CHILD) ? windowOfLocked(up->parent) : nullptr)
-            if (!(up->style & WS_VISIBLE) || (up->style & WS_MINIMIZE)) return false;
+            if (!(up->style & WS_VISIBLE) || ((up->style & WS_MINIMIZE) && !(up == w && (w->style & WS_CHILD) && w->frameDirty)))
+                return false;
         found = filter;
     } else {
         for (HWND top : topLevelWindowsLocked(thread)) {
@@ -53,7 +55,7 @@ void painted(HWND hwnd) {
 }
 
 const bool g_installed = [] {
-    installPaintQueueHooks({&takePaintLocked, &painted});
+    installPaintQueueHooks({&takePaintLocked, &win32::paintFrameIfDirty, &painted});
     return true;
 }();
 

@@ -34,6 +34,11 @@ struct ScreenLoop {
 // posted to the thread, as on Windows. FALSE when hwnd is not a window or its queue is full.
 BOOL postInputMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The mouse position (screen coordinates) behind GetCursorPos and SetCursorPos; every message posted
+// carries it in its pt, as on Windows. Kernel lock held.
+POINT cursorPositionLocked();
+void setCursorPositionLocked(POINT position);
+
 // Installs the screen (thread 0 takes it away again).
 void installScreenLoop(const ScreenLoop& loop);
 // Kernel lock held.
@@ -42,11 +47,13 @@ const ScreenLoop& screenLoopLocked();
 bool onScreenThreadLocked();
 
 // What the window half lends the screen's loops: the WM_PAINT of the first window of the thread (parents
-// before children) that is visible and has something to repaint, within the filter; and the validation
-// of a window after its WM_PAINT, so that one that does not validate is not painted again and again.
-// Kernel lock held for the first, not for the second.
+// before children) that is visible and has something to repaint (its client area or its frame), within
+// the filter; the painting of the window's frame before its WM_PAINT; and the validation of a window after
+// its WM_PAINT, so that one that does not validate is not painted again and again. Kernel lock held for
+// the first, not for the others.
 struct PaintQueueHooks {
     bool (*takePaintLocked)(DWORD thread, HWND filter, MSG* msg) = nullptr;
+    void (*paintFrame)(HWND hwnd) = nullptr;
     void (*painted)(HWND hwnd) = nullptr;
 };
 void installPaintQueueHooks(const PaintQueueHooks& hooks);

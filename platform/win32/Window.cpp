@@ -28,8 +28,10 @@ WindowTable& windowTable() {
 }
 
 void unlinkFromParentLocked(const WindowObject& window) {
-    if (WindowObject* parent = windowOfLocked(window.parent))
+    if (WindowObject* parent = windowOfLocked(window.parent)) {
         std::erase(parent->children, window.hwnd);
+        std::erase(parent->stacking, window.hwnd);
+    }
 }
 
 // Takes the window out of the table with its timers and queued messages.
@@ -123,6 +125,36 @@ std::vector<HWND> topLevelWindowsLocked(DWORD threadId) {
     return found;
 }
 
+POINT windowOriginLocked(const WindowObject& window) {
+    POINT origin{window.rect.left, window.rect.top};
+    if (!(window.style & WS_CHILD)) return origin;
+    if (const WindowObject* parent = windowOfLocked(window.parent)) {
+        const POINT inner = clientOriginLocked(*parent);
+        origin.x += inner.x;
+        origin.y += inner.y;
+    }
+    return origin;
+}
+
+POINT clientOriginLocked(const WindowObject& window) {
+    const POINT origin = windowOriginLocked(window);
+    return POINT{origin.x + window.client.left, origin.y + window.client.top};
+}
+
+bool hasFrameLocked(const WindowObject& window) {
+    return window.client.left != 0 || window.client.top != 0 ||
+           window.client.right != window.rect.right - window.rect.left ||
+           window.client.bottom != window.rect.bottom - window.rect.top;
+}
+
+std::vector<HWND> stackedChildrenLocked(const WindowObject& window) {
+    std::vector<HWND> result;
+    result.reserve(window.stacking.size());
+    for (HWND c : window.stacking)
+        if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD)) result.push_back(c);
+    return result;
+}
+
 bool withWindow(HWND hwnd, const std::function<void(WindowObject&)>& f) {
     std::lock_guard lock(kernelMutex());
     WindowObject* window = windowOfLocked(hwnd);
@@ -165,6 +197,11 @@ using namespace win32::detail;
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    // A document window takes its place, and its maximised state, from its MDI client.
+    if ((exStyle & WS_EX_MDICHILD) && !mdiPrepareChild(parent, style, x, y, width, height)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
     const auto orZero = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
     x = orZero(x);
     y = orZero(y);
@@ -195,16 +232,20 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         window->threadId = GetCurrentThreadId();
         window->windowClass = windowClass;
         window->proc = windowClass->wndClass.lpfnWndProc;
-        window->style = style;
+        // A child is minimised or maximised once it is made, from its normal place.
+        window->style = (style & WS_CHILD) ? style & ~(WS_MINIMIZE | WS_MAXIMIZE) : style;
         window->exStyle = exStyle;
         window->parent = parent;
         window->rect = RECT{x, y, x + width, y + height};
+        window->client = RECT{0, 0, width, height};
         window->id = (style & WS_CHILD) ? reinterpret_cast<LONG_PTR>(menu) : 0;
         window->instance = instance;
         window->extra.assign(static_cast<std::size_t>(windowClass->wndClass.cbWndExtra), 0);
         ++windowClass->windows;
-        if (parentWindow)
+        if (parentWindow) {
             parentWindow->children.push_back(hwnd);
+            parentWindow->stacking.push_back(hwnd);
+        }
         table.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(window));
         currentQueueLocked();
     }
@@ -231,15 +272,28 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         runCleanups(dropped);
         return nullptr;
     }
+    updateClientArea(hwnd);
     if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
     }
     if (!IsWindow(hwnd))
         return nullptr;
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
-    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
-    return hwnd;
+    RECT client{};
+    POINT origin{};
+    withWindow(hwnd, [&](WindowObject& w) {
+        client = w.client;
+        origin = POINT{w.rect.left + w.client.left, w.rect.top + w.client.top};
+    });
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
+    // A child made minimised or maximised takes that place now; a top-level window is the screen's to place.
+    if ((style & WS_CHILD) && (style & (WS_MINIMIZE | WS_MAXIMIZE)) && IsWindow(hwnd))
+        placeMinimizedOrMaximized(hwnd, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWMINIMIZED);
+    if (exStyle & WS_EX_MDICHILD && IsWindow(hwnd))
+        mdiChildCreated(hwnd);
+    return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,

@@ -1,7 +1,8 @@
 #pragma once
 // Window classes and window objects. There is no screen: a window is its procedure, its class and its
-// plain state (text, style, position, enabled and visible flags, user data, extra bytes). Each window
-// belongs to the thread that created it; only that thread destroys it or sets its timers.
+// plain state (text, style, position, client area, enabled and visible flags, user data, extra bytes). Each
+// window belongs to the thread that created it; only that thread destroys it or sets its timers. The
+// window's frame around its client area is described in win32/NonClient.h.
 
 #include "win32/Messages.h"
 #include "win32/WinTypes.h"
@@ -79,6 +80,7 @@ constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_TRANSPARENT = 0x00000020;
+constexpr DWORD WS_EX_MDICHILD = 0x00000040;
 constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
@@ -119,7 +121,8 @@ constexpr int SW_SHOWNA = 8;
 constexpr int SW_RESTORE = 9;
 constexpr int SW_SHOWDEFAULT = 10;
 
-// SetWindowPos flags; the z-order is not kept.
+// SetWindowPos flags. The siblings' z-order is their drawing order: a window is drawn over the siblings
+// below it and hit before them.
 constexpr UINT SWP_NOSIZE = 0x0001;
 constexpr UINT SWP_NOMOVE = 0x0002;
 constexpr UINT SWP_NOZORDER = 0x0004;
@@ -128,6 +131,21 @@ constexpr UINT SWP_NOACTIVATE = 0x0010;
 constexpr UINT SWP_FRAMECHANGED = 0x0020;
 constexpr UINT SWP_SHOWWINDOW = 0x0040;
 constexpr UINT SWP_HIDEWINDOW = 0x0080;
+constexpr UINT SWP_NOCOPYBITS = 0x0100;
+constexpr UINT SWP_NOOWNERZORDER = 0x0200;
+
+// SetWindowPos places: HWND_TOP (null) and HWND_BOTTOM move the window to the top or the bottom of its
+// siblings; HWND_TOPMOST counts as HWND_TOP and HWND_NOTOPMOST leaves the order.
+#define HWND_TOP (reinterpret_cast<HWND>(0))
+#define HWND_BOTTOM (reinterpret_cast<HWND>(1))
+#define HWND_TOPMOST (reinterpret_cast<HWND>(-1))
+#define HWND_NOTOPMOST (reinterpret_cast<HWND>(-2))
+
+// ChildWindowFromPointEx flags.
+constexpr UINT CWP_ALL = 0x0000;
+constexpr UINT CWP_SKIPINVISIBLE = 0x0001;
+constexpr UINT CWP_SKIPDISABLED = 0x0002;
+constexpr UINT CWP_SKIPTRANSPARENT = 0x0004;
 
 // WM_SIZE kinds.
 constexpr WPARAM SIZE_RESTORED = 0;
@@ -140,9 +158,12 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS wndClass);
 int GetClassName(HWND hwnd, LPSTR buffer, int maxCount);
 
-// Sends WM_NCCREATE, WM_CREATE, WM_SIZE and WM_MOVE. A child (WS_CHILD) needs a parent and takes hMenu as
-// its control id; for any other window the parent is its owner. Position and size are relative to the
-// parent's client area for a child, else to the screen; CW_USEDEFAULT counts as 0.
+// Sends WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE. A child (WS_CHILD) needs a parent and
+// takes hMenu as its control id; for any other window the parent is its owner. Position and size are
+// relative to the parent's client area for a child, else to the screen; CW_USEDEFAULT counts as 0. A child
+// goes on top of its siblings; one made with WS_MINIMIZE or WS_MAXIMIZE is then minimised or maximised in
+// its parent. With WS_EX_MDICHILD the parent is an MDI client and the window one of its document windows
+// (win32/Mdi.h): CW_USEDEFAULT places it where the client cascades it.
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
@@ -190,11 +211,22 @@ BOOL IsWindowVisible(HWND hwnd);
 BOOL IsIconic(HWND hwnd);
 BOOL IsZoomed(HWND hwnd);
 
-// Screen coordinates; the client area is the whole window.
+// Screen coordinates of the whole window; the client area's size (its origin is 0, 0); points between a
+// window's client coordinates and the screen's.
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 // Sends WM_MOVE and WM_SIZE for what changed.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Asks the window for its client area again (WM_NCCALCSIZE) when it is sized or SWP_FRAMECHANGED is given,
+// then sends WM_MOVE when the client area moved and WM_SIZE when its size changed (SIZE_MAXIMIZED and
+// SIZE_MINIMIZED for such a window). Unless SWP_NOZORDER, the window goes where insertAfter says (a window
+// handle there leaves the order as it is); unless SWP_NOACTIVATE, a child is sent WM_CHILDACTIVATE.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// SetWindowPos to the top of the siblings.
+BOOL BringWindowToTop(HWND hwnd);
+// The child (not a grandchild) whose window holds the point (the parent's client coordinates), the top
+// one where children overlap, skipping what the flags say; the parent itself when the point lies in its
+// client area but in no child; null outside.
+HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);

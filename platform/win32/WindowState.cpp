@@ -1,5 +1,5 @@
-// The plain state of a window: long values, text, enabled and visible flags, position and size, and what it
-// has to repaint.
+// The plain state of a window: long values, text, enabled and visible flags, and the default window
+// procedure.
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
 #include "win32/Menus.h"
+#include "win32/NonClient.h"
 #include "win32/Paint.h"
 #include "win32/WindowObject.h"
 #include "win32/WindowObserver.h"
@@ -18,20 +19,6 @@
 using namespace win32::detail;
 
 namespace {
-
-// Where the window's client area starts on the screen: the sum of the child chain's origins.
-POINT screenOriginLocked(const WindowObject& window) {
-    POINT origin{window.rect.left, window.rect.top};
-    const WindowObject* w = &window;
-    while (w->style & WS_CHILD) {
-        w = windowOfLocked(w->parent);
-        if (!w)
-            break;
-        origin.x += w->rect.left;
-        origin.y += w->rect.top;
-    }
-    return origin;
-}
 
 // Bit 29 of a key message's lParam: Alt was down.
 constexpr LPARAM kAltDown = LPARAM{1} << 29;
@@ -88,11 +75,15 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
             // Sets the owner of a window that is not a child.
             previous = reinterpret_cast<LONG_PTR>(w.parent);
             if (!(w.style & WS_CHILD)) {
-                if (WindowObject* old = windowOfLocked(w.parent))
+                if (WindowObject* old = windowOfLocked(w.parent)) {
                     std::erase(old->children, w.hwnd);
+                    std::erase(old->stacking, w.hwnd);
+                }
                 w.parent = reinterpret_cast<HWND>(value);
-                if (WindowObject* owner = windowOfLocked(w.parent))
+                if (WindowObject* owner = windowOfLocked(w.parent)) {
                     owner->children.push_back(w.hwnd);
+                    owner->stacking.push_back(w.hwnd);
+                }
             }
             break;
         case GWLP_ID: previous = w.id; w.id = value; break;
@@ -122,6 +113,8 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
 }
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT frameResult = 0;
+    if (defaultFrameMessage(hwnd, message, wParam, lParam, frameResult)) return frameResult;
     switch (message) {
     case WM_NCCREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -131,7 +124,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT: {
         const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-        if (!withWindow(hwnd, [&](WindowObject& w) { w.text = text; })) return FALSE;
+        bool caption = false;
+        if (!withWindow(hwnd, [&](WindowObject& w) {
+                w.text = text;
+                caption = (w.style & WS_CAPTION) == WS_CAPTION && hasFrameLocked(w);
+            }))
+            return FALSE;
+        if (caption) invalidateFrame(hwnd);
         win32::WindowChangeInfo info;
         info.hwnd = hwnd;
         info.change = win32::WindowChange::Text;
@@ -191,6 +190,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
         case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+        case SC_MOVE:
+        case SC_SIZE:
+        case SC_VSCROLL:
+        case SC_HSCROLL:
+        case SC_MOUSEMENU: trackFrameCommand(hwnd, static_cast<UINT>(wParam), lParam); break;
         case SC_KEYMENU:
             if (const auto tracker = win32::menuBarTracker()) tracker(hwnd, static_cast<UINT>(lParam));
             break;
@@ -210,7 +214,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR: {
         const HWND parent = (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
         if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-        if (LOWORD(static_cast<DWORD_PTR>(lParam)) != HTCLIENT) return FALSE;
+        const UINT hit = LOWORD(static_cast<DWORD_PTR>(lParam));
+        if (hit == HTNOWHERE || hit == (HTERROR & 0xFFFF)) return FALSE;
+        if (hit != HTCLIENT) {
+            SetCursor(frameCursor(hit));
+            return TRUE;
+        }
         HANDLE cursor = nullptr;
         withWindow(hwnd, [&](WindowObject& w) { cursor = w.windowClass->wndClass.hCursor; });
         if (!cursor) return FALSE;
@@ -272,6 +281,10 @@ BOOL IsWindowEnabled(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
+    bool child = false;
+    if (!withWindow(hwnd, [&](WindowObject& w) { child = (w.style & WS_CHILD) != 0; })) return FALSE;
+    // A child takes its minimised or maximised place in its parent; a top-level window is placed by the screen.
+    if (child) placeMinimizedOrMaximized(hwnd, command);
     bool wasVisible = false;
     bool visible = false;
     RECT before{};
@@ -280,6 +293,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
             wasVisible = (w.style & WS_VISIBLE) != 0;
             visible = command != SW_HIDE;
             w.style = visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
+            if (child) return;
             switch (command) {
             case SW_SHOWMINIMIZED:
             case SW_MINIMIZE:
@@ -322,276 +336,3 @@ BOOL IsWindowVisible(HWND hwnd) {
 BOOL IsIconic(HWND hwnd) { return (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_MINIMIZE) ? TRUE : FALSE; }
 
 BOOL IsZoomed(HWND hwnd) { return (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_MAXIMIZE) ? TRUE : FALSE; }
-
-BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
-    if (!rect)
-        return FALSE;
-    return withWindow(hwnd, [&](WindowObject& w) {
-               const POINT origin = screenOriginLocked(w);
-               *rect = RECT{origin.x, origin.y, origin.x + (w.rect.right - w.rect.left),
-                            origin.y + (w.rect.bottom - w.rect.top)};
-           })
-               ? TRUE
-               : FALSE;
-}
-
-BOOL GetClientRect(HWND hwnd, LPRECT rect) {
-    if (!rect)
-        return FALSE;
-    return withWindow(hwnd, [&](WindowObject& w) {
-               *rect = RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
-           })
-               ? TRUE
-               : FALSE;
-}
-
-BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
-    if (!point)
-        return FALSE;
-    return withWindow(hwnd, [&](WindowObject& w) {
-               const POINT origin = screenOriginLocked(w);
-               point->x += origin.x;
-               point->y += origin.y;
-           })
-               ? TRUE
-               : FALSE;
-}
-
-BOOL ScreenToClient(HWND hwnd, LPPOINT point) {
-    if (!point)
-        return FALSE;
-    return withWindow(hwnd, [&](WindowObject& w) {
-               const POINT origin = screenOriginLocked(w);
-               point->x -= origin.x;
-               point->y -= origin.y;
-           })
-               ? TRUE
-               : FALSE;
-}
-
-BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
-    bool moved = false;
-    bool sized = false;
-    RECT now{};
-    win32::WindowChangeInfo info;
-    info.hwnd = hwnd;
-    info.change = win32::WindowChange::Placed;
-    if (!withWindow(hwnd, [&](WindowObject& w) {
-            info.before = w.rect;
-            info.wasVisible = (w.style & WS_VISIBLE) != 0;
-            RECT r = w.rect;
-            if (!(flags & SWP_NOMOVE)) {
-                const LONG width = r.right - r.left;
-                const LONG height = r.bottom - r.top;
-                r = RECT{x, y, x + width, y + height};
-            }
-            if (!(flags & SWP_NOSIZE)) {
-                r.right = r.left + std::max(cx, 0);
-                r.bottom = r.top + std::max(cy, 0);
-            }
-            moved = r.left != w.rect.left || r.top != w.rect.top;
-            sized = (r.right - r.left) != (w.rect.right - w.rect.left) ||
-                    (r.bottom - r.top) != (w.rect.bottom - w.rect.top);
-            w.rect = r;
-            now = r;
-        }))
-        return FALSE;
-    if (moved || sized)
-        win32::observeWindow(info);
-    if (moved)
-        SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(now.left), static_cast<WORD>(now.top)));
-    if (sized)
-        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
-                    MAKELPARAM(static_cast<WORD>(now.right - now.left), static_cast<WORD>(now.bottom - now.top)));
-    if (flags & SWP_SHOWWINDOW)
-        ShowWindow(hwnd, SW_SHOWNA);
-    else if (flags & SWP_HIDEWINDOW)
-        ShowWindow(hwnd, SW_HIDE);
-    return TRUE;
-}
-
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
-    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// ---- Invalid areas and the painting that clears them (win32/Paint.h) ----
-
-
-namespace {
-
-bool isEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-RECT intersection(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    return isEmpty(r) ? RECT{} : r;
-}
-
-RECT unionOf(const RECT& a, const RECT& b) {
-    if (isEmpty(a)) return b;
-    if (isEmpty(b)) return a;
-    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-// What stays of a bounding rectangle when `cut` is taken out: only a cut across a whole side shrinks it.
-RECT subtraction(const RECT& from, const RECT& cut) {
-    const RECT common = intersection(from, cut);
-    if (isEmpty(common)) return from;
-    RECT r = from;
-    const bool fullWidth = common.left == from.left && common.right == from.right;
-    const bool fullHeight = common.top == from.top && common.bottom == from.bottom;
-    if (fullWidth && fullHeight) return RECT{};
-    if (fullWidth && common.top == from.top) r.top = common.bottom;
-    else if (fullWidth && common.bottom == from.bottom) r.bottom = common.top;
-    else if (fullHeight && common.left == from.left) r.left = common.right;
-    else if (fullHeight && common.right == from.right) r.right = common.left;
-    return r;
-}
-
-RECT clientOf(const WindowObject& w) { return RECT{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top}; }
-
-std::mutex& hooksMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-win32::PaintHooks& hooks() {
-    static win32::PaintHooks installed;
-    return installed;
-}
-
-bool childrenFollow(const WindowObject& w, UINT flags) {
-    if (flags & RDW_ALLCHILDREN) return true;
-    if (flags & RDW_NOCHILDREN) return false;
-    return (w.style & WS_CLIPCHILDREN) == 0;
-}
-
-// Adds (or with validate, takes away) `area` of the window and, as the flags say, of its children.
-void markLocked(WindowObject& w, const RECT* area, UINT flags, bool validate) {
-    const RECT client = clientOf(w);
-    const RECT part = area ? intersection(*area, client) : client;
-    if (validate) {
-        // What lies outside the client area (it was invalid before the window shrank) can never be painted:
-        // it goes too, or the window would be handed WM_PAINT without end.
-        w.updateRect = subtraction(intersection(w.updateRect, client), part);
-        if (isEmpty(w.updateRect)) w.updateErase = false;
-    } else if (!isEmpty(part)) {
-        w.updateRect = unionOf(w.updateRect, part);
-        if (flags & RDW_ERASE) w.updateErase = true;
-    }
-    if (!childrenFollow(w, flags)) return;
-    const UINT childFlags = flags & RDW_ALLCHILDREN ? flags : flags & ~RDW_NOCHILDREN;
-    for (HWND c : w.children) {
-        WindowObject* child = windowOfLocked(c);
-        if (!child || !(child->style & WS_CHILD)) continue;
-        RECT inChild{part.left - child->rect.left, part.top - child->rect.top, part.right - child->rect.left,
-                     part.bottom - child->rect.top};
-        if (isEmpty(intersection(inChild, clientOf(*child)))) continue;
-        markLocked(*child, &inChild, childFlags, validate);
-    }
-}
-
-bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
-    std::lock_guard lock(kernelMutex());
-    WindowObject* w = windowOfLocked(hwnd);
-    if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return false;
-    }
-    markLocked(*w, area, flags, validate);
-    return true;
-}
-
-bool hasUpdate(HWND hwnd) {
-    bool pending = false;
-    withWindow(hwnd, [&](WindowObject& w) { pending = !isEmpty(w.updateRect); });
-    return pending;
-}
-
-std::vector<HWND> visibleChildren(HWND hwnd) {
-    std::vector<HWND> result;
-    withWindow(hwnd, [&](WindowObject& w) {
-        for (HWND c : w.children)
-            if (const WindowObject* child = windowOfLocked(c); child && (child->style & WS_CHILD) && (child->style & WS_VISIBLE))
-                result.push_back(c);
-    });
-    return result;
-}
-
-void paintTree(HWND hwnd) {
-    if (hasUpdate(hwnd)) {
-        SendMessage(hwnd, WM_PAINT, 0, 0);
-        if (IsWindow(hwnd)) mark(hwnd, nullptr, RDW_NOCHILDREN, true);
-    }
-    for (HWND child : visibleChildren(hwnd))
-        if (IsWindow(child)) paintTree(child);
-}
-
-}  // namespace
-
-BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
-    return mark(hwnd, rect, erase ? RDW_ERASE : 0, false) ? TRUE : FALSE;
-}
-
-BOOL ValidateRect(HWND hwnd, const RECT* rect) { return mark(hwnd, rect, RDW_NOCHILDREN, true) ? TRUE : FALSE; }
-
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL) {
-    RECT update{};
-    if (!withWindow(hwnd, [&](WindowObject& w) { update = w.updateRect; })) return FALSE;
-    if (rect) *rect = update;
-    return isEmpty(update) ? FALSE : TRUE;
-}
-
-BOOL UpdateWindow(HWND hwnd) {
-    if (!IsWindow(hwnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    paintTree(hwnd);
-    return TRUE;
-}
-
-BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) {
-    if (!IsWindow(hwnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    RECT box{};
-    const RECT* area = update;
-    if (!area && region) {
-        const auto regionBox = win32::paintHooks().regionBox;
-        if (regionBox && regionBox(region, &box)) area = &box;
-    }
-    if (flags & RDW_INVALIDATE) mark(hwnd, area, flags & ~RDW_VALIDATE, false);
-    else if (flags & RDW_VALIDATE) mark(hwnd, area, flags, true);
-    if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) paintTree(hwnd);
-    return TRUE;
-}
-
-namespace win32 {
-
-void setPaintHooks(const PaintHooks& installed) {
-    std::lock_guard lock(hooksMutex());
-    hooks() = installed;
-}
-
-const PaintHooks& paintHooks() {
-    std::lock_guard lock(hooksMutex());
-    return hooks();
-}
-
-int measureTextWidth(HWND hwnd, LPCSTR text, int length) {
-    const auto measure = paintHooks().textWidth;
-    const int measured = measure ? measure(hwnd, text, length) : 0;
-    return measured > 0 ? measured : kUnmeasuredCharWidth * length;
-}
-
-bool takeEraseRequest(HWND hwnd) {
-    bool erase = false;
-    withWindow(hwnd, [&](WindowObject& w) {
-        erase = w.updateErase;
-        w.updateErase = false;
-    });
-    return erase;
-}
-
-}  // namespace win32

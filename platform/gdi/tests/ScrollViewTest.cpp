@@ -1,4 +1,5 @@
-// A scroll view in a window of 200 x 100 pixels over a total of 1000 x 500.
+// A scroll view in a window of 200 x 100 pixels over a total of 1000 x 500: both scroll bars show, each 16
+// pixels wide (SM_CXVSCROLL), and leave a client area of 184 x 84.
 
 #include <gtest/gtest.h>
 
@@ -58,14 +59,14 @@ TEST_F(ScrollView, ScrollingMovesTheViewportOriginWithinTheRange) {
         UINT code;
         CPoint position;
     };
-    // The range ends at the total less the window: 800 across, 400 down.
+    // The range ends at the total less the client area: 816 across, 416 down.
     const std::vector<Case> cases = {
         {"a line down", WM_VSCROLL, SB_LINEDOWN, CPoint(0, 5)},
         {"a page down", WM_VSCROLL, SB_PAGEDOWN, CPoint(0, 55)},
         {"a page right", WM_HSCROLL, SB_PAGERIGHT, CPoint(100, 55)},
-        {"to the bottom", WM_VSCROLL, SB_BOTTOM, CPoint(100, 400)},
-        {"a line left", WM_HSCROLL, SB_LINELEFT, CPoint(90, 400)},
-        {"to the left end", WM_HSCROLL, SB_LEFT, CPoint(0, 400)},
+        {"to the bottom", WM_VSCROLL, SB_BOTTOM, CPoint(100, 416)},
+        {"a line left", WM_HSCROLL, SB_LINELEFT, CPoint(90, 416)},
+        {"to the left end", WM_HSCROLL, SB_LEFT, CPoint(0, 416)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,15 +78,15 @@ TEST_F(ScrollView, ScrollingMovesTheViewportOriginWithinTheRange) {
 
 TEST_F(ScrollView, AtTheEndOfTheRangeNothingMovesAndNothingRepaints) {
     EXPECT_TRUE(m_view.OnScrollBy(CSize(0, 1000)));
-    EXPECT_EQ(m_view.GetDeviceScrollPosition(), CPoint(0, 400));
+    EXPECT_EQ(m_view.GetDeviceScrollPosition(), CPoint(0, 416));
     const int invalidations = m_view.m_nInvalidations;
     EXPECT_FALSE(m_view.OnScrollBy(CSize(0, 10)));
     EXPECT_FALSE(m_view.OnScroll(MAKEWORD(0xFF, SB_LINEDOWN), 0));
     EXPECT_EQ(m_view.m_nInvalidations, invalidations);
-    EXPECT_EQ(origin(), CPoint(0, -400));
+    EXPECT_EQ(origin(), CPoint(0, -416));
 
     EXPECT_TRUE(m_view.OnScrollBy(CSize(-30, -30)));   // back past the left end: only down and up count
-    EXPECT_EQ(m_view.GetDeviceScrollPosition(), CPoint(0, 370));
+    EXPECT_EQ(m_view.GetDeviceScrollPosition(), CPoint(0, 386));
     EXPECT_GT(m_view.m_nInvalidations, invalidations);
 }
 
