@@ -12,7 +12,9 @@
 #include "ui/MenuTracking.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "win32/Mdi.h"
 #include "win32/MessageBeep.h"
+#include "win32/NonClient.h"
 
 namespace ui::detail {
 
@@ -21,6 +23,10 @@ namespace {
 // Pixels left and right of an item's text, and before the first item.
 constexpr int kBarItemPadding = 7;
 constexpr int kBarIndent = 2;
+// A maximised document's buttons on the menu bar, as in its caption, and its system menu box.
+constexpr int kDocumentButtonWidth = 16;
+constexpr int kDocumentButtonHeight = 14;
+constexpr int kDocumentBoxSide = 16;
 
 struct BarState {
     HWND top = nullptr;
@@ -51,6 +57,48 @@ QColor colourOf(int index) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+// The maximised document window of the frame, with the places of its box and buttons on the band.
+struct DocumentButtons {
+    HWND document = nullptr;
+    QRect box;
+    QRect minimize;
+    QRect restore;
+    QRect close;
+};
+
+DocumentButtons documentButtons(HWND top) {
+    DocumentButtons d;
+    d.document = win32::maximizedDocument(top);
+    const int height = ScreenSession::menuBarHeight(top);
+    if (!d.document || height <= 0) return d;
+    RECT frame{};
+    GetWindowRect(top, &frame);
+    const int top_ = (height - kDocumentButtonHeight) / 2;
+    d.box = QRect(kBarIndent, (height - kDocumentBoxSide) / 2, kDocumentBoxSide, kDocumentBoxSide);
+    d.close = QRect(frame.right - frame.left - 2 - kDocumentButtonWidth, top_, kDocumentButtonWidth, kDocumentButtonHeight);
+    d.restore = d.close.translated(-kDocumentButtonWidth - 2, 0);
+    d.minimize = d.restore.translated(-kDocumentButtonWidth, 0);
+    return d;
+}
+
+// The system command of the document button at the point; 0 for none.
+UINT documentCommandAt(const DocumentButtons& d, QPoint at) {
+    if (!d.document) return 0;
+    if (d.close.contains(at)) return SC_CLOSE;
+    if (d.restore.contains(at)) return SC_RESTORE;
+    if (d.minimize.contains(at)) return SC_MINIMIZE;
+    if (d.box.contains(at)) return SC_MOUSEMENU;
+    return 0;
+}
+
+struct HeldButton {
+    HWND top = nullptr;
+    UINT command = 0;
+    bool over = false;
+};
+
+HeldButton g_held;
+
 // The items' places across the band, in native pixels of the window.
 std::vector<QRect> itemRects(HWND top) {
     std::vector<QRect> rects;
@@ -58,7 +106,7 @@ std::vector<QRect> itemRects(HWND top) {
     const int height = ScreenSession::menuBarHeight(top);
     if (!bar || height <= 0) return rects;
     const QFontMetrics metrics(QGuiApplication::font());
-    int x = kBarIndent;
+    int x = kBarIndent + (win32::maximizedDocument(top) ? kDocumentBoxSide + 2 : 0);
     const int count = GetMenuItemCount(bar);
     for (int i = 0; i < count; ++i) {
         const int width = metrics.horizontalAdvance(withoutMnemonic(qtText(itemText(bar, i)))) + 2 * kBarItemPadding;
@@ -133,8 +181,60 @@ void trackMenuBarAt(HWND top, int x) {
     }
 }
 
+// A caption button of the classic look drawn with Qt: a raised (or, held, sunken) face with its glyph.
+void paintButton(QPainter& painter, const QRect& r, UINT command, bool held) {
+    painter.fillRect(r, colourOf(COLOR_3DFACE));
+    const QColor light = colourOf(held ? COLOR_3DDKSHADOW : COLOR_3DHILIGHT);
+    const QColor dark = colourOf(held ? COLOR_3DHILIGHT : COLOR_3DDKSHADOW);
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+    const QColor ink = colourOf(COLOR_BTNTEXT);
+    const QRect g = r.adjusted(4, 3, -4, -3).translated(held ? 1 : 0, held ? 1 : 0);
+    switch (command) {
+    case SC_CLOSE:
+        for (int i = 0; i < g.height(); ++i) {
+            const int x = g.left() + i * g.width() / g.height();
+            painter.fillRect(QRect(x, g.top() + i, 2, 1), ink);
+            painter.fillRect(QRect(g.right() - (x - g.left()) - 1, g.top() + i, 2, 1), ink);
+        }
+        break;
+    case SC_MINIMIZE: painter.fillRect(QRect(g.left(), g.bottom() - 1, g.width() - 2, 2), ink); break;
+    default: {
+        const int step = std::max(2, g.width() / 3);
+        const auto box = [&](const QRect& b) {
+            painter.fillRect(b, colourOf(COLOR_3DFACE));
+            painter.fillRect(QRect(b.left(), b.top(), b.width(), 2), ink);
+            painter.fillRect(QRect(b.left(), b.top(), 1, b.height()), ink);
+            painter.fillRect(QRect(b.right(), b.top(), 1, b.height()), ink);
+            painter.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), ink);
+        };
+        box(QRect(g.left() + step, g.top(), g.width() - step, g.height() - step));
+        box(QRect(g.left(), g.top() + step, g.width() - step, g.height() - step));
+        break;
+    }
+    }
+}
+
+void paintDocumentButtons(HWND top, QPainter& painter) {
+    const DocumentButtons d = documentButtons(top);
+    if (!d.document) return;
+    // The system menu box: a small window with a title bar.
+    const QRect glyph = d.box.adjusted(2, 2, -2, -2);
+    painter.fillRect(glyph, colourOf(COLOR_WINDOW));
+    painter.setPen(colourOf(COLOR_ACTIVECAPTION));
+    painter.drawRect(glyph.adjusted(0, 0, -1, -1));
+    painter.fillRect(QRect(glyph.left(), glyph.top(), glyph.width(), 3), colourOf(COLOR_ACTIVECAPTION));
+    const auto held = [&](UINT command) { return g_held.top == top && g_held.command == command && g_held.over; };
+    paintButton(painter, d.minimize, SC_MINIMIZE, held(SC_MINIMIZE));
+    paintButton(painter, d.restore, SC_RESTORE, held(SC_RESTORE));
+    paintButton(painter, d.close, SC_CLOSE, held(SC_CLOSE));
+}
+
 void paintMenuBar(HWND top, QPainter& painter, const QRect& band) {
     painter.fillRect(band, colourOf(COLOR_MENU));
+    paintDocumentButtons(top, painter);
     const HMENU bar = GetMenu(top);
     if (!bar) return;
     painter.setFont(QGuiApplication::font());
@@ -150,6 +250,30 @@ void paintMenuBar(HWND top, QPainter& painter, const QRect& band) {
 }
 
 bool menuBarTracking() { return g_bar.top != nullptr; }
+
+bool pressDocumentButton(HWND top, QPoint at) {
+    const DocumentButtons d = documentButtons(top);
+    const UINT command = documentCommandAt(d, at);
+    if (command == 0) return false;
+    if (command == SC_MOUSEMENU) {
+        SendMessage(d.document, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, 0);
+        return true;
+    }
+    g_held = HeldButton{top, command, true};
+    repaintBar(top);
+    return true;
+}
+
+bool documentButtonHeld() { return g_held.top != nullptr; }
+
+void releaseDocumentButton(HWND top, QPoint at) {
+    const HeldButton held = g_held;
+    g_held = HeldButton{};
+    if (!held.top || !IsWindow(held.top)) return;
+    repaintBar(held.top);
+    const DocumentButtons d = documentButtons(held.top);
+    if (held.top == top && documentCommandAt(d, at) == held.command) SendMessage(d.document, WM_SYSCOMMAND, held.command, 0);
+}
 
 int menuBarItemAt(POINT screen) {
     if (!g_bar.top || !IsWindow(g_bar.top)) return -1;

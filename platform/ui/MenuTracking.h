@@ -29,6 +29,15 @@ void trackMenuBarAt(HWND top, int x);
 // Draws the menu bar of the top-level window into the band.
 void paintMenuBar(HWND top, QPainter& painter, const QRect& band);
 
+// While an MDI frame's document window is maximised, its system menu box lies at the left of the frame's
+// menu bar and its minimise, restore and close buttons at the right (win32/Mdi.h). A press there (at the
+// point of the native window) opens the system menu or holds the button down, and true is answered; a
+// button released where it was pressed sends the document window its system command.
+bool pressDocumentButton(HWND top, QPoint at);
+// Whether a document button is held down; its release (at the point of the native window).
+bool documentButtonHeld();
+void releaseDocumentButton(HWND top, QPoint at);
+
 // While a menu bar's pop-up is open: whether one is, the bar's item under the point (screen coordinates;
 // -1 for none), and what the pop-up's end asks of the bar next (the neighbour -1 or +1 to open, or the
 // item clicked on the bar).

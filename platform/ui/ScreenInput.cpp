@@ -18,6 +18,7 @@
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
 #include "win32/MouseKeys.h"
+#include "win32/NonClient.h"
 #include "win32/ScreenLoop.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
@@ -41,16 +42,20 @@ bool transparent(HWND hwnd) {
     return isClass(hwnd, "Button") && (style & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
-// The deepest visible child under the point (screen coordinates), the one drawn last where children
-// overlap; a disabled child's clicks go to its parent, as on Windows.
+// The deepest visible child under the point (screen coordinates), the one on top where children overlap;
+// a disabled child's clicks go to its parent, as on Windows. Only a child's client area holds its
+// children.
 HWND hitTest(HWND top, POINT screen) {
     HWND at = top;
     for (;;) {
-        std::vector<HWND> children;
-        for (HWND child = GetWindow(at, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) children.push_back(child);
+        POINT inside = screen;
+        ScreenToClient(at, &inside);
+        RECT client{};
+        GetClientRect(at, &client);
+        if (inside.x < 0 || inside.y < 0 || inside.x >= client.right || inside.y >= client.bottom) return at;
+        const std::vector<HWND> children = win32::visibleChildrenInDrawingOrder(at);
         HWND next = nullptr;
         for (auto it = children.rbegin(); it != children.rend() && !next; ++it) {
-            if (!(styleOf(*it) & WS_VISIBLE)) continue;
             RECT r{};
             GetWindowRect(*it, &r);
             if (screen.x < r.left || screen.x >= r.right || screen.y < r.top || screen.y >= r.bottom) continue;
@@ -58,6 +63,21 @@ HWND hitTest(HWND top, POINT screen) {
         }
         if (!next || !IsWindowEnabled(next)) return at;
         at = next;
+    }
+}
+
+// A press of the person's mouse on a child tells its parents, from the nearest up, unless a window of the
+// chain asks not to be heard of (WS_EX_NOPARENTNOTIFY); each gets the point in its own client coordinates.
+void notifyParents(HWND hwnd, UINT message, POINT screen) {
+    while (isChild(hwnd) && !(GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY)) {
+        const HWND parent = GetParent(hwnd);
+        if (!parent) return;
+        POINT at = screen;
+        ScreenToClient(parent, &at);
+        SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(static_cast<WORD>(message), static_cast<WORD>(GetDlgCtrlID(hwnd))),
+                    MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+        if (!IsWindow(hwnd)) return;
+        hwnd = parent;
     }
 }
 
@@ -77,6 +97,9 @@ UINT buttonMessage(int button, MouseInput::Kind kind, bool twice) {
     if (kind == MouseInput::Kind::Release) return kUp[i];
     return twice ? kDouble[i] : kDown[i];
 }
+
+// The frame's message of a client area's mouse message (WM_NCMOUSEMOVE for WM_MOUSEMOVE, ...).
+UINT frameMessage(UINT message) { return message - WM_MOUSEMOVE + WM_NCMOUSEMOVE; }
 
 LPARAM pointParam(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
@@ -150,10 +173,15 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
     SetCursorPos(screen.x, screen.y);
     m_pointerWindow = top;
     const HWND capture = GetCapture();
+    const QPoint inBand(input.local.x(), input.local.y());
+    if (documentButtonHeld() && input.kind == MouseInput::Kind::Release) {
+        releaseDocumentButton(top, inBand);
+        return;
+    }
     if (!capture && input.local.y() < window->bandHeight()) {
         if (input.kind == MouseInput::Kind::Press && input.button == 1 && IsWindowEnabled(top)) {
             activate(top, true);
-            trackMenuBarAt(top, input.local.x());
+            if (!pressDocumentButton(top, inBand)) trackMenuBarAt(top, input.local.x());
         }
         return;
     }
@@ -180,6 +208,9 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
     LPARAM lParam = 0;
     POINT client = screen;
     ScreenToClient(target, &client);
+    // Over the window's frame (a caption, a border, a scroll bar) the mouse's messages are the frame's.
+    const auto hit = capture ? static_cast<LRESULT>(HTCLIENT) : SendMessage(target, WM_NCHITTEST, 0, pointParam(screen));
+    const bool onFrame = hit != HTCLIENT && hit != HTNOWHERE && hit != HTTRANSPARENT && hit != static_cast<LRESULT>(HTERROR);
     switch (input.kind) {
     case MouseInput::Kind::Move: lParam = pointParam(client); break;
     case MouseInput::Kind::Press:
@@ -192,7 +223,8 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
             twice = !m_lastPress.wasDouble && m_lastPress.target == target && m_lastPress.button == input.button &&
                     input.time - m_lastPress.time <= kDoubleClickTime &&
                     std::abs(m_lastPress.at.x() - static_cast<int>(screen.x)) <= slopX &&
-                    std::abs(m_lastPress.at.y() - static_cast<int>(screen.y)) <= slopY && classTakesDoubleClicks(target);
+                    std::abs(m_lastPress.at.y() - static_cast<int>(screen.y)) <= slopY &&
+                    (onFrame || classTakesDoubleClicks(target));
             m_lastPress = Press{target, input.button, input.time, QPoint(screen.x, screen.y), twice};
         }
         message = buttonMessage(input.button, input.kind, twice);
@@ -206,7 +238,21 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
         break;
     }
     if (!capture && input.kind != MouseInput::Kind::Wheel && input.kind != MouseInput::Kind::Release)
-        SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(HTCLIENT, message));
+        SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+                    MAKELPARAM(static_cast<WORD>(onFrame ? hit : HTCLIENT), message));
+    if (input.kind == MouseInput::Kind::Press && !capture) {
+        const UINT down = buttonMessage(input.button, MouseInput::Kind::Press, false);
+        notifyParents(target, down, screen);
+        if (!IsWindow(target)) return;
+        const LRESULT activation =
+            SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(static_cast<WORD>(onFrame ? hit : HTCLIENT), down));
+        if (activation == MA_ACTIVATEANDEAT || activation == MA_NOACTIVATEANDEAT || !IsWindow(target)) return;
+    }
+    if (onFrame && input.kind != MouseInput::Kind::Wheel) {
+        message = frameMessage(message);
+        wParam = static_cast<WPARAM>(hit);
+        lParam = pointParam(screen);
+    }
     win32::detail::postInputMessage(target, message, wParam, lParam);
 }
 

@@ -88,7 +88,7 @@ void ScreenSession::observe(const win32::WindowChangeInfo& info) {
     const bool resized = info.change == win32::WindowChange::Placed &&
                          (now.right - now.left != info.before.right - info.before.left ||
                           now.bottom - now.top != info.before.bottom - info.before.top);
-    if (resized) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (resized) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     if (info.change == win32::WindowChange::Style) window->markDirty(QRect(0, 0, window->width(), window->bandHeight()));
 }
 
@@ -185,7 +185,7 @@ void ScreenSession::childChanged(const win32::WindowChangeInfo& info) {
     const HWND parent = GetParent(hwnd);
     if (!parent || !IsWindowVisible(parent)) return;
     if (!windowOf(topLevelOf(parent))) return;
-    constexpr UINT kRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
+    constexpr UINT kRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
     switch (info.change) {
     case win32::WindowChange::Shown:
         if (!info.wasVisible) RedrawWindow(hwnd, nullptr, nullptr, kRepaint);
@@ -234,7 +234,7 @@ void ScreenSession::exposed(ScreenWindow& window) {
     window.markAllDirty();
     const HWND hwnd = window.hwnd();
     later([hwnd] {
-        if (IsWindow(hwnd)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        if (IsWindow(hwnd)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     });
 }
 

@@ -1,0 +1,192 @@
+// Document windows (MDI children of the toolkit's frame) on the screen, as a person works them: a click on
+// the one behind brings it forward, the caption moves a window and its frame sizes it, the caption's
+// buttons maximise and close it, a maximised one's buttons sit on the frame's menu bar and its title in
+// the frame's, and Ctrl+F6 goes to the next. Each action does on the screen what it does headless, and the
+// screen shows the frame's own picture.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenDriver.h"
+#include "ScreenTestEnvironment.h"
+#include "ScreenWindowParts.h"
+#include "grid/SECMDIChildWnd.h"
+#include "grid/SECMDIFrameWnd.h"
+#include "ui/ScreenSession.h"
+#include "win32/Capture.h"
+#include "win32/Cursors.h"
+#include "win32/Mdi.h"
+#include "win32/Menus.h"
+#include "win32/MouseKeys.h"
+#include "win32/NonClient.h"
+
+namespace {
+
+LPARAM pointParam(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+
+POINT centreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A frame 700 x 500 with a menu bar, all of its client area the MDI client (with its sunken edge: 696 x
+// 496 inside), and two document windows. Windows cascades them 22 pixels apart and makes them 7 steps
+// (496 / 66) smaller than the client: 542 x 342, "One" at 0, 0 and "Two", made last and active, at 22, 22.
+class ScreenMdi : public testing::Test {
+protected:
+    void SetUp() override {
+        frame = new SECMDIFrameWnd;
+        ASSERT_TRUE(frame->Create(nullptr, "Frame", WS_OVERLAPPEDWINDOW, CRect(60, 60, 760, 560)));
+        menu = CreateMenu();
+        AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "&Window");
+        ::SetMenu(frame->m_hWnd, menu);
+        one = newDocument("One");
+        two = newDocument("Two");
+        frame->ShowWindow(SW_SHOW);
+        frame->RecalcLayout();
+        ASSERT_TRUE(screen_test::waitUntilShown(frame->m_hWnd));
+    }
+    void TearDown() override {
+        frame->DestroyWindow();
+        DestroyMenu(menu);
+    }
+
+    HWND newDocument(const char* title) {
+        auto* child = new SECMDIChildWnd;
+        EXPECT_TRUE(child->LoadFrame(0, WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, frame));
+        child->SetWindowText(title);
+        return child->m_hWnd;
+    }
+    HWND active() const { return reinterpret_cast<HWND>(SendMessage(frame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0)); }
+    // Where the window lies in the MDI client's client area.
+    RECT placeOf(HWND hwnd) const {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        POINT origin{0, 0};
+        ClientToScreen(frame->m_hWndMDIClient, &origin);
+        return RECT{r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y};
+    }
+    void makeActive(HWND hwnd) { SendMessage(frame->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0); }
+
+    // Headless, the press on the frame as the screen delivers it; the release (and a move before it) is
+    // queued first, with the mouse where the person lets go.
+    void pressHeadless(HWND hwnd, POINT at, POINT releaseAt) {
+        RECT window{};
+        GetWindowRect(hwnd, &window);
+        const POINT from{window.left + at.x, window.top + at.y};
+        const POINT to{window.left + releaseAt.x, window.top + releaseAt.y};
+        SetCursorPos(to.x, to.y);
+        POINT client = to;
+        ScreenToClient(hwnd, &client);
+        PostMessage(hwnd, WM_MOUSEMOVE, MK_LBUTTON, pointParam(client));
+        PostMessage(hwnd, WM_LBUTTONUP, 0, pointParam(client));
+        SendMessage(hwnd, WM_NCLBUTTONDOWN, SendMessage(hwnd, WM_NCHITTEST, 0, pointParam(from)), pointParam(from));
+    }
+
+    SECMDIFrameWnd* frame = nullptr;
+    HMENU menu = nullptr;
+    HWND one = nullptr;
+    HWND two = nullptr;
+};
+
+std::string str(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
+}
+
+}  // namespace
+
+TEST_F(ScreenMdi, NewWindowsAreCascadedAndTheNewestIsActive) {
+    EXPECT_EQ(str(placeOf(one)), "0,0,542,342");
+    EXPECT_EQ(str(placeOf(two)), "22,22,564,364");
+    EXPECT_EQ(active(), two);
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-two-windows"), 0);
+}
+
+TEST_F(ScreenMdi, AClickOnTheWindowBehindBringsItForward) {
+    struct Case {
+        const char* what;
+        POINT at;   // in One's window, where Two does not cover it
+    };
+    const std::vector<Case> cases = {{"on its caption", {200, 10}}, {"in its client area", {10, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeActive(two);
+        pressHeadless(one, c.at, c.at);
+        EXPECT_EQ(active(), one) << "headless";
+        makeActive(two);
+        screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(one, c.at));
+        screen_test::awaitStep(std::string("mdi-raised-") + c.what, frame->m_hWnd, [&] { return active() == one; });
+        // Where both lie, One is on top now.
+        EXPECT_EQ(ChildWindowFromPointEx(frame->m_hWndMDIClient, POINT{100, 100}, CWP_SKIPINVISIBLE), one);
+        EXPECT_TRUE(win32::captionActive(one));
+        EXPECT_FALSE(win32::captionActive(two));
+    }
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-one-raised"), 0);
+}
+
+TEST_F(ScreenMdi, TheCaptionMovesAWindowAndTheFrameSizesIt) {
+    struct Case {
+        const char* what;
+        POINT from;   // in One's window
+        POINT by;
+        RECT after;
+    };
+    const std::vector<Case> cases = {
+        {"the caption dragged", {200, 10}, {40, 30}, {40, 30, 582, 372}},
+        {"the bottom right corner dragged", {541, 341}, {50, 40}, {0, 0, 592, 382}},
+        {"the left border dragged in", {1, 150}, {30, 0}, {30, 0, 542, 342}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const POINT to{c.from.x + c.by.x, c.from.y + c.by.y};
+        // One in front, so that the person reaches all of its frame.
+        makeActive(one);
+        SetWindowPos(one, nullptr, 0, 0, 542, 342, SWP_NOZORDER | SWP_NOACTIVATE);
+        pressHeadless(one, c.from, to);
+        EXPECT_EQ(str(placeOf(one)), str(c.after)) << "headless";
+        SetWindowPos(one, nullptr, 0, 0, 542, 342, SWP_NOZORDER | SWP_NOACTIVATE);
+        screen_test::drag(frame->m_hWnd, screen_test::onScreenWindow(one, c.from), screen_test::onScreenWindow(one, to));
+        screen_test::awaitStep(std::string("mdi-") + c.what, frame->m_hWnd,
+                               [&] { return GetCapture() == nullptr && str(placeOf(one)) == str(c.after); });
+    }
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-moved-and-sized"), 0);
+}
+
+TEST_F(ScreenMdi, AMaximisedWindowShowsItsTitleInTheFrameAndItsButtonsOnTheMenuBar) {
+    const auto layout = win32::nonClientLayout(two);
+    screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(two, centreOf(layout.maximizeButton)));
+    screen_test::awaitStep("mdi-maximised", frame->m_hWnd, [&] { return IsZoomed(two) != FALSE; });
+    RECT inside{};
+    GetClientRect(two, &inside);
+    RECT clientArea{};
+    GetClientRect(frame->m_hWndMDIClient, &clientArea);
+    EXPECT_EQ(str(inside), str(clientArea));
+    char text[128] = {};
+    GetWindowText(frame->m_hWnd, text, sizeof text);
+    EXPECT_STREQ(text, "Frame - [Two]");
+    const std::string window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
+    screen_test::awaitStep("mdi-title-on-screen", frame->m_hWnd, [&] {
+        std::string name = testing_support::runTool({"xdotool", "getwindowname", window}).output;
+        return name.rfind("Frame - [Two]", 0) == 0;
+    });
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-maximised"), 0);
+    // The restore button on the menu bar: the second from the right, 16 x 14 buttons 2 from the edge.
+    RECT frameRect{};
+    GetWindowRect(frame->m_hWnd, &frameRect);
+    const int band = ui::detail::ScreenSession::menuBarHeight(frame->m_hWnd);
+    const POINT restore{frameRect.right - frameRect.left - 2 - 16 - 2 - 8, band / 2};
+    screen_test::click(frame->m_hWnd, restore);
+    screen_test::awaitStep("mdi-restored", frame->m_hWnd, [&] { return IsZoomed(two) == FALSE; });
+    GetWindowText(frame->m_hWnd, text, sizeof text);
+    EXPECT_STREQ(text, "Frame");
+    EXPECT_EQ(str(placeOf(two)), "22,22,564,364");
+}
+
+TEST_F(ScreenMdi, CtrlF6GoesToTheNextWindowAndTheCloseButtonClosesOne) {
+    screen_test::pressKeys(frame->m_hWnd, "ctrl+F6");
+    screen_test::awaitStep("mdi-ctrl-f6", frame->m_hWnd, [&] { return active() == one; });
+    const auto layout = win32::nonClientLayout(one);
+    screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(one, centreOf(layout.closeButton)));
+    screen_test::awaitStep("mdi-closed", frame->m_hWnd, [&] { return !IsWindow(one); });
+    EXPECT_EQ(active(), two);
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-one-closed"), 0);
+}

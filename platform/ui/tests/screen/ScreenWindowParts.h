@@ -1,0 +1,37 @@
+#pragma once
+// A person's hands on the parts of windows (a frame's caption and borders, scroll bars, the menu bar's
+// buttons), for the screen tests of frames and scroll bars: where a point of a window lies in the native
+// window of its top-level window, clicks, drags and the wheel there with xdotool, and waits that name
+// their step and keep a picture of the screen when they fail.
+
+#include <functional>
+#include <string>
+
+#include "win32/WinTypes.h"
+
+namespace screen_test {
+
+// A point of the window (window coordinates: its top left, frame included, is 0, 0) in the native window
+// of its top-level window, below the menu bar (xdotool's --window coordinates).
+POINT onScreenWindow(HWND hwnd, POINT windowPoint);
+
+// The person's mouse in the native window of the top-level window `top`, at native-window points.
+void click(HWND top, POINT at);
+void drag(HWND top, POINT from, POINT to);
+// Held down, left to the test, and let go.
+void pressAndHold(HWND top, POINT at);
+void letGo(HWND top);
+// Notches of the wheel at the point: towards the person (positive) or away.
+void turnWheel(HWND top, POINT at, int notchesTowardsPerson);
+// Keys to the native window, as xdotool names them ("ctrl+F6").
+void pressKeys(HWND top, const std::string& keys);
+
+// Dispatches messages until done() holds; when the time is up, records a failure naming the step and keeps
+// the screen's picture of the top-level window as <step>-failed.png in the build folder.
+bool awaitStep(const std::string& step, HWND top, const std::function<bool()>& done);
+
+// Waits until the screen shows the top-level window's own picture (gdi::renderWindow) below its menu bar;
+// the pictures stay in the build folder under `name`. The number of pixels that differ at the end.
+long waitForOwnPicture(HWND top, const std::string& name);
+
+}  // namespace screen_test
