@@ -212,17 +212,10 @@ void CPreviewView::SetZoomState(int nState, CPoint anchor) {
     UpdateBar();
 }
 
-void CPreviewView::OnZoomIn() {
-    CRect client;
-    GetClientRect(&client);
-    SetZoomState(m_nZoomState + 1, CPoint(client.Width() / 2, client.Height() / 2));
-}
+// The buttons keep the page's top-left corner where it is: the page is read from its top.
+void CPreviewView::OnZoomIn() { SetZoomState(m_nZoomState + 1, GetPageRect().TopLeft()); }
 
-void CPreviewView::OnZoomOut() {
-    CRect client;
-    GetClientRect(&client);
-    SetZoomState(m_nZoomState - 1, CPoint(client.Width() / 2, client.Height() / 2));
-}
+void CPreviewView::OnZoomOut() { SetZoomState(m_nZoomState - 1, GetPageRect().TopLeft()); }
 
 void CPreviewView::OnLButtonDown(UINT, CPoint point) {
     SetFocus();

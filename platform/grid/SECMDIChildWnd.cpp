@@ -304,7 +304,8 @@ void SECDockingNodeCaption::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    // A caption of a tool window that is not active.
+    dc.FillSolidRect(&client, ::GetSysColor(COLOR_GRADIENTINACTIVECAPTION));
     // The gripper line under the text, and the text.
     dc.FillSolidRect(client.left, client.bottom - 1, client.Width(), 1, ::GetSysColor(COLOR_BTNSHADOW));
     CFont* font = CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
