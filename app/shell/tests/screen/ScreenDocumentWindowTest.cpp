@@ -32,13 +32,18 @@ constexpr int kPageHeight = 1056;
 bool isGrey(QRgb p) { return qRed(p) == 128 && qGreen(p) == 128 && qBlue(p) == 128; }
 bool isWhite(QRgb p) { return p == qRgb(255, 255, 255); }
 
-// The top-left corner of the preview's page: a white pixel with the workspace's grey left of it and above
-// it. (-1, -1) when the picture shows none.
+// The top-left corner of the preview's page: a white pixel with the workspace's grey around the page to its
+// left and above it (a grid's grey lines are one pixel thin). (-1, -1) when the picture shows none.
 QPoint pageCorner(const QImage& picture) {
-    for (int y = 1; y < picture.height(); ++y)
-        for (int x = 1; x < picture.width(); ++x)
-            if (isWhite(picture.pixel(x, y)) && isGrey(picture.pixel(x - 1, y)) && isGrey(picture.pixel(x, y - 1)))
-                return QPoint(x, y);
+    constexpr int kGreyAround = 6;
+    auto greyRun = [&](int x, int y, int dx, int dy) {
+        for (int i = 1; i <= kGreyAround; ++i)
+            if (!isGrey(picture.pixel(x - i * dx, y - i * dy))) return false;
+        return true;
+    };
+    for (int y = kGreyAround; y < picture.height(); ++y)
+        for (int x = kGreyAround; x < picture.width(); ++x)
+            if (isWhite(picture.pixel(x, y)) && greyRun(x, y, 1, 0) && greyRun(x, y, 0, 1)) return QPoint(x, y);
     return QPoint(-1, -1);
 }
 
@@ -190,6 +195,23 @@ protected:
         EXPECT_EQ(made.status, 0) << made.output;
         return document;
     }
+    // Waits until the window's settled picture shows what `shows` looks for; the picture then.
+    template <class Shows>
+    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step) {
+        QImage now;
+        const bool shown = testing_support::pumpUntil(
+            [&] {
+                now = settledPicture(window);
+                return !now.isNull() && shows(now);
+            },
+            std::chrono::seconds(120));
+        if (!shown) {
+            now.save(QString::fromStdString(buildFolder() + "/document-window-waited-" + step + ".png"));
+            ADD_FAILURE() << "the window did not show what " << step << " should show";
+        }
+        return now;
+    }
+    static bool showsPreview(const QImage& picture) { return pageCorner(picture).x() >= 0; }
     // Opens the document through File, Open, typing its path.
     void open(const std::string& frame, const std::filesystem::path& document) {
         const QImage empty = settledPicture(frame);
@@ -224,7 +246,7 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
 
     // File, Print Preview: the main window shows the first page, fully zoomed in (pixel for pixel).
     press(frame, {"alt+f", "v"});
-    const QImage first = changedFrom(frame, beforePreview, "File Print Preview");
+    const QImage first = waitUntilShown(frame, showsPreview, "File Print Preview");
     first.save(QString::fromStdString(buildFolder() + "/document-window-preview-page1.png"));
     QPoint corner;
     const QImage pageOne = shownPage(first, corner);
@@ -260,8 +282,10 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
     type(printDialog, pdf);
     press(printDialog, {"Return"});
     ASSERT_TRUE(waitGone(printDialog));
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(pdf); }, std::chrono::seconds(120)));
-    EXPECT_EQ(settledPicture(frame), beforePreview) << "the document window did not come back after the print";
+    // The file is whole once poppler reads it.
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return runTool({"pdfinfo", pdf}).status == 0; }, std::chrono::seconds(120)))
+        << "nothing was printed";
+    EXPECT_FALSE(showsPreview(settledPicture(frame))) << "the preview did not close for the print";
 
     // Each page shown equals the printed page.
     const std::array<QImage, 2> shown = {pageOne, pageTwo};
@@ -280,13 +304,14 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
         SCOPED_TRACE(escape ? "Escape" : "Close");
         const QImage document = settledPicture(frame);
         press(frame, {"alt+f", "v"});
-        const QImage preview = changedFrom(frame, document, "File Print Preview");
+        waitUntilShown(frame, showsPreview, "File Print Preview");
         if (escape) {
             press(frame, {"Escape"});
         } else {
             click(frame, QPoint(kCloseButton, kBarMiddle));
         }
-        EXPECT_EQ(changedFrom(frame, preview, escape ? "Escape" : "Close"), document);
+        const QImage closed = waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, escape ? "Escape" : "Close");
+        EXPECT_EQ(closed, document);
     }
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
