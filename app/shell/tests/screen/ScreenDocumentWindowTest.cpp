@@ -162,22 +162,6 @@ protected:
             runTool({"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
-    // Waits until the window's settled picture is no longer `before`; the picture then.
-    static QImage changedFrom(const std::string& window, const QImage& before, const std::string& step) {
-        QImage now;
-        const bool changed = testing_support::pumpUntil(
-            [&] {
-                now = settledPicture(window);
-                return !now.isNull() && now != before;
-            },
-            std::chrono::seconds(120));
-        if (!changed) {
-            now.save(QString::fromStdString(buildFolder() + "/document-window-waited-" + step + ".png"));
-            ADD_FAILURE() << "the window did not change after " << step;
-        }
-        return now;
-    }
-
     // A document of many measured samples, made by the program's script runner with the demonstration
     // instrument, that prints its list (print mode 2) on more than one page.
     std::filesystem::path makeListDocument() {
@@ -220,7 +204,7 @@ protected:
         type(dialog, document.string());
         press(dialog, {"Return"});
         ASSERT_TRUE(waitGone(dialog));
-        changedFrom(frame, empty, "opening the document");
+        waitUntilShown(frame, [&](const QImage& p) { return p != empty && panelCaption(p).top >= 0; }, "opening the document");
     }
     // The preview's page as shown now, from its corner as far as the window shows it, and where it lies.
     static QImage shownPage(const QImage& window, QPoint& corner) {
@@ -256,17 +240,26 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
 
     // Zoom Out shows the page smaller; Zoom In shows it as it was.
     click(frame, QPoint(kZoomOutButton, kBarMiddle));
-    const QImage smaller = changedFrom(frame, first, "Zoom Out");
+    auto pageWidth = [](const QImage& p) { return showsPreview(p) ? pageWidthAt(p, pageCorner(p)) : 0; };
+    const QImage smaller =
+        waitUntilShown(frame, [&](const QImage& p) { return pageWidth(p) > 0 && pageWidth(p) < kPageWidth; }, "Zoom Out");
     QPoint smallerCorner = pageCorner(smaller);
     ASSERT_GE(smallerCorner.x(), 0);
     EXPECT_LT(pageWidthAt(smaller, smallerCorner), kPageWidth);
     click(frame, QPoint(kZoomInButton, kBarMiddle));
-    const QImage again = changedFrom(frame, smaller, "Zoom In");
+    const QImage again = waitUntilShown(frame, [&](const QImage& p) { return pageWidth(p) == kPageWidth; }, "Zoom In");
     EXPECT_EQ(again, first) << "Zoom In did not show the page as before";
 
     // Next Page: the second page.
     click(frame, QPoint(kNextPageButton, kBarMiddle));
-    const QImage second = changedFrom(frame, again, "Next Page");
+    const QImage second = waitUntilShown(
+        frame,
+        [&](const QImage& p) {
+            QPoint at;
+            const QImage page = shownPage(p, at);
+            return !page.isNull() && page != pageOne;
+        },
+        "Next Page");
     second.save(QString::fromStdString(buildFolder() + "/document-window-preview-page2.png"));
     QPoint secondCorner;
     const QImage pageTwo = shownPage(second, secondCorner);
@@ -325,15 +318,16 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         ASSERT_TRUE(lumetra.running());
         const std::string frame = startAndCloseWelcome("Return");
         ASSERT_FALSE(frame.empty()) << "no main window";
-        const QImage empty = settledPicture(frame);
         press(frame, {"alt+f", "n"});
-        const QImage made = changedFrom(frame, empty, "File New");
+        const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
         // The new document's panel lies along the top of its window, its caption across the whole width.
         const Caption top = panelCaption(made);
         ASSERT_GE(top.top, 0) << "no panel caption";
         // Its caption dragged to the left side of the document window.
         drag(frame, QPoint(top.left + 60, top.top + 8), QPoint(top.left + 6, top.top + 300));
-        const QImage left = changedFrom(frame, made, "dragging the caption");
+        const QImage left = waitUntilShown(
+            frame, [&](const QImage& p) { return panelCaption(p).top >= 0 && panelCaption(p).width < top.width / 2; },
+            "dragging the caption");
         left.save(QString::fromStdString(buildFolder() + "/document-window-panel-left.png"));
         docked = panelCaption(left);
         ASSERT_GE(docked.top, 0) << "the panel's caption went";
@@ -342,7 +336,8 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         // The bar right of the panel dragged 60 pixels further: the panel grows.
         const int bar = docked.left + docked.width + 2;
         drag(frame, QPoint(bar, docked.top + 200), QPoint(bar + 60, docked.top + 200));
-        const QImage wider = changedFrom(frame, left, "dragging the panel's bar");
+        const QImage wider =
+            waitUntilShown(frame, [&](const QImage& p) { return panelCaption(p).width != docked.width; }, "dragging the panel's bar");
         EXPECT_EQ(panelCaption(wider).width, docked.width + 60);
         docked = panelCaption(wider);
 
@@ -365,9 +360,8 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         ASSERT_TRUE(lumetra.running());
         const std::string frame = startAndCloseWelcome("Escape");
         ASSERT_FALSE(frame.empty()) << "no main window on the second start";
-        const QImage empty = settledPicture(frame);
         press(frame, {"alt+f", "1"});
-        const QImage reopened = changedFrom(frame, empty, "opening the recent file");
+        const QImage reopened = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "opening the recent file");
         reopened.save(QString::fromStdString(buildFolder() + "/document-window-panel-reopened.png"));
         const Caption again = panelCaption(reopened);
         EXPECT_EQ(again.left, docked.left);
