@@ -74,8 +74,9 @@ private:
 class SECMDIChildWnd : public CMDIChildWnd {
     DECLARE_DYNCREATE(SECMDIChildWnd)
 public:
-    // Docked nodes get this size when none is given.
-    static constexpr int kDefaultNodeSize = 150;
+    // Docked nodes get this size when none is given: with its caption and its sizing bar a node then takes
+    // 150 pixels of the client area.
+    static constexpr int kDefaultNodeSize = 130;
     // The line between the client area's top and a node docked there.
     static constexpr int kTopGap = 2;
     // The caption above a node's window, and the bar between a docked node and the pane.
