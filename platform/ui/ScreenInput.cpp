@@ -172,7 +172,9 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
     const POINT screen{frame.left + input.local.x(), frame.top - window->bandHeight() + input.local.y()};
     SetCursorPos(screen.x, screen.y);
     m_pointerWindow = top;
-    const HWND capture = GetCapture();
+    if (m_frameGrab && !IsWindow(m_frameGrab)) m_frameGrab = nullptr;
+    const HWND capture = GetCapture() ? GetCapture() : m_frameGrab;
+    if (input.kind == MouseInput::Kind::Release && input.button == 1) m_frameGrab = nullptr;
     const QPoint inBand(input.local.x(), input.local.y());
     if (documentButtonHeld() && input.kind == MouseInput::Kind::Release) {
         releaseDocumentButton(top, inBand);
@@ -248,6 +250,7 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
             SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(static_cast<WORD>(onFrame ? hit : HTCLIENT), down));
         if (activation == MA_ACTIVATEANDEAT || activation == MA_NOACTIVATEANDEAT || !IsWindow(target)) return;
     }
+    if (onFrame && input.kind == MouseInput::Kind::Press && input.button == 1) m_frameGrab = target;
     if (onFrame && input.kind != MouseInput::Kind::Wheel) {
         message = frameMessage(message);
         wParam = static_cast<WPARAM>(hit);

@@ -141,6 +141,10 @@ private:
         QPoint at;
         bool wasDouble = false;
     } m_lastPress;
+    // A window pressed on its frame while the button is held: the frame's tracking (a caption dragged, a
+    // scroll bar held) takes the capture only when it handles the press, and the moves and the release
+    // that come before are already the capture's.
+    HWND m_frameGrab = nullptr;
     // The native window the mouse is over.
     HWND m_pointerWindow = nullptr;
     HWND m_movingOntoScreen = nullptr;

@@ -7,6 +7,8 @@
 
 #include "gdi/CDC.h"
 #include "gdi/CScrollView.h"
+#include "win32/Messages.h"
+#include "win32/VirtualKeys.h"
 
 namespace {
 
@@ -73,6 +75,33 @@ TEST_F(ScrollView, ScrollingMovesTheViewportOriginWithinTheRange) {
         m_view.SendMessage(c.message, c.code);
         EXPECT_EQ(m_view.GetDeviceScrollPosition(), c.position);
         EXPECT_EQ(origin(), CPoint(-c.position.x, -c.position.y));
+    }
+}
+
+// The keys of a scroll view: Page Down and Page Up a page down and up, Ctrl+End to the bottom right and
+// Ctrl+Home back to the top left; one after the other, as typed.
+TEST_F(ScrollView, PageKeysAndCtrlHomeEndScroll) {
+    struct Case {
+        const char* what;
+        std::vector<UINT> keys;   // pressed in order, released in reverse
+        CPoint position;
+    };
+    // A page is a tenth of the total (50 down); the range ends at 816 across, 416 down.
+    const std::vector<Case> cases = {
+        {"Page Down", {VK_NEXT}, CPoint(0, 50)},
+        {"Page Down again", {VK_NEXT}, CPoint(0, 100)},
+        {"Page Up", {VK_PRIOR}, CPoint(0, 50)},
+        {"End alone is no scroll", {VK_END}, CPoint(0, 50)},
+        {"Ctrl+End", {VK_CONTROL, VK_END}, CPoint(816, 416)},
+        {"Ctrl+Home", {VK_CONTROL, VK_HOME}, CPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (UINT key : c.keys) m_view.PostMessage(WM_KEYDOWN, key, 0);
+        for (auto it = c.keys.rbegin(); it != c.keys.rend(); ++it) m_view.PostMessage(WM_KEYUP, *it, 0);
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        EXPECT_EQ(m_view.GetDeviceScrollPosition(), c.position);
     }
 }
 

@@ -1,8 +1,8 @@
 // Document windows (MDI children of the toolkit's frame) on the screen, as a person works them: a click on
 // the one behind brings it forward, the caption moves a window and its frame sizes it, the caption's
 // buttons maximise and close it, a maximised one's buttons sit on the frame's menu bar and its title in
-// the frame's, and Ctrl+F6 goes to the next. Each action does on the screen what it does headless, and the
-// screen shows the frame's own picture.
+// the frame's, and Ctrl+F6 and Ctrl+Tab go to the next. Each action does on the screen what it does
+// headless, and the screen shows the frame's own picture.
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST_F(ScreenMdi, AClickOnTheWindowBehindBringsItForward) {
         EXPECT_EQ(active(), one) << "headless";
         makeActive(two);
         screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(one, c.at));
-        screen_test::awaitStep(std::string("mdi-raised-") + c.what, frame->m_hWnd, [&] { return active() == one; });
+        screen_test::awaitStep(std::string("mdi-raised-") + c.what, [&] { return active() == one; });
         // Where both lie, One is on top now.
         EXPECT_EQ(ChildWindowFromPointEx(frame->m_hWndMDIClient, POINT{100, 100}, CWP_SKIPINVISIBLE), one);
         EXPECT_TRUE(win32::captionActive(one));
@@ -145,8 +145,7 @@ TEST_F(ScreenMdi, TheCaptionMovesAWindowAndTheFrameSizesIt) {
         EXPECT_EQ(str(placeOf(one)), str(c.after)) << "headless";
         SetWindowPos(one, nullptr, 0, 0, 542, 342, SWP_NOZORDER | SWP_NOACTIVATE);
         screen_test::drag(frame->m_hWnd, screen_test::onScreenWindow(one, c.from), screen_test::onScreenWindow(one, to));
-        screen_test::awaitStep(std::string("mdi-") + c.what, frame->m_hWnd,
-                               [&] { return GetCapture() == nullptr && str(placeOf(one)) == str(c.after); });
+        screen_test::awaitStep(std::string("mdi-") + c.what, [&] { return GetCapture() == nullptr && str(placeOf(one)) == str(c.after); });
     }
     EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-moved-and-sized"), 0);
 }
@@ -154,7 +153,7 @@ TEST_F(ScreenMdi, TheCaptionMovesAWindowAndTheFrameSizesIt) {
 TEST_F(ScreenMdi, AMaximisedWindowShowsItsTitleInTheFrameAndItsButtonsOnTheMenuBar) {
     const auto layout = win32::nonClientLayout(two);
     screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(two, centreOf(layout.maximizeButton)));
-    screen_test::awaitStep("mdi-maximised", frame->m_hWnd, [&] { return IsZoomed(two) != FALSE; });
+    screen_test::awaitStep("mdi-maximised", [&] { return IsZoomed(two) != FALSE; });
     RECT inside{};
     GetClientRect(two, &inside);
     RECT clientArea{};
@@ -164,7 +163,7 @@ TEST_F(ScreenMdi, AMaximisedWindowShowsItsTitleInTheFrameAndItsButtonsOnTheMenuB
     GetWindowText(frame->m_hWnd, text, sizeof text);
     EXPECT_STREQ(text, "Frame - [Two]");
     const std::string window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
-    screen_test::awaitStep("mdi-title-on-screen", frame->m_hWnd, [&] {
+    screen_test::awaitStep("mdi-title-on-screen", [&] {
         std::string name = testing_support::runTool({"xdotool", "getwindowname", window}).output;
         return name.rfind("Frame - [Two]", 0) == 0;
     });
@@ -175,18 +174,31 @@ TEST_F(ScreenMdi, AMaximisedWindowShowsItsTitleInTheFrameAndItsButtonsOnTheMenuB
     const int band = ui::detail::ScreenSession::menuBarHeight(frame->m_hWnd);
     const POINT restore{frameRect.right - frameRect.left - 2 - 16 - 2 - 8, band / 2};
     screen_test::click(frame->m_hWnd, restore);
-    screen_test::awaitStep("mdi-restored", frame->m_hWnd, [&] { return IsZoomed(two) == FALSE; });
+    screen_test::awaitStep("mdi-restored", [&] { return IsZoomed(two) == FALSE; });
     GetWindowText(frame->m_hWnd, text, sizeof text);
     EXPECT_STREQ(text, "Frame");
     EXPECT_EQ(str(placeOf(two)), "22,22,564,364");
 }
 
 TEST_F(ScreenMdi, CtrlF6GoesToTheNextWindowAndTheCloseButtonClosesOne) {
-    screen_test::pressKeys(frame->m_hWnd, "ctrl+F6");
-    screen_test::awaitStep("mdi-ctrl-f6", frame->m_hWnd, [&] { return active() == one; });
+    struct Case {
+        const char* keys;   // as xdotool names them
+        HWND* active;
+    };
+    // Ctrl+F6 and Ctrl+Tab send the active window to the bottom and activate the one below it; with Shift
+    // the bottom one comes forward. Of two windows each key changes which one is active.
+    const std::vector<Case> cases = {
+        {"ctrl+F6", &one}, {"ctrl+Tab", &two}, {"ctrl+shift+Tab", &one}, {"ctrl+shift+F6", &two}, {"ctrl+F6", &one},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        screen_test::pressKeys(frame->m_hWnd, c.keys);
+        screen_test::awaitStep(std::string("mdi-") + c.keys, [&] { return active() == *c.active; });
+        EXPECT_TRUE(win32::captionActive(*c.active));
+    }
     const auto layout = win32::nonClientLayout(one);
     screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(one, centreOf(layout.closeButton)));
-    screen_test::awaitStep("mdi-closed", frame->m_hWnd, [&] { return !IsWindow(one); });
+    screen_test::awaitStep("mdi-closed", [&] { return !IsWindow(one); });
     EXPECT_EQ(active(), two);
     EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-one-closed"), 0);
 }

@@ -18,7 +18,9 @@
 #include "mfc/CFrameWnd.h"
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
+#include "win32/Focus.h"
 #include "win32/NonClient.h"
+#include "win32/VirtualKeys.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ protected:
         view->ScrollToPosition(CPoint(0, 0));
         screen_test::MessageLog log(view->m_hWnd);
         act();
-        screen_test::awaitStep(step, frame->m_hWnd, [&] { return finished(log) && GetCapture() == nullptr; });
+        screen_test::awaitStep(step, [&] { return finished(log) && GetCapture() == nullptr; });
         return Outcome{reports(log), view->GetScrollPosition().y};
     }
 
@@ -139,15 +141,16 @@ TEST_F(ScreenScrollBar, EachPartOfTheBarDoesWhatItDoesHeadless) {
     }
 }
 
+// Held for a second, the arrow repeats after 200 ms and then every 50 ms (as Windows does; the headless
+// test counts the times), many more than the three lines asked here.
 TEST_F(ScreenScrollBar, AHeldArrowGoesOnScrollingUntilItIsLetGo) {
     view->ScrollToPosition(CPoint(0, 0));
     screen_test::MessageLog log(view->m_hWnd);
-    screen_test::pressAndHold(frame->m_hWnd, inView(372, 256));
-    const auto lines = [&] { return log.count(WM_VSCROLL); };
-    screen_test::awaitStep("arrow-held-repeats", frame->m_hWnd, [&] { return lines() >= 3; });
-    screen_test::letGo(frame->m_hWnd);
-    screen_test::awaitStep("arrow-let-go", frame->m_hWnd, [&] { return ended(log); });
+    const auto hand = screen_test::holdDown(frame->m_hWnd, inView(372, 256), 1000);
+    screen_test::awaitStep("arrow-let-go", [&] { return ended(log); });
+    EXPECT_EQ(hand->wait(), 0);
     const std::vector<WPARAM> all = reports(log);
+    ASSERT_GE(all.size(), 4U);
     for (std::size_t i = 0; i + 1 < all.size(); ++i) EXPECT_EQ(all[i], code(SB_LINEDOWN));
     EXPECT_EQ(view->GetScrollPosition().y, static_cast<LONG>(20 * (all.size() - 1)));
 }
@@ -166,10 +169,42 @@ TEST_F(ScreenScrollBar, TheWheelScrollsThreeLinesANotch) {
         EXPECT_EQ(view->GetScrollPosition().y, c.position) << "headless";
         view->ScrollToPosition(CPoint(0, 0));
         screen_test::turnWheel(frame->m_hWnd, middle, c.notches);
-        screen_test::awaitStep("wheel-" + std::to_string(c.notches), frame->m_hWnd,
-                               [&] { return view->GetScrollPosition().y == c.position; });
+        screen_test::awaitStep("wheel-" + std::to_string(c.notches), [&] { return view->GetScrollPosition().y == c.position; });
     }
     EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "scroll-view-wheel"), 0);
+}
+
+// With the focus in the view (a click gives it), Page Down and Page Up scroll a page, Ctrl+End to the bottom
+// right and Ctrl+Home to the top left, one after the other as typed; headless the same keys come as messages.
+TEST_F(ScreenScrollBar, ThePageKeysAndCtrlHomeEndScrollTheViewWithTheFocus) {
+    struct Case {
+        const char* keys;         // as xdotool names them
+        std::vector<UINT> held;   // the same keys, pressed in order and released in reverse
+        CPoint position;
+    };
+    // A page is a tenth of the total (200 down); the range ends at 1000 - 364 = 636 across, 1736 down.
+    const std::vector<Case> cases = {
+        {"Next", {VK_NEXT}, CPoint(0, 200)},
+        {"Next", {VK_NEXT}, CPoint(0, 400)},
+        {"Prior", {VK_PRIOR}, CPoint(0, 200)},
+        {"ctrl+End", {VK_CONTROL, VK_END}, CPoint(636, 1736)},
+        {"ctrl+Home", {VK_CONTROL, VK_HOME}, CPoint(0, 0)},
+    };
+    view->ScrollToPosition(CPoint(0, 0));
+    screen_test::click(frame->m_hWnd, inView(190, 140));
+    screen_test::awaitStep("scroll-view-focused", [&] { return GetFocus() == view->m_hWnd; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const CPoint start = view->GetScrollPosition();
+        for (UINT key : c.held) PostMessage(view->m_hWnd, WM_KEYDOWN, key, 0);
+        for (auto it = c.held.rbegin(); it != c.held.rend(); ++it) PostMessage(view->m_hWnd, WM_KEYUP, *it, 0);
+        screen_test::handleWaitingMessages();
+        EXPECT_EQ(view->GetScrollPosition(), c.position) << "headless";
+        view->ScrollToPosition(start);
+        screen_test::pressKeys(frame->m_hWnd, c.keys);
+        screen_test::awaitStep(std::string("scroll-view-key-") + c.keys, [&] { return view->GetScrollPosition() == c.position; });
+    }
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "scroll-view-keys"), 0);
 }
 
 TEST(ScreenScrollBarControl, AClickOnItsArrowReachesItsParent) {
@@ -184,7 +219,7 @@ TEST(ScreenScrollBarControl, AClickOnItsArrowReachesItsParent) {
     RECT r{};
     GetWindowRect(bar, &r);
     screen_test::click(dialog.m_hWnd, screen_test::onScreenWindow(bar, POINT{(r.right - r.left) / 2, r.bottom - r.top - 4}));
-    screen_test::awaitStep("scroll-bar-control-click", dialog.m_hWnd, [&] { return log.count(WM_VSCROLL) >= 2; });
+    screen_test::awaitStep("scroll-bar-control-click", [&] { return log.count(WM_VSCROLL) >= 2; });
     EXPECT_EQ(log.wParams(WM_VSCROLL), (std::vector<WPARAM>{code(SB_LINEDOWN), code(SB_ENDSCROLL)}));
     EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "scroll-bar-control"), 0);
     dialog.DestroyWindow();

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "ScreenDriver.h"
@@ -23,11 +22,6 @@ std::string number(LONG n) { return std::to_string(n); }
 void run(const std::vector<std::string>& argv) {
     const auto done = testing_support::runTool(argv);
     EXPECT_EQ(done.status, 0) << done.output;
-}
-
-std::string buildFolder() {
-    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-    return folder && *folder ? folder : std::filesystem::current_path().string();
 }
 
 HWND topLevelOf(HWND hwnd) {
@@ -59,11 +53,12 @@ void drag(HWND top, POINT from, POINT to) {
          number(to.x), number(to.y), "mouseup", "1"});
 }
 
-void pressAndHold(HWND top, POINT at) {
-    run({"xdotool", "mousemove", "--window", windowArgument(top), number(at.x), number(at.y), "mousedown", "1"});
+std::unique_ptr<testing_support::RunningTool> holdDown(HWND top, POINT at, int milliseconds) {
+    // The hand runs beside the test: the window's own loop holds the test's thread while the button is down.
+    return std::make_unique<testing_support::RunningTool>(std::vector<std::string>{
+        "xdotool", "mousemove", "--window", windowArgument(top), number(at.x), number(at.y), "mousedown", "1", "sleep",
+        std::to_string(milliseconds / 1000.0), "mouseup", "1"});
 }
-
-void letGo(HWND) { run({"xdotool", "mouseup", "1"}); }
 
 void turnWheel(HWND top, POINT at, int notchesTowardsPerson) {
     // Button 5 turns the wheel towards the person, 4 away.
@@ -75,12 +70,15 @@ void pressKeys(HWND top, const std::string& keys) {
     run({"xdotool", "windowfocus", "--sync", windowArgument(top), "key", "--clearmodifiers", keys});
 }
 
-bool awaitStep(const std::string& step, HWND top, const std::function<bool()>& done) {
-    if (testing_support::pumpUntil(done)) return true;
-    const QImage picture = testing_support::screenshot(windowIdOf(top));
-    const std::string path = buildFolder() + "/" + step + "-failed.png";
-    picture.save(QString::fromStdString(path), "PNG");
-    ADD_FAILURE() << "waited in vain for: " << step << " (the screen is in " << path << ")";
+void handleWaitingMessages() {
+    // A wait for nothing dispatches for its whole (short) limit.
+    testing_support::pumpUntil([] { return false; }, std::chrono::milliseconds(20));
+}
+
+bool awaitStep(const std::string& step, const std::function<bool()>& done) {
+    const std::string failure = testing_support::waitForStep(step, done);
+    if (failure.empty()) return true;
+    ADD_FAILURE() << failure;
     return false;
 }
 
@@ -88,7 +86,7 @@ long waitForOwnPicture(HWND top, const std::string& name) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     long difference = -1;
     do {
-        testing_support::pumpUntil([] { return true; });
+        handleWaitingMessages();
         const QImage expected = gdi::renderWindow(top);
         const int band = ui::detail::ScreenSession::menuBarHeight(top);
         const QImage shown = testing_support::screenshot(windowIdOf(top));

@@ -5,8 +5,10 @@
 // their step and keep a picture of the screen when they fail.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "ScreenDriver.h"
 #include "win32/WinTypes.h"
 
 namespace screen_test {
@@ -18,17 +20,19 @@ POINT onScreenWindow(HWND hwnd, POINT windowPoint);
 // The person's mouse in the native window of the top-level window `top`, at native-window points.
 void click(HWND top, POINT at);
 void drag(HWND top, POINT from, POINT to);
-// Held down, left to the test, and let go.
-void pressAndHold(HWND top, POINT at);
-void letGo(HWND top);
+// Pressed at the point, held down for the time and let go, by a hand that goes on while the test waits.
+std::unique_ptr<testing_support::RunningTool> holdDown(HWND top, POINT at, int milliseconds);
 // Notches of the wheel at the point: towards the person (positive) or away.
 void turnWheel(HWND top, POINT at, int notchesTowardsPerson);
 // Keys to the native window, as xdotool names them ("ctrl+F6").
 void pressKeys(HWND top, const std::string& keys);
 
-// Dispatches messages until done() holds; when the time is up, records a failure naming the step and keeps
-// the screen's picture of the top-level window as <step>-failed.png in the build folder.
-bool awaitStep(const std::string& step, HWND top, const std::function<bool()>& done);
+// Lets the thread's windows handle the messages waiting for them (a brief pump of the queue).
+void handleWaitingMessages();
+
+// Dispatches messages until done() holds; when the time is up, records a failure naming the step and the
+// picture of the screen kept in the build folder (testing_support::waitForStep).
+bool awaitStep(const std::string& step, const std::function<bool()>& done);
 
 // Waits until the screen shows the top-level window's own picture (gdi::renderWindow) below its menu bar;
 // the pictures stay in the build folder under `name`. The number of pixels that differ at the end.
