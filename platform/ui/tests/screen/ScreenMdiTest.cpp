@@ -82,6 +82,24 @@ protected:
         SendMessage(hwnd, WM_NCLBUTTONDOWN, SendMessage(hwnd, WM_NCHITTEST, 0, pointParam(from)), pointParam(from));
     }
 
+    // Headless, a press in the client area as the screen delivers it: the parent hears of it
+    // (WM_PARENTNOTIFY), the window is asked whether it is activated (WM_MOUSEACTIVATE), then it gets the
+    // press and the release.
+    void clickClientHeadless(HWND hwnd, POINT at) {
+        RECT window{};
+        GetWindowRect(hwnd, &window);
+        const POINT screen{window.left + at.x, window.top + at.y};
+        POINT client = screen;
+        ScreenToClient(hwnd, &client);
+        POINT inParent = screen;
+        ScreenToClient(GetParent(hwnd), &inParent);
+        SendMessage(GetParent(hwnd), WM_PARENTNOTIFY, MAKEWPARAM(WM_LBUTTONDOWN, static_cast<WORD>(GetDlgCtrlID(hwnd))),
+                    pointParam(inParent));
+        SendMessage(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(frame->m_hWnd), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+        SendMessage(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, pointParam(client));
+        SendMessage(hwnd, WM_LBUTTONUP, 0, pointParam(client));
+    }
+
     SECMDIFrameWnd* frame = nullptr;
     HMENU menu = nullptr;
     HWND one = nullptr;
@@ -110,7 +128,11 @@ TEST_F(ScreenMdi, AClickOnTheWindowBehindBringsItForward) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         makeActive(two);
-        pressHeadless(one, c.at, c.at);
+        RECT window{};
+        GetWindowRect(one, &window);
+        const LRESULT hit = SendMessage(one, WM_NCHITTEST, 0, pointParam(POINT{window.left + c.at.x, window.top + c.at.y}));
+        if (hit == HTCLIENT) clickClientHeadless(one, c.at);
+        else pressHeadless(one, c.at, c.at);
         EXPECT_EQ(active(), one) << "headless";
         makeActive(two);
         screen_test::click(frame->m_hWnd, screen_test::onScreenWindow(one, c.at));
