@@ -358,8 +358,11 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
     CRect visible;
     CClientDC(view).GetClipBox(&visible);
     const QRect shown = QRect(0, 0, visible.right, visible.bottom).intersected(screen.rect()).intersected(picture.rect());
-    const CDrawObj* first = doc->GetSheetObjects(kSheet).GetHead();
-    ASSERT_GT(shown.height(), PictureRect(first->GetPosition()).bottom()) << "the view shows too little";
+    INT_PTR graph = 0;
+    for (POSITION pos = doc->GetSheetObjects(kSheet).GetHeadPosition(); pos != nullptr && graph < kTemplateGraphs; ++graph) {
+        const CDrawObj* object = doc->GetSheetObjects(kSheet).GetNext(pos);
+        ASSERT_TRUE(shown.contains(PictureRect(object->GetPosition()))) << "the view shows too little of graph " << graph + 1;
+    }
     EXPECT_TRUE(screen.copy(shown) == picture.copy(shown)) << "the view shows the sheet otherwise";
 
     const std::string path = (Home() / "journey.lmd").string();
