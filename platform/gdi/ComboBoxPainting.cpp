@@ -8,6 +8,7 @@
 #include "gdi/ControlPainting.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
+#include "gdi/ImageList.h"
 #include "gdi/Objects.h"
 #include "gdi/Painting.h"
 #include "gdi/RectFunctions.h"
@@ -23,6 +24,19 @@
 namespace gdi::detail {
 
 namespace {
+
+// Pixels an image combo box's item moves right for each step of its indent.
+constexpr int kIndentStep = 10;
+
+// The combo boxes' rows are as high as an image combo box's images, which only the drawing side knows.
+const bool g_imagesMeasured = [] {
+    win32::detail::setImageHeightMeasure([](HANDLE list) {
+        int width = 0;
+        int height = 0;
+        return ImageList_GetIconSize(static_cast<HIMAGELIST>(list), &width, &height) ? height : 0;
+    });
+    return true;
+}();
 
 bool ownerDrawn(HWND combo) {
     return (static_cast<DWORD>(GetWindowLong(combo, GWL_STYLE)) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
@@ -41,8 +55,22 @@ std::string itemText(HWND combo, int index) {
     return text;
 }
 
-// An item's text on its row, highlighted when selected.
-void drawTextItem(HDC dc, const std::string& text, const RECT& row, bool selected) {
+// The images of an image combo box come before the text of each item, indented as the item asks.
+int drawImage(HWND combo, int index, HDC dc, const RECT& row, bool selected) {
+    const auto list = static_cast<HIMAGELIST>(win32::detail::comboImageList(combo));
+    int width = 0;
+    int height = 0;
+    if (!list || index < 0 || !ImageList_GetIconSize(list, &width, &height)) return 0;
+    const win32::detail::ComboItemImages images = win32::detail::comboItemImages(combo, index);
+    const int x = static_cast<int>(row.left) + 2 + images.indent * kIndentStep;
+    ImageList_Draw(list, selected ? images.selectedImage : images.image, dc, x, static_cast<int>(row.top + row.bottom - height) / 2,
+                   ILD_TRANSPARENT);
+    return x - static_cast<int>(row.left) + width + 2;
+}
+
+// An item on its row: its image if it has one, its text, highlighted when selected.
+void drawTextItem(HWND combo, int index, HDC dc, const RECT& row, bool selected) {
+    const std::string text = index >= 0 ? itemText(combo, index) : std::string();
     const int saved = SaveDC(dc);
     if (selected) {
         FillRect(dc, &row, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -50,7 +78,7 @@ void drawTextItem(HDC dc, const std::string& text, const RECT& row, bool selecte
     }
     SetBkMode(dc, TRANSPARENT);
     RECT label = row;
-    label.left += 2;
+    label.left += 2 + drawImage(combo, index, dc, row, selected);
     if (!text.empty())
         DrawText(dc, text.c_str(), static_cast<int>(text.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     RestoreDC(dc, saved);
@@ -83,7 +111,7 @@ void paintComboBox(HWND hwnd, HDC dc, const RECT& client) {
         return;
     }
     if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    drawTextItem(dc, current >= 0 ? itemText(hwnd, current) : std::string(), item, focused);
+    drawTextItem(hwnd, current, dc, item, focused);
     if (focused) DrawFocusRect(dc, &item);
 }
 
@@ -108,7 +136,7 @@ void paintComboList(HWND hwnd, HDC dc, const RECT& client) {
         const RECT row{inside.left, y, inside.right, y + look.itemHeight};
         const bool selected = i == look.hot;
         if (owner) drawItem(look.combo, ODT_COMBOBOX, static_cast<UINT>(i), selected ? ODS_SELECTED : 0, dc, row, itemData(look.combo, i));
-        else drawTextItem(dc, itemText(look.combo, i), row, selected);
+        else drawTextItem(look.combo, i, dc, row, selected);
     }
     RestoreDC(dc, saved);
 }

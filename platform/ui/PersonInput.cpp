@@ -172,10 +172,11 @@ bool setText(HWND control, const std::string& text) {
         return true;
     }
     if (sameText(kind, WC_COMBOBOX)) {
-        if ((static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & CBS_TYPEMASK) == CBS_DROPDOWNLIST) return false;
-        SetWindowText(control, text.c_str());
-        command(control, CBN_EDITUPDATE);
-        command(control, CBN_EDITCHANGE);
+        // An editable combo box takes the paste in its edit (Windows' id 1001), which tells the box.
+        const HWND edit = GetDlgItem(control, 1001);
+        if (!edit) return false;
+        SendMessage(edit, EM_SETSEL, 0, -1);
+        SendMessage(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
         return true;
     }
     return false;

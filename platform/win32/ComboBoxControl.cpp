@@ -4,6 +4,7 @@
 // wheel as its Windows namesake does, with the parent told in the same order.
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "win32/ComboBoxLook.h"
@@ -24,6 +25,8 @@ constexpr int kButtonWidth = 16;
 constexpr int kFieldFrame = 2;
 // Key message lParam bit: Alt down.
 constexpr LPARAM kAltBit = LPARAM{1} << 29;
+
+std::atomic<int (*)(HANDLE)> g_imageHeight{nullptr};
 
 bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
@@ -70,6 +73,13 @@ void fitToField(ComboState& state, HWND hwnd) {
         state.sizing = false;
     }
     placeEdit(state, hwnd);
+}
+
+void itemInserted(ComboState& state, HWND hwnd, int at) {
+    if (state.current >= at) ++state.current;
+    if (!state.images.empty() && static_cast<std::size_t>(at) <= state.images.size())
+        state.images.insert(state.images.begin() + at, ComboItemImages{});
+    refreshList(state, hwnd);
 }
 
 // A selection made with the keys or the wheel: in the open list at once (CBN_SELCHANGE), in a closed box
@@ -337,19 +347,18 @@ LRESULT handleCombo(ComboState& state, HWND hwnd, UINT message, WPARAM wParam, L
     case CB_ADDSTRING: {
         const bool sorted = (comboStyle(hwnd) & CBS_SORT) != 0;
         const int at = state.list.add(textOf(lParam), sorted);
-        if (state.current >= at) ++state.current;
-        refreshList(state, hwnd);
+        itemInserted(state, hwnd, at);
         return at;
     }
     case CB_INSERTSTRING: {
         const int at = state.list.insert(index, textOf(lParam));
         if (at < 0) return CB_ERR;
-        if (state.current >= at) ++state.current;
-        refreshList(state, hwnd);
+        itemInserted(state, hwnd, at);
         return at;
     }
     case CB_DELETESTRING:
         if (!state.list.remove(index)) return CB_ERR;
+        if (static_cast<std::size_t>(index) < state.images.size()) state.images.erase(state.images.begin() + index);
         if (state.current == index) {
             state.current = -1;
             InvalidateRect(hwnd, nullptr, TRUE);
@@ -360,6 +369,7 @@ LRESULT handleCombo(ComboState& state, HWND hwnd, UINT message, WPARAM wParam, L
         return state.list.count();
     case CB_RESETCONTENT:
         state.list.clear();
+        state.images.clear();
         state.current = -1;
         state.topIndex = 0;
         setEditText(state, {});
@@ -446,10 +456,16 @@ DWORD comboStyle(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_
 bool isEditable(HWND hwnd) { return (comboStyle(hwnd) & CBS_TYPEMASK) != CBS_DROPDOWNLIST; }
 
 int itemHeightOf(const ComboState& state, HWND hwnd) {
-    return state.itemHeight > 0 ? state.itemHeight : measureLineHeight(hwnd) + 2;
+    if (state.itemHeight > 0) return state.itemHeight;
+    const int images = state.imageList && g_imageHeight ? g_imageHeight(state.imageList) : 0;
+    return std::max(measureLineHeight(hwnd), images) + 2;
 }
 
-int fieldHeightOf(HWND hwnd) { return measureLineHeight(hwnd) + 8; }
+int fieldHeightOf(HWND hwnd) {
+    const ComboState* state = hasClass(hwnd, WC_COMBOBOX) ? controlStateOf<ComboState>(hwnd) : nullptr;
+    const int images = state && state->imageList && g_imageHeight ? g_imageHeight(state->imageList) : 0;
+    return std::max(measureLineHeight(hwnd), images) + 8;
+}
 
 void select(ComboState& state, HWND hwnd, int index) {
     state.current = state.list.valid(index) ? index : -1;
@@ -479,9 +495,56 @@ ComboLook comboLookOf(HWND combo) {
     return look;
 }
 
+void setComboImageList(HWND combo, HANDLE imageList) {
+    ComboState* state = hasClass(combo, WC_COMBOBOX) ? controlStateOf<ComboState>(combo) : nullptr;
+    if (!state) return;
+    state->imageList = imageList;
+    state->images.resize(static_cast<std::size_t>(state->list.count()));
+    fitToField(*state, combo);
+    refreshList(*state, combo);
+    InvalidateRect(combo, nullptr, TRUE);
+}
+
+HANDLE comboImageList(HWND combo) {
+    const ComboState* state = hasClass(combo, WC_COMBOBOX) ? controlStateOf<ComboState>(combo) : nullptr;
+    return state ? state->imageList : nullptr;
+}
+
+bool setComboItemImages(HWND combo, int index, const ComboItemImages& images) {
+    ComboState* state = hasClass(combo, WC_COMBOBOX) ? controlStateOf<ComboState>(combo) : nullptr;
+    if (!state || !state->list.valid(index)) return false;
+    state->images.resize(static_cast<std::size_t>(state->list.count()));
+    state->images[static_cast<std::size_t>(index)] = images;
+    InvalidateRect(combo, nullptr, TRUE);
+    if (state->dropList) InvalidateRect(state->dropList, nullptr, TRUE);
+    return true;
+}
+
+ComboItemImages comboItemImages(HWND combo, int index) {
+    const ComboState* state = hasClass(combo, WC_COMBOBOX) ? controlStateOf<ComboState>(combo) : nullptr;
+    if (!state || index < 0 || static_cast<std::size_t>(index) >= state->images.size()) return {};
+    return state->images[static_cast<std::size_t>(index)];
+}
+
+void setImageHeightMeasure(int (*measure)(HANDLE imageList)) { g_imageHeight = measure; }
+
 void registerComboBoxClass() {
     registerControlClass(WC_COMBOBOX, &controlProc<ComboState, handleCombo>);
     registerComboListClass();
 }
 
 }  // namespace win32::detail
+
+BOOL GetComboBoxInfo(HWND combo, PCOMBOBOXINFO info) {
+    using namespace win32::detail;
+    const ComboState* state = hasClass(combo, WC_COMBOBOX) ? controlStateOf<ComboState>(combo) : nullptr;
+    if (!state || !info || info->cbSize != sizeof(COMBOBOXINFO)) return FALSE;
+    const ComboLook look = comboLookOf(combo);
+    info->rcItem = look.field;
+    info->rcButton = look.button;
+    info->stateButton = look.button.right > look.button.left ? (look.buttonPushed ? STATE_SYSTEM_PRESSED : 0) : STATE_SYSTEM_INVISIBLE;
+    info->hwndCombo = combo;
+    info->hwndItem = state->edit ? state->edit : combo;
+    info->hwndList = state->dropList;
+    return TRUE;
+}

@@ -4,6 +4,9 @@
 // dropped list, a pop-up window of its own (ComboBoxList.cpp). CBS_DROPDOWN and CBS_SIMPLE boxes hold an
 // edit control as their child, which the person types into.
 
+#include <vector>
+
+#include "win32/ComboBoxLook.h"
 #include "win32/ControlSupport.h"
 #include "win32/StringListModel.h"
 
@@ -39,6 +42,9 @@ struct ComboState {
     // The box sizes itself, or closes its list and lets go of the mouse itself.
     bool sizing = false;
     bool closing = false;
+    // An image combo box's image list and its items' images, kept beside the items once there is a list.
+    HANDLE imageList = nullptr;
+    std::vector<ComboItemImages> images;
 };
 
 DWORD comboStyle(HWND hwnd);

@@ -263,7 +263,10 @@ inline HWND windowOf(HWND dialog, int control, Spot spot) {
     case Spot::Part::Character:
         if (const HWND edit = GetDlgItem(hwnd, kComboEdit)) return edit;
         return hwnd;
-    case Spot::Part::ListItem: return win32::detail::droppedListOf(hwnd);
+    case Spot::Part::ListItem: {
+        COMBOBOXINFO info;
+        return GetComboBoxInfo(hwnd, &info) ? info.hwndList : nullptr;
+    }
     case Spot::Part::DateArrowUp: return childOfClass(hwnd, UPDOWN_CLASS);
     default: return hwnd;
     }
@@ -284,8 +287,9 @@ inline POINT screenPointOf(HWND dialog, int control, Spot spot) {
         break;
     }
     case Spot::Part::Button: {
-        const RECT button = win32::detail::comboLookOf(hwnd).button;
-        p = POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+        COMBOBOXINFO info;
+        GetComboBoxInfo(hwnd, &info);
+        p = POINT{(info.rcButton.left + info.rcButton.right) / 2, (info.rcButton.top + info.rcButton.bottom) / 2};
         break;
     }
     case Spot::Part::ListItem: {

@@ -179,7 +179,9 @@ TEST_P(ScreenEditCombo, ThePersonsMouseAndKeysLeadWhereTheMessagesLead) {
 
     expectOutcome(dialog.m_hWnd, log, c);
     const std::string picture = fileNameOf(c.name);
-    if (const HWND list = win32::detail::droppedListOf(GetDlgItem(dialog.m_hWnd, c.control))) {
+    COMBOBOXINFO parts;
+    if (GetComboBoxInfo(GetDlgItem(dialog.m_hWnd, c.control), &parts) && IsWindowVisible(parts.hwndList)) {
+        const HWND list = parts.hwndList;
         ASSERT_TRUE(screen_test::waitUntilShown(list)) << "the dropped list is not on the screen";
         EXPECT_EQ(testing_support::waitForPicture(screen_test::windowIdOf(list), gdi::renderWindow(list), picture + "-list"), 0)
             << "the screen does not show the list's picture";
