@@ -26,11 +26,6 @@ using namespace edit_combo;
 
 std::string decimal(LONG n) { return std::to_string(n); }
 
-std::string buildFolder() {
-    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-    return folder ? folder : ".";
-}
-
 // A file name made of the case's words.
 std::string fileNameOf(const std::string& text) {
     std::string name;
@@ -72,7 +67,7 @@ QImage dialogUnderList(HWND dialog, HWND list) {
 // The person at the display, working the dialog with xdotool.
 class ScreenPerson {
 public:
-    ScreenPerson(HWND dialog, std::string name) : m_dialog(dialog), m_name(std::move(name)) {
+    explicit ScreenPerson(HWND dialog) : m_dialog(dialog) {
         m_window = decimal(static_cast<LONG>(screen_test::windowIdOf(dialog)));
     }
 
@@ -109,11 +104,6 @@ public:
         settle(step);
     }
 
-    // Keeps what the display shows of the window.
-    void keepScreenshot(const std::string& what) const {
-        testing_support::screenshot(screen_test::windowIdOf(m_dialog)).save(QString::fromStdString(buildFolder() + "/" + fileNameOf(m_name + "-" + what) + ".png"));
-    }
-
 private:
     void tool(const std::vector<std::string>& argv) {
         const auto done = testing_support::runTool(argv);
@@ -142,20 +132,16 @@ private:
         RECT frame{};
         GetWindowRect(m_dialog, &frame);
         const POINT expected{frame.left + rest.x, frame.top + rest.y};
-        const bool settled = testing_support::pumpUntil([&] {
+        const std::string failure = testing_support::waitForStep(step, [&] {
             POINT p{};
             GetCursorPos(&p);
             MSG msg;
             return p.x == expected.x && p.y == expected.y && !PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
         });
-        if (!settled) {
-            keepScreenshot("unsettled");
-            ADD_FAILURE() << "the program did not take in time: " << step;
-        }
+        if (!failure.empty()) ADD_FAILURE() << failure;
     }
 
     HWND m_dialog;
-    std::string m_name;
     std::string m_window;
     bool m_rest = false;
 };
@@ -167,14 +153,14 @@ TEST_P(ScreenEditCombo, ThePersonsMouseAndKeysLeadWhereTheMessagesLead) {
     CDialog dialog;
     ASSERT_TRUE(dialog.Create(kDialog));
     dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
+    ASSERT_EQ(testing_support::waitForStep("the dialog on the screen", [&] { return screen_test::isShown(dialog.m_hWnd); }), "");
     prepare(dialog.m_hWnd);
     setClipboard(kClipboardBefore);
     const unsigned long window = screen_test::windowIdOf(dialog.m_hWnd);
     const auto focused = testing_support::runTool({"xdotool", "windowfocus", "--sync", std::to_string(window)});
     ASSERT_EQ(focused.status, 0) << focused.output;
     NotificationLog log(dialog.m_hWnd);
-    ScreenPerson person(dialog.m_hWnd, c.name);
+    ScreenPerson person(dialog.m_hWnd);
     for (std::size_t i = 0; i < c.actions.size(); ++i) person.act(c.actions[i], std::string(c.name) + ", step " + std::to_string(i + 1));
 
     expectOutcome(dialog.m_hWnd, log, c);
@@ -182,7 +168,7 @@ TEST_P(ScreenEditCombo, ThePersonsMouseAndKeysLeadWhereTheMessagesLead) {
     COMBOBOXINFO parts;
     if (GetComboBoxInfo(GetDlgItem(dialog.m_hWnd, c.control), &parts) && IsWindowVisible(parts.hwndList)) {
         const HWND list = parts.hwndList;
-        ASSERT_TRUE(screen_test::waitUntilShown(list)) << "the dropped list is not on the screen";
+        ASSERT_EQ(testing_support::waitForStep("the dropped list on the screen", [&] { return screen_test::isShown(list); }), "");
         EXPECT_EQ(testing_support::waitForPicture(screen_test::windowIdOf(list), gdi::renderWindow(list), picture + "-list"), 0)
             << "the screen does not show the list's picture";
         // The list lies over the dialog, so the display shows both there.
