@@ -16,6 +16,7 @@
 #include "gdi/SystemMetrics.h"
 #include "gdi/Text.h"
 #include "gdi/UiDrawing.h"
+#include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
@@ -34,8 +35,10 @@ std::string textOf(HWND hwnd) {
     return text;
 }
 
-// The brush the parent answers for the control's colours (setting text and background colours in the
-// device context), or the default one.
+}  // namespace
+
+namespace gdi::detail {
+
 HBRUSH controlBrush(HWND hwnd, HDC dc, UINT message) {
     LRESULT answer = 0;
     if (const HWND parent = GetParent(hwnd))
@@ -57,6 +60,10 @@ void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT&
     item.itemData = data;
     if (const HWND parent = GetParent(hwnd)) SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
+
+}  // namespace gdi::detail
+
+namespace {
 
 // Selects the control's font (WM_SETFONT, else the default GUI font) for the whole paint.
 void selectFont(HWND hwnd, HDC dc) {
@@ -214,7 +221,10 @@ void paintStatic(HWND hwnd, HDC dc, const RECT& client) {
     }
 }
 
-// The sunken frame of WS_EX_CLIENTEDGE or the line of WS_BORDER; answers the inside.
+}  // namespace
+
+namespace gdi::detail {
+
 RECT border(HWND hwnd, HDC dc, RECT r) {
     const DWORD exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
     if (exStyle & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
@@ -226,63 +236,9 @@ RECT border(HWND hwnd, HDC dc, RECT r) {
     return r;
 }
 
-void paintEdit(HWND hwnd, HDC dc, const RECT& client) {
-    const DWORD style = styleOf(hwnd);
-    const bool readOnly = (style & ES_READONLY) || !enabled(hwnd);
-    const RECT inside = border(hwnd, dc, client);
-    FillRect(dc, &inside, controlBrush(hwnd, dc, readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT));
-    std::string caption = textOf(hwnd);
-    if (style & ES_PASSWORD) caption.assign(caption.size(), '*');
-    RECT r = inside;
-    InflateRect(&r, -1, -1);
-    UINT format = DT_NOPREFIX | DT_EDITCONTROL;
-    if (style & ES_CENTER) format |= DT_CENTER;
-    else if (style & ES_RIGHT) format |= DT_RIGHT;
-    format |= (style & ES_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
-    SetBkMode(dc, TRANSPARENT);
-    if (!enabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    if (!caption.empty()) DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &r, format);
-}
+}  // namespace gdi::detail
 
-void paintComboBox(HWND hwnd, HDC dc, const RECT& client) {
-    const DWORD style = styleOf(hwnd);
-    TEXTMETRIC metrics;
-    GetTextMetrics(dc, &metrics);
-    // Only the selection field shows; the list is closed.
-    RECT field = client;
-    field.bottom = std::min<LONG>(client.bottom, client.top + metrics.tmHeight + 8);
-    RECT inside = field;
-    DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    const int buttonWidth = GetSystemMetrics(SM_CXVSCROLL);
-    RECT button = inside;
-    button.left = std::max(inside.left, inside.right - buttonWidth);
-    inside.right = button.left;
-    FillRect(dc, &inside, controlBrush(hwnd, dc, WM_CTLCOLOREDIT));
-    if ((style & CBS_TYPEMASK) != CBS_SIMPLE)
-        DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (enabled(hwnd) ? 0 : DFCS_INACTIVE));
-    const auto current = static_cast<int>(SendMessage(hwnd, CB_GETCURSEL, 0, 0));
-    const bool focused = GetFocus() == hwnd;
-    RECT item = inside;
-    InflateRect(&item, -1, -1);
-    if (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
-        UINT state = ODS_COMBOBOXEDIT;
-        if (focused) state |= ODS_SELECTED | ODS_FOCUS;
-        if (!enabled(hwnd)) state |= ODS_DISABLED;
-        const ULONG_PTR data = current >= 0 ? static_cast<ULONG_PTR>(SendMessage(hwnd, CB_GETITEMDATA, static_cast<WPARAM>(current), 0)) : 0;
-        drawItem(hwnd, ODT_COMBOBOX, static_cast<UINT>(current), state, dc, item, data);
-        return;
-    }
-    const std::string caption = textOf(hwnd);
-    if (focused && (style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) {
-        FillRect(dc, &item, GetSysColorBrush(COLOR_HIGHLIGHT));
-        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    }
-    RECT label = item;
-    label.left += 1;
-    SetBkMode(dc, TRANSPARENT);
-    if (!enabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    if (!caption.empty()) DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
+namespace {
 
 void paintListBox(HWND hwnd, HDC dc, const RECT& client) {
     const DWORD style = styleOf(hwnd);
@@ -369,15 +325,16 @@ bool paintStandardControl(HWND hwnd) {
     else if (kind == WC_STATIC) painter = paintStatic;
     else if (kind == WC_EDIT) painter = paintEdit;
     else if (kind == WC_COMBOBOX) painter = paintComboBox;
+    else if (kind == win32::detail::kComboListClass) painter = paintComboList;
     else if (kind == WC_LISTBOX) painter = paintListBox;
     else if (kind == PROGRESS_CLASS) painter = paintProgress;
     else if (kind == WC_LISTVIEW) painter = paintListView;
-    else if (kind == WC_TREEVIEW || kind == DATETIMEPICK_CLASS)
+    else if (kind == WC_TREEVIEW)
         painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
+    else if (kind == DATETIMEPICK_CLASS) painter = paintDateTime;
     else if (kind == WC_TABCONTROL) painter = paintTabControl;
     else if (kind == TOOLTIPS_CLASS) painter = paintToolTip;
-    else if (kind == UPDOWN_CLASS)
-        painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_3DFACE); };
+    else if (kind == UPDOWN_CLASS) painter = paintUpDown;
     if (!painter) return false;
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(hwnd, &paint);

@@ -118,3 +118,12 @@ std::vector<HWND> groupOf(HWND control) {
 }
 
 }  // namespace win32::detail
+
+namespace win32::detail {
+
+bool hasClass(HWND hwnd, const char* className) {
+    char name[64] = {};
+    return GetClassName(hwnd, name, sizeof name) > 0 && std::strcmp(name, className) == 0;
+}
+
+}  // namespace win32::detail

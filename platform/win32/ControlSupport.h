@@ -70,3 +70,10 @@ namespace win32::detail {
 std::vector<HWND> groupOf(HWND control);
 
 }  // namespace win32::detail
+
+namespace win32::detail {
+
+// Whether the window is of the class (the state behind a control's window is its class's).
+bool hasClass(HWND hwnd, const char* className);
+
+}  // namespace win32::detail

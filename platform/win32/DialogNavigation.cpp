@@ -77,6 +77,9 @@ void moveInGroup(HWND dialog, HWND focus, bool previous) {
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> controls;
     collectControls(dialog, controls);
+    // A window inside a control (a combo box's edit) stands for that control.
+    while (control && IsChild(dialog, control) && std::find(controls.begin(), controls.end(), control) == controls.end())
+        control = GetParent(control);
     return cycle(controls, control, previous,
                  [](HWND h) { return isUsable(h) && (GetWindowLong(h, GWL_STYLE) & WS_TABSTOP) != 0; });
 }

@@ -585,6 +585,12 @@ int measureTextWidth(HWND hwnd, LPCSTR text, int length) {
     return measured > 0 ? measured : kUnmeasuredCharWidth * length;
 }
 
+int measureLineHeight(HWND hwnd) {
+    const auto measure = paintHooks().lineHeight;
+    const int measured = measure ? measure(hwnd) : 0;
+    return measured > 0 ? measured : kUnmeasuredLineHeight;
+}
+
 bool takeEraseRequest(HWND hwnd) {
     bool erase = false;
     withWindow(hwnd, [&](WindowObject& w) {
