@@ -30,7 +30,6 @@ SECLayoutNode* SECLayoutNodeSplitter::GetPane(int row, int col) const {
 
 void SECLayoutNodeSplitter::RecalcLayout(const CRect& rect) {
     SECLayoutNode::RecalcLayout(rect);
-    if (m_hWnd != nullptr) MoveWindow(&rect);
     SECLayoutNode* first = m_panes[0][0];
     const bool stacked = IsStacked();
     SECLayoutNode* second = stacked ? m_panes[1][0] : m_panes[0][1];
@@ -49,6 +48,15 @@ void SECLayoutNodeSplitter::RecalcLayout(const CRect& rect) {
         two.left = one.right + kBarWidth;
     }
     if (second == nullptr) one = rect;
+    // The splitter's window lies over its bar only: windows made after the panes' would otherwise cover
+    // them and take their clicks.
+    if (m_hWnd != nullptr) {
+        CRect bar = rect;
+        if (second == nullptr) bar = CRect(rect.left, rect.top, rect.left, rect.top);
+        else if (stacked) bar = CRect(rect.left, one.bottom, rect.right, two.top);
+        else bar = CRect(one.right, rect.top, two.left, rect.bottom);
+        MoveWindow(&bar);
+    }
     if (first != nullptr) first->RecalcLayout(one);
     if (second != nullptr) second->RecalcLayout(two);
 }
