@@ -225,7 +225,7 @@ void paintStatic(HWND hwnd, HDC dc, const RECT& client) {
 
 namespace gdi::detail {
 
-RECT border(HWND hwnd, HDC dc, RECT r) {
+RECT drawControlFrame(HWND hwnd, HDC dc, RECT r) {
     const DWORD exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
     if (exStyle & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     else if (exStyle & WS_EX_STATICEDGE) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
@@ -240,40 +240,58 @@ RECT border(HWND hwnd, HDC dc, RECT r) {
 
 namespace {
 
+// The items from the top index, each in its own rectangle (LB_GETITEMRECT); an owner-drawn list has its
+// owner draw them. The caret's item carries the focus rectangle while the list has the focus.
 void paintListBox(HWND hwnd, HDC dc, const RECT& client) {
     const DWORD style = styleOf(hwnd);
-    const RECT inside = border(hwnd, dc, client);
+    const RECT inside = drawControlFrame(hwnd, dc, client);
     FillRect(dc, &inside, controlBrush(hwnd, dc, WM_CTLCOLORLISTBOX));
-    TEXTMETRIC metrics;
-    GetTextMetrics(dc, &metrics);
-    const int height = metrics.tmHeight + 2;
     const auto count = static_cast<int>(SendMessage(hwnd, LB_GETCOUNT, 0, 0));
     const auto top = std::max(0, static_cast<int>(SendMessage(hwnd, LB_GETTOPINDEX, 0, 0)));
     const bool multiple = style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
     const auto current = static_cast<int>(SendMessage(hwnd, LB_GETCURSEL, 0, 0));
-    for (int i = top, y = inside.top; i < count && y < inside.bottom; ++i, y += height) {
-        RECT item{inside.left, y, inside.right, y + height};
+    const auto caret = static_cast<int>(SendMessage(hwnd, LB_GETCARETINDEX, 0, 0));
+    const bool focused = GetFocus() == hwnd;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+    for (int i = top; i < count; ++i) {
+        RECT item{};
+        SendMessage(hwnd, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        if (item.top >= inside.bottom) break;
         const bool selected = multiple ? SendMessage(hwnd, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 : i == current;
+        const bool hasCaret = focused && i == caret;
         if (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) {
             const auto data = static_cast<ULONG_PTR>(SendMessage(hwnd, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
-            drawItem(hwnd, ODT_LISTBOX, static_cast<UINT>(i), selected ? ODS_SELECTED : 0, dc, item, data);
+            UINT state = selected ? ODS_SELECTED : 0;
+            if (hasCaret) state |= ODS_FOCUS;
+            if (!enabled(hwnd)) state |= ODS_DISABLED;
+            drawItem(hwnd, ODT_LISTBOX, static_cast<UINT>(i), state, dc, item, data);
             continue;
         }
         const auto length = static_cast<int>(SendMessage(hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
         std::string entry(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
         SendMessage(hwnd, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
         entry.resize(static_cast<std::size_t>(std::max(length, 0)));
-        const int saved = SaveDC(dc);
+        const int itemSaved = SaveDC(dc);
         if (selected) {
             FillRect(dc, &item, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
         }
+        if (!enabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
         SetBkMode(dc, TRANSPARENT);
         RECT label = item;
         label.left += 2;
         DrawText(dc, entry.c_str(), static_cast<int>(entry.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        RestoreDC(dc, saved);
+        RestoreDC(dc, itemSaved);
+        if (hasCaret) DrawFocusRect(dc, &item);
     }
+    // A focused empty list shows its focus on the first row.
+    if (count == 0 && focused && !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) {
+        RECT first{};
+        SendMessage(hwnd, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        DrawFocusRect(dc, &first);
+    }
+    RestoreDC(dc, saved);
 }
 
 void paintProgress(HWND hwnd, HDC dc, const RECT& client) {
@@ -329,8 +347,8 @@ bool paintStandardControl(HWND hwnd) {
     else if (kind == WC_LISTBOX) painter = paintListBox;
     else if (kind == PROGRESS_CLASS) painter = paintProgress;
     else if (kind == WC_LISTVIEW) painter = paintListView;
-    else if (kind == WC_TREEVIEW)
-        painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
+    else if (kind == WC_HEADER) painter = paintHeader;
+    else if (kind == WC_TREEVIEW) painter = paintTreeView;
     else if (kind == DATETIMEPICK_CLASS) painter = paintDateTime;
     else if (kind == WC_TABCONTROL) painter = paintTabControl;
     else if (kind == TOOLTIPS_CLASS) painter = paintToolTip;

@@ -22,8 +22,13 @@ void paintDateTime(HWND hwnd, HDC dc, const RECT& client);
 HBRUSH controlBrush(HWND hwnd, HDC dc, UINT message);
 // Asks the control's parent to draw an owner-drawn item (WM_DRAWITEM).
 void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT& rect, ULONG_PTR data);
-// The sunken frame of WS_EX_CLIENTEDGE or WS_EX_STATICEDGE, or the line of WS_BORDER; answers the inside.
-RECT border(HWND hwnd, HDC dc, RECT r);
+// The header of a list view: the columns' titles, as the list places them.
+void paintHeader(HWND hwnd, HDC dc, const RECT& client);
+// The tree view's outline: lines, buttons, pictures and labels, the selection and the focus.
+void paintTreeView(HWND hwnd, HDC dc, const RECT& client);
+// The sunken frame of WS_EX_CLIENTEDGE, the thin one of WS_EX_STATICEDGE or the line of WS_BORDER, drawn
+// where the controls' layout leaves room for it; answers the rectangle inside.
+RECT drawControlFrame(HWND hwnd, HDC dc, RECT rect);
 // The tab control's row of tabs and the panel under it, into the device context.
 void paintTabControl(HWND hwnd, HDC dc, const RECT& client);
 // Paints a document view as MFC's CView does (a CPaintDC and OnDraw); false for a window that is no view.

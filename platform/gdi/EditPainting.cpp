@@ -18,7 +18,7 @@ namespace gdi::detail {
 void paintEdit(HWND hwnd, HDC dc, const RECT& client) {
     const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
     const bool enabled = IsWindowEnabled(hwnd) != FALSE;
-    const RECT inside = border(hwnd, dc, client);
+    const RECT inside = drawControlFrame(hwnd, dc, client);
     FillRect(dc, &inside, controlBrush(hwnd, dc, (style & ES_READONLY) || !enabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT));
     const win32::detail::EditLook look = win32::detail::editLookOf(hwnd);
     const int saved = SaveDC(dc);

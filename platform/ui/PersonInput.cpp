@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "ui/ListClicks.h"
 #include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
@@ -66,32 +67,21 @@ bool pickInCombo(HWND combo, const std::function<int()>& itemToPick) {
 
 bool selectInCombo(HWND combo, int index) { return pickInCombo(combo, [index] { return index; }); }
 
+// A click on the item; in a list where a click toggles (LBS_MULTIPLESEL), the other chosen items are
+// clicked off first.
 bool selectInListBox(HWND list, int index) {
     if (index < 0 || index >= static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0))) return false;
-    if (GetWindowLong(list, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
-        SendMessage(list, LB_SETSEL, FALSE, -1);
-        SendMessage(list, LB_SETSEL, TRUE, index);
-    } else {
-        SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    const auto style = static_cast<DWORD>(GetWindowLong(list, GWL_STYLE));
+    if ((style & LBS_MULTIPLESEL) && !(style & LBS_EXTENDEDSEL)) {
+        const auto count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+            if (i != index && SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) clickListBoxItem(list, i);
+        if (SendMessage(list, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0) return true;
     }
-    if (GetWindowLong(list, GWL_STYLE) & LBS_NOTIFY) command(list, LBN_SELCHANGE);
-    return true;
+    return clickListBoxItem(list, index);
 }
 
-bool selectInListView(HWND list, int index) {
-    if (index < 0 || index >= static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0))) return false;
-    LVITEM none;
-    none.stateMask = LVIS_SELECTED;
-    SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
-    LVITEM chosen;
-    chosen.state = chosen.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&chosen));
-    SendMessage(list, LVM_SETSELECTIONMARK, 0, index);
-    NMITEMACTIVATE clickOn;
-    clickOn.iItem = index;
-    notify(list, clickOn.hdr, NM_CLICK);
-    return true;
-}
+bool selectInListView(HWND list, int index) { return clickListViewItem(list, index); }
 
 bool selectInTab(HWND tab, int index) {
     if (index < 0 || index >= static_cast<int>(SendMessage(tab, TCM_GETITEMCOUNT, 0, 0))) return false;
@@ -257,11 +247,7 @@ bool selectText(HWND control, const std::string& text) {
     }
     if (sameText(kind, WC_TREEVIEW)) {
         const HTREEITEM item = findTreeItem(control, text);
-        if (!item) return false;
-        SendMessage(control, TVM_SELECTITEM, TVGN_CARET | TVGN_BYPERSON, reinterpret_cast<LPARAM>(item));
-        NMHDR clickOn;
-        notify(control, clickOn, NM_CLICK);
-        return true;
+        return item && clickTreeItem(control, item);
     }
     return false;
 }
@@ -270,15 +256,7 @@ bool tickItem(HWND listView, int index, bool checked) {
     if (!isUsable(listView) || !(SendMessage(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES)) return false;
     if (index < 0 || index >= static_cast<int>(SendMessage(listView, LVM_GETITEMCOUNT, 0, 0))) return false;
     const auto state = static_cast<UINT>(SendMessage(listView, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK));
-    if (((state >> 12) == 2) != checked) {
-        LVITEM change;
-        change.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
-        change.stateMask = LVIS_STATEIMAGEMASK;
-        SendMessage(listView, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
-        NMITEMACTIVATE clickOn;
-        clickOn.iItem = index;
-        notify(listView, clickOn.hdr, NM_CLICK);
-    }
+    if (((state >> 12) == 2) != checked) clickListViewItem(listView, index, 0, true);
     return true;
 }
 

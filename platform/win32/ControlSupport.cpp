@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "win32/Capture.h"
 #include "win32/ClipboardMessages.h"
 #include "win32/ControlMessages.h"
 #include "win32/Cursors.h"
@@ -32,6 +33,8 @@ bool changesLook(UINT message) {
         TVM_INSERTITEM, TVM_DELETEITEM, TVM_EXPAND, TVM_SELECTITEM, TVM_SETITEM, TVM_SORTCHILDREN,
         TVM_SORTCHILDRENCB, TVM_SETIMAGELIST, TVM_SETBKCOLOR, TVM_SETTEXTCOLOR, TVM_SETLINECOLOR,
         UDM_SETRANGE, UDM_SETPOS, UDM_SETRANGE32, UDM_SETPOS32,
+        WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEWHEEL, WM_VSCROLL, WM_HSCROLL, WM_CAPTURECHANGED, LB_SETITEMHEIGHT,
+        LVM_ENSUREVISIBLE, LVM_SCROLL, TVM_ENSUREVISIBLE, HDM_SETITEM,
         PBM_SETRANGE, PBM_SETPOS, PBM_DELTAPOS, PBM_STEPIT, PBM_SETRANGE32, PBM_SETBARCOLOR, PBM_SETBKCOLOR,
         DTM_SETSYSTEMTIME, DTM_SETRANGE, DTM_SETFORMAT,
         TCM_SETITEM, TCM_INSERTITEM, TCM_DELETEITEM, TCM_DELETEALLITEMS, TCM_SETCURSEL, TCM_SETCURFOCUS,
@@ -86,6 +89,32 @@ void copyText(const std::string& text, LPSTR buffer, int size) {
     if (size > 0) {
         copyText(text, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer));
     }
+}
+
+RECT insideFrame(HWND hwnd) {
+    RECT inside{};
+    GetClientRect(hwnd, &inside);
+    const auto exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
+    int edge = 0;
+    if (exStyle & WS_EX_CLIENTEDGE) edge = 2;
+    else if ((exStyle & WS_EX_STATICEDGE) || (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_BORDER)) edge = 1;
+    inside.left += edge;
+    inside.top += edge;
+    inside.right = std::max(inside.left, inside.right - edge);
+    inside.bottom = std::max(inside.top, inside.bottom - edge);
+    return inside;
+}
+
+int textRowHeight(HWND hwnd) {
+    const auto lineHeight = paintHooks().lineHeight;
+    const int line = lineHeight ? lineHeight(hwnd) : 0;
+    // Without the drawing side, a row as high as the dialog unit's text.
+    return (line > 0 ? line : kBaseUnitY) + 2;
+}
+
+POINT pointOf(LPARAM lParam) {
+    return POINT{static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))),
+                 static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
 }
 
 std::string textOf(LPARAM text) {

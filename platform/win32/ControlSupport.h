@@ -55,6 +55,14 @@ LRESULT copyText(const std::string& text, WPARAM size, LPARAM buffer);
 void copyText(const std::string& text, LPSTR buffer, int size);
 std::string textOf(LPARAM text);
 
+// The control's area inside its frame (client coordinates): WS_EX_CLIENTEDGE takes two pixels, WS_EX_STATICEDGE
+// and WS_BORDER one, where the controls' painting draws them.
+RECT insideFrame(HWND hwnd);
+// A row of text in the control's font with a pixel above and below it: the rows of list boxes and list views.
+int textRowHeight(HWND hwnd);
+// The client point of a mouse message's lParam.
+POINT pointOf(LPARAM lParam);
+
 // Dialog-unit base units.
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
