@@ -30,7 +30,6 @@ SECLayoutNode* SECLayoutNodeSplitter::GetPane(int row, int col) const {
 
 void SECLayoutNodeSplitter::RecalcLayout(const CRect& rect) {
     SECLayoutNode::RecalcLayout(rect);
-    if (m_hWnd != nullptr) MoveWindow(&rect);
     SECLayoutNode* first = m_panes[0][0];
     const bool stacked = IsStacked();
     SECLayoutNode* second = stacked ? m_panes[1][0] : m_panes[0][1];
@@ -49,6 +48,20 @@ void SECLayoutNodeSplitter::RecalcLayout(const CRect& rect) {
         two.left = one.right + kBarWidth;
     }
     if (second == nullptr) one = rect;
+    // The window lies over the bar alone: the panes' windows beside it take their own mouse.
+    if (m_hWnd != nullptr) {
+        CRect bar = rect;
+        if (second == nullptr) {
+            bar = CRect(rect.left, rect.top, rect.left, rect.top);
+        } else if (stacked) {
+            bar.top = one.bottom;
+            bar.bottom = two.top;
+        } else {
+            bar.left = one.right;
+            bar.right = two.left;
+        }
+        MoveWindow(&bar);
+    }
     if (first != nullptr) first->RecalcLayout(one);
     if (second != nullptr) second->RecalcLayout(two);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The toolkit's layout splitter: a window with up to 2 x 2 panes, each holding a layout node, and a bar
 // between them. With nodes in panes (0, 0) and (0, 1) it lies side by side, with (0, 0) and (1, 0)
-// stacked. Its two position values are where the bar stands from the node's left edge when side by side
-// and from its top edge when stacked, in pixels; 0 puts the bar at a third of the extent.
+// stacked. The window itself lies over the bar only. Its two position values are where the bar stands
+// from the node's left edge when side by side and from its top edge when stacked, in pixels; 0 puts the
+// bar at a third of the extent.
 
 #include "grid/SECLayoutNode.h"
 
