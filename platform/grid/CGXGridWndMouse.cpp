@@ -115,6 +115,16 @@ void CGXGridWnd::OnGridLButtonDown(UINT nFlags, CPoint point) {
         selection.RemoveAll();
         ChangeSelection(nullptr, FALSE, FALSE);
     }
+    // Ctrl on a range already selected as it is takes it away again, as in a list box.
+    if (adding) {
+        for (int i = 0; i < selection.GetCount(); ++i) {
+            if (selection.GetAt(i) != range) continue;
+            selection.RemoveAt(i);
+            m_nAnchorRow = m_nAnchorCol = GX_INVALID;
+            ChangeSelection(selection.IsEmpty() ? nullptr : &range, FALSE, FALSE);
+            return;
+        }
+    }
     m_nAnchorRow = row;
     m_nAnchorCol = col;
     m_bSelectionMoved = FALSE;

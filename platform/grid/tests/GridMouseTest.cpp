@@ -107,6 +107,8 @@ TEST_F(GridMouse, ClicksAndDragsSelectAsOnWindows) {
         {"Shift again moves the far end", GX_SELECT_CELLS, {click(2, 1), click(4, 3, MK_SHIFT), click(3, 2, MK_SHIFT)}, "cells 2,1-3,2", "3,2"},
         {"Ctrl adds rows and cells", GX_SELECT_CELLS, {click(2, 0), click(5, 0, MK_CONTROL), click(4, 3, MK_CONTROL)},
          "rows 2-2; rows 5-5; cells 4,3-4,3", "4,3"},
+        {"Ctrl on a selected row takes it away", GX_SELECT_CELLS, {click(2, 0), click(5, 0, MK_CONTROL), click(2, 0, MK_CONTROL)},
+         "rows 5-5", "2,0"},
         {"a plain click takes the selection away", GX_SELECT_CELLS, {click(2, 0), click(5, 0, MK_CONTROL), click(7, 2)}, "", "7,2"},
         {"a drag selects the cells it passes", GX_SELECT_CELLS, {drag(2, 1, 4, 2)}, "cells 2,1-4,2", "2,1"},
         {"a drag over a header keeps to the cells", GX_SELECT_CELLS, {drag(3, 2, 5, 0)}, "cells 3,1-5,2", "3,2"},
