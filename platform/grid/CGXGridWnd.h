@@ -112,10 +112,10 @@ public:
     void SetZoom(int nZoom, UINT flags = GX_UPDATENOW);
     int GetZoom() const { return m_nZoom; }
     // Shows or hides a scroll bar (SB_HORZ, SB_VERT, SB_BOTH); the default records it on the window.
+    // Shown or not, the window's scroll bars count scrolling rows and columns: range 0 to the scrolling
+    // ones less one, page the ones fully on show, position the top row (left column) less the first
+    // scrolling one. WM_VSCROLL and WM_HSCROLL move the top row and left column in the same units.
     virtual BOOL ShowGridScrollBar(int nBar, BOOL bShow);
-    // The window's scroll bars count scrolling rows and columns: range 0 to the scrolling ones less one,
-    // page the ones fully on show, position the top row (left column) less the first scrolling one.
-    // WM_VSCROLL and WM_HSCROLL move the top row and left column in the same units.
 
     // ---- Cells (CGXGridWndCells.cpp) ----
     // nType is kept for callers written against the kit's signature and has no effect.
@@ -325,6 +325,7 @@ private:
     BOOL BeginEdgeTracking(CPoint point);
     void TrackEdgeTo(CPoint point);
     void SetTrackingCursor(bool rows) const;
+    // The window's scroll bars' range, page and position from the rows and columns on show.
     void UpdateScrollInfo();
     // The formula's value, or FALSE with the error text the cell shows.
     BOOL ComputeFormula(ROWCOL nRow, ROWCOL nCol, const CString& formula, double& value, CString& error);
