@@ -102,11 +102,13 @@ private:
     static void waitHook(DWORD milliseconds);
     static void wakeHook();
     static bool translateKeyHook(const MSG& msg, std::string& characters);
+    static bool sleepHook(DWORD milliseconds);
     static void observerHook(const win32::WindowChangeInfo& info);
     static void pictureHook(HWND top, const QRect& area);
 
     void pump();
     void wait(DWORD milliseconds);
+    bool sleep(DWORD milliseconds);
     void runActions();
 
     // The window tree's side (ScreenWindows.cpp).

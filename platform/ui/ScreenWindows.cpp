@@ -78,6 +78,10 @@ void ScreenSession::observe(const win32::WindowChangeInfo& info) {
     syncTopLevel(hwnd);
     ScreenWindow* window = windowOf(hwnd);
     if (!window || !window->isVisible()) return;
+    // A window coming into sight is painted whole, as it comes; its picture is on the screen as soon as the
+    // screen shows the window, even when its thread does not read its queue for a while.
+    if (info.change == win32::WindowChange::Shown && !info.wasVisible)
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (info.change == win32::WindowChange::Shown && !wasShown && activates(info.showCommand) &&
         window->type() != Qt::ToolTip) {
         activate(hwnd, false);
