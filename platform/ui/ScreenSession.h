@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <deque>
@@ -78,6 +79,8 @@ public:
 
     // What the native windows report.
     void exposed(ScreenWindow& window);
+    // Part of a window shown before comes into sight again (`area`, native pixels).
+    void exposedAgain(ScreenWindow& window, const QRegion& area);
     void placedByScreen(ScreenWindow& window);
     void statesChangedByScreen(ScreenWindow& window);
     void closeRequested(ScreenWindow& window);

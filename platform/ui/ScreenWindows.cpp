@@ -242,6 +242,18 @@ void ScreenSession::exposed(ScreenWindow& window) {
     });
 }
 
+void ScreenSession::exposedAgain(ScreenWindow& window, const QRegion& area) {
+    // The window's picture holds what the area shows: it goes on the screen at once, and the window paints
+    // the area anew as Windows has it do.
+    for (const QRect& part : area) window.markDirty(part);
+    const QRect box = area.boundingRect().translated(0, -window.bandHeight());
+    const HWND hwnd = window.hwnd();
+    later([hwnd, box] {
+        const RECT r{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+        if (IsWindow(hwnd) && r.bottom > 0) RedrawWindow(hwnd, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    });
+}
+
 void ScreenSession::placedByScreen(ScreenWindow& window) {
     const HWND hwnd = window.hwnd();
     later([this, hwnd] {
