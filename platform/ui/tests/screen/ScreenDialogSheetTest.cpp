@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ScreenTestEnvironment.h"
 #include "TempFolder.h"
 #include "gdi/Pictures.h"
+#include "grid/SECWellButton.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDialog.h"
 #include "mfc/CFileDialog.h"
@@ -50,6 +52,8 @@ constexpr UINT kPrintPage = 7510;
 constexpr int kLandscape = 7512;
 constexpr UINT kListPage = 7520;
 constexpr UINT kCoveredDialog = 7530;
+constexpr UINT kWellDialog = 7540;
+constexpr int kWell = 7541;
 // The frame menu of ScreenMenus.txt; its first pop-up is opened over a dialog.
 constexpr UINT kFrameMenu = 800;
 
@@ -443,6 +447,45 @@ TEST(ScreenPopupMenu, WhatAClosedMenuCoveredIsPaintedAgain) {
         EXPECT_EQ(differenceFromOwnPicture(dialog.m_hWnd, std::string("covered-") + std::to_string(&c - cases)), 0);
     }
     ::DestroyMenu(bar);
+    dialog.DestroyWindow();
+}
+
+// ---- Colour wells ----
+
+TEST(ScreenColourWell, AColourChosenInThePaletteWithTheMouseIsTheWellsAndShown) {
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(kWellDialog));
+    SECWellButton well;
+    ASSERT_TRUE(well.Attach(kWell, &dialog, RGB(0, 0, 0)));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
+    screen_test::MessageLog log(dialog.m_hWnd);
+    // The palette is modal: the person's clicks start from the loop that runs it.
+    std::vector<std::unique_ptr<testing_support::RunningTool>> clicks;
+    const auto clickOn = [&](HWND control) {
+        RECT r{};
+        ::GetClientRect(control, &r);
+        const POINT at = pointOnScreenWindow(control, POINT{r.right / 2, r.bottom / 2});
+        HWND top = ::GetParent(control);
+        clicks.push_back(std::make_unique<testing_support::RunningTool>(std::vector<std::string>{
+            "xdotool", "mousemove", "--window", idOf(top), number(at.x), number(at.y), "click", "1"}));
+    };
+    constexpr int kRed = 4;
+    PersonSteps steps({
+        {"the dialog on the screen", [&] { return screen_test::isShown(dialog.m_hWnd); }, [&] { clickOn(well.m_hWnd); }},
+        {"the palette", [&] { const HWND p = shownDialog(); return p && p != dialog.m_hWnd; },
+         [&] { clickOn(::GetDlgItem(shownDialog(), SEC_IDC_WELLCOLOR_FIRST + kRed)); }},
+        {"the palette gone", [&] { return shownDialog() == dialog.m_hWnd && log.count(SEC_WM_COLORCHANGED) > 0; }, [] {}},
+    });
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return steps.done() || !steps.failure().empty(); }, std::chrono::seconds(120)));
+    EXPECT_TRUE(steps.failure().empty()) << steps.failure();
+    for (auto& click : clicks) EXPECT_EQ(click->wait(), 0);
+    EXPECT_EQ(log.wParams(SEC_WM_COLORCHANGED), std::vector<WPARAM>{kWell});
+    EXPECT_EQ(well.GetColor(), SECWellButton::PaletteColor(kRed));
+    EXPECT_EQ(differenceFromOwnPicture(dialog.m_hWnd, "well"), 0);
+    const QImage shown = settledScreenshot(dialog.m_hWnd);
+    const POINT centre = pointOnScreenWindow(well.m_hWnd, POINT{15, 8});
+    EXPECT_EQ(shown.pixel(centre.x, centre.y), qRgb(255, 0, 0));
     dialog.DestroyWindow();
 }
 
