@@ -50,7 +50,8 @@ BOOL CChildFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* pContext) {
     m_tabWnd.SetFontInactiveTab(font);
     m_tabWnd.ActivateTab(0);
     SetActiveView(GetSheetView(0), FALSE);
-    if (CDocument* doc = GetActiveDocument(); doc != nullptr && m_treeList.m_hWnd != nullptr) SetTreeListTitle(doc->GetTitle());
+    // The panel is made after the client (OnCreate), and shows the title it was given then.
+    if (CDocument* doc = GetActiveDocument()) SetTreeListTitle(doc->GetTitle());
     return TRUE;
 }
 

@@ -1,6 +1,9 @@
 // The list grid's load, the filling of earlier entries while scrolling, and the appending of a new entry.
 
 #include "CGridListWnd.h"
+
+#include <algorithm>
+
 #include "CLumetraDoc.h"
 #include "ItemComposite.h"
 
@@ -35,8 +38,14 @@ void CGridListWnd::FillEarlierEntries(ROWCOL nNewTopRow) {
     FillEntriesAbove(nNewTopRow, list, Writing(targets), false);
 }
 
+// The new entry becomes the selected and current one, as the last entry of a loaded list does, so that the
+// document's selection and with it the layout's graphs follow each measurement.
 void CGridListWnd::AppendLastEntry(CListManager::EntryList* list) {
     if (!m_pDoc || !list || list->empty() || !list->back()) return;
     ChangeScope change(*this);
-    AppendEntry(*list->back(), static_cast<int>(list->size()), Writing(ShowsTargets()), false);
+    m_bMirrorSelection = false;
+    DeselectAll(FALSE);
+    ItemComposite& entry = *list->back();
+    const ROWCOL first = AppendEntry(entry, static_cast<int>(list->size()), Writing(ShowsTargets()), false);
+    SelectLoadedEntry(first, first + static_cast<ROWCOL>(std::max(entry.GetChildCount(), 1)) - 1);
 }

@@ -71,7 +71,7 @@ bool AxisNumberBoxes::clearAutoBox(int editId, const AxisEditIds& autoBoxes) {
 }
 
 bool AxisNumberBoxes::checkOnLeave(AxisPageScale& scale, int decimals, const AxisCheckTexts& texts, AxisUnitRule rule,
-                                   const CString& promptTitle) {
+                                   const std::optional<CString>& promptTitle) {
     return checkAxisScaleOnLeave(*m_page, scale, decimals, m_ids, texts,
                                  [this](const AxisPageScale& swapped) { showLimits(swapped); }, rule, promptTitle);
 }

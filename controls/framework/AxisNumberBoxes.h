@@ -5,6 +5,7 @@
 // change the page makes itself is told apart from the person's typing, which alone clears an Auto box.
 
 #include <array>
+#include <optional>
 
 #include "framework/AxisPageCheck.h"
 #include "framework/NumericEditCtrl.h"
@@ -30,7 +31,8 @@ public:
     bool clearAutoBox(int editId, const AxisEditIds& autoBoxes);
     // The page's leave check of the scale (AxisPageCheck.h); the limits a Yes exchanges are shown here.
     bool checkOnLeave(AxisPageScale& scale, int decimals, const AxisCheckTexts& texts,
-                      AxisUnitRule rule = AxisUnitRule::Span, const CString& promptTitle = CString());
+                      AxisUnitRule rule = AxisUnitRule::Span,
+                      const std::optional<CString>& promptTitle = std::nullopt);
     bool attached() const { return m_page != nullptr; }
 
 private:

@@ -34,7 +34,7 @@ UnitBounds unitBounds(const AxisPageScale& scale, int decimals, AxisUnitRule rul
     return {low, low, span};
 }
 
-void promptUnit(CWnd& page, int editId, const UnitBounds& bounds, int digits, const CString& title) {
+void promptUnit(CWnd& page, int editId, const UnitBounds& bounds, int digits, const std::optional<CString>& title) {
     promptAxisRange(page, editId, bounds.low, bounds.high, digits, title);
 }
 
@@ -52,21 +52,21 @@ void focusWholeText(CWnd& page, int editId) {
 }
 
 void promptAxisRange(CWnd& page, int editId, float low, float high, int digits) {
-    promptAxisRange(page, editId, low, high, digits, CString());
+    promptAxisRange(page, editId, low, high, digits, std::nullopt);
 }
 
-void promptAxisRange(CWnd& page, int editId, float low, float high, int digits, const CString& title) {
+void promptAxisRange(CWnd& page, int editId, float low, float high, int digits, const std::optional<CString>& title) {
     const std::string format = fixedFormat(digits);
     const std::string lowText = formatNumber(format, low);
     const std::string highText = formatNumber(format, high);
     const CString text = AfxFormatFrameworkText(AFX_IDP_PARSE_REAL_RANGE, lowText.c_str(), highText.c_str());
-    if (title.IsEmpty()) {
+    if (!title) {
         AfxMessageBox(text, MB_ICONEXCLAMATION, AFX_IDP_PARSE_REAL_RANGE);
     } else {
         AfxMessageBoxRequest request;
         request.owner = page.m_hWnd;
         request.text = text;
-        request.caption = title;
+        request.caption = *title;
         request.type = MB_ICONEXCLAMATION;
         request.helpId = AFX_IDP_PARSE_REAL_RANGE;
         AfxShowMessageBox(request);
@@ -79,12 +79,12 @@ bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const
     const auto show = [&page, showLimits](const AxisPageScale& swapped) {
         if (showLimits != nullptr) showLimits(page, swapped);
     };
-    return checkAxisScaleOnLeave(page, scale, decimals, ids, texts, show, AxisUnitRule::Span, CString());
+    return checkAxisScaleOnLeave(page, scale, decimals, ids, texts, show, AxisUnitRule::Span, std::nullopt);
 }
 
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
                            const AxisCheckTexts& texts, const std::function<void(const AxisPageScale&)>& showLimits,
-                           AxisUnitRule unitRule, const CString& promptTitle) {
+                           AxisUnitRule unitRule, const std::optional<CString>& promptTitle) {
     const int unitDigits = decimals + 1;
     // With the rounded span a unit of 0 is left to the zero check at the end, which every rule reaches.
     const bool zeroRefusedInRange = unitRule == AxisUnitRule::Span;

@@ -5,6 +5,7 @@
 // the focus with the whole text selected on the edit at fault. Ids and texts come from the page.
 
 #include <functional>
+#include <optional>
 
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
@@ -49,18 +50,19 @@ enum class AxisUnitRule { Span, RoundedSpan };
 // The scale the page has just taken from its controls is checked; true when the page may be left. A Yes
 // to the question exchanges min and max in `scale` and calls showLimits, so the page shows them. A refusal
 // has shown its message and put the focus on the edit at fault. Without a rule: AxisUnitRule::Span, and the
-// range prompt titled with the module's application name (also for an empty promptTitle).
+// range prompt titled with the module's application name, as it is without a promptTitle; a promptTitle
+// titles it even when empty.
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
                            const AxisCheckTexts& texts, void (*showLimits)(CWnd& page, const AxisPageScale& scale));
 bool checkAxisScaleOnLeave(CWnd& page, AxisPageScale& scale, int decimals, const AxisEditIds& ids,
                            const AxisCheckTexts& texts, const std::function<void(const AxisPageScale&)>& showLimits,
-                           AxisUnitRule unitRule, const CString& promptTitle);
+                           AxisUnitRule unitRule, const std::optional<CString>& promptTitle);
 
 // The framework's range prompt (61715) with both bounds printed with `digits` decimals, then the focus on
 // the edit with its whole text selected.
 void promptAxisRange(CWnd& page, int editId, float low, float high, int digits);
-// The same, titled; an empty title is the module's application name.
-void promptAxisRange(CWnd& page, int editId, float low, float high, int digits, const CString& title);
+// The same, titled with the title even when it is empty; without one, with the module's application name.
+void promptAxisRange(CWnd& page, int editId, float low, float high, int digits, const std::optional<CString>& title);
 
 // The focus on the edit with its whole text selected.
 void focusWholeText(CWnd& page, int editId);

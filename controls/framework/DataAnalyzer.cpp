@@ -11,7 +11,11 @@ DataAnalyzer::DataAnalyzer(const float* input, const int* countIn, bool sampleVa
     : max(FLT_MAX), min(FLT_MAX), mean(FLT_MAX), variance(FLT_MAX), stdDeviation(FLT_MAX) {
     const int c = countIn ? *countIn : 0;
     if (rule == Rule::NoValueMarkers) {
-        analyzeSkippingMarkers(input, c, sampleVariance);
+        analyzeKept(input, c, sampleVariance, [](float v) { return !isNoValueMarker(v); });
+        return;
+    }
+    if (rule == Rule::FiniteValues) {
+        analyzeKept(input, c, sampleVariance, [](float v) { return std::isfinite(v); });
         return;
     }
     count = c;
@@ -59,11 +63,11 @@ bool isNoValueMarker(float v) {
     return bits == 0x7F7FFFFFu || bits == 0x00800000u;
 }
 
-void DataAnalyzer::analyzeSkippingMarkers(const float* input, int c, bool sampleVariance) {
+void DataAnalyzer::analyzeKept(const float* input, int c, bool sampleVariance, bool (*keep)(float)) {
     count = 0;
     if (c <= 0 || !input) return;
     for (int i = 0; i < c; ++i)
-        if (!isNoValueMarker(input[i])) values.push_back(input[i]);
+        if (keep(input[i])) values.push_back(input[i]);
     count = static_cast<int>(values.size());
     if (count == 0) return;
     takeExtremes();

@@ -13,8 +13,10 @@ class DataAnalyzer {
 public:
     // Which entries are missing and what a single value yields. NoValueMarkers also skips the FLT_MIN bit
     // pattern, tests every value (a lone first value too) and gives a single kept value only max and min.
-    // SkipsNothing keeps every value, FLT_MAX included, so count is always the given count.
-    enum class Rule { Standard, NoValueMarkers, SkipsNothing };
+    // SkipsNothing keeps every value, FLT_MAX included, so count is always the given count. FiniteValues
+    // keeps every finite value, FLT_MAX included, and leaves out infinities and NaN as NoValueMarkers
+    // leaves out its marks.
+    enum class Rule { Standard, NoValueMarkers, SkipsNothing, FiniteValues };
 
     DataAnalyzer(const float* values, const int* count, bool sampleVariance, Rule rule = Rule::Standard);
     virtual ~DataAnalyzer() = default;
@@ -27,7 +29,8 @@ public:
     int GetCount() const { return count; }
 
 private:
-    void analyzeSkippingMarkers(const float* input, int c, bool sampleVariance);
+    // Over the values `keep` accepts, each of them tested.
+    void analyzeKept(const float* input, int c, bool sampleVariance, bool (*keep)(float));
     // Over the kept values, at least one.
     void takeExtremes();
     void takeMoments(bool sampleVariance);

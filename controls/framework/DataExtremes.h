@@ -2,6 +2,7 @@
 // The extremes of the spectral graphs' data and the decade their automatic units start from. An extreme
 // not known yet is FLT_MAX.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -29,6 +30,21 @@ inline float decade(float v) {
     const float magnitude = std::fabs(v);
     if (magnitude == 0.0f) return 0.0f;
     return std::pow(10.0f, std::floor(std::log10(magnitude)));
+}
+
+// The automatic major unit of a span h: its decade g when h is more than twice g, else half of g, and at
+// least `lowest`. The minor unit is half the major one when h is less than twice g. A span of 0 has no
+// decade and so no ratio to compare: the unit is the lowest and the minor unit equals it.
+struct AutoUnit {
+    float major;
+    bool halvesMinor;
+};
+
+inline AutoUnit autoUnit(float h, float lowest) {
+    const float g = decade(h);
+    if (g == 0.0f) return {lowest, false};
+    const float q = std::fabs(h / g);
+    return {std::max(q > 2.0f ? g : g * 0.5f, lowest), q < 2.0f};
 }
 
 }  // namespace graphfw::extremes

@@ -1,5 +1,7 @@
 #include "framework/DataSeries.h"
 
+#include <cmath>
+
 #include "framework/DcGuards.h"
 
 namespace graphfw {
@@ -27,19 +29,29 @@ void CDataSeries::SetMarkType(int type) {
     }
 }
 
+// A point whose value is infinite or no number (the K/S or absorbance of a reflectance of 0 or below) has
+// no place on the plot: it gets no mark, and the line breaks there instead of running off to it.
 void CDataSeries::Draw(CDC* pDC) {
     UpdateScale();
     const HDC dc = pDC->m_hDC;
     const ClipScope clip(dc, left, top, right, bottom);
     const int s = pointsToPixels(pDC, markSize);
-    std::vector<POINT> points(static_cast<std::size_t>(count));
+    // Runs of consecutive points that have a place, each drawn as one polyline.
+    std::vector<std::vector<POINT>> runs(1);
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        points[at] = ValueToPoint(xValues[at], yValues[at]);
-        mark->Draw(pDC, color, s, points[at].x, points[at].y);
+        if (!std::isfinite(xValues[at]) || !std::isfinite(yValues[at])) {
+            if (!runs.back().empty()) runs.emplace_back();
+            continue;
+        }
+        const POINT p = ValueToPoint(xValues[at], yValues[at]);
+        mark->Draw(pDC, color, s, p.x, p.y);
+        runs.back().push_back(p);
     }
     const SelectedObject pen(dc, ::CreatePen(penStyle, pointsToPixels(pDC, lineWidth, LOGPIXELSX), color));
-    if (lineShown && count > 0) ::Polyline(dc, points.data(), count);
+    if (!lineShown) return;
+    for (const std::vector<POINT>& run : runs)
+        if (!run.empty()) ::Polyline(dc, run.data(), static_cast<int>(run.size()));
 }
 
 }  // namespace graphfw

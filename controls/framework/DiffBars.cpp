@@ -1,5 +1,7 @@
 #include "framework/DiffBars.h"
 
+#include <cmath>
+
 #include "framework/DataAnalyzer.h"
 #include "framework/DcGuards.h"
 #include "framework/WavelengthToColor.h"
@@ -25,6 +27,8 @@ void CDiffBars::Draw(CDC* pDC) {
     if (h == 0) h = smallestHalfWidth;
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
+        // An infinite difference, or none at all, has no bar that could end on the plot.
+        if (!std::isfinite(xValues[at]) || !std::isfinite(differences[at])) continue;
         const POINT p = ValueToPoint(xValues[at], differences[at]);
         const POINT b = ValueToPoint(xValues[at], 0);
         const SelectedObject brush(dc, ::CreateSolidBrush(WavelengthToColor(xValues[at])));

@@ -77,11 +77,11 @@ INT_PTR CGraphControl::runPropertySheet(const CString& sheetTitle, UINT titleSty
 
 INT_PTR CGraphControl::runSheet(CPropertySheet& sheet, std::vector<GraphPage>& pages) {
     for (GraphPage& p : pages) {
-        if (p.titleId != 0) p.title.LoadString(p.titleId);
-        if (!p.title.IsEmpty()) {
+        if (p.titleId != 0) p.title.emplace().LoadString(p.titleId);
+        if (p.title) {
             // The pages keep pointing at the text while the sheet runs.
             p.page->m_psp.dwFlags |= PSP_USETITLE;
-            p.page->m_psp.pszTitle = p.title.GetString();
+            p.page->m_psp.pszTitle = p.title->GetString();
         }
         m_pageSlots.emplace_back(p.kind, p.page.get());
         sheet.AddPage(p.page.get());

@@ -5,6 +5,7 @@
 // property sheet with one page slot per page kind.
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,13 +19,15 @@ namespace graphfw {
 
 // One page of a control's own property sheet.
 struct GraphPage {
-    GraphPage(int pageKind, std::unique_ptr<CPropertyPage> pageObject, UINT pageTitleId = 0, CString pageTitle = {})
+    GraphPage(int pageKind, std::unique_ptr<CPropertyPage> pageObject, UINT pageTitleId = 0,
+              std::optional<CString> pageTitle = std::nullopt)
         : kind(pageKind), page(std::move(pageObject)), titleId(pageTitleId), title(std::move(pageTitle)) {}
 
     int kind = 0;
     std::unique_ptr<CPropertyPage> page;
-    UINT titleId = 0;   // the tab's title as a string id; 0: `title`, or the page's own when that is empty
-    CString title;
+    // The tab's title as a string id; 0: `title`, even an empty one, or without it the page's own.
+    UINT titleId = 0;
+    std::optional<CString> title;
 };
 
 class CGraphControl : public COleControl {

@@ -59,6 +59,10 @@ BOOL CLabelCtrl::CLabelCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kMiscStatus, LIBID_LabelLib, kVersionMajor, kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(CLabelCtrl, 1)
+    PROPPAGEID(CLSID_LabelPropPage)
+END_PROPPAGEIDS(CLabelCtrl)
+
 BEGIN_DISPATCH_MAP(CLabelCtrl, COleControl)
     DISP_PROPERTY_NOTIFY_ID(CLabelCtrl, "ItemName", 1, m_itemName, OnPropertyChanged, VT_BSTR)
     DISP_PROPERTY_NOTIFY_ID(CLabelCtrl, "StringColor", 2, m_stringColor, OnPropertyChanged, VT_COLOR)

@@ -65,6 +65,8 @@ protected:
     void OnLabelFontChanged();
 
     DECLARE_DISPATCH_MAP()
+    // The empty "General" page, the one page listed for a container's property frame.
+    DECLARE_PROPPAGEIDS(CLabelCtrl)
 
 private:
     // The value text, pushed by the container and never stored.

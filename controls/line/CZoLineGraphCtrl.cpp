@@ -47,6 +47,10 @@ BOOL CZoLineGraphCtrl::CZoLineGraphCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMajor, kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(CZoLineGraphCtrl, 1)
+    PROPPAGEID(CLSID_ZoLineGraphPropPage)
+END_PROPPAGEIDS(CZoLineGraphCtrl)
+
 BEGIN_DISPATCH_MAP(CZoLineGraphCtrl, CGraphControl)
     DISP_FUNCTION_ID(CZoLineGraphCtrl, "addData", dispidAddData, addData, VT_EMPTY,
                      VTS_PR4 VTS_I4 VTS_BSTR VTS_BOOL VTS_BOOL)

@@ -98,6 +98,8 @@ protected:
     void OnPropertyChanged();
 
     DECLARE_DISPATCH_MAP()
+    // The empty "General" page, the one page listed for a container's property frame.
+    DECLARE_PROPPAGEIDS(CZoLineGraphCtrl)
 
 private:
     void setupElements();

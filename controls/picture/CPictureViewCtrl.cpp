@@ -31,6 +31,10 @@ BOOL CPictureViewCtrl::CPictureViewCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(CPictureViewCtrl, 1)
+    PROPPAGEID(CLSID_ImagoraPropPage)
+END_PROPPAGEIDS(CPictureViewCtrl)
+
 BEGIN_DISPATCH_MAP(CPictureViewCtrl, COleControl)
     DISP_PROPERTY_NOTIFY_ID(CPictureViewCtrl, "MarkSize", dispidMarkSize, m_markSize, OnPropertyChanged, VT_I4)
     DISP_PROPERTY_NOTIFY_ID(CPictureViewCtrl, "MarkColor", dispidMarkColor, m_markColor, OnPropertyChanged, VT_COLOR)

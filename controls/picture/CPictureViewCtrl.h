@@ -54,6 +54,8 @@ protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
 
     DECLARE_DISPATCH_MAP()
+    // The empty "General" page, the one page listed for a container's property frame.
+    DECLARE_PROPPAGEIDS(CPictureViewCtrl)
     DECLARE_EVENT_MAP()
     DECLARE_MESSAGE_MAP()
 

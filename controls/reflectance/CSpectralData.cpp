@@ -49,7 +49,7 @@ void CSpectralData::Recompute() {
     const int n = GetCount();
     displayValues.SetSize(n);
     for (int i = 0; i < n; ++i) displayValues[i] = displayValue(values[i], mode);
-    const graphfw::DataAnalyzer extremes(displayValues.GetData(), &n, true, graphfw::DataAnalyzer::Rule::SkipsNothing);
+    const graphfw::DataAnalyzer extremes(displayValues.GetData(), &n, true, graphfw::DataAnalyzer::Rule::FiniteValues);
     displayMax = extremes.GetMax();
     displayMin = extremes.GetMin();
 }

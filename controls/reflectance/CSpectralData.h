@@ -2,7 +2,9 @@
 // One spectrum held by the reflectance graph: the values as given (reflectances in percent) and the values
 // drawn in the chosen display mode (0 Reflectance, 1 K/S, 2 Absorbance; any other is Reflectance). Nothing
 // is treated as a missing value: FLT_MAX, 0 and negative reflectances are transformed like any other number.
-// An index outside the arrays throws CInvalidArgException.
+// The display extremes are those of the finite display values (FLT_MAX counts): the infinite K/S and
+// absorbance of a reflectance of 0, and the absorbance of a negative one, which is no number, have no
+// place on a scale. An index outside the arrays throws CInvalidArgException.
 
 #include <cfloat>
 

@@ -39,6 +39,10 @@ BOOL CZoSpecGraphCtrl::CZoSpecGraphCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(CZoSpecGraphCtrl, 1)
+    PROPPAGEID(CLSID_ZoSpectralGraphPropPage)
+END_PROPPAGEIDS(CZoSpecGraphCtrl)
+
 BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CWavelengthGraphControl)
     SPECTRAL_GRAPH_DISPATCH_ENTRIES(CZoSpecGraphCtrl)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "NoneFillBack", 67, m_noneFillBack, OnPropertyChanged, VT_BOOL)

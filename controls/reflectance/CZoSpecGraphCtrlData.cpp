@@ -16,11 +16,20 @@ namespace {
 
 constexpr float kDifferenceLimit = 300.0f;
 
-using graphfw::extremes::decade;
+using graphfw::extremes::AutoUnit;
+using graphfw::extremes::autoUnit;
 using graphfw::extremes::known;
 using graphfw::extremes::kUnset;
-using graphfw::extremes::widenMax;
-using graphfw::extremes::widenMin;
+
+// This control's extremes take a value as it is when they are unset, else only a value beyond them. So a
+// display maximum of FLT_MAX (a no-value mark among the values) raises an extreme to FLT_MAX, which
+// leaves it unset: the axis keeps its scale until the next spectrum sets the extreme again.
+void raiseTo(float& extreme, float v) {
+    if (!known(extreme) || v > extreme) extreme = v;
+}
+void lowerTo(float& extreme, float v) {
+    if (!known(extreme) || v < extreme) extreme = v;
+}
 
 float powerOfTen(int exponent) { return static_cast<float>(std::pow(10.0, exponent)); }
 
@@ -59,17 +68,16 @@ float lowerLimit(float k, float major, float max) {
 // beyond the data, kept within the axis' bounds.
 void autoScaleAxis(ScaledAxis axis, const AxisRule& rule) {
     if (!known(rule.dataMax) || !known(rule.dataMin)) return;
-    float q = 0.0f;
+    bool halvesMinor = false;
     if (axis.autoMajor) {
         const float h = rule.dataMax == rule.dataMin
                             ? rule.dataMax
                             : std::fabs((axis.autoMax ? rule.dataMax : axis.max) - (axis.autoMin ? rule.dataMin : axis.min));
-        // Equal extremes of 0 have no decade: the unit falls to the axis' lowest.
-        const float g = decade(h);
-        q = g != 0.0f ? h / g : 0.0f;
-        axis.major = std::max(std::fabs(q) > 2.0f ? g : g * 0.5f, rule.lowestMajor);
+        const AutoUnit unit = autoUnit(h, rule.lowestMajor);
+        axis.major = unit.major;
+        halvesMinor = unit.halvesMinor;
     }
-    if (axis.autoMinor) axis.minor = axis.autoMajor && std::fabs(q) < 2.0f ? axis.major * 0.5f : axis.major;
+    if (axis.autoMinor) axis.minor = halvesMinor ? axis.major * 0.5f : axis.major;
     const float major = axis.major;
     if (axis.autoMax) {
         double k = std::trunc(static_cast<double>(rule.dataMax) * (1.0 / static_cast<double>(major)));
@@ -106,21 +114,24 @@ void finishAxis(ScaledAxis axis, int limitDecimals) {
 void CZoSpecGraphCtrl::setWaveLength(float* fWave, long nCount) {
     if (fWave == nullptr || nCount <= 0) return;
     wavelengths.Set(fWave, static_cast<int>(nCount), 0, TRUE);
-    widenMax(waveMax, wavelengths.GetDisplayMax());
-    widenMin(waveMin, wavelengths.GetDisplayMin());
+    raiseTo(waveMax, wavelengths.GetDisplayMax());
+    lowerTo(waveMin, wavelengths.GetDisplayMin());
 }
 
 void CZoSpecGraphCtrl::widenData(const CSpectralData& spectrum) {
-    widenMax(dataMax, spectrum.GetDisplayMax());
-    widenMin(dataMin, spectrum.GetDisplayMin());
+    // An empty spectrum has no extremes to give.
+    if (spectrum.GetCount() == 0) return;
+    raiseTo(dataMax, spectrum.GetDisplayMax());
+    lowerTo(dataMin, spectrum.GetDisplayMin());
 }
 
+// Infinite differences, and those that are no number, stay off the scale as the values they come from do.
 void CZoSpecGraphCtrl::widenDifferences(const CSpectralData& spectrum, int count) {
     std::vector<float> differences(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) differences[i] = spectrum.GetDisplayValue(i) - target.GetDisplayValue(i);
-    const graphfw::DataAnalyzer analyzer(differences.data(), &count, true, graphfw::DataAnalyzer::Rule::SkipsNothing);
-    if (!known(analyzer.GetMax()) || !known(analyzer.GetMin())) return;
-    widenMax(diffMax, std::max(std::fabs(analyzer.GetMax()), std::fabs(analyzer.GetMin())));
+    const graphfw::DataAnalyzer analyzer(differences.data(), &count, true, graphfw::DataAnalyzer::Rule::FiniteValues);
+    if (analyzer.GetCount() == 0) return;
+    raiseTo(diffMax, std::max(std::fabs(analyzer.GetMax()), std::fabs(analyzer.GetMin())));
 }
 
 // The extremes only widen here; they are computed afresh when the display page is applied.

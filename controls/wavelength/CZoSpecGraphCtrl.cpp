@@ -36,6 +36,10 @@ BOOL CZoSpecGraphCtrl::CZoSpecGraphCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(CZoSpecGraphCtrl, 1)
+    PROPPAGEID(CLSID_ZovSpectralGraphPropPage)
+END_PROPPAGEIDS(CZoSpecGraphCtrl)
+
 BEGIN_DISPATCH_MAP(CZoSpecGraphCtrl, CWavelengthGraphControl)
     SPECTRAL_GRAPH_DISPATCH_ENTRIES(CZoSpecGraphCtrl)
     DISP_PROPERTY_NOTIFY_ID(CZoSpecGraphCtrl, "HasPeakWavelength", 67, m_hasPeakWavelength, OnPropertyChanged, VT_BOOL)

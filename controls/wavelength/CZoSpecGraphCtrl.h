@@ -47,6 +47,8 @@ protected:
     void OnGraphModeChanged();
 
     DECLARE_DISPATCH_MAP()
+    // The empty "General" page, the one page listed for a container's property frame.
+    DECLARE_PROPPAGEIDS(CZoSpecGraphCtrl)
 
 private:
     void takeDisplayPage(CPropertyPage* page);

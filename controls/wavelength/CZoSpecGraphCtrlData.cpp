@@ -17,7 +17,8 @@ namespace {
 constexpr float kAxisLimit = 300.0f;
 constexpr float kSmallestUnit = 1e-7f;
 
-using graphfw::extremes::decade;
+using graphfw::extremes::AutoUnit;
+using graphfw::extremes::autoUnit;
 using graphfw::extremes::known;
 using graphfw::extremes::kUnset;
 using graphfw::extremes::widenMax;
@@ -131,37 +132,32 @@ void CZoSpecGraphCtrl::autoScale() {
 
 void CZoSpecGraphCtrl::autoScaleFirstAxis() {
     if (!known(waveMax) || !known(waveMin)) return;
-    float q = 0.0f;
+    bool halvesMinor = false;
     if (m_autoFstMajorUnit) {
         const float h = waveMax == waveMin ? waveMax
                                            : std::fabs((m_autoFstMax ? waveMax : m_firstItemMax) -
                                                        (m_autoFstMin ? waveMin : m_firstItemMin));
-        const float g = decade(h);
-        q = g != 0.0f ? h / g : 0.0f;
-        m_firstItemMajorUnit = std::max(std::fabs(q) > 2.0f ? g : g * 0.5f, 1.0f);
+        const AutoUnit unit = autoUnit(h, 1.0f);
+        m_firstItemMajorUnit = unit.major;
+        halvesMinor = unit.halvesMinor;
     }
-    if (m_autoFstMinorUnit) {
-        m_firstItemMinorUnit = m_autoFstMajorUnit && std::fabs(q) < 2.0f ? m_firstItemMajorUnit * 0.5f : m_firstItemMajorUnit;
-    }
+    if (m_autoFstMinorUnit) m_firstItemMinorUnit = halvesMinor ? m_firstItemMajorUnit * 0.5f : m_firstItemMajorUnit;
     if (m_autoFstMax) m_firstItemMax = waveMax;
     if (m_autoFstMin) m_firstItemMin = waveMin;
 }
 
 void CZoSpecGraphCtrl::autoScaleSecondAxis() {
     if (!known(dataMax) || !known(dataMin)) return;
-    float q = 0.0f;
+    bool halvesMinor = false;
     if (m_autoScdMajorUnit) {
         const float h = dataMax == dataMin ? dataMax
                                            : std::fabs((m_autoScdMax ? dataMax : m_scdItemMax) -
                                                        (m_autoScdMin ? dataMin : m_scdItemMin));
-        // Equal extremes of 0 have no decade: the unit falls to its minimum.
-        const float g = decade(h);
-        q = g != 0.0f ? h / g : 0.0f;
-        m_scdItemMajorUnit = std::max(std::fabs(q) > 2.0f ? g : g * 0.5f, kSmallestUnit);
+        const AutoUnit unit = autoUnit(h, kSmallestUnit);
+        m_scdItemMajorUnit = unit.major;
+        halvesMinor = unit.halvesMinor;
     }
-    if (m_autoScdMinorUnit) {
-        m_scdItemMinorUnit = m_autoScdMajorUnit && std::fabs(q) < 2.0f ? m_scdItemMajorUnit * 0.5f : m_scdItemMajorUnit;
-    }
+    if (m_autoScdMinorUnit) m_scdItemMinorUnit = halvesMinor ? m_scdItemMajorUnit * 0.5f : m_scdItemMajorUnit;
     const float major = m_scdItemMajorUnit;
     if (m_autoScdMax) {
         float k = std::trunc(dataMax / major);

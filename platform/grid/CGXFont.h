@@ -2,6 +2,7 @@
 // The font of a cell: the fields of a LOGFONT. SetLogFont and GetLogFont take any structure with the
 // LOGFONT fields, so that the font of a device context (the GUI font's LOGFONT) can be handed over as it is.
 
+#include <cstddef>
 #include <cstring>
 
 #include "win32/WinTypes.h"
@@ -23,8 +24,7 @@ public:
         m_clipPrecision = lf.lfClipPrecision;
         m_quality = lf.lfQuality;
         m_pitchAndFamily = lf.lfPitchAndFamily;
-        std::memset(m_faceName, 0, sizeof m_faceName);
-        std::strncpy(m_faceName, lf.lfFaceName, sizeof m_faceName - 1);
+        copyFaceName(m_faceName, lf.lfFaceName);
         return *this;
     }
 
@@ -43,13 +43,11 @@ public:
         lf.lfClipPrecision = m_clipPrecision;
         lf.lfQuality = m_quality;
         lf.lfPitchAndFamily = m_pitchAndFamily;
-        std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-        std::strncpy(lf.lfFaceName, m_faceName, sizeof lf.lfFaceName - 1);
+        copyFaceName(lf.lfFaceName, m_faceName);
     }
 
     CGXFont& SetFaceName(const char* name) {
-        std::memset(m_faceName, 0, sizeof m_faceName);
-        std::strncpy(m_faceName, name ? name : "", sizeof m_faceName - 1);
+        copyFaceName(m_faceName, name ? name : "");
         return *this;
     }
     const char* GetFaceName() const { return m_faceName; }
@@ -71,6 +69,14 @@ public:
     bool operator!=(const CGXFont& o) const { return !(*this == o); }
 
 private:
+    // A face name cut to what the field holds, the rest of the field zeros.
+    template <std::size_t N>
+    static void copyFaceName(char (&field)[N], const char* name) {
+        const std::size_t length = strnlen(name, N - 1);
+        std::memset(field, 0, N);
+        std::memcpy(field, name, length);
+    }
+
     LONG m_height = 0;
     LONG m_width = 0;
     LONG m_escapement = 0;

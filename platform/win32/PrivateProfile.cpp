@@ -324,10 +324,11 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR text, LPCSTR f
         return FALSE;
     }
     const std::string_view sectionName = trim(section);
-    const std::optional<std::string_view> keyName =
-        key != nullptr ? std::optional<std::string_view>(trim(key)) : std::nullopt;
+    // Without a key the whole section goes.
+    const bool wholeSection = key == nullptr;
+    const std::string_view keyName = wholeSection ? std::string_view() : trim(key);
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(text) || sectionName.find(']') != std::string_view::npos ||
-        (keyName && (keyName->empty() || keyName->find('=') != std::string_view::npos))) {
+        (!wholeSection && (keyName.empty() || keyName.find('=') != std::string_view::npos))) {
         return FALSE;
     }
     win32::LockedFileUpdate update(iniPath(fileName));
@@ -336,12 +337,12 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR text, LPCSTR f
     }
     IniFile ini(update.contents());
     bool changed = true;
-    if (!keyName) {
+    if (wholeSection) {
         changed = ini.eraseSection(sectionName);
     } else if (text == nullptr) {
-        changed = ini.eraseKey(sectionName, *keyName);
+        changed = ini.eraseKey(sectionName, keyName);
     } else {
-        ini.setValue(sectionName, *keyName, text);
+        ini.setValue(sectionName, keyName, text);
     }
     if (!changed) {
         return TRUE;

@@ -72,10 +72,9 @@ void align(std::vector<unsigned char>& bytes) {
     while (bytes.size() % 4 != 0) bytes.push_back(0);
 }
 
+// Little-endian, as the block is stored whatever the host's order.
 void appendU32(std::vector<unsigned char>& bytes, std::uint32_t value) {
-    unsigned char raw[4];
-    std::memcpy(raw, &value, 4);
-    bytes.insert(bytes.end(), raw, raw + 4);
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<unsigned char>(value >> shift));
 }
 
 void appendRecord(std::vector<unsigned char>& bytes, std::string_view key, const void* value, std::size_t size,

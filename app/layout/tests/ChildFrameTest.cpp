@@ -36,6 +36,25 @@ TEST_F(DocumentTest, NewFrameIsMaximisedAndActiveWhileItsDocumentIsMade) {
     EXPECT_NE(frame->GetStyle() & WS_MAXIMIZE, 0u);
 }
 
+TEST_F(DocumentTest, ANewFramesListPanelIsTitledWithItsDocument) {
+    auto* frames = new CMultiDocTemplate(document_test::kDocumentTemplate, RUNTIME_CLASS(CLumetraDoc),
+                                         RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CLumetraView));
+    app->AddDocTemplate(frames);
+    CDocument* doc = frames->CreateNewDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->SetTitle("Probe");
+
+    auto* frame = dynamic_cast<CChildFrame*>(frames->CreateNewFrame(doc, nullptr));
+
+    ASSERT_NE(frame, nullptr);
+    CTreeListDlg& panel = frame->GetTreeList();
+    EXPECT_EQ(panel.GetTitleText(), "Probe");
+    CString shown;
+    panel.GetDlgItemText(CTreeListDlg::kCaptionId, shown);
+    EXPECT_EQ(shown, "Probe");
+    frames->InitialUpdateFrame(frame, doc);
+}
+
 TEST_F(DocumentTest, TheTabsShowBothSheetsOfOneDocument) {
     CLumetraDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);

@@ -89,6 +89,28 @@ TEST_F(MeasuringIntoDocument, TheCurrentListDecidesBetweenTargetAndSample) {
     EXPECT_TRUE(document->IsModified());
 }
 
+TEST_F(MeasuringIntoDocument, EachNewEntryBecomesTheSelectedOneAsWhenTheListIsLoaded) {
+    UseDemoInstrument();
+    CLumetraDoc* document = MeasuringDocument();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    // The first entry loads the list grid, the later ones are appended to it: either way the new entry is the
+    // selected one, which the layout's graphs mark as the active sample.
+    for (std::size_t count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        main->SendMessage(WM_COMMAND, 10306, 0);
+        const CListManager::EntryList* samples = document->GetAllSampleList();
+        ASSERT_NE(samples, nullptr);
+        ASSERT_EQ(samples->size(), count);
+        std::size_t i = 0;
+        for (ItemComposite* entry : *samples) {
+            ++i;
+            EXPECT_EQ(entry->IsFirstSelected(), i == count) << i;
+        }
+        EXPECT_EQ(document->CountSelectedItems(), 1);
+    }
+}
+
 TEST_F(MeasuringIntoDocument, AnIntervalSeriesNumbersItsRecordsAfterThePreparedName) {
     struct Case {
         const char* what;

@@ -34,6 +34,10 @@ BOOL ZoVaroXYGraphCtrl::ZoVaroXYGraphCtrlFactory::UpdateRegistry(BOOL bRegister)
                                       kVersionMajor, kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(ZoVaroXYGraphCtrl, 1)
+    PROPPAGEID(CLSID_ZoVaroXYGraphPropPage)
+END_PROPPAGEIDS(ZoVaroXYGraphCtrl)
+
 BEGIN_DISPATCH_MAP(ZoVaroXYGraphCtrl, CGraphControl)
     DISP_PROPERTY_NOTIFY_ID(ZoVaroXYGraphCtrl, "HasGrid", 1, m_hasGrid, OnPropertyChanged, VT_I2)
     DISP_PROPERTY_NOTIFY_ID(ZoVaroXYGraphCtrl, "HasGraphTitle", 2, m_hasGraphTitle, OnPropertyChanged, VT_BOOL)

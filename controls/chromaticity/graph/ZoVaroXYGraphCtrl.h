@@ -151,6 +151,8 @@ protected:
     void OnModifiedOnly();
 
     DECLARE_DISPATCH_MAP()
+    // The empty "General" page, the one page listed for a container's property frame.
+    DECLARE_PROPPAGEIDS(ZoVaroXYGraphCtrl)
 
 private:
     static void deleteAll(CObList& list);

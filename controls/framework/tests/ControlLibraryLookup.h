@@ -14,7 +14,9 @@
 
 #include "com/Bstr.h"
 #include "com/ClassRegistry.h"
+#include "com/ComRuntime.h"
 #include "com/Dispatch.h"
+#include "com/PropertyBrowsing.h"
 #include "com/ServerRegistration.h"
 #include "mfc/ResourceHandle.h"
 #include "TempHome.h"
@@ -100,7 +102,8 @@ inline void expectDispatchIds(IDispatch* control, const std::vector<DispatchMemb
     }
 }
 
-// The empty "General" page: its class makes an object, and its dialog and caption are the library's.
+// The empty "General" page: its class makes an object, its dialog and caption are the library's, and it is
+// the one page the control lists when a container asks for the pages of its property frame.
 inline void expectGeneralPage(const CLSID& controlClsid, const CLSID& pageClsid, UINT dialogId, UINT captionId) {
     com::ComPtr<IUnknown> page;
     EXPECT_EQ(CoCreateInstance(pageClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, page.putVoid()), S_OK);
@@ -109,6 +112,15 @@ inline void expectGeneralPage(const CLSID& controlClsid, const CLSID& pageClsid,
     char caption[32] = "";
     LoadString(library, captionId, caption, sizeof caption);
     EXPECT_STREQ(caption, "General");
+
+    com::ComPtr<ISpecifyPropertyPages> control;
+    ASSERT_EQ(CoCreateInstance(controlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_ISpecifyPropertyPages, control.putVoid()),
+              S_OK);
+    CAUUID listed;
+    ASSERT_EQ(control->GetPages(&listed), S_OK);
+    ASSERT_EQ(listed.cElems, 1u);
+    EXPECT_EQ(listed.pElems[0], pageClsid);
+    CoTaskMemFree(listed.pElems);
 }
 
 }  // namespace control_test

@@ -62,4 +62,4 @@ TEST(LabelLibrary, TheProgIdMakesTheControlWithItsDispatchIds) {
     }
 }
 
-TEST(LabelLibrary, TheGeneralPageExists) { control_test::expectGeneralPage(kLabelClsid, kPageClsid, 200, 200); }
+TEST(LabelLibrary, TheGeneralPageIsTheOnePageTheControlLists) { control_test::expectGeneralPage(kLabelClsid, kPageClsid, 200, 200); }

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr CLSID kLineGraphClsid = com::guid("{7565137B-87ED-438C-BED7-7FC29AD08099}");
+constexpr CLSID kPageClsid = com::guid("{26467E9A-8345-4EA0-AE6E-D6651CC01FAD}");
 constexpr const char* kControlKey = "CLSID\\{7565137B-87ED-438C-BED7-7FC29AD08099}";
 constexpr const char* kPageKey = "CLSID\\{26467E9A-8345-4EA0-AE6E-D6651CC01FAD}";
 constexpr const char* kProgId = "ZOLINEGRAPH.ZoLineGraphCtrl.1";
@@ -70,4 +71,8 @@ TEST(ZoLineGraphLibrary, TheProgIdMakesTheControlWithTheLineObjectsDispatchIds) 
          {u"setAlarmZone", 13},    {u"enableGrid", 15},       {u"getHasGrid", 16},      {u"DataRangeMax", 21},
          {u"showProperty", 34},    {u"enableTolerance", 38},  {u"getHasTolerance", 39}, {u"setDecimalDigit", 41},
          {u"setDescribeMode", 42}, {u"DataDecimalDigit", 43}, {u"NoneFillPlotAreaBack", 45}, {u"AboutBox", -552}});
+}
+
+TEST(ZoLineGraphLibrary, TheGeneralPageIsTheOnePageTheControlLists) {
+    control_test::expectGeneralPage(kLineGraphClsid, kPageClsid, 200, 200);
 }

@@ -78,4 +78,4 @@ TEST(ImagoraLibrary, TheProgIdMakesTheViewerWithItsDispatchIdsAndEvent) {
     events->ReleaseFuncDesc(event);
 }
 
-TEST(ImagoraLibrary, TheGeneralPageExists) { control_test::expectGeneralPage(kViewerClsid, kPageClsid, 200, 200); }
+TEST(ImagoraLibrary, TheGeneralPageIsTheOnePageTheControlLists) { control_test::expectGeneralPage(kViewerClsid, kPageClsid, 200, 200); }

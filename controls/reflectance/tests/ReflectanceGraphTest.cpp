@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ TEST(ReflectanceGraphScale, AutomaticScalesFollowTheTable) {
         {"target 0 to 87 %", false, 0.0f, 87.0f, 0.0f, 90.0f, 10.0f, 10.0f},
         // Span 100, decade 100 (q = 1): half decades; trunc(100 x (1 / 50)) = 2 in double precision, plus 1.
         {"target 0 to 100 %", false, 0.0f, 100.0f, 0.0f, 150.0f, 50.0f, 25.0f},
+        // Equal extremes of 0: no decade, and q = 0 / 0 is no number, so it is not below 2: the lowest unit
+        // 10^-2 as major and minor unit; max one unit above 0.
+        {"flat target at 0 %", false, 0.0f, 0.0f, 0.0f, 0.01f, 0.01f, 0.01f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,12 +405,108 @@ TEST(ReflectanceGraphFaults, EqualNegativeExtremesTakeTheDecadeOfTheirMagnitude)
 TEST(ReflectanceGraphFaults, ASampleLongerThanTheTargetFailsTheCallButStaysInTheList) {
     ReflectanceGraph graph;
     std::vector<float> wavelengths = ramp(380.0f, 780.0f, 41);
-    std::vector<float> target(10, 50.0f);
-    std::vector<float> sample(41, 40.0f);
+    std::vector<float> target(41, 50.0f);
+    std::vector<float> sample(50, 20.0f);
+    // The data axis fixed at 0 to 100, so that the sample's values cannot move it.
+    ASSERT_EQ(graph.setFlag("AutoScdMin", false), S_OK);
+    ASSERT_EQ(graph.setFlag("AutoScdMax", false), S_OK);
+    ASSERT_EQ(graph.setFlag("HasRefDiff", false), S_OK);   // no bars beside the curve
+    ASSERT_EQ(graph.setFlag("HasColorBar", false), S_OK);
     graph.callWithValues("setWaveLength", wavelengths);
     ASSERT_EQ(graph.setTarget(target), S_OK);
+    gdi_test::Canvas before(500, 380);
+    graph.draw(before, 500, 380);
+    ASSERT_TRUE(boxOf(gdi::imageOfBitmap(before.bitmap()), kSampleBlue).empty());
 
+    // Its difference to the target reads past the target's 41 values.
     EXPECT_EQ(graph.addData(sample, true), DISP_E_EXCEPTION);
+
+    // The sample was appended before the difference failed: it is drawn, flat at 20 % below the target.
+    gdi_test::Canvas after(500, 380);
+    graph.draw(after, 500, 380);
+    after.keep("reflectance-longer-sample-kept");
+    const QImage image = gdi::imageOfBitmap(after.bitmap());
+    const Box sampleCurve = boxOf(image, kSampleBlue);
+    const Box targetCurve = boxOf(image, kTargetGreen);
+    ASSERT_FALSE(sampleCurve.empty());
+    ASSERT_FALSE(targetCurve.empty());
+    EXPECT_LE(sampleCurve.bottom - sampleCurve.top, 4);
+    EXPECT_GT(sampleCurve.top, targetCurve.bottom);
     // Inactive, the same sample takes no difference and is accepted.
     EXPECT_EQ(graph.addData(sample, false), S_OK);
+}
+
+TEST(ReflectanceGraphFaults, InfiniteKubelkaMunkAndAbsorbanceStayOffTheScaleAndThePlot) {
+    // A reflectance of 0 % has an infinite K/S and absorbance. The graph whose sample has a 0 % at 580 nm
+    // must scale as the one without it (the finite values alone set the axes), and neither its curve nor
+    // its difference bar may run up to the point.
+    struct Case {
+        const char* name;
+        SHORT mode;
+    };
+    for (const Case& c : {Case{"K/S", 1}, Case{"absorbance", 2}}) {
+        SCOPED_TRACE(c.name);
+        const auto scaled = [&](bool withZero) {
+            auto graph = std::make_unique<ReflectanceGraph>();
+            EXPECT_EQ(graph->setFlag("HasColorBar", false), S_OK);
+            EXPECT_EQ(graph->put("GraphMode", ReflectanceGraph::shortValue(c.mode)), S_OK);
+            std::vector<float> wavelengths = ramp(380.0f, 780.0f, 41);
+            std::vector<float> target = ramp(30.0f, 60.0f, 41);
+            std::vector<float> sample = ramp(40.0f, 70.0f, 41);
+            if (withZero) sample[20] = 0.0f;
+            graph->callWithValues("setWaveLength", wavelengths);
+            EXPECT_EQ(graph->setTarget(target), S_OK);
+            EXPECT_EQ(graph->addData(sample, true), S_OK);
+            return graph;
+        };
+        const std::unique_ptr<ReflectanceGraph> plain = scaled(false);
+        const std::unique_ptr<ReflectanceGraph> withZero = scaled(true);
+
+        for (const char* axis : {"ScdItem", "TrdItem"})
+            for (const char* property : {"Min", "Max", "MajorUnit", "MinorUnit"}) {
+                const std::string name = std::string(axis) + property;
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(std::isfinite(withZero->real(name.c_str())));
+                // The value and difference left out lie inside the range of the others: the same scale.
+                EXPECT_EQ(withZero->real(name.c_str()), plain->real(name.c_str()));
+            }
+        gdi_test::Canvas canvas(500, 380);
+        withZero->draw(canvas, 500, 380);
+        canvas.keep(std::string("reflectance-zero-") + std::to_string(c.mode));
+        const QImage image = gdi::imageOfBitmap(canvas.bitmap());
+        const Box plot = boxOf(image, kPlotArea);
+        ASSERT_FALSE(plot.empty());
+        // The curves lie well below the top of the plot (its maximum is a unit above theirs): along the top
+        // there is nothing but the plot area and its black frame and grid lines.
+        int foreign = 0;
+        for (int y = plot.top + 1; y < plot.top + 6; ++y)
+            for (int x = plot.left + 1; x < plot.right - 1; ++x) {
+                const COLORREF p = pixel(image, x, y);
+                foreign += p == kPlotArea || p == 0 ? 0 : 1;
+            }
+        EXPECT_EQ(foreign, 0);
+    }
+}
+
+TEST(ReflectanceGraphScale, ANoValueMarkLeavesTheDataMaximumUnsetUntilTheNextSpectrum) {
+    ReflectanceGraph graph;
+    std::vector<float> wavelengths = ramp(380.0f, 780.0f, 41);
+    std::vector<float> high = ramp(0.0f, 87.0f, 41);
+    std::vector<float> marked = ramp(0.0f, 50.0f, 41);
+    marked[10] = FLT_MAX;
+    std::vector<float> low = ramp(0.0f, 40.0f, 41);
+    graph.callWithValues("setWaveLength", wavelengths);
+    ASSERT_EQ(graph.setTarget(high), S_OK);
+    ASSERT_FLOAT_EQ(graph.real("ScdItemMax"), 90.0f);
+
+    // The mark is the target's display maximum: the data maximum is raised to FLT_MAX, which is unset, so
+    // the data axis is not scaled and keeps its range.
+    ASSERT_EQ(graph.setTarget(marked), S_OK);
+    EXPECT_FLOAT_EQ(graph.real("ScdItemMax"), 90.0f);
+
+    // Unset, the maximum takes the next spectrum's as it is: 40 over a minimum of 0 gives units of 10 and
+    // a maximum one unit above 40. Had the mark been passed over, 87 would still give 90.
+    ASSERT_EQ(graph.addData(low, false), S_OK);
+    EXPECT_FLOAT_EQ(graph.real("ScdItemMax"), 50.0f);
+    EXPECT_FLOAT_EQ(graph.real("ScdItemMajorUnit"), 10.0f);
 }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr CLSID kReflectanceClsid = com::guid("{F6AA0860-D840-44CC-A107-C159C0F6FCB5}");
+constexpr CLSID kPageClsid = com::guid("{326B5964-9D0C-41B9-ADBD-239D1AE30E36}");
 constexpr const char* kControlKey = "CLSID\\{F6AA0860-D840-44CC-A107-C159C0F6FCB5}";
 constexpr const char* kPageKey = "CLSID\\{326B5964-9D0C-41B9-ADBD-239D1AE30E36}";
 constexpr const char* kProgId = "ZOSPECTRALGRAPH.ZoSpectralGraphCtrl.1";
@@ -72,4 +73,8 @@ TEST(ZoSpectralGraphLibrary, TheProgIdMakesTheControlWithItsOwnDispatchIds) {
         auto* name = const_cast<LPOLESTR>(missing);
         EXPECT_EQ(control->GetIDsOfNames(IID_NULL, &name, 1, 0, &found), DISP_E_UNKNOWNNAME);
     }
+}
+
+TEST(ZoSpectralGraphLibrary, TheGeneralPageIsTheOnePageTheControlLists) {
+    control_test::expectGeneralPage(kReflectanceClsid, kPageClsid, 200, 200);
 }

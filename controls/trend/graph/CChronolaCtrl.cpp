@@ -41,6 +41,10 @@ BOOL CChronolaCtrl::CChronolaCtrlFactory::UpdateRegistry(BOOL bRegister) {
                                       kVersionMajor, kVersionMinor);
 }
 
+BEGIN_PROPPAGEIDS(CChronolaCtrl, 1)
+    PROPPAGEID(CLSID_ChronolaPropPage)
+END_PROPPAGEIDS(CChronolaCtrl)
+
 BEGIN_DISPATCH_MAP(CChronolaCtrl, CGraphControl)
     DISP_PROPERTY_NOTIFY_ID(CChronolaCtrl, "IsTrend", 1, m_isTrend, OnPropertyChanged, VT_I2)
     DISP_PROPERTY_NOTIFY_ID(CChronolaCtrl, "HasNormDist", 2, m_hasNormDist, OnPropertyChanged, VT_I2)

@@ -156,6 +156,8 @@ protected:
     void OnTitleFontChanged();
 
     DECLARE_DISPATCH_MAP()
+    // The empty "General" page, the one page listed for a container's property frame.
+    DECLARE_PROPPAGEIDS(CChronolaCtrl)
 
 private:
     // The statistics-only sheet, or the sheet of the two views; the slots point at the pages while it runs.

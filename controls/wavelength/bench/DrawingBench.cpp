@@ -51,7 +51,8 @@ VARIANT integer(VARTYPE type, LONG value) {
 // A graph holding the wavelengths, a target and the samples, the first of them active.
 com::ComPtr<IDispatch> filledGraph() {
     com::ComPtr<IDispatch> control;
-    CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid());
+    if (CoCreateInstance(kControlClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, control.putVoid()) != S_OK)
+        return control;
     std::vector<float> wavelengths(kPoints);
     std::vector<float> target(kPoints);
     for (int i = 0; i < kPoints; ++i) {
@@ -100,6 +101,10 @@ private:
 
 void BM_DrawTwelveSpectra(benchmark::State& state) {
     const com::ComPtr<IDispatch> control = filledGraph();
+    if (!control) {
+        state.SkipWithError("the control's class is not registered");
+        return;
+    }
     com::ComPtr<IViewObject> view;
     control->QueryInterface(IID_IViewObject, view.putVoid());
     Picture picture;
@@ -109,6 +114,10 @@ BENCHMARK(BM_DrawTwelveSpectra)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTwelveSpectraAndWritePng(benchmark::State& state) {
     const com::ComPtr<IDispatch> control = filledGraph();
+    if (!control) {
+        state.SkipWithError("the control's class is not registered");
+        return;
+    }
     com::ComPtr<IViewObject> view;
     control->QueryInterface(IID_IViewObject, view.putVoid());
     Picture picture;

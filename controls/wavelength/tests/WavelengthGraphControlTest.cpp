@@ -122,6 +122,22 @@ TEST(SpectralGraphScale, ATargetFrom0To0_0123ScalesTheDataAxisByHalfDecades) {
     EXPECT_TRUE(graph.dirty());
 }
 
+TEST(SpectralGraphScale, AFlatTargetAt0TakesTheSmallestUnitForBothUnits) {
+    SpectralGraph graph;
+    std::vector<float> wavelengths = spectrum([](int nm) { return static_cast<float>(nm); });
+    std::vector<float> values = spectrum([](int) { return 0.0f; });
+    ASSERT_EQ(graph.callWithValues("setWaveLength", wavelengths), S_OK);
+
+    ASSERT_EQ(graph.setTarget(values), S_OK);
+
+    // Equal extremes of 0: no decade, and q = 0 / 0 is no number, so it is not below 2: the major unit is
+    // the smallest one, 10^-7, and the minor unit equals it; max lies one unit above 0.
+    EXPECT_NEAR(graph.real("ScdItemMajorUnit"), 1e-7f, 1e-12f);
+    EXPECT_NEAR(graph.real("ScdItemMinorUnit"), 1e-7f, 1e-12f);
+    EXPECT_NEAR(graph.real("ScdItemMax"), 1e-7f, 1e-12f);
+    EXPECT_EQ(graph.real("ScdItemMin"), 0.0f);
+}
+
 TEST(SpectralGraphNotifications, WhatMarksTheControlModified) {
     struct Case {
         const char* name;

@@ -118,13 +118,8 @@ TEST(ZovSpectralGraphLibrary, TheProgIdMakesTheControlWithItsDispatchIds) {
     EXPECT_EQ(exportOf<ServerProc>("DllCanUnloadNow")(), S_OK);
 }
 
-TEST(ZovSpectralGraphLibrary, TheGeneralPageExists) {
-    com::ComPtr<IUnknown> page;
-    EXPECT_EQ(CoCreateInstance(kPageClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, page.putVoid()), S_OK);
-    EXPECT_NE(findModuleDialog(controlLibrary(), 200), nullptr);
-    char caption[32] = "";
-    LoadString(controlLibrary(), 200, caption, sizeof caption);
-    EXPECT_STREQ(caption, "General");
+TEST(ZovSpectralGraphLibrary, TheGeneralPageIsTheOnePageTheControlLists) {
+    control_test::expectGeneralPage(kSpectralControlClsid, kPageClsid, 200, 200);
 }
 
 TEST(ZovSpectralGraphLibrary, TheAboutBoxComesFromTheLibraryWhateverTheCallersResources) {

@@ -1,9 +1,12 @@
 #include "com/ui/COleControl.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
 #include <vector>
 
+#include "com/ComRuntime.h"
+#include "com/PropertyBrowsing.h"
 #include "com/TypeInfoBuilder.h"
 #include "com/ui/AfxDispatch.h"
 #include "com/ui/CmdTargetFace.h"
@@ -31,6 +34,26 @@ struct COleControl::Interfaces {
             return S_OK;
         }
 
+    };
+
+    class SpecifyPages final : public AfxCmdTargetFace<ISpecifyPropertyPages, COleControl> {
+    public:
+        using AfxCmdTargetFace::AfxCmdTargetFace;
+        HRESULT GetPages(CAUUID* pages) override {
+            if (pages == nullptr) return E_POINTER;
+            AFX_MANAGE_STATE(m_owner->moduleState());
+            ULONG count = 0;
+            const CLSID* ids = m_owner->GetPropPageIDs(count);
+            pages->cElems = 0;
+            pages->pElems = nullptr;
+            if (count == 0) return S_OK;
+            auto* copy = static_cast<GUID*>(CoTaskMemAlloc(count * sizeof(GUID)));
+            if (copy == nullptr) return E_OUTOFMEMORY;
+            std::copy(ids, ids + count, copy);
+            pages->cElems = count;
+            pages->pElems = copy;
+            return S_OK;
+        }
     };
 
     class PersistBag final : public AfxCmdTargetFace<IPersistPropertyBag, COleControl> {
@@ -76,12 +99,14 @@ struct COleControl::Interfaces {
 
     Interfaces(COleControl* owner, REFIID eventsIid)
         : classInfo(owner),
+          pages(owner),
           bag(owner),
           stream(owner),
           container(owner->GetIDispatch(FALSE)),
           events(owner->GetIDispatch(FALSE), &container, eventsIid) {}
 
     ClassInfo classInfo;
+    SpecifyPages pages;
     PersistBag bag;
     PersistStream stream;
     com::ConnectionPointContainer container;
@@ -109,6 +134,7 @@ BOOL COleControl::GetDispatchIID(GUID* piid) {
 void* COleControl::GetInterfaceHook(const GUID* iid) {
     if (m_interfaces) {
         if (*iid == IID_IProvideClassInfo) return static_cast<IUnknown*>(&m_interfaces->classInfo);
+        if (*iid == IID_ISpecifyPropertyPages) return static_cast<IUnknown*>(&m_interfaces->pages);
         if (*iid == IID_IPersistPropertyBag) return static_cast<IUnknown*>(&m_interfaces->bag);
         if (*iid == IID_IPersistStreamInit) return static_cast<IUnknown*>(&m_interfaces->stream);
         if (*iid == IID_IConnectionPointContainer) return static_cast<IUnknown*>(&m_interfaces->container);
@@ -116,6 +142,11 @@ void* COleControl::GetInterfaceHook(const GUID* iid) {
     }
     if (void* face = oleInterface(*iid)) return face;
     return CWnd::GetInterfaceHook(iid);
+}
+
+const CLSID* COleControl::GetPropPageIDs(ULONG& cPropPages) {
+    cPropPages = 0;
+    return nullptr;
 }
 
 HRESULT COleControl::GetClassID(LPCLSID pclsid) {

@@ -8,6 +8,7 @@
 // activated in a container's window it gets a child window of its own, painted through OnDraw. While the
 // program calls into the control, the control's library is current (COleControlModule.h).
 
+#include <iterator>
 #include <memory>
 
 #include "com/ConnectionPoints.h"
@@ -47,6 +48,20 @@ public:                                             \
     {nullptr, DISPID_UNKNOWN, nullptr}};                                                       \
     static const AFX_EVENTMAP eventMap = {&TheEventBase::GetThisEventMap, &_eventEntries[0]}; \
     return &eventMap;                                                                          \
+    }
+
+// A control's page list: the class ids of the property pages it lists for a container, in order.
+#define DECLARE_PROPPAGEIDS(class_name) const CLSID* GetPropPageIDs(ULONG& cPropPages) override;
+#define BEGIN_PROPPAGEIDS(class_name, count)                    \
+    const CLSID* class_name::GetPropPageIDs(ULONG& cPropPages) { \
+        constexpr ULONG _propPageCount = count;                 \
+        static const CLSID _propPageIds[] = {
+#define PROPPAGEID(clsid) clsid,
+#define END_PROPPAGEIDS(class_name)                                                         \
+        };                                                                                  \
+        static_assert(std::size(_propPageIds) == _propPageCount, "the list holds `count` ids"); \
+        cPropPages = _propPageCount;                                                        \
+        return _propPageIds;                                                                \
     }
 
 // Stock properties in the binary stream's mask.
@@ -127,6 +142,10 @@ public:
 
     // The coclass type information: default interface (flags 1) and default source (flags 3).
     com::ComPtr<ITypeInfo> classTypeInfo();
+
+    // The class ids of the property pages a container's property frame shows for the control
+    // (ISpecifyPropertyPages), as the control's page list declares them (BEGIN_PROPPAGEIDS); none in the base.
+    virtual const CLSID* GetPropPageIDs(ULONG& cPropPages);
 
     // The state of the control's library: current during every call into the control.
     AfxModuleState moduleState() const;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -121,10 +122,19 @@ RunningTool::~RunningTool() {
     ::waitpid(m_pid, &status, 0);
 }
 
-int RunningTool::wait() {
+int RunningTool::wait(std::chrono::milliseconds limit) {
     if (m_pid <= 0) return -1;
     int status = 0;
-    const bool ended = ::waitpid(m_pid, &status, 0) == m_pid;
+    bool ended = false;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!(ended = ::waitpid(m_pid, &status, WNOHANG) == m_pid)) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, &status, 0);
+            break;
+        }
+        ::usleep(kPollInterval * 1000);
+    }
     m_pid = -1;
     return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -137,6 +147,19 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
         if (!done()) ::usleep(kPollInterval * 1000);
     }
     return true;
+}
+
+std::string screenAtFailure(const std::string& step) {
+    std::string file;
+    for (char c : step) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    const std::string path = buildFolder() + "/failed-" + file + ".png";
+    const ToolResult shot = runTool({"import", "-window", "root", path});
+    return "waited in vain for: " + step +
+           (shot.status == 0 ? "; the screen then: " + path : "; no picture of the screen could be taken");
+}
+
+std::string waitForStep(const std::string& step, const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    return pumpUntil(done, limit) ? std::string() : screenAtFailure(step);
 }
 
 QImage screenshot(unsigned long windowId) {

@@ -36,8 +36,9 @@ public:
     RunningTool(const RunningTool&) = delete;
     RunningTool& operator=(const RunningTool&) = delete;
     bool running() const { return m_pid > 0; }
-    // Waits for its end: its exit status, -1 when it did not run or end normally.
-    int wait();
+    // Waits for its end: its exit status, -1 when it did not run or end normally or was stopped because it
+    // had not ended within `limit`.
+    int wait(std::chrono::milliseconds limit = std::chrono::seconds(120));
 
 private:
     pid_t m_pid = -1;
@@ -45,6 +46,15 @@ private:
 
 // Dispatches the thread's messages until done() holds (true) or the time is up (false).
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+// What a test waited for in vain: the step's name and where the picture of the whole screen at that
+// moment was kept (<build folder>/failed-<step>.png).
+std::string screenAtFailure(const std::string& step);
+
+// pumpUntil for a named step of a test: empty when done() came to hold in time, else what
+// screenAtFailure says. Used as ASSERT_EQ(waitForStep(...), "").
+std::string waitForStep(const std::string& step, const std::function<bool()>& done,
+                        std::chrono::milliseconds limit = std::chrono::seconds(90));
 
 // What the screen shows of the X window; a null image when it cannot be taken.
 QImage screenshot(unsigned long windowId);

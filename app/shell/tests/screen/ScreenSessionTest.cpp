@@ -141,30 +141,38 @@ protected:
     std::string waitForWindow(const std::string& title, const std::set<std::string>& known = {},
                               std::chrono::milliseconds limit = std::chrono::seconds(90)) {
         std::string found;
-        testing_support::pumpUntil(
+        const std::string failed = testing_support::waitForStep(
+            "a window titled " + title,
             [&] {
                 for (const std::string& id : visibleWindows())
                     if (!known.count(id) && nameOf(id) == title) found = id;
                 return !found.empty();
             },
             limit);
+        EXPECT_EQ(failed, "");
         return found;
     }
     // Waits for a window that was not visible before.
     std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false,
                                  std::chrono::milliseconds limit = std::chrono::seconds(90)) {
         std::string found;
-        testing_support::pumpUntil(
+        const std::string failed = testing_support::waitForStep(
+            "a new window",
             [&] {
                 for (const std::string& id : visibleWindows(untitled))
                     if (!known.count(id)) found = id;
                 return !found.empty();
             },
             limit);
+        EXPECT_EQ(failed, "");
         return found;
     }
     bool waitGone(const std::string& window, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
-        return testing_support::pumpUntil([&] { return !visibleWindows(true).count(window); }, limit);
+        const std::string failed = testing_support::waitForStep(
+            "window " + window + " (" + nameOf(window) + ") to go",
+            [&] { return !visibleWindows(true).count(window); }, limit);
+        EXPECT_EQ(failed, "");
+        return failed.empty();
     }
     // File, Exit, typed in one stroke.
     void exitFrom(const std::string& frame) {
@@ -249,13 +257,14 @@ protected:
         press(naming, {"Return"});
         ASSERT_TRUE(waitGone(naming));
         Band now;
-        EXPECT_TRUE(testing_support::pumpUntil(
-            [&] {
-                now = currentRow(testing_support::screenshot(std::stoul(frame)));
-                return now.top > previous.bottom;
-            },
-            std::chrono::seconds(60)))
-            << "the grid's current row did not move down to the new entry " << name;
+        EXPECT_EQ(testing_support::waitForStep(
+                      "the grid's current row to move down to the new entry " + name,
+                      [&] {
+                          now = currentRow(testing_support::screenshot(std::stoul(frame)));
+                          return now.top > previous.bottom;
+                      },
+                      std::chrono::seconds(60)),
+                  "");
         previous = now;
     }
 
@@ -276,9 +285,10 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         // File, New: a document of the Normal template the welcome dialog chose.
         const QImage empty = testing_support::screenshot(std::stoul(frame));
         press(frame, {"alt+f", "n"});
-        ASSERT_TRUE(testing_support::pumpUntil([&] { return testing_support::screenshot(std::stoul(frame)) != empty; },
-                                               std::chrono::seconds(90)))
-            << "no document window";
+        ASSERT_EQ(testing_support::waitForStep(
+                      "a document window after File New",
+                      [&] { return testing_support::screenshot(std::stoul(frame)) != empty; }),
+                  "");
         // Instrument, Connect, with the document open: the demonstration asks which instrument it plays.
         const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
         ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
@@ -313,7 +323,9 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         type(saveAs, document);
         press(saveAs, {"Return"});
         ASSERT_TRUE(waitGone(saveAs));
-        ASSERT_TRUE(testing_support::pumpUntil([&] { return std::filesystem::exists(document); }));
+        ASSERT_EQ(testing_support::waitForStep("the saved document " + document,
+                                               [&] { return std::filesystem::exists(document); }),
+                  "");
 
         // The options sheet, looked at and left.
         const std::string options = pressForNewWindow(frame, {"alt+s", "o"});
@@ -334,9 +346,10 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         // could not be opened (the frame's title keeps the program's name).
         const QImage empty = settledPicture(frame);
         press(frame, {"alt+f", "1"});
-        EXPECT_TRUE(testing_support::pumpUntil(
-            [&] { return testing_support::screenshot(std::stoul(frame)) != empty; }, std::chrono::seconds(90)))
-            << "no document window";
+        EXPECT_EQ(testing_support::waitForStep(
+                      "the document window of the recent file",
+                      [&] { return testing_support::screenshot(std::stoul(frame)) != empty; }),
+                  "");
         settledPicture(frame);
         EXPECT_EQ(visibleWindows(), std::set<std::string>{frame});
         EXPECT_TRUE(keepPicture(frame, "session-reopened"));

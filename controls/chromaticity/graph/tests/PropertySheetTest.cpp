@@ -119,6 +119,36 @@ TEST_F(XYPropertySheetTest, FirstItemLimitsTheWrongWayRoundAreExchangedOnYesAndK
     }
 }
 
+TEST_F(XYPropertySheetTest, AnEmptyFirstItemNameIsTheFirstItemTabsTitleAndTheQuestionsCaption) {
+    XYGraph unnamed;
+    ASSERT_EQ(putText(unnamed, "FirstItemLabel", u""), S_OK);
+    ASSERT_EQ(putText(unnamed, "SecondItemLabel", u"a*"), S_OK);
+    ASSERT_EQ(putText(unnamed, "ThirdItemLabel", u"b*"), S_OK);
+    op.answerMessageBox(kExchangeQuestion, IDNO);
+    std::vector<std::string> tabs;
+    op.onDialog(kSheet)
+        .call("the tabs",
+              [&](HWND sheet) {
+                  tabs = graph_test::tabTexts(sheet);
+                  return true;
+              })
+        .select(kTabs, kFirstTab)
+        .setText(kMin, "50")
+        .setText(kMax, "10")
+        .click(IDOK)
+        .click(IDCANCEL);
+
+    ASSERT_EQ(unnamed.call("showProperty"), S_OK);
+
+    // Not the page's own caption "First Item": the name given, though empty.
+    ASSERT_EQ(tabs.size(), 5u);
+    EXPECT_EQ(tabs[kFirstTab], "");
+    const auto questions = boxesWithText(kExchangeQuestion);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].caption, "");
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
+}
+
 TEST_F(XYPropertySheetTest, FirstItemNumbersThatCannotMakeAScaleKeepThePageWithTheEditSelected) {
     struct Case {
         const char* what;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../framework/tests/ControlLibraryLookup.h"
 #include "RecordingBag.h"
 #include "XYGraphClient.h"
 
@@ -23,6 +24,10 @@ namespace {
 constexpr COLORREF kBackground = 0xC09E7D;
 
 }  // namespace
+
+TEST(XYGraphLibrary, TheGeneralPageIsTheOnePageTheControlLists) {
+    control_test::expectGeneralPage(kControlClsid, com::guid("{B1BF94DF-BF80-4CCA-83ED-EF7285029664}"), 200, 200);
+}
 
 TEST(XYGraphDispatch, MembersHaveTheirIdsAndTheColourDifferenceNamesAreUnknown) {
     XYGraph graph;

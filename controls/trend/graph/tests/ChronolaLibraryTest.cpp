@@ -107,13 +107,8 @@ TEST(ChronolaLibrary, TheProgIdMakesTheControlWithItsDispatchIdsAndNoSetData) {
     EXPECT_EQ(control->GetIDsOfNames(IID_NULL, &setData, 1, 0, &found), DISP_E_UNKNOWNNAME);
 }
 
-TEST(ChronolaLibrary, TheGeneralPageExistsAndBoxesAreCaptionedTrendHistgram) {
-    com::ComPtr<IUnknown> page;
-    EXPECT_EQ(CoCreateInstance(kPageClsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, page.putVoid()), S_OK);
-    EXPECT_NE(findModuleDialog(controlLibrary(), 201), nullptr);
-    char caption[32] = "";
-    LoadString(controlLibrary(), 200, caption, sizeof caption);
-    EXPECT_STREQ(caption, "General");
+TEST(ChronolaLibrary, TheGeneralPageIsTheOnePageListedAndBoxesAreCaptionedTrendHistgram) {
+    control_test::expectGeneralPage(kChronolaClsid, kPageClsid, 201, 200);
 
     COleControlModule* module = COleControlModule::FromModule(controlLibrary());
     ASSERT_NE(module, nullptr);

@@ -168,6 +168,34 @@ TEST_F(ChronolaPropertySheetTest, NumbersThatCannotMakeAScaleKeepThePageWithTheE
     EXPECT_NE(graph.integer("AutoRangeMinorUnit"), 0);
 }
 
+TEST_F(ChronolaPropertySheetTest, AnEmptyDataLabelIsTheValueTabsTitleAndTheRangePromptsCaption) {
+    Chronola unnamed;
+    ASSERT_EQ(setLabel(unnamed, u""), S_OK);
+    std::vector<std::string> tabs;
+    op.onDialog(kSheet)
+        .call("the tabs",
+              [&](HWND sheet) {
+                  tabs = graph_test::tabTexts(sheet);
+                  return true;
+              })
+        .select(kTabs, kValueTab)
+        .setText(kMin, "0")
+        .setText(kMax, "10")
+        .setText(kMajor, "20")
+        .click(IDOK)
+        .click(IDCANCEL);
+
+    ASSERT_EQ(unnamed.call("showProperty"), S_OK);
+
+    // Not the page's own caption "Value (Y) axis": the label given, though empty.
+    ASSERT_EQ(tabs.size(), 5u);
+    EXPECT_EQ(tabs[kValueTab], "");
+    const auto prompts = boxesWithText(AFX_IDP_PARSE_REAL_RANGE);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].caption, "");
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
+}
+
 TEST_F(ChronolaPropertySheetTest, TypingTheMaximumClearsItsAutoBoxButOpeningThePageDoesNot) {
     bool atOpening = false;
     bool afterTyping = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "com/ComRuntime.h"
+#include "com/PropertyBrowsing.h"
 #include "com/ui/COleControl.h"
 #include "../../tests/TestObjects.h"
 #include "HexBytes.h"
@@ -44,6 +46,7 @@ public:
 
     DECLARE_DISPATCH_MAP()
     DECLARE_EVENT_MAP()
+    DECLARE_PROPPAGEIDS(CMarkCtrl)
 };
 
 IMPLEMENT_DYNCREATE(CMarkCtrl, COleControl)
@@ -61,6 +64,14 @@ BEGIN_DISPATCH_MAP(CMarkCtrl, COleControl)
     DISP_PROPERTY_ID(CMarkCtrl, "MarkSize", 1, m_markSize, VT_I4)
     DISP_STOCKPROP_BACKCOLOR()
 END_DISPATCH_MAP()
+
+constexpr CLSID kGeneralPage = com::guid("{8B7E3A10-5C2D-4E6F-9A81-0B2C3D4E5F04}");
+constexpr CLSID kColourPage = com::guid("{8B7E3A10-5C2D-4E6F-9A81-0B2C3D4E5F05}");
+
+BEGIN_PROPPAGEIDS(CMarkCtrl, 2)
+    PROPPAGEID(kGeneralPage)
+    PROPPAGEID(kColourPage)
+END_PROPPAGEIDS(CMarkCtrl)
 
 BEGIN_EVENT_MAP(CMarkCtrl, COleControl)
     EVENT_CUSTOM_ID("ChangeMesPos", 13, FireChangeMesPos, VTS_R4 VTS_R4)
@@ -239,6 +250,30 @@ TEST_F(OleControlTest, ClassInfoNamesTheDefaultInterfaceAndSourceAndEventsReachS
     point->Release();
     container->Release();
     sink->Release();
+}
+
+TEST_F(OleControlTest, AContainerAsksForThePropertyPagesTheControlLists) {
+    ISpecifyPropertyPages* specify = nullptr;
+    ASSERT_EQ(m_control->ExternalQueryInterface(&IID_ISpecifyPropertyPages, reinterpret_cast<void**>(&specify)), S_OK);
+    CAUUID pages;
+    ASSERT_EQ(specify->GetPages(&pages), S_OK);
+    ASSERT_EQ(pages.cElems, 2u);
+    EXPECT_EQ(pages.pElems[0], kGeneralPage);
+    EXPECT_EQ(pages.pElems[1], kColourPage);
+    CoTaskMemFree(pages.pElems);
+    EXPECT_EQ(specify->GetPages(nullptr), E_POINTER);
+    specify->Release();
+
+    // A control without a page list answers that it has none.
+    auto* bare = new CBareCtrl;
+    ASSERT_EQ(bare->ExternalQueryInterface(&IID_ISpecifyPropertyPages, reinterpret_cast<void**>(&specify)), S_OK);
+    GUID leftOver{};
+    CAUUID none{7, &leftOver};
+    EXPECT_EQ(specify->GetPages(&none), S_OK);
+    EXPECT_EQ(none.cElems, 0u);
+    EXPECT_EQ(none.pElems, nullptr);
+    specify->Release();
+    bare->ExternalRelease();
 }
 
 TEST(OleControlFactory, CreatesTheControlByProgIdAndRegistersItsClass) {
