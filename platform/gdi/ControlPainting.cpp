@@ -10,6 +10,7 @@
 #include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
 #include "gdi/Fonts.h"
+#include "gdi/Icons.h"
 #include "gdi/Objects.h"
 #include "gdi/Painting.h"
 #include "gdi/RectFunctions.h"
@@ -199,6 +200,10 @@ void paintStatic(HWND hwnd, HDC dc, const RECT& client) {
         DrawEdge(dc, &r, EDGE_ETCHED, BF_LEFT);
         return;
     }
+    case SS_ICON:
+        FillRect(dc, &client, brush);
+        if (const auto icon = reinterpret_cast<HICON>(SendMessage(hwnd, STM_GETICON, 0, 0))) DrawIcon(dc, 0, 0, icon);
+        return;
     default: break;
     }
     FillRect(dc, &client, brush);

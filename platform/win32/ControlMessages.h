@@ -77,6 +77,8 @@ constexpr WORD EN_VSCROLL = 0x0602;
 constexpr int kEditDefaultLimit = 0x7FFFFFFE;
 
 // Statics.
+constexpr UINT STM_SETICON = 0x0170;
+constexpr UINT STM_GETICON = 0x0171;
 constexpr UINT STM_SETIMAGE = 0x0172;
 constexpr UINT STM_GETIMAGE = 0x0173;
 constexpr WORD STN_CLICKED = 0;
