@@ -77,6 +77,46 @@ TEST_F(ScpiMatchingTest, MessagesReachTheHandlerWithIdQueryFlagSuffixesAndParame
     }
 }
 
+// Values spelled with more than four capitals are answered in their first four, and must come back so.
+TEST_F(ScpiMatchingTest, ValuesTakeTheFourCharactersTheyAreAnsweredInUnlessTwoBeginAlike) {
+    ASSERT_EQ(m_component->Deactivate(), S_OK);
+    const std::vector<BYTE> tree = NodeTableBytes({
+        {"ASPect", 60, 0, 0, 1, 1, 48},      // 0: the only root
+        {"D_ASP", 2, 0, 1, 2, 0, 1},         // 1: character data of the group at 2
+        {"R16_9", 13, 5, 0, 0, 0, 0},        // 2: the group of five
+        {"R16_10", 14, 0, 0, 0, 0, 0},       // 3: begins as R16_9 does
+        {"I1080", 15, 0, 0, 0, 0, 0},        // 4
+        {"AUTO", 11, 0, 0, 0, 0, 0},         // 5: four capitals, nothing shorter
+        {"IRE7_5", 23, 0, 0, 0, 0, 0},       // 6
+    });
+    ASSERT_EQ(m_component->Activate(m_service, tree), S_OK);
+    struct Case {
+        const char* message;
+        ULONG id;  // 0: refused with -141
+    };
+    const Case cases[] = {
+        {"ASP I108", 15}, {"asp i108", 15}, {"ASP I1080", 15}, {"ASP IRE7", 23}, {"ASP IRE7_5", 23},
+        {"ASP R16_9", 13}, {"ASP R16_10", 14},
+        {"ASP R16_", 0},   // R16_9 or R16_10
+        {"ASP I10", 0},    // the four characters or the whole word, nothing between
+        {"ASP I10800", 0}, {"ASP AUT", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_component->m_calls.clear();
+        send(std::string(c.message) + "\n");
+        if (c.id == 0) {
+            EXPECT_TRUE(m_component->m_calls.empty());
+            EXPECT_EQ(errors(), std::vector<int>{-141});
+            continue;
+        }
+        ASSERT_EQ(m_component->m_calls.size(), 1u);
+        ASSERT_EQ(m_component->m_calls[0].parameters.size(), 1u);
+        EXPECT_EQ(m_component->m_calls[0].parameters[0].subServiceId, c.id);
+        EXPECT_EQ(errors(), std::vector<int>{});
+    }
+}
+
 TEST_F(ScpiMatchingTest, TheHandlerGetsTheHeaderAsTyped) {
     send("sour:Frequency? MAX\n");
     ASSERT_EQ(m_component->m_calls.size(), 1u);
