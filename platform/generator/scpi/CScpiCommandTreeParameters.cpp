@@ -4,6 +4,7 @@
 
 #include "generator/scpi/CScpiBlockData.h"
 #include "generator/scpi/CScpiCommandTree.h"
+#include "generator/scpi/ScpiDecimalNumber.h"
 #include "generator/scpi/ScpiErrors.h"
 
 namespace {
@@ -90,6 +91,8 @@ int CScpiCommandTree::buildParameter(const ScpiDataElement& element, int descrip
         for (char c : element.text) {
             if (!isBlankByte(c)) number += c;
         }
+        // A handler reading it would get infinity, or worse, where the client meant a number too large.
+        if (ScpiDecimalExceedsDouble(number)) return scpi_error::kDataOutOfRange;
         setText(parameter, number);
         const int defaultUnit = raw.f1;
         if (element.suffix.empty()) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "generator/scpi/ScpiDecimalNumber.h"
 #include "generator/scpi/ScpiErrors.h"
 
 namespace {
@@ -49,8 +50,13 @@ int registerValue(const ScpiProgramUnit& unit, int* pValue) {
     }
     double value = 0;
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (parsed.ec != std::errc() || parsed.ptr != number.data() + number.size())
+    if (parsed.ptr != number.data() + number.size() ||
+        (parsed.ec != std::errc() && parsed.ec != std::errc::result_out_of_range))
         return scpi_error::kInvalidCharacterInNumber;
+    if (parsed.ec == std::errc::result_out_of_range) {
+        if (ScpiDecimalExceedsDouble(number)) return scpi_error::kDataOutOfRange;
+        value = 0;  // closer to zero than a double goes
+    }
     const double rounded = std::round(value);
     if (!(rounded >= 0 && rounded <= 255)) return scpi_error::kDataOutOfRange;
     *pValue = static_cast<int>(rounded);

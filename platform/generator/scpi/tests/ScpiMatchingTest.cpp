@@ -117,6 +117,35 @@ TEST_F(ScpiMatchingTest, ValuesTakeTheFourCharactersTheyAreAnsweredInUnlessTwoBe
     }
 }
 
+// The largest double is 1.7976931348623157E308, the smallest positive one about 4.9E-324 (IEEE 754
+// binary64).
+TEST_F(ScpiMatchingTest, NumbersBeyondTheLargestDoubleAreOutOfRange) {
+    struct Case {
+        const char* number;
+        bool bTaken;
+    };
+    const Case cases[] = {
+        {"1E308", true}, {"1.7976931348623157E308", true}, {"-1.7976931348623157E308", true},
+        {"0.001E311", true}, {"1E-400", true},  // zero for a double
+        {"0E999", true}, {"-0.000E400", true},
+        {"1E309", false}, {"-1E400", false}, {"1.8E308", false}, {"1000E306", false}, {"+18.5E307", false}, {"+12.5E307", true},
+        {"000000000000000000001E308", true}, {"1E31999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        m_component->m_calls.clear();
+        send(std::string("SOUR:FREQ ") + c.number + "\n");
+        EXPECT_EQ(m_component->m_calls.size(), c.bTaken ? 1u : 0u);
+        EXPECT_EQ(errors(), c.bTaken ? std::vector<int>{} : std::vector<int>{-222});
+        if (!c.bTaken) {
+            send(std::string("*ESE ") + c.number + "\n");
+            EXPECT_EQ(errors(), std::vector<int>{-222});
+        }
+    }
+    EXPECT_EQ(send("*ESE 1E-400;*ESE?\n"), "0\n");
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
 TEST_F(ScpiMatchingTest, TheHandlerGetsTheHeaderAsTyped) {
     send("sour:Frequency? MAX\n");
     ASSERT_EQ(m_component->m_calls.size(), 1u);
