@@ -8,6 +8,7 @@
 #include "generator/scpi/CScpiMessageReader.h"
 #include "generator/scpi/ScpiCommonCommands.h"
 #include "generator/scpi/ScpiErrors.h"
+#include "generator/scpi/ScpiResponseLine.h"
 
 namespace {
 
@@ -217,6 +218,9 @@ int CScpiParserManagement::executeTreeUnit(const ScpiProgramUnit& unit, const Pa
         break;
     }
     m_pOutput->Detach();
-    if (error != scpi_error::kNoError) unitResponse.clear();
+    if (error != scpi_error::kNoError)
+        unitResponse.clear();
+    else
+        ScpiKeepResponseOnOneLine(unitResponse);
     return error;
 }
