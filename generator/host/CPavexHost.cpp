@@ -5,9 +5,11 @@
 #include "CDbParStringScalar.h"
 #include "CEStartupAnimation.h"
 #include "DbAccessResult.h"
+#include "GeneratorErrorReport.h"
 #include "com/ClassRegistry.h"
 #include "generator/FwApplicationEvents.h"
 #include "generator/InterfaceRegistry.h"
+#include "generator/PavexCommon.h"
 #include "generator/RootServices.h"
 #include "generator/SettingsStore.h"
 #include "generator/scpi/ScpiServiceInstall.h"
@@ -109,6 +111,9 @@ bool CPavexHost::Start(const PavexHostOptions& options, const std::string& datab
         error = "the platform's services";
         return false;
     }
+    PavexCommon::SetErrorListener([service = m_service](int iError) {
+        ReportGeneratorError(service->GetStatus(), iError);
+    });
     m_linkage.Attach(CBtLinkage::Create());
     if (!m_databases.Load(databaseFolder, error))
         return false;
@@ -196,6 +201,7 @@ void CPavexHost::Stop() {
         m_databases.Unlink(*m_linkage);
     m_databases.Clear();
     m_linkage.Release();
+    PavexCommon::SetErrorListener({});
     if (m_service != nullptr)
         BtRemoveScpiParserManagement(static_cast<IBTInterfaceRegistration*>(m_root));
     m_service.Release();

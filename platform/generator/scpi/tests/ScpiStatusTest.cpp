@@ -42,6 +42,18 @@ TEST_F(ScpiStatusTest, AFullQueueKeepsItsOldestEntriesAndEndsInOverflow) {
     EXPECT_EQ(send("SYST:ERR?\n"), "-113,\"Undefined header;X\"\n");
 }
 
+TEST_F(ScpiStatusTest, AnEventAlreadyWaitingIsNotQueuedAgain) {
+    CScpiDeviceStatus& status = m_service->GetStatus();
+    status.ReportUnlessWaiting(-200, "303754 the outputs cannot carry the video format");
+    status.ReportUnlessWaiting(-200, "303754 the outputs cannot carry the video format");
+    status.ReportUnlessWaiting(-200, "303756 the video is larger than the AV RAM");  // another text
+    status.ReportUnlessWaiting(-221, "303754 the outputs cannot carry the video format");  // another number
+    EXPECT_EQ(errors(), (std::vector<int>{-200, -200, -221}));
+    // Once read, the same event is news again.
+    status.ReportUnlessWaiting(-200, "303754 the outputs cannot carry the video format");
+    EXPECT_EQ(send("SYST:ERR?\n"), "-200,\"Execution error;303754 the outputs cannot carry the video format\"\n");
+}
+
 TEST_F(ScpiStatusTest, AnEntryTextIsBoundedAndStaysOnOneLine) {
     report(-113, (std::string("A\nB") + std::string(400, 'c')).c_str());
     const std::string answer = send("SYST:ERR?\n");
