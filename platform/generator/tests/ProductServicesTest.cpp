@@ -146,6 +146,14 @@ TEST_F(ProductServicesTest, WithoutSettingsTheInstrumentIsSimulated) {
     EXPECT_EQ(KorrinCommon::GetRemoteState(), 0);
 }
 
+TEST_F(ProductServicesTest, DrivingTheBoardIsTheProcessesOwnChoiceAndNotStored) {
+    KorrinCommon::SetSimulation(false);
+    EXPECT_FALSE(KorrinCommon::IsSimulation());
+    EXPECT_FALSE(CBtSettings().contains(kHardwareKey + "Simulation"));
+    KorrinCommon::Reset();
+    EXPECT_TRUE(KorrinCommon::IsSimulation());
+}
+
 TEST_F(ProductServicesTest, TheSettingsStoreIsAnIniFileInTheGeneratorHome) {
     {
         CBtSettings settings;
