@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <thread>
 
 #include "generator/BtQueryInterface.h"
 #include "generator/scpi/CScpiClientContext.h"
@@ -173,6 +174,7 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
             break;
         }
         unitResponse.clear();
+        waitWhileSettling();
         error = executeUnit(unit, *list, bMessageAvailable || response.size() > start, unitResponse);
         // Responses of the units of one message are joined by ';'.
         if (!unitResponse.empty()) {
@@ -190,6 +192,25 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
         }
     }
     if (response.size() > start) response += '\n';
+}
+
+void CScpiParserManagement::SetSettlingCheck(SettlingCheck check) {
+    auto shared = check ? std::make_shared<const SettlingCheck>(std::move(check)) : nullptr;
+    std::shared_ptr<const SettlingCheck> previous;  // released after the lock
+    std::lock_guard lock(m_settlingLock);
+    previous = std::exchange(m_pSettlingCheck, std::move(shared));
+}
+
+void CScpiParserManagement::waitWhileSettling() {
+    std::shared_ptr<const SettlingCheck> check;
+    {
+        std::lock_guard lock(m_settlingLock);
+        check = m_pSettlingCheck;
+    }
+    if (!check) return;
+    constexpr auto kPoll = std::chrono::milliseconds(10);
+    const auto end = std::chrono::steady_clock::now() + kMaxSettlingWait;
+    while ((*check)() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(kPoll);
 }
 
 int CScpiParserManagement::executeUnit(const ScpiProgramUnit& unit, const ParserList& list, bool bMessageAvailable,

@@ -4,6 +4,8 @@
 // and status registers, the identification, and the execution of program messages for the client
 // contexts. Units run one at a time, under one lock: a command handler is never called twice at once.
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,6 +49,15 @@ public:
 
     CScpiDeviceStatus& GetStatus() { return m_status; }
 
+    // Some commands set off work that goes on after them: a change of the current application, whose
+    // outputs are read a second or two later. The instrument tells here whether such work is going on; the
+    // service then holds each further unit until it has ended, at most kMaxSettlingWait, so that a command
+    // sees what the commands before it did and *OPC? answers once they are complete. Called on the thread
+    // that executes messages; an empty check removes it.
+    using SettlingCheck = std::function<bool()>;
+    void SetSettlingCheck(SettlingCheck check);
+    static constexpr std::chrono::seconds kMaxSettlingWait{20};
+
     // Bytes of identification kept at most.
     static constexpr std::size_t kMaxIdentification = 1024;
 
@@ -68,6 +79,7 @@ private:
     int executeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, bool bMessageAvailable,
                     std::string& unitResponse);
     int executeTreeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, std::string& unitResponse);
+    void waitWhileSettling();
 
     CObjectData m_objectData;
     CScpiDeviceStatus m_status;
@@ -78,6 +90,9 @@ private:
 
     std::mutex m_identificationLock;
     std::shared_ptr<const std::string> m_pIdentification;
+
+    std::mutex m_settlingLock;
+    std::shared_ptr<const SettlingCheck> m_pSettlingCheck;
 
     // Held while a message executes.
     std::mutex m_executionLock;

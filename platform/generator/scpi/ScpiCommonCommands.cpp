@@ -137,7 +137,8 @@ int ScpiExecuteCommonCommand(const ScpiProgramUnit& unit, const ScpiCommonContex
         response += context.identification;
         return scpi_error::kNoError;
     case Common::Opc:
-        // Every operation has ended when the next unit is read: nothing runs on after its command.
+        // Every operation has ended when a unit executes: the service holds each unit while the instrument
+        // settles after the commands before it.
         if (unit.bQuery)
             response += '1';
         else

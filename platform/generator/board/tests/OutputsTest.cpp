@@ -126,6 +126,9 @@ TEST_F(BoardTest, TheDriverHandsOutTheEdidOfAPluggedSinkOnly) {
     OrlixBoard::SetSinkPlugged(Sink::Hdmi, true);
     EXPECT_EQ(CCGetHpd(), 1);
     EXPECT_EQ(OrlixBoard::GetState().iEdidRefreshes, 1);
+    // The dumps handed out: one of the HDMI sink, two of the VGA sink; the refused ones do not count.
+    EXPECT_EQ(OrlixBoard::GetState().iHdmiEdidReads, 1);
+    EXPECT_EQ(OrlixBoard::GetState().iVgaEdidReads, 2);
 
     ASSERT_TRUE(OrlixBoard::InjectFault("CCGetEdidDataString", 1));
     EXPECT_EQ(edidText(CCGetEdidDataString), "(failed)");

@@ -139,6 +139,22 @@ TEST_F(ScpiStatusTest, OperationCompleteAndWait) {
     EXPECT_EQ(send("*OPC;*WAI;*ESR?\n"), "1\n");
 }
 
+// An instrument that settles on every fourth look: each unit waits until it has.
+TEST_F(ScpiStatusTest, EachUnitWaitsUntilTheInstrumentHasSettled) {
+    std::vector<std::size_t> handlerCallsSeen;
+    m_service->SetSettlingCheck([&] {
+        handlerCallsSeen.push_back(m_component->m_calls.size());
+        return handlerCallsSeen.size() % 4 != 0;
+    });
+    EXPECT_EQ(send("SOUR:FREQ 1;*OPC?\n"), "1\n");
+    EXPECT_EQ(handlerCallsSeen, (std::vector<std::size_t>{0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(m_component->m_calls.size(), 1u);
+    m_service->SetSettlingCheck({});
+    EXPECT_EQ(send("*OPC?\n"), "1\n");
+    EXPECT_EQ(handlerCallsSeen.size(), 8u);
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
 TEST_F(ScpiStatusTest, DeviceOperationsGoToTheDeviceHandler) {
     struct Case {
         const char* message;
