@@ -33,6 +33,7 @@ constexpr ComponentModule kParserModule{"PavexScpiParser.dll", "BrantelSoftwareP
 constexpr const char* kSystemStarted = "System started";
 constexpr const char* kCurrentApplication = "CurrentApplication";
 constexpr int kSettlingPollMilliseconds = 20;
+constexpr const char* kResetRefusal = "the generator resets none of its settings; set each one";
 
 // The partner that answers the play-control parameters the AV player polls.
 void linkPlayControl(CBtLinkage& linkage, CPlayControlPartner& partner) {
@@ -184,6 +185,8 @@ bool CPavexHost::Start(const PavexHostOptions& options, const std::string& datab
     waitUntilSettled();
     hideStartupScreen();
     m_service->SetSettlingCheck([settling = m_settling.get()] { return settling->IsSettling(); });
+    // PavexScpiParser's reset answers done and changes nothing; a client that counts on defaults is told.
+    m_service->SetResetRefusal(kResetRefusal);
 
     m_server = std::make_unique<ScpiTcpServer>(m_service);
     const HRESULT hr = m_server->start(ScpiTcpServer::Settings{options.bindAddress, options.port,

@@ -43,7 +43,8 @@ CScpiParserManagement* CScpiParserManagement::Create() {
 CScpiParserManagement::CScpiParserManagement()
     : m_pBuiltInTree(builtInTree()),
       m_pParsers(std::make_shared<const ParserList>()),
-      m_pIdentification(std::make_shared<const std::string>("Unknown,Unknown,0,0")) {
+      m_pIdentification(std::make_shared<const std::string>("Unknown,Unknown,0,0")),
+      m_pResetRefusal(std::make_shared<const std::string>()) {
     m_objectData.SetName(CBtString(kScpiParserManagementName));
     SetObjectData(&m_objectData);
     m_pOutput.Attach(CScpiOutputBuffer::Create());
@@ -120,6 +121,17 @@ IBTScpiDeviceHandler* CScpiParserManagement::deviceHandler(const ParserList& lis
 std::shared_ptr<const std::string> CScpiParserManagement::identification() {
     std::lock_guard lock(m_identificationLock);
     return m_pIdentification;
+}
+
+void CScpiParserManagement::SetResetRefusal(std::string reason) {
+    auto refusal = std::make_shared<const std::string>(std::move(reason));
+    std::lock_guard lock(m_identificationLock);
+    m_pResetRefusal.swap(refusal);
+}
+
+std::shared_ptr<const std::string> CScpiParserManagement::resetRefusal() {
+    std::lock_guard lock(m_identificationLock);
+    return m_pResetRefusal;
 }
 
 HRESULT CScpiParserManagement::DoRegisterObject(const ObjectIdentificationData* pData) {
@@ -217,7 +229,8 @@ int CScpiParserManagement::executeUnit(const ScpiProgramUnit& unit, const Parser
                                        std::string& unitResponse) {
     if (!unit.bCommon) return executeTreeUnit(unit, list, unitResponse);
     const std::shared_ptr<const std::string> text = identification();
-    const ScpiCommonContext context{m_status, deviceHandler(list), *text, bMessageAvailable};
+    const std::shared_ptr<const std::string> refusal = resetRefusal();
+    const ScpiCommonContext context{m_status, deviceHandler(list), *text, bMessageAvailable, *refusal};
     return ScpiExecuteCommonCommand(unit, context, unitResponse);
 }
 

@@ -49,6 +49,10 @@ public:
 
     CScpiDeviceStatus& GetStatus() { return m_status; }
 
+    // For an instrument whose device handler resets none of its settings: *RST is then refused with this
+    // reason, as an execution error, instead of being reported done. Empty: *RST goes to the handler.
+    void SetResetRefusal(std::string reason);
+
     // Some commands set off work that goes on after them: a change of the current application, whose
     // outputs are read a second or two later. The instrument tells here whether such work is going on; the
     // service then holds each further unit until it has ended, at most kMaxSettlingWait, so that a command
@@ -74,6 +78,7 @@ private:
 
     std::shared_ptr<const ParserList> parsers() const;
     std::shared_ptr<const std::string> identification();
+    std::shared_ptr<const std::string> resetRefusal();
     static IBTScpiDeviceHandler* deviceHandler(const ParserList& parsers);
     HRESULT changeRemoteState(HRESULT (IBTScpiDeviceHandler::*change)());
     int executeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, bool bMessageAvailable,
@@ -88,8 +93,9 @@ private:
     mutable std::mutex m_parserLock;
     std::shared_ptr<const ParserList> m_pParsers;
 
-    std::mutex m_identificationLock;
+    std::mutex m_identificationLock;  // guards the two texts that describe the instrument
     std::shared_ptr<const std::string> m_pIdentification;
+    std::shared_ptr<const std::string> m_pResetRefusal;
 
     std::mutex m_settlingLock;
     std::shared_ptr<const SettlingCheck> m_pSettlingCheck;

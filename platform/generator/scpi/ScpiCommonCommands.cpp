@@ -67,6 +67,10 @@ int executeDeviceOperation(Common command, const ScpiCommonContext& context, std
     IBTScpiDeviceHandler* handler = context.pDeviceHandler;
     switch (command) {
     case Common::Rst:
+        if (!context.resetRefusal.empty()) {
+            context.status.Report(scpi_error::kExecutionError, "*RST: " + std::string(context.resetRefusal));
+            return scpi_error::kNoError;  // reported with its reason
+        }
         return handler == nullptr || SUCCEEDED(handler->Reset()) ? scpi_error::kNoError : scpi_error::kExecutionError;
     case Common::Trg:
         return handler == nullptr || SUCCEEDED(handler->Trigger()) ? scpi_error::kNoError : scpi_error::kTriggerError;

@@ -181,5 +181,19 @@ TEST_F(ScpiStatusTest, DeviceOperationsGoToTheDeviceHandler) {
     EXPECT_EQ(errors(), std::vector<int>{});
 }
 
+// An instrument whose reset changes nothing says so instead of reporting it done.
+TEST_F(ScpiStatusTest, AResetThatChangesNothingIsRefusedWithItsReason) {
+    m_service->SetResetRefusal("this instrument resets none of its settings");
+    m_component->m_deviceCalls.clear();
+    EXPECT_EQ(send("*RST;*OPC?\n"), "1\n");  // an execution error: the message goes on
+    EXPECT_TRUE(m_component->m_deviceCalls.empty());
+    EXPECT_EQ(send("SYST:ERR?\n"), "-200,\"Execution error;*RST: this instrument resets none of its settings\"\n");
+    EXPECT_EQ(send("*ESR?\n"), "16\n");  // the execution error bit
+    m_service->SetResetRefusal({});
+    EXPECT_EQ(send("*RST\n"), "");
+    EXPECT_EQ(m_component->m_deviceCalls, std::vector<std::string>{"Reset"});
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
 }  // namespace
 }  // namespace scpitest
