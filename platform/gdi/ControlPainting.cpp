@@ -328,13 +328,6 @@ void paintToolTip(HWND hwnd, HDC dc, const RECT& client) {
     DrawText(dc, text, length, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// Controls without a picture of their own here: their frame and background.
-void paintPlain(HWND hwnd, HDC dc, const RECT& client, int background) {
-    RECT inside = client;
-    if (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_CLIENTEDGE) DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    FillRect(dc, &inside, GetSysColorBrush(background));
-}
-
 }  // namespace
 
 namespace gdi::detail {

@@ -13,6 +13,7 @@
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
+#include "win32/Focus.h"
 #include "win32/Module.h"
 #include "win32/Window.h"
 

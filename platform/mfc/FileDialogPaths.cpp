@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "win32/AsciiCase.h"
 #include "win32/Module.h"
 
 namespace mfc::detail {
@@ -84,16 +86,19 @@ bool isFolder(const CString& path) {
 }
 
 bool patternsShow(const CString& patterns, const CString& name) {
-    const int dot = name.ReverseFind('.');
-    const CString extension = dot < 0 ? CString() : name.Mid(dot);
+    const std::string_view whole = name.str();
+    const std::size_t dot = whole.rfind('.');
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : whole.substr(dot);
+    const std::string_view text = patterns.str();
     std::size_t start = 0;
-    const std::string& text = patterns.str();
     while (start <= text.size()) {
         std::size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        const CString pattern(text.substr(start, end - start));
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view pattern = text.substr(start, end - start);
         if (pattern == "*" || pattern == "*.*") return true;
-        if (!extension.IsEmpty() && pattern.Left(1) == "*" && pattern.Mid(1).CompareNoCase(extension) == 0) return true;
+        if (!extension.empty() && pattern.size() > 1 && pattern.front() == '*' &&
+            win32::equalNoCase(pattern.substr(1), extension))
+            return true;
         start = end + 1;
     }
     return false;

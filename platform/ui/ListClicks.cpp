@@ -1,5 +1,7 @@
 #include "ui/ListClicks.h"
 
+#include <cstring>
+
 #include "win32/ControlMessages.h"
 #include "win32/ListViewState.h"
 #include "win32/Messages.h"
@@ -64,7 +66,8 @@ bool clickListViewItem(HWND list, int index, UINT keys, bool onCheckBox) {
 bool clickTreeItem(HWND tree, HTREEITEM item) {
     if (!item || !SendMessage(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item))) return false;
     RECT label{};
-    *reinterpret_cast<HTREEITEM*>(&label) = item;
+    // The message takes the item in the rectangle's first bytes.
+    std::memcpy(&label, &item, sizeof item);
     if (!SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label))) return false;
     press(tree, (label.left + label.right) / 2, (label.top + label.bottom) / 2, 0);
     return true;

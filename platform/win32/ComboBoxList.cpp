@@ -8,6 +8,7 @@
 #include "win32/ComboBoxLook.h"
 #include "win32/ComboBoxState.h"
 #include "win32/MouseKeys.h"
+#include "win32/Paint.h"
 #include "win32/ScrollBars.h"
 
 namespace win32::detail {

@@ -155,16 +155,16 @@ void typeCharacter(EditState& state, HWND hwnd, char ch) {
     }
     if (readOnly(hwnd)) return;
     const bool multiline = isMultiLine(hwnd);
-    std::string insert(1, ch);
-    if (ch == '\r') {
+    const bool newLine = ch == '\r';
+    if (newLine) {
         if (!multiline) return;
-        insert = "\r\n";
     } else if (static_cast<unsigned char>(ch) < 0x20 && !(ch == '\t' && multiline)) {
         return;
     } else if ((editStyle(hwnd) & ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(ch))) {
         MessageBeep(0);
         return;
     }
+    const std::string insert = newLine ? std::string("\r\n") : std::string(1, ch);
     if (replaceSelection(state, hwnd, casedText(hwnd, insert))) changed(state, hwnd);
 }
 

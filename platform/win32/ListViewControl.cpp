@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "win32/ListViewState.h"
+#include "win32/StringListModel.h"
 
 namespace win32::detail {
 

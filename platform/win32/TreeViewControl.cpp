@@ -2,6 +2,7 @@
 // and the notifications of selection, expansion and deletion.
 
 #include <algorithm>
+#include <cstring>
 
 #include "win32/GdiTypes.h"
 #include "win32/StringListModel.h"
@@ -203,7 +204,10 @@ bool isAncestor(const TREEITEM* ancestor, const TREEITEM* item) {
 }
 
 BOOL itemRect(TreeState& state, HWND hwnd, bool textOnly, RECT& rect) {
-    TREEITEM* item = itemOf(state, *reinterpret_cast<HTREEITEM*>(&rect));
+    // The caller puts the item in the rectangle's first bytes.
+    HTREEITEM handle = nullptr;
+    std::memcpy(&handle, &rect, sizeof handle);
+    TREEITEM* item = itemOf(state, handle);
     TreeRow row;
     if (!item || !rowOf(state, hwnd, item, row)) return FALSE;
     rect = textOnly ? row.label : row.row;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -289,7 +290,7 @@ inline POINT gesturePoint(HWND dialog, const Gesture& g) {
     }
     case kTree: {
         const HTREEITEM item = treeItemNamed(control, g.text);
-        *reinterpret_cast<HTREEITEM*>(&rect) = item;
+        std::memcpy(&rect, &item, sizeof item);
         ::SendMessage(control, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
         if (g.act == Act::ClickButton) {
             const LONG icon = ::SendMessage(control, TVM_GETIMAGELIST, TVSIL_NORMAL, 0) ? 19 : 0;
