@@ -89,11 +89,10 @@ private:
 class RefCounted {
 public:
     ULONG addRef() { return ++m_refs; }
-    ULONG release() {
-        const ULONG left = --m_refs;
-        if (left == 0) delete this;
-        return left;
-    }
+    // Out of line: the object goes through its virtual destructor, which finds where it was allocated.
+    // Inlined into a caller that holds an interface at an offset inside the object, GCC 12 took that
+    // address for the allocation's and warned of a delete of a non-heap pointer.
+    ULONG release();
     ULONG refCount() const { return m_refs; }
 
 protected:

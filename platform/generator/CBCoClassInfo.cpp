@@ -18,7 +18,8 @@ HRESULT copyList(const Item* items, LONG count, LONG iMax, Item* pOut, LONG* piC
     *piCount = count;
     if (pOut == nullptr) return S_OK;
     const LONG copied = std::clamp<LONG>(iMax, 0, count);
-    std::copy(items, items + copied, pOut);
+    // An empty list may have no array at all; memmove must not see its null pointer.
+    if (copied > 0) std::copy(items, items + copied, pOut);
     return S_OK;
 }
 

@@ -101,6 +101,33 @@ void markLocked(WindowObject& w, const RECT* area, UINT flags, bool validate) {
     }
 }
 
+RECT offsetBy(const RECT& r, LONG dx, LONG dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Siblings are painted in their stacking order, so a later one lies over an earlier one where they overlap.
+// A window painted anew paints over the later siblings of itself and of its parents in `area` (its client
+// coordinates): they, with their children and, where the area reaches it, their frame, are painted anew too.
+void markLaterSiblingsLocked(const WindowObject& w, const RECT* area) {
+    RECT part = area ? intersection(*area, clientOf(w)) : clientOf(w);
+    for (const WindowObject* at = &w; (at->style & WS_CHILD) && !isEmpty(part);) {
+        const WindowObject* parent = windowOfLocked(at->parent);
+        if (!parent) return;
+        const RECT inParent = offsetBy(part, at->rect.left + at->client.left, at->rect.top + at->client.top);
+        const auto self = std::find(parent->stacking.begin(), parent->stacking.end(), at->hwnd);
+        for (auto it = self == parent->stacking.end() ? self : self + 1; it != parent->stacking.end(); ++it) {
+            WindowObject* sibling = windowOfLocked(*it);
+            if (!sibling || (sibling->style & (WS_CHILD | WS_VISIBLE)) != (WS_CHILD | WS_VISIBLE)) continue;
+            if (isEmpty(intersection(inParent, sibling->rect))) continue;
+            const RECT inSibling = offsetBy(inParent, -(sibling->rect.left + sibling->client.left),
+                                            -(sibling->rect.top + sibling->client.top));
+            if (hasFrameLocked(*sibling) && !contains(clientOf(*sibling), inSibling)) sibling->frameDirty = true;
+            if (isEmpty(intersection(inSibling, clientOf(*sibling)))) continue;
+            markLocked(*sibling, &inSibling, RDW_ERASE | RDW_ALLCHILDREN, false);
+        }
+        part = intersection(inParent, clientOf(*parent));
+        at = parent;
+    }
+}
+
 bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
     std::lock_guard lock(kernelMutex());
     WindowObject* w = windowOfLocked(hwnd);
@@ -109,6 +136,7 @@ bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
         return false;
     }
     markLocked(*w, area, flags, validate);
+    if (!validate && (w->style & WS_VISIBLE)) markLaterSiblingsLocked(*w, area);
     return true;
 }
 
@@ -203,6 +231,12 @@ int measureTextWidth(HWND hwnd, LPCSTR text, int length) {
     const auto measure = paintHooks().textWidth;
     const int measured = measure ? measure(hwnd, text, length) : 0;
     return measured > 0 ? measured : kUnmeasuredCharWidth * length;
+}
+
+int measureLineHeight(HWND hwnd) {
+    const auto measure = paintHooks().lineHeight;
+    const int measured = measure ? measure(hwnd) : 0;
+    return measured > 0 ? measured : kUnmeasuredLineHeight;
 }
 
 void paintFrameIfDirty(HWND hwnd) {

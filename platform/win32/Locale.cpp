@@ -154,6 +154,15 @@ locale_t changedLocale(int category, const char* name) {
     return locale;
 }
 
+bool sameCategories(locale_t a, locale_t b) {
+    for (const Category& entry : kCategories) {
+        if (std::strcmp(nl_langinfo_l(NL_LOCALE_NAME(entry.category), a), nl_langinfo_l(NL_LOCALE_NAME(entry.category), b)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* setThreadLocale(int category, const char* name) {
@@ -165,11 +174,17 @@ const char* setThreadLocale(int category, const char* name) {
         if (changed == static_cast<locale_t>(nullptr)) {
             return nullptr;
         }
-        uselocale(changed);
-        if (t_threadLocale.chosen != static_cast<locale_t>(nullptr)) {
-            freelocale(t_threadLocale.chosen);
+        if (t_threadLocale.chosen != static_cast<locale_t>(nullptr) && sameCategories(changed, t_threadLocale.chosen)) {
+            // The thread keeps the locale it has: code that saved it from uselocale to put it back later
+            // (a scope of its own) must not find it freed.
+            freelocale(changed);
+        } else {
+            if (t_threadLocale.chosen != static_cast<locale_t>(nullptr)) {
+                freelocale(t_threadLocale.chosen);
+            }
+            t_threadLocale.chosen = changed;
         }
-        t_threadLocale.chosen = changed;
+        uselocale(t_threadLocale.chosen);
     }
     t_threadLocale.answer = currentName(category);
     return t_threadLocale.answer.c_str();

@@ -1,15 +1,17 @@
-// Where windows lie: their rectangles and client areas, moving, sizing and stacking them, and the minimised
-// and maximised places of child windows.
+// Where windows lie: their rectangles and client areas, moving, sizing and stacking them, the minimised
+// and maximised places of child windows, and where a window centred on another goes.
 
 #include <algorithm>
 #include <vector>
 
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
+#include "win32/Menus.h"
 #include "win32/NonClient.h"
 #include "win32/Paint.h"
 #include "win32/WindowObject.h"
 #include "win32/WindowObserver.h"
+#include "win32/WindowPlacement.h"
 
 using namespace win32::detail;
 
@@ -315,6 +317,19 @@ std::vector<HWND> visibleSiblingsAbove(HWND hwnd) {
         if (const WindowObject* sibling = windowOfLocked(c); above && sibling && (sibling->style & WS_VISIBLE)) found.push_back(c);
     }
     return found;
+}
+
+POINT centredPosition(HWND over, SIZE size) {
+    RECT area = kScreenArea;
+    const bool onWindow = over && IsWindowVisible(over) && !IsIconic(over);
+    if (onWindow) GetWindowRect(over, &area);
+    const auto within = [](LONG from, LONG length, LONG first, LONG last) {
+        return std::max(first, std::min(from, last - length));
+    };
+    // A window's rectangle starts below its menu bar.
+    const LONG top = onWindow && GetMenu(over) && !(GetWindowLong(over, GWL_STYLE) & WS_CHILD) ? area.top : kScreenArea.top;
+    return POINT{within((area.left + area.right - size.cx) / 2, size.cx, kScreenArea.left, kScreenArea.right),
+                 within((area.top + area.bottom - size.cy) / 2, size.cy, top, kScreenArea.bottom)};
 }
 
 }  // namespace win32

@@ -319,9 +319,10 @@ namespace varo20sim {
 std::string Varo20Model::measuring(const std::vector<std::string>& f) {
     finishMeasuring();
     const std::string& name = f[0];
-    const auto digit = f.size() == 2 ? decimalField(f[1], 0, 9) : std::nullopt;
-    if (name == "MES" && digit && *digit <= 1) {
-        if (*digit == 0) {
+    // -1: no digit, or not one of 0 to 9.
+    const int digit = f.size() == 2 ? decimalField(f[1], 0, 9).value_or(-1) : -1;
+    if (name == "MES" && (digit == 0 || digit == 1)) {
+        if (digit == 0) {
             m_measuring = false;
             return okLine();
         }
@@ -333,7 +334,7 @@ std::string Varo20Model::measuring(const std::vector<std::string>& f) {
         std::snprintf(text, sizeof text, "%02d", static_cast<int>(seconds + 0.5) % 100);
         return okLine(text);
     }
-    if (name == "MDR" && digit && *digit == 3) {
+    if (name == "MDR" && digit == 3) {
         if (m_measuring)
             return errorLine(kBusy);
         if (!m_dataPending)
@@ -341,14 +342,14 @@ std::string Varo20Model::measuring(const std::vector<std::string>& f) {
         m_dataPending = false;
         return dataReply();
     }
-    if (name == "SWE" && digit && *digit <= 1) {
+    if (name == "SWE" && (digit == 0 || digit == 1)) {
         if (m_measuring)
             return errorLine(kBusy);
         if (m_dataPending) {
             m_dataPending = false;
             return dataReply();
         }
-        keyArmed = *digit == 1;
+        keyArmed = digit == 1;
         return okLine();
     }
     return errorLine(kParameterError);

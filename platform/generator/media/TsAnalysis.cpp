@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "generator/media/MediaFile.h"
@@ -55,13 +56,14 @@ bool readClock(const TsPacketHeader& packet, std::uint64_t& clock, bool& discont
 }
 
 // The bytes of an elementary stream after the header of the PES packet that begins in this payload.
-std::vector<std::uint8_t> elementaryStart(const TsPacketHeader& packet) {
+// Seen in the packet itself; empty when there is none.
+std::span<const std::uint8_t> elementaryStart(const TsPacketHeader& packet) {
     const std::uint8_t* p = packet.payload;
     const std::size_t n = packet.payloadLength;
     if (n < 9 || p[0] != 0 || p[1] != 0 || p[2] != 1) return {};
     const std::size_t start = 9 + std::size_t{p[8]};
     if (start >= n) return {};
-    return std::vector<std::uint8_t>(p + start, p + std::min(n, start + kElementaryProbeBytes));
+    return {p + start, std::min(n - start, kElementaryProbeBytes)};
 }
 
 class CScan {
@@ -122,8 +124,8 @@ void CScan::OnPacket(const TsPacketHeader& packet, std::uint64_t offset) {
     if (!packet.unitStart || (!m_elementary.contains(packet.pid) && m_elementary.size() >= kMaxTrackedPids)) return;
     auto& starts = m_elementary[packet.pid];
     if (starts.size() >= kElementaryStarts) return;
-    std::vector<std::uint8_t> start = elementaryStart(packet);
-    if (!start.empty()) starts.push_back(std::move(start));
+    const std::span<const std::uint8_t> start = elementaryStart(packet);
+    if (!start.empty()) starts.emplace_back(start.begin(), start.end());
 }
 
 void CScan::Run(const CMediaFile& file, const TsPacketLayout& layout) {

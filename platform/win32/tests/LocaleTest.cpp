@@ -133,6 +133,24 @@ TEST_F(LocaleTest, ANameReadBackRestoresTheLocale) {
     EXPECT_EQ(printed(3.5), "3.5");
 }
 
+// A window made while a caller has its own locale in force chooses the user's locale again; the locale
+// the caller saved to put back afterwards must still be there, not freed (it was, and the next
+// locale-dependent call of the C library read freed memory).
+TEST_F(LocaleTest, ChoosingTheSameLocaleAgainKeepsTheOneACallerSaved) {
+    ASSERT_NE(setThreadLocale(LC_ALL, ""), nullptr);
+    const locale_t chosen = uselocale(static_cast<locale_t>(nullptr));
+    const locale_t own = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    ASSERT_NE(own, static_cast<locale_t>(nullptr));
+    const locale_t saved = uselocale(own);
+    EXPECT_EQ(saved, chosen);
+    ASSERT_NE(setThreadLocale(LC_ALL, ""), nullptr);
+    EXPECT_EQ(uselocale(static_cast<locale_t>(nullptr)), chosen) << "the same locale was replaced";
+    uselocale(saved);
+    freelocale(own);
+    EXPECT_EQ(printed(3.5), "3,5");
+    EXPECT_STREQ(setThreadLocale(LC_NUMERIC, nullptr), "de_DE.UTF-8");
+}
+
 TEST_F(LocaleTest, ThreadsFormattingAtOnceDoNotDisturbEachOther) {
     constexpr int kRounds = 20000;
     std::atomic<int> ready{0};
