@@ -231,7 +231,8 @@ void updateVerticalScroll(EditState& state, HWND hwnd) {
     state.firstLine = std::clamp(state.firstLine, 0, std::max(0, count - shown));
     if (!(editStyle(hwnd) & WS_VSCROLL)) return;
     SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // As on Windows, an edit's bar stays in its frame while all the text shows, disabled.
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     info.nMin = 0;
     info.nMax = count - 1;
     info.nPage = static_cast<UINT>(shown);

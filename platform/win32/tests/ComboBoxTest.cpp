@@ -135,9 +135,10 @@ TEST(ComboBox, TheParentOfAnOwnerDrawnBoxDrawsEachRowOfTheDroppedList) {
         EXPECT_EQ(item.hwndItem, combo);
         EXPECT_EQ(item.itemID, i);
         EXPECT_EQ(item.itemData, 0x100 + i);
-        // The selected item is the highlighted row; rows lie one under the other inside the list's frame.
+        // The selected item is the highlighted row; rows lie one under the other from the top of the list's
+        // client area (its border is its window frame, as on Windows).
         EXPECT_EQ((item.itemState & ODS_SELECTED) != 0, i == 1);
-        EXPECT_EQ(item.rcItem.top, 1 + static_cast<LONG>(i) * height);
+        EXPECT_EQ(item.rcItem.top, static_cast<LONG>(i) * height);
     }
     SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
