@@ -223,7 +223,7 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
     if (!lpRect) return FALSE;
     // The item's handle travels in the rectangle, as the message wants it.
-    std::memcpy(lpRect, &hItem, sizeof hItem);
+    std::memcpy(static_cast<void*>(lpRect), &hItem, sizeof hItem);
     return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, bTextOnly ? 1 : 0,
                                                                         reinterpret_cast<LPARAM>(lpRect)));
 }

@@ -67,7 +67,7 @@ bool clickTreeItem(HWND tree, HTREEITEM item) {
     if (!item || !SendMessage(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item))) return false;
     RECT label{};
     // The message takes the item in the rectangle's first bytes.
-    std::memcpy(&label, &item, sizeof item);
+    std::memcpy(static_cast<void*>(&label), &item, sizeof item);
     if (!SendMessage(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label))) return false;
     press(tree, (label.left + label.right) / 2, (label.top + label.bottom) / 2, 0);
     return true;

@@ -290,7 +290,7 @@ inline POINT gesturePoint(HWND dialog, const Gesture& g) {
     }
     case kTree: {
         const HTREEITEM item = treeItemNamed(control, g.text);
-        std::memcpy(&rect, &item, sizeof item);
+        std::memcpy(static_cast<void*>(&rect), &item, sizeof item);
         ::SendMessage(control, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
         if (g.act == Act::ClickButton) {
             const LONG icon = ::SendMessage(control, TVM_GETIMAGELIST, TVSIL_NORMAL, 0) ? 19 : 0;

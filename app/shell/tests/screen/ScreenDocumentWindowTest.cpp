@@ -304,7 +304,18 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
             click(frame, QPoint(kCloseButton, kBarMiddle));
         }
         const QImage closed = waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, escape ? "Escape" : "Close");
-        EXPECT_EQ(closed, document);
+        // The document window, from its list panel's caption down. Left out: the caption's first rows where
+        // the documents' area and the bars above it overlap; which of the two shows there depends on which
+        // painted last.
+        const int top = std::max(panelCaption(document).top, panelCaption(closed).top);
+        ASSERT_GE(panelCaption(document).top, 0) << "no list panel before the preview";
+        const QRect window(0, top, document.width(), document.height() - top);
+        if (closed.size() != document.size() || closed.copy(window) != document.copy(window)) {
+            const std::string name = buildFolder() + "/document-window-after-" + (escape ? "escape" : "close");
+            document.save(QString::fromStdString(name + "-expected.png"));
+            closed.save(QString::fromStdString(name + "-shown.png"));
+            ADD_FAILURE() << "the document window looks otherwise after the preview: " << name << "-*.png";
+        }
     }
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
