@@ -63,6 +63,11 @@ constexpr struct {
     {57600, "Ctrl+N"}, {57601, "Ctrl+O"}, {57603, "Ctrl+S"}, {57607, "Ctrl+P"}, {57635, "Ctrl+X"}, {57634, "Ctrl+C"},
     {57637, "Ctrl+V"}, {10304, "F2"},     {10305, "F3"},     {10306, "F4"},     {10301, "F5"},     {10302, "Shift+F5"},
 };
+// Keys of the program's table that have no default text: Del deletes the selection (Edit, Delete).
+constexpr struct {
+    UINT command;
+    const char* key;
+} kFurtherKeys[] = {{10101, "Del"}};
 
 int ProfileInt(const char* name, int fallback) {
     CWinApp* app = AfxGetApp();
@@ -212,6 +217,9 @@ void CMainFrame::LoadAccelerators() {
     // The program's own keys are those whose texts are the defaults; the operator's table replaces them.
     SECShortcutTable keys;
     for (const auto& shortcut : kShortcutDefaults) {
+        if (const std::optional<ACCEL> key = SECShortcutTable::ParseKeyName(shortcut.key)) keys.Assign(*key, shortcut.command);
+    }
+    for (const auto& shortcut : kFurtherKeys) {
         if (const std::optional<ACCEL> key = SECShortcutTable::ParseKeyName(shortcut.key)) keys.Assign(*key, shortcut.command);
     }
     keys.Load(kShortcutTableSection);

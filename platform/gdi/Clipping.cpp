@@ -11,12 +11,6 @@ using namespace gdi::detail;
 
 namespace {
 
-std::shared_ptr<DcObject> dcOrError(HDC dc) {
-    auto found = findDc(dc);
-    if (!found) SetLastError(ERROR_INVALID_HANDLE);
-    return found;
-}
-
 // What the clip is now: the clip region, or everything the device has.
 QRegion currentClip(const DcObject& dc) { return dc.state.hasClip ? dc.state.clip : dc.deviceArea(); }
 

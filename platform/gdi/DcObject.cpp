@@ -20,6 +20,12 @@ void holdBitmap(const std::shared_ptr<BitmapObject>& bitmap, int change) {
 
 std::shared_ptr<DcObject> findDc(HDC dc) { return findAs<DcObject>(dc, Kind::DC); }
 
+std::shared_ptr<DcObject> dcOrError(HDC dc) {
+    auto found = findDc(dc);
+    if (!found) SetLastError(ERROR_INVALID_HANDLE);
+    return found;
+}
+
 void resetState(DcObject& dc) {
     holdBitmap(dc.state.bitmap, -1);
     dc.state = DcState{};

@@ -106,6 +106,8 @@ struct DcObject : GdiObject {
 };
 
 std::shared_ptr<DcObject> findDc(HDC dc);
+// The same, setting ERROR_INVALID_HANDLE as the last error when the handle is no device context.
+std::shared_ptr<DcObject> dcOrError(HDC dc);
 // Sets a fresh state with the stock objects selected.
 void resetState(DcObject& dc);
 // Counts a device context's (or a saved state's) hold on a bitmap; stock bitmaps are not counted.

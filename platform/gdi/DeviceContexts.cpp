@@ -15,12 +15,6 @@ using namespace gdi::detail;
 
 namespace {
 
-std::shared_ptr<DcObject> dcOrError(HDC dc) {
-    auto found = findDc(dc);
-    if (!found) SetLastError(ERROR_INVALID_HANDLE);
-    return found;
-}
-
 DeviceInfo printerInfo(const DEVMODE& devMode) {
     DeviceInfo info;
     info.technology = DT_RASPRINTER;

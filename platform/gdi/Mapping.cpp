@@ -10,12 +10,6 @@ using namespace gdi::detail;
 
 namespace {
 
-std::shared_ptr<DcObject> dcOrError(HDC dc) {
-    auto found = findDc(dc);
-    if (!found) SetLastError(ERROR_INVALID_HANDLE);
-    return found;
-}
-
 bool scalable(const DcState& s) { return s.mapMode == MM_ISOTROPIC || s.mapMode == MM_ANISOTROPIC; }
 
 // Metric modes: logical units per inch; the y axis points up.

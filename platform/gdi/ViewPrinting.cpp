@@ -1,14 +1,12 @@
 // The print job of a view (the CView members that print): the print dialog or the default printer, then
-// OnBeginPrinting, per page OnPrepareDC and OnPrint, OnEndPrinting; on the printer (a PDF file) or on
-// pictures of the pages for print preview.
+// OnBeginPrinting, per page OnPrepareDC and OnPrint, OnEndPrinting, on the printer (a PDF file); and the
+// start of its print preview (gdi/PrintPreview.h).
 
 #include <algorithm>
-#include <vector>
 
 #include "gdi/CDC.h"
 #include "gdi/CPrintInfo.h"
-#include "gdi/MulDiv.h"
-#include "gdi/Pictures.h"
+#include "gdi/PrintPages.h"
 #include "gdi/PrintPreview.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
@@ -21,22 +19,10 @@ namespace {
 // Page numbers are WORDs, so a job that never says it is done still ends.
 constexpr UINT kLastPossiblePage = 0xFFFF;
 
-thread_local std::vector<QImage> t_lastPreview;
-
 // The default of MFC's CView::OnPrepareDC, set before the view's own: a job of unknown length prints its
 // first page and then stops unless the view says otherwise.
 void presetContinue(CPrintInfo& info) {
     info.m_bContinuePrinting = info.GetMaxPage() != 0xFFFF || info.m_nCurPage == 1;
-}
-
-// OnPrepareDC, then the page rectangle; false when the view ends the job here.
-bool preparePage(CView& view, CDC& dc, CPrintInfo& info) {
-    presetContinue(info);
-    view.OnPrepareDC(&dc, &info);
-    if (!info.m_bContinuePrinting) return false;
-    info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-    dc.DPtoLP(&info.m_rectDraw);
-    return true;
 }
 
 CString documentTitle(const CView& view) {
@@ -46,11 +32,18 @@ CString documentTitle(const CView& view) {
 
 }  // namespace
 
-namespace gdi {
+namespace gdi::detail {
 
-std::vector<QImage> lastPrintPreview() { return t_lastPreview; }
+bool preparePrintPage(CView& view, CDC& dc, CPrintInfo& info) {
+    presetContinue(info);
+    view.OnPrepareDC(&dc, &info);
+    if (!info.m_bContinuePrinting) return false;
+    info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    dc.DPtoLP(&info.m_rectDraw);
+    return true;
+}
 
-}  // namespace gdi
+}  // namespace gdi::detail
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (!pInfo) return FALSE;
@@ -102,7 +95,7 @@ void CView::OnFilePrint() {
     const UINT last = std::min(info.GetToPage(), kLastPossiblePage);
     for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= last; ++info.m_nCurPage) {
         const int saved = dc.SaveDC();
-        const bool more = preparePage(*this, dc, info);
+        const bool more = gdi::detail::preparePrintPage(*this, dc, info);
         if (more) {
             if (dc.StartPage() < 0) {
                 failed = true;
@@ -122,33 +115,8 @@ void CView::OnFilePrint() {
 }
 
 void CView::OnFilePrintPreview() {
-    t_lastPreview.clear();
-    CPrintInfo info;
-    info.m_bPreview = TRUE;
-    if (!OnPreparePrinting(&info) || !info.m_pPD->m_pd.hDC) return;
-    // The printer stays as the device the pages are laid out for; they are drawn at the screen's resolution.
-    CDC printer;
-    printer.Attach(info.m_pPD->m_pd.hDC);
-    info.m_pPD->m_pd.hDC = nullptr;
-    CClientDC screen(nullptr);
-    const int screenDpiX = screen.GetDeviceCaps(LOGPIXELSX);
-    const int screenDpiY = screen.GetDeviceCaps(LOGPIXELSY);
-    const int width = MulDiv(printer.GetDeviceCaps(PHYSICALWIDTH), screenDpiX, printer.GetDeviceCaps(LOGPIXELSX));
-    const int height = MulDiv(printer.GetDeviceCaps(PHYSICALHEIGHT), screenDpiY, printer.GetDeviceCaps(LOGPIXELSY));
-
-    printer.m_bPrinting = TRUE;
-    OnBeginPrinting(&printer, &info);
-    std::vector<QImage> pages;
-    const UINT last = std::min(info.GetToPage(), kLastPossiblePage);
-    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= last; ++info.m_nCurPage) {
-        CDC page;
-        if (!page.Attach(gdi::createPageDC(width, height, screenDpiX))) break;
-        page.m_bPrinting = TRUE;
-        if (!preparePage(*this, page, info)) break;
-        OnPrint(&page, &info);
-        pages.push_back(gdi::imageOfDC(page.m_hDC));
-    }
-    OnEndPrinting(&printer, &info);
-    info.m_nNumPreviewPages = static_cast<UINT>(pages.size());
-    t_lastPreview = std::move(pages);
+    // The application's main frame shows the preview; a view of no application, its own frame.
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (frame == nullptr) frame = GetParentFrame();
+    if (frame != nullptr) CPreviewView::Open(this, frame);
 }

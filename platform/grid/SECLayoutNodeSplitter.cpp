@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
+#include "gdi/CDC.h"
+#include "gdi/SystemMetrics.h"
+#include "mfc/MessageMap.h"
+#include "win32/Cursors.h"
+
 IMPLEMENT_DYNAMIC(SECLayoutNodeSplitter, CWnd)
+
+BEGIN_MESSAGE_MAP(SECLayoutNodeSplitter, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 void SECLayoutNodeWnd::RecalcLayout(const CRect& rect) {
     SECLayoutNode::RecalcLayout(rect);
@@ -30,7 +44,6 @@ SECLayoutNode* SECLayoutNodeSplitter::GetPane(int row, int col) const {
 
 void SECLayoutNodeSplitter::RecalcLayout(const CRect& rect) {
     SECLayoutNode::RecalcLayout(rect);
-    if (m_hWnd != nullptr) MoveWindow(&rect);
     SECLayoutNode* first = m_panes[0][0];
     const bool stacked = IsStacked();
     SECLayoutNode* second = stacked ? m_panes[1][0] : m_panes[0][1];
@@ -49,8 +62,55 @@ void SECLayoutNodeSplitter::RecalcLayout(const CRect& rect) {
         two.left = one.right + kBarWidth;
     }
     if (second == nullptr) one = rect;
+    m_barRect = second != nullptr ? (stacked ? CRect(rect.left, one.bottom, rect.right, two.top) : CRect(one.right, rect.top, two.left, rect.bottom))
+                                  : CRect();
+    // The window is the bar alone, so that the panes' windows take their own clicks.
+    if (m_hWnd != nullptr) MoveWindow(&m_barRect);
     if (first != nullptr) first->RecalcLayout(one);
     if (second != nullptr) second->RecalcLayout(two);
+}
+
+void SECLayoutNodeSplitter::OnLButtonDown(UINT, CPoint point) {
+    if (m_barRect.IsRectEmpty()) return;
+    m_dragging = true;
+    m_grab = point;
+    SetCapture();
+}
+
+void SECLayoutNodeSplitter::OnMouseMove(UINT, CPoint point) {
+    if (m_dragging) DragTo(point);
+}
+
+void SECLayoutNodeSplitter::OnLButtonUp(UINT, CPoint point) {
+    if (!m_dragging) return;
+    DragTo(point);
+    m_dragging = false;
+    ::ReleaseCapture();
+}
+
+void SECLayoutNodeSplitter::DragTo(CPoint point) {
+    const CRect node = GetCurrentRect();
+    const bool stacked = IsStacked();
+    // The bar's new near edge from the node's near edge; the layout keeps it inside the node.
+    const int at = stacked ? m_barRect.top + point.y - m_grab.y - node.top : m_barRect.left + point.x - m_grab.x - node.left;
+    const int extent = stacked ? node.Height() : node.Width();
+    const int position = std::clamp(at, 1, std::max(1, extent - kBarWidth));
+    if (position == (stacked ? m_positions[1] : m_positions[0]) && !m_barRect.IsRectEmpty()) return;
+    RecalcLayout(stacked ? 0 : position, stacked ? position : 0);
+}
+
+BOOL SECLayoutNodeSplitter::OnSetCursor(CWnd*, UINT, UINT) {
+    ::SetCursor(::LoadCursor(nullptr, IsStacked() ? IDC_SIZENS : IDC_SIZEWE));
+    return TRUE;
+}
+
+BOOL SECLayoutNodeSplitter::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void SECLayoutNodeSplitter::OnPaint() {
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
 }
 
 LRESULT SECLayoutNodeSplitter::RecalcLayout(int first, int second) {

@@ -1,8 +1,9 @@
 #pragma once
-// The toolkit's layout splitter: a window with up to 2 x 2 panes, each holding a layout node, and a bar
-// between them. With nodes in panes (0, 0) and (0, 1) it lies side by side, with (0, 0) and (1, 0)
-// stacked. Its two position values are where the bar stands from the node's left edge when side by side
-// and from its top edge when stacked, in pixels; 0 puts the bar at a third of the extent.
+// The toolkit's layout splitter: up to 2 x 2 panes, each holding a layout node, and a bar between them.
+// With nodes in panes (0, 0) and (0, 1) it lies side by side, with (0, 0) and (1, 0) stacked. Its two
+// position values are where the bar stands from the node's left edge when side by side and from its top
+// edge when stacked, in pixels; 0 puts the bar at a third of the extent. The splitter's window is the bar:
+// the person drags it with the mouse, and the panes follow while it moves.
 
 #include "grid/SECLayoutNode.h"
 
@@ -36,10 +37,29 @@ public:
     // Takes the positions that are not 0, then lays out again in the current rectangle.
     virtual LRESULT RecalcLayout(int first, int second);
 
-private:
+    // The bar's rectangle in the coordinates of the node's rectangle (its window's parent); empty with one
+    // pane.
+    CRect GetBarRect() const { return m_barRect; }
     bool IsStacked() const { return m_panes[1][0] != nullptr && m_panes[0][1] == nullptr; }
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Moves the bar so that the point (the bar's client coordinates) stays where it was grabbed.
+    void DragTo(CPoint point);
 
     SECLayoutNode* m_panes[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     int m_positions[2] = {0, 0};
     DWORD m_flags = 0;
+    CRect m_barRect;
+    // Where the bar was grabbed, in its client coordinates, while the person drags it.
+    bool m_dragging = false;
+    CPoint m_grab;
 };

@@ -1,8 +1,12 @@
 #pragma once
 // The toolkit's MDI child frame: its client area holds the frame's pane (a view or a tab window) and the
 // layout nodes docked around it. A layout node is a window of the frame placed by the frame's layout:
-// docked at a side with a size (its height at the top and bottom, its width at the left and right), or
-// floating at a rectangle of the screen, shown or hidden.
+// docked at a side with a size (its window's height at the top and bottom, its width at the left and
+// right), or floating at a rectangle of the screen (its window's), shown or hidden.
+//
+// Each node has a caption above its window, which the person drags to another side of the frame to dock
+// the node there, or elsewhere to float it there; between a docked node and the pane lies a bar the person
+// drags to size the node. A floating node lies over the pane, inside the frame.
 //
 // A node docked at the top starts 2 pixels below the client area's top (the gripper line above it), so
 // that where a node sits can be told from its rectangle.
@@ -15,6 +19,31 @@
 #include "mfc/CString.h"
 
 // A layout node of the frame's docking layout: the window it places, where and whether it is shown.
+class SECDockingNode;
+class SECMDIChildWnd;
+
+// The caption above a node's window: the node's caption text; the person drags the node by it.
+class SECDockingNodeCaption : public CWnd {
+public:
+    SECDockingNodeCaption(SECMDIChildWnd* pFrame, SECDockingNode* pNode) : m_pFrame(pFrame), m_pNode(pNode) {}
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    SECMDIChildWnd* m_pFrame;
+    SECDockingNode* m_pNode;
+    bool m_dragging = false;
+    // Where the caption was grabbed, in its client coordinates.
+    CPoint m_grab;
+};
+
 class SECDockingNode : public SECLayoutNodeWnd {
 public:
     enum Side { dockTop = 0, dockBottom = 1, dockLeft = 2, dockRight = 3, floating = 4 };
@@ -28,10 +57,13 @@ public:
     // Screen coordinates, while floating.
     const CRect& GetFloatRect() const { return m_floatRect; }
     BOOL IsVisible() const { return m_bVisible; }
+    // The caption window above the node's window; null before the frame has a window.
+    CWnd* GetCaptionWnd() const { return m_captionWnd.get(); }
 
 private:
     friend class SECMDIChildWnd;
 
+    std::unique_ptr<SECDockingNodeCaption> m_captionWnd;
     CString m_caption;
     Side m_side = dockTop;
     int m_nSize = 0;
@@ -42,10 +74,16 @@ private:
 class SECMDIChildWnd : public CMDIChildWnd {
     DECLARE_DYNCREATE(SECMDIChildWnd)
 public:
-    // Docked nodes get this size when none is given.
-    static constexpr int kDefaultNodeSize = 150;
+    // Docked nodes get this size when none is given: with its caption and its sizing bar a node then takes
+    // 150 pixels of the client area.
+    static constexpr int kDefaultNodeSize = 130;
     // The line between the client area's top and a node docked there.
     static constexpr int kTopGap = 2;
+    // The caption above a node's window, and the bar between a docked node and the pane.
+    static constexpr int kCaptionHeight = 16;
+    static constexpr int kSizingBar = 4;
+    // A node dropped this near a side of the client area (or nearer than a fifth of it) docks there.
+    static constexpr int kDockZone = 32;
 
     SECMDIChildWnd();
     ~SECMDIChildWnd() override;
@@ -55,13 +93,30 @@ public:
     BOOL DockLayoutNode(SECDockingNode* pNode, SECDockingNode::Side side, int nSize = kDefaultNodeSize);
     BOOL FloatLayoutNode(SECDockingNode* pNode, const RECT& rcScreen);
     void ShowLayoutNode(SECDockingNode* pNode, BOOL bShow);
-    // The node's rectangle in the frame's client coordinates.
+    // The node's rectangle in the frame's client coordinates: its caption and its window when docked, its
+    // window when floating.
     CRect GetLayoutNodeRect(const SECDockingNode* pNode) const;
+    // Where the node's window lies in the frame's client coordinates.
+    CRect GetLayoutNodeWindowRect(const SECDockingNode* pNode) const;
+    // The bar between a docked, shown node and the pane (client coordinates); empty for others.
+    CRect GetSizingBarRect(const SECDockingNode* pNode) const;
     // Places the nodes' windows and the pane in the client area.
     void RecalcLayout();
+
+    // The node's caption was dragged and let go at the screen point, grabbed at `grab` of the caption:
+    // near a side of the client area the node docks there, elsewhere it floats where it was let go.
+    void DropLayoutNode(SECDockingNode* pNode, CPoint ptScreen, CPoint grab);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void MakeCaption(SECDockingNode* pNode);
+    SECDockingNode* SizingBarAt(CPoint point) const;
+    // Sizes the node whose bar is being dragged so that the bar follows the point (client coordinates).
+    void SizeTo(CPoint point);
+
     std::vector<std::unique_ptr<SECDockingNode>> m_nodes;
+    // The node whose sizing bar the person drags, and where in the bar it was grabbed.
+    SECDockingNode* m_pSizing = nullptr;
+    CPoint m_sizingGrab;
 };

@@ -92,6 +92,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The menu bar shows the menu of the frame's new state.
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+    // After a print preview the menu bar shows the menu of the frame's state then.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
     // The frame's accelerators: a key pressed in the frame or one of its child windows that the table
     // names is sent to the frame as its command (notification 1) instead of reaching the window.

@@ -63,7 +63,13 @@ UINT SECMenuBar::TrackItem(int index) {
 
 void SECMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
     CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-    if (m_pMenuBar != nullptr) m_pMenuBar->ShowOnFrame();
+    // A print preview shows no menu; it gives the frame its menu back when it ends.
+    if (m_pMenuBar != nullptr && !IsPreviewMode()) m_pMenuBar->ShowOnFrame();
+}
+
+void SECMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
+    if (!bPreview && m_pMenuBar != nullptr) m_pMenuBar->ShowOnFrame();
 }
 
 int SECMDIMenuBar::GetState() const {

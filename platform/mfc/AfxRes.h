@@ -33,10 +33,18 @@ constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 constexpr UINT ID_APPLY_NOW = 0x3021;
 constexpr UINT AFX_IDC_TAB_CONTROL = 0x3020;
-// The print preview's zoom-in button.
+// The print preview's buttons.
+constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xE300;
+constexpr UINT AFX_ID_PREVIEW_NEXT = 0xE302;
+constexpr UINT AFX_ID_PREVIEW_PREV = 0xE303;
+constexpr UINT AFX_ID_PREVIEW_PRINT = 0xE304;
 constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
-// The first id of the panes a frame creates for its views.
+constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 0xE306;
+// The first id of the panes a frame creates for its views; the id of a pane put aside for a preview.
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+constexpr UINT AFX_IDW_PANE_SAVE = 0xEA21;
+// The print preview's bar of buttons.
+constexpr UINT AFX_IDW_PREVIEW_BAR = 0xE805;
 
 // Control bars: the frame's standard bar ids and the dock bars along its four sides.
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;

@@ -1,6 +1,7 @@
 #include "mfc/CFrameWnd.h"
 
 #include "mfc/AfxRes.h"
+#include "win32/Menus.h"
 #include "mfc/CDocument.h"
 #include "mfc/CView.h"
 #include "mfc/CWinApp.h"
@@ -129,7 +130,61 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    if (pState == nullptr || !m_hWnd) return;
+    if (bPreview) {
+        pState->hMenu = ::GetMenu(m_hWnd);
+        if (pState->hMenu) ::SetMenu(m_hWnd, nullptr);
+        pState->pViewActiveOld = m_pViewActive;
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (!(::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE)) continue;
+            pState->hiddenWindows.push_back(child);
+        }
+        for (HWND hidden : pState->hiddenWindows) ::ShowWindow(hidden, SW_HIDE);
+        // The preview's view takes the pane's id while it shows.
+        if (CWnd* pane = GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST))) {
+            pState->hWndPane = pane->m_hWnd;
+            pane->SetDlgCtrlID(static_cast<int>(AFX_IDW_PANE_SAVE));
+        }
+        SetActiveView(nullptr, FALSE);
+        m_pPreviewState = pState;
+        return;
+    }
+    m_pPreviewState = nullptr;
+    if (pState->hWndPane && ::IsWindow(pState->hWndPane))
+        ::SetWindowLongPtr(pState->hWndPane, GWLP_ID, static_cast<LONG_PTR>(AFX_IDW_PANE_FIRST));
+    for (HWND hidden : pState->hiddenWindows) {
+        if (::IsWindow(hidden)) ::ShowWindow(hidden, SW_SHOWNA);
+    }
+    if (pState->hMenu && ::GetMenu(m_hWnd) == nullptr) ::SetMenu(m_hWnd, pState->hMenu);
+    SetActiveView(pState->pViewActiveOld, FALSE);
+    // The frame's own layout places its windows again.
+    CRect client;
+    GetClientRect(&client);
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    Invalidate(TRUE);
+}
+
+void CFrameWnd::RecalcPreviewLayout() {
+    if (!m_pPreviewState || !m_hWnd) return;
+    CRect client;
+    GetClientRect(&client);
+    if (CWnd* bar = GetDlgItem(static_cast<int>(AFX_IDW_PREVIEW_BAR))) {
+        CRect place;
+        bar->GetWindowRect(&place);
+        const int height = place.Height();
+        bar->MoveWindow(client.left, client.top, client.Width(), height, TRUE);
+        client.top += height;
+    }
+    if (CWnd* view = GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST))) view->MoveWindow(&client, TRUE);
+}
+
 void CFrameWnd::OnClose() {
+    // Closing the frame while it previews closes the preview.
+    if (m_pPreviewState && m_pPreviewState->close) {
+        m_pPreviewState->close();
+        return;
+    }
     CDocument* doc = GetActiveDocument();
     if (doc && !doc->CanCloseFrame(this)) return;
     CWinApp* app = AfxGetApp();
@@ -157,6 +212,7 @@ void CFrameWnd::OnClose() {
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_SIZE) RecalcPreviewLayout();
     if (message == WM_NCDESTROY) {
         // The end of the main window ends the application's message loop.
         CWinApp* app = AfxGetApp();

@@ -4,12 +4,28 @@
 // window, every document) whether to save; the frame deletes itself when its window is gone, and the main
 // window's end ends the message loop.
 
+#include <functional>
+#include <vector>
+
 #include "mfc/CCreateContext.h"
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
 
 class CDocument;
 class CView;
+
+// What a frame puts aside while it shows a print preview in place of its views, to give it back after.
+struct CPrintPreviewState {
+    // The view being previewed; its end ends the preview.
+    CView* pPrintView = nullptr;
+    // Ends the preview (the preview's own close).
+    std::function<void()> close;
+    HMENU hMenu = nullptr;
+    CView* pViewActiveOld = nullptr;
+    // The frame's child windows that were shown, hidden while the preview shows.
+    std::vector<HWND> hiddenWindows;
+    HWND hWndPane = nullptr;
+};
 
 // Frame title styles.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
@@ -52,6 +68,15 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
 
+    // Print preview: the frame hides its menu and child windows and gives its client area to the preview's
+    // bar (AFX_IDW_PREVIEW_BAR, along the top) and view (AFX_IDW_PANE_FIRST, the rest); FALSE gives
+    // everything back. The state lives as long as the preview.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+    CPrintPreviewState* GetPreviewState() const { return m_pPreviewState; }
+    BOOL IsPreviewMode() const { return m_pPreviewState != nullptr; }
+    // Places the preview's bar and view in the client area.
+    void RecalcPreviewLayout();
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -64,6 +89,7 @@ protected:
     void PostNcDestroy() override;
 
     CView* m_pViewActive = nullptr;
+    CPrintPreviewState* m_pPreviewState = nullptr;
     CString m_strTitle;
     CString m_strMessageText;
 

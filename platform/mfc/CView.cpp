@@ -30,6 +30,14 @@ int CView::OnCreate(CREATESTRUCT* lpCreateStruct) {
 }
 
 void CView::OnDestroy() {
+    // A view that goes while it is previewed ends its preview first.
+    auto* main = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    for (CFrameWnd* frame : {main, GetParentFrame()}) {
+        CPrintPreviewState* preview = frame ? frame->GetPreviewState() : nullptr;
+        if (!preview || preview->pPrintView != this || !preview->close) continue;
+        preview->pPrintView = nullptr;
+        preview->close();
+    }
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
     CWnd::OnDestroy();
 }

@@ -159,13 +159,16 @@ TEST_F(LayoutPrintTest, EachLayoutPrintModePrintsItsSheetAsTheLayoutPictureShows
         EXPECT_EQ(DifferingAwayFromEdges(pictures[mode], printed), 0.0);
         EXPECT_GT(DifferingAwayFromEdges(pictures[1 - mode], printed), 10000.0);
 
-        // The preview draws the same page.
+        // The preview shows the same page, and no other.
         main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-        const std::vector<QImage> preview = gdi::lastPrintPreview();
-        ASSERT_EQ(preview.size(), 1u);
+        auto* preview = dynamic_cast<CPreviewView*>(main->GetActiveView());
+        ASSERT_NE(preview, nullptr);
         const std::string previewed = Kept("preview" + std::to_string(mode));
-        ASSERT_TRUE(gdi::savePng(preview[0].copy(0, 0, kPageWidthPixels, kLayoutHeightPixels), previewed));
+        ASSERT_TRUE(gdi::savePng(preview->GetPagePicture().copy(0, 0, kPageWidthPixels, kLayoutHeightPixels), previewed));
         EXPECT_EQ(DifferingAwayFromEdges(pictures[mode], previewed), 0.0);
+        main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT);
+        EXPECT_EQ(preview->GetCurrentPage(), 1u);
+        main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     }
 }
 
@@ -208,6 +211,23 @@ TEST_F(LayoutPrintTest, PrintModeTwoPrintsTheListPanelsGridOnSeveralPages) {
     EXPECT_FALSE(Has(PageText(pdf, 1), "S120"));
     EXPECT_TRUE(Has(PageText(pdf, pages), "S120"));
     // Printing ended: the panel is no longer set up for it.
+    EXPECT_EQ(panel.GetPrintState(), CTreeListDlg::kNotPrinting);
+
+    // The preview goes through the same pages: the first, the next, and on to the last.
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    auto* preview = dynamic_cast<CPreviewView*>(main->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    const QImage first = preview->GetPagePicture();
+    gdi::savePng(first, Kept("list-preview1"));
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+    gdi::savePng(preview->GetPagePicture(), Kept("list-preview2"));
+    EXPECT_NE(preview->GetPagePicture(), first);
+    for (int page = 3; page <= pages + 1; ++page) main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(preview->GetCurrentPage(), static_cast<UINT>(pages));
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PREV);
+    EXPECT_EQ(preview->GetCurrentPage(), static_cast<UINT>(pages - 1));
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     EXPECT_EQ(panel.GetPrintState(), CTreeListDlg::kNotPrinting);
 }
 

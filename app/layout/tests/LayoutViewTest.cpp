@@ -119,6 +119,26 @@ TEST_F(LayoutViewTest, EscapeAndArrowKeysInAndOutOfEditMode) {
     EXPECT_TRUE(Selection().empty());
 }
 
+TEST_F(LayoutViewTest, TheDeleteKeyDeletesTheSelectionThroughTheFramesKeys) {
+    // The key as the program's loop meets it: the main frame's key table makes it Edit, Delete.
+    auto press = [&] {
+        MSG msg{};
+        msg.hwnd = view->m_hWnd;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = VK_DELETE;
+        AfxDispatchMessage(&msg);
+    };
+    view->Select(objects[1], false);
+    SetEditMode(false);
+    press();
+    EXPECT_EQ(Page().size(), 3u) << "nothing is deleted outside edit mode";
+    SetEditMode(true);
+    view->Select(objects[1], false);
+    press();
+    EXPECT_EQ(Page(), (std::vector<CDrawObj*>{objects[0], objects[2]}));
+    EXPECT_TRUE(Selection().empty());
+}
+
 TEST_F(LayoutViewTest, DeletedObjectsLeaveNoPointerBehind) {
     SetEditMode(true);
     view->Select(objects[0], false);

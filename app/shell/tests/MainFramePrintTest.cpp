@@ -1,6 +1,6 @@
-// The main frame prints and previews the active document window in every print mode, opens the preview
-// zoomed in twice, does nothing without a document, and keeps the list panel's look and the mode pane in
-// line with where the focus is.
+// The main frame prints and previews the active document window in every print mode, shows the preview in
+// its own place zoomed in twice, does nothing without a document, and keeps the list panel's look and the
+// mode pane in line with where the focus is.
 
 #include <filesystem>
 #include <string>
@@ -8,35 +8,22 @@
 #include "DocumentTestSupport.h"
 #include "ShellStrings.h"
 #include "CTreeListDlg.h"
+#include "gdi/PrintPreview.h"
 #include "mfc/AfxRes.h"
-#include "mfc/MessageMap.h"
 #include "ui/ScriptedOperator.h"
 
 namespace {
 
 using document_test::DocumentTest;
 
-class CountingFrame : public CMainFrame {
-public:
-    int zoomIns = 0;
-
-protected:
-    void OnZoomIn() { ++zoomIns; }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CountingFrame, CMainFrame)
-    ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, OnZoomIn)
-END_MESSAGE_MAP()
-
 class MainFramePrintTest : public DocumentTest {
 protected:
-    CMainFrame* MakeMainFrame() override { return new CountingFrame; }
     void SetUp() override {
         DocumentTest::SetUp();
         AfxSetOperator(&scripted);
     }
-    int ZoomIns() const { return static_cast<CountingFrame*>(main)->zoomIns; }
+    // The preview the main frame shows; null when it shows none.
+    CPreviewView* Preview() const { return dynamic_cast<CPreviewView*>(main->GetActiveView()); }
     ui::ScriptedOperator scripted;
 };
 
@@ -53,13 +40,49 @@ TEST_F(MainFramePrintTest, EveryPrintModePrintsTheDocumentWindow) {
         ASSERT_TRUE(std::filesystem::exists(pdf));
         EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     }
-    EXPECT_EQ(ZoomIns(), 0);
+    EXPECT_EQ(Preview(), nullptr);
 }
 
-TEST_F(MainFramePrintTest, ThePreviewOpensZoomedInTwice) {
+TEST_F(MainFramePrintTest, ThePreviewTakesTheMainWindowZoomedInTwiceUntilItCloses) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* child = CChildFrame::FrameOf(doc);
+    doc->GetSerializeData().SetPrintMode(1);
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    // The second sheet, as print mode 1 names it; two zoom steps from the whole page show it pixel for pixel.
+    EXPECT_EQ(preview->GetPrintView(), child->GetSheetView(1));
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_IN);
+    // The documents, the bars and the menu make way for it.
+    EXPECT_FALSE(::IsWindowVisible(main->m_hWndMDIClient));
+    EXPECT_EQ(::GetMenu(main->m_hWnd), nullptr);
+
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    EXPECT_EQ(Preview(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(main->m_hWndMDIClient));
+    EXPECT_EQ(main->GetActiveLumetraDoc(), doc);
+}
+
+TEST_F(MainFramePrintTest, PrintOnThePreviewClosesItAndPrintsTheDocument) {
     ASSERT_NE(NewDocument(), nullptr);
     main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(ZoomIns(), 2);
+    ASSERT_NE(Preview(), nullptr);
+    const std::filesystem::path pdf = Home().path() / "from-preview.pdf";
+    scripted.answerPrintDialog(pdf.string());
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT);
+    EXPECT_EQ(Preview(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST_F(MainFramePrintTest, ClosingTheDocumentEndsItsPreview) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(Preview(), nullptr);
+    doc->OnCloseDocument();
+    EXPECT_EQ(Preview(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(main->m_hWndMDIClient));
 }
 
 TEST_F(MainFramePrintTest, WithoutADocumentNothingIsPrintedOrPreviewed) {
@@ -67,7 +90,7 @@ TEST_F(MainFramePrintTest, WithoutADocumentNothingIsPrintedOrPreviewed) {
     main->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
     EXPECT_FALSE(std::filesystem::exists(Home().path() / "none.pdf"));
-    EXPECT_EQ(ZoomIns(), 0);
+    EXPECT_EQ(Preview(), nullptr);
 }
 
 TEST_F(MainFramePrintTest, TheListFocusSetsThePanelsLookAndTheModePane) {

@@ -46,12 +46,13 @@ TEST_F(ShortcutKeysTest, TheFrameStartsWithTheKeysOfTheDefaultTexts) {
         const char* key;
         UINT command;
     };
-    const Case cases[] = {{"Ctrl+N", 57600}, {"Ctrl+P", 57607}, {"F3", 10305}, {"F5", 10301}, {"Shift+F5", 10302}};
+    // The twelve keys of the default texts, and Del of the menu's Edit, Delete.
+    const Case cases[] = {{"Ctrl+N", 57600}, {"Ctrl+P", 57607}, {"F3", 10305}, {"F5", 10301}, {"Shift+F5", 10302}, {"Del", 10101}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(main->GetAccelTable().FindCommand(Key(c.key)), c.command);
     }
-    EXPECT_EQ(main->GetAccelTable().GetCount(), 12);
+    EXPECT_EQ(main->GetAccelTable().GetCount(), 13);
 
 }
 
@@ -121,7 +122,7 @@ TEST_F(ShortcutKeysTest, ACancelledDialogChangesNoKeyAndAKeyTypedWrongIsRefused)
     main->SendMessage(WM_COMMAND, CMainFrame::kShortcutKeysCommand);
     EXPECT_EQ(win32::beepCount(), beeps + 1) << "the name that is not a key";
     EXPECT_EQ(main->GetAccelTable().FindCommand(Key("F9")), 0u);
-    EXPECT_EQ(main->GetAccelTable().GetCount(), 12);
+    EXPECT_EQ(main->GetAccelTable().GetCount(), 13);
     EXPECT_FALSE(Shown(11763));
     // The texts are written whatever the outcome.
     EXPECT_EQ(Text(57604), "");

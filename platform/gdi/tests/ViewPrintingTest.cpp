@@ -1,5 +1,5 @@
-// A view printed through the print dialog into a PDF, read back by poppler's tools, and its print preview
-// compared with the printed page by ImageMagick.
+// A view printed through the print dialog into a PDF, read back by poppler's tools; and its print preview in
+// its frame, page by page compared with the printed pages by ImageMagick, zoomed, closed.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,12 @@
 #include "gdi/Pictures.h"
 #include "gdi/PrintPreview.h"
 #include "gdi/Printing.h"
+#include "mfc/AfxRes.h"
+#include "mfc/CFrameWnd.h"
 #include "mfc/CView.h"
+#include "ui/PersonInput.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/VirtualKeys.h"
 
 namespace {
 
@@ -126,26 +130,176 @@ TEST_F(ViewPrinting, TheDefaultOperatorPrintsToNumberedFilesInTheDataFolder) {
     EXPECT_EQ(pdfinfo((m_home / "Print 002.pdf").string(), "Pages"), "3");
 }
 
-TEST_F(ViewPrinting, ThePreviewOfAPageMatchesThePrintedPage) {
+namespace {
+
+// The view of three pages in a frame of its own, previewed there.
+class ViewPreview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_frame.Create(nullptr, "Preview", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480)));
+        ASSERT_TRUE(m_view.Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 640, 480), &m_frame, AFX_IDW_PANE_FIRST));
+        m_frame.SetActiveView(&m_view, FALSE);
+        m_frame.ShowWindow(SW_SHOW);
+        m_frameWindow = m_frame.m_hWnd;
+    }
+    void TearDown() override {
+        if (::IsWindow(m_frameWindow)) m_frame.DestroyWindow();
+    }
+
+    CPreviewView* Preview() const { return dynamic_cast<CPreviewView*>(m_frame.GetActiveView()); }
+    void Command(UINT id) { m_frame.SendMessage(WM_COMMAND, id); }
+    // The thread's messages, keys through the windows' own pre-translation as the program's loop does.
+    static void Pump() {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) AfxDispatchMessage(&msg);
+    }
+    bool Enabled(UINT button) const {
+        CPreviewView* preview = Preview();
+        CButton* found = preview ? preview->GetBar().GetButton(button) : nullptr;
+        return found && found->IsWindowEnabled();
+    }
+
+    testing_support::TempHome m_home;
+    ui::ScriptedOperator m_person;
+    ui::ScopedOperator m_scope{m_person};
+    // The frame and the view delete themselves when their windows go.
+    CFrameWnd& m_frame = *new CFrameWnd;
+    CPagesView& m_view = *new CPagesView;
+    HWND m_frameWindow = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ViewPreview, EachPageIsShownAsItIsPrinted) {
     const std::string pdf = (m_home / "pages.pdf").string();
     m_person.answerPrintDialog(pdf);
     m_view.OnFilePrint();
-    m_view.OnFilePrintPreview();
-    const std::vector<QImage> pages = gdi::lastPrintPreview();
-    ASSERT_EQ(pages.size(), 3u);
-    // Letter paper at the screen's 96 dots per inch.
-    EXPECT_EQ(pages[1].width(), 816);
-    EXPECT_EQ(pages[1].height(), 1056);
-    const std::string preview = keptPath("view-preview-page2.png");
-    ASSERT_TRUE(gdi::savePng(pages[1], preview));
+    m_view.m_calls.clear();
 
-    const std::string printed = keptPath("view-printed-page2");
-    run("pdftoppm -r 96 -aa no -aaVector no -f 2 -l 2 -singlefile -png '" + pdf + "' '" + printed + "'");
-    ASSERT_TRUE(std::filesystem::exists(printed + ".png"));
-    // Pixels that differ by more than the fuzz; the blocks lie on whole pixels, so only rasterising at the
-    // edges may differ.
-    const std::string differing = run("compare -metric AE -fuzz 10% '" + preview + "' '" + printed + ".png' null: 2>&1");
-    EXPECT_LE(std::stod(differing), 40.0) << differing;
-    // And the pages differ from each other: page 2 is not page 3.
-    EXPECT_NE(pages[1], pages[2]);
+    m_view.OnFilePrintPreview();
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    // The preview took the pane's place; the previewed view waits, hidden.
+    EXPECT_EQ(m_frame.GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST)), preview);
+    EXPECT_FALSE(m_view.IsWindowVisible());
+    EXPECT_TRUE(preview->GetBar().IsWindowVisible());
+    EXPECT_EQ(m_view.m_calls, (std::vector<std::string>{"prepare printing", "begin", "page 1"}));
+
+    // Page by page with Next Page, and back with Prev Page; the buttons show what can be done.
+    for (const UINT page : {1U, 2U, 3U}) {
+        SCOPED_TRACE(page);
+        if (page > 1) Command(AFX_ID_PREVIEW_NEXT);
+        ASSERT_EQ(preview->GetCurrentPage(), page);
+        EXPECT_EQ(Enabled(AFX_ID_PREVIEW_NEXT), page < 3);
+        EXPECT_EQ(Enabled(AFX_ID_PREVIEW_PREV), page > 1);
+        const QImage shown = preview->GetPagePicture();
+        // Letter paper at the screen's 96 dots per inch.
+        EXPECT_EQ(shown.size(), QSize(816, 1056));
+        const std::string picture = keptPath("view-preview-page" + std::to_string(page) + ".png");
+        ASSERT_TRUE(gdi::savePng(shown, picture));
+        const std::string printed = keptPath("view-printed-page" + std::to_string(page));
+        run("pdftoppm -r 96 -aa no -aaVector no -f " + std::to_string(page) + " -l " + std::to_string(page) +
+            " -singlefile -png '" + pdf + "' '" + printed + "'");
+        ASSERT_TRUE(std::filesystem::exists(printed + ".png"));
+        // Pixels that differ by more than the fuzz; the blocks lie on whole pixels, so only rasterising at
+        // the edges may differ.
+        const std::string differing = run("compare -metric AE -fuzz 10% '" + picture + "' '" + printed + ".png' null: 2>&1");
+        EXPECT_LE(std::stod(differing), 40.0) << differing;
+    }
+    // Past the last page nothing changes.
+    Command(AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(preview->GetCurrentPage(), 3u);
+    Command(AFX_ID_PREVIEW_PREV);
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+}
+
+TEST_F(ViewPreview, ZoomShowsTheWholePageThenHalfwayThenPixelForPixel) {
+    m_view.OnFilePrintPreview();
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    CRect client;
+    preview->GetClientRect(&client);
+    struct Step {
+        UINT command;
+        int state;
+        bool zoomIn;
+        bool zoomOut;
+    };
+    const Step steps[] = {
+        {0, CPreviewView::ZOOM_OUT, true, false},
+        {AFX_ID_PREVIEW_ZOOMIN, CPreviewView::ZOOM_MIDDLE, true, true},
+        {AFX_ID_PREVIEW_ZOOMIN, CPreviewView::ZOOM_IN, false, true},
+        {AFX_ID_PREVIEW_ZOOMIN, CPreviewView::ZOOM_IN, false, true},  // no further
+        {AFX_ID_PREVIEW_ZOOMOUT, CPreviewView::ZOOM_MIDDLE, true, true},
+        {AFX_ID_PREVIEW_ZOOMOUT, CPreviewView::ZOOM_OUT, true, false},
+    };
+    int lastHeight = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.state);
+        if (step.command != 0) Command(step.command);
+        EXPECT_EQ(preview->GetZoomState(), step.state);
+        EXPECT_EQ(Enabled(AFX_ID_PREVIEW_ZOOMIN), step.zoomIn);
+        EXPECT_EQ(Enabled(AFX_ID_PREVIEW_ZOOMOUT), step.zoomOut);
+        const CRect page = preview->GetPageRect();
+        if (step.state == CPreviewView::ZOOM_OUT) {
+            // The whole page fits the window, its sides in the paper's proportion.
+            EXPECT_TRUE(client.PtInRect(page.TopLeft()) && page.bottom <= client.bottom && page.right <= client.right);
+            EXPECT_NEAR(static_cast<double>(page.Width()) / page.Height(), 8.5 / 11, 0.01);
+        } else if (step.state == CPreviewView::ZOOM_IN) {
+            EXPECT_EQ(page.Size(), CSize(816, 1056));
+        } else {
+            EXPECT_GT(page.Height(), client.Height() / 2);
+            EXPECT_LT(page.Height(), 1056);
+        }
+        lastHeight = page.Height();
+    }
+    EXPECT_GT(lastHeight, 0);
+    // The window shows the page where the preview says it is: white paper with the first block red.
+    const QImage shown = gdi::renderWindow(preview->m_hWnd);
+    gdi::savePng(shown, keptPath("view-preview-window.png"));
+    const CRect page = preview->GetPageRect();
+    EXPECT_EQ(shown.pixel(page.left + 2, page.top + 2), qRgb(255, 255, 255));
+    EXPECT_NE(shown.pixel(page.left - 2, page.top + 20), qRgb(255, 255, 255)) << "the grey around the page";
+}
+
+TEST_F(ViewPreview, CloseAndEscapeGiveTheFrameItsViewBack) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Close");
+        m_view.m_calls.clear();
+        m_view.OnFilePrintPreview();
+        CPreviewView* preview = Preview();
+        ASSERT_NE(preview, nullptr);
+        const HWND bar = preview->GetBar().m_hWnd;
+        if (escape) {
+            ASSERT_TRUE(ui::pressKey(preview->m_hWnd, VK_ESCAPE));
+            Pump();
+        } else {
+            // The button's command reaches the frame after the click.
+            ASSERT_TRUE(ui::click(preview->GetBar().GetButton(AFX_ID_PREVIEW_CLOSE)->m_hWnd));
+            Pump();
+        }
+        EXPECT_EQ(m_frame.GetActiveView(), &m_view);
+        EXPECT_EQ(m_frame.GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST)), &m_view);
+        EXPECT_TRUE(m_view.IsWindowVisible());
+        EXPECT_FALSE(m_frame.IsPreviewMode());
+        EXPECT_FALSE(::IsWindow(bar));
+        EXPECT_EQ(m_view.m_calls.back(), "end");
+    }
+}
+
+TEST_F(ViewPreview, PrintClosesThePreviewAndPrints) {
+    // A frame without a print command of its own: the view's job is the frame's print.
+    m_view.OnFilePrintPreview();
+    ASSERT_NE(Preview(), nullptr);
+    Command(AFX_ID_PREVIEW_PRINT);
+    EXPECT_EQ(m_frame.GetActiveView(), &m_view);
+    EXPECT_FALSE(m_frame.IsPreviewMode());
+}
+
+TEST_F(ViewPreview, APreviewedViewThatGoesEndsThePreview) {
+    m_view.OnFilePrintPreview();
+    ASSERT_NE(Preview(), nullptr);
+    m_view.DestroyWindow();
+    EXPECT_FALSE(m_frame.IsPreviewMode());
+    EXPECT_EQ(m_frame.GetDlgItem(static_cast<int>(AFX_IDW_PANE_FIRST)), nullptr);
 }

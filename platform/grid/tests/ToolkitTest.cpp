@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "TempHome.h"
+#include "grid/SECLayoutNodeSplitter.h"
 #include "grid/SECMDIChildWnd.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "grid/SECStatusBar.h"
 #include "grid/SECTabWnd.h"
 #include "grid/SECToolBarManager.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CWinApp.h"
 #include "mfc/MessageMap.h"
 #include "win32/ControlMessages.h"
+#include "win32/MouseKeys.h"
 
 namespace {
 
@@ -226,20 +231,196 @@ TEST_F(ToolkitTest, LayoutNodesDockAtASideOrFloat) {
     SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
     CRect client;
     frame->GetClientRect(&client);
-    // Docked at the top: the client's width, 2 pixels below its top, the default height.
-    EXPECT_EQ(frame->GetLayoutNodeRect(node), CRect(0, 2, client.right, 2 + SECMDIChildWnd::kDefaultNodeSize));
+    constexpr int kCaption = SECMDIChildWnd::kCaptionHeight;
+    // Docked at the top: the client's width, 2 pixels below its top, the caption and the default height.
+    EXPECT_EQ(frame->GetLayoutNodeRect(node), CRect(0, 2, client.right, 2 + kCaption + SECMDIChildWnd::kDefaultNodeSize));
     ASSERT_TRUE(frame->DockLayoutNode(node, SECDockingNode::dockLeft, 120));
     CRect panelRect;
     panel.GetWindowRect(&panelRect);
     frame->ScreenToClient(&panelRect);
-    EXPECT_EQ(panelRect, CRect(0, 0, 120, client.bottom));
+    EXPECT_EQ(panelRect, CRect(0, kCaption, 120, client.bottom));
+    CRect captionRect;
+    node->GetCaptionWnd()->GetWindowRect(&captionRect);
+    frame->ScreenToClient(&captionRect);
+    EXPECT_EQ(captionRect, CRect(0, 0, 120, kCaption));
+    // The pane starts after the sizing bar.
+    EXPECT_EQ(frame->GetSizingBarRect(node), CRect(120, 0, 120 + SECMDIChildWnd::kSizingBar, client.bottom));
     ASSERT_TRUE(frame->FloatLayoutNode(node, CRect(150, 100, 350, 300)));
     panel.GetWindowRect(&panelRect);
     EXPECT_EQ(panelRect, CRect(150, 100, 350, 300));
+    node->GetCaptionWnd()->GetWindowRect(&captionRect);
+    EXPECT_EQ(captionRect, CRect(150, 100 - kCaption, 350, 100));
     frame->ShowLayoutNode(node, FALSE);
     EXPECT_FALSE(node->IsVisible());
     EXPECT_FALSE(panel.IsWindowVisible());
+    EXPECT_FALSE(node->GetCaptionWnd()->IsWindowVisible());
     frame->DestroyWindow();
+}
+
+// The mouse's messages as the screen sends them: to the window under the mouse, then to the window holding
+// the capture; points in that window's client coordinates.
+static void Drag(CWnd& from, CPoint start, CPoint endScreen) {
+    from.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
+    CWnd* capture = CWnd::GetCapture();
+    ASSERT_NE(capture, nullptr) << "the press took no capture";
+    // Each point is taken where the window is when the message comes: a bar moves while it is dragged.
+    for (const auto& [message, keys] : {std::pair<UINT, WPARAM>{WM_MOUSEMOVE, MK_LBUTTON}, {WM_LBUTTONUP, 0}}) {
+        CPoint end = endScreen;
+        capture->ScreenToClient(&end);
+        capture->SendMessage(message, keys, MAKELPARAM(static_cast<WORD>(end.x), static_cast<WORD>(end.y)));
+    }
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
+    auto* frame = new SECMDIChildWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
+    CWnd panel;
+    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
+    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    CRect client;
+    frame->GetClientRect(&client);
+    auto at = [&](int x, int y) {
+        CPoint point(x, y);
+        frame->ClientToScreen(&point);
+        return point;
+    };
+    const CPoint grab(30, 8);
+    struct Case {
+        const char* where;
+        CPoint drop;  // client coordinates
+        SECDockingNode::Side side;
+        int size;
+    };
+    const Case cases[] = {
+        {"by the left side", {6, 200}, SECDockingNode::dockLeft, client.Width() / 3},  // turned: a third
+        {"by the right side", {client.right - 3, 150}, SECDockingNode::dockRight, client.Width() / 3},  // kept
+        {"by the bottom", {300, client.bottom - 10}, SECDockingNode::dockBottom, client.Height() / 3},
+        {"by the top", {300, 5}, SECDockingNode::dockTop, client.Height() / 3},
+        {"in the middle", {250, 200}, SECDockingNode::floating, 0},
+        {"from floating, by the left side", {2, 100}, SECDockingNode::dockLeft, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        CRect before;
+        panel.GetWindowRect(&before);
+        Drag(*node->GetCaptionWnd(), grab, at(c.drop.x, c.drop.y));
+        EXPECT_EQ(node->GetSide(), c.side);
+        if (c.side == SECDockingNode::floating) {
+            // The caption lies where it was let go, grabbed where it was; the window keeps its size.
+            CRect caption;
+            node->GetCaptionWnd()->GetWindowRect(&caption);
+            EXPECT_EQ(caption.TopLeft(), at(c.drop.x - grab.x, c.drop.y - grab.y));
+            CRect after;
+            panel.GetWindowRect(&after);
+            EXPECT_EQ(after.Size(), before.Size());
+        } else if (c.size == 0) {
+            // Docked from floating: the floating window's width, at most half the client's.
+            EXPECT_EQ(node->GetSize(), std::min(before.Width(), client.Width() / 2));
+        } else {
+            EXPECT_EQ(node->GetSize(), c.size);
+        }
+    }
+    // A press and release without a move changes nothing.
+    Drag(*node->GetCaptionWnd(), grab, at(grab.x, grab.y));
+    EXPECT_EQ(node->GetSide(), SECDockingNode::dockLeft);
+    frame->DestroyWindow();
+}
+
+TEST_F(ToolkitTest, TheBarBetweenADockedNodeAndThePaneSizesTheNode) {
+    auto* frame = new SECMDIChildWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
+    CWnd pane;
+    ASSERT_TRUE(pane.Create(nullptr, "Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+    CWnd panel;
+    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
+    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    struct Case {
+        SECDockingNode::Side side;
+        CSize move;
+        int size;
+    };
+    // Each drag starts at the middle of the bar; the node grows or shrinks by the move across it.
+    const Case cases[] = {
+        {SECDockingNode::dockTop, {40, 30}, 130},
+        {SECDockingNode::dockBottom, {0, -25}, 125},
+        {SECDockingNode::dockLeft, {-60, 0}, 40},
+        {SECDockingNode::dockRight, {-50, 7}, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        frame->DockLayoutNode(node, c.side, 100);
+        const CRect bar = frame->GetSizingBarRect(node);
+        CPoint end = bar.CenterPoint() + c.move;
+        frame->ClientToScreen(&end);
+        Drag(*frame, bar.CenterPoint(), end);
+        EXPECT_EQ(node->GetSize(), c.size);
+        // The pane follows: it begins or ends at the bar.
+        CRect paneRect;
+        pane.GetWindowRect(&paneRect);
+        frame->ScreenToClient(&paneRect);
+        const CRect moved = frame->GetSizingBarRect(node);
+        switch (c.side) {
+        case SECDockingNode::dockTop: EXPECT_EQ(paneRect.top, moved.bottom); break;
+        case SECDockingNode::dockBottom: EXPECT_EQ(paneRect.bottom, moved.top); break;
+        case SECDockingNode::dockLeft: EXPECT_EQ(paneRect.left, moved.right); break;
+        default: EXPECT_EQ(paneRect.right, moved.left); break;
+        }
+    }
+    frame->DestroyWindow();
+}
+
+TEST_F(ToolkitTest, TheSplitterBarIsDraggedBetweenItsPanes) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+    CWnd one;
+    CWnd two;
+    ASSERT_TRUE(one.Create(nullptr, "one", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &host, 1));
+    ASSERT_TRUE(two.Create(nullptr, "two", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &host, 2));
+    SECLayoutFactory factory;
+    auto* splitter = factory.CreateNode<SECLayoutNodeSplitter>();
+    ASSERT_TRUE(splitter->Create(&host, CRect(0, 0, 0, 0), WS_VISIBLE, 60911));
+    struct Case {
+        bool stacked;
+        CSize move;
+        CRect first;
+    };
+    // 400 x 300: the bar starts at a third (133 across, 100 down) and is 4 pixels thick.
+    const Case cases[] = {
+        {false, {50, 0}, CRect(0, 0, 183, 300)},
+        {false, {-1000, 0}, CRect(0, 0, 1, 300)},  // no further than the node's edge
+        {true, {0, 40}, CRect(0, 0, 400, 140)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.right);
+        splitter->RemovePane(0, 1);
+        splitter->RemovePane(1, 0);
+        splitter->AddPane(0, 0, factory.CreateNodeWnd(&one));
+        splitter->AddPane(c.stacked ? 1 : 0, c.stacked ? 0 : 1, factory.CreateNodeWnd(&two));
+        splitter->RecalcLayout(CRect(0, 0, 400, 300));
+        // The splitter's window is its bar alone.
+        CRect barWindow;
+        splitter->GetWindowRect(&barWindow);
+        host.ScreenToClient(&barWindow);
+        EXPECT_EQ(barWindow, splitter->GetBarRect());
+        CPoint end(2 + c.move.cx, 2 + c.move.cy);
+        splitter->ClientToScreen(&end);
+        Drag(*splitter, CPoint(2, 2), end);
+        CRect first;
+        one.GetWindowRect(&first);
+        host.ScreenToClient(&first);
+        EXPECT_EQ(first, c.first);
+        CRect second;
+        two.GetWindowRect(&second);
+        host.ScreenToClient(&second);
+        EXPECT_EQ(c.stacked ? second.top : second.left, (c.stacked ? first.bottom : first.right) + SECLayoutNodeSplitter::kBarWidth);
+    }
+    int across = 0;
+    int down = 0;
+    splitter->GetSplitterPositions(across, down);
+    EXPECT_EQ(across, 1);
+    EXPECT_EQ(down, 140);
+    host.DestroyWindow();
 }
 
 TEST_F(ToolkitTest, TabWindowShowsTheActiveTabOnly) {

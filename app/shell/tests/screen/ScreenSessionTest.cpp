@@ -6,51 +6,18 @@
 // document holds is read back from the saved file by the program's script runner; pictures of the main
 // window, the options sheet, the naming dialog and the About box stay in the build folder.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "ScreenDriver.h"
-#include "TempHome.h"
-#include "XvfbServer.h"
+#include "ProgramOnScreen.h"
 
 namespace screen_session_file {
 
+using program_on_screen::buildFolder;
+using program_on_screen::Program;
+using program_on_screen::visibleWindows;
 using testing_support::runTool;
 using testing_support::ToolResult;
 
 // The displays of the application's screen tests (the platform's own use :91 to :94).
 const std::vector<int> kSessionDisplays = {95, 96, 97};
-
-std::string buildFolder() {
-    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-    return folder ? folder : ".";
-}
-
-// The visible windows with a title; `untitled` also those without one (the About box has none).
-std::set<std::string> visibleWindows(bool untitled = false) {
-    const ToolResult found =
-        runTool({"xdotool", "search", "--onlyvisible", untitled ? "--class" : "--name", "."});
-    std::set<std::string> ids;
-    std::istringstream lines(found.output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && std::all_of(line.begin(), line.end(), ::isdigit)) ids.insert(line);
-    return ids;
-}
-
-std::string nameOf(const std::string& window) {
-    std::string name = runTool({"xdotool", "getwindowname", window}).output;
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-    return name;
-}
 
 // The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
 // first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
@@ -96,29 +63,9 @@ int darkPixelsIn(const QImage& picture, int left, int top, int right, int bottom
     return dark;
 }
 
-// The program on the test's screen, started in the test's data folder.
-class Program {
-public:
-    Program() : m_run({LUMETRA_PROGRAM}) {}
-    bool running() const { return m_run.running(); }
-    int wait() { return m_run.wait(); }
-
-private:
-    testing_support::RunningTool m_run;
-};
-
-class ScreenSession : public ::testing::Test {
+class ScreenSession : public program_on_screen::ProgramOnScreen {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_server.running()) << m_server.error();
-        // CTest runs every test headless; the program runs on the server.
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    }
-
-    std::string profileText() const {
-        std::ifstream profile(m_home.path() / "HKEY_CURRENT_USER.reg");
-        return std::string(std::istreambuf_iterator<char>(profile), {});
-    }
+    ScreenSession() : ProgramOnScreen(kSessionDisplays) {}
 
     // A first start: the person chooses to work without an instrument in the starting options, which
     // counts from the next start, and ends the program.
@@ -137,112 +84,6 @@ protected:
         EXPECT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
     }
 
-    // Waits for a visible window whose title matches, one not in `known` when given.
-    std::string waitForWindow(const std::string& title, const std::set<std::string>& known = {},
-                              std::chrono::milliseconds limit = std::chrono::seconds(90)) {
-        std::string found;
-        const std::string failed = testing_support::waitForStep(
-            "a window titled " + title,
-            [&] {
-                for (const std::string& id : visibleWindows())
-                    if (!known.count(id) && nameOf(id) == title) found = id;
-                return !found.empty();
-            },
-            limit);
-        EXPECT_EQ(failed, "");
-        return found;
-    }
-    // Waits for a window that was not visible before.
-    std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false,
-                                 std::chrono::milliseconds limit = std::chrono::seconds(90)) {
-        std::string found;
-        const std::string failed = testing_support::waitForStep(
-            "a new window",
-            [&] {
-                for (const std::string& id : visibleWindows(untitled))
-                    if (!known.count(id)) found = id;
-                return !found.empty();
-            },
-            limit);
-        EXPECT_EQ(failed, "");
-        return found;
-    }
-    bool waitGone(const std::string& window, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
-        const std::string failed = testing_support::waitForStep(
-            "window " + window + " (" + nameOf(window) + ") to go",
-            [&] { return !visibleWindows(true).count(window); }, limit);
-        EXPECT_EQ(failed, "");
-        return failed.empty();
-    }
-    // File, Exit, typed in one stroke.
-    void exitFrom(const std::string& frame) {
-        settledPicture(frame);
-        press(frame, {"alt+f", "x"});
-        EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
-    }
-    static void press(const std::string& window, const std::vector<std::string>& keys) {
-        std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
-        argv.insert(argv.end(), keys.begin(), keys.end());
-        const ToolResult pressed = runTool(argv);
-        ASSERT_EQ(pressed.status, 0) << pressed.output;
-    }
-    static void type(const std::string& window, const std::string& text) {
-        const ToolResult typed =
-            runTool({"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
-        ASSERT_EQ(typed.status, 0) << typed.output;
-    }
-    // A picture of the window once two in a row agree: the program has done with what the last key asked
-    // and painted it. Null when the window went away meanwhile (a pop-up menu on the way).
-    static QImage settledPicture(const std::string& window) {
-        QImage last;
-        QImage shown;
-        bool gone = false;
-        const bool settled = testing_support::pumpUntil(
-            [&] {
-                last = shown;
-                shown = testing_support::screenshot(std::stoul(window));
-                gone = shown.isNull() && !visibleWindows(true).count(window);
-                return gone || (!shown.isNull() && shown == last);
-            },
-            std::chrono::seconds(60));
-        return settled && !gone ? shown : QImage();
-    }
-    // The settled picture, kept in the build folder.
-    static bool keepPicture(const std::string& window, const std::string& name) {
-        const QImage shown = settledPicture(window);
-        return !shown.isNull() && shown.save(QString::fromStdString(buildFolder() + "/" + name + ".png"));
-    }
-    // Closes the welcome dialog the program opens on its start and gives back the main window.
-    std::string startAndCloseWelcome(const char* welcomeKey) {
-        const std::string welcome = waitForWindow("New Document");
-        EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
-        if (welcome.empty()) return {};
-        press(welcome, {welcomeKey});
-        EXPECT_TRUE(waitGone(welcome));
-        return waitForWindow("Lumetra");
-    }
-    // Presses the keys on the window once it has done with the last command and waits for a new window of
-    // the title.
-    std::string pressForWindow(const std::string& window, const std::vector<std::string>& keys,
-                               const std::string& title) {
-        const std::set<std::string> before = visibleWindows();
-        settledPicture(window);
-        press(window, keys);
-        return waitForWindow(title, before);
-    }
-    // Presses the keys on the window and waits for a new window that stays: the pop-up menu the keys go
-    // through comes and goes on the way.
-    std::string pressForNewWindow(const std::string& window, const std::vector<std::string>& keys,
-                                  bool untitled = false) {
-        std::set<std::string> known = visibleWindows(untitled);
-        settledPicture(window);
-        press(window, keys);
-        for (;;) {
-            const std::string found = waitForNewWindow(known, untitled);
-            if (found.empty() || !settledPicture(found).isNull()) return found;
-            known.insert(found);
-        }
-    }
     // Measures with the function key and names the new entry in the naming dialog; the grid's current row
     // then moves below `previous` (the new entry is the current one).
     void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,
@@ -267,9 +108,6 @@ protected:
                   "");
         previous = now;
     }
-
-    testing_support::XvfbServer m_server{kSessionDisplays};
-    testing_support::TempHome m_home{"lumetra-screen"};
 };
 
 TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {

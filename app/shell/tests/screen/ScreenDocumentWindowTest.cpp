@@ -1,0 +1,376 @@
+// A document window of `lumetra` worked with the mouse on a screen of the test's own: File, Print Preview
+// shows the pages as they are printed, page by page, zoomed out and in, printed from the preview and closed;
+// the list panel dragged by its caption to the left side and sized by its bar stays there when the document
+// is saved and opened again. The pictures compared stay in the build folder.
+
+#include <array>
+#include <cstdint>
+
+#include "ProgramOnScreen.h"
+
+namespace screen_document_window {
+
+using program_on_screen::buildFolder;
+using program_on_screen::Program;
+using program_on_screen::visibleWindows;
+using testing_support::runTool;
+using testing_support::ToolResult;
+
+const std::vector<int> kDocumentWindowDisplays = {160, 161, 162};
+
+// The preview's bar of buttons along the top of the main window: the middle of each button.
+constexpr int kBarMiddle = 15;
+constexpr int kNextPageButton = 120;
+constexpr int kZoomInButton = 284;
+constexpr int kZoomOutButton = 360;
+constexpr int kCloseButton = 432;
+constexpr int kPrintButton = 40;
+// The page of the preview's printer, Letter at the screen's 96 dots per inch.
+constexpr int kPageWidth = 816;
+constexpr int kPageHeight = 1056;
+
+bool isGrey(QRgb p) { return qRed(p) == 128 && qGreen(p) == 128 && qBlue(p) == 128; }
+bool isWhite(QRgb p) { return p == qRgb(255, 255, 255); }
+
+// The top-left corner of the preview's page: a white pixel with the workspace's grey around the page to its
+// left and above it (a grid's grey lines are one pixel thin). (-1, -1) when the picture shows none.
+QPoint pageCorner(const QImage& picture) {
+    constexpr int kGreyAround = 6;
+    auto greyRun = [&](int x, int y, int dx, int dy) {
+        for (int i = 1; i <= kGreyAround; ++i)
+            if (!isGrey(picture.pixel(x - i * dx, y - i * dy))) return false;
+        return true;
+    };
+    for (int y = kGreyAround; y < picture.height(); ++y)
+        for (int x = kGreyAround; x < picture.width(); ++x)
+            if (isWhite(picture.pixel(x, y)) && greyRun(x, y, 1, 0) && greyRun(x, y, 0, 1)) return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+// The page's row at the corner: how far the white paper reaches to the right.
+int pageWidthAt(const QImage& picture, QPoint corner) {
+    int x = corner.x();
+    while (x < picture.width() && !isGrey(picture.pixel(x, corner.y() + 2)) && qGray(picture.pixel(x, corner.y() + 2)) > 32) ++x;
+    return x - corner.x();
+}
+
+// The page of the printed file at 96 dots per inch, as poppler draws it.
+QImage printedPage(const std::string& pdf, int page, const std::string& name) {
+    const std::string stem = buildFolder() + "/" + name;
+    const ToolResult drawn = runTool({"pdftoppm", "-r", "96", "-f", std::to_string(page), "-l", std::to_string(page), "-singlefile",
+                                      "-png", pdf, stem});
+    return drawn.status == 0 ? QImage(QString::fromStdString(stem + ".png")) : QImage();
+}
+
+// Pixels of the shown page that differ from the printed one by more than a tenth, away from the printed
+// picture's colour edges: the two draw text and lines each in their own way, one pixel apart at most.
+long differingAwayFromEdges(const QImage& printed, const QImage& shown, const std::string& name) {
+    const std::string expected = buildFolder() + "/" + name + "-printed.png";
+    const std::string seen = buildFolder() + "/" + name + "-shown.png";
+    if (printed.isNull() || shown.isNull() || printed.size() != shown.size()) return -1;
+    printed.save(QString::fromStdString(expected));
+    shown.save(QString::fromStdString(seen));
+    const ToolResult counted = runTool(
+        {"sh", "-c",
+         "compare -fuzz 10% '" + expected + "' '" + seen + "' -compose src -highlight-color white -lowlight-color black png:- | "
+         "convert png:- -colorspace gray \\( '" + expected + "' -morphology Edge Square:1 -colorspace gray -threshold 0 -negate \\) "
+         "-compose multiply -composite -format '%[fx:round(mean*w*h)]' info:"});
+    try {
+        return counted.status == 0 ? std::stol(counted.output) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int darkPixels(const QImage& picture) {
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) ++dark;
+    return dark;
+}
+
+// The list panel's caption: a band of the inactive caption's grey across the top of the panel. Its first
+// row, its left end and its length; top -1 when there is none.
+struct Caption {
+    int top = -1;
+    int left = 0;
+    int width = 0;
+};
+bool isCaptionGrey(QRgb p) { return qRed(p) == 181 && qGreen(p) == 181 && qBlue(p) == 181; }
+
+Caption panelCaption(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        Caption caption{y, -1, 0};
+        int count = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!isCaptionGrey(picture.pixel(x, y))) continue;
+            if (caption.left < 0) caption.left = x;
+            caption.width = x + 1 - caption.left;
+            ++count;
+        }
+        // A band, not the odd pixel of a letter's edge.
+        if (count >= 100 && count * 10 >= caption.width * 9) return caption;
+    }
+    return Caption{};
+}
+
+// The list panel's record in the header of a document file: after the program's version (a byte counting
+// its characters), visibility and side as 16-bit values, then left, top, width, height and the splitter's
+// two values as 32-bit values, little-endian.
+struct PanelRecord {
+    int visible = -1;
+    int side = -1;
+    int width = 0;
+    int height = 0;
+};
+PanelRecord panelRecord(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    PanelRecord record;
+    if (bytes.empty() || bytes[0] == 0xFF) return record;
+    const std::size_t at = 1 + bytes[0];
+    if (bytes.size() < at + 28) return record;
+    auto value = [&](std::size_t offset, int size) {
+        std::uint32_t v = 0;
+        for (int i = size - 1; i >= 0; --i) v = (v << 8) | bytes[at + offset + static_cast<std::size_t>(i)];
+        return size == 2 ? static_cast<int>(static_cast<std::int16_t>(v)) : static_cast<int>(static_cast<std::int32_t>(v));
+    };
+    record.visible = value(0, 2);
+    record.side = value(2, 2);
+    record.width = value(12, 4);
+    record.height = value(16, 4);
+    return record;
+}
+
+class ScreenDocumentWindow : public program_on_screen::ProgramOnScreen {
+protected:
+    ScreenDocumentWindow() : ProgramOnScreen(kDocumentWindowDisplays) {}
+
+    // A person's mouse: pressed at one point of the window and let go at another, through the points
+    // between, as a hand moves.
+    static void drag(const std::string& window, QPoint from, QPoint to) {
+        const QPoint half = (from + to) / 2;
+        const ToolResult dragged = runTool({"xdotool", "mousemove", "--window", window, std::to_string(from.x()), std::to_string(from.y()),
+                                            "mousedown", "1", "sleep", "0.2", "mousemove", "--window", window, std::to_string(half.x()),
+                                            std::to_string(half.y()), "sleep", "0.2", "mousemove", "--window", window,
+                                            std::to_string(to.x()), std::to_string(to.y()), "sleep", "0.2", "mouseup", "1"});
+        ASSERT_EQ(dragged.status, 0) << dragged.output;
+    }
+    static void click(const std::string& window, QPoint at) {
+        const ToolResult clicked =
+            runTool({"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        ASSERT_EQ(clicked.status, 0) << clicked.output;
+    }
+    // A document of many measured samples, made by the program's script runner with the demonstration
+    // instrument, that prints its list (print mode 2) on more than one page.
+    std::filesystem::path makeListDocument() {
+        const std::filesystem::path document = m_home.path() / "many.lmd";
+        const std::filesystem::path script = m_home.path() / "make.txt";
+        {
+            std::ofstream out(script);
+            out << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\nSelectSampleList \"TREE_ALLSAMPLE\" => -1\n";
+            for (int i = 0; i < 120; ++i) out << "Measure => -1\n";
+            out << "Print 2 => -1\nSaveFileAs \"" << document.string() << "\" => -1\nCloseFile => -1\n";
+        }
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const ToolResult made = runTool({LUMETRA_PROGRAM, "--script", script.string()}, std::chrono::seconds(300));
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        EXPECT_EQ(made.status, 0) << made.output;
+        return document;
+    }
+    // Waits until the window's settled picture shows what `shows` looks for; the picture then.
+    template <class Shows>
+    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step) {
+        QImage now;
+        const bool shown = testing_support::pumpUntil(
+            [&] {
+                now = settledPicture(window);
+                return !now.isNull() && shows(now);
+            },
+            std::chrono::seconds(120));
+        if (!shown) {
+            now.save(QString::fromStdString(buildFolder() + "/document-window-waited-" + step + ".png"));
+            ADD_FAILURE() << "the window did not show what " << step << " should show";
+        }
+        return now;
+    }
+    static bool showsPreview(const QImage& picture) { return pageCorner(picture).x() >= 0; }
+    // Opens the document through File, Open, typing its path.
+    void open(const std::string& frame, const std::filesystem::path& document) {
+        const QImage empty = settledPicture(frame);
+        const std::string dialog = pressForWindow(frame, {"alt+f", "o"}, "Open");
+        ASSERT_FALSE(dialog.empty()) << "File Open showed no dialog";
+        type(dialog, document.string());
+        press(dialog, {"Return"});
+        ASSERT_TRUE(waitGone(dialog));
+        waitUntilShown(frame, [&](const QImage& p) { return p != empty && panelCaption(p).top >= 0; }, "opening the document");
+    }
+    // The preview's page as shown now, from its corner as far as the window shows it, and where it lies.
+    static QImage shownPage(const QImage& window, QPoint& corner) {
+        corner = pageCorner(window);
+        if (corner.x() < 0) return QImage();
+        // A scroll bar may take the window's last pixels.
+        const int width = std::min(kPageWidth, window.width() - corner.x() - 20);
+        const int height = std::min(kPageHeight, window.height() - corner.y() - 20);
+        return window.copy(corner.x(), corner.y(), width, height);
+    }
+};
+
+TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses) {
+    const std::filesystem::path document = makeListDocument();
+    if (HasFatalFailure()) return;
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    open(frame, document);
+    if (HasFatalFailure()) return;
+    const QImage beforePreview = settledPicture(frame);
+
+    // File, Print Preview: the main window shows the first page, fully zoomed in (pixel for pixel).
+    press(frame, {"alt+f", "v"});
+    const QImage first = waitUntilShown(frame, showsPreview, "File Print Preview");
+    first.save(QString::fromStdString(buildFolder() + "/document-window-preview-page1.png"));
+    QPoint corner;
+    const QImage pageOne = shownPage(first, corner);
+    ASSERT_FALSE(pageOne.isNull()) << "no page in the preview";
+    EXPECT_EQ(pageWidthAt(first, corner), kPageWidth) << "the page is not shown pixel for pixel";
+    EXPECT_GT(darkPixels(pageOne), 500) << "the page shows no list";
+
+    // Zoom Out shows the page smaller; Zoom In shows it as it was.
+    click(frame, QPoint(kZoomOutButton, kBarMiddle));
+    auto pageWidth = [](const QImage& p) { return showsPreview(p) ? pageWidthAt(p, pageCorner(p)) : 0; };
+    const QImage smaller =
+        waitUntilShown(frame, [&](const QImage& p) { return pageWidth(p) > 0 && pageWidth(p) < kPageWidth; }, "Zoom Out");
+    QPoint smallerCorner = pageCorner(smaller);
+    ASSERT_GE(smallerCorner.x(), 0);
+    EXPECT_LT(pageWidthAt(smaller, smallerCorner), kPageWidth);
+    click(frame, QPoint(kZoomInButton, kBarMiddle));
+    const QImage again = waitUntilShown(frame, [&](const QImage& p) { return pageWidth(p) == kPageWidth; }, "Zoom In");
+    EXPECT_EQ(again, first) << "Zoom In did not show the page as before";
+
+    // Next Page: the second page.
+    click(frame, QPoint(kNextPageButton, kBarMiddle));
+    const QImage second = waitUntilShown(
+        frame,
+        [&](const QImage& p) {
+            QPoint at;
+            const QImage page = shownPage(p, at);
+            return !page.isNull() && page != pageOne;
+        },
+        "Next Page");
+    second.save(QString::fromStdString(buildFolder() + "/document-window-preview-page2.png"));
+    QPoint secondCorner;
+    const QImage pageTwo = shownPage(second, secondCorner);
+    ASSERT_FALSE(pageTwo.isNull());
+    EXPECT_NE(pageTwo, pageOne);
+
+    // Print: the preview closes and the print dialog asks for the file.
+    const std::set<std::string> before = visibleWindows();
+    click(frame, QPoint(kPrintButton, kBarMiddle));
+    const std::string printDialog = waitForNewWindow(before);
+    ASSERT_FALSE(printDialog.empty()) << "Print on the preview showed no print dialog";
+    const std::string pdf = (m_home.path() / "printed.pdf").string();
+    type(printDialog, pdf);
+    press(printDialog, {"Return"});
+    ASSERT_TRUE(waitGone(printDialog));
+    // The file is whole once poppler reads it.
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return runTool({"pdfinfo", pdf}).status == 0; }, std::chrono::seconds(120)))
+        << "nothing was printed";
+    EXPECT_FALSE(showsPreview(settledPicture(frame))) << "the preview did not close for the print";
+
+    // Each page shown equals the printed page.
+    const std::array<QImage, 2> shown = {pageOne, pageTwo};
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QImage printed = printedPage(pdf, page, "document-window-printed-page" + std::to_string(page));
+        ASSERT_FALSE(printed.isNull());
+        const QImage& seen = shown[static_cast<std::size_t>(page - 1)];
+        EXPECT_EQ(differingAwayFromEdges(printed.copy(0, 0, seen.width(), seen.height()), seen,
+                                         "document-window-page" + std::to_string(page)),
+                  0);
+    }
+
+    // Opened again: the Close button and Escape give the document window back.
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Close");
+        const QImage document = settledPicture(frame);
+        press(frame, {"alt+f", "v"});
+        waitUntilShown(frame, showsPreview, "File Print Preview");
+        if (escape) {
+            press(frame, {"Escape"});
+        } else {
+            click(frame, QPoint(kCloseButton, kBarMiddle));
+        }
+        const QImage closed = waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, escape ? "Escape" : "Close");
+        EXPECT_EQ(closed, document);
+    }
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+}
+
+TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsOpenedAgain) {
+    const std::filesystem::path document = m_home.path() / "left.lmd";
+    Caption docked;
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Return");
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        press(frame, {"alt+f", "n"});
+        const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+        // The new document's panel lies along the top of its window, its caption across the whole width.
+        const Caption top = panelCaption(made);
+        ASSERT_GE(top.top, 0) << "no panel caption";
+        // Its caption dragged to the left side of the document window.
+        drag(frame, QPoint(top.left + 60, top.top + 8), QPoint(top.left + 6, top.top + 300));
+        const QImage left = waitUntilShown(
+            frame, [&](const QImage& p) { return panelCaption(p).top >= 0 && panelCaption(p).width < top.width / 2; },
+            "dragging the caption");
+        left.save(QString::fromStdString(buildFolder() + "/document-window-panel-left.png"));
+        docked = panelCaption(left);
+        ASSERT_GE(docked.top, 0) << "the panel's caption went";
+        EXPECT_EQ(docked.left, top.left);
+        EXPECT_LT(docked.width, top.width / 2) << "the panel is not along the left side";
+        // The bar right of the panel dragged 60 pixels further: the panel grows.
+        const int bar = docked.left + docked.width + 2;
+        drag(frame, QPoint(bar, docked.top + 200), QPoint(bar + 60, docked.top + 200));
+        const QImage wider =
+            waitUntilShown(frame, [&](const QImage& p) { return panelCaption(p).width != docked.width; }, "dragging the panel's bar");
+        EXPECT_EQ(panelCaption(wider).width, docked.width + 60);
+        docked = panelCaption(wider);
+
+        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
+        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
+        type(saveAs, document.string());
+        press(saveAs, {"Return"});
+        ASSERT_TRUE(waitGone(saveAs));
+        ASSERT_EQ(testing_support::waitForStep("the saved document " + document,
+                                               [&] { return std::filesystem::exists(document); }, std::chrono::seconds(60)),
+                  "");
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+    // The file keeps the panel at the left (side 2) as wide as the person made it, shown.
+    const PanelRecord stored = panelRecord(document);
+    EXPECT_EQ(stored.visible, 1);
+    EXPECT_EQ(stored.side, 2);
+    EXPECT_EQ(stored.width, docked.width);
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Escape");
+        ASSERT_FALSE(frame.empty()) << "no main window on the second start";
+        press(frame, {"alt+f", "1"});
+        const QImage reopened = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "opening the recent file");
+        reopened.save(QString::fromStdString(buildFolder() + "/document-window-panel-reopened.png"));
+        const Caption again = panelCaption(reopened);
+        EXPECT_EQ(again.left, docked.left);
+        EXPECT_EQ(again.width, docked.width) << "the panel did not come back at the left as wide as it was";
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+}
+
+}  // namespace screen_document_window
