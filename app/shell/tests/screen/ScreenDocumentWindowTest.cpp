@@ -346,7 +346,7 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         type(saveAs, document.string());
         press(saveAs, {"Return"});
         ASSERT_TRUE(waitGone(saveAs));
-        ASSERT_EQ(testing_support::waitForStep("the saved document " + document,
+        ASSERT_EQ(testing_support::waitForStep("the saved document " + document.string(),
                                                [&] { return std::filesystem::exists(document); }, std::chrono::seconds(60)),
                   "");
         exitFrom(frame);
