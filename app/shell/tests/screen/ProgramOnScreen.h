@@ -147,7 +147,7 @@ protected:
     }
     // Closes the welcome dialog the program opens on its start and gives back the main window.
     std::string startAndCloseWelcome(const char* welcomeKey) {
-        const std::string welcome = waitForWindow("New Document");
+        const std::string welcome = waitForWindow("Type of New Documents");
         EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
         if (welcome.empty()) return {};
         press(welcome, {welcomeKey});
