@@ -28,8 +28,9 @@ void CMyGridWnd::SetUpForDocument(CLumetraDoc* pDoc) {
     SetStyleRange(CGXRange().SetTable(), CGXStyle().SetFont(font));
 
     SetParamNumberedRowHeaders(0);
-    SetParamTrackColWidth(0);
+    // Entries keep their order: neither rows nor columns move; their sizes may be dragged.
     SetParamMoveRows(0);
+    SetParamMoveCols(0);
     if (m_pDoc) SetItemHeaders(m_pDoc->GetItemList());
     SetRowCount(kInitialRows);
     SetLogicalRowHeight(0, GetRowCount(), GetLogicalRowHeight(0) + 1);

@@ -13,11 +13,11 @@ public:
     virtual int GetParamListBoxMode() const = 0;
     // Header cells of logical rows show their row number when they hold no value.
     virtual void SetParamNumberedRowHeaders(int numbered) = 0;
-    // The operator may change the height of logical rows, or the width of logical columns, with the mouse.
-    virtual void SetParamTrackRowHeight(int enable) = 0;
-    virtual void SetParamTrackColWidth(int enable) = 0;
-    // The operator may move logical rows by dragging their headers.
+    // The operator may move logical rows, or logical columns, by dragging their headers.
     virtual void SetParamMoveRows(int enable) = 0;
+    virtual void SetParamMoveCols(int enable) = 0;
+    // The operator may change the height of logical rows with the mouse.
+    virtual void SetParamTrackRowHeight(int enable) = 0;
     // Clicks select whole rows (GX_SELECT_ROW, GX_SELECT_ROWS) or cells; a sideways grid keeps cells.
     virtual void SetParamListBoxMode(int mode) = 0;
     // A click on the current cell starts editing it.

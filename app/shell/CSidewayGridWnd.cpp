@@ -220,28 +220,28 @@ void CSidewayGridWnd::SetParamNumberedRowHeaders(int numbered) {
         GetParam()->SetNumberedRowHeaders(numbered);
 }
 
-void CSidewayGridWnd::SetParamTrackRowHeight(int enable) {
-    if (!GetParam()) return;
-    if (m_bTransposed)
-        GetParam()->EnableTrackColWidth(enable);
-    else
-        GetParam()->EnableTrackRowHeight(enable);
-}
-
-void CSidewayGridWnd::SetParamTrackColWidth(int enable) {
-    if (!GetParam()) return;
-    if (m_bTransposed)
-        GetParam()->EnableTrackRowHeight(enable);
-    else
-        GetParam()->EnableTrackColWidth(enable);
-}
-
 void CSidewayGridWnd::SetParamMoveRows(int enable) {
     if (!GetParam()) return;
     if (m_bTransposed)
         GetParam()->EnableMoveCols(enable);
     else
         GetParam()->EnableMoveRows(enable);
+}
+
+void CSidewayGridWnd::SetParamMoveCols(int enable) {
+    if (!GetParam()) return;
+    if (m_bTransposed)
+        GetParam()->EnableMoveRows(enable);
+    else
+        GetParam()->EnableMoveCols(enable);
+}
+
+void CSidewayGridWnd::SetParamTrackRowHeight(int enable) {
+    if (!GetParam()) return;
+    if (m_bTransposed)
+        GetParam()->EnableTrackColWidth(enable);
+    else
+        GetParam()->EnableTrackRowHeight(enable);
 }
 
 void CSidewayGridWnd::SetParamListBoxMode(int mode) {

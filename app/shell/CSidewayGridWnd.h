@@ -54,9 +54,9 @@ public:
     int GetParamUndoLimit() const override;
     int GetParamListBoxMode() const override;
     void SetParamNumberedRowHeaders(int numbered) override;
-    void SetParamTrackRowHeight(int enable) override;
-    void SetParamTrackColWidth(int enable) override;
     void SetParamMoveRows(int enable) override;
+    void SetParamMoveCols(int enable) override;
+    void SetParamTrackRowHeight(int enable) override;
     void SetParamListBoxMode(int mode) override;
     void SetParamActivateCellOnClick(int activate) override;
     void SetParamUndoLimit(int limit) override;

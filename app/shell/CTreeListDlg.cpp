@@ -108,6 +108,9 @@ BOOL CTreeListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CreateGrids();
     m_tree.SubclassDlgItem(kTreeId, this);
+    // The tree's display settings: lines joining the lists, buttons that open and close the roots, and the
+    // current list shown while the grid beside has the focus.
+    m_tree.ModifyStyle(0, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
     // The window of a dialog template is created before the panel takes its messages, so its WM_CREATE
     // may not have reached the panel.
     if (!m_pImageList) BuildImageList();

@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "CSerializeData.h"
 #include "CTreeListDlg.h"
+#include "gdi/Objects.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/VirtualKeys.h"
 
@@ -14,7 +15,9 @@ namespace {
 constexpr int kListSheet = 0;
 constexpr int kCategorySheet = 1;
 constexpr COLORREF kActiveText = RGB(0, 0, 0);
-constexpr COLORREF kActiveLines = RGB(255, 255, 255);
+// Active, the lines take the tree's own colour (the white of the active look would hide them on the
+// list colour); inactive, they dim with the texts.
+constexpr COLORREF kActiveLines = CLR_DEFAULT;
 constexpr COLORREF kInactive = RGB(128, 128, 128);
 
 }  // namespace

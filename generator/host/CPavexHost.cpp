@@ -1,13 +1,18 @@
 #include "CPavexHost.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include "CDbParStringScalar.h"
 #include "CEStartupAnimation.h"
 #include "DbAccessResult.h"
+#include "GeneratorErrorReport.h"
 #include "com/ClassRegistry.h"
+#include "generator/EventInterfaces.h"
 #include "generator/FwApplicationEvents.h"
 #include "generator/InterfaceRegistry.h"
+#include "generator/KorrinCommon.h"
+#include "generator/PavexCommon.h"
 #include "generator/RootServices.h"
 #include "generator/SettingsStore.h"
 #include "generator/scpi/ScpiServiceInstall.h"
@@ -26,8 +31,9 @@ constexpr ComponentModule kFSoftModule{"PavexFSoft.dll", "BrantelSoftwarePlatfor
 constexpr ComponentModule kParserModule{"PavexScpiParser.dll", "BrantelSoftwarePlatform.BTPavexScpiParser.1"};
 
 constexpr const char* kSystemStarted = "System started";
-const QString kSimulationKey = kHardwareKey + QStringLiteral("Simulation");
 constexpr const char* kCurrentApplication = "CurrentApplication";
+constexpr int kSettlingPollMilliseconds = 20;
+constexpr const char* kResetRefusal = "the generator resets none of its settings; set each one";
 
 // The partner that answers the play-control parameters the AV player polls.
 void linkPlayControl(CBtLinkage& linkage, CPlayControlPartner& partner) {
@@ -68,6 +74,23 @@ void CPavexHost::progress(const char* pszText) {
     QCoreApplication::processEvents();
 }
 
+// The instrument starts serving once the current application has read its outputs, so that the first
+// client reads what the outputs are connected to; the start-up screen goes on counting meanwhile.
+void CPavexHost::waitUntilSettled() {
+    while (m_settling->IsSettling()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kSettlingPollMilliseconds);
+        QThread::msleep(kSettlingPollMilliseconds);
+    }
+}
+
+// The start-up is over: as the platform does then, hide the start-up component's logical instrument; its
+// window goes and keeps the seconds the start took for the next start's progress bar.
+void CPavexHost::hideStartupScreen() {
+    CSmartPtr<IBTLogicalInstrumentEventControl> events;
+    if (SUCCEEDED(events.QueryFrom(m_startup, IID_IBTLogicalInstrumentEventControl)))
+        events->Hide();
+}
+
 void CPavexHost::restoreCurrentApplication() {
     const QString saved = CBtSettings().value(kSoftwarePlatformKey + kSavedApplicationKey).toString();
     if (saved.isEmpty())
@@ -94,14 +117,11 @@ void CPavexHost::saveCurrentApplication() {
 
 bool CPavexHost::Start(const PavexHostOptions& options, const std::string& databaseFolder, std::string& error) {
     SeedDeviceName();
-    // The simulated board is the host's only board: the components drive it as they would a real one.
-    // The stored flag is put back at the stop, for programs that run the components without a board.
-    {
-        CBtSettings settings;
-        m_storedSimulation = settings.value(kSimulationKey);
-        settings.setValue(kSimulationKey, false);
-        m_bSimulationSet = true;
-    }
+    // The simulated board is the host's only board: the components drive it as they would a real one. The
+    // stored flag is left alone, for programs that run the components without a board.
+    m_bStoredSimulation = KorrinCommon::IsSimulation();
+    KorrinCommon::SetSimulation(false);
+    m_bSimulationSet = true;
 
     m_root.Attach(CBtRootObject::Create());
     IUnknown* root = static_cast<IBTInterfaceRegistration*>(m_root);
@@ -109,6 +129,9 @@ bool CPavexHost::Start(const PavexHostOptions& options, const std::string& datab
         error = "the platform's services";
         return false;
     }
+    PavexCommon::SetErrorListener([service = m_service](int iError) {
+        ReportGeneratorError(service->GetStatus(), iError);
+    });
     m_linkage.Attach(CBtLinkage::Create());
     if (!m_databases.Load(databaseFolder, error))
         return false;
@@ -158,6 +181,12 @@ bool CPavexHost::Start(const PavexHostOptions& options, const std::string& datab
     }
     progress("PavexScpiParser started");
     progress(kSystemStarted);
+    m_settling = std::make_unique<CApplicationSettling>(m_databases);
+    waitUntilSettled();
+    hideStartupScreen();
+    m_service->SetSettlingCheck([settling = m_settling.get()] { return settling->IsSettling(); });
+    // PavexScpiParser's reset answers done and changes nothing; a client that counts on defaults is told.
+    m_service->SetResetRefusal(kResetRefusal);
 
     m_server = std::make_unique<ScpiTcpServer>(m_service);
     const HRESULT hr = m_server->start(ScpiTcpServer::Settings{options.bindAddress, options.port,
@@ -174,6 +203,9 @@ void CPavexHost::Stop() {
     if (m_server != nullptr)
         m_server->stop();
     m_server.reset();
+    if (m_service != nullptr)
+        m_service->SetSettlingCheck({});
+    m_settling.reset();
     if (m_bParserRunning) {
         m_parserEvents->Stop();
         m_parserEvents->Deactivate();
@@ -196,6 +228,7 @@ void CPavexHost::Stop() {
         m_databases.Unlink(*m_linkage);
     m_databases.Clear();
     m_linkage.Release();
+    PavexCommon::SetErrorListener({});
     if (m_service != nullptr)
         BtRemoveScpiParserManagement(static_cast<IBTInterfaceRegistration*>(m_root));
     m_service.Release();
@@ -204,12 +237,7 @@ void CPavexHost::Stop() {
         FreeLibrary(*module);
     m_modules.clear();
     if (m_bSimulationSet) {
-        CBtSettings settings;
-        if (m_storedSimulation.isValid()) {
-            settings.setValue(kSimulationKey, m_storedSimulation);
-        } else {
-            settings.remove(kSimulationKey);
-        }
+        KorrinCommon::SetSimulation(m_bStoredSimulation);
         m_bSimulationSet = false;
     }
 }

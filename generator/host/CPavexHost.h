@@ -6,18 +6,20 @@
 // the play-control partner linked for the components; the saved current application put into the global
 // database; the components PavexMMIStartup, PavexFSoft and PavexScpiParser loaded from modules in the
 // program's folder and driven through their life cycle in that order; PavexFSoft's applications
-// activated on their databases; the parser's application events; "System started"; the SCPI server on
-// TCP last. The simulated board is the only board, so the components drive it (simulation off while the
-// host runs).
+// activated on their databases; the parser's application events; "System started"; once the current
+// application has taken over the outputs (CApplicationSettling), the start-up screen hidden, which keeps
+// how long the start took; the SCPI server on TCP last, holding each command while an application
+// switch settles. The simulated board is the only board, so the components drive it (simulation off in this
+// process, whatever the settings store says; the store is left as it is).
 //
 // Stop undoes it in reverse and keeps the current application in the settings store for the next start.
 
 #include <QString>
-#include <QVariant>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CApplicationSettling.h"
 #include "CFSoftApplications.h"
 #include "CPavexDatabases.h"
 #include "CPlayControlPartner.h"
@@ -57,6 +59,8 @@ private:
     void progress(const char* pszText);
     void restoreCurrentApplication();
     void saveCurrentApplication();
+    void waitUntilSettled();
+    void hideStartupScreen();
 
     std::vector<HMODULE> m_modules;
     CSmartPtr<CBtRootObject> m_root;
@@ -73,9 +77,10 @@ private:
     CFSoftApplications m_applications;
     CSmartPtr<IBTFwApplicationEventControl> m_parserEvents;
     bool m_bParserRunning = false;
+    std::unique_ptr<CApplicationSettling> m_settling;
     std::unique_ptr<ScpiTcpServer> m_server;
     std::string m_bindAddress;
-    QVariant m_storedSimulation;
+    bool m_bStoredSimulation = true;
     bool m_bSimulationSet = false;
 };
 

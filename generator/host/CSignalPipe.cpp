@@ -46,5 +46,6 @@ void CSignalPipe::drain() {
     char bytes[16];
     while (::read(m_fds[0], bytes, sizeof bytes) > 0) {
     }
+    m_bStopRequested = true;
     emit stopRequested();
 }

@@ -13,6 +13,9 @@ public:
     CSignalPipe();
     ~CSignalPipe() override;
 
+    // A signal came: also one that came while no event loop ran, which quitting it could not end.
+    bool IsStopRequested() const { return m_bStopRequested; }
+
 signals:
     void stopRequested();
 
@@ -21,4 +24,5 @@ private:
 
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
+    bool m_bStopRequested = false;
 };

@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
         if (host.Start(options, folder, error)) {
             std::printf("listening on %s\n", host.ListeningAddress().c_str());
             std::fflush(stdout);
-            application.exec();
+            // A stop asked for while the host started, when no event loop ran to end, ends it now.
+            QCoreApplication::processEvents();
+            if (!signalPipe.IsStopRequested())
+                application.exec();
         } else {
             std::fprintf(stderr, "pavex-host did not start: %s\n", error.c_str());
             exitCode = 1;

@@ -10,12 +10,14 @@
 #include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
 #include "gdi/Fonts.h"
+#include "gdi/Icons.h"
 #include "gdi/Objects.h"
 #include "gdi/Painting.h"
 #include "gdi/RectFunctions.h"
 #include "gdi/SystemMetrics.h"
 #include "gdi/Text.h"
 #include "gdi/UiDrawing.h"
+#include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
@@ -34,8 +36,10 @@ std::string textOf(HWND hwnd) {
     return text;
 }
 
-// The brush the parent answers for the control's colours (setting text and background colours in the
-// device context), or the default one.
+}  // namespace
+
+namespace gdi::detail {
+
 HBRUSH controlBrush(HWND hwnd, HDC dc, UINT message) {
     LRESULT answer = 0;
     if (const HWND parent = GetParent(hwnd))
@@ -57,6 +61,10 @@ void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT&
     item.itemData = data;
     if (const HWND parent = GetParent(hwnd)) SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
+
+}  // namespace gdi::detail
+
+namespace {
 
 // Selects the control's font (WM_SETFONT, else the default GUI font) for the whole paint.
 void selectFont(HWND hwnd, HDC dc) {
@@ -192,6 +200,10 @@ void paintStatic(HWND hwnd, HDC dc, const RECT& client) {
         DrawEdge(dc, &r, EDGE_ETCHED, BF_LEFT);
         return;
     }
+    case SS_ICON:
+        FillRect(dc, &client, brush);
+        if (const auto icon = reinterpret_cast<HICON>(SendMessage(hwnd, STM_GETICON, 0, 0))) DrawIcon(dc, 0, 0, icon);
+        return;
     default: break;
     }
     FillRect(dc, &client, brush);
@@ -214,8 +226,11 @@ void paintStatic(HWND hwnd, HDC dc, const RECT& client) {
     }
 }
 
-// The sunken frame of WS_EX_CLIENTEDGE or the line of WS_BORDER; answers the inside.
-RECT border(HWND hwnd, HDC dc, RECT r) {
+}  // namespace
+
+namespace gdi::detail {
+
+RECT drawControlFrame(HWND hwnd, HDC dc, RECT r) {
     const DWORD exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
     if (exStyle & WS_EX_CLIENTEDGE) DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     else if (exStyle & WS_EX_STATICEDGE) DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
@@ -226,98 +241,62 @@ RECT border(HWND hwnd, HDC dc, RECT r) {
     return r;
 }
 
-void paintEdit(HWND hwnd, HDC dc, const RECT& client) {
-    const DWORD style = styleOf(hwnd);
-    const bool readOnly = (style & ES_READONLY) || !enabled(hwnd);
-    const RECT inside = border(hwnd, dc, client);
-    FillRect(dc, &inside, controlBrush(hwnd, dc, readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT));
-    std::string caption = textOf(hwnd);
-    if (style & ES_PASSWORD) caption.assign(caption.size(), '*');
-    RECT r = inside;
-    InflateRect(&r, -1, -1);
-    UINT format = DT_NOPREFIX | DT_EDITCONTROL;
-    if (style & ES_CENTER) format |= DT_CENTER;
-    else if (style & ES_RIGHT) format |= DT_RIGHT;
-    format |= (style & ES_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
-    SetBkMode(dc, TRANSPARENT);
-    if (!enabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    if (!caption.empty()) DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &r, format);
-}
+}  // namespace gdi::detail
 
-void paintComboBox(HWND hwnd, HDC dc, const RECT& client) {
-    const DWORD style = styleOf(hwnd);
-    TEXTMETRIC metrics;
-    GetTextMetrics(dc, &metrics);
-    // Only the selection field shows; the list is closed.
-    RECT field = client;
-    field.bottom = std::min<LONG>(client.bottom, client.top + metrics.tmHeight + 8);
-    RECT inside = field;
-    DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    const int buttonWidth = GetSystemMetrics(SM_CXVSCROLL);
-    RECT button = inside;
-    button.left = std::max(inside.left, inside.right - buttonWidth);
-    inside.right = button.left;
-    FillRect(dc, &inside, controlBrush(hwnd, dc, WM_CTLCOLOREDIT));
-    if ((style & CBS_TYPEMASK) != CBS_SIMPLE)
-        DrawFrameControl(dc, &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (enabled(hwnd) ? 0 : DFCS_INACTIVE));
-    const auto current = static_cast<int>(SendMessage(hwnd, CB_GETCURSEL, 0, 0));
-    const bool focused = GetFocus() == hwnd;
-    RECT item = inside;
-    InflateRect(&item, -1, -1);
-    if (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
-        UINT state = ODS_COMBOBOXEDIT;
-        if (focused) state |= ODS_SELECTED | ODS_FOCUS;
-        if (!enabled(hwnd)) state |= ODS_DISABLED;
-        const ULONG_PTR data = current >= 0 ? static_cast<ULONG_PTR>(SendMessage(hwnd, CB_GETITEMDATA, static_cast<WPARAM>(current), 0)) : 0;
-        drawItem(hwnd, ODT_COMBOBOX, static_cast<UINT>(current), state, dc, item, data);
-        return;
-    }
-    const std::string caption = textOf(hwnd);
-    if (focused && (style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) {
-        FillRect(dc, &item, GetSysColorBrush(COLOR_HIGHLIGHT));
-        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    }
-    RECT label = item;
-    label.left += 1;
-    SetBkMode(dc, TRANSPARENT);
-    if (!enabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    if (!caption.empty()) DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
+namespace {
 
+// The items from the top index, each in its own rectangle (LB_GETITEMRECT); an owner-drawn list has its
+// owner draw them. The caret's item carries the focus rectangle while the list has the focus.
 void paintListBox(HWND hwnd, HDC dc, const RECT& client) {
     const DWORD style = styleOf(hwnd);
-    const RECT inside = border(hwnd, dc, client);
+    const RECT inside = drawControlFrame(hwnd, dc, client);
     FillRect(dc, &inside, controlBrush(hwnd, dc, WM_CTLCOLORLISTBOX));
-    TEXTMETRIC metrics;
-    GetTextMetrics(dc, &metrics);
-    const int height = metrics.tmHeight + 2;
     const auto count = static_cast<int>(SendMessage(hwnd, LB_GETCOUNT, 0, 0));
     const auto top = std::max(0, static_cast<int>(SendMessage(hwnd, LB_GETTOPINDEX, 0, 0)));
     const bool multiple = style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
     const auto current = static_cast<int>(SendMessage(hwnd, LB_GETCURSEL, 0, 0));
-    for (int i = top, y = inside.top; i < count && y < inside.bottom; ++i, y += height) {
-        RECT item{inside.left, y, inside.right, y + height};
+    const auto caret = static_cast<int>(SendMessage(hwnd, LB_GETCARETINDEX, 0, 0));
+    const bool focused = GetFocus() == hwnd;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, inside.left, inside.top, inside.right, inside.bottom);
+    for (int i = top; i < count; ++i) {
+        RECT item{};
+        SendMessage(hwnd, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        if (item.top >= inside.bottom) break;
         const bool selected = multiple ? SendMessage(hwnd, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0 : i == current;
+        const bool hasCaret = focused && i == caret;
         if (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) {
             const auto data = static_cast<ULONG_PTR>(SendMessage(hwnd, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
-            drawItem(hwnd, ODT_LISTBOX, static_cast<UINT>(i), selected ? ODS_SELECTED : 0, dc, item, data);
+            UINT state = selected ? ODS_SELECTED : 0;
+            if (hasCaret) state |= ODS_FOCUS;
+            if (!enabled(hwnd)) state |= ODS_DISABLED;
+            drawItem(hwnd, ODT_LISTBOX, static_cast<UINT>(i), state, dc, item, data);
             continue;
         }
         const auto length = static_cast<int>(SendMessage(hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
         std::string entry(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
         SendMessage(hwnd, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
         entry.resize(static_cast<std::size_t>(std::max(length, 0)));
-        const int saved = SaveDC(dc);
+        const int itemSaved = SaveDC(dc);
         if (selected) {
             FillRect(dc, &item, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
         }
+        if (!enabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
         SetBkMode(dc, TRANSPARENT);
         RECT label = item;
         label.left += 2;
         DrawText(dc, entry.c_str(), static_cast<int>(entry.size()), &label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        RestoreDC(dc, saved);
+        RestoreDC(dc, itemSaved);
+        if (hasCaret) DrawFocusRect(dc, &item);
     }
+    // A focused empty list shows its focus on the first row.
+    if (count == 0 && focused && !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE))) {
+        RECT first{};
+        SendMessage(hwnd, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        DrawFocusRect(dc, &first);
+    }
+    RestoreDC(dc, saved);
 }
 
 void paintProgress(HWND hwnd, HDC dc, const RECT& client) {
@@ -369,15 +348,16 @@ bool paintStandardControl(HWND hwnd) {
     else if (kind == WC_STATIC) painter = paintStatic;
     else if (kind == WC_EDIT) painter = paintEdit;
     else if (kind == WC_COMBOBOX) painter = paintComboBox;
+    else if (kind == win32::detail::kComboListClass) painter = paintComboList;
     else if (kind == WC_LISTBOX) painter = paintListBox;
     else if (kind == PROGRESS_CLASS) painter = paintProgress;
     else if (kind == WC_LISTVIEW) painter = paintListView;
-    else if (kind == WC_TREEVIEW || kind == DATETIMEPICK_CLASS)
-        painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_WINDOW); };
+    else if (kind == WC_HEADER) painter = paintHeader;
+    else if (kind == WC_TREEVIEW) painter = paintTreeView;
+    else if (kind == DATETIMEPICK_CLASS) painter = paintDateTime;
     else if (kind == WC_TABCONTROL) painter = paintTabControl;
     else if (kind == TOOLTIPS_CLASS) painter = paintToolTip;
-    else if (kind == UPDOWN_CLASS)
-        painter = [](HWND h, HDC dc, const RECT& r) { paintPlain(h, dc, r, COLOR_3DFACE); };
+    else if (kind == UPDOWN_CLASS) painter = paintUpDown;
     if (!painter) return false;
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(hwnd, &paint);

@@ -1,6 +1,10 @@
 #include "gdi/Icons.h"
 
+#include <map>
+#include <mutex>
+
 #include "gdi/BitmapObject.h"
+#include "gdi/DrawingSupport.h"
 #include "gdi/Images.h"
 #include "gdi/Objects.h"
 #include "win32/LastError.h"
@@ -12,12 +16,25 @@ namespace {
 struct IconObject : GdiObject {
     IconObject() : GdiObject(Kind::Icon) {}
     std::shared_ptr<const IconPixels> pixels;
+    bool system = false;
 };
 
-HICON addIcon(std::shared_ptr<IconPixels> pixels) {
+HICON addIcon(std::shared_ptr<const IconPixels> pixels, bool system = false) {
     auto icon = std::make_shared<IconObject>();
     icon->pixels = std::move(pixels);
+    icon->system = system;
     return handleCast<HICON>(addObject(icon));
+}
+
+// One handle per system icon for the whole process, as Windows shares them.
+HICON systemIcon(UINT id) {
+    static std::mutex mutex;
+    static std::map<UINT, HICON> made;
+    std::lock_guard lock(mutex);
+    if (const auto it = made.find(id); it != made.end()) return it->second;
+    const auto pixels = systemIconPixels(id);
+    if (!pixels) return nullptr;
+    return made[id] = addIcon(pixels, true);
 }
 
 // An icon kept in a module as one bitmap twice as high as wide is laid out as an icon file's image is: the
@@ -68,19 +85,44 @@ HICON CreateIconIndirect(PICONINFO info) {
 }
 
 BOOL DestroyIcon(HICON icon) {
-    if (!findAs<IconObject>(icon, Kind::Icon)) {
+    const auto found = findAs<IconObject>(icon, Kind::Icon);
+    if (!found) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
+    if (found->system) return TRUE;
     return removeObject(icon) ? TRUE : FALSE;
 }
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+    if (!instance && IS_INTRESOURCE(name)) {
+        if (const HICON icon = systemIcon(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)))) return icon;
+    }
     const auto bitmap = static_cast<HBITMAP>(LoadImage(instance, name, IMAGE_BITMAP, 0, 0, 0));
     if (!bitmap) return nullptr;
     const HICON icon = iconOfModuleBitmap(bitmap);
     DeleteObject(bitmap);
     return icon;
+}
+
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
+    const auto found = findAs<IconObject>(icon, Kind::Icon);
+    if (!found) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    auto d = beginDrawing(dc);
+    if (!d) return FALSE;
+    if (!d->canvas) return TRUE;
+    const IconPixels& pixels = *found->pixels;
+    const QPoint at = toDevice(d->state(), x, y);
+    for (int yy = 0; yy < pixels.height; ++yy) {
+        for (int xx = 0; xx < pixels.width; ++xx) {
+            const std::size_t i = static_cast<std::size_t>(yy) * static_cast<std::size_t>(pixels.width) + static_cast<std::size_t>(xx);
+            if (!pixels.transparent[i]) d->canvas->setPixel(at.x() + xx, at.y() + yy, pixels.colours[i]);
+        }
+    }
+    return TRUE;
 }
 
 namespace gdi::detail {

@@ -10,10 +10,24 @@
 #include "win32/Cursors.h"
 #include "win32/GdiTypes.h"
 
+// The system's icons (LoadIcon with a null instance), 32 x 32 pixels: the message boxes' stop, question,
+// exclamation and information signs.
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+#define IDI_ERROR IDI_HAND
+#define IDI_WARNING IDI_EXCLAMATION
+#define IDI_INFORMATION IDI_ASTERISK
+
 // Null when the colour bitmap is missing or the mask is smaller than it.
 HICON CreateIconIndirect(PICONINFO info);
+// A system icon stays; destroying it does nothing.
 BOOL DestroyIcon(HICON icon);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// Draws the icon's pixels with their top-left corner at (x, y), leaving its see-through pixels alone.
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 namespace gdi::detail {
 
@@ -27,5 +41,8 @@ struct IconPixels {
 
 // The icon's pixels; null for anything that is not an icon.
 std::shared_ptr<const IconPixels> iconPixels(HICON icon);
+
+// The pixels of system icon `id` (IDI_...); null for an id that names none.
+std::shared_ptr<const IconPixels> systemIconPixels(UINT id);
 
 }  // namespace gdi::detail

@@ -91,7 +91,8 @@ QRect edge(Canvas& canvas, QRect r, UINT edgeKind, UINT flags) {
 }
 
 void arrow(Canvas& canvas, const QRect& r, UINT direction, COLORREF colour) {
-    const int size = std::max(1, std::min(r.width(), r.height()) / 4);
+    // At least two rows, so that the small buttons of an up-down control still show a triangle.
+    const int size = std::max(2, std::min(r.width(), r.height()) / 4);
     const QPoint c = r.center();
     for (int i = 0; i < size; ++i) {
         const int half = size - 1 - i;

@@ -74,6 +74,11 @@ bool IsSimulation() {
     return loaded().bSimulation;
 }
 
+void SetSimulation(bool bSimulation) {
+    std::lock_guard lock(g_lock);
+    loaded().bSimulation = bSimulation;
+}
+
 void SetHardwareOptionInstalled(int iOption, bool bInstalled) {
     std::lock_guard lock(g_lock);
     std::vector<int>& options = loaded().options;

@@ -23,6 +23,9 @@ std::string GetSerialNo();
 std::string GetStockNo();
 
 bool IsSimulation();
+// Whether a board is driven, for this process only: the stored setting stays as it is, so that a process
+// that ends without a word leaves nothing behind. Reset returns to the stored setting.
+void SetSimulation(bool bSimulation);
 
 void SetHardwareOptionInstalled(int iOption, bool bInstalled = true);
 bool OptionInstalled(int iOption);

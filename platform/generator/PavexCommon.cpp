@@ -27,9 +27,20 @@ std::mutex g_lock;
 State g_state;
 DriverBindFunction g_pfnBind = nullptr;
 DriverUnbindFunction g_pfnUnbind = nullptr;
+ErrorListener g_listener;  // guarded by g_lock
 
 void report(const char* what, int iError) {
     BtErrorLog().Write(BtLogTimeStamp() + " PAVEX " + what + " " + std::to_string(iError));
+}
+
+// The listener is copied under the lock and called outside it: it may take locks of its own.
+void tell(int iError) {
+    ErrorListener listener;
+    {
+        std::lock_guard lock(g_lock);
+        listener = g_listener;
+    }
+    if (listener) listener(iError);
 }
 
 // Adds the error unless it is there; true when added.
@@ -52,7 +63,9 @@ void SetError(int iError) {
         std::lock_guard lock(g_lock);
         added = addOnce(g_state.errors, iError);
     }
-    if (added) report("error", iError);
+    if (!added) return;
+    report("error", iError);
+    tell(iError);
 }
 
 void ResetError() {
@@ -72,6 +85,13 @@ void SignalError(int iError) {
         g_state.signalledErrors.push_back(iError);
     }
     report("signal", iError);
+    tell(iError);
+}
+
+void SetErrorListener(ErrorListener listener) {
+    ErrorListener previous;  // destroyed outside the lock
+    std::lock_guard lock(g_lock);
+    previous = std::exchange(g_listener, std::move(listener));
 }
 
 void SetSteadyError(int iError) {
@@ -160,6 +180,7 @@ bool IsInitialized() {
 
 void Reset() {
     DoRelease();
+    SetErrorListener({});
     std::lock_guard lock(g_lock);
     g_state = State{};
 }

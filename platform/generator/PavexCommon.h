@@ -6,8 +6,10 @@
 // Errors: SetError makes an error current until ResetError (all, or that one) clears it. A steady error
 // stands for a lasting condition and stays through ResetError() until ResetSteadyError. SignalError
 // reports a passing event and keeps nothing current. Every error that becomes current, and every
-// signalled one, is written to the error log. The number 0 is no error and is ignored.
+// signalled one, is written to the error log and told to the error listener, if one is set. The number
+// 0 is no error and is ignored.
 
+#include <functional>
 #include <vector>
 
 #include "generator/PavexError.h"
@@ -21,6 +23,12 @@ void ResetError(int iError);
 void SignalError(int iError);
 void SetSteadyError(int iError);
 void ResetSteadyError(int iError);
+
+// Who else hears of an error that becomes current or is signalled (a remote interface that queues it for
+// its client); steady errors are conditions, not events, and are not told. Called on the reporting thread,
+// outside every lock of these services. An empty listener removes it; Reset removes it too.
+using ErrorListener = std::function<void(int iError)>;
+void SetErrorListener(ErrorListener listener);
 
 // The current errors in the order they were set, the steady ones likewise, and every signalled one.
 std::vector<int> GetErrors();

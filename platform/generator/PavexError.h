@@ -20,4 +20,8 @@ enum ERR_e : int {
     ERR_AVRAM_LOAD_FAILED = 303758,           // loading the AV RAM failed
 };
 
+// What the error means, in a few words ("the outputs cannot carry the video format"); null for a number
+// that is none of the above.
+const char* Text(int iError);
+
 }  // namespace PavexError

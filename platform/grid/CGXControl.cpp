@@ -81,6 +81,8 @@ BOOL CGXControl::LButtonDown(UINT, CPoint, UINT) { return FALSE; }
 
 BOOL CGXControl::LButtonUp(UINT, CPoint, UINT) { return FALSE; }
 
+BOOL CGXControl::LButtonDblClk(UINT, CPoint) { return FALSE; }
+
 BOOL CGXControl::OnGridKeyDown(UINT, UINT, UINT) { return FALSE; }
 
 BOOL CGXControl::KeyPressed(UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags) {

@@ -50,6 +50,8 @@ public:
     virtual void Hide();
     virtual BOOL LButtonDown(UINT nFlags, CPoint pt, UINT nHitState);
     virtual BOOL LButtonUp(UINT nFlags, CPoint pt, UINT nHitState);
+    // A double click on the current cell; TRUE when the control took it.
+    virtual BOOL LButtonDblClk(UINT nFlags, CPoint pt);
     // A key pressed on the current cell; TRUE when the control took it.
     virtual BOOL OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // A key message the control's own window received, for the grid's key processing.

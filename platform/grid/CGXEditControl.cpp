@@ -78,12 +78,18 @@ BOOL CGXEditControl::OnGridChar(UINT nChar, UINT, UINT) {
     return ReplaceSel(typed);
 }
 
+BOOL CGXEditControl::EditAsItIs() {
+    if (IsActive()) return TRUE;
+    if (BeginEditing()) m_selStart = m_selEnd = m_text.GetLength();
+    return TRUE;
+}
+
+BOOL CGXEditControl::LButtonDblClk(UINT, CPoint) { return IsReadOnly() ? FALSE : EditAsItIs(); }
+
 BOOL CGXEditControl::OnGridKeyDown(UINT nChar, UINT, UINT) {
     switch (nChar) {
     case VK_F1 + 1:  // F2
-        if (IsActive()) return TRUE;
-        if (BeginEditing()) m_selStart = m_selEnd = m_text.GetLength();
-        return TRUE;
+        return EditAsItIs();
     case VK_DELETE:
         if (IsReadOnly()) return FALSE;
         if (!IsActive()) return ReplaceSel("");

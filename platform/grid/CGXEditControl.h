@@ -1,7 +1,7 @@
 #pragma once
 // The text cell control: typing a character on the current cell starts editing with that character,
-// further characters go in at the caret, Backspace and Delete remove, F2 edits the text as it is. The
-// grid stores the text when the cell is left.
+// further characters go in at the caret, Backspace and Delete remove, F2 or a double click edits the text
+// as it is. The grid stores the text when the cell is left.
 
 #include "grid/CGXControl.h"
 
@@ -15,6 +15,7 @@ public:
     void SetValue(LPCTSTR pszRawValue) override;
     BOOL GetValue(CString& strResult) override;
     BOOL OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    BOOL LButtonDblClk(UINT nFlags, CPoint pt) override;
     BOOL OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     BOOL ReplaceSel(LPCTSTR pszReplaceText) override;
 
@@ -23,6 +24,8 @@ public:
     void GetSel(int& nStart, int& nEnd) const;
 
 protected:
+    // Editing of the text as it is, with the caret at its end.
+    BOOL EditAsItIs();
     // The text changed: the cell is modified and the grid is told.
     void TextChanged();
 

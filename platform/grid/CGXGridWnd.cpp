@@ -11,6 +11,9 @@
 #include "grid/CGXStatic.h"
 #include "mfc/MessageMap.h"
 #include "ui/GridInput.h"
+#include "win32/Capture.h"
+#include "win32/Cursors.h"
+#include "win32/Focus.h"
 #include "win32/MouseKeys.h"
 #include "win32/ScrollBars.h"
 #include "win32/VirtualKeys.h"
@@ -30,6 +33,7 @@ void GXInit() {
         // Through the grid objects from the first message, so that their WM_CREATE handlers run.
         wndClass.style = CS_DBLCLKS;
         wndClass.lpfnWndProc = &AfxWndProc;
+        wndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wndClass.lpszClassName = GX_WNDCLASS;
         RegisterClass(&wndClass);
     });
@@ -135,6 +139,41 @@ void CGXGridWnd::UpdateScrollBars() {
         m_nHorzBarShown = horizontal;
         ShowGridScrollBar(SB_HORZ, horizontal);
     }
+    UpdateScrollInfo();
+}
+
+void CGXGridWnd::UpdateScrollInfo() {
+    CRect client;
+    GetClientRect(&client);
+    // Along one dimension: the scrolling items, those fully on show from the first on show, and where the
+    // first on show stands among them.
+    const auto update = [this](int bar, ROWCOL frozen, ROWCOL first, ROWCOL count, int extent, auto sizeOf) {
+        int room = extent;
+        for (ROWCOL i = 0; i <= std::min(frozen, count); ++i) room -= sizeOf(i);
+        int page = 0;
+        for (ROWCOL i = first; i <= count && room > 0; ++i) {
+            room -= sizeOf(i);
+            if (room >= 0) ++page;
+        }
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = count > frozen ? static_cast<int>(std::min<ROWCOL>(count - frozen - 1, GX_MAXROWCOL)) : 0;
+        info.nPage = static_cast<UINT>(std::max(page, 1));
+        info.nPos = first > frozen ? static_cast<int>(first - frozen - 1) : 0;
+        ::SetScrollInfo(m_hWnd, bar, &info, TRUE);
+    };
+    update(SB_VERT, m_nFrozenRows, m_nTopRow, GetRowCount(), client.Height(), [this](ROWCOL r) { return GetRowHeight(r); });
+    update(SB_HORZ, m_nFrozenCols, m_nLeftCol, GetColCount(), client.Width(), [this](ROWCOL c) { return GetColWidth(c); });
+}
+
+BOOL CGXGridWnd::HasFocus() const {
+    const HWND focus = ::GetFocus();
+    return m_hWnd && focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus)) ? TRUE : FALSE;
+}
+
+void CGXGridWnd::OnGridFocusChanged() {
+    if (m_nCurrentRow != GX_INVALID) RedrawRowCol(m_nCurrentRow, m_nCurrentCol);
 }
 
 void CGXGridWnd::PostNcDestroy() {
@@ -159,9 +198,31 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const UINT keyFlags = HIWORD(static_cast<DWORD_PTR>(lParam));
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
         OnGridLButtonDown(static_cast<UINT>(wParam), point);
         return 0;
+    case WM_LBUTTONDBLCLK:
+        OnGridLButtonDblClk(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != m_hWnd) OnGridCaptureLost();
+        return 0;
+    case WM_CANCELMODE:
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+        OnGridCaptureLost();
+        return DefWindowProc(message, wParam, lParam);
+    case WM_TIMER:
+        if (wParam == kAutoScrollTimer) {
+            OnGridAutoScroll();
+            return 0;
+        }
+        break;
+    case WM_SETCURSOR:
+        if (OnGridSetCursor(LOWORD(static_cast<DWORD_PTR>(lParam)))) return TRUE;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        OnGridFocusChanged();
+        break;
     case WM_MOUSEMOVE:
         OnGridMouseMove(static_cast<UINT>(wParam), point);
         return 0;
@@ -177,10 +238,6 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         OnGridKeyDown(static_cast<UINT>(wParam), repeat, keyFlags);
         return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SHIFT) m_bShiftDown = FALSE;
-        if (wParam == VK_CONTROL) m_bControlDown = FALSE;
-        return DefWindowProc(message, wParam, lParam);
     case WM_SYSKEYDOWN:
         if (OnSysKeyDown(static_cast<UINT>(wParam), repeat, keyFlags)) return 0;
         return DefWindowProc(message, wParam, lParam);
@@ -188,13 +245,13 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnGridChar(static_cast<UINT>(wParam), repeat, keyFlags);
         return 0;
     case WM_VSCROLL:
-        OnGridScroll(SB_VERT, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
+        OnGridScroll(SB_VERT, LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL:
         OnGridMouseWheel(static_cast<short>(HIWORD(wParam)));
         return TRUE;
     case WM_HSCROLL:
-        OnGridScroll(SB_HORZ, LOWORD(wParam), static_cast<UINT>(static_cast<SHORT>(HIWORD(wParam))));
+        OnGridScroll(SB_HORZ, LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_PAINT:
         OnGridPaint();

@@ -112,6 +112,9 @@ public:
     void SetZoom(int nZoom, UINT flags = GX_UPDATENOW);
     int GetZoom() const { return m_nZoom; }
     // Shows or hides a scroll bar (SB_HORZ, SB_VERT, SB_BOTH); the default records it on the window.
+    // Shown or not, the window's scroll bars count scrolling rows and columns: range 0 to the scrolling
+    // ones less one, page the ones fully on show, position the top row (left column) less the first
+    // scrolling one. WM_VSCROLL and WM_HSCROLL move the top row and left column in the same units.
     virtual BOOL ShowGridScrollBar(int nBar, BOOL bShow);
 
     // ---- Cells (CGXGridWndCells.cpp) ----
@@ -166,7 +169,9 @@ public:
     BOOL TransferCurrentCell();
     // Ends editing of the current cell without storing.
     void CancelEdit();
-    // The grid's key processing, which cell controls hand keys to (Tab, Return, Escape, arrows, pages).
+    // The grid's key processing, which cell controls hand keys to (Tab, Return, Escape, arrows, pages,
+    // Home and End, with Ctrl the first and the last cell). Shift and Ctrl count as the thread's keyboard
+    // state has them (GetKeyState).
     BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT nFlags = 0);
 
     void SetReadOnly(BOOL bReadOnly = TRUE) { m_bReadOnly = bReadOnly; }
@@ -204,6 +209,9 @@ public:
     void Redraw(UINT flags = GX_INVALIDATE);
     // Repaints the cell (a covered range whole) where it is on show; held back while updates are locked.
     void RedrawRowCol(ROWCOL nRow, ROWCOL nCol);
+    // The grid's window or a window of a cell control in it has the keyboard focus: the current cell is
+    // framed then.
+    BOOL HasFocus() const;
 
     // ---- Printing (CGXGridWndPrint.cpp): the cells on pages of a printer device context, with the
     // header and footer, margins and header rows and columns of the parameter object's properties ----
@@ -231,14 +239,18 @@ public:
     virtual void OnChangedSelection(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL bKey);
     // The right button was released on a cell.
     virtual BOOL OnRButtonClickedCell(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point);
+    // A double click of the left button on a cell, which the first click made current. The default hands
+    // it to the current cell's control: a text cell the operator may change starts editing.
+    virtual BOOL OnLButtonDblClkCell(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point);
     // The operator starts to drag the selection; FALSE suppresses the grid's own dragging.
     virtual BOOL OnBeginDragSelection(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol);
     // A selection starts at the cell; FALSE refuses it.
     virtual BOOL OnSelectionBegin(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point);
     virtual void OnTopRowMoved(ROWCOL nNewTopRow);
     virtual void OnLeftColMoved(ROWCOL nNewLeftCol);
-    // Key down and system key down while the grid has the focus; TRUE when handled. The defaults are the
-    // grid's own key handling (HandleGridKey) and no handling (OnSysKeyDown).
+    // Key down and system key down while the grid has the focus; TRUE when the hook handled the key.
+    // A key down the hook leaves (FALSE, the default) goes to the current cell's control, then to the
+    // grid's ProcessKeys. The default of OnSysKeyDown does nothing.
     virtual BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual BOOL OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // The editing cycle.
@@ -271,9 +283,13 @@ private:
 
     // Messages.
     void OnGridLButtonDown(UINT nFlags, CPoint point);
+    void OnGridLButtonDblClk(UINT nFlags, CPoint point);
     void OnGridMouseMove(UINT nFlags, CPoint point);
     void OnGridLButtonUp(UINT nFlags, CPoint point);
     void OnGridButton(UINT message, UINT nFlags, CPoint point);
+    void OnGridCaptureLost();
+    void OnGridFocusChanged();
+    void OnGridAutoScroll();
     void OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnGridScroll(int nBar, UINT nSBCode, UINT nPos);
@@ -284,9 +300,33 @@ private:
     // Selection helpers.
     void ChangeSelection(const CGXRange* pChanged, BOOL bIsDragging, BOOL bKey);
     void ExtendLastRange(ROWCOL nRow, ROWCOL nCol);
-    // Moves the current cell by keys (with Shift the selection grows).
+    // Shift-click: the range from the anchor to the cell becomes the selection (with bKeep it is added,
+    // replacing the selection's last range when that one is the anchor's); with a header in either the
+    // range is whole rows or columns.
+    void SelectFromAnchorTo(ROWCOL nRow, ROWCOL nCol, BOOL bKeep, BOOL bAnchoredTail);
+    // Moves the current cell by keys (with Shift the selection grows, without it goes).
     BOOL MoveCurrentCellBy(int dRow, int dCol, BOOL bExtend);
     CGXRange RangeOfHit(ROWCOL nRow, ROWCOL nCol) const;
+    // The cell under the point, or the nearest one on show for a point outside the cells (a drag past
+    // the window's edge); FALSE when no cell is on show.
+    BOOL NearestCell(CPoint point, ROWCOL& nRow, ROWCOL& nCol) const;
+    // While the button selects past the window's edge, the grid scrolls towards the pointer.
+    void AutoScrollTowards(CPoint point);
+
+    // Header edges (CGXGridWndTracking.cpp): the right edge of a column in the header rows and the lower
+    // edge of a row in the header columns are dragged to size them, where the grid allows it.
+    struct EdgeHit {
+        bool rows = false;  // a row's lower edge, else a column's right edge
+        ROWCOL index = GX_INVALID;
+        int edge = 0;       // where the edge lies, in client pixels along its dimension
+    };
+    BOOL HitEdge(CPoint point, EdgeHit& hit) const;
+    BOOL OnGridSetCursor(UINT nHitTest);
+    BOOL BeginEdgeTracking(CPoint point);
+    void TrackEdgeTo(CPoint point);
+    void SetTrackingCursor(bool rows) const;
+    // The window's scroll bars' range, page and position from the rows and columns on show.
+    void UpdateScrollInfo();
     // The formula's value, or FALSE with the error text the cell shows.
     BOOL ComputeFormula(ROWCOL nRow, ROWCOL nCol, const CString& formula, double& value, CString& error);
     // The first row or column at or after n (backwards when step < 0) that is shown; GX_INVALID when none.
@@ -310,9 +350,6 @@ private:
     int m_nZoom = 100;
     BOOL m_bReadOnly = FALSE;
     BOOL m_bLockUpdate = FALSE;
-    // Shift and Ctrl as the key messages the grid received left them.
-    BOOL m_bShiftDown = FALSE;
-    BOOL m_bControlDown = FALSE;
     CString m_copySeparator = "\t";
 
     ROWCOL m_nCurrentRow = GX_INVALID;
@@ -321,11 +358,18 @@ private:
     std::map<WORD, std::unique_ptr<CGXControl>> m_controls;
 
     // The mouse: where the left button went down and what it is doing.
-    enum class Tracking { none, selecting, dragging, pending };
+    enum class Tracking { none, selecting, dragging, pending, sizing };
     Tracking m_tracking = Tracking::none;
+    // The edge being dragged, and the size its row or column had when the drag began (unzoomed).
+    EdgeHit m_sizing;
+    int m_nSizingStart = 0;
+    // The auto-scroll timer runs while a selection is dragged past the window's edge.
+    static constexpr UINT_PTR kAutoScrollTimer = 0x4758;
+    UINT_PTR m_autoScrollTimer = 0;
     ROWCOL m_nHitRow = GX_INVALID;
     ROWCOL m_nHitCol = GX_INVALID;
-    // Where the selection being made started (mouse down, or the current cell when Shift began it).
+    // Where the person's last range of the selection started (mouse down, or the current cell when Shift
+    // began it); invalid when the program changed the selection since.
     ROWCOL m_nAnchorRow = GX_INVALID;
     ROWCOL m_nAnchorCol = GX_INVALID;
     BOOL m_bSelectionMoved = FALSE;

@@ -4,6 +4,7 @@
 
 #include "grid/CGXControl.h"
 #include "grid/CGXGridWnd.h"
+#include "win32/KeyboardState.h"
 #include "win32/MessageBeep.h"
 #include "win32/VirtualKeys.h"
 
@@ -91,16 +92,13 @@ void CGXGridWnd::OnInvalidKeyPressed(ROWCOL, ROWCOL, UINT) { MessageBeep(kBeepIn
 
 BOOL CGXGridWnd::OnSysKeyDown(UINT, UINT, UINT) { return FALSE; }
 
-BOOL CGXGridWnd::HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (m_pCurrentControl && m_pCurrentControl->OnGridKeyDown(nChar, nRepCnt, nFlags)) return TRUE;
-    return ProcessKeys(this, WM_KEYDOWN, nChar, nRepCnt, nFlags);
-}
+BOOL CGXGridWnd::HandleGridKey(UINT, UINT, UINT) { return FALSE; }
 
 void CGXGridWnd::OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (nChar == VK_SHIFT) m_bShiftDown = TRUE;
-    if (nChar == VK_CONTROL) m_bControlDown = TRUE;
     if (nChar == VK_SHIFT || nChar == VK_CONTROL) return;
-    HandleGridKey(nChar, nRepCnt, nFlags);
+    if (HandleGridKey(nChar, nRepCnt, nFlags)) return;
+    if (m_pCurrentControl && m_pCurrentControl->OnGridKeyDown(nChar, nRepCnt, nFlags)) return;
+    ProcessKeys(this, WM_KEYDOWN, nChar, nRepCnt, nFlags);
 }
 
 void CGXGridWnd::OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -110,12 +108,17 @@ void CGXGridWnd::OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 BOOL CGXGridWnd::ProcessKeys(CWnd*, UINT nMessage, UINT nChar, UINT, UINT) {
     if (nMessage != WM_KEYDOWN || !m_pParam) return FALSE;
+    const BOOL shift = isKeyHeld(VK_SHIFT) ? TRUE : FALSE;
+    const bool control = isKeyHeld(VK_CONTROL);
+    // Far enough to reach the first or last row or column from anywhere.
+    const int rows = static_cast<int>(std::min<ROWCOL>(GetRowCount(), GX_MAXROWCOL));
+    const int cols = static_cast<int>(std::min<ROWCOL>(GetColCount(), GX_MAXROWCOL));
     switch (nChar) {
-    case VK_UP: return MoveCurrentCellBy(-1, 0, m_bShiftDown);
-    case VK_DOWN: return MoveCurrentCellBy(1, 0, m_bShiftDown);
-    case VK_LEFT: return MoveCurrentCellBy(0, -1, m_bShiftDown);
-    case VK_RIGHT: return MoveCurrentCellBy(0, 1, m_bShiftDown);
-    case VK_TAB: return MoveCurrentCellBy(0, m_bShiftDown ? -1 : 1, FALSE);
+    case VK_UP: return MoveCurrentCellBy(-1, 0, shift);
+    case VK_DOWN: return MoveCurrentCellBy(1, 0, shift);
+    case VK_LEFT: return MoveCurrentCellBy(0, -1, shift);
+    case VK_RIGHT: return MoveCurrentCellBy(0, 1, shift);
+    case VK_TAB: return MoveCurrentCellBy(0, shift ? -1 : 1, FALSE);
     case VK_RETURN: return TransferCurrentCell();
     case VK_ESCAPE:
         CancelEdit();
@@ -124,10 +127,11 @@ BOOL CGXGridWnd::ProcessKeys(CWnd*, UINT nMessage, UINT nChar, UINT, UINT) {
     case VK_PRIOR: {
         const ROWCOL last = GetLastVisibleRow();
         const int page = static_cast<int>(last != GX_INVALID && last > m_nTopRow ? last - m_nTopRow : 1);
-        return MoveCurrentCellBy(nChar == VK_NEXT ? page : -page, 0, m_bShiftDown);
+        return MoveCurrentCellBy(nChar == VK_NEXT ? page : -page, 0, shift);
     }
-    case VK_HOME: return MoveCurrentCellBy(0, -static_cast<int>(GetColCount()), m_bShiftDown);
-    case VK_END: return MoveCurrentCellBy(0, static_cast<int>(GetColCount()), m_bShiftDown);
+    // Home and End: the first and last column; with Ctrl the first and last cell.
+    case VK_HOME: return MoveCurrentCellBy(control ? -rows : 0, -cols, shift);
+    case VK_END: return MoveCurrentCellBy(control ? rows : 0, cols, shift);
     default: return FALSE;
     }
 }
@@ -169,26 +173,31 @@ BOOL CGXGridWnd::MoveCurrentCellBy(int dRow, int dCol, BOOL bExtend) {
         }
         return c;
     };
-    const ROWCOL anchorRow = row;
-    const ROWCOL anchorCol = col;
     const ROWCOL newRow = stepRow(dRow);
     const ROWCOL newCol = stepCol(dCol);
     if (!SetCurrentCell(newRow, newCol)) return TRUE;
+    CGXRangeList& selection = m_pParam->GetRangeList();
+    // Shift grows the selection from its anchor: where the last range began, else the cell left.
+    const BOOL extend = bExtend && m_pParam->GetListBoxMode() != GX_SELECT_ROW && m_pParam->IsSelectionEnabled();
+    if (!extend || m_nAnchorRow == GX_INVALID || selection.IsEmpty()) {
+        m_nAnchorRow = extend ? row : newRow;
+        m_nAnchorCol = extend ? col : newCol;
+    }
     if (m_pParam->GetListBoxMode() != GX_SELECT_CELLS && newRow >= 1) {
         CGXRange rows;
-        rows.SetRows(bExtend && m_pParam->GetListBoxMode() == GX_SELECT_ROWS ? anchorRow : newRow, newRow);
-        m_pParam->GetRangeList().RemoveAll();
-        m_pParam->GetRangeList().AddTail(rows);
+        rows.SetRows(extend ? std::max<ROWCOL>(m_nAnchorRow, 1) : newRow, newRow);
+        selection.RemoveAll();
+        selection.AddTail(rows);
         ChangeSelection(&rows, FALSE, TRUE);
-    } else if (bExtend) {
-        if (m_pParam->GetRangeList().IsEmpty()) {
-            m_pParam->GetRangeList().AddTail(CGXRange(anchorRow, anchorCol));
-            m_nAnchorRow = anchorRow;
-            m_nAnchorCol = anchorCol;
-        }
+    } else if (extend) {
+        if (selection.IsEmpty()) selection.AddTail(CGXRange(m_nAnchorRow, m_nAnchorCol));
         ExtendLastRange(newRow, newCol);
-        CGXRange changed = m_pParam->GetRangeList().GetTail();
+        CGXRange changed = selection.GetTail();
         ChangeSelection(&changed, FALSE, TRUE);
+    } else if (!selection.IsEmpty()) {
+        // A move without Shift leaves the selection behind, as a click elsewhere does.
+        selection.RemoveAll();
+        ChangeSelection(nullptr, FALSE, TRUE);
     }
     return TRUE;
 }

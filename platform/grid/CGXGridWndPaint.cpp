@@ -1,6 +1,7 @@
 // The grid on the screen: WM_PAINT draws the cells that lie in the update area (the frozen rows and
 // columns first, then the scrolling ones from the top row and left column on) through the same cell
-// drawing as printing, at the grid's zoom, with the selection highlighted and the current cell framed.
+// drawing as printing, at the grid's zoom, with the selection highlighted and the current cell framed
+// while the grid has the focus.
 // The area beyond the last row and column shows the face colour.
 
 #include <algorithm>
@@ -14,35 +15,9 @@
 #include "grid/CGXControl.h"
 #include "grid/CGXGridWnd.h"
 #include "grid/GridCellDrawing.h"
+#include "grid/GridShown.h"
 
-namespace {
-
-struct Shown {
-    ROWCOL index;
-    int from;
-    int to;
-};
-
-// The rows (columns) on show along one dimension and where they lie: the frozen ones 0..frozen, then
-// those from `first` on, up to the extent.
-template <class SizeOf>
-std::vector<Shown> shownAlong(ROWCOL frozen, ROWCOL first, ROWCOL count, int extent, SizeOf sizeOf) {
-    std::vector<Shown> shown;
-    int pos = 0;
-    const auto walk = [&](ROWCOL from, ROWCOL to) {
-        for (ROWCOL i = from; i <= to && pos < extent; ++i) {
-            const int size = sizeOf(i);
-            if (size <= 0) continue;
-            shown.push_back({i, pos, pos + size});
-            pos += size;
-        }
-    };
-    walk(0, std::min(frozen, count));
-    walk(std::max(first, frozen + 1), count);
-    return shown;
-}
-
-}  // namespace
+using grid::detail::Shown;
 
 void CGXGridWnd::OnGridPaint() {
     PAINTSTRUCT paint;
@@ -53,10 +28,10 @@ void CGXGridWnd::OnGridPaint() {
     const CRect update(paint.rcPaint);
     ::FillRect(dc, &update, GetSysColorBrush(COLOR_BTNFACE));
     if (m_pParam != nullptr) {
-        const std::vector<Shown> rows = shownAlong(m_nFrozenRows, m_nTopRow, GetRowCount(), client.Height(),
-                                                   [this](ROWCOL r) { return GetRowHeight(r); });
-        const std::vector<Shown> cols = shownAlong(m_nFrozenCols, m_nLeftCol, GetColCount(), client.Width(),
-                                                   [this](ROWCOL c) { return GetColWidth(c); });
+        const std::vector<Shown> rows = grid::detail::shownRows(*this, client.Height());
+        const std::vector<Shown> cols = grid::detail::shownCols(*this, client.Width());
+        // The current cell is framed while the grid has the keyboard focus.
+        const bool focused = HasFocus();
         const int dpi = grid::detail::kScreenDpi * m_nZoom / 100;
         grid::detail::CellPainter painter(dc, dpi, dpi);
         std::set<std::pair<ROWCOL, ROWCOL>> coveredDrawn;
@@ -81,7 +56,7 @@ void CGXGridWnd::OnGridPaint() {
                     text = GetShownText(covered.top, covered.left);
                 }
                 painter.drawCell(*this, covered.top, covered.left, rect, text,
-                                 {IsCellSelected(covered.top, covered.left) != FALSE, current});
+                                 {IsCellSelected(covered.top, covered.left) != FALSE, current, current && focused});
             }
         }
     }

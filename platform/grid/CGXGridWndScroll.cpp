@@ -250,7 +250,14 @@ void CGXGridWnd::OnGridScroll(int nBar, UINT nSBCode, UINT nPos) {
         break;
     }
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: target = frozen + 1 + nPos; break;
+    case SB_THUMBTRACK: {
+        // The message carries 16 bits of the position; the bar's own tracking position has them all.
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_TRACKPOS;
+        if (m_hWnd && ::GetScrollInfo(m_hWnd, nBar, &info) && info.nMax > 0xFFFF) nPos = static_cast<UINT>(info.nTrackPos);
+        target = frozen + 1 + nPos;
+        break;
+    }
     case SB_TOP: target = frozen + 1; break;
     case SB_BOTTOM: target = count; break;
     default: return;

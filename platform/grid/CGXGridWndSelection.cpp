@@ -13,6 +13,8 @@ void CGXGridWnd::ChangeSelection(const CGXRange* pChanged, BOOL bIsDragging, BOO
 BOOL CGXGridWnd::SelectRange(const CGXRange& range, BOOL bSelect, BOOL bUpdate) {
     if (!m_pParam || !range.IsValid()) return FALSE;
     CGXRangeList& selection = m_pParam->GetRangeList();
+    // A Shift-click after the program's selection starts at the current cell.
+    m_nAnchorRow = m_nAnchorCol = GX_INVALID;
     if (bSelect) {
         for (const CGXRange& r : selection) {
             if (r == range) return TRUE;
@@ -88,10 +90,31 @@ void CGXGridWnd::ExtendLastRange(ROWCOL nRow, ROWCOL nCol) {
     if (selection.IsEmpty() || m_nAnchorRow == GX_INVALID) return;
     CGXRange& last = selection.GetTail();
     if (last.IsRows()) {
-        last.SetRows(m_nAnchorRow, nRow);
+        last.SetRows(m_nAnchorRow, std::max<ROWCOL>(nRow, 1));
     } else if (last.IsCols()) {
-        last.SetCols(m_nAnchorCol, nCol);
+        last.SetCols(m_nAnchorCol, std::max<ROWCOL>(nCol, 1));
     } else if (last.IsCells()) {
-        last.SetCells(m_nAnchorRow, m_nAnchorCol, nRow, nCol);
+        // A range of cells keeps to the data cells when the mouse passes over a header.
+        last.SetCells(m_nAnchorRow, m_nAnchorCol, std::max<ROWCOL>(nRow, 1), std::max<ROWCOL>(nCol, 1));
     }
+}
+
+void CGXGridWnd::SelectFromAnchorTo(ROWCOL nRow, ROWCOL nCol, BOOL bKeep, BOOL bAnchoredTail) {
+    CGXRangeList& selection = m_pParam->GetRangeList();
+    const ROWCOL anchorRow = std::max<ROWCOL>(m_nAnchorRow, 1);
+    const ROWCOL anchorCol = std::max<ROWCOL>(m_nAnchorCol, 1);
+    CGXRange range;
+    if (nRow == 0 && nCol == 0) {
+        range.SetTable();
+    } else if (nCol == 0 || m_nAnchorCol == 0 || m_pParam->GetListBoxMode() != GX_SELECT_CELLS) {
+        range.SetRows(anchorRow, nRow);
+    } else if (nRow == 0 || m_nAnchorRow == 0) {
+        range.SetCols(anchorCol, nCol);
+    } else {
+        range.SetCells(anchorRow, anchorCol, nRow, nCol);
+    }
+    // With Ctrl the ranges selected before stay, but for the anchor's own range, which this one replaces.
+    if (!bKeep) selection.RemoveAll();
+    if (bKeep && bAnchoredTail && !selection.IsEmpty()) selection.RemoveAt(selection.GetCount() - 1);
+    selection.AddTail(range);
 }

@@ -125,7 +125,7 @@ void CellPainter::drawCell(CGXGridWnd& grid, ROWCOL row, ROWCOL col, const CRect
                  static_cast<UINT>(horizontal) | vertical | DT_SINGLELINE | DT_NOPREFIX);
     }
 
-    if (state.current) {
+    if (state.framed) {
         const HBRUSH frame = CreateSolidBrush(RGB(0, 0, 0));
         const int thick = std::max(scaledX(kCurrentCellFrame), 1);
         CRect edge(rect);

@@ -26,7 +26,9 @@ constexpr int kCurrentCellFrame = 2;
 // What the cell is at the moment it is drawn (only the window shows these).
 struct CellState {
     bool selected = false;
+    // The current cell is never highlighted; it is framed while the grid has the focus.
     bool current = false;
+    bool framed = false;
 };
 
 // Draws cells on one device context. Sizes given in screen pixels are scaled by dotsPerInch / 96: the

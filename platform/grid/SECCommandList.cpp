@@ -42,7 +42,15 @@ void AddItems(SECCommandList& list, CMenu& menu) {
 }  // namespace
 
 void SECCommandList::AddCommand(UINT nID, const CString& fallback) {
-    if (nID == 0 || Find(nID) != nullptr) return;
+    if (nID == 0) return;
+    for (SECCommandInfo& listed : m_commands) {
+        if (listed.nID != nID) continue;
+        // A command listed by its number (a button without a text) takes the name a menu gives it.
+        CString number;
+        number.Format("%u", nID);
+        if (listed.description == number && !fallback.IsEmpty()) listed.description = fallback;
+        return;
+    }
     SECCommandInfo info;
     info.nID = nID;
     CString text;

@@ -18,7 +18,8 @@ class SECCommandList {
 public:
     // The command with its description: the part of its string after the newline (the tip), the whole
     // string when it has none, else the given fallback (a menu item's text), else its number. Strings come
-    // from the current resource module. A command already in the list is not added again.
+    // from the current resource module. A command already in the list is not added again; one listed by
+    // its number takes the fallback.
     void AddCommand(UINT nID, const CString& fallback = CString());
     // Every command item of the menu of the current resource module, pop-ups walked in order.
     void AddMenuCommands(UINT nMenuID);

@@ -32,7 +32,7 @@ public:
         m_positions[1] = second;
     }
 
-    // Lays out the panes in the rectangle and moves the splitter window over it.
+    // Lays out the panes in the rectangle and moves the splitter window over the bar between them.
     void RecalcLayout(const CRect& rect) override;
     // Takes the positions that are not 0, then lays out again in the current rectangle.
     virtual LRESULT RecalcLayout(int first, int second);

@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "gdi/DeviceContext.h"
+#include "gdi/Drawing.h"
+#include "gdi/Objects.h"
+#include "gdi/RectFunctions.h"
+#include "gdi/StockObjects.h"
+#include "gdi/SystemMetrics.h"
+#include "gdi/UiDrawing.h"
 #include "mfc/CDialog.h"
 #include "mfc/MessageMap.h"
 #include "mfc/ResourceHandle.h"
@@ -77,6 +84,16 @@ protected:
         m_colour = other.m_colour;
         EndDialog(static_cast<int>(kOtherChosen));
     }
+    // The colour buttons draw themselves (BS_OWNERDRAW in the description).
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+        const int index = nIDCtl - SEC_IDC_WELLCOLOR_FIRST;
+        if (index < 0 || index >= SEC_WELL_PALETTE_SIZE) {
+            CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+            return;
+        }
+        SECWellButton::DrawWell(lpDrawItemStruct->hDC, lpDrawItemStruct->rcItem, kPalette[static_cast<std::size_t>(index)],
+                                lpDrawItemStruct->itemState);
+    }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -84,6 +101,7 @@ protected:
 BEGIN_MESSAGE_MAP(PaletteDialog, CDialog)
     ON_COMMAND_RANGE(SEC_IDC_WELLCOLOR_FIRST, SEC_IDC_WELLCOLOR_FIRST + SEC_WELL_PALETTE_SIZE - 1, OnColour)
     ON_COMMAND(SEC_IDC_WELLOTHER, OnOther)
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 }  // namespace
@@ -92,8 +110,39 @@ COLORREF SECWellButton::PaletteColor(int nIndex) {
     return nIndex >= 0 && nIndex < SEC_WELL_PALETTE_SIZE ? kPalette[static_cast<std::size_t>(nIndex)] : 0;
 }
 
+void SECWellButton::DrawWell(HDC hDC, const RECT& rect, COLORREF crColour, UINT nItemState) {
+    const bool pushed = (nItemState & ODS_SELECTED) != 0;
+    RECT face = rect;
+    DrawFrameControl(hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+    // The swatch sits inside the face's bevel and follows the press.
+    RECT swatch = rect;
+    InflateRect(&swatch, -4, -4);
+    if (pushed) OffsetRect(&swatch, 1, 1);
+    if (swatch.right > swatch.left && swatch.bottom > swatch.top) {
+        if (!(nItemState & ODS_DISABLED)) {
+            const HBRUSH fill = CreateSolidBrush(crColour & 0xFFFFFF);
+            FillRect(hDC, &swatch, fill);
+            DeleteObject(fill);
+            FrameRect(hDC, &swatch, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        } else {
+            FrameRect(hDC, &swatch, GetSysColorBrush(COLOR_3DSHADOW));
+        }
+    }
+    if (nItemState & ODS_FOCUS) {
+        RECT focus = rect;
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(hDC, &focus);
+    }
+}
+
+void SECWellButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (lpDrawItemStruct) DrawWell(lpDrawItemStruct->hDC, lpDrawItemStruct->rcItem, m_crColour, lpDrawItemStruct->itemState);
+}
+
 BOOL SECWellButton::Attach(UINT nID, CWnd* pParentWnd, COLORREF crColour) {
     if (!SubclassDlgItem(nID, pParentWnd)) return FALSE;
+    // The well draws its colour itself.
+    SetButtonStyle(BS_OWNERDRAW, FALSE);
     SetColor(crColour);
     return TRUE;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The colour-well button: a push button that shows a colour. Pressed, it opens its palette, a dialog the
-// operator answers by choosing one of its colours or "Other..." (which asks for red, green and blue);
-// the chosen colour becomes the well's and is sent to the parent window as SEC_WM_COLORCHANGED with the
-// well's control id as wParam and the colour as lParam. Cancelling changes nothing.
+// The colour-well button: a push button that shows a colour (it draws itself: a swatch of the colour on
+// the button's face, none while it is disabled). Pressed, it opens its palette, a dialog of buttons
+// painted in its colours the operator answers by choosing one of them or "Other..." (which asks for red,
+// green and blue); the chosen colour becomes the well's and is sent to the parent window as
+// SEC_WM_COLORCHANGED with the well's control id as wParam and the colour as lParam. Cancelling changes
+// nothing.
 
 #include "mfc/CButton.h"
 
@@ -28,6 +30,10 @@ public:
     COLORREF GetColor() const { return m_crColour; }
     // The palette's colours, by index 0 to SEC_WELL_PALETTE_SIZE - 1.
     static COLORREF PaletteColor(int nIndex);
+    // A button face with a swatch of the colour, as the item's state (ODS_...) shows it.
+    static void DrawWell(HDC hDC, const RECT& rect, COLORREF crColour, UINT nItemState);
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
     // Runs the palette; true with the colour chosen.

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include "win32/ComboBoxLook.h"
 #include "win32/ControlMessages.h"
 
 IMPLEMENT_DYNAMIC(CComboBoxEx, CComboBox)
 
-void CComboBoxEx::takeImages(Images& images, const COMBOBOXEXITEM& item) {
+namespace {
+
+void takeImages(win32::detail::ComboItemImages& images, const COMBOBOXEXITEM& item) {
     if (item.mask & CBEIF_IMAGE) images.image = item.iImage;
     if (item.mask & CBEIF_SELECTEDIMAGE) images.selectedImage = item.iSelectedImage;
     if (item.mask & CBEIF_OVERLAY) images.overlay = item.iOverlay;
     if (item.mask & CBEIF_INDENT) images.indent = item.iIndent;
 }
+
+}  // namespace
 
 int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* pCBItem) {
     if (pCBItem == nullptr || m_hWnd == nullptr) return -1;
@@ -22,26 +27,18 @@ int CComboBoxEx::InsertItem(const COMBOBOXEXITEM* pCBItem) {
     const int index = InsertString(at, text);
     if (index < 0) return -1;
     if (pCBItem->mask & CBEIF_LPARAM) SetItemData(index, static_cast<DWORD_PTR>(pCBItem->lParam));
-    Images images;
+    win32::detail::ComboItemImages images;
     takeImages(images, *pCBItem);
-    if (m_images.size() < static_cast<std::size_t>(count)) m_images.resize(static_cast<std::size_t>(count));
-    m_images.insert(m_images.begin() + index, images);
+    win32::detail::setComboItemImages(m_hWnd, index, images);
     return index;
 }
 
-int CComboBoxEx::DeleteItem(int iIndex) {
-    const int left = DeleteString(static_cast<UINT>(iIndex));
-    if (left >= 0 && iIndex >= 0 && static_cast<std::size_t>(iIndex) < m_images.size()) {
-        m_images.erase(m_images.begin() + iIndex);
-    }
-    return left;
-}
+int CComboBoxEx::DeleteItem(int iIndex) { return DeleteString(static_cast<UINT>(iIndex)); }
 
 BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* pCBItem) {
     if (pCBItem == nullptr || pCBItem->iItem < 0 || pCBItem->iItem >= GetCount()) return FALSE;
     const int index = static_cast<int>(pCBItem->iItem);
-    const Images images =
-        static_cast<std::size_t>(index) < m_images.size() ? m_images[static_cast<std::size_t>(index)] : Images{};
+    const win32::detail::ComboItemImages images = win32::detail::comboItemImages(m_hWnd, index);
     if ((pCBItem->mask & CBEIF_TEXT) && pCBItem->pszText && pCBItem->cchTextMax > 0) {
         CString text;
         GetLBText(index, text);
@@ -61,6 +58,7 @@ BOOL CComboBoxEx::GetItem(COMBOBOXEXITEM* pCBItem) {
 BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* pCBItem) {
     if (pCBItem == nullptr || pCBItem->iItem < 0 || pCBItem->iItem >= GetCount()) return FALSE;
     const int index = static_cast<int>(pCBItem->iItem);
+    win32::detail::ComboItemImages images = win32::detail::comboItemImages(m_hWnd, index);
     if ((pCBItem->mask & CBEIF_TEXT) && pCBItem->pszText) {
         const DWORD_PTR data = GetItemData(index);
         const bool selected = GetCurSel() == index;
@@ -70,13 +68,14 @@ BOOL CComboBoxEx::SetItem(const COMBOBOXEXITEM* pCBItem) {
         if (selected) SetCurSel(index);
     }
     if (pCBItem->mask & CBEIF_LPARAM) SetItemData(index, static_cast<DWORD_PTR>(pCBItem->lParam));
-    if (m_images.size() <= static_cast<std::size_t>(index)) m_images.resize(static_cast<std::size_t>(index) + 1);
-    takeImages(m_images[static_cast<std::size_t>(index)], *pCBItem);
+    takeImages(images, *pCBItem);
+    win32::detail::setComboItemImages(m_hWnd, index, images);
     return TRUE;
 }
 
-CImageList* CComboBoxEx::SetImageList(CImageList* pImageList) {
+CImageList* CComboBoxEx::takeImageList(CImageList* pImageList, HIMAGELIST hImageList) {
     CImageList* previous = m_pImageList;
     m_pImageList = pImageList;
+    if (m_hWnd != nullptr) win32::detail::setComboImageList(m_hWnd, hImageList);
     return previous;
 }

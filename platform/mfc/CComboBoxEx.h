@@ -1,10 +1,8 @@
 #pragma once
 // CComboBoxEx: a combo box whose items carry images of an image list (an image, one for the selected item,
-// an overlay and an indent) beside their text and item data. The items live in the list of the combo box
-// window it is attached to (a dialog's combo box, subclassed), so that a person selects them as in any
-// combo box; their images are kept here. Nothing is drawn.
-
-#include <vector>
+// an overlay and an indent) beside their text and item data. The items and their images live in the combo
+// box window it is attached to (a dialog's combo box, subclassed), which shows each item's image before its
+// text, so that a person sees and selects them as in any combo box.
 
 #include "mfc/CComboBox.h"
 
@@ -39,19 +37,16 @@ public:
     // Fills what the mask asks for; FALSE for an item that does not exist.
     BOOL GetItem(COMBOBOXEXITEM* pCBItem);
     BOOL SetItem(const COMBOBOXEXITEM* pCBItem);
-    // The list the images come from; answers the previous one. The caller keeps the list alive.
-    CImageList* SetImageList(CImageList* pImageList);
+    // The list the images come from; answers the previous one. The caller keeps the list alive. (The list's
+    // handle is read in the caller, which has the drawing library that image lists belong to.)
+    template <class ImageList>
+    CImageList* SetImageList(ImageList* pImageList) {
+        return takeImageList(pImageList, pImageList ? pImageList->m_hImageList : nullptr);
+    }
     CImageList* GetImageList() const { return m_pImageList; }
 
 private:
-    struct Images {
-        int image = 0;
-        int selectedImage = 0;
-        int overlay = 0;
-        int indent = 0;
-    };
-    void takeImages(Images& images, const COMBOBOXEXITEM& item);
+    CImageList* takeImageList(CImageList* pImageList, HIMAGELIST hImageList);
 
-    std::vector<Images> m_images;
     CImageList* m_pImageList = nullptr;
 };

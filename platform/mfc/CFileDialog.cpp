@@ -1,17 +1,16 @@
 #include "mfc/CFileDialog.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxOperator.h"
 #include "mfc/AfxUiThread.h"
-#include "win32/AsciiCase.h"
+#include "mfc/FileDialogPaths.h"
+#include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
 #include "win32/Module.h"
@@ -21,65 +20,34 @@ IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CFileDialog, CDialog)
     ON_CBN_SELCHANGE(cmb1, OnTypeSelected)
+    ON_BN_CLICKED(psh1, OnUp)
+    ON_NOTIFY(LVN_ITEMCHANGED, lst1, OnListItemChanged)
+    ON_NOTIFY(NM_DBLCLK, lst1, OnListDoubleClick)
 END_MESSAGE_MAP()
+
+using namespace mfc::detail;
 
 namespace {
 
+// Dialog units. The folder and its list on top, the name and the type below them, as a person knows the
+// dialog; the name box has the focus first.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 const DialogItemTemplate kItems[] = {
-    {"Static", stc3, "File &name:", kChild | SS_LEFT, 0, 7, 9, 50, 8},
-    {"Edit", edt1, "", kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 60, 7, 160, 12},
-    {"Static", stc2, "Files of &type:", kChild | SS_LEFT, 0, 7, 25, 50, 8},
-    {"ComboBox", cmb1, "", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 60, 23, 160, 80},
-    {"Button", chx1, "Open as &read-only", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 60, 40, 100, 10},
-    {"Button", IDOK, "OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 226, 6, 50, 14},
-    {"Button", IDCANCEL, "Cancel", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, 226, 23, 50, 14},
+    {"Static", stc4, "Look &in:", kChild | SS_LEFT, 0, 7, 9, 50, 8},
+    {"Static", stc1, "", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_BORDER, 0, 60, 7, 176, 12},
+    {"SysListView32", lst1, "", kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0,
+     7, 24, 286, 110},
+    {"Static", stc3, "File &name:", kChild | SS_LEFT, 0, 7, 142, 50, 8},
+    {"Edit", edt1, "", kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 60, 140, 176, 12},
+    {"Static", stc2, "Files of &type:", kChild | SS_LEFT, 0, 7, 158, 50, 8},
+    {"ComboBox", cmb1, "", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 60, 156, 176, 80},
+    {"Button", chx1, "Open as &read-only", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 60, 173, 100, 10},
+    {"Button", IDOK, "OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 243, 139, 50, 14},
+    {"Button", IDCANCEL, "Cancel", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, 243, 156, 50, 14},
+    {"Button", psh1, "&Up", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, 243, 6, 50, 14},
 };
-const DialogTemplate kTemplate = {FILEOPENORD, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 282, 56,
+const DialogTemplate kTemplate = {FILEOPENORD, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 300, 187,
                                   "", 0, kItems, std::size(kItems)};
-
-bool fileExists(const CString& path) {
-    struct stat info {};
-    return ::stat(nativePath(path.GetString()).c_str(), &info) == 0;
-}
-
-int lastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
-
-bool isAbsolute(const CString& path) {
-    return path.Left(1) == "\\" || path.Left(1) == "/" || (path.GetLength() >= 2 && path[1] == ':');
-}
-
-CString withoutTrailingSeparator(CString folder) {
-    while (folder.GetLength() > 1 && lastSeparator(folder) == folder.GetLength() - 1) folder = folder.Left(folder.GetLength() - 1);
-    return folder;
-}
-
-CString joined(const CString& folder, const CString& name) {
-    if (folder.IsEmpty()) return name;
-    if (lastSeparator(folder) == folder.GetLength() - 1) return folder + name;
-    const char separator = folder.Find('\\') < 0 && folder.Find('/') >= 0 ? '/' : '\\';
-    return folder + separator + name;
-}
-
-// "*.lmb;*.lmt" shows the name when one of its patterns does; only "*" and "*.ext" patterns are known.
-bool patternsShow(const CString& patterns, const CString& name) {
-    const std::string_view whole = name.str();
-    const std::size_t dot = whole.rfind('.');
-    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : whole.substr(dot);
-    const std::string_view text = patterns.str();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view pattern = text.substr(start, end - start);
-        if (pattern == "*" || pattern == "*.*") return true;
-        if (!extension.empty() && pattern.size() > 1 && pattern.front() == '*' &&
-            win32::equalNoCase(pattern.substr(1), extension))
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -166,7 +134,16 @@ BOOL CFileDialog::OnInitDialog() {
     ::SendMessage(types, CB_SETCURSEL, m_ofn.nFilterIndex > 0 ? m_ofn.nFilterIndex - 1 : 0, 0);
     SetDlgItemText(edt1, m_strName);
     if (m_ofn.Flags & OFN_HIDEREADONLY) ::ShowWindow(::GetDlgItem(m_hWnd, chx1), SW_HIDE);
-    return TRUE;
+    // Without a folder of its own the dialog shows the one names are taken relative to.
+    if (m_strFolder.IsEmpty()) {
+        std::error_code error;
+        const std::filesystem::path current = std::filesystem::current_path(error);
+        if (!error) m_strFolder = current.string().c_str();
+    }
+    m_bListColumns = false;
+    ShowFolder();
+    GotoDlgCtrl(GetDlgItem(edt1));
+    return FALSE;
 }
 
 void CFileDialog::OnTypeSelected() {
@@ -175,13 +152,24 @@ void CFileDialog::OnTypeSelected() {
     GetDlgItemText(edt1, m_strName);
     m_ofn.nFilterIndex = static_cast<DWORD>(selected) + 1;
     OnTypeChange();
+    ShowFolder();
 }
 
 void CFileDialog::OnOK() {
+    // Enter on a folder chosen in the list opens it.
+    const FolderEntry* chosen = ChosenEntry();
+    if (chosen && chosen->folder && ::GetFocus() == ::GetDlgItem(m_hWnd, lst1) && OpensFolder(chosen->name)) return;
     CString typed;
     GetDlgItemText(edt1, typed);
+    const CString folderBefore = m_strFolder;
     TakeTypedName(typed);
+    if (!m_strName.IsEmpty() && OpensFolder(m_strName)) {
+        m_strName.Empty();
+        SetDlgItemText(edt1, m_strName);
+        return;
+    }
     SetDlgItemText(edt1, m_strName);
+    if (m_strFolder != folderBefore) ShowFolder();
     if (CheckName() == Answer::Taken) EndDialog(IDOK);
 }
 
@@ -192,7 +180,7 @@ void CFileDialog::TakeTypedName(const CString& typed) {
         return;
     }
     const CString folder = typed.Left(separator + 1);
-    m_strFolder = withoutTrailingSeparator(isAbsolute(folder) ? folder : joined(m_strFolder, folder));
+    m_strFolder = withoutTrailingSeparator(tidiedFolder(isAbsolute(folder) ? folder : joined(m_strFolder, folder)));
     m_strName = typed.Mid(separator + 1);
 }
 
@@ -218,11 +206,11 @@ CFileDialog::Answer CFileDialog::CheckName() {
     if (!defaultExt.IsEmpty() && name.Find('.') < 0) name += "." + defaultExt;
     const CString path = joined(m_strFolder, name);
     const bool keepsOpen = m_hWnd != nullptr;
-    if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !fileExists(path)) {
+    if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !pathExists(path)) {
         AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_FILE_NOT_FOUND, path), MB_OK | MB_ICONWARNING);
         return keepsOpen ? Answer::Refused : Answer::Cancelled;
     }
-    if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && fileExists(path) &&
+    if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && pathExists(path) &&
         AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_FILE_EXISTS, path), MB_YESNO | MB_ICONWARNING) != IDYES) {
         return keepsOpen ? Answer::Refused : Answer::Cancelled;
     }

@@ -5,8 +5,12 @@
 //
 // A person either answers with a path (AfxOperator::fileDialog; a name without a folder lands in the
 // folder the dialog shows, and a type showing the file's extension is chosen first, as the file list only
-// shows files of the chosen type) or works the dialog's window (AfxOperator::worksFileDialog): the type
-// list cmb1, the name box edt1, the read-only box chx1 (hidden with OFN_HIDEREADONLY), OK and Cancel.
+// shows files of the chosen type) or works the dialog's window (AfxOperator::worksFileDialog): the folder
+// shown stc1 (the current folder when none was given) with its list lst1 (its sub-folders, then its files
+// of the chosen type) and the Up button psh1 that climbs to the folder above, the type list cmb1, the name
+// box edt1, the read-only box chx1 (hidden with OFN_HIDEREADONLY), OK and Cancel. A file clicked in the
+// list goes into the name box; a double-click opens a folder or takes the file, as Enter on it does; a
+// folder's name (or "..") typed and taken opens that folder, a name with a folder moves to the folder.
 // Choosing a type calls OnTypeChange; OK calls OnFileNameOK, which may keep the dialog open, and the path
 // taken is the folder with what the name box shows then. A refusal of an answered path cancels: the
 // person has nothing else to type.
@@ -34,9 +38,13 @@ constexpr DWORD OFN_ENABLESIZING = 0x00800000;
 // The window of the file dialog as the operator knows it, and its controls, numbered as the common
 // dialogs number them.
 constexpr UINT FILEOPENORD = 1536;
+constexpr int psh1 = 0x0400;
 constexpr int chx1 = 0x0410;
+constexpr int stc1 = 0x0440;
 constexpr int stc2 = 0x0441;
 constexpr int stc3 = 0x0442;
+constexpr int stc4 = 0x0443;
+constexpr int lst1 = 0x0460;
 constexpr int cmb1 = 0x0470;
 constexpr int edt1 = 0x0480;
 
@@ -89,11 +97,19 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnTypeSelected();
+    // The folder's list (CFileDialogFolder.cpp).
+    void OnUp();
+    void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnListDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     enum class Answer { Taken, Refused, Cancelled };
+    struct FolderEntry {
+        CString name;
+        bool folder = false;
+    };
 
     // The type names and patterns of m_ofn.lpstrFilter.
     std::vector<std::pair<CString, CString>> Filters() const;
@@ -104,11 +120,20 @@ private:
     void TakeTypedName(const CString& typed);
     void ChooseTypeShowingName();
     Answer CheckName();
+    // Shows m_strFolder and its entries of the chosen type in the window.
+    void ShowFolder();
+    void OpenFolder(const CString& folder);
+    // The entry chosen in the list; null when none is.
+    const FolderEntry* ChosenEntry() const;
+    // A name typed or chosen that is a folder of the one shown (or ".."): the dialog opens it (true).
+    bool OpensFolder(const CString& name);
 
     CString m_strFilter;
     CString m_strDefExt;
     CString m_strFolder;
     CString m_strName;
     CString m_strTitle;
+    std::vector<FolderEntry> m_entries;
+    bool m_bListColumns = false;
     char m_szFileName[4096] = {};
 };

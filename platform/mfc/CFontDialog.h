@@ -14,8 +14,6 @@
 constexpr UINT FORMATDLGORD31 = 1543;
 constexpr int chx2 = 0x0411;
 constexpr int grp1 = 0x0430;
-constexpr int stc1 = 0x0440;
-constexpr int stc4 = 0x0443;
 constexpr int cmb2 = 0x0471;
 constexpr int cmb3 = 0x0472;
 constexpr int cmb4 = 0x0473;

@@ -11,6 +11,7 @@
 #include "mfc/ResourceHandle.h"
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
+#include "win32/Focus.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
@@ -174,6 +175,8 @@ BOOL CPropertySheet::OnInitDialog() {
 BOOL CPropertySheet::showPage(int nPage) {
     CPropertyPage* page = GetPage(nPage);
     if (!page) return FALSE;
+    const HWND focusBefore = ::GetFocus();
+    const bool focusInSheet = focusBefore && m_hWnd && (focusBefore == m_hWnd || ::IsChild(m_hWnd, focusBefore));
     if (!page->m_hWnd) {
         const DialogTemplate* description = page->FindTemplate();
         if (!description) return FALSE;
@@ -192,7 +195,12 @@ BOOL CPropertySheet::showPage(int nPage) {
     m_active = nPage;
     page->OnSetActive();
     page->ShowWindow(SW_SHOW);
-    if (CTabCtrl* tab = GetTabControl(); tab && tab->GetCurSel() != nPage) tab->SetCurSel(nPage);
+    CTabCtrl* tab = GetTabControl();
+    if (tab && tab->GetCurSel() != nPage) tab->SetCurSel(nPage);
+    // A focus the switch left on the hidden page, or that a new page took for its first control, goes to
+    // the tab control: Tab moves on from there into the page shown.
+    const HWND focus = ::GetFocus();
+    if (tab && focusInSheet && (focus != focusBefore || !::IsWindowVisible(focus))) tab->SetFocus();
     return TRUE;
 }
 

@@ -23,12 +23,42 @@ public:
     void SetText(LPCTSTR) override {}
 };
 
+// Where a dialog stood and how it looked before its WM_INITDIALOG.
+struct BeforeInitDialog {
+    RECT rect{};
+    DWORD style = 0;
+};
+
+BeforeInitDialog beforeInitDialog(HWND hwnd) {
+    BeforeInitDialog before;
+    ::GetWindowRect(hwnd, &before.rect);
+    before.style = static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE));
+    return before;
+}
+
+// A modal dialog (its owner disabled) or one without an owner, hidden before and after its
+// initialisation and not moved by it, is centred on its owner.
+void centreAfterInitDialog(CWnd* pWnd, HWND hwnd, const BeforeInitDialog& before) {
+    if (!::IsWindow(hwnd) || (before.style & WS_VISIBLE)) return;
+    if (static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE)) & (WS_VISIBLE | WS_CHILD)) return;
+    RECT now{};
+    ::GetWindowRect(hwnd, &now);
+    if (now.left != before.rect.left || now.top != before.rect.top) return;
+    // A window owned by a child window is owned by that child's top-level window.
+    HWND owner = ::GetWindow(hwnd, GW_OWNER);
+    while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD) && ::GetParent(owner)) owner = ::GetParent(owner);
+    if (owner && ::IsWindowEnabled(owner)) return;
+    pWnd->CenterWindow();
+}
+
 }  // namespace
 
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const CurrentMessage saved = t_current;
     t_current = {message, wParam, lParam};
+    const BeforeInitDialog before = message == WM_INITDIALOG ? beforeInitDialog(hwnd) : BeforeInitDialog{};
     const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
+    if (message == WM_INITDIALOG) centreAfterInitDialog(pWnd, hwnd, before);
     t_current = saved;
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hwnd) == pWnd) {
         // The window is gone: the object lets go of it and may delete itself.

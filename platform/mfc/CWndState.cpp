@@ -10,13 +10,7 @@
 #include "mfc/ControlText.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
-
-namespace {
-
-// The screen a window is centred on when it has no owner.
-constexpr RECT kScreen{0, 0, 1280, 1024};
-
-}  // namespace
+#include "win32/WindowPlacement.h"
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
@@ -164,32 +158,27 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
 }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
-    RECT area = kScreen;
     HWND center = pAlternateOwner ? pAlternateOwner->m_hWnd : nullptr;
     const bool child = (GetStyle() & WS_CHILD) != 0;
     if (!center) center = child ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
     if (!center && !child) {
         if (CWnd* main = AfxGetMainWnd(); main && main != this) center = main->m_hWnd;
     }
-    if (center && ::IsWindowVisible(center) && !::IsIconic(center)) {
-        if (child) {
-            ::GetClientRect(center, &area);
-        } else {
-            ::GetWindowRect(center, &area);
-        }
-    }
+    // A top-level window centres on a top-level window: the one a child belongs to.
+    while (!child && center && (::GetWindowLong(center, GWL_STYLE) & WS_CHILD) && ::GetParent(center))
+        center = ::GetParent(center);
     RECT mine;
     ::GetWindowRect(m_hWnd, &mine);
-    const LONG width = mine.right - mine.left;
-    const LONG height = mine.bottom - mine.top;
-    int x = (area.left + area.right - width) / 2;
-    int y = (area.top + area.bottom - height) / 2;
-    if (!child) {
-        // A top-level window stays on the screen.
-        x = std::max<LONG>(kScreen.left, std::min<LONG>(x, kScreen.right - width));
-        y = std::max<LONG>(kScreen.top, std::min<LONG>(y, kScreen.bottom - height));
+    const SIZE size{mine.right - mine.left, mine.bottom - mine.top};
+    POINT at{};
+    if (child) {
+        RECT area = win32::kScreenArea;
+        if (center && ::IsWindowVisible(center) && !::IsIconic(center)) ::GetClientRect(center, &area);
+        at = POINT{(area.left + area.right - size.cx) / 2, (area.top + area.bottom - size.cy) / 2};
+    } else {
+        at = win32::centredPosition(center, size);
     }
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CWnd::Invalidate(BOOL bErase) {

@@ -88,6 +88,59 @@ bool dragRows(HWND grid, DWORD first, DWORD target) {
     return true;
 }
 
+bool dragCells(HWND grid, DWORD firstRow, DWORD firstCol, DWORD lastRow, DWORD lastCol, UINT keys) {
+    RECT start;
+    if (!findCell(grid, firstRow, firstCol, start)) return false;
+    SetFocus(grid);
+    mouse(grid, WM_LBUTTONDOWN, MK_LBUTTON | keys, pointOf(start));
+    RECT over = start;
+    // Along the row first, then down or up the column, a cell at a time as a hand passes them.
+    const auto passTo = [&](DWORD row, DWORD col) {
+        RECT cell;
+        if (!findCell(grid, row, col, cell)) return;
+        over = cell;
+        mouse(grid, WM_MOUSEMOVE, MK_LBUTTON | keys, pointOf(over));
+    };
+    for (DWORD col = firstCol; col != lastCol;) {
+        col = lastCol > col ? col + 1 : col - 1;
+        passTo(firstRow, col);
+    }
+    for (DWORD row = firstRow; row != lastRow;) {
+        row = lastRow > row ? row + 1 : row - 1;
+        passTo(row, lastCol);
+    }
+    mouse(grid, WM_LBUTTONUP, keys, pointOf(over));
+    return true;
+}
+
+namespace {
+
+// Presses on the point, moves by (dx, dy) in two steps and releases there.
+void dragFrom(HWND grid, POINT from, int dx, int dy) {
+    const auto at = [](LONG x, LONG y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); };
+    SetFocus(grid);
+    mouse(grid, WM_LBUTTONDOWN, MK_LBUTTON, at(from.x, from.y));
+    mouse(grid, WM_MOUSEMOVE, MK_LBUTTON, at(from.x + dx / 2, from.y + dy / 2));
+    mouse(grid, WM_MOUSEMOVE, MK_LBUTTON, at(from.x + dx, from.y + dy));
+    mouse(grid, WM_LBUTTONUP, 0, at(from.x + dx, from.y + dy));
+}
+
+}  // namespace
+
+bool dragColumnEdge(HWND grid, DWORD col, int dx) {
+    RECT header;
+    if (!findCell(grid, 0, col, header)) return false;
+    dragFrom(grid, POINT{header.right, (header.top + header.bottom) / 2}, dx, 0);
+    return true;
+}
+
+bool dragRowEdge(HWND grid, DWORD row, int dy) {
+    RECT header;
+    if (!findCell(grid, row, 0, header)) return false;
+    dragFrom(grid, POINT{(header.left + header.right) / 2, header.bottom}, 0, dy);
+    return true;
+}
+
 bool typeInCell(HWND grid, DWORD row, DWORD col, const std::string& characters) {
     if (!clickCell(grid, row, col)) return false;
     for (unsigned char c : characters) SendMessage(GetFocus(), WM_CHAR, c, 1);

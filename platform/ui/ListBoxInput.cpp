@@ -1,5 +1,6 @@
 #include "ui/ListBoxInput.h"
 
+#include "ui/ListClicks.h"
 #include "ui/PersonInput.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
@@ -14,12 +15,6 @@ bool isItem(HWND list, int index) {
     return index >= 0 && index < static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
 }
 
-void notifyParent(HWND list, WORD code) {
-    if ((GetWindowLong(list, GWL_STYLE) & LBS_NOTIFY) == 0) return;
-    SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(list)), code),
-                reinterpret_cast<LPARAM>(list));
-}
-
 }  // namespace
 
 bool selectItems(HWND list, const std::vector<int>& indexes) {
@@ -29,18 +24,18 @@ bool selectItems(HWND list, const std::vector<int>& indexes) {
     }
     const bool several = (GetWindowLong(list, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
     if (!several) return indexes.size() == 1 && select(list, indexes.front());
-    SendMessage(list, LB_SETSEL, FALSE, -1);
-    for (const int index : indexes) {
-        SendMessage(list, LB_SETSEL, TRUE, index);
-        notifyParent(list, LBN_SELCHANGE);
+    // The first item is chosen alone, the others are added with Ctrl held.
+    if (!select(list, indexes.front())) return false;
+    const UINT add = (GetWindowLong(list, GWL_STYLE) & LBS_EXTENDEDSEL) ? MK_CONTROL : 0;
+    for (std::size_t i = 1; i < indexes.size(); ++i) {
+        if (SendMessage(list, LB_GETSEL, static_cast<WPARAM>(indexes[i]), 0) > 0) continue;
+        clickListBoxItem(list, indexes[i], add);
     }
     return true;
 }
 
 bool doubleClickItem(HWND list, int index) {
-    if (!isUsable(list) || !isItem(list, index) || !select(list, index)) return false;
-    SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-    return true;
+    return isUsable(list) && isItem(list, index) && doubleClickListBoxItem(list, index);
 }
 
 }  // namespace ui

@@ -97,7 +97,15 @@ void trackMenuBar(HWND top, int index) {
         RECT frame{};
         GetWindowRect(top, &frame);
         const int x = frame.left + (static_cast<std::size_t>(index) < rects.size() ? rects[static_cast<std::size_t>(index)].left() : 0);
-        TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, x, frame.top, 0, top, nullptr);
+        const auto pick = static_cast<UINT>(
+            TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, frame.top, 0, top, nullptr));
+        if (pick != 0) {
+            // The bar is itself again before the command runs: a dialog the command opens finds it so.
+            g_bar = BarState{};
+            repaintBar(top);
+            if (IsWindow(top)) SendMessage(top, WM_COMMAND, pick & 0xFFFF, 0);
+            return;
+        }
         if (g_bar.target >= 0 && g_bar.target != index) index = g_bar.target;
         else if (g_bar.step != 0) index = (index + g_bar.step + count) % count;
         else index = -1;

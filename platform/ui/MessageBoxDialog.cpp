@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/DeviceContext.h"
+#include "gdi/Icons.h"
 #include "gdi/Painting.h"
 #include "gdi/StockObjects.h"
 #include "gdi/Text.h"
@@ -37,15 +38,31 @@ const std::vector<Button>& buttonsOf(UINT type) {
     return kButtons[kind < std::size(kButtons) ? kind : 0];
 }
 
-// Dialog units: the margin, a button's size and the gap between buttons, the gap above the buttons.
+// Dialog units: the margin, a button's size and the gap between buttons, the gap above the buttons, the
+// icon's size (its 32 pixels) and the gap right of it.
 constexpr short kMargin = 7;
 constexpr short kButtonWidth = 50;
 constexpr short kButtonHeight = 14;
 constexpr short kButtonGap = 4;
 constexpr short kTextGap = 10;
+constexpr short kIconWidth = 22;
+constexpr short kIconHeight = 20;
+constexpr short kIconGap = 8;
 // Pixels: where a long line of the text wraps.
 constexpr int kWrapWidth = 450;
 constexpr int kTextId = 0xFFFF;
+constexpr int kIconId = 0x0014;
+
+// The system icon of the box's MB_ICON... kind; null for none.
+LPCSTR iconOf(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return IDI_HAND;
+    case MB_ICONQUESTION: return IDI_QUESTION;
+    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
+    case MB_ICONASTERISK: return IDI_ASTERISK;
+    default: return nullptr;
+    }
+}
 
 // The text's size in dialog units, as the dialog's font shows it.
 SIZE textSizeInUnits(const std::string& text) {
@@ -64,19 +81,25 @@ class CMessageBoxDialog : public CDialog {
 public:
     explicit CMessageBoxDialog(const AfxMessageBoxRequest& request)
         : m_text(request.text.str()), m_caption(request.caption.str()), m_type(request.type),
-          m_buttons(buttonsOf(request.type)) {
+          m_buttons(buttonsOf(request.type)), m_icon(iconOf(request.type)) {
         const SIZE text = textSizeInUnits(m_text);
         const auto count = static_cast<short>(m_buttons.size());
         const short row = static_cast<short>(count * kButtonWidth + (count - 1) * kButtonGap);
-        const short width = static_cast<short>(std::max<LONG>(text.cx, row) + 2 * kMargin);
-        const short buttonsTop = static_cast<short>(kMargin + text.cy + kTextGap);
-        m_items.push_back({"Static", kTextId, m_text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, kMargin,
-                           kMargin, static_cast<short>(text.cx), static_cast<short>(text.cy)});
+        // The icon stands left of the text, the text in the middle of the icon's height when shorter.
+        const short textLeft = static_cast<short>(kMargin + (m_icon ? kIconWidth + kIconGap : 0));
+        const short bodyHeight = static_cast<short>(std::max<LONG>(text.cy, m_icon ? kIconHeight : 0));
+        const short textTop = static_cast<short>(kMargin + (bodyHeight - text.cy) / 2);
+        const short width = static_cast<short>(std::max<LONG>(textLeft + text.cx + kMargin, row + 2 * kMargin));
+        const short buttonsTop = static_cast<short>(kMargin + bodyHeight + kTextGap);
+        if (m_icon) m_items.push_back({"Static", kIconId, "", WS_CHILD | WS_VISIBLE | SS_ICON, 0, kMargin, kMargin, kIconWidth, kIconHeight});
+        m_items.push_back({"Static", kTextId, m_text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, textLeft,
+                           textTop, static_cast<short>(text.cx), static_cast<short>(text.cy)});
         const std::size_t defaultIndex = std::min<std::size_t>((request.type & MB_DEFMASK) >> 8, m_buttons.size() - 1);
         m_defaultId = m_buttons[defaultIndex].id;
         short x = static_cast<short>((width - row) / 2);
         for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-            const DWORD kind = i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            // The buttons are one group: the arrow keys go round them.
+            const DWORD kind = (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | (i == 0 ? WS_GROUP : 0);
             m_items.push_back({"Button", m_buttons[i].id, m_buttons[i].text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, 0, x,
                                buttonsTop, kButtonWidth, kButtonHeight});
             x = static_cast<short>(x + kButtonWidth + kButtonGap);
@@ -103,6 +126,7 @@ public:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         SetDefID(static_cast<UINT>(m_defaultId));
+        if (m_icon) SendDlgItemMessage(kIconId, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(nullptr, m_icon)));
         if (const HWND button = ::GetDlgItem(m_hWnd, m_defaultId)) ::SetFocus(button);
         return FALSE;
     }
@@ -128,6 +152,7 @@ private:
     std::string m_caption;
     UINT m_type;
     std::vector<Button> m_buttons;
+    LPCSTR m_icon;
     std::vector<DialogItemTemplate> m_items;
     DialogTemplate m_template{};
     int m_defaultId = IDOK;

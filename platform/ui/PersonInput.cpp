@@ -1,11 +1,17 @@
 #include "ui/PersonInput.h"
 
 #include <deque>
+#include <functional>
 #include <string_view>
 
+#include "ui/ListClicks.h"
+#include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
+#include "win32/KeyboardState.h"
+#include "win32/MouseKeys.h"
+#include "win32/Paint.h"
 #include "win32/StringListModel.h"
 #include "win32/VirtualKeys.h"
 
@@ -33,46 +39,49 @@ LRESULT notify(HWND control, NMHDR& header, UINT code) {
 
 bool sameText(const std::string& a, const std::string& b) { return win32::detail::compareNoCase(a, b) == 0; }
 
-bool selectInCombo(HWND combo, int index) {
-    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+// The person opens the list, clicks the item in it and the box tells its parent as for any click on an
+// item; an item that is not there leaves the list closed again, as cancelled.
+bool pickInCombo(HWND combo, const std::function<int()>& itemToPick) {
+    if (!SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    const int index = itemToPick();
+    const HWND list = win32::detail::droppedListOf(combo);
     const bool valid = index >= 0 && index < static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
-    if (valid) {
-        SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        command(combo, CBN_SELCHANGE);
-        command(combo, CBN_SELENDOK);
-    } else {
-        command(combo, CBN_SELENDCANCEL);
+    if (!valid) {
+        SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        return false;
     }
-    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
-    return valid;
+    if (!list) {
+        // A simple combo box shows its list all the time: the click selects at once.
+        SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        command(combo, CBN_SELENDOK);
+        command(combo, CBN_SELCHANGE);
+        return true;
+    }
+    const RECT item = win32::detail::showListItem(list, index);
+    const LPARAM at = MAKELPARAM(static_cast<WORD>((item.left + item.right) / 2), static_cast<WORD>((item.top + item.bottom) / 2));
+    SendMessage(list, WM_MOUSEMOVE, 0, at);
+    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessage(list, WM_LBUTTONUP, 0, at);
+    return true;
 }
 
+bool selectInCombo(HWND combo, int index) { return pickInCombo(combo, [index] { return index; }); }
+
+// A click on the item; in a list where a click toggles (LBS_MULTIPLESEL), the other chosen items are
+// clicked off first.
 bool selectInListBox(HWND list, int index) {
     if (index < 0 || index >= static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0))) return false;
-    if (GetWindowLong(list, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
-        SendMessage(list, LB_SETSEL, FALSE, -1);
-        SendMessage(list, LB_SETSEL, TRUE, index);
-    } else {
-        SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    const auto style = static_cast<DWORD>(GetWindowLong(list, GWL_STYLE));
+    if ((style & LBS_MULTIPLESEL) && !(style & LBS_EXTENDEDSEL)) {
+        const auto count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+            if (i != index && SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) clickListBoxItem(list, i);
+        if (SendMessage(list, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0) return true;
     }
-    if (GetWindowLong(list, GWL_STYLE) & LBS_NOTIFY) command(list, LBN_SELCHANGE);
-    return true;
+    return clickListBoxItem(list, index);
 }
 
-bool selectInListView(HWND list, int index) {
-    if (index < 0 || index >= static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0))) return false;
-    LVITEM none;
-    none.stateMask = LVIS_SELECTED;
-    SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
-    LVITEM chosen;
-    chosen.state = chosen.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessage(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&chosen));
-    SendMessage(list, LVM_SETSELECTIONMARK, 0, index);
-    NMITEMACTIVATE clickOn;
-    clickOn.iItem = index;
-    notify(list, clickOn.hdr, NM_CLICK);
-    return true;
-}
+bool selectInListView(HWND list, int index) { return clickListViewItem(list, index); }
 
 bool selectInTab(HWND tab, int index) {
     if (index < 0 || index >= static_cast<int>(SendMessage(tab, TCM_GETITEMCOUNT, 0, 0))) return false;
@@ -153,10 +162,11 @@ bool setText(HWND control, const std::string& text) {
         return true;
     }
     if (sameText(kind, WC_COMBOBOX)) {
-        if ((static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & CBS_TYPEMASK) == CBS_DROPDOWNLIST) return false;
-        SetWindowText(control, text.c_str());
-        command(control, CBN_EDITUPDATE);
-        command(control, CBN_EDITCHANGE);
+        // An editable combo box takes the paste in its edit (Windows' id 1001), which tells the box.
+        const HWND edit = GetDlgItem(control, 1001);
+        if (!edit) return false;
+        SendMessage(edit, EM_SETSEL, 0, -1);
+        SendMessage(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
         return true;
     }
     return false;
@@ -207,10 +217,9 @@ bool selectText(HWND control, const std::string& text) {
     const auto wanted = reinterpret_cast<LPARAM>(text.c_str());
     if (sameText(kind, WC_COMBOBOX)) {
         // The list is filled when it opens in some dialogs, so the item is looked for in the open list.
-        SendMessage(control, CB_SHOWDROPDOWN, TRUE, 0);
-        const auto found = static_cast<int>(SendMessage(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), wanted));
-        SendMessage(control, CB_SHOWDROPDOWN, FALSE, 0);
-        return found >= 0 && selectInCombo(control, found);
+        return pickInCombo(control, [control, wanted] {
+            return static_cast<int>(SendMessage(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), wanted));
+        });
     }
     if (sameText(kind, WC_LISTBOX)) {
         const auto found = static_cast<int>(SendMessage(control, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), wanted));
@@ -238,11 +247,7 @@ bool selectText(HWND control, const std::string& text) {
     }
     if (sameText(kind, WC_TREEVIEW)) {
         const HTREEITEM item = findTreeItem(control, text);
-        if (!item) return false;
-        SendMessage(control, TVM_SELECTITEM, TVGN_CARET | TVGN_BYPERSON, reinterpret_cast<LPARAM>(item));
-        NMHDR clickOn;
-        notify(control, clickOn, NM_CLICK);
-        return true;
+        return item && clickTreeItem(control, item);
     }
     return false;
 }
@@ -251,15 +256,7 @@ bool tickItem(HWND listView, int index, bool checked) {
     if (!isUsable(listView) || !(SendMessage(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_CHECKBOXES)) return false;
     if (index < 0 || index >= static_cast<int>(SendMessage(listView, LVM_GETITEMCOUNT, 0, 0))) return false;
     const auto state = static_cast<UINT>(SendMessage(listView, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK));
-    if (((state >> 12) == 2) != checked) {
-        LVITEM change;
-        change.state = INDEXTOSTATEIMAGEMASK(checked ? 2 : 1);
-        change.stateMask = LVIS_STATEIMAGEMASK;
-        SendMessage(listView, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
-        NMITEMACTIVATE clickOn;
-        clickOn.iItem = index;
-        notify(listView, clickOn.hdr, NM_CLICK);
-    }
+    if (((state >> 12) == 2) != checked) clickListViewItem(listView, index, 0, true);
     return true;
 }
 
@@ -290,6 +287,24 @@ bool close(HWND window) {
 
 bool isUsable(HWND window) {
     return window && IsWindow(window) && IsWindowEnabled(window) && IsWindowVisible(window);
+}
+
+bool clickText(HWND control, int index) {
+    if (!isUsable(control)) return false;
+    // An editable combo box's text is its edit's (Windows' id 1001).
+    const HWND edit = GetDlgItem(control, 1001) ? GetDlgItem(control, 1001) : control;
+    const auto count = static_cast<int>(SendMessage(edit, WM_GETTEXTLENGTH, 0, 0));
+    if (index < 0 || index > count) return false;
+    const auto place = static_cast<DWORD>(SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
+    // Just right of the place where the caret stands, half a line down.
+    const int x = static_cast<short>(LOWORD(place)) + 1;
+    const int y = static_cast<short>(HIWORD(place)) + win32::measureLineHeight(edit) / 2;
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+    const WPARAM keys = (isKeyHeld(VK_SHIFT) ? MK_SHIFT : 0) | (isKeyHeld(VK_CONTROL) ? MK_CONTROL : 0);
+    PostMessage(edit, WM_MOUSEMOVE, keys, at);
+    PostMessage(edit, WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
+    PostMessage(edit, WM_LBUTTONUP, keys, at);
+    return true;
 }
 
 }  // namespace ui

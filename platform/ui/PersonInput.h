@@ -43,5 +43,8 @@ bool spin(HWND upDown, int steps);
 bool pickDate(HWND picker, const SYSTEMTIME& time);
 // The close box of the window's title bar.
 bool close(HWND window);
+// A click in an edit (or an editable combo box) just after its character index - 1, where the caret goes;
+// with Shift held (holdKey) the selection extends to it.
+bool clickText(HWND control, int index);
 
 }  // namespace ui

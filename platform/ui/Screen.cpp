@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -107,8 +108,11 @@ bool startScreen(const char* programName) {
         name = programName && *programName ? programName : "lumetra";
         static int argc = 1;
         static char* argv[] = {name.data(), nullptr};
-        // Kept for the life of the process, as the drawing side keeps the one it makes.
+        // Kept for the life of the process, as the drawing side keeps the one it makes; the process keeps
+        // its locale, which Qt would set from the environment.
+        const std::string locale = std::setlocale(LC_ALL, nullptr);
         new QGuiApplication(argc, argv);
+        std::setlocale(LC_ALL, locale.c_str());
     }
     detail::ScreenSession::start();
     return true;

@@ -229,7 +229,8 @@ void ScreenSession::keyAction(HWND top, const KeyInput& input) {
     if (input.alt) lParam |= kAltBit;
     if (!input.down) lParam |= kPreviousBit | kReleaseBit;
     else if (input.autoRepeat) lParam |= kPreviousBit;
-    if (input.down && scanCode != 0) m_keyTexts[scanCode] = input.text;
+    // The display types DEL with the Delete key; on Windows the key types nothing.
+    if (input.down && scanCode != 0) m_keyTexts[scanCode] = input.virtualKey == VK_DELETE ? std::string() : input.text;
     win32::detail::postInputMessage(target, message, input.virtualKey, lParam);
 }
 

@@ -65,6 +65,7 @@ ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
     loop.wait = &waitHook;
     loop.wake = &wakeHook;
     loop.translateKey = &translateKeyHook;
+    loop.sleep = &sleepHook;
     win32::detail::installScreenLoop(loop);
     m_sinceFlush.start();
     // Windows shown before the screen started come on it now.
@@ -125,6 +126,24 @@ void ScreenSession::wait(DWORD milliseconds) {
     m_waitTimer->stop();
 }
 
+bool ScreenSession::sleep(DWORD milliseconds) {
+    if (m_delivering > 0) return false;
+    // What the native windows report meanwhile waits for the next pump, as the person's input waits in the
+    // queue of a thread that sleeps; only the pictures go on the screen.
+    QElapsedTimer slept;
+    slept.start();
+    for (;;) {
+        flush();
+        const qint64 left = static_cast<qint64>(milliseconds) - slept.elapsed();
+        if (left <= 0) return true;
+        m_waitTimer->start(static_cast<int>(std::min<qint64>(left, INT_MAX)));
+        ++m_delivering;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        --m_delivering;
+        m_waitTimer->stop();
+    }
+}
+
 void ScreenSession::runActions() {
     // An action may run a message loop of its own, which runs the actions queued after it.
     while (!m_actions.empty()) {
@@ -146,6 +165,8 @@ void ScreenSession::pictureChanged(HWND top, const QRect& area) {
 void ScreenSession::pumpHook() {
     if (g_session) g_session->pump();
 }
+
+bool ScreenSession::sleepHook(DWORD milliseconds) { return g_session && g_session->sleep(milliseconds); }
 
 void ScreenSession::waitHook(DWORD milliseconds) {
     if (g_session) g_session->wait(milliseconds);

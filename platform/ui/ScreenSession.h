@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <deque>
@@ -78,6 +79,8 @@ public:
 
     // What the native windows report.
     void exposed(ScreenWindow& window);
+    // Part of a window shown before comes into sight again (`area`, native pixels).
+    void exposedAgain(ScreenWindow& window, const QRegion& area);
     void placedByScreen(ScreenWindow& window);
     void statesChangedByScreen(ScreenWindow& window);
     void closeRequested(ScreenWindow& window);
@@ -102,11 +105,13 @@ private:
     static void waitHook(DWORD milliseconds);
     static void wakeHook();
     static bool translateKeyHook(const MSG& msg, std::string& characters);
+    static bool sleepHook(DWORD milliseconds);
     static void observerHook(const win32::WindowChangeInfo& info);
     static void pictureHook(HWND top, const QRect& area);
 
     void pump();
     void wait(DWORD milliseconds);
+    bool sleep(DWORD milliseconds);
     void runActions();
 
     // The window tree's side (ScreenWindows.cpp).

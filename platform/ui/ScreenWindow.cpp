@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -100,6 +101,10 @@ bool ScreenWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Expose:
         if (isExposed()) m_session.exposed(*this);
+        return true;
+    case QEvent::Paint:
+        // Qt's word for an expose of a window already on the screen: only the area that came into sight.
+        m_session.exposedAgain(*this, static_cast<QPaintEvent*>(event)->region());
         return true;
     case QEvent::Resize:
         markAllDirty();

@@ -78,6 +78,10 @@ void ScreenSession::observe(const win32::WindowChangeInfo& info) {
     syncTopLevel(hwnd);
     ScreenWindow* window = windowOf(hwnd);
     if (!window || !window->isVisible()) return;
+    // A window coming into sight is painted whole, as it comes; its picture is on the screen as soon as the
+    // screen shows the window, even when its thread does not read its queue for a while.
+    if (info.change == win32::WindowChange::Shown && !info.wasVisible)
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (info.change == win32::WindowChange::Shown && !wasShown && activates(info.showCommand) &&
         window->type() != Qt::ToolTip) {
         activate(hwnd, false);
@@ -235,6 +239,18 @@ void ScreenSession::exposed(ScreenWindow& window) {
     const HWND hwnd = window.hwnd();
     later([hwnd] {
         if (IsWindow(hwnd)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    });
+}
+
+void ScreenSession::exposedAgain(ScreenWindow& window, const QRegion& area) {
+    // The window's picture holds what the area shows: it goes on the screen at once, and the window paints
+    // the area anew as Windows has it do.
+    for (const QRect& part : area) window.markDirty(part);
+    const QRect box = area.boundingRect().translated(0, -window.bandHeight());
+    const HWND hwnd = window.hwnd();
+    later([hwnd, box] {
+        const RECT r{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+        if (IsWindow(hwnd) && r.bottom > 0) RedrawWindow(hwnd, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     });
 }
 

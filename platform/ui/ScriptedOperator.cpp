@@ -71,6 +71,11 @@ DialogScript& DialogScript::click(int id) {
     return add("click " + std::to_string(id), [id](HWND d) { return ui::click(findControl(d, id)); });
 }
 
+DialogScript& DialogScript::clickText(int id, int index) {
+    return add("click in " + std::to_string(id) + " at character " + std::to_string(index),
+               [id, index](HWND d) { return ui::clickText(findControl(d, id), index); });
+}
+
 DialogScript& DialogScript::pressKey(UINT virtualKey) {
     return add("press key " + std::to_string(virtualKey), [virtualKey](HWND) { return ui::pressKey(nullptr, virtualKey); });
 }

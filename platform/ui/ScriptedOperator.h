@@ -44,6 +44,8 @@ public:
     DialogScript& stepDateField(int controlId, int steps);
     DialogScript& clickDateArrows(int controlId, int steps);
     DialogScript& click(int controlId);
+    // A click in an edit just after its character index - 1 (ui::clickText).
+    DialogScript& clickText(int controlId, int index);
     // On a grid control: a click on a cell, rows selected over their headers, a cell clicked and typed into.
     DialogScript& clickCell(int gridId, DWORD row, DWORD col);
     DialogScript& selectRows(int gridId, DWORD first, DWORD last);

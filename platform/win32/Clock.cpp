@@ -5,6 +5,7 @@
 #include <ctime>
 #include <thread>
 
+#include "win32/ScreenLoop.h"
 #include "win32/Sync.h"
 #include "win32/SystemTime.h"
 
@@ -119,6 +120,10 @@ void Sleep(DWORD milliseconds) {
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(24));
     }
+    // What the screen shows stays up to date while the screen's thread sleeps for real; a test's manual
+    // clock lets no real time pass.
+    if (&win32::currentClock() == &win32::realClock() && milliseconds > 0 && win32::detail::sleepOnScreen(milliseconds))
+        return;
     win32::currentClock().sleep(milliseconds);
 }
 

@@ -80,6 +80,11 @@ constexpr UINT LVM_SETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 54;
 constexpr UINT LVM_GETEXTENDEDLISTVIEWSTYLE = LVM_FIRST + 55;
 constexpr UINT LVM_GETSELECTIONMARK = LVM_FIRST + 66;
 constexpr UINT LVM_SETSELECTIONMARK = LVM_FIRST + 67;
+// wParam pixels across, lParam pixels down (whole rows in report mode).
+constexpr UINT LVM_SCROLL = LVM_FIRST + 20;
+// lParam: a RECT whose top is the sub-item and left the part (LVIR_...).
+constexpr UINT LVM_GETSUBITEMRECT = LVM_FIRST + 56;
+constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
 
 constexpr UINT LVIF_TEXT = 0x0001;
 constexpr UINT LVIF_IMAGE = 0x0002;
@@ -165,11 +170,22 @@ struct NMITEMACTIVATE {
     UINT uKeyFlags = 0;
 };
 
-// LVM_GETITEMRECT: the whole row.
+// LVM_GETITEMRECT (the part in the rectangle's left on the way in): the whole row, the icon, the label (column
+// 0 after the state image), the row's selectable part.
 constexpr int LVIR_BOUNDS = 0;
+constexpr int LVIR_ICON = 1;
+constexpr int LVIR_LABEL = 2;
+constexpr int LVIR_SELECTBOUNDS = 3;
+
+// LVM_SETCOLUMNWIDTH: as wide as the widest text, or also the title.
+constexpr int LVSCW_AUTOSIZE = -1;
+constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 
 // LVM_HITTEST: where a point (client coordinates) falls.
 constexpr UINT LVHT_NOWHERE = 0x0001;
+constexpr UINT LVHT_ONITEMICON = 0x0002;
+constexpr UINT LVHT_ONITEMLABEL = 0x0004;
+constexpr UINT LVHT_ONITEMSTATEICON = 0x0008;
 constexpr UINT LVHT_ONITEM = 0x000E;
 struct LVHITTESTINFO {
     POINT pt;
@@ -190,9 +206,66 @@ constexpr UINT LVN_COLUMNCLICK = LVN_FIRST - 8;
 constexpr UINT LVN_ITEMACTIVATE = LVN_FIRST - 14;
 constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55;
 
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey = 0;
+    UINT flags = 0;
+};
+
 // ---- Header (the column titles of a list view in report mode) ----
+constexpr DWORD HDS_HORZ = 0x0000;
+constexpr DWORD HDS_BUTTONS = 0x0002;
+constexpr DWORD HDS_FULLDRAG = 0x0080;
+
 constexpr UINT HDM_FIRST = 0x1200;
 constexpr UINT HDM_GETITEMCOUNT = HDM_FIRST + 0;
+constexpr UINT HDM_GETITEM = HDM_FIRST + 3;
+constexpr UINT HDM_SETITEM = HDM_FIRST + 4;
+constexpr UINT HDM_HITTEST = HDM_FIRST + 6;
+constexpr UINT HDM_GETITEMRECT = HDM_FIRST + 7;
+
+constexpr UINT HDI_WIDTH = 0x0001;
+constexpr UINT HDI_TEXT = 0x0002;
+constexpr UINT HDI_FORMAT = 0x0004;
+
+struct HDITEM {
+    UINT mask = 0;
+    int cxy = 0;
+    LPSTR pszText = nullptr;
+    HANDLE hbm = nullptr;
+    int cchTextMax = 0;
+    int fmt = 0;
+    LPARAM lParam = 0;
+};
+using LPHDITEM = HDITEM*;
+
+// Where a point lies on a header (HDHITTESTINFO::flags): on an item, on the divider at an item's right.
+constexpr UINT HHT_NOWHERE = 0x0001;
+constexpr UINT HHT_ONHEADER = 0x0002;
+constexpr UINT HHT_ONDIVIDER = 0x0004;
+struct HDHITTESTINFO {
+    POINT pt;
+    UINT flags = 0;
+    int iItem = -1;
+};
+
+struct NMHEADER {
+    NMHDR hdr;
+    int iItem = -1;
+    int iButton = 0;
+    HDITEM* pitem = nullptr;
+};
+using LPNMHEADER = NMHEADER*;
+
+constexpr UINT HDN_FIRST = 0U - 300U;
+constexpr UINT HDN_ITEMCHANGING = HDN_FIRST - 0;
+constexpr UINT HDN_ITEMCHANGED = HDN_FIRST - 1;
+constexpr UINT HDN_ITEMCLICK = HDN_FIRST - 2;
+constexpr UINT HDN_DIVIDERDBLCLICK = HDN_FIRST - 5;
+constexpr UINT HDN_BEGINTRACK = HDN_FIRST - 6;
+constexpr UINT HDN_ENDTRACK = HDN_FIRST - 7;
+constexpr UINT HDN_TRACK = HDN_FIRST - 8;
+constexpr UINT HDN_LAST = HDN_FIRST - 99;
 
 // ---- Tree view ----
 struct TREEITEM;
@@ -221,6 +294,8 @@ constexpr UINT TVM_GETBKCOLOR = TV_FIRST + 31;
 constexpr UINT TVM_GETTEXTCOLOR = TV_FIRST + 32;
 constexpr UINT TVM_SETLINECOLOR = TV_FIRST + 40;
 constexpr UINT TVM_GETLINECOLOR = TV_FIRST + 41;
+constexpr UINT TVM_GETINDENT = TV_FIRST + 6;
+constexpr UINT TVM_GETITEMHEIGHT = TV_FIRST + 28;
 
 constexpr int TVSIL_NORMAL = 0;
 constexpr int TVSIL_STATE = 2;
@@ -231,7 +306,9 @@ constexpr UINT TVHT_ONITEMICON = 0x0002;
 constexpr UINT TVHT_ONITEMLABEL = 0x0004;
 constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL;
 constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
 constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
 
 inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x10000));
 inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFF));
@@ -248,6 +325,7 @@ constexpr UINT TVGN_NEXTVISIBLE = 0x0006;
 constexpr UINT TVGN_PREVIOUSVISIBLE = 0x0007;
 constexpr UINT TVGN_DROPHILITE = 0x0008;
 constexpr UINT TVGN_CARET = 0x0009;
+constexpr UINT TVGN_LASTVISIBLE = 0x000A;
 // This platform's own flag: TVM_SELECTITEM with TVGN_CARET | TVGN_BYPERSON reports the change as made by
 // the mouse (TVC_BYMOUSE), as a person's click does.
 constexpr UINT TVGN_BYPERSON = 0x8000;
@@ -270,6 +348,7 @@ constexpr UINT TVIS_DROPHILITED = 0x0008;
 constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
+constexpr UINT TVIS_OVERLAYMASK = 0x0F00;
 constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
 
 // How a selection changed (NMTREEVIEW::action).
@@ -328,8 +407,10 @@ struct TVHITTESTINFO {
     HTREEITEM hItem = nullptr;
 };
 
-// This platform's tree view lays items out in rows of this height from the first root, each level
-// indented by this much; an item's icon (16 pixels) precedes its label, which is as wide as its text.
+// This platform's tree view lays items out in rows of this height from the first row shown, each level
+// indented by this much (one more level where lines or buttons go before the roots, TVS_LINESATROOT); an
+// item's state image and icon (16 pixels and a gap, where the tree has those image lists) precede its
+// label, which is as wide as its text and a margin of 2 pixels each side.
 constexpr int TV_ITEMHEIGHT = 16;
 constexpr int TV_INDENT = 19;
 

@@ -165,6 +165,8 @@ constexpr DWORD TVS_CHECKBOXES = 0x0100;
 constexpr DWORD TVS_TRACKSELECT = 0x0200;
 constexpr DWORD TVS_SINGLEEXPAND = 0x0400;
 constexpr DWORD TVS_FULLROWSELECT = 0x1000;
+constexpr DWORD TVS_NOSCROLL = 0x2000;
+constexpr DWORD TVS_NOHSCROLL = 0x8000;
 
 // Up-down controls.
 constexpr DWORD UDS_WRAP = 0x0001;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "win32/Capture.h"
 #include "win32/ClipboardMessages.h"
 #include "win32/ControlMessages.h"
 #include "win32/Cursors.h"
@@ -20,7 +21,7 @@ bool changesLook(UINT message) {
     static const std::set<UINT> kMessages = {
         WM_SETTEXT, WM_ENABLE, WM_SETFOCUS, WM_KILLFOCUS, WM_CHAR, WM_KEYDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP,
         WM_LBUTTONDBLCLK, WM_MOUSEMOVE, WM_CUT, WM_PASTE, WM_CLEAR,
-        BM_SETCHECK, BM_SETSTATE, BM_SETSTYLE, BM_CLICK, BM_SETIMAGE,
+        BM_SETCHECK, BM_SETSTATE, BM_SETSTYLE, BM_CLICK, BM_SETIMAGE, STM_SETIMAGE, STM_SETICON,
         EM_SETSEL, EM_REPLACESEL, EM_UNDO, EM_SETPASSWORDCHAR, EM_SETREADONLY,
         CB_SETEDITSEL, CB_ADDSTRING, CB_DELETESTRING, CB_INSERTSTRING, CB_RESETCONTENT, CB_SELECTSTRING,
         CB_SETCURSEL, CB_SHOWDROPDOWN, CB_SETITEMHEIGHT, CB_SETTOPINDEX,
@@ -32,6 +33,8 @@ bool changesLook(UINT message) {
         TVM_INSERTITEM, TVM_DELETEITEM, TVM_EXPAND, TVM_SELECTITEM, TVM_SETITEM, TVM_SORTCHILDREN,
         TVM_SORTCHILDRENCB, TVM_SETIMAGELIST, TVM_SETBKCOLOR, TVM_SETTEXTCOLOR, TVM_SETLINECOLOR,
         UDM_SETRANGE, UDM_SETPOS, UDM_SETRANGE32, UDM_SETPOS32,
+        WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEWHEEL, WM_VSCROLL, WM_HSCROLL, WM_CAPTURECHANGED, LB_SETITEMHEIGHT,
+        LVM_ENSUREVISIBLE, LVM_SCROLL, TVM_ENSUREVISIBLE, HDM_SETITEM,
         PBM_SETRANGE, PBM_SETPOS, PBM_DELTAPOS, PBM_STEPIT, PBM_SETRANGE32, PBM_SETBARCOLOR, PBM_SETBKCOLOR,
         DTM_SETSYSTEMTIME, DTM_SETRANGE, DTM_SETFORMAT,
         TCM_SETITEM, TCM_INSERTITEM, TCM_DELETEITEM, TCM_DELETEALLITEMS, TCM_SETCURSEL, TCM_SETCURFOCUS,
@@ -88,6 +91,32 @@ void copyText(const std::string& text, LPSTR buffer, int size) {
     }
 }
 
+RECT insideFrame(HWND hwnd) {
+    RECT inside{};
+    GetClientRect(hwnd, &inside);
+    const auto exStyle = static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE));
+    int edge = 0;
+    if (exStyle & WS_EX_CLIENTEDGE) edge = 2;
+    else if ((exStyle & WS_EX_STATICEDGE) || (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_BORDER)) edge = 1;
+    inside.left += edge;
+    inside.top += edge;
+    inside.right = std::max(inside.left, inside.right - edge);
+    inside.bottom = std::max(inside.top, inside.bottom - edge);
+    return inside;
+}
+
+int textRowHeight(HWND hwnd) {
+    const auto lineHeight = paintHooks().lineHeight;
+    const int line = lineHeight ? lineHeight(hwnd) : 0;
+    // Without the drawing side, a row as high as the dialog unit's text.
+    return (line > 0 ? line : kBaseUnitY) + 2;
+}
+
+POINT pointOf(LPARAM lParam) {
+    return POINT{static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))),
+                 static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
+}
+
 std::string textOf(LPARAM text) {
     const auto* s = reinterpret_cast<const char*>(text);
     return s ? std::string(s) : std::string();
@@ -115,6 +144,15 @@ std::vector<HWND> groupOf(HWND control) {
         ++last;
     }
     return {first, last};
+}
+
+}  // namespace win32::detail
+
+namespace win32::detail {
+
+bool hasClass(HWND hwnd, const char* className) {
+    char name[64] = {};
+    return GetClassName(hwnd, name, sizeof name) > 0 && std::strcmp(name, className) == 0;
 }
 
 }  // namespace win32::detail

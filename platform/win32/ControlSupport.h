@@ -55,6 +55,14 @@ LRESULT copyText(const std::string& text, WPARAM size, LPARAM buffer);
 void copyText(const std::string& text, LPSTR buffer, int size);
 std::string textOf(LPARAM text);
 
+// The control's area inside its frame (client coordinates): WS_EX_CLIENTEDGE takes two pixels, WS_EX_STATICEDGE
+// and WS_BORDER one, where the controls' painting draws them.
+RECT insideFrame(HWND hwnd);
+// A row of text in the control's font with a pixel above and below it: the rows of list boxes and list views.
+int textRowHeight(HWND hwnd);
+// The client point of a mouse message's lParam.
+POINT pointOf(LPARAM lParam);
+
 // Dialog-unit base units.
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
@@ -68,5 +76,12 @@ namespace win32::detail {
 // The sibling controls of the control's group, in order: from the nearest WS_GROUP control at or before it
 // to the control before the next WS_GROUP.
 std::vector<HWND> groupOf(HWND control);
+
+}  // namespace win32::detail
+
+namespace win32::detail {
+
+// Whether the window is of the class (the state behind a control's window is its class's).
+bool hasClass(HWND hwnd, const char* className);
 
 }  // namespace win32::detail

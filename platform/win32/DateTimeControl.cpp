@@ -3,7 +3,7 @@
 // A person works it field by field: Left, Right, Home and End choose the field, Up and Down (or the
 // arrows of its up-down buttons, DTS_UPDOWN) step the chosen field and wrap within the field's range
 // without carrying into the next one, and digits are typed into the field. Every change is reported to
-// the parent as DTN_DATETIMECHANGE.
+// the parent as DTN_DATETIMECHANGE. A click on a field chooses it.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "win32/Clock.h"
 #include "win32/ControlSupport.h"
+#include "win32/DateTimeLook.h"
 #include "win32/Focus.h"
 #include "win32/Paint.h"
 #include "win32/VirtualKeys.h"
@@ -46,6 +47,9 @@ struct DateTimeState {
 };
 
 constexpr int kArrowsWidth = 16;
+// The sunken frame, and the margin before the text.
+constexpr int kPickerFrame = 2;
+constexpr int kPickerMargin = 2;
 constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
                                                      "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -168,28 +172,30 @@ std::string number(int value, int width) {
     return text;
 }
 
+// The text one element shows for the time.
+std::string elementText(const Element& e, const SYSTEMTIME& t) {
+    const int pad = e.letters >= 2 ? 2 : 1;
+    switch (e.field) {
+    case Field::Literal: return e.text;
+    case Field::Year:
+        return e.letters >= 3 ? number(t.wYear, 4) : e.letters == 2 ? number(t.wYear % 100, 2) : std::to_string(t.wYear % 100);
+    case Field::Month: return number(t.wMonth, pad);
+    case Field::MonthName: return e.letters == 3 ? std::string(kMonthNames[t.wMonth - 1u]).substr(0, 3) : kMonthNames[t.wMonth - 1u];
+    case Field::Day: return number(t.wDay, pad);
+    case Field::DayName: return e.letters == 3 ? std::string(kDayNames[t.wDayOfWeek % 7u]).substr(0, 3) : kDayNames[t.wDayOfWeek % 7u];
+    case Field::Hour24: return number(t.wHour, pad);
+    case Field::Hour12: return number(t.wHour % 12 == 0 ? 12 : t.wHour % 12, pad);
+    case Field::Minute: return number(t.wMinute, pad);
+    case Field::Second: return number(t.wSecond, pad);
+    case Field::AmPm: return std::string(t.wHour < 12 ? "AM" : "PM").substr(0, e.letters >= 2 ? 2 : 1);
+    }
+    return {};
+}
+
 std::string shownText(const DateTimeState& state) {
     if (state.none) return {};
-    const SYSTEMTIME& t = state.value;
     std::string text;
-    for (const Element& e : state.elements) {
-        const int pad = e.letters >= 2 ? 2 : 1;
-        switch (e.field) {
-        case Field::Literal: text += e.text; break;
-        case Field::Year:
-            text += e.letters >= 3 ? number(t.wYear, 4) : e.letters == 2 ? number(t.wYear % 100, 2) : std::to_string(t.wYear % 100);
-            break;
-        case Field::Month: text += number(t.wMonth, pad); break;
-        case Field::MonthName: text += e.letters == 3 ? std::string(kMonthNames[t.wMonth - 1u]).substr(0, 3) : kMonthNames[t.wMonth - 1u]; break;
-        case Field::Day: text += number(t.wDay, pad); break;
-        case Field::DayName: text += e.letters == 3 ? std::string(kDayNames[t.wDayOfWeek % 7u]).substr(0, 3) : kDayNames[t.wDayOfWeek % 7u]; break;
-        case Field::Hour24: text += number(t.wHour, pad); break;
-        case Field::Hour12: text += number(t.wHour % 12 == 0 ? 12 : t.wHour % 12, pad); break;
-        case Field::Minute: text += number(t.wMinute, pad); break;
-        case Field::Second: text += number(t.wSecond, pad); break;
-        case Field::AmPm: text += std::string(t.wHour < 12 ? "AM" : "PM").substr(0, e.letters >= 2 ? 2 : 1); break;
-        }
-    }
+    for (const Element& e : state.elements) text += elementText(e, state.value);
     return text;
 }
 
@@ -312,6 +318,53 @@ void choose(DateTimeState& state, int field) {
     state.typedDigits = 0;
 }
 
+DateTimeLook lookOf(const DateTimeState& state, HWND hwnd) {
+    DateTimeLook look;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    look.text = RECT{client.left + kPickerFrame, client.top + kPickerFrame, client.right - kPickerFrame, client.bottom - kPickerFrame};
+    if (state.arrows) look.text.right = std::max(look.text.left, client.right - kArrowsWidth);
+    look.lineHeight = measureLineHeight(hwnd);
+    look.top = static_cast<int>(client.top + client.bottom - look.lineHeight) / 2;
+    if (state.none) return look;
+    const bool focused = GetFocus() == hwnd;
+    int x = static_cast<int>(look.text.left) + kPickerMargin;
+    int field = 0;
+    for (const Element& e : state.elements) {
+        DateTimePiece piece;
+        piece.text = elementText(e, state.value);
+        piece.left = x;
+        piece.field = editable(e);
+        if (piece.field) piece.chosen = focused && field++ == state.selected;
+        x += measureTextWidth(hwnd, piece.text.c_str(), static_cast<int>(piece.text.size()));
+        look.pieces.push_back(std::move(piece));
+    }
+    return look;
+}
+
+// A click chooses the field under it, or the nearest one when it falls between fields.
+void clickAt(DateTimeState& state, HWND hwnd, int x) {
+    SetFocus(hwnd);
+    const DateTimeLook look = lookOf(state, hwnd);
+    int best = -1;
+    int bestDistance = 0;
+    int field = 0;
+    for (std::size_t i = 0; i < look.pieces.size(); ++i) {
+        const DateTimePiece& piece = look.pieces[i];
+        if (!piece.field) continue;
+        const int right = i + 1 < look.pieces.size() ? look.pieces[i + 1].left
+                                                     : piece.left + measureTextWidth(hwnd, piece.text.c_str(), static_cast<int>(piece.text.size()));
+        const int distance = x < piece.left ? piece.left - x : (x >= right ? x - right + 1 : 0);
+        if (best < 0 || distance < bestDistance) {
+            best = field;
+            bestDistance = distance;
+        }
+        ++field;
+    }
+    if (best >= 0) choose(state, best);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void placeArrows(const DateTimeState& state, int width, int height) {
     if (state.arrows) MoveWindow(state.arrows, std::max(0, width - kArrowsWidth), 0, std::min(width, kArrowsWidth), height, FALSE);
 }
@@ -348,7 +401,12 @@ LRESULT handleDateTime(DateTimeState& state, HWND hwnd, UINT message, WPARAM wPa
         return 0;
     }
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: state.typedDigits = 0; return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KILLFOCUS:
+        state.typedDigits = 0;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: clickAt(state, hwnd, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))); return 0;
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_UP: step(state, hwnd, 1); return 0;
@@ -417,6 +475,11 @@ LRESULT handleDateTime(DateTimeState& state, HWND hwnd, UINT message, WPARAM wPa
 }
 
 }  // namespace
+
+DateTimeLook dateTimeLookOf(HWND picker) {
+    const DateTimeState* state = hasClass(picker, DATETIMEPICK_CLASS) ? controlStateOf<DateTimeState>(picker) : nullptr;
+    return state ? lookOf(*state, picker) : DateTimeLook{};
+}
 
 void registerDateTimeClass() { registerControlClass(DATETIMEPICK_CLASS, &controlProc<DateTimeState, handleDateTime>); }
 

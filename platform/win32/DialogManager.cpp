@@ -9,6 +9,7 @@
 #include "win32/Cursors.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
+#include "win32/WindowPlacement.h"
 
 namespace win32::detail {
 void registerButtonClass();
@@ -136,14 +137,9 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
     const DialogTemplate& t = *dialogTemplate;
     RECT r = pixelsOf(t.x, t.y, t.cx, t.cy);
     if ((t.style & DS_CENTER) && !(t.style & WS_CHILD)) {
-        RECT area{0, 0, 1280, 1024};
-        if (owner) GetWindowRect(owner, &area);
-        const LONG w = r.right - r.left;
-        const LONG h = r.bottom - r.top;
-        r.left = area.left + (area.right - area.left - w) / 2;
-        r.top = area.top + (area.bottom - area.top - h) / 2;
-        r.right = r.left + w;
-        r.bottom = r.top + h;
+        const SIZE size{r.right - r.left, r.bottom - r.top};
+        const POINT at = win32::centredPosition(owner, size);
+        r = RECT{at.x, at.y, at.x + size.cx, at.y + size.cy};
     }
     DialogCreation creation{dialogProc, t.id};
     const HWND dialog = CreateWindowEx(t.exStyle, WC_DIALOG, t.title ? t.title : "", t.style & ~WS_VISIBLE, r.left, r.top,

@@ -1,9 +1,14 @@
 // The dialog manager's keyboard: Tab moves the focus, the arrow keys move it among a group's buttons (an
-// automatic radio button reached so is chosen), Enter presses the default button, Escape Cancel.
+// automatic radio button reached so is chosen), Enter presses the default button, Escape Cancel, and a
+// control's mnemonic (the letter after '&' in its text, typed with Alt, or alone where the focus takes no
+// characters) works the control it names.
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
+#include "win32/ControlStyles.h"
 #include "win32/ControlSupport.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
@@ -72,11 +77,82 @@ void moveInGroup(HWND dialog, HWND focus, bool previous) {
         SendMessage(next, BM_CLICK, 0, 0);
 }
 
+// Gives the control the focus as Tab does: an edit's text is selected whole.
+void focusControl(HWND control) {
+    SetFocus(control);
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, -1);
+}
+
+// The letter the text marks with '&' ("&&" is a plain '&'), in lower case; 0 when it marks none.
+char mnemonicIn(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+bool hasMnemonic(HWND control, char wanted) {
+    // A static that shows its '&' as it is marks nothing.
+    char className[16] = {};
+    GetClassName(control, className, sizeof className);
+    if (std::string(className) == WC_STATIC && (GetWindowLong(control, GWL_STYLE) & SS_NOPREFIX)) return false;
+    const int length = GetWindowTextLength(control);
+    if (length <= 0) return false;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowText(control, text.data(), length + 1)));
+    return mnemonicIn(text) == wanted;
+}
+
+bool isStatic(HWND control) { return (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0; }
+
+// Works the control whose mnemonic the person typed: a label (a static or a group box) hands the focus
+// to the control after it; a button alone with its letter is clicked; when several controls share the
+// letter, the focus moves on to the next of them. FALSE when no control has the letter.
+bool workMnemonic(HWND dialog, char typed) {
+    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
+    if (wanted == 0 || wanted == ' ') return false;
+    std::vector<HWND> controls;
+    collectControls(dialog, controls);
+    const auto n = static_cast<std::ptrdiff_t>(controls.size());
+    const HWND focus = GetFocus();
+    const std::ptrdiff_t from = std::find(controls.begin(), controls.end(), focus) - controls.begin();
+    std::vector<std::ptrdiff_t> found;
+    for (std::ptrdiff_t k = 1; k <= n; ++k) {
+        const std::ptrdiff_t i = ((from == n ? k - 1 : from + k) % n + n) % n;
+        if (isUsable(controls[static_cast<std::size_t>(i)]) && hasMnemonic(controls[static_cast<std::size_t>(i)], wanted))
+            found.push_back(i);
+    }
+    if (found.empty()) return false;
+    HWND target = controls[static_cast<std::size_t>(found.front())];
+    if (isStatic(target)) {
+        for (std::ptrdiff_t k = 1; k < n; ++k) {
+            const HWND next = controls[static_cast<std::size_t>((found.front() + k) % n)];
+            if (isUsable(next) && !isStatic(next)) {
+                focusControl(next);
+                break;
+            }
+        }
+        return true;
+    }
+    if (found.size() == 1 && (SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON)) {
+        // The click gives the button the focus and tells the dialog, as the mouse's would.
+        SendMessage(target, BM_CLICK, 0, 0);
+        return true;
+    }
+    focusControl(target);
+    return true;
+}
+
 }  // namespace
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     std::vector<HWND> controls;
     collectControls(dialog, controls);
+    // A window inside a control (a combo box's edit) stands for that control.
+    while (control && IsChild(dialog, control) && std::find(controls.begin(), controls.end(), control) == controls.end())
+        control = GetParent(control);
     return cycle(controls, control, previous,
                  [](HWND h) { return isUsable(h) && (GetWindowLong(h, GWL_STYLE) & WS_TABSTOP) != 0; });
 }
@@ -95,10 +171,8 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         case VK_TAB:
             if (code & DLGC_WANTTAB) break;
             // Shift+Tab goes back through the dialog's order.
-            if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE)) {
-                SetFocus(next);
-                if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
-            }
+            if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE))
+                focusControl(next);
             return TRUE;
         case VK_LEFT:
         case VK_UP:
@@ -116,6 +190,12 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     // The characters of the keys handled above are not typed into the control.
     if (msg->message == WM_CHAR && !(code & DLGC_WANTALLKEYS) &&
         (msg->wParam == '\r' || msg->wParam == 0x1B || (msg->wParam == '\t' && !(code & DLGC_WANTTAB)))) {
+        return TRUE;
+    }
+    // A letter typed with Alt is a mnemonic wherever the focus is; alone, only where the focus takes no
+    // characters of its own (a button, not an edit).
+    if (((msg->message == WM_SYSCHAR) || (msg->message == WM_CHAR && !(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))) &&
+        workMnemonic(dialog, static_cast<char>(msg->wParam))) {
         return TRUE;
     }
     TranslateMessage(msg);

@@ -1,36 +1,120 @@
 // The list box: a list of strings with item data, with one selection or (LBS_MULTIPLESEL,
-// LBS_EXTENDEDSEL) several.
+// LBS_EXTENDEDSEL) several; its items' layout and the messages that fill, select and scroll it.
 
 #include <algorithm>
 #include <cstring>
 
-#include "win32/ControlSupport.h"
-#include "win32/StringListModel.h"
+#include "win32/ControlScrolling.h"
+#include "win32/GdiTypes.h"
+#include "win32/ListBoxState.h"
 
 namespace win32::detail {
-
-namespace {
-
-struct ListBoxState {
-    StringListModel list;
-    int current = -1;
-    int topIndex = 0;
-    int caret = 0;
-};
 
 bool isMultiple(HWND hwnd) {
     return (GetWindowLong(hwnd, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
 }
 
-void shiftAfterInsert(ListBoxState& state, int at) {
+bool isExtended(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & LBS_EXTENDEDSEL) != 0; }
+
+int itemHeightOf(const ListBoxState& state, HWND hwnd) {
+    return state.itemHeight > 0 ? state.itemHeight : textRowHeight(hwnd);
+}
+
+int itemsPerPage(const ListBoxState& state, HWND hwnd) {
+    const RECT inside = insideFrame(hwnd);
+    return std::max(1, static_cast<int>(inside.bottom - inside.top) / itemHeightOf(state, hwnd));
+}
+
+RECT itemRectOf(const ListBoxState& state, HWND hwnd, int index) {
+    const RECT inside = insideFrame(hwnd);
+    const int height = itemHeightOf(state, hwnd);
+    const LONG top = inside.top + (index - state.topIndex) * height;
+    return RECT{inside.left, top, inside.right, top + height};
+}
+
+int itemAtPoint(const ListBoxState& state, HWND hwnd, POINT point) {
+    const RECT inside = insideFrame(hwnd);
+    const int height = itemHeightOf(state, hwnd);
+    const int offset = static_cast<int>(point.y - inside.top);
+    const int index = state.topIndex + (offset >= 0 ? offset / height : (offset - height + 1) / height);
+    return index < state.list.count() ? std::max(index, 0) : -1;
+}
+
+void placeTopIndex(ListBoxState& state, HWND hwnd, int top) {
+    const int page = itemsPerPage(state, hwnd);
+    state.topIndex = std::clamp(top, 0, std::max(0, state.list.count() - page));
+    setScrollBar(hwnd, SB_VERT, state.list.count(), page, state.topIndex, state.wantsBar);
+}
+
+void makeVisible(ListBoxState& state, HWND hwnd, int index) {
+    if (!state.list.valid(index)) return;
+    const int page = itemsPerPage(state, hwnd);
+    if (index < state.topIndex) placeTopIndex(state, hwnd, index);
+    else if (index >= state.topIndex + page) placeTopIndex(state, hwnd, index - page + 1);
+}
+
+bool selectOnly(ListBoxState& state, int index) {
+    if (!state.list.valid(index)) index = -1;
+    if (index == state.current) return false;
+    if (state.list.valid(state.current)) state.list.at(state.current).selected = false;
+    state.current = index;
+    if (index >= 0) state.list.at(index).selected = true;
+    return true;
+}
+
+bool selectRange(ListBoxState& state, int from, int to, bool alone) {
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    bool changed = false;
+    for (int i = 0; i < state.list.count(); ++i) {
+        const bool inside = i >= low && i <= high;
+        if (!inside && !alone) continue;
+        ListEntry& entry = state.list.at(i);
+        changed = changed || entry.selected != inside;
+        entry.selected = inside;
+    }
+    return changed;
+}
+
+namespace {
+
+void shiftAfterInsert(ListBoxState& state, HWND hwnd, int at) {
     if (state.current >= at) ++state.current;
     // The caret stays on its item, as the selection does.
     if (state.caret >= at && state.list.count() > 1) ++state.caret;
+    if (state.anchor >= at && state.list.count() > 1) ++state.anchor;
+    placeTopIndex(state, hwnd, state.topIndex);
+}
+
+void shiftAfterDelete(ListBoxState& state, HWND hwnd, int index) {
+    if (state.current == index) state.current = -1;
+    else if (state.current > index) --state.current;
+    if (state.caret > index || state.caret >= state.list.count()) state.caret = std::max(state.caret - 1, 0);
+    if (state.anchor > index || state.anchor >= state.list.count()) state.anchor = std::max(state.anchor - 1, 0);
+    placeTopIndex(state, hwnd, state.topIndex);
+}
+
+// An owner-drawn list of fixed rows asks its owner how high they are, once, as it is made.
+void measureItems(ListBoxState& state, HWND hwnd) {
+    if (!(GetWindowLong(hwnd, GWL_STYLE) & LBS_OWNERDRAWFIXED)) return;
+    MEASUREITEMSTRUCT measure;
+    measure.CtlType = ODT_LISTBOX;
+    measure.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    measure.itemHeight = static_cast<UINT>(textRowHeight(hwnd));
+    if (const HWND parent = GetParent(hwnd)) SendMessage(parent, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
+    if (measure.itemHeight > 0) state.itemHeight = static_cast<int>(measure.itemHeight);
 }
 
 LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT answer = 0; handleListBoxInput(state, hwnd, message, wParam, lParam, answer)) return answer;
     const int index = static_cast<int>(wParam);
     switch (message) {
+    case WM_CREATE:
+        state.wantsBar = (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) != 0;
+        measureItems(state, hwnd);
+        placeTopIndex(state, hwnd, 0);
+        return 0;
+    case WM_SIZE: placeTopIndex(state, hwnd, state.topIndex); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -40,38 +124,36 @@ LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wPara
         return 0;
     case LB_ADDSTRING: {
         const int at = state.list.add(textOf(lParam), (GetWindowLong(hwnd, GWL_STYLE) & LBS_SORT) != 0);
-        shiftAfterInsert(state, at);
+        shiftAfterInsert(state, hwnd, at);
         return at;
     }
     case LB_INSERTSTRING: {
         const int at = state.list.insert(index, textOf(lParam));
         if (at < 0) return LB_ERR;
-        shiftAfterInsert(state, at);
+        shiftAfterInsert(state, hwnd, at);
         return at;
     }
     case LB_DELETESTRING:
         if (!state.list.remove(index)) return LB_ERR;
-        if (state.current == index) state.current = -1;
-        else if (state.current > index) --state.current;
-        if (state.caret > index || state.caret >= state.list.count()) state.caret = std::max(state.caret - 1, 0);
+        shiftAfterDelete(state, hwnd, index);
         return state.list.count();
     case LB_RESETCONTENT:
         state.list.clear();
         state.current = -1;
         state.caret = 0;
+        state.anchor = 0;
+        placeTopIndex(state, hwnd, 0);
         return LB_OKAY;
-    case WM_LBUTTONDBLCLK:
-        // The first click of the pair has chosen the item; the second one only reports.
-        if (GetWindowLong(hwnd, GWL_STYLE) & LBS_NOTIFY) notifyParent(hwnd, LBN_DBLCLK);
-        return 0;
     case LB_GETCOUNT: return state.list.count();
     case LB_GETCURSEL:
         return isMultiple(hwnd) ? (state.list.valid(state.caret) ? state.caret : LB_ERR) : state.current;
     case LB_SETCURSEL:
         if (isMultiple(hwnd)) return LB_ERR;
-        if (state.current >= 0) state.list.at(state.current).selected = false;
-        state.current = state.list.valid(index) ? index : -1;
-        if (state.current >= 0) state.list.at(state.current).selected = true;
+        selectOnly(state, index);
+        if (state.current >= 0) {
+            state.caret = state.anchor = state.current;
+            makeVisible(state, hwnd, state.current);
+        }
         return state.current >= 0 ? state.current : LB_ERR;
     case LB_SETSEL: {
         // lParam is the item, -1 for all of them.
@@ -129,13 +211,46 @@ LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wPara
     case LB_GETTOPINDEX: return state.topIndex;
     case LB_SETTOPINDEX:
         if (!state.list.valid(index)) return LB_ERR;
-        state.topIndex = index;
+        placeTopIndex(state, hwnd, index);
         return LB_OKAY;
     case LB_SETCARETINDEX:
         if (!state.list.valid(index)) return LB_ERR;
         state.caret = index;
+        makeVisible(state, hwnd, index);
         return LB_OKAY;
     case LB_GETCARETINDEX: return state.caret;
+    case LB_SETANCHORINDEX:
+        if (!state.list.valid(index)) return LB_ERR;
+        state.anchor = index;
+        return LB_OKAY;
+    case LB_GETANCHORINDEX: return state.anchor;
+    case LB_GETITEMHEIGHT: return itemHeightOf(state, hwnd);
+    case LB_SETITEMHEIGHT: {
+        const int height = static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+        if (height <= 0 || height > 255) return LB_ERR;
+        state.itemHeight = height;
+        placeTopIndex(state, hwnd, state.topIndex);
+        return LB_OKAY;
+    }
+    case LB_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect || !(state.list.valid(index) || (index == 0 && state.list.count() == 0))) return LB_ERR;
+        *rect = itemRectOf(state, hwnd, index);
+        return LB_OKAY;
+    }
+    case LB_ITEMFROMPOINT: {
+        const POINT point = pointOf(lParam);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        const bool outside = point.x < client.left || point.x >= client.right || point.y < client.top || point.y >= client.bottom;
+        int item = itemAtPoint(state, hwnd, point);
+        // A point below the last item is nearest to it.
+        if (item < 0) {
+            item = std::max(state.list.count() - 1, 0);
+            return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(item), 1));
+        }
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(item), outside ? 1 : 0));
+    }
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

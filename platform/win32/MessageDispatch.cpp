@@ -3,6 +3,7 @@
 #include <string>
 
 #include "win32/Clock.h"
+#include "win32/KeyboardState.h"
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
 #include "win32/MessageQueue.h"
@@ -44,10 +45,11 @@ LRESULT DispatchMessage(const MSG* msg) {
 
 namespace {
 
-// The character a key types without shift state, or 0.
+// The character a key types without shift state, or 0; a letter with Ctrl (but not Alt) held types its
+// control character (Ctrl+C is 0x03).
 char characterOf(WPARAM key) {
     if (key >= 'A' && key <= 'Z')
-        return static_cast<char>(key - 'A' + 'a');
+        return static_cast<char>(isKeyHeld(VK_CONTROL) && !isKeyHeld(VK_MENU) ? key - 'A' + 1 : key - 'A' + 'a');
     if (key >= '0' && key <= '9')
         return static_cast<char>(key);
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9)

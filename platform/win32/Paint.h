@@ -59,6 +59,11 @@ constexpr int kUnmeasuredCharWidth = 6;
 // The text's width on one line in the window's font, through the textWidth hook; without the drawing
 // side kUnmeasuredCharWidth a character.
 int measureTextWidth(HWND hwnd, LPCSTR text, int length);
+// Without the drawing side a line of text counts this high.
+constexpr int kUnmeasuredLineHeight = 13;
+// The height of a line in the window's font, through the lineHeight hook; without the drawing side
+// kUnmeasuredLineHeight.
+int measureLineHeight(HWND hwnd);
 
 // Whether the window is to erase its background before it paints, and clears that request.
 bool takeEraseRequest(HWND hwnd);

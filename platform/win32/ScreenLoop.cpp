@@ -38,6 +38,15 @@ void notifyWaitersLocked() {
         wake();
 }
 
+bool sleepOnScreen(DWORD milliseconds) {
+    decltype(ScreenLoop::sleep) sleep = nullptr;
+    {
+        std::lock_guard lock(kernelMutex());
+        if (onScreenThreadLocked()) sleep = installedLoop().sleep;
+    }
+    return sleep && sleep(milliseconds);
+}
+
 void installPaintQueueHooks(const PaintQueueHooks& hooks) {
     std::lock_guard lock(kernelMutex());
     installedPaintHooks() = hooks;

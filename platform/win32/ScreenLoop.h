@@ -28,7 +28,15 @@ struct ScreenLoop {
     // On that thread: the characters a WM_KEYDOWN or WM_SYSKEYDOWN types with the person's keyboard
     // layout, in the system code page; false leaves the key to the layout-free translation.
     bool (*translateKey)(const MSG& msg, std::string& characters) = nullptr;
+    // On that thread, without the kernel lock: spends `milliseconds` of real time keeping what the windows
+    // painted on the screen (windows shown just before come up), without handling any input meanwhile;
+    // false when it cannot (the thread is inside the screen's own event delivery).
+    bool (*sleep)(DWORD milliseconds) = nullptr;
 };
+
+// Sleep on the screen's thread on the real clock: a window painted before the sleep is seen during it,
+// as on Windows, where painting reaches the screen at once. False when the calling thread runs no screen.
+bool sleepOnScreen(DWORD milliseconds);
 
 // Queues the person's input (a key or mouse message) for a window: it is retrieved after the messages
 // posted to the thread, as on Windows. FALSE when hwnd is not a window or its queue is full.

@@ -13,12 +13,15 @@ struct StaticState {
 LRESULT handleStatic(StaticState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case STM_SETIMAGE: {
+    case STM_SETIMAGE:
+    case STM_SETICON: {
+        // An icon comes in wParam with STM_SETICON, in lParam with STM_SETIMAGE.
         const LPARAM previous = state.image;
-        state.image = lParam;
+        state.image = message == STM_SETICON ? static_cast<LPARAM>(wParam) : lParam;
         return previous;
     }
-    case STM_GETIMAGE: return state.image;
+    case STM_GETIMAGE:
+    case STM_GETICON: return state.image;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (GetWindowLong(hwnd, GWL_STYLE) & SS_NOTIFY) {

@@ -490,6 +490,30 @@ void markLocked(WindowObject& w, const RECT* area, UINT flags, bool validate) {
     }
 }
 
+RECT offsetBy(const RECT& r, LONG dx, LONG dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Siblings are painted in the order they were made, so a later one lies over an earlier one where they
+// overlap. A window painted anew paints over the later siblings of itself and of its parents in `area`
+// (its client coordinates): they, with their children, are painted anew there too, after it.
+void markLaterSiblingsLocked(const WindowObject& w, const RECT* area) {
+    RECT part = area ? intersection(*area, clientOf(w)) : clientOf(w);
+    for (const WindowObject* at = &w; (at->style & WS_CHILD) && !isEmpty(part);) {
+        const WindowObject* parent = windowOfLocked(at->parent);
+        if (!parent) return;
+        const RECT inParent = offsetBy(part, at->rect.left, at->rect.top);
+        const auto self = std::find(parent->children.begin(), parent->children.end(), at->hwnd);
+        for (auto it = self == parent->children.end() ? self : self + 1; it != parent->children.end(); ++it) {
+            WindowObject* sibling = windowOfLocked(*it);
+            if (!sibling || (sibling->style & (WS_CHILD | WS_VISIBLE)) != (WS_CHILD | WS_VISIBLE)) continue;
+            const RECT inSibling = offsetBy(inParent, -sibling->rect.left, -sibling->rect.top);
+            if (isEmpty(intersection(inSibling, clientOf(*sibling)))) continue;
+            markLocked(*sibling, &inSibling, RDW_ERASE | RDW_ALLCHILDREN, false);
+        }
+        part = intersection(inParent, clientOf(*parent));
+        at = parent;
+    }
+}
+
 bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
     std::lock_guard lock(kernelMutex());
     WindowObject* w = windowOfLocked(hwnd);
@@ -498,6 +522,7 @@ bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
         return false;
     }
     markLocked(*w, area, flags, validate);
+    if (!validate && (w->style & WS_VISIBLE)) markLaterSiblingsLocked(*w, area);
     return true;
 }
 
@@ -583,6 +608,12 @@ int measureTextWidth(HWND hwnd, LPCSTR text, int length) {
     const auto measure = paintHooks().textWidth;
     const int measured = measure ? measure(hwnd, text, length) : 0;
     return measured > 0 ? measured : kUnmeasuredCharWidth * length;
+}
+
+int measureLineHeight(HWND hwnd) {
+    const auto measure = paintHooks().lineHeight;
+    const int measured = measure ? measure(hwnd) : 0;
+    return measured > 0 ? measured : kUnmeasuredLineHeight;
 }
 
 bool takeEraseRequest(HWND hwnd) {

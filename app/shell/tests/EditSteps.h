@@ -1,6 +1,6 @@
 #pragma once
 // What a person does to an edit of a test dialog, spelt so that a table of cases can hold it: keys pressed,
-// characters typed, a paste, a selection left by the mouse, a button clicked, Control held.
+// characters typed, a paste, a selection made with the mouse, a button clicked, Control held.
 
 #include <string>
 #include <utility>
@@ -39,14 +39,9 @@ inline void addSteps(ui::DialogScript& script, int editId, const std::vector<Ste
         case Step::Type: script.type(editId, step.text); break;
         case Step::Paste: script.setText(editId, step.text); break;
         case Step::Select:
-            // The mouse leaves the caret or a selection; the control takes it when the button comes up.
-            script.call("select in the edit", [editId, from = step.from, to = step.to](HWND dialog) {
-                const HWND edit = GetDlgItem(dialog, editId);
-                SetFocus(edit);
-                SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(from), to);
-                SendMessage(edit, WM_LBUTTONUP, 0, 0);
-                return true;
-            });
+            // The mouse: a click where the selection starts, a click with Shift held where it ends.
+            script.clickText(editId, step.from);
+            if (step.to != step.from) script.holdKey(VK_SHIFT).clickText(editId, step.to).releaseKey(VK_SHIFT);
             break;
         case Step::Button: script.click(static_cast<int>(step.key)); break;
         case Step::HoldControl: script.holdKey(VK_CONTROL); break;

@@ -13,6 +13,9 @@
 #include "DataTransferInfo.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "ui/GridInput.h"
+#include "ui/PersonInput.h"
+#include "win32/VirtualKeys.h"
 #include "win32/Clipboard.h"
 #include "win32/GlobalMemory.h"
 
@@ -225,6 +228,33 @@ TEST_F(GridListTest, CopyWithHeadersTakesTheHeaderCellsAndLeavesTheDocumentSelec
     EXPECT_EQ(ranges.GetAt(0).left, 1u);
     EXPECT_EQ(ranges.GetAt(0).top, 1u);
     EXPECT_EQ(ranges.GetAt(0).right, 2u);
+}
+
+TEST_F(GridListTest, ThePersonsMouseAndKeysReachTheListThroughTheGridsMessages) {
+    MenuPerson menuPerson;
+    AfxSetOperator(&menuPerson);
+    // A click on an entry's number selects the entry; a right click opens the editing menu at the click.
+    ASSERT_TRUE(ui::clickCell(grid, 4, 0));
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{"s3"});
+    ASSERT_TRUE(ui::rightClickCell(grid, 4, 1));
+    Pump();
+    ASSERT_EQ(menuPerson.shown.size(), 1u);
+    for (const AfxPopupMenuItem& item : menuPerson.shown[0].items) EXPECT_TRUE(item.enabled) << item.id;
+    // A click on a cell makes it current and leaves no entry selected; the arrows then move the cell.
+    ASSERT_TRUE(ui::clickCell(grid, 1, 1));
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{});
+    ASSERT_TRUE(ui::pressKey(grid, VK_DOWN));
+    Pump();
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    ASSERT_TRUE(grid.GetCurrentCell(row, col));
+    EXPECT_EQ(row, 2u);
+    EXPECT_EQ(col, 1u);
+    // The entries keep their order, but columns are as wide as the person drags them.
+    EXPECT_FALSE(grid.GetParam()->IsMoveRows());
+    const int width = grid.GetColWidth(1);
+    ASSERT_TRUE(ui::dragColumnEdge(grid, 1, 40));
+    EXPECT_EQ(grid.GetColWidth(1), width + 40);
 }
 
 }  // namespace

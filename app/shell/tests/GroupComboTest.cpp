@@ -62,7 +62,9 @@ TEST_F(GroupComboTest, ABoxLeftWithoutAChoiceShowsItsFirstEntry) {
     ASSERT_FALSE(combos.empty());
     CWnd* combo = combos.front();
     combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1));
-    combo->SendMessage(WM_KILLFOCUS);
+    // The person leaves the box: the focus goes from it to the frame.
+    combo->SetFocus();
+    main->SetFocus();
     EXPECT_EQ(combo->SendMessage(CB_GETCURSEL), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "gdi/CDC.h"
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
+#include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
 
 namespace {
@@ -99,6 +100,30 @@ TEST_F(OwnerDrawnTest, ColourComboPaintsBackgroundAloneForNoItemAndHighlightArou
     EXPECT_EQ(selected.At(10, 10), kRed) << "the swatch keeps its colour";
     EXPECT_EQ(selected.Dc().GetTextColor(), RGB(0, 0, 255)) << "colours given back";
     EXPECT_EQ(selected.Dc().GetBkColor(), kWhite);
+}
+
+TEST_F(OwnerDrawnTest, ColourComboPaintsEachSwatchInItsDroppedList) {
+    CCustomColorComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(0, 0, 120, 200), &parent, 100));
+    combo.AddColor("Red", kRed);
+    combo.AddColor("Grey", kGrey);
+    combo.SetCurSel(1);
+    combo.ShowDropDown(TRUE);
+    COMBOBOXINFO parts;
+    ASSERT_TRUE(GetComboBoxInfo(combo.m_hWnd, &parts));
+    ASSERT_TRUE(IsWindowVisible(parts.hwndList));
+    const QImage rows = gdi::renderWindow(parts.hwndList);
+    gdi::savePng(rows, Kept("colour-combo-list.png"));
+    const auto row = static_cast<int>(combo.SendMessage(CB_GETITEMHEIGHT, 0, 0));
+    const auto pixel = [&rows](int x, int y) { return RGB(qRed(rows.pixel(x, y)), qGreen(rows.pixel(x, y)), qBlue(rows.pixel(x, y))); };
+    // Inside the list's one-pixel frame each row shows its swatch from two pixels in; the selected row is
+    // highlighted past its text.
+    EXPECT_EQ(pixel(1 + 6, 1 + row / 2), kRed);
+    EXPECT_EQ(pixel(1 + 6, 1 + row + row / 2), kGrey);
+    EXPECT_EQ(pixel(rows.width() - 3, 1 + row / 2), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(pixel(rows.width() - 3, 1 + row + row / 2), GetSysColor(COLOR_HIGHLIGHT));
+    combo.ShowDropDown(FALSE);
 }
 
 TEST_F(OwnerDrawnTest, PointButtonFillsItsEllipseInTheStateColour) {

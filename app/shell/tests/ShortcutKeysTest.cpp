@@ -2,6 +2,9 @@
 // toolkit's dialog and kept for the next start, and the key texts under "MyShortCut".
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "DocumentTestSupport.h"
 #include "grid/SECShortcutDlg.h"
@@ -153,3 +156,32 @@ TEST_F(ShortcutKeysTest, AFrameWithoutKeysLeavesTheTextsAsTheyWere) {
 }
 
 }  // namespace
+
+TEST_F(ShortcutKeysTest, TheDialogNamesEachCommandByItsShortNameOrItsMenuText) {
+    ASSERT_NE(NewDocument(), nullptr);
+    std::vector<std::string> names;
+    scripted.onDialog(SEC_IDD_SHORTCUTS)
+        .call("read the commands",
+              [&](HWND d) {
+                  const HWND list = GetDlgItem(d, SEC_IDC_SHORTCUT_COMMANDS);
+                  const auto count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+                  for (int i = 0; i < count; ++i) {
+                      char text[256] = {};
+                      SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                      names.emplace_back(text);
+                  }
+                  return true;
+              })
+        .click(IDCANCEL);
+    main->SendMessage(WM_COMMAND, CMainFrame::kShortcutKeysCommand);
+    EXPECT_TRUE(scripted.problems().empty());
+    // The toolbar's first commands are the framework's own, named by the last line of their prompts.
+    const std::vector<std::string> first = {"New", "Open", "Save", "Save As", "Print", "Print Preview", "Exit",
+                                            "Cut", "Copy", "Paste"};
+    ASSERT_GE(names.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(first.size())), first);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit)) << "a command shown by its number";
+    }
+}

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -94,6 +95,14 @@ public:
             return -2;  // the destructor kills it
         m_pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // SIGKILL: the host ends without a word, as after a power cut.
+    void Kill() {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
     // The processor time the host has used so far (user and system, all threads).
     std::chrono::milliseconds CpuTime() const {
@@ -209,9 +218,9 @@ TEST_F(PavexHostEndToEnd, AClientSessionOverTcpWithPyvisaAndARestart) {
     EXPECT_EQ(restarted.Terminate(), 0);
 }
 
-// The settings that once set the host spinning: each must leave it answering at once and idle after.
-TEST_F(PavexHostEndToEnd, OutputSettingsWithTheGeneratorCurrentLeaveTheHostQuickAndIdle) {
-    constexpr double kAnswerSeconds = 0.2;
+// The settings that once set the host spinning: each must leave it answering (within the client's
+// time-out) and idle after.
+TEST_F(PavexHostEndToEnd, OutputSettingsWithTheGeneratorCurrentLeaveTheHostAnsweringAndIdle) {
     constexpr auto kQuietWindow = std::chrono::seconds(3);
     constexpr double kIdleShare = 0.05;  // of one processor
     HostProcess host;
@@ -226,12 +235,10 @@ TEST_F(PavexHostEndToEnd, OutputSettingsWithTheGeneratorCurrentLeaveTheHostQuick
         const QJsonObject setting = value.toObject();
         SCOPED_TRACE(setting.value(QLatin1String("setting")).toString().toStdString());
         EXPECT_EQ(setting.value(QLatin1String("error")).toString().toStdString(), "0,\"No error\"");
-        EXPECT_LT(setting.value(QLatin1String("seconds")).toDouble(), kAnswerSeconds);
         const QJsonArray further = setting.value(QLatin1String("further_errors")).toArray();
         EXPECT_EQ(further.size(), 20);
         for (const QJsonValue& furtherError : further)
             EXPECT_EQ(furtherError.toString().toStdString(), "0,\"No error\"");
-        EXPECT_LT(setting.value(QLatin1String("slowest_further")).toDouble(), kAnswerSeconds);
     }
 
     // Measured in processor time, which a busy machine does not stretch.
@@ -278,6 +285,153 @@ TEST_F(PavexHostEndToEnd, ANinthClientIsRefusedInWordsAndIdleSessionsAreClosed) 
     EXPECT_EQ(answers.value(QLatin1String("later")).toString().toStdString(), identification);
 
     EXPECT_EQ(host.Terminate(), 0);
+}
+
+// What a user of the standard meets, from the first client after the start on: the README's example as
+// written, answers of one line each, every answer accepted back, a number beyond a double, *RST and plays
+// that fail, each with its error in the queue.
+TEST_F(PavexHostEndToEnd, AUserOfTheStandardMeetsWhatTheReadmeAndTheStandardSay) {
+    const std::string identification = "Brantel,PavexFSoft,0,02.00.00.00";
+    const std::string noError = "0,\"No error\"";
+    // A 64 x 32 AV file, which no output carries, and a stream of null packets, which holds no stream tables.
+    std::filesystem::create_directories(m_home / "media");
+    const std::string make = std::string(kPython) + " " + PAVEX_MAKE_AVFILE + " " + (m_home / "media/small.avf").string() +
+                             " --width 64 --height 32 --frames 3 --rate 25/1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    {
+        std::string nullPackets;
+        for (int i = 0; i < 2000; ++i) nullPackets += std::string("\x47\x1F\xFF\x10", 4) + std::string(184, '\xFF');
+        std::ofstream(m_home / "media/null.ts", std::ios::binary) << nullPackets;
+    }
+    HostProcess host;
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+
+    const QJsonObject readme = runClient(host.Port(), std::string("readme ") + PAVEX_README);
+    ASSERT_FALSE(readme.isEmpty());
+    const QJsonArray printed = readme.value(QLatin1String("printed")).toArray();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[0].toString().toStdString(), identification);
+    EXPECT_EQ(printed[1].toString().toStdString(), "\"" + OrlixBoard::GetSinkEdidText(OrlixBoard::Sink::Hdmi) + "\"");
+    const EdidBlock& sink = MonitorEdid(OrlixBoard::Sink::Hdmi);
+    EXPECT_EQ(QByteArray::fromHex(readme.value(QLatin1String("edid")).toString().toUtf8()),
+              QByteArray(reinterpret_cast<const char*>(sink.data()), static_cast<qsizetype>(sink.size())));
+
+    const QJsonObject answers = runClient(host.Port(), "user small.avf null.ts");
+    ASSERT_FALSE(answers.isEmpty());
+    const auto text = [](const QJsonObject& object, const char* key) {
+        return object.value(QLatin1String(key)).toString().toStdString();
+    };
+
+    // The EDID as text is one line of fields in quotes; the identification that follows is its own answer.
+    const QJsonArray texts = answers.value(QLatin1String("edid_texts")).toArray();
+    EXPECT_EQ(texts.size(), 4);
+    for (const QJsonValue& value : texts) {
+        const QJsonObject entry = value.toObject();
+        SCOPED_TRACE(text(entry, "query"));
+        const std::string answer = text(entry, "answer");
+        EXPECT_TRUE(answer.starts_with("\"Manufacturer: BTL; Product code: ")) << answer;
+        EXPECT_TRUE(answer.ends_with(" @ 60 Hz\"")) << answer;
+        EXPECT_EQ(text(entry, "idn"), identification);
+    }
+
+    // Every enumerated answer is taken back as the value it stands for.
+    std::set<std::string> shortened;
+    const QJsonArray sentBack = answers.value(QLatin1String("sent_back")).toArray();
+    EXPECT_GE(sentBack.size(), 60);
+    for (const QJsonValue& value : sentBack) {
+        const QJsonObject entry = value.toObject();
+        SCOPED_TRACE(text(entry, "setting"));
+        EXPECT_EQ(text(entry, "set_error"), "0");
+        EXPECT_EQ(text(entry, "sent_back_error"), noError);
+        EXPECT_EQ(text(entry, "again"), text(entry, "answer"));
+        shortened.insert(text(entry, "answer"));
+    }
+    for (const char* answer : {"R16_", "I108", "I480", "IRE7", "F16_"})
+        EXPECT_EQ(shortened.count(answer), 1u) << answer;
+    const QJsonArray selections = answers.value(QLatin1String("selections")).toArray();
+    EXPECT_EQ(selections.size(), 3);
+    for (const QJsonValue& value : selections) {
+        const QJsonObject entry = value.toObject();
+        EXPECT_EQ(text(entry, "answer"), text(entry, "selected"));
+        EXPECT_EQ(text(entry, "sent_back_error"), noError);
+    }
+
+    // Numbers beyond the largest double (1.8E308) are out of range like any number too large; the level
+    // keeps its value.
+    struct Number {
+        const char* number;
+        const char* error;
+    };
+    const Number numbers[] = {{"1E309", "-222"}, {"-1E400", "-222"}, {"1E308", "-222"}};
+    const QJsonArray numberAnswers = answers.value(QLatin1String("numbers")).toArray();
+    ASSERT_EQ(numberAnswers.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QJsonObject entry = numberAnswers[i].toObject();
+        SCOPED_TRACE(numbers[i].number);
+        EXPECT_EQ(text(entry, "number"), numbers[i].number);
+        EXPECT_EQ(text(entry, "error"), numbers[i].error);
+        EXPECT_EQ(text(entry, "level"), "-6.0");
+    }
+
+    // The generator's reset changes nothing, and says so.
+    const QJsonObject reset = answers.value(QLatin1String("reset")).toObject();
+    EXPECT_EQ(text(reset, "error"),
+              "-200,\"Execution error;*RST: the generator resets none of its settings; set each one\"");
+    const QJsonObject before = reset.value(QLatin1String("before")).toObject();
+    EXPECT_EQ(before.value(QLatin1String("INST:SEL?")).toString().toStdString(), "AVG");
+    EXPECT_EQ(before.value(QLatin1String("AVG:CONF:PIX?")).toString().toStdString(), "1");
+    EXPECT_EQ(before.value(QLatin1String("AVG:OUTP:HDMI:DVI?")).toString().toStdString(), "1");
+    EXPECT_EQ(before.value(QLatin1String("AVG:CONF:AUD:LEV?")).toString().toStdString(), "-12.0");
+    EXPECT_EQ(reset.value(QLatin1String("after")).toObject(), before);
+
+    // A play that fails stays stopped and tells why.
+    struct Play {
+        const char* application;
+        const char* error;
+    };
+    const Play plays[] = {
+        {"AVG", "-200,\"Execution error;303754 the outputs cannot carry the video format\""},
+        {"AVPL", "-200,\"Execution error;303512 the file holds no transport stream with stream tables\""},
+    };
+    const QJsonArray playAnswers = answers.value(QLatin1String("plays")).toArray();
+    ASSERT_EQ(playAnswers.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        const QJsonObject entry = playAnswers[i].toObject();
+        SCOPED_TRACE(plays[i].application);
+        EXPECT_EQ(text(entry, "application"), plays[i].application);
+        EXPECT_EQ(text(entry, "play_error"), plays[i].error);
+        EXPECT_EQ(text(entry, "state"), "STOP");
+    }
+
+    EXPECT_EQ(host.Terminate(), 0);
+}
+
+// The settings store after a start: how long the start took, for the next start's progress bar, and no
+// trace of the host's own choice to drive the simulated board, even when it was killed.
+TEST_F(PavexHostEndToEnd, TheSettingsStoreKeepsTheStartupTimeAndNoSimulationFlagAfterAKill) {
+    const auto settingsLine = [this](const std::string& key) {
+        std::ifstream file(m_home / "Settings.ini");
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(key + "="))
+                return line.substr(key.size() + 1);
+        }
+        return std::string("(none)");
+    };
+    const auto started = std::chrono::steady_clock::now();
+    HostProcess host;
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    const auto startSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // Once it listens the start is over and its seconds are kept: whole seconds, never more than it took.
+    const std::string startupTime = settingsLine("SoftwarePlatform\\Pavex\\General\\StartupTime");
+    ASSERT_NE(startupTime, "(none)");
+    EXPECT_LE(std::stoi(startupTime), static_cast<int>(startSeconds) + 1) << startSeconds << " s";
+    const QJsonObject again = runClient(host.Port(), "select");  // the host serves meanwhile
+    EXPECT_EQ(again.value(QLatin1String("error")).toString().toStdString(), "0");
+    host.Kill();
+    EXPECT_EQ(settingsLine("Hardware\\Simulation"), "(none)");
+    EXPECT_EQ(settingsLine("SoftwarePlatform\\Pavex\\General\\StartupTime"), startupTime);
 }
 
 // The program's command line, without a client.

@@ -5,13 +5,21 @@ with plain sockets where it counts connections.
     pavex_client.py PORT session        the answers of one client session, as JSON
     pavex_client.py PORT select [APP]   INSTrument:SELect APP when given, then the selection as JSON
     pavex_client.py PORT outputs        every AVGenerator output setting with the generator current, each
-                                        followed by 20 other settings; the errors and the slowest answers
+                                        followed by 20 other settings, and their errors
     pavex_client.py PORT sessions IDLE  nine clients at once, then eight sessions of which one keeps asking
                                         while the others fall silent for twice IDLE seconds
+    pavex_client.py PORT readme README   the README's pavex-host example as written, on this port
+    pavex_client.py PORT user AVFILE TSFILE
+                                        what a user of the standard meets: EDID texts then *IDN?, every
+                                        enumerated answer sent back, a number beyond a double, *RST, and a
+                                        play of each file, which fails
 
 Answers are taken as the instrument gives them; the test that runs this script judges them.
 """
+import contextlib
+import io
 import json
+import re
 import socket
 import sys
 import time
@@ -61,42 +69,157 @@ def session(instrument):
         instrument.write(setting)
     answers["amplification_error"] = error_number(instrument)
     answers["amplification"] = instrument.query("AVG:CONF:VID:AMPL:YCBC?")
-    # The player reads its sink once it is the current application; its first poll comes within a second.
+    # The switch is complete when the next command runs: the player has read its sink.
     instrument.write("INST:SEL AVPL")
-    edid = b"---"
-    for _ in range(100):
-        edid = bytes(instrument.query_binary_values("AVPL:READ:EDID:HDMI? BIN", datatype="B", container=bytes))
-        if edid != b"---":
-            break
-        time.sleep(0.1)
+    edid = bytes(instrument.query_binary_values("AVPL:READ:EDID:HDMI? BIN", datatype="B", container=bytes))
     answers["edid"] = edid.hex()
     answers["edid_error"] = error_number(instrument)
     return answers
 
 
-def timed_query(instrument, text):
-    """The answer and the seconds it took."""
-    start = time.monotonic()
-    answer = instrument.query(text)
-    return answer, time.monotonic() - start
-
-
 def outputs(instrument):
-    """Each output setting and the settings after it, with the error and the time of each answer; a
-    setting and the error query travel in one message."""
+    """Each output setting and the settings after it, with the error of each; a setting and the error
+    query travel in one message."""
     instrument.write("INST:SEL AVG")
     answers = {"selected": instrument.query("INST:SEL?"), "settings": []}
     level = 0
     for setting in OUTPUT_SETTINGS:
-        error, seconds = timed_query(instrument, setting + ";:SYST:ERR?")
-        entry = {"setting": setting, "error": error, "seconds": seconds, "further_errors": [],
-                 "slowest_further": 0.0}
+        entry = {"setting": setting, "error": instrument.query(setting + ";:SYST:ERR?"), "further_errors": []}
         for _ in range(FURTHER_SETTINGS):
             level = (level + 1) % 10
-            error, seconds = timed_query(instrument, f"AVG:CONF:AUD:LEV -{level};:SYST:ERR?")
-            entry["further_errors"].append(error)
-            entry["slowest_further"] = max(entry["slowest_further"], seconds)
+            entry["further_errors"].append(instrument.query(f"AVG:CONF:AUD:LEV -{level};:SYST:ERR?"))
         answers["settings"].append(entry)
+    return answers
+
+
+# The settings of the command tree that take a value of a list, with every value in its long form; the
+# instrument answers each in its short form. A query of the same header reads the setting back.
+ENUMERATED_SETTINGS = {
+    "AVPL": (
+        ("AVPL:CONF:TV:STAN", ("ATSC", "DVB")),
+        ("AVPL:CONF:VID:ASP", ("AUTO", "R4_3", "R16_9")),
+        ("AVPL:CONF:VID:RES", ("AUTO", "I1080", "P720", "I480_576")),
+        ("AVPL:OUTP:COMP:COL", ("RGB", "YPBPR")),
+        ("AVPL:OUTP:CVBS:MVIS", ("ON", "OFF")),
+        ("AVPL:OUTP:CVBS:NPED", ("IRE7_5", "OFF")),
+        ("AVPL:OUTP:HDMI:DVI", ("ON", "OFF")),
+        ("AVPL:OUTP:HDMI:HDCP", ("ON", "OFF")),
+        ("AVPL:OUTP:SCAR:FORM", ("F4_3", "F16_9", "OFF")),
+        ("AVPL:OUTP:SCAR:MSEL", ("COMPONENT", "YC", "CVBS")),
+        ("AVPL:CONF:COMM", ("PAUSE", "PLAY", "STOP")),
+    ),
+    "AVG": (
+        ("AVG:CONF:AUD:SEL", ("MUTE", "VIDEOFILE", "SINGLE", "VARIOUS", "CH1", "CH2", "CH3", "CH4", "CH5",
+                              "CH6", "CH7", "CH8", "VIDEOFILE")),
+        ("AVG:CONF:PIX", ("ON", "OFF")),
+        ("AVG:CONF:VID:ADJ", ("VARIABLE", "CALIBRATED")),
+        ("AVG:CONF:VID:CLIP", ("B11", "B10", "B9", "B8", "B7", "B6", "B5", "OFF")),
+        ("AVG:OUTP:COMP:COL", ("RGB", "YPBPR")),
+        ("AVG:OUTP:CVBS:MVIS", ("ON", "OFF")),
+        ("AVG:OUTP:CVBS:NPED", ("IRE7_5", "OFF")),
+        ("AVG:OUTP:HDMI:DVI", ("ON", "OFF")),
+        ("AVG:OUTP:HDMI:HDCP", ("ON", "OFF")),
+        ("AVG:OUTP:SCAR:FORM", ("F4_3", "F16_9", "OFF")),
+        ("AVG:OUTP:SCAR:MSEL", ("COMPONENT", "YC", "CVBS")),
+        ("AVG:CONF:COMM", ("PAUSE", "PLAY", "STOP")),
+    ),
+}
+
+
+def readme(port, path):
+    """Runs the README's example on the port, as written, and keeps what it printed and read."""
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    section = text[text.index("`pavex-host [--port N]"):]
+    code = re.search(r"```python\n(.*?)```", section, re.S).group(1)
+    code = "\n".join(line[2:] if line.startswith("  ") else line for line in code.splitlines())
+    printed = io.StringIO()
+    names = {}
+    with contextlib.redirect_stdout(printed):
+        exec(code.replace("5025", str(port)), names)
+    return {"printed": printed.getvalue().splitlines(), "edid": bytes(names.get("edid", b"")).hex()}
+
+
+def error_entry(instrument):
+    return instrument.query("SYST:ERR?")
+
+
+def sent_back(instrument, application):
+    """Each value of each enumerated setting: set in its long form, its answer sent back, read again."""
+    instrument.write("INST:SEL " + application)
+    results = []
+    for header, values in ENUMERATED_SETTINGS[application]:
+        for value in values:
+            instrument.write(f"{header} {value}")
+            set_error = error_number(instrument)
+            answer = instrument.query(header + "?")
+            instrument.write(f"{header} {answer}")
+            results.append({"setting": f"{header} {value}", "set_error": set_error, "answer": answer,
+                            "sent_back_error": error_entry(instrument), "again": instrument.query(header + "?")})
+    return results
+
+
+def first_error(instrument, polls=100):
+    """The first entry of the error queue, waiting a little for one to come."""
+    entry = error_entry(instrument)
+    for _ in range(polls):
+        if not entry.startswith("0,"):
+            break
+        time.sleep(0.1)
+        entry = error_entry(instrument)
+    return entry
+
+
+def user(instrument, av_file, ts_file):
+    answers = {}
+    # An EDID as text is one answer line; the next query gets its own answer.
+    texts = []
+    for application in ("AVPL", "AVG"):
+        instrument.write("INST:SEL " + application)
+        for sink in ("HDMI", "VGA"):
+            texts.append({"query": f"{application}:READ:EDID:{sink}? ASC",
+                          "answer": instrument.query(f"{application}:READ:EDID:{sink}? ASC"),
+                          "idn": instrument.query("*IDN?")})
+    answers["edid_texts"] = texts
+    answers["sent_back"] = sent_back(instrument, "AVPL") + sent_back(instrument, "AVG")
+    selections = []
+    for application in ("TSPL", "AVPL", "AVG"):
+        instrument.write("INST:SEL " + application)
+        answer = instrument.query("INST:SEL?")
+        instrument.write("INST:SEL " + answer)
+        selections.append({"selected": application, "answer": answer, "sent_back_error": error_entry(instrument)})
+    answers["selections"] = selections
+
+    # Beyond the largest double, and just within it.
+    instrument.write("AVG:CONF:AUD:LEV -6")
+    numbers = []
+    for number in ("1E309", "-1E400", "1E308"):
+        instrument.write("AVG:CONF:AUD:LEV " + number)
+        numbers.append({"number": number, "error": error_number(instrument),
+                        "level": instrument.query("AVG:CONF:AUD:LEV?")})
+    answers["numbers"] = numbers
+
+    # *RST after settings other than their defaults.
+    for setting in ("INST:SEL AVG", "AVG:CONF:PIX ON", "AVG:OUTP:HDMI:DVI ON", "AVG:CONF:AUD:LEV -12"):
+        instrument.write(setting)
+    before = {query: instrument.query(query) for query in ("INST:SEL?", "AVG:CONF:PIX?", "AVG:OUTP:HDMI:DVI?",
+                                                           "AVG:CONF:AUD:LEV?")}
+    instrument.write("*RST")
+    answers["reset"] = {"error": error_entry(instrument), "before": before,
+                        "after": {query: instrument.query(query) for query in before}}
+
+    # A play of a file that cannot be played.
+    plays = []
+    for application, name in (("AVG", av_file), ("AVPL", ts_file)):
+        instrument.write("INST:SEL " + application)
+        instrument.write("*CLS")
+        instrument.write(f'{application}:CONF:PLAY "{name}"')
+        choose_error = error_entry(instrument)
+        instrument.write("*CLS")
+        instrument.write(application + ":CONF:COMM PLAY")
+        plays.append({"application": application, "file": name, "choose_error": choose_error,
+                      "play_error": first_error(instrument), "state": instrument.query(application + ":READ:COMM?")})
+    answers["plays"] = plays
     return answers
 
 
@@ -166,9 +289,14 @@ def main():
     if sys.argv[2] == "sessions":
         print(json.dumps(sessions(port, float(sys.argv[3]))))
         return
+    if sys.argv[2] == "readme":
+        print(json.dumps(readme(port, sys.argv[3])))
+        return
     instrument = open_instrument(port)
     if sys.argv[2] == "session":
         answers = session(instrument)
+    elif sys.argv[2] == "user":
+        answers = user(instrument, sys.argv[3], sys.argv[4])
     elif sys.argv[2] == "outputs":
         answers = outputs(instrument)
     else:

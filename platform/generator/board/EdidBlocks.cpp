@@ -75,8 +75,11 @@ std::string descriptorText(const EdidBlock& e, std::size_t at) {
     return text;
 }
 
-std::string line(const char* name, const std::string& value) {
-    return std::string(name) + ": " + value + "\n";
+// The fields follow one another on one line, so that the text can travel where a line ends a message
+// (an SCPI answer) and still read as a list.
+void addField(std::string& text, const char* name, const std::string& value) {
+    if (!text.empty()) text += "; ";
+    text += std::string(name) + ": " + value;
 }
 
 }  // namespace
@@ -91,15 +94,16 @@ std::string EdidText(const EdidBlock& e) {
                                       static_cast<char>('@' + ((id >> 5) & 0x1F)), static_cast<char>('@' + (id & 0x1F))};
     const unsigned long serial = e[12] | (static_cast<unsigned long>(e[13]) << 8) |
                                  (static_cast<unsigned long>(e[14]) << 16) | (static_cast<unsigned long>(e[15]) << 24);
-    std::string text = line("Manufacturer", manufacturer);
-    text += line("Product code", std::to_string(word16(e, 10)));
-    text += line("Serial number", std::to_string(serial));
-    text += line("Made in", "week " + std::to_string(e[16]) + " of " + std::to_string(1990 + e[17]));
-    text += line("EDID version", std::to_string(e[18]) + "." + std::to_string(e[19]));
-    text += line("Input", (e[20] & 0x80) != 0 ? "digital" : "analogue");
-    text += line("Image size", std::to_string(e[21]) + " cm x " + std::to_string(e[22]) + " cm");
+    std::string text;
+    addField(text, "Manufacturer", manufacturer);
+    addField(text, "Product code", std::to_string(word16(e, 10)));
+    addField(text, "Serial number", std::to_string(serial));
+    addField(text, "Made in", "week " + std::to_string(e[16]) + " of " + std::to_string(1990 + e[17]));
+    addField(text, "EDID version", std::to_string(e[18]) + "." + std::to_string(e[19]));
+    addField(text, "Input", (e[20] & 0x80) != 0 ? "digital" : "analogue");
+    addField(text, "Image size", std::to_string(e[21]) + " cm x " + std::to_string(e[22]) + " cm");
     for (std::size_t at = kFirstDescriptor; at + kDescriptorSize <= 126; at += kDescriptorSize) {
-        if (word16(e, at) == 0 && e[at + 3] == kTagProductName) text += line("Monitor name", descriptorText(e, at));
+        if (word16(e, at) == 0 && e[at + 3] == kTagProductName) addField(text, "Monitor name", descriptorText(e, at));
     }
     // The first detailed timing is the preferred one.
     const std::size_t t = kFirstDescriptor;
@@ -113,7 +117,7 @@ std::string EdidText(const EdidBlock& e) {
         const unsigned long refresh = total == 0 ? 0 : (clock10kHz * 10000 + total / 2) / total;
         char timing[64];
         std::snprintf(timing, sizeof timing, "%ux%u @ %lu Hz", hActive, vActive, refresh);
-        text += line("Preferred timing", timing);
+        addField(text, "Preferred timing", timing);
     }
     return text;
 }

@@ -12,5 +12,5 @@ using EdidBlock = std::array<std::uint8_t, 128>;
 
 const EdidBlock& MonitorEdid(OrlixBoard::Sink sink);
 
-// Lines "Name: value" of the identity and the preferred timing, each ended by '\n'.
+// "Name: value" fields of the identity and the preferred timing on one line, separated by "; ".
 std::string EdidText(const EdidBlock& edid);

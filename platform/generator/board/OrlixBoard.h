@@ -55,6 +55,8 @@ struct State {
     std::uint64_t uSeekAddress = 0;
     int iRefusedTransfers = 0;  // transfers past the end of the AV RAM
     int iEdidRefreshes = 0;
+    int iHdmiEdidReads = 0;  // EDIDs handed out by CCGetEdidDataDump
+    int iVgaEdidReads = 0;   // by CCGetVgaEdidDataDump
 };
 
 // Whether Orlix.h's functions are bound now.

@@ -62,6 +62,7 @@ int edidDump(const char* pszFunction, OrlixBoard::Sink sink, std::uint8_t** ppDa
     *ppData = copyOut<std::uint8_t>(edid.data(), edid.size());
     if (*ppData == nullptr) return 0;
     *puLength = static_cast<std::uint32_t>(edid.size());
+    ++(sink == OrlixBoard::Sink::Hdmi ? call.Board().config.iHdmiEdidReads : call.Board().config.iVgaEdidReads);
     return 1;
 }
 

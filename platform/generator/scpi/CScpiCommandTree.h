@@ -6,7 +6,9 @@
 // letter case and nothing in between; optional nodes ("[NAME]") may be left out anywhere, and a header that
 // ends at a node without the form it needs continues into the node's optional child. A node that takes a
 // numeric suffix takes digits after its name. A numeric parameter also takes UP, DOWN, MINimum, MAXimum and
-// DEFault (ids 4 to 8) when its descriptor's mnemonic group does not hold them.
+// DEFault (ids 4 to 8) when its descriptor's mnemonic group does not hold them. Character data and units
+// also take the first four characters of a word whose short form is longer (R16_ for R16_9), when no other
+// word of the group begins with the same four.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +24,8 @@ class CScpiCommandTree {
 public:
     // Records above this are refused: a table comes from a component, but a wild size must not allocate.
     static constexpr std::size_t kMaxRecords = 65536;
+    // SCPI's short forms have at most this many characters.
+    static constexpr std::size_t kScpiShortFormLength = 4;
 
     // A checked copy of the table, or null when the size is not a whole number of records, a link points
     // outside the table or to a record of another kind, a group size does not count its records, or a
@@ -63,6 +67,7 @@ private:
     bool checkHeaders(std::vector<std::uint8_t>& kinds);
     bool checkDescriptor(int descriptor, std::vector<std::uint8_t>& kinds);
 
+    static bool equalsUpper(std::string_view typed, const char* form, std::size_t length);
     bool nameMatches(int record, std::string_view mnemonic) const;
     int findChild(int parent, std::string_view mnemonic, bool& bSuffixTyped, long long& suffix, int depth) const;
     bool serves(int node, bool bQuery, unsigned parameterCount) const;

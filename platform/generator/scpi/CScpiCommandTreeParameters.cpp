@@ -4,6 +4,7 @@
 
 #include "generator/scpi/CScpiBlockData.h"
 #include "generator/scpi/CScpiCommandTree.h"
+#include "generator/scpi/ScpiDecimalNumber.h"
 #include "generator/scpi/ScpiErrors.h"
 
 namespace {
@@ -45,7 +46,17 @@ int CScpiCommandTree::findWord(int first, int count, std::string_view typed) con
     for (int record = first; record < first + count; ++record) {
         if (nameMatches(record, typed)) return record;
     }
-    return -1;
+    // A word of more than four capitals is answered in its first four (R16_9 as R16_), and a client that
+    // sends an answer back must be understood; unless two words of the group begin alike.
+    int found = -1;
+    for (int record = first; record < first + count; ++record) {
+        const Record& word = m_records[static_cast<std::size_t>(record)];
+        if (word.shortLength <= kScpiShortFormLength || !equalsUpper(typed, word.shortForm, kScpiShortFormLength))
+            continue;
+        if (found >= 0) return -1;
+        found = record;
+    }
+    return found;
 }
 
 int CScpiCommandTree::BuildParameters(const ScpiProgramUnit& unit, const Command& command,
@@ -80,6 +91,8 @@ int CScpiCommandTree::buildParameter(const ScpiDataElement& element, int descrip
         for (char c : element.text) {
             if (!isBlankByte(c)) number += c;
         }
+        // A handler reading it would get infinity, or worse, where the client meant a number too large.
+        if (ScpiDecimalExceedsDouble(number)) return scpi_error::kDataOutOfRange;
         setText(parameter, number);
         const int defaultUnit = raw.f1;
         if (element.suffix.empty()) {

@@ -9,7 +9,9 @@ namespace {
 // tree people write, and a bound on the search.
 constexpr int kMaxOptionalDepth = 8;
 
-bool equalsUpper(std::string_view typed, const char* form, std::size_t length) {
+}  // namespace
+
+bool CScpiCommandTree::equalsUpper(std::string_view typed, const char* form, std::size_t length) {
     if (typed.size() != length || length == 0) return false;
     for (std::size_t i = 0; i < length; ++i) {
         char c = typed[i];
@@ -18,8 +20,6 @@ bool equalsUpper(std::string_view typed, const char* form, std::size_t length) {
     }
     return true;
 }
-
-}  // namespace
 
 bool CScpiCommandTree::nameMatches(int record, std::string_view mnemonic) const {
     const Record& r = m_records[static_cast<std::size_t>(record)];

@@ -30,10 +30,25 @@ std::string entryText(int code, std::string_view devDepInfo) {
 
 void CScpiDeviceStatus::Report(int code, std::string_view devDepInfo) {
     if (code == scpi_error::kNoError) return;
+    std::string text = entryText(code, devDepInfo);
     std::lock_guard lock(m_lock);
+    report(code, std::move(text));
+}
+
+void CScpiDeviceStatus::ReportUnlessWaiting(int code, std::string_view devDepInfo) {
+    if (code == scpi_error::kNoError) return;
+    std::string text = entryText(code, devDepInfo);
+    std::lock_guard lock(m_lock);
+    for (const Entry& entry : m_queue) {
+        if (entry.code == code && entry.text == text) return;
+    }
+    report(code, std::move(text));
+}
+
+void CScpiDeviceStatus::report(int code, std::string text) {
     m_eventRegister |= ScpiErrorEventBit(code);
     if (m_queue.size() < kQueueCapacity) {
-        m_queue.push_back({code, entryText(code, devDepInfo)});
+        m_queue.push_back({code, std::move(text)});
         return;
     }
     Entry& last = m_queue.back();

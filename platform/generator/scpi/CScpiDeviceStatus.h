@@ -19,6 +19,9 @@ public:
     // Queues the error with its standard text and, after ';', the device-dependent text, and sets its class's
     // event bit. A full queue keeps its oldest entries and ends in -350; 0 is ignored.
     void Report(int code, std::string_view devDepInfo);
+    // Report, unless an entry of the same number and text waits in the queue: an event the instrument
+    // reports as often as it occurs, which the client need read once.
+    void ReportUnlessWaiting(int code, std::string_view devDepInfo);
     // The oldest entry as a response ("-113,\"Undefined header;FOO\""), taken from the queue; 0,"No error"
     // when it is empty.
     std::string PopError();
@@ -37,6 +40,8 @@ public:
     std::uint8_t GetStatusByte(bool bMessageAvailable) const;
 
 private:
+    void report(int code, std::string text);  // the caller holds m_lock
+
     struct Entry {
         int code;
         std::string text;

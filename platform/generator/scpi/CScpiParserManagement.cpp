@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <new>
+#include <thread>
 
 #include "generator/BtQueryInterface.h"
 #include "generator/scpi/CScpiClientContext.h"
 #include "generator/scpi/CScpiMessageReader.h"
 #include "generator/scpi/ScpiCommonCommands.h"
 #include "generator/scpi/ScpiErrors.h"
+#include "generator/scpi/ScpiResponseLine.h"
 
 namespace {
 
@@ -41,7 +43,8 @@ CScpiParserManagement* CScpiParserManagement::Create() {
 CScpiParserManagement::CScpiParserManagement()
     : m_pBuiltInTree(builtInTree()),
       m_pParsers(std::make_shared<const ParserList>()),
-      m_pIdentification(std::make_shared<const std::string>("Unknown,Unknown,0,0")) {
+      m_pIdentification(std::make_shared<const std::string>("Unknown,Unknown,0,0")),
+      m_pResetRefusal(std::make_shared<const std::string>()) {
     m_objectData.SetName(CBtString(kScpiParserManagementName));
     SetObjectData(&m_objectData);
     m_pOutput.Attach(CScpiOutputBuffer::Create());
@@ -120,6 +123,17 @@ std::shared_ptr<const std::string> CScpiParserManagement::identification() {
     return m_pIdentification;
 }
 
+void CScpiParserManagement::SetResetRefusal(std::string reason) {
+    auto refusal = std::make_shared<const std::string>(std::move(reason));
+    std::lock_guard lock(m_identificationLock);
+    m_pResetRefusal.swap(refusal);
+}
+
+std::shared_ptr<const std::string> CScpiParserManagement::resetRefusal() {
+    std::lock_guard lock(m_identificationLock);
+    return m_pResetRefusal;
+}
+
 HRESULT CScpiParserManagement::DoRegisterObject(const ObjectIdentificationData* pData) {
     Parser parser{pData->guidId, {}, {}};
     // Objects other than parsers may be registered too; they take no part in executing messages.
@@ -172,6 +186,7 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
             break;
         }
         unitResponse.clear();
+        waitWhileSettling();
         error = executeUnit(unit, *list, bMessageAvailable || response.size() > start, unitResponse);
         // Responses of the units of one message are joined by ';'.
         if (!unitResponse.empty()) {
@@ -191,11 +206,31 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
     if (response.size() > start) response += '\n';
 }
 
+void CScpiParserManagement::SetSettlingCheck(SettlingCheck check) {
+    auto shared = check ? std::make_shared<const SettlingCheck>(std::move(check)) : nullptr;
+    std::shared_ptr<const SettlingCheck> previous;  // released after the lock
+    std::lock_guard lock(m_settlingLock);
+    previous = std::exchange(m_pSettlingCheck, std::move(shared));
+}
+
+void CScpiParserManagement::waitWhileSettling() {
+    std::shared_ptr<const SettlingCheck> check;
+    {
+        std::lock_guard lock(m_settlingLock);
+        check = m_pSettlingCheck;
+    }
+    if (!check) return;
+    constexpr auto kPoll = std::chrono::milliseconds(10);
+    const auto end = std::chrono::steady_clock::now() + kMaxSettlingWait;
+    while ((*check)() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(kPoll);
+}
+
 int CScpiParserManagement::executeUnit(const ScpiProgramUnit& unit, const ParserList& list, bool bMessageAvailable,
                                        std::string& unitResponse) {
     if (!unit.bCommon) return executeTreeUnit(unit, list, unitResponse);
     const std::shared_ptr<const std::string> text = identification();
-    const ScpiCommonContext context{m_status, deviceHandler(list), *text, bMessageAvailable};
+    const std::shared_ptr<const std::string> refusal = resetRefusal();
+    const ScpiCommonContext context{m_status, deviceHandler(list), *text, bMessageAvailable, *refusal};
     return ScpiExecuteCommonCommand(unit, context, unitResponse);
 }
 
@@ -217,6 +252,9 @@ int CScpiParserManagement::executeTreeUnit(const ScpiProgramUnit& unit, const Pa
         break;
     }
     m_pOutput->Detach();
-    if (error != scpi_error::kNoError) unitResponse.clear();
+    if (error != scpi_error::kNoError)
+        unitResponse.clear();
+    else
+        ScpiKeepResponseOnOneLine(unitResponse);
     return error;
 }

@@ -4,6 +4,8 @@
 // and status registers, the identification, and the execution of program messages for the client
 // contexts. Units run one at a time, under one lock: a command handler is never called twice at once.
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,6 +49,19 @@ public:
 
     CScpiDeviceStatus& GetStatus() { return m_status; }
 
+    // For an instrument whose device handler resets none of its settings: *RST is then refused with this
+    // reason, as an execution error, instead of being reported done. Empty: *RST goes to the handler.
+    void SetResetRefusal(std::string reason);
+
+    // Some commands set off work that goes on after them: a change of the current application, whose
+    // outputs are read a second or two later. The instrument tells here whether such work is going on; the
+    // service then holds each further unit until it has ended, at most kMaxSettlingWait, so that a command
+    // sees what the commands before it did and *OPC? answers once they are complete. Called on the thread
+    // that executes messages; an empty check removes it.
+    using SettlingCheck = std::function<bool()>;
+    void SetSettlingCheck(SettlingCheck check);
+    static constexpr std::chrono::seconds kMaxSettlingWait{20};
+
     // Bytes of identification kept at most.
     static constexpr std::size_t kMaxIdentification = 1024;
 
@@ -63,11 +78,13 @@ private:
 
     std::shared_ptr<const ParserList> parsers() const;
     std::shared_ptr<const std::string> identification();
+    std::shared_ptr<const std::string> resetRefusal();
     static IBTScpiDeviceHandler* deviceHandler(const ParserList& parsers);
     HRESULT changeRemoteState(HRESULT (IBTScpiDeviceHandler::*change)());
     int executeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, bool bMessageAvailable,
                     std::string& unitResponse);
     int executeTreeUnit(const ScpiProgramUnit& unit, const ParserList& parsers, std::string& unitResponse);
+    void waitWhileSettling();
 
     CObjectData m_objectData;
     CScpiDeviceStatus m_status;
@@ -76,8 +93,12 @@ private:
     mutable std::mutex m_parserLock;
     std::shared_ptr<const ParserList> m_pParsers;
 
-    std::mutex m_identificationLock;
+    std::mutex m_identificationLock;  // guards the two texts that describe the instrument
     std::shared_ptr<const std::string> m_pIdentification;
+    std::shared_ptr<const std::string> m_pResetRefusal;
+
+    std::mutex m_settlingLock;
+    std::shared_ptr<const SettlingCheck> m_pSettlingCheck;
 
     // Held while a message executes.
     std::mutex m_executionLock;

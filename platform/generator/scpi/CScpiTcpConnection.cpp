@@ -1,5 +1,7 @@
 #include "generator/scpi/CScpiTcpConnection.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -30,6 +32,7 @@ bool CScpiTcpConnection::read(char* pBuffer, std::size_t capacity, std::size_t* 
     if (received > 0) {
         *pLength = static_cast<std::size_t>(received);
         m_lastActivity = Clock::now();
+        acknowledgeNow();
         return true;
     }
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
@@ -41,6 +44,16 @@ bool CScpiTcpConnection::read(char* pBuffer, std::size_t capacity, std::size_t* 
     m_bInputClosed = true;
     if (received < 0 || pendingBytes() == 0) finish({});
     return false;
+}
+
+void CScpiTcpConnection::acknowledgeNow() {
+    // Once answers have flowed, the system holds back the acknowledgement of what a client sends, hoping to
+    // carry it on the answer, for up to 40 ms. A setting has no answer, and a client that waits for the
+    // acknowledgement before it sends more (Nagle's algorithm, on by default) would wait out that delay
+    // before its next query reaches us. Quick-acknowledge mode does not last, so it is asked for after
+    // every read; asking sends an acknowledgement that is due at once.
+    const int on = 1;
+    ::setsockopt(m_socket.get(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
 void CScpiTcpConnection::execute(const char* pData, std::size_t length) {

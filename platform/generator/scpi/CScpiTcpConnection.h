@@ -46,6 +46,7 @@ public:
     const std::string& getCloseReason() const { return m_closeReason; }
 
 private:
+    void acknowledgeNow();
     void finish(std::string reason);
     std::size_t pendingBytes() const { return m_output.size() - m_sent; }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "generator/scpi/ScpiDecimalNumber.h"
 #include "generator/scpi/ScpiErrors.h"
 
 namespace {
@@ -49,8 +50,13 @@ int registerValue(const ScpiProgramUnit& unit, int* pValue) {
     }
     double value = 0;
     const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (parsed.ec != std::errc() || parsed.ptr != number.data() + number.size())
+    if (parsed.ptr != number.data() + number.size() ||
+        (parsed.ec != std::errc() && parsed.ec != std::errc::result_out_of_range))
         return scpi_error::kInvalidCharacterInNumber;
+    if (parsed.ec == std::errc::result_out_of_range) {
+        if (ScpiDecimalExceedsDouble(number)) return scpi_error::kDataOutOfRange;
+        value = 0;  // closer to zero than a double goes
+    }
     const double rounded = std::round(value);
     if (!(rounded >= 0 && rounded <= 255)) return scpi_error::kDataOutOfRange;
     *pValue = static_cast<int>(rounded);
@@ -61,6 +67,10 @@ int executeDeviceOperation(Common command, const ScpiCommonContext& context, std
     IBTScpiDeviceHandler* handler = context.pDeviceHandler;
     switch (command) {
     case Common::Rst:
+        if (!context.resetRefusal.empty()) {
+            context.status.Report(scpi_error::kExecutionError, "*RST: " + std::string(context.resetRefusal));
+            return scpi_error::kNoError;  // reported with its reason
+        }
         return handler == nullptr || SUCCEEDED(handler->Reset()) ? scpi_error::kNoError : scpi_error::kExecutionError;
     case Common::Trg:
         return handler == nullptr || SUCCEEDED(handler->Trigger()) ? scpi_error::kNoError : scpi_error::kTriggerError;
@@ -131,7 +141,8 @@ int ScpiExecuteCommonCommand(const ScpiProgramUnit& unit, const ScpiCommonContex
         response += context.identification;
         return scpi_error::kNoError;
     case Common::Opc:
-        // Every operation has ended when the next unit is read: nothing runs on after its command.
+        // Every operation has ended when a unit executes: the service holds each unit while the instrument
+        // settles after the commands before it.
         if (unit.bQuery)
             response += '1';
         else

@@ -15,6 +15,9 @@ struct ScpiCommonContext {
     IBTScpiDeviceHandler* pDeviceHandler;  // may be null: the device operations then do nothing
     std::string_view identification;
     bool bMessageAvailable;                // responses wait unread (the status byte's bit 4)
+    // Not empty: the instrument's reset changes none of its settings, so *RST is refused with this reason
+    // (an execution error) rather than reported done.
+    std::string_view resetRefusal = {};
 };
 
 // Executes one common-command unit and appends its answer to response: 0 or the error number.

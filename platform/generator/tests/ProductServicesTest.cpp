@@ -63,6 +63,30 @@ TEST_F(ProductServicesTest, PavexErrorsThroughSetResetAndSteadyErrors) {
                                                 "PAVEX steady error 303500", "PAVEX signal 303750"}));
 }
 
+TEST_F(ProductServicesTest, TheErrorListenerHearsEachErrorAsItComesButNoCondition) {
+    std::vector<int> heard;
+    PavexCommon::SetErrorListener([&heard](int iError) {
+        heard.push_back(iError);
+        PavexCommon::GetErrors();  // a listener may call these services: it is told outside their lock
+    });
+    PavexCommon::SetError(ERR_VIDEO_FORMAT_NOT_CARRIED);
+    PavexCommon::SetError(ERR_VIDEO_FORMAT_NOT_CARRIED);  // still current: nothing new
+    PavexCommon::SetError(0);
+    PavexCommon::SetSteadyError(ERR_DECODER_SYNCHRONISING);
+    PavexCommon::SignalError(ERR_FILE_WRITE_OR_OPEN);
+    PavexCommon::SignalError(ERR_FILE_WRITE_OR_OPEN);  // each signal is an event of its own
+    PavexCommon::ResetError();
+    PavexCommon::SetError(ERR_VIDEO_FORMAT_NOT_CARRIED);  // current again after the reset
+    EXPECT_EQ(heard, (std::vector<int>{303754, 303750, 303750, 303754}));
+
+    PavexCommon::SetErrorListener({});
+    PavexCommon::SignalError(ERR_NOT_AN_AV_FILE);
+    PavexCommon::SetErrorListener([&heard](int iError) { heard.push_back(iError); });
+    PavexCommon::Reset();
+    PavexCommon::SignalError(ERR_NOT_AN_AV_FILE);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 TEST_F(ProductServicesTest, TheProductStartsAndReleasesWithItsDriverAdapter) {
     CSmartPtr<CBtDriverAdapter> adapter;
     adapter.Attach(CBtDriverAdapter::Create("Pci"));
@@ -120,6 +144,14 @@ TEST_F(ProductServicesTest, WithoutSettingsTheInstrumentIsSimulated) {
     EXPECT_TRUE(KorrinCommon::IsSimulation());
     EXPECT_EQ(KorrinCommon::GetSerialNo(), "000000");
     EXPECT_EQ(KorrinCommon::GetRemoteState(), 0);
+}
+
+TEST_F(ProductServicesTest, DrivingTheBoardIsTheProcessesOwnChoiceAndNotStored) {
+    KorrinCommon::SetSimulation(false);
+    EXPECT_FALSE(KorrinCommon::IsSimulation());
+    EXPECT_FALSE(CBtSettings().contains(kHardwareKey + "Simulation"));
+    KorrinCommon::Reset();
+    EXPECT_TRUE(KorrinCommon::IsSimulation());
 }
 
 TEST_F(ProductServicesTest, TheSettingsStoreIsAnIniFileInTheGeneratorHome) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/Pictures.h"
+#include "gdi/SystemMetrics.h"
 #include "grid/SECWellButton.h"
 #include "mfc/MessageMap.h"
 #include "ui/PersonInput.h"
@@ -81,4 +83,37 @@ TEST_F(ColourWellTest, CancelChangesNothing) {
     ASSERT_TRUE(ui::click(m_well));
     EXPECT_TRUE(m_page.reported.empty());
     EXPECT_EQ(m_well.GetColor(), RGB(50, 100, 50));
+}
+
+TEST_F(ColourWellTest, TheWellAndThePalettesButtonsShowTheirColours) {
+    const auto colourAt = [](const QImage& picture, HWND control, HWND top) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        POINT origin{0, 0};
+        ClientToScreen(top, &origin);
+        const QRgb p = picture.pixel((r.left + r.right) / 2 - origin.x, (r.top + r.bottom) / 2 - origin.y);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    EXPECT_EQ(colourAt(gdi::renderWindow(m_page.m_hWnd), m_well.m_hWnd, m_page.m_hWnd), RGB(50, 100, 50));
+    // A disabled well shows no colour.
+    m_well.EnableWindow(FALSE);
+    EXPECT_EQ(colourAt(gdi::renderWindow(m_page.m_hWnd), m_well.m_hWnd, m_page.m_hWnd), GetSysColor(COLOR_3DFACE));
+    m_well.EnableWindow(TRUE);
+
+    std::vector<COLORREF> shown;
+    m_operator.onDialog(SEC_IDD_WELLPALETTE)
+        .call("look at the colours",
+              [&](HWND d) {
+                  const QImage picture = gdi::renderWindow(d);
+                  for (int i = 0; i < SEC_WELL_PALETTE_SIZE; ++i)
+                      shown.push_back(colourAt(picture, GetDlgItem(d, SEC_IDC_WELLCOLOR_FIRST + i), d));
+                  return true;
+              })
+        .click(IDCANCEL);
+    ASSERT_TRUE(ui::click(m_well));
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(SEC_WELL_PALETTE_SIZE));
+    for (int i = 0; i < SEC_WELL_PALETTE_SIZE; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[static_cast<std::size_t>(i)], SECWellButton::PaletteColor(i));
+    }
 }

@@ -88,9 +88,10 @@ TEST_F(GridPaint, DrawsCellsHeadersLinesAndTexts) {
     EXPECT_FALSE(GetUpdateRect(m_grid.m_hWnd, &left, FALSE));
 }
 
-TEST_F(GridPaint, HighlightsTheSelectionAndFramesTheCurrentCell) {
+TEST_F(GridPaint, HighlightsTheSelectionAndFramesTheCurrentCellWhileFocused) {
     m_grid.SelectRange(CGXRange(2, 1, 2, 2));
     m_grid.SetCurrentCell(3, 1);
+    m_grid.SetFocus();
     const QImage picture = gdi::renderWindow(m_grid.m_hWnd);
     keep(picture, "grid-selection");
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
@@ -101,6 +102,13 @@ TEST_F(GridPaint, HighlightsTheSelectionAndFramesTheCurrentCell) {
     EXPECT_EQ(pixel(picture, 31, 70), RGB(0, 0, 0));
     EXPECT_EQ(pixel(picture, 60, 61), RGB(0, 0, 0));
     EXPECT_EQ(pixel(picture, 60, 70), kWhite);
+    // Without the focus the current cell shows no frame; the selection stays highlighted.
+    m_host.SetFocus();
+    const QImage unfocused = gdi::renderWindow(m_grid.m_hWnd);
+    EXPECT_EQ(pixel(unfocused, 30, 70), kGridLine) << "only the grid line on the cell's left side";
+    EXPECT_EQ(pixel(unfocused, 31, 70), kWhite);
+    EXPECT_EQ(pixel(unfocused, 60, 61), kWhite);
+    EXPECT_EQ(pixel(unfocused, 60, 50), highlight);
 }
 
 TEST_F(GridPaint, ShowsTheScrolledRowsUnderTheHeaderRow) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "TempFolder.h"
 #include "mfc/CFileDialog.h"
+#include "win32/CommonControls.h"
+#include "win32/MouseKeys.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Window.h"
 
@@ -119,4 +122,103 @@ TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels
     NotedFileDialog refused(TRUE, nullptr, nullptr, 0, "A|*.a|B|*.b||");
     EXPECT_EQ(refused.DoModal(), IDCANCEL);
     EXPECT_EQ(refused.notes, (std::vector<std::string>{"name no.a"}));
+}
+
+namespace {
+
+std::vector<std::string> listedNames(HWND dialog) {
+    std::vector<std::string> names;
+    const HWND list = GetDlgItem(dialog, lst1);
+    const auto count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        LVITEM item;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        names.emplace_back(text);
+    }
+    return names;
+}
+
+std::string itemText(HWND dialog, int id) {
+    char text[512] = {};
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
+// The person's double-click on the row of the name: the list's own mouse messages, as the screen sends them.
+bool doubleClickName(HWND dialog, const std::string& name) {
+    const std::vector<std::string> names = listedNames(dialog);
+    const auto row = std::find(names.begin(), names.end(), name) - names.begin();
+    if (row == static_cast<std::ptrdiff_t>(names.size())) return false;
+    const HWND list = GetDlgItem(dialog, lst1);
+    RECT r{};
+    SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 10, (r.top + r.bottom) / 2);
+    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessage(list, WM_LBUTTONUP, 0, at);
+    SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessage(list, WM_LBUTTONUP, 0, at);
+    return true;
+}
+
+}  // namespace
+
+TEST_F(FileDialogTest, TheWindowListsTheFolderAndMovesFromFolderToFolder) {
+    std::filesystem::create_directories(m_folder / "sub");
+    std::filesystem::create_directories(m_folder / ".hidden");
+    std::ofstream(m_folder / "notes.txt") << "x";
+    std::ofstream(m_folder / "sub" / "inner.lum") << "x";
+    const std::string folder = m_folder.string();
+    const std::string sub = (m_folder / "sub").string();
+    struct Seen {
+        std::string folder;
+        std::vector<std::string> names;
+        std::string name;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&](HWND d) {
+        seen.push_back({itemText(d, stc1), listedNames(d), itemText(d, edt1)});
+        return true;
+    };
+    m_operator.onDialog(FILEOPENORD)
+        .call("look", look)
+        .select(lst1, 1)
+        .call("look", look)
+        .call("double-click sub", [](HWND d) { return doubleClickName(d, "sub"); })
+        .call("look", look)
+        .click(psh1)
+        .call("look", look)
+        .setText(edt1, "sub")
+        .click(IDOK)
+        .call("look", look)
+        .setText(edt1, "..")
+        .click(IDOK)
+        .call("look", look)
+        .select(cmb1, 1)
+        .call("look", look)
+        .call("double-click old.lum", [](HWND d) { return doubleClickName(d, "old.lum"); });
+    CFileDialog dialog(TRUE, "lum", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Lumetra (*.lum)|*.lum|All (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), path("old.lum").c_str());
+    EXPECT_TRUE(m_operator.problems().empty());
+    using Names = std::vector<std::string>;
+    const std::vector<Seen> expected = {
+        {folder, Names{"sub", "old.lum"}, ""},                // sub-folders first, files of the type, none hidden
+        {folder, Names{"sub", "old.lum"}, "old.lum"},         // a file clicked goes into the name box
+        {sub, Names{"inner.lum"}, "old.lum"},                 // a folder double-clicked opens
+        {folder, Names{"sub", "old.lum"}, "old.lum"},         // Up climbs
+        {sub, Names{"inner.lum"}, ""},                        // a folder's name taken opens it
+        {folder, Names{"sub", "old.lum"}, ""},                // ".." climbs
+        {folder, Names{"sub", "notes.txt", "old.lum"}, ""},  // another type lists its files
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].folder, expected[i].folder);
+        EXPECT_EQ(seen[i].names, expected[i].names);
+        EXPECT_EQ(seen[i].name, expected[i].name);
+    }
 }

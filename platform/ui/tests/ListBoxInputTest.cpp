@@ -51,7 +51,8 @@ TEST_F(ListBoxInputTest, CtrlClicksAddToTheSelectionAndEachReportsAChange) {
     ASSERT_TRUE(ui::selectItems(m_hwnd, {3, 1}));
     EXPECT_EQ(Selected(), (std::vector<int>{1, 3}));
     EXPECT_EQ(m_list.GetCaretIndex(), 1);  // on the item clicked last
-    EXPECT_EQ(m_codes, (std::vector<WORD>{LBN_SELCHANGE, LBN_SELCHANGE}));
+    // The first click gives the list the focus.
+    EXPECT_EQ(m_codes, (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE}));
 
     EXPECT_FALSE(ui::selectItems(m_hwnd, {0, 4}));  // no item 4
     EXPECT_FALSE(ui::selectItems(m_hwnd, {}));

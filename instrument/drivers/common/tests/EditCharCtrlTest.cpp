@@ -33,17 +33,6 @@ std::string cp932(const std::string& utf8) {
     return out;
 }
 
-// What a person's mouse leaves behind: a selection, then the button released over the edit.
-DialogScript::Action mouseSelect(int start, int end) {
-    return [start, end](HWND dialog) {
-        HWND edit = GetDlgItem(dialog, static_cast<int>(CEditCalIdDlg::IDC_ID));
-        if (!edit) return false;
-        SendMessage(edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
-        SendMessage(edit, WM_LBUTTONUP, 0, 0);
-        return true;
-    };
-}
-
 DialogScript::Action sendToEdit(UINT message) {
     return [message](HWND dialog) {
         HWND edit = GetDlgItem(dialog, static_cast<int>(CEditCalIdDlg::IDC_ID));
@@ -124,7 +113,12 @@ TEST_F(EditCharCtrlTest, TypingEditsTheHeldTextWithinLimitAndSet) {
             switch (s.kind) {
             case Step::Type: script.type(static_cast<int>(CEditCalIdDlg::IDC_ID), s.characters); break;
             case Step::Key: script.pressKey(static_cast<UINT>(s.a)); break;
-            case Step::Select: script.call("mouse selection", mouseSelect(s.a, s.b)); break;
+            case Step::Select:
+                // A click where the selection starts, a click with Shift held where it ends.
+                script.clickText(static_cast<int>(CEditCalIdDlg::IDC_ID), s.a);
+                if (s.b != s.a)
+                    script.holdKey(VK_SHIFT).clickText(static_cast<int>(CEditCalIdDlg::IDC_ID), s.b).releaseKey(VK_SHIFT);
+                break;
             case Step::Message: script.call("clipboard message", sendToEdit(static_cast<UINT>(s.a))); break;
             }
         }

@@ -112,6 +112,36 @@ TEST_F(NumericEditCtrlTest, Varo40FieldReportsARefusedValueToItsParent) {
     }
 }
 
+TEST_F(NumericEditCtrlTest, TheMouseChoosesWhereTheNextDigitGoes) {
+    struct Case {
+        const char* name;
+        int click;
+        int shiftClick;  // -1: none
+        std::string held;
+    };
+    // The field holds "125" when the person clicks, then types 7.
+    const std::vector<Case> cases = {
+        {"a click between the digits puts the caret there", 1, -1, "1725"},
+        {"a click after the last digit", 3, -1, "1257"},
+        {"a click with Shift held selects the digits in between, which the typed one replaces", 2, 0, "75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& script = m_operator.onDialog(kDialog).type(kField, "125").clickText(kField, c.click);
+        if (c.shiftClick >= 0) script.holdKey(VK_SHIFT).clickText(kField, c.shiftClick).releaseKey(VK_SHIFT);
+        script.type(kField, "7").click(IDCANCEL);
+        CNumbersDlg dialog(CNumericEditCtrl::Family::Varo20);
+        dialog.m_field.SetRange(0, 10000);
+
+        dialog.DoModal();
+
+        CString held;
+        dialog.m_field.GetText(held);
+        EXPECT_EQ(held.str(), c.held);
+        EXPECT_TRUE(m_operator.problems().empty());
+    }
+}
+
 TEST_F(NumericEditCtrlTest, Varo40DefaultRangeRefusesZeroAndKeepsFive) {
     for (const auto& [typed, refused] : std::vector<std::pair<std::string, bool>>{{"0", true}, {"5", false}}) {
         SCOPED_TRACE(typed);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -82,13 +83,16 @@ TEST_F(BoardTest, BothEdidsPassEdidDecodeAndTheirTextAgreesWithIt) {
         EXPECT_NE(run.output.find(c.model), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("Manufacturer: BTL"), std::string::npos) << run.output;
 
+        // One line of fields, as edid-decode names them.
         const std::string text = OrlixBoard::GetSinkEdidText(c.sink);
-        EXPECT_NE(text.find("Manufacturer: BTL\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("Product code: " + std::string(c.model + 7) + "\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("Monitor name: " + std::string(c.name + 1, std::strlen(c.name) - 2) + "\n"),
+        EXPECT_TRUE(text.starts_with("Manufacturer: BTL; ")) << text;
+        EXPECT_NE(text.find("; Product code: " + std::string(c.model + 7) + "; "), std::string::npos) << text;
+        EXPECT_NE(text.find("; Monitor name: " + std::string(c.name + 1, std::strlen(c.name) - 2) + "; "),
                   std::string::npos)
             << text;
-        EXPECT_NE(text.find("Preferred timing: " + c.ourTiming + "\n"), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with("; Preferred timing: " + c.ourTiming)) << text;
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }), 0)
+            << text;
     }
 }
 
@@ -122,6 +126,9 @@ TEST_F(BoardTest, TheDriverHandsOutTheEdidOfAPluggedSinkOnly) {
     OrlixBoard::SetSinkPlugged(Sink::Hdmi, true);
     EXPECT_EQ(CCGetHpd(), 1);
     EXPECT_EQ(OrlixBoard::GetState().iEdidRefreshes, 1);
+    // The dumps handed out: one of the HDMI sink, two of the VGA sink; the refused ones do not count.
+    EXPECT_EQ(OrlixBoard::GetState().iHdmiEdidReads, 1);
+    EXPECT_EQ(OrlixBoard::GetState().iVgaEdidReads, 2);
 
     ASSERT_TRUE(OrlixBoard::InjectFault("CCGetEdidDataString", 1));
     EXPECT_EQ(edidText(CCGetEdidDataString), "(failed)");

@@ -77,6 +77,75 @@ TEST_F(ScpiMatchingTest, MessagesReachTheHandlerWithIdQueryFlagSuffixesAndParame
     }
 }
 
+// Values spelled with more than four capitals are answered in their first four, and must come back so.
+TEST_F(ScpiMatchingTest, ValuesTakeTheFourCharactersTheyAreAnsweredInUnlessTwoBeginAlike) {
+    ASSERT_EQ(m_component->Deactivate(), S_OK);
+    const std::vector<BYTE> tree = NodeTableBytes({
+        {"ASPect", 60, 0, 0, 1, 1, 48},      // 0: the only root
+        {"D_ASP", 2, 0, 1, 2, 0, 1},         // 1: character data of the group at 2
+        {"R16_9", 13, 5, 0, 0, 0, 0},        // 2: the group of five
+        {"R16_10", 14, 0, 0, 0, 0, 0},       // 3: begins as R16_9 does
+        {"I1080", 15, 0, 0, 0, 0, 0},        // 4
+        {"AUTO", 11, 0, 0, 0, 0, 0},         // 5: four capitals, nothing shorter
+        {"IRE7_5", 23, 0, 0, 0, 0, 0},       // 6
+    });
+    ASSERT_EQ(m_component->Activate(m_service, tree), S_OK);
+    struct Case {
+        const char* message;
+        ULONG id;  // 0: refused with -141
+    };
+    const Case cases[] = {
+        {"ASP I108", 15}, {"asp i108", 15}, {"ASP I1080", 15}, {"ASP IRE7", 23}, {"ASP IRE7_5", 23},
+        {"ASP R16_9", 13}, {"ASP R16_10", 14},
+        {"ASP R16_", 0},   // R16_9 or R16_10
+        {"ASP I10", 0},    // the four characters or the whole word, nothing between
+        {"ASP I10800", 0}, {"ASP AUT", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_component->m_calls.clear();
+        send(std::string(c.message) + "\n");
+        if (c.id == 0) {
+            EXPECT_TRUE(m_component->m_calls.empty());
+            EXPECT_EQ(errors(), std::vector<int>{-141});
+            continue;
+        }
+        ASSERT_EQ(m_component->m_calls.size(), 1u);
+        ASSERT_EQ(m_component->m_calls[0].parameters.size(), 1u);
+        EXPECT_EQ(m_component->m_calls[0].parameters[0].subServiceId, c.id);
+        EXPECT_EQ(errors(), std::vector<int>{});
+    }
+}
+
+// The largest double is 1.7976931348623157E308, the smallest positive one about 4.9E-324 (IEEE 754
+// binary64).
+TEST_F(ScpiMatchingTest, NumbersBeyondTheLargestDoubleAreOutOfRange) {
+    struct Case {
+        const char* number;
+        bool bTaken;
+    };
+    const Case cases[] = {
+        {"1E308", true}, {"1.7976931348623157E308", true}, {"-1.7976931348623157E308", true},
+        {"0.001E311", true}, {"1E-400", true},  // zero for a double
+        {"0E999", true}, {"-0.000E400", true},
+        {"1E309", false}, {"-1E400", false}, {"1.8E308", false}, {"1000E306", false}, {"+18.5E307", false}, {"+12.5E307", true},
+        {"000000000000000000001E308", true}, {"1E31999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        m_component->m_calls.clear();
+        send(std::string("SOUR:FREQ ") + c.number + "\n");
+        EXPECT_EQ(m_component->m_calls.size(), c.bTaken ? 1u : 0u);
+        EXPECT_EQ(errors(), c.bTaken ? std::vector<int>{} : std::vector<int>{-222});
+        if (!c.bTaken) {
+            send(std::string("*ESE ") + c.number + "\n");
+            EXPECT_EQ(errors(), std::vector<int>{-222});
+        }
+    }
+    EXPECT_EQ(send("*ESE 1E-400;*ESE?\n"), "0\n");
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
 TEST_F(ScpiMatchingTest, TheHandlerGetsTheHeaderAsTyped) {
     send("sour:Frequency? MAX\n");
     ASSERT_EQ(m_component->m_calls.size(), 1u);

@@ -92,6 +92,30 @@ TEST_F(ScpiMessageTest, ABlockAnswerPassesUnchanged) {
     EXPECT_EQ(send("DIAG:EEPR?\n"), std::string("#15a\n\0\r\xFF\n", 9));
 }
 
+// A client reads an answer up to its line feed; a line break inside it would make the rest the answer to
+// the client's next query.
+TEST_F(ScpiMessageTest, AnswersKeepToOneLineOutsideTheirBlocks) {
+    struct Case {
+        std::string answer;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"\"Manufacturer: BTL\nProduct code: 2852\n\"", "\"Manufacturer: BTL Product code: 2852 \""},
+        {"\"\n\"", "\" \""},                                        // an empty list element's answer
+        {"'a\r\nb','c\td'", "'a  b','c d'"},
+        {"\"say \"\"x\n\"\"\",#13a\nb,\"\x7F\"", "\"say \"\"x \"\"\",#13a\nb,\" \""},  // a block between strings
+        {std::string("#15a\n\0\r\xFF,\"\n\"", 11), std::string("#15a\n\0\r\xFF,\" \"", 11)},
+        {"#0\n\r", "#0\n\r"},                                      // indefinite length: data to the end
+        {"#2x\n", "#2x "},                                           // no block: too few length digits
+        {"\"#15\n\"", "\"#15 \""},                                   // no block inside a string
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        m_component->m_answers[60] = c.answer;
+        EXPECT_EQ(send("MEAS:VOLT?\n"), c.line + "\n");
+    }
+}
+
 TEST_F(ScpiMessageTest, TheOutputBufferClosesABlockAndRefusesWritesBetweenUnits) {
     CSmartPtr<CScpiOutputBuffer> buffer;
     buffer.Attach(CScpiOutputBuffer::Create());

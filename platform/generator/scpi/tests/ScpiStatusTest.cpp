@@ -42,6 +42,18 @@ TEST_F(ScpiStatusTest, AFullQueueKeepsItsOldestEntriesAndEndsInOverflow) {
     EXPECT_EQ(send("SYST:ERR?\n"), "-113,\"Undefined header;X\"\n");
 }
 
+TEST_F(ScpiStatusTest, AnEventAlreadyWaitingIsNotQueuedAgain) {
+    CScpiDeviceStatus& status = m_service->GetStatus();
+    status.ReportUnlessWaiting(-200, "303754 the outputs cannot carry the video format");
+    status.ReportUnlessWaiting(-200, "303754 the outputs cannot carry the video format");
+    status.ReportUnlessWaiting(-200, "303756 the video is larger than the AV RAM");  // another text
+    status.ReportUnlessWaiting(-221, "303754 the outputs cannot carry the video format");  // another number
+    EXPECT_EQ(errors(), (std::vector<int>{-200, -200, -221}));
+    // Once read, the same event is news again.
+    status.ReportUnlessWaiting(-200, "303754 the outputs cannot carry the video format");
+    EXPECT_EQ(send("SYST:ERR?\n"), "-200,\"Execution error;303754 the outputs cannot carry the video format\"\n");
+}
+
 TEST_F(ScpiStatusTest, AnEntryTextIsBoundedAndStaysOnOneLine) {
     report(-113, (std::string("A\nB") + std::string(400, 'c')).c_str());
     const std::string answer = send("SYST:ERR?\n");
@@ -127,6 +139,22 @@ TEST_F(ScpiStatusTest, OperationCompleteAndWait) {
     EXPECT_EQ(send("*OPC;*WAI;*ESR?\n"), "1\n");
 }
 
+// An instrument that settles on every fourth look: each unit waits until it has.
+TEST_F(ScpiStatusTest, EachUnitWaitsUntilTheInstrumentHasSettled) {
+    std::vector<std::size_t> handlerCallsSeen;
+    m_service->SetSettlingCheck([&] {
+        handlerCallsSeen.push_back(m_component->m_calls.size());
+        return handlerCallsSeen.size() % 4 != 0;
+    });
+    EXPECT_EQ(send("SOUR:FREQ 1;*OPC?\n"), "1\n");
+    EXPECT_EQ(handlerCallsSeen, (std::vector<std::size_t>{0, 0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(m_component->m_calls.size(), 1u);
+    m_service->SetSettlingCheck({});
+    EXPECT_EQ(send("*OPC?\n"), "1\n");
+    EXPECT_EQ(handlerCallsSeen.size(), 8u);
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
 TEST_F(ScpiStatusTest, DeviceOperationsGoToTheDeviceHandler) {
     struct Case {
         const char* message;
@@ -150,6 +178,20 @@ TEST_F(ScpiStatusTest, DeviceOperationsGoToTheDeviceHandler) {
     m_component->m_calibrationResult = -5;
     m_component->m_options = "AVRAM2G,HDSDI";
     EXPECT_EQ(send("*TST?;*CAL?;*OPT?\n"), "1;-5;AVRAM2G,HDSDI\n");
+    EXPECT_EQ(errors(), std::vector<int>{});
+}
+
+// An instrument whose reset changes nothing says so instead of reporting it done.
+TEST_F(ScpiStatusTest, AResetThatChangesNothingIsRefusedWithItsReason) {
+    m_service->SetResetRefusal("this instrument resets none of its settings");
+    m_component->m_deviceCalls.clear();
+    EXPECT_EQ(send("*RST;*OPC?\n"), "1\n");  // an execution error: the message goes on
+    EXPECT_TRUE(m_component->m_deviceCalls.empty());
+    EXPECT_EQ(send("SYST:ERR?\n"), "-200,\"Execution error;*RST: this instrument resets none of its settings\"\n");
+    EXPECT_EQ(send("*ESR?\n"), "16\n");  // the execution error bit
+    m_service->SetResetRefusal({});
+    EXPECT_EQ(send("*RST\n"), "");
+    EXPECT_EQ(m_component->m_deviceCalls, std::vector<std::string>{"Reset"});
     EXPECT_EQ(errors(), std::vector<int>{});
 }
 

@@ -217,7 +217,9 @@ TEST_F(ScpiTcpServerTest, ANinthClientIsToldItIsRefusedAndClosedWhileEightAreSer
 }
 
 TEST_F(ScpiTcpServerTest, IdleSessionsAreClosedAndFreeTheirPlaces) {
-    constexpr auto kIdleTimeout = std::chrono::milliseconds(1000);
+    // Long beside the busy client's pauses, so that a loaded machine that holds the test back for a while
+    // does not make the busy client idle.
+    constexpr auto kIdleTimeout = std::chrono::milliseconds(3000);
     m_server->stop();
     ASSERT_EQ(m_server->start({ScpiTcpServer::kDefaultBindAddress, 0, kIdleTimeout}), S_OK) << m_server->getLastError();
     m_port = m_server->getPort();
@@ -236,7 +238,7 @@ TEST_F(ScpiTcpServerTest, IdleSessionsAreClosedAndFreeTheirPlaces) {
     ScpiTcpClient refused(m_port);
     EXPECT_EQ(refused.readLine(), "-310,\"System error;refused: 8 clients are connected\"");
     // The busy client is served all along, also past the time-out of the others.
-    while (std::chrono::steady_clock::now() - start < 5 * kIdleTimeout / 2) {
+    while (std::chrono::steady_clock::now() - start < 3 * kIdleTimeout / 2) {
         ASSERT_TRUE(ask(busy));
         std::this_thread::sleep_for(kIdleTimeout / 10);
     }
@@ -249,7 +251,7 @@ TEST_F(ScpiTcpServerTest, IdleSessionsAreClosedAndFreeTheirPlaces) {
     ScpiTcpClient later(m_port);
     EXPECT_TRUE(ask(later));
     m_server->stop();
-    EXPECT_TRUE(containsText(errorLog(), "closed: idle for 1 s"));
+    EXPECT_TRUE(containsText(errorLog(), "closed: idle for 3 s"));
 }
 
 TEST_F(ScpiTcpServerTest, TheFirstMessageGoesRemoteAndTheLastClientLeavingGoesLocal) {

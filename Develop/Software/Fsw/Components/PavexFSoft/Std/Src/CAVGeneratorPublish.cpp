@@ -36,14 +36,16 @@ void CAVGenerator::OnTimer() {
 void CAVGenerator::PublishEdid(bool bHdmi) {
     CInterfaceSettingsIo& interfaces = m_hardware.GetInterfaces();
     if (!(bHdmi ? interfaces.IsHdmiEdidChanged() : interfaces.IsVgaEdidChanged())) return;
+    // Taken and acknowledged in one step: an EDID the outputs read while this one is being written keeps
+    // its mark and is published at the next tick instead of being acknowledged unseen.
     EdidText text;
     EdidBytes bytes;
     if (bHdmi) {
-        interfaces.GetHdmiEdidText(&text, false);
-        interfaces.GetHdmiEdidBytes(&bytes, false);
+        interfaces.GetHdmiEdidText(&text, true);
+        interfaces.GetHdmiEdidBytes(&bytes, true);
     } else {
-        interfaces.GetVgaEdidText(&text, false);
-        interfaces.GetVgaEdidBytes(&bytes, false);
+        interfaces.GetVgaEdidText(&text, true);
+        interfaces.GetVgaEdidBytes(&bytes, true);
     }
     if (text.m_bChanged) {
         if (bHdmi) {
@@ -58,10 +60,5 @@ void CAVGenerator::PublishEdid(bool bHdmi) {
         } else {
             m_binding.WriteVgaEdidBytes(bytes.Bytes().data(), bytes.Length());
         }
-    }
-    if (bHdmi) {
-        interfaces.AcknowledgeHdmiEdid(false);
-    } else {
-        interfaces.AcknowledgeVgaEdid(false);
     }
 }

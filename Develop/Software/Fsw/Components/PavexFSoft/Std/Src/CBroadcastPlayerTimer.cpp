@@ -98,22 +98,19 @@ void CBroadcastPlayer::UpdateDecodedFormat() {
 void CBroadcastPlayer::PublishEdid(CDBAVPlayer::Sink sink) {
     const bool bHdmi = sink == CDBAVPlayer::Sink::Hdmi;
     if (!(bHdmi ? m_interfaces.IsHdmiEdidChanged() : m_interfaces.IsVgaEdidChanged())) return;
+    // Taken and acknowledged in one step: an EDID the outputs read while this one is being written keeps
+    // its mark and is published at the next tick instead of being acknowledged unseen.
     EdidText text;
     EdidBytes bytes;
     if (bHdmi) {
-        m_interfaces.GetHdmiEdidText(&text, false);
-        m_interfaces.GetHdmiEdidBytes(&bytes, false);
+        m_interfaces.GetHdmiEdidText(&text, true);
+        m_interfaces.GetHdmiEdidBytes(&bytes, true);
     } else {
-        m_interfaces.GetVgaEdidText(&text, false);
-        m_interfaces.GetVgaEdidBytes(&bytes, false);
+        m_interfaces.GetVgaEdidText(&text, true);
+        m_interfaces.GetVgaEdidBytes(&bytes, true);
     }
     if (!text.IsNone()) m_binding.WriteEdidText(sink, text.Text());
     if (!bytes.IsNone()) m_binding.WriteEdidBytes(sink, bytes.Bytes().data(), bytes.Length());
-    if (bHdmi) {
-        m_interfaces.AcknowledgeHdmiEdid(false);
-    } else {
-        m_interfaces.AcknowledgeVgaEdid(false);
-    }
 }
 
 void CBroadcastPlayer::PollPlayState() {

@@ -1,0 +1,102 @@
+#include "mfc/FileDialogPaths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "win32/Module.h"
+
+namespace mfc::detail {
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+char separatorOf(const CString& folder) { return folder.Find('\\') < 0 && folder.Find('/') >= 0 ? '/' : '\\'; }
+
+// The length of the root a path starts with: "/" or "\" (1), "C:\" (3), "C:" (2); 0 for none.
+int rootLength(const CString& path) {
+    if (path.GetLength() >= 2 && path[1] == ':') return path.GetLength() >= 3 && isSeparator(path[2]) ? 3 : 2;
+    return !path.IsEmpty() && isSeparator(path[0]) ? 1 : 0;
+}
+
+}  // namespace
+
+int lastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
+
+bool isAbsolute(const CString& path) { return rootLength(path) > 0; }
+
+CString withoutTrailingSeparator(CString folder) {
+    while (folder.GetLength() > std::max(1, rootLength(folder)) && lastSeparator(folder) == folder.GetLength() - 1)
+        folder = folder.Left(folder.GetLength() - 1);
+    return folder;
+}
+
+CString joined(const CString& folder, const CString& name) {
+    if (folder.IsEmpty()) return name;
+    if (lastSeparator(folder) == folder.GetLength() - 1) return folder + name;
+    return folder + separatorOf(folder) + name;
+}
+
+CString parentFolder(const CString& folder) {
+    const CString tidy = tidiedFolder(folder);
+    const int root = rootLength(tidy);
+    const int separator = lastSeparator(tidy);
+    if (tidy.GetLength() <= root || separator < 0) return tidy;
+    return separator < root ? tidy.Left(root) : tidy.Left(std::max(separator, root));
+}
+
+CString tidiedFolder(const CString& folder) {
+    const int root = rootLength(folder);
+    const char separator = separatorOf(folder);
+    std::vector<std::string> parts;
+    std::string part;
+    const std::string rest = folder.Mid(root).str() + separator;
+    for (const char c : rest) {
+        if (!isSeparator(c)) {
+            part += c;
+            continue;
+        }
+        if (part == "..") {
+            // Above a relative folder's start the ".." stays; above a root there is nothing.
+            if (!parts.empty() && parts.back() != "..") parts.pop_back();
+            else if (root == 0) parts.push_back(part);
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        part.clear();
+    }
+    std::string tidy = folder.Left(root).str();
+    for (std::size_t i = 0; i < parts.size(); ++i) tidy += (i > 0 ? std::string(1, separator) : std::string()) + parts[i];
+    return CString(tidy.empty() ? std::string(".") : tidy);
+}
+
+bool pathExists(const CString& path) {
+    struct stat info {};
+    return ::stat(nativePath(path.GetString()).c_str(), &info) == 0;
+}
+
+bool isFolder(const CString& path) {
+    struct stat info {};
+    return ::stat(nativePath(path.GetString()).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool patternsShow(const CString& patterns, const CString& name) {
+    const int dot = name.ReverseFind('.');
+    const CString extension = dot < 0 ? CString() : name.Mid(dot);
+    std::size_t start = 0;
+    const std::string& text = patterns.str();
+    while (start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const CString pattern(text.substr(start, end - start));
+        if (pattern == "*" || pattern == "*.*") return true;
+        if (!extension.IsEmpty() && pattern.Left(1) == "*" && pattern.Mid(1).CompareNoCase(extension) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace mfc::detail
