@@ -4,6 +4,7 @@
 #include "gdi/ControlPainting.h"
 #include "gdi/UiDrawing.h"
 #include "win32/UpDownLook.h"
+#include "win32/Window.h"
 
 namespace gdi::detail {
 
