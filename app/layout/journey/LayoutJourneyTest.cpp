@@ -39,6 +39,7 @@
 #include "gdi/MulDiv.h"
 #include "gdi/Pictures.h"
 #include "gdi/Printing.h"
+#include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CTime.h"
 #include "win32/Clock.h"
@@ -346,7 +347,9 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
 
     // On screen the layout view, scrolled to the page's top, shows what the picture shows where it has room,
     // nothing selected. Below the document window's list panel the view has room for the template's graphs at
-    // least.
+    // least, with the main window as large as the screen, as a person has it; the view's scroll bars and the
+    // sheet tabs below it take their room of the document window.
+    main->MoveWindow(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     view->Select(nullptr, false);
     const QImage screen = gdi::renderWindow(view->m_hWnd).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(screen.isNull());

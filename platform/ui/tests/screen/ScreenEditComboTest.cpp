@@ -20,7 +20,7 @@
 #include "mfc/CDialog.h"
 #include "win32/Cursors.h"
 
-namespace {
+namespace screen_edit_combo {
 
 using namespace edit_combo;
 
@@ -190,4 +190,4 @@ INSTANTIATE_TEST_SUITE_P(ComboBox, ScreenEditCombo, testing::ValuesIn(comboCases
 INSTANTIATE_TEST_SUITE_P(UpDown, ScreenEditCombo, testing::ValuesIn(upDownCases()), caseName);
 INSTANTIATE_TEST_SUITE_P(DateTime, ScreenEditCombo, testing::ValuesIn(dateTimeCases()), caseName);
 
-}  // namespace
+}  // namespace screen_edit_combo
