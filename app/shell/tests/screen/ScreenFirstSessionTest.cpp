@@ -140,6 +140,7 @@ protected:
     }
 };
 
+// The names typed are in small letters: under load a shift that xdotool presses may come too late.
 TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     const std::string document = (m_home.path() / "tiles.lmd").string();
     const std::string exported = (m_home.path() / "export1.csv").string();
@@ -187,23 +188,23 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
 
         // All targets, clicked in the tree (document, Groups, No target, Lists, All targets), then F3.
         click(frame, treeItem(caption, 4));
-        const Band target = measureAndName(frame, "F3", "Paper", Band{});
+        const Band target = measureAndName(frame, "F3", "paper", Band{});
         // Edit, Create Group: the group the samples go to, made the current list.
         const std::string group = chooseFromMenu(frame, kEditTitle, 11, 2, "Group Name");
         ASSERT_FALSE(group.empty()) << "Create Group asked for no name";
-        type(group, "Tiles");
+        type(group, "tiles");
         press(group, {"Return"});
         ASSERT_TRUE(waitGone(group));
         // The group, clicked in the tree (below No target), and three samples measured with F4.
         click(frame, treeItem(caption, 3));
-        firstSample = measureAndName(frame, "F4", "Tile 1", Band{});
-        const Band second = measureAndName(frame, "F4", "Tile 2", firstSample);
-        const Band third = measureAndName(frame, "F4", "Tile 3", second);
+        firstSample = measureAndName(frame, "F4", "tile 1", Band{});
+        const Band second = measureAndName(frame, "F4", "tile 2", firstSample);
+        const Band third = measureAndName(frame, "F4", "tile 3", second);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(third.top - second.top, second.top - firstSample.top) << "the rows are not one below the other";
         EXPECT_EQ(firstSample.top, target.top) << "the group's list does not start at the grid's first row";
 
-        // Edit, Select Target: "Target:" with the only target, Paper, links the group to it and the grid
+        // Edit, Select Target: "Target:" with the only target, paper, links the group to it and the grid
         // shows the samples' differences to it.
         const QImage unlinked = settledPicture(frame);
         const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
@@ -264,13 +265,13 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     const std::size_t column = static_cast<std::size_t>(difference - header.begin());
     const std::vector<std::string> target = cellsOf(rows[1]);
     ASSERT_GT(target.size(), column) << all;
-    EXPECT_EQ(target[1], "Paper");
+    EXPECT_EQ(target[1], "paper");
     EXPECT_EQ(target[column], "-");
     std::vector<std::string> differences;
     for (int i = 1; i <= 3; ++i) {
         const std::vector<std::string> cells = cellsOf(rows[static_cast<std::size_t>(i + 1)]);
         ASSERT_GT(cells.size(), column) << all;
-        EXPECT_EQ(cells[1], "Tile " + std::to_string(i));
+        EXPECT_EQ(cells[1], "tile " + std::to_string(i));
         std::size_t used = 0;
         EXPECT_NO_THROW(std::stod(cells[column], &used)) << cells[column];
         EXPECT_EQ(used, cells[column].size()) << "not a number: " << cells[column];
@@ -301,7 +302,7 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     const std::string script = (m_home.path() / "check.txt").string();
     {
         std::ofstream out(script);
-        out << "OpenFile \"" << document << "\" => -1\nSelectSampleList \"Tiles\" => -1\nGetListCount $count => -1\n";
+        out << "OpenFile \"" << document << "\" => -1\nSelectSampleList \"tiles\" => -1\nGetListCount $count => -1\n";
         for (int i = 1; i <= 3; ++i) out << "GetItem " << i << " 0 1 $name" << i << " => -1\n";
         for (int i = 1; i <= 3; ++i)
             out << "GetItem " << i << " 0 " << column << " $difference" << i << " => -1\n";
@@ -312,7 +313,7 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     EXPECT_NE(read.output.find("$count = 3"), std::string::npos) << read.output;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        EXPECT_NE(read.output.find("$name" + n + " = \"Tile " + n + "\""), std::string::npos) << read.output;
+        EXPECT_NE(read.output.find("$name" + n + " = \"tile " + n + "\""), std::string::npos) << read.output;
         EXPECT_NE(read.output.find("$difference" + n + " = \"" + differences[static_cast<std::size_t>(i - 1)] + "\""),
                   std::string::npos)
             << read.output;
