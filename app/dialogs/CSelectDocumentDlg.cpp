@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CLumetraApp.h"
+#include "PathParts.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "win32/Module.h"
@@ -21,17 +22,18 @@ constexpr int kTypeRgbCont = 6;
 
 constexpr std::array<int, 5> kPointCounts = {1, 5, 9, 13, 25};
 
+// The default is the file in the program's folder.
 struct TemplateFile {
     const char* profileValue;
-    const char* defaultFormat;
+    const char* defaultName;
 };
-constexpr TemplateFile kReflectanceTemplate = {"OptionTemplateRef", "%sTemplate\\Ref.ctp"};
+constexpr TemplateFile kReflectanceTemplate = {"OptionTemplateRef", "Template\\Ref.ctp"};
 // By template kind: normal, contrast, RGB, RGB with contrast.
 constexpr std::array<TemplateFile, 4> kLightSourceTemplates = {{
-    {"OptionTemplateNormal", "%sTemplate\\Normal.ctp"},
-    {"OptionTemplateContrast", "%sTemplate\\Cont.ctp"},
-    {"OptionTemplateRGB", "%sTemplate\\RGB.ctp"},
-    {"OptionTemplateRGBCont", "%sTemplate\\RGBCont.ctp"},
+    {"OptionTemplateNormal", "Template\\Normal.ctp"},
+    {"OptionTemplateContrast", "Template\\Cont.ctp"},
+    {"OptionTemplateRGB", "Template\\RGB.ctp"},
+    {"OptionTemplateRGBCont", "Template\\RGBCont.ctp"},
 }};
 
 CString ProgramFolder() {
@@ -100,8 +102,11 @@ CString CSelectDocumentDlg::LookUpTemplatePath() const {
                                    ? kReflectanceTemplate
                                    : kLightSourceTemplates[static_cast<std::size_t>(
                                          m_nTemplateKind >= 0 && m_nTemplateKind < 3 ? m_nTemplateKind : 3)];
-    CString fallback;
-    fallback.Format(file.defaultFormat, ProgramFolder().GetString());
+    const CString folder = ProgramFolder();
+    // Joined with the folder's own separator: a Linux program folder gives a Linux path, not a mixed one.
+    CString name = file.defaultName;
+    if (path_parts::SeparatorOf(folder) == '/') name.Replace('\\', '/');
+    const CString fallback = folder + name;
     CWinApp* app = AfxGetApp();
     return app != nullptr ? app->GetProfileString(CLumetraApp::kSection, file.profileValue, fallback) : fallback;
 }

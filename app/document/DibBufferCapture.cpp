@@ -49,7 +49,9 @@ void DibBuffer::CaptureThumbnail(CWnd* window) {
         return;
     }
     CBitmap* previous = memoryDc.SelectObject(&bitmap);
-    memoryDc.SetStretchBltMode(COLORONCOLOR);
+    // Each picture pixel is the mean of the window pixels it covers: the lines and texts of a window several
+    // times larger than the picture stay as shades instead of vanishing or standing out at random.
+    memoryDc.SetStretchBltMode(HALFTONE);
     const BOOL copied = memoryDc.StretchBlt(0, 0, kThumbnailSize, kThumbnailSize, &windowDc, 0, 0, frame.right - frame.left,
                                             frame.bottom - frame.top, SRCCOPY);
     memoryDc.SelectObject(previous);

@@ -34,16 +34,12 @@ CString AskForTemplate(BOOL open, const CString& initialName) {
 CString CLumetraDoc::DefaultTemplateFolder() {
     const CLumetraApp* app = GetLumetraApp();
     const CString program = app != nullptr ? app->m_strProgramFolder : CString();
-    // The program's folder without its separator, then cut after the separator before it.
-    const CString folder = path_parts::FolderOf(program);
-    const int cut = path_parts::LastSeparator(folder);
-    const char separator = path_parts::SeparatorOf(program);
-    CString parent = cut >= 0 ? folder.Left(cut + 1) : CString();
-    parent += "Lumetra";
-    parent += separator;
-    parent += "Template";
-    parent += separator;
-    return parent;
+    // The folder the default templates of File New come from. The program ships in a folder of its own,
+    // so the program's folder, not a "Lumetra" folder beside it, holds "Template".
+    CString folder = program;
+    folder += "Template";
+    folder += path_parts::SeparatorOf(program);
+    return folder;
 }
 
 void CLumetraDoc::OnSaveTemplate() {

@@ -107,8 +107,9 @@ void CLumetraApp::OnFileNewDocument() {
         const int separator = path_parts::LastSeparator(path);
         const CString folder = separator >= 0 ? path.Left(separator + 1) : CString();
         const CString title = doc->GetTitle();
-        doc->SetPathName(folder + title);
-        AddToRecentFileList(folder + title);
+        // The name has no file behind it until the document is saved, so the recent files, which offer
+        // files to open, do not get it.
+        doc->SetPathName(folder + title, FALSE);
         ApplyNewDocumentSettings(doc);
     } else {
         // Any other file is an ordinary document.

@@ -49,7 +49,8 @@ void CLumetraApp::OnOptions() {
     sound.SetNgSound(GetProfileString(kSection, "OptionBeepNG", ""));
 
     file.SetSaveFolder(GetProfileString(kSection, "OptionSavePath", DefaultSaveFolder()));
-    file.SetTemplateFolder(GetProfileString(kSection, "OptionTemplatePath", file.GetAppParentFolderPath() + "Lumetra\\Template\\"));
+    // The folder shown is the one Load Template starts in.
+    file.SetTemplateFolder(GetProfileString(kSection, "OptionTemplatePath", CLumetraDoc::DefaultTemplateFolder()));
     file.SetAutoSave(static_cast<int>(GetProfileInt(kSection, "OptionAutoSaveCK", 0)));
     file.SetAutoSaveMinutes(static_cast<int>(GetProfileInt(kSection, "OptionAutoSaveTime", 1)));
 

@@ -1,12 +1,17 @@
-// make_templates OUTPUT_FOLDER: writes the five default templates of the new-document dialog with the
-// application's own template writer. Each is a new document of its measurement type with the default item
+// make_templates [--pictures-only] OUTPUT_FOLDER: writes the five default templates of the new-document
+// dialog with the application's own template writer. Each is a new document of its measurement type with the default item
 // list of that type, the application's default settings and conditions, and a first sheet that shows its
 // kind of data: the graphs are inserted from the component list beside the program, as a person inserts
 // them. The files are kept in data/Template; run this again when the template format, the defaults or the
-// controls change.
+// controls change. With --pictures-only the templates already in the folder keep every byte but their
+// preview picture, which is replaced by the new one of the same size.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,6 +36,9 @@ namespace {
 constexpr UINT kDocumentTemplate = 10000;
 // The version text the shipped templates carry.
 constexpr const char* kTemplateVersion = "1.50.0004";
+// Room for the document window where the main window makes it.
+constexpr int kMainWindowWidth = 1400;
+constexpr int kMainWindowHeight = 1000;
 
 // A control of the component list, by its menu text, and where it goes on the first sheet (1/100 inch, y up).
 struct Graph {
@@ -96,20 +104,62 @@ bool InsertGraph(CLumetraDoc& doc, const Graph& graph) {
     return doc.GetSheetObjects(0).GetCount() == before + 1;
 }
 
+// Where a template's preview picture lies: right after the header's format marker, a bitmap file whose
+// size its file header gives. Zero size when the file holds none.
+struct PictureSpan {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+
+PictureSpan FindPicture(const std::string& bytes) {
+    static const std::string kMarker("\x55\x66\x77\x88", 4);
+    const std::size_t marker = bytes.find(kMarker);
+    if (marker == std::string::npos) return {};
+    const std::size_t offset = marker + kMarker.size();
+    if (bytes.size() < offset + 6 || bytes.compare(offset, 2, "BM") != 0) return {};
+    std::uint32_t size = 0;
+    for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(bytes[offset + 2 + static_cast<std::size_t>(i)]);
+    if (offset + size > bytes.size()) return {};
+    return {offset, size};
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Puts the new template's picture into the kept template; false when either has none or the sizes differ.
+bool ReplacePicture(const std::filesystem::path& made, const std::filesystem::path& kept) {
+    const std::string fresh = ReadBytes(made);
+    std::string bytes = ReadBytes(kept);
+    const PictureSpan from = FindPicture(fresh);
+    const PictureSpan to = FindPicture(bytes);
+    if (from.size == 0 || from.size != to.size) return false;
+    std::copy_n(fresh.begin() + static_cast<std::ptrdiff_t>(from.offset), from.size,
+                bytes.begin() + static_cast<std::ptrdiff_t>(to.offset));
+    std::ofstream out(kept, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     RegisterApplicationClasses();
-    if (argc != 2) {
-        std::cerr << "usage: make_templates OUTPUT_FOLDER\n";
+    const bool picturesOnly = argc == 3 && std::string(argv[1]) == "--pictures-only";
+    if (argc != 2 && !picturesOnly) {
+        std::cerr << "usage: make_templates [--pictures-only] OUTPUT_FOLDER\n";
         return 2;
     }
-    const std::filesystem::path output = std::filesystem::absolute(argv[1]);
-    std::filesystem::create_directories(output);
+    const std::filesystem::path kept = std::filesystem::absolute(argv[argc - 1]);
+    std::filesystem::create_directories(kept);
     // A private, empty profile: the templates carry the defaults, not this machine's settings.
     std::string home = (std::filesystem::temp_directory_path() / "lumetra-templates-XXXXXX").string();
     if (::mkdtemp(home.data()) == nullptr) return 1;
     ::setenv("LUMETRA_HOME", home.c_str(), 1);
+    // Only the pictures: the templates are made in the private folder and their pictures taken over.
+    const std::filesystem::path output = picturesOnly ? std::filesystem::path(home) / "made" : kept;
+    std::filesystem::create_directories(output);
 
     HINSTANCE texts = LoadLibrary("ZeltLumetra.dll");
     if (texts == nullptr) {
@@ -153,10 +203,19 @@ int main(int argc, char** argv) {
                 }
             }
             settings.SetEditMode(editMode);
+            // The template's preview is a picture of the document window: all of it inside the main window
+            // (which grows around it, the window keeping its size and its list panel's layout) and nothing
+            // selected, as a person sees a new document.
+            if (CLumetraView* view = FirstSheetView(*doc)) view->Select(nullptr, false);
+            frame->MoveWindow(0, 0, kMainWindowWidth, kMainWindowHeight);
             const std::filesystem::path path = output / wanted.name;
             if (!doc->SaveTemplateFile(path.c_str())) ++failures;
+            if (picturesOnly && !ReplacePicture(path, kept / wanted.name)) {
+                std::cerr << wanted.name << ": no picture of the same size in " << kept.string() << '\n';
+                ++failures;
+            }
             doc->SetModifiedFlag(FALSE);
-            std::cout << path.string() << '\n';
+            std::cout << (kept / wanted.name).string() << '\n';
         }
         app.CloseAllDocuments(TRUE);
         frame->DestroyWindow();

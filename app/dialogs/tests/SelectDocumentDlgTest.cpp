@@ -130,19 +130,24 @@ TEST_F(SelectDocumentDlgTest, DocumentTypesAndPointCountsGoBothWays) {
 }
 
 TEST_F(SelectDocumentDlgTest, TemplatesComeFromTheProfileElseFromTheProgramFolder) {
-    app->m_strProgramFolder = "/opt/lumetra/";
-    SetTemplate("OptionTemplateRGB", "/data/mine.ctp");
+    // A stored path stays as stored; the default is joined with the program folder's own separator.
+    SetTemplate("OptionTemplateRGB", "D:\\Forms\\mine.ctp");
     struct Case {
+        const char* programFolder;
         int type;
         const char* path;
     };
     const Case cases[] = {
-        {2, "/opt/lumetra/Template\\Normal.ctp"}, {3, "/opt/lumetra/Template\\Ref.ctp"},
-        {4, "/opt/lumetra/Template\\Cont.ctp"},   {5, "/data/mine.ctp"},
-        {6, "/opt/lumetra/Template\\RGBCont.ctp"},
+        {"/opt/lumetra/", 2, "/opt/lumetra/Template/Normal.ctp"},
+        {"/opt/lumetra/", 3, "/opt/lumetra/Template/Ref.ctp"},
+        {"/opt/lumetra/", 4, "/opt/lumetra/Template/Cont.ctp"},
+        {"/opt/lumetra/", 5, "D:\\Forms\\mine.ctp"},
+        {"/opt/lumetra/", 6, "/opt/lumetra/Template/RGBCont.ctp"},
+        {"C:\\Lumetra\\", 2, "C:\\Lumetra\\Template\\Normal.ctp"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(std::string(c.programFolder) + " " + std::to_string(c.type));
+        app->m_strProgramFolder = c.programFolder;
         CSelectDocumentDlg dlg;
         dlg.SetDocumentType(c.type);
         EXPECT_EQ(std::string(dlg.GetTemplatePath()), c.path);

@@ -320,15 +320,16 @@ TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {
     }
 }
 
-TEST_F(TemplateCommandTest, TemplatesAreLookedForBesideTheProgramFolder) {
+TEST_F(TemplateCommandTest, TemplatesAreLookedForInTheProgramFolder) {
     struct Case {
         const char* programFolder;
         const char* templateFolder;
     };
     const std::vector<Case> cases = {
         {"C:\\Program Files\\Lumetra\\", "C:\\Program Files\\Lumetra\\Template\\"},
-        {"D:\\Tools\\bin\\", "D:\\Tools\\Lumetra\\Template\\"},
-        {"/opt/lumetra/bin/", "/opt/lumetra/Lumetra/Template/"},
+        // The program's own folder, where File New's templates are, whatever it is called.
+        {"D:\\Tools\\bin\\", "D:\\Tools\\bin\\Template\\"},
+        {"/opt/lumetra/bin/", "/opt/lumetra/bin/Template/"},
     };
     CLumetraDoc* doc = NewDocument();
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -110,7 +111,21 @@ protected:
         EXPECT_TRUE(doc->DoSave(path.c_str(), TRUE));
         doc->OnCloseDocument();
         std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
+        return withoutPicture(Bytes(std::istreambuf_iterator<char>(in), {}));
+    }
+    // The header's preview picture shows the document window as the display draws it, in the user's
+    // number format; the rest of the file does not depend on the locale. The picture is the bitmap file
+    // after the format marker 55 66 77 88, as long as its file header says.
+    static Bytes withoutPicture(Bytes bytes) {
+        const unsigned char marker[] = {0x55, 0x66, 0x77, 0x88};
+        const auto found = std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
+        const std::size_t at = static_cast<std::size_t>(found - bytes.begin()) + sizeof marker;
+        if (found == bytes.end() || bytes.size() < at + 6 || bytes[at] != 'B' || bytes[at + 1] != 'M') return bytes;
+        std::uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(bytes[at + 2 + static_cast<std::size_t>(i)]);
+        if (at + size > bytes.size()) return bytes;
+        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+        return bytes;
     }
 
     std::string m_userLocale = getenv("LC_ALL") != nullptr ? getenv("LC_ALL") : "";
@@ -118,7 +133,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DocumentLocaleTest, ADocumentSavedOnAGermanThreadHasTheBytesOfOneSavedInC) {
+TEST_F(DocumentLocaleTest, ADocumentSavedOnAGermanThreadHasTheBytesOfOneSavedInCBesideItsPicture) {
     setThreadLocale(LC_ALL, "C");
     const Bytes inC = savedDocument("c.lmd");
 

@@ -79,8 +79,9 @@ TEST_F(FileNewTemplateTest, ContrastTemplateMakesTheDocumentInItsFolder) {
         EXPECT_EQ(docTemplate->m_nUntitledCount, numbered + 1);
         EXPECT_EQ(doc->GetTitle(), CString("Lumetra") + std::to_string(numbered + 1).c_str());
         EXPECT_EQ(doc->GetPathName(), PathOf("forms/") + doc->GetTitle());
+        // No file is behind that name yet: the recent files, which offer files to open, do not list it.
         ASSERT_NE(app->m_pRecentFileList, nullptr);
-        EXPECT_EQ((*app->m_pRecentFileList)[0], doc->GetPathName());
+        EXPECT_EQ((*app->m_pRecentFileList)[0], "");
         EXPECT_EQ(RootText(), doc->GetTitle());
         EXPECT_EQ(doc->GetMultiPoint(), 5);
         EXPECT_EQ(doc->GetSerializeData().GetAverageTimes(), 7);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -18,9 +19,11 @@
 #include "CGridListWnd.h"
 #include "CSerializeData.h"
 #include "ui/DefaultOperator.h"
+#include "ui/ScriptedOperator.h"
 #include "ItemComposite.h"
 #include "ModelTestSupport.h"
 #include "TempFolder.h"
+#include "mfc/CFileDialog.h"
 
 namespace {
 
@@ -202,6 +205,42 @@ TEST_F(GridExportTest, AFileThatCannotBeCreatedIsNamedInTheMessage) {
     const std::vector<std::string> texts = person.messageBoxTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "File rows.txt could not be opened!");
+}
+
+// The name typed into the export's file dialog is the file written: a CSV name gives a CSV file with the
+// first type of the dialog, which lists both; a name without an extension takes the chosen type's; a type
+// the person chose gives the name its extension.
+TEST_F(GridExportTest, TheTypedNameIsTheFileWrittenAndItsExtensionGivesTheSeparator) {
+    struct Case {
+        const char* typed;
+        int type;  // the file type chosen in the dialog, from 0; -1: left as it opens
+        const char* written;
+        const char* delimiter;
+    };
+    const Case cases[] = {
+        {"export1.csv", -1, "export1.csv", ","},
+        {"export2.txt", -1, "export2.txt", "\t"},
+        {"export3", -1, "export3.txt", "\t"},
+        {"export4", 2, "export4.csv", ","},
+        {"export5.csv", 1, "export5.txt", "\t"},  // the text type, chosen after typing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::ScriptedOperator typist;
+        ui::ScopedOperator installed(typist);
+        ui::DialogScript& dialog = typist.onDialog(FILEOPENORD).setText(edt1, m_folder + "/" + c.typed);
+        if (c.type >= 0) dialog.select(cmb1, c.type);
+        dialog.click(IDOK);
+        Host h(false);
+        fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
+        h.grid.SelectRange(CGXRange().SetRows(1, 2));
+        CListManager::EntryList none;
+        h.grid.CMyGridWnd::ExportText(h.grid.GetRowCount(), none);
+        EXPECT_TRUE(typist.problems().empty());
+        ASSERT_TRUE(std::filesystem::exists(m_folder + "/" + c.written));
+        // Python's csv module reads the header row and both entries.
+        EXPECT_EQ(pythonRows(c.written, c.delimiter), "\nName\nY|       1 \nfirst\n12.50|       2 \nsecond\n7.25");
+    }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(MainFrameMenusTest, EntriesShowTheKeptKeyTexts) {
         {57600, nullptr, "&New...\tCtrl+N"},
         {57607, nullptr, "&Print...\tCtrl+P"},
         {10304, nullptr, "&Calibration...\tF2"},
-        {10305, "Ctrl+M", "Measure &Target\tCtrl+M"},
+        {10305, "Ctrl+M", "&Measure: Target in All Targets, Else Sample\tCtrl+M"},
         {57603, "", "&Save"},
         {10411, "Alt+D", "Data Propert&ies...\tAlt+D"},
     };

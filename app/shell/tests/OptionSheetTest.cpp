@@ -2,7 +2,9 @@
 // every open document's colour calculation and recalculates each document once per layout view; an
 // unchanged unit recalculates nothing.
 
+#include <filesystem>
 #include <map>
+#include <string>
 
 #include "CLumetraDoc.h"
 #include "COptionListPage.h"
@@ -10,6 +12,8 @@
 #include "mfc/CDocTemplate.h"
 #include "mfc/CPropertySheet.h"
 #include "mfc/CView.h"
+#include "ui/PersonInput.h"
+#include "win32/Module.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace option_sheet_test_file {
@@ -93,6 +97,28 @@ TEST_F(OptionSheetTest, AChangedLuminanceUnitRecalculatesEachDocumentOncePerLayo
     EXPECT_EQ(Recalculations(one), 2) << "an unchanged unit and a cancelled sheet recalculate nothing";
     EXPECT_EQ(Recalculations(two), 4);
     EXPECT_EQ(Instrument()->luminances.size(), luminances + 1);
+    EXPECT_TRUE(person.problems().empty());
+}
+
+// The file page shows, unless the person chose another, the folder Load Template starts in: the one that
+// holds the templates of File New, a path of this system.
+TEST_F(OptionSheetTest, TheFilePageShowsTheFolderThatHoldsTheTemplates) {
+    constexpr int kTemplateFolderEdit = 5303;
+    std::string shown;
+    person.onDialog(kOptionsCaption)
+        .select(kTabs, 1)
+        .call("read the template folder",
+              [&](HWND sheet) {
+                  char text[512] = "";
+                  ::GetWindowText(ui::findControl(sheet, kTemplateFolderEdit), text, sizeof text);
+                  shown = text;
+                  return true;
+              })
+        .click(IDCANCEL);
+    Command(CLumetraApp::kOptionsCommand);
+    EXPECT_EQ(shown, programFolder() + "Template/");
+    EXPECT_EQ(shown, std::string(CLumetraDoc::DefaultTemplateFolder())) << "not where Load Template starts";
+    EXPECT_TRUE(std::filesystem::exists(shown + "Normal.ctp")) << "no template there";
     EXPECT_TRUE(person.problems().empty());
 }
 

@@ -44,6 +44,24 @@ BEGIN_MESSAGE_MAP(PlainWindow, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// A white window with a black line one pixel wide every four pixels across it: the grid and the strokes of
+// texts in a document window.
+class LinedWindow : public CWnd {
+public:
+    void OnPaint() {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(255, 255, 255));
+        for (int x = 1; x < client.right; x += 4) dc.FillSolidRect(x, 0, 1, client.bottom, RGB(0, 0, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(LinedWindow, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 // The pixel of a bottom-up 24-bit picture without colour table.
 COLORREF PixelOf(const Bytes& image, int x, int y) {
     const std::size_t row = (DibBuffer::kThumbnailSize * 3 + 3) / 4 * 4;
@@ -90,6 +108,22 @@ TEST_F(HalvesTest, CaptureStretchesTheWindowAndItsChildrenTo150By150) {
     EXPECT_EQ(PixelOf(image, 74, 149), kCaptureRed);
     EXPECT_EQ(PixelOf(image, 76, 0), kBlue);
     EXPECT_EQ(PixelOf(image, 149, 149), kBlue);
+}
+
+// Four window pixels become one of the picture: the fine lines of a window become a shade of what they
+// cover, not lost or blown up by the pixel that happens to be taken.
+TEST(PreviewCapture, FineLinesBecomeAShadeOfThePixelsTheyCover) {
+    LinedWindow window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "lines", WS_POPUP | WS_VISIBLE, 0, 0, 600, 300, nullptr, nullptr));
+    DibBuffer picture;
+    picture.CaptureThumbnail(&window);
+    ASSERT_TRUE(picture.HasImage());
+    // Three white pixels and one black: 255 x 3 / 4.
+    for (int x : {0, 37, 75, 149}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(PixelOf(picture.GetImage(), x, 75), RGB(191, 191, 191));
+    }
+    window.DestroyWindow();
 }
 
 TEST_F(HalvesTest, DrawCopiesTheRowsUnscaledAtTheTopLeft) {

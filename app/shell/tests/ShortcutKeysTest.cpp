@@ -143,7 +143,7 @@ TEST_F(ShortcutKeysTest, ClosingWritesTheTextOfEachCommandsLastKey) {
     EXPECT_EQ(Text(57601), "Ctrl+O");
     EXPECT_EQ(Text(57603), "") << "its key went with the old table";
     EXPECT_EQ(Text(40000), "---");
-    // Measure Target is offered by the document menu only; its key went with the old table too.
+    // Measure (F3) is offered by the document menu only; its key went with the old table too.
     EXPECT_EQ(Text(10305), "");
 }
 

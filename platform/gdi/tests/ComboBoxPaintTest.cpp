@@ -5,6 +5,7 @@
 
 #include "GdiTestSupport.h"
 #include "gdi/CImageList.h"
+#include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/CComboBoxEx.h"

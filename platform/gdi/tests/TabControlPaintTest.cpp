@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "GdiTestSupport.h"
+#include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
+#include "gdi/Text.h"
 #include "mfc/CTreeCtrl.h"
 #include "win32/CommonControls.h"
 #include "win32/MouseKeys.h"

@@ -44,6 +44,66 @@ inline std::string nameOf(const std::string& window) {
     return name;
 }
 
+// The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
+// first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
+// when there is none. Nothing else in the main window has so much of that colour in one line.
+struct Band {
+    int top = -1;
+    int bottom = -1;
+    int left = 0;
+    int right = 0;
+};
+constexpr int kRowPixels = 300;
+
+inline bool selectionColoured(QRgb p) { return qBlue(p) > 100 && qRed(p) < 60 && qGreen(p) < 60; }
+
+inline Band currentRow(const QImage& picture) {
+    Band band;
+    for (int y = 0; y < picture.height(); ++y) {
+        int count = 0;
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!selectionColoured(picture.pixel(x, y))) continue;
+            ++count;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (count >= kRowPixels) {
+            if (band.top < 0) band = Band{y, y, first, last + 1};
+            band.bottom = y;
+        } else if (band.top >= 0) {
+            break;
+        }
+    }
+    return band;
+}
+
+// The list panel's caption: a band of the inactive caption's grey across the top of the panel. Its first
+// row, its left end and its length; top -1 when there is none.
+struct Caption {
+    int top = -1;
+    int left = 0;
+    int width = 0;
+};
+inline bool isCaptionGrey(QRgb p) { return qRed(p) == 181 && qGreen(p) == 181 && qBlue(p) == 181; }
+
+inline Caption panelCaption(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        Caption caption{y, -1, 0};
+        int count = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!isCaptionGrey(picture.pixel(x, y))) continue;
+            if (caption.left < 0) caption.left = x;
+            caption.width = x + 1 - caption.left;
+            ++count;
+        }
+        // A band, not the odd pixel of a letter's edge.
+        if (count >= 100 && count * 10 >= caption.width * 9) return caption;
+    }
+    return Caption{};
+}
+
 // The program on the test's screen, started in the test's data folder.
 class Program {
 public:
@@ -119,6 +179,12 @@ protected:
         const testing_support::ToolResult pressed = testing_support::runTool(argv);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
     }
+    // A click of the left button at a point of the window.
+    static void click(const std::string& window, QPoint at) {
+        const testing_support::ToolResult clicked = testing_support::runTool(
+            {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+        ASSERT_EQ(clicked.status, 0) << clicked.output;
+    }
     static void type(const std::string& window, const std::string& text) {
         const testing_support::ToolResult typed = testing_support::runTool(
             {"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
@@ -147,7 +213,7 @@ protected:
     }
     // Closes the welcome dialog the program opens on its start and gives back the main window.
     std::string startAndCloseWelcome(const char* welcomeKey) {
-        const std::string welcome = waitForWindow("New Document");
+        const std::string welcome = waitForWindow("Type of New Documents");
         EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
         if (welcome.empty()) return {};
         press(welcome, {welcomeKey});

@@ -11,6 +11,8 @@
 namespace screen_document_window {
 
 using program_on_screen::buildFolder;
+using program_on_screen::Caption;
+using program_on_screen::panelCaption;
 using program_on_screen::Program;
 using program_on_screen::visibleWindows;
 using testing_support::runTool;
@@ -90,31 +92,6 @@ int darkPixels(const QImage& picture) {
     return dark;
 }
 
-// The list panel's caption: a band of the inactive caption's grey across the top of the panel. Its first
-// row, its left end and its length; top -1 when there is none.
-struct Caption {
-    int top = -1;
-    int left = 0;
-    int width = 0;
-};
-bool isCaptionGrey(QRgb p) { return qRed(p) == 181 && qGreen(p) == 181 && qBlue(p) == 181; }
-
-Caption panelCaption(const QImage& picture) {
-    for (int y = 0; y < picture.height(); ++y) {
-        Caption caption{y, -1, 0};
-        int count = 0;
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!isCaptionGrey(picture.pixel(x, y))) continue;
-            if (caption.left < 0) caption.left = x;
-            caption.width = x + 1 - caption.left;
-            ++count;
-        }
-        // A band, not the odd pixel of a letter's edge.
-        if (count >= 100 && count * 10 >= caption.width * 9) return caption;
-    }
-    return Caption{};
-}
-
 // The list panel's record in the header of a document file: after the program's version (a byte counting
 // its characters), visibility and side as 16-bit values, then left, top, width, height and the splitter's
 // two values as 32-bit values, little-endian.
@@ -156,11 +133,6 @@ protected:
                                             std::to_string(half.y()), "sleep", "0.2", "mousemove", "--window", window,
                                             std::to_string(to.x()), std::to_string(to.y()), "sleep", "0.2", "mouseup", "1"});
         ASSERT_EQ(dragged.status, 0) << dragged.output;
-    }
-    static void click(const std::string& window, QPoint at) {
-        const ToolResult clicked =
-            runTool({"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
-        ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
     // A document of many measured samples, made by the program's script runner with the demonstration
     // instrument, that prints its list (print mode 2) on more than one page.
@@ -304,7 +276,18 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
             click(frame, QPoint(kCloseButton, kBarMiddle));
         }
         const QImage closed = waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, escape ? "Escape" : "Close");
-        EXPECT_EQ(closed, document);
+        // The document window, from its list panel's caption down. Left out: the caption's first rows where
+        // the documents' area and the bars above it overlap; which of the two shows there depends on which
+        // painted last.
+        const int top = std::max(panelCaption(document).top, panelCaption(closed).top);
+        ASSERT_GE(panelCaption(document).top, 0) << "no list panel before the preview";
+        const QRect window(0, top, document.width(), document.height() - top);
+        if (closed.size() != document.size() || closed.copy(window) != document.copy(window)) {
+            const std::string name = buildFolder() + "/document-window-after-" + (escape ? "escape" : "close");
+            document.save(QString::fromStdString(name + "-expected.png"));
+            closed.save(QString::fromStdString(name + "-shown.png"));
+            ADD_FAILURE() << "the document window looks otherwise after the preview: " << name << "-*.png";
+        }
     }
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);

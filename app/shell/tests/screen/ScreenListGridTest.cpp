@@ -163,7 +163,7 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
     testing_support::RunningTool lumetra({LUMETRA_PROGRAM, m_document});
     ASSERT_TRUE(lumetra.running());
     // The welcome dialog comes first; Escape leaves the opened document as it is.
-    const std::string welcome = waitForNewWindow(before, "New Document");
+    const std::string welcome = waitForNewWindow(before, "Type of New Documents");
     ASSERT_FALSE(welcome.empty()) << "no welcome dialog";
     press(welcome, {"Escape"});
     ASSERT_TRUE(waitGone(welcome));

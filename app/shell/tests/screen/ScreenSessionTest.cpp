@@ -10,7 +10,9 @@
 
 namespace screen_session_file {
 
+using program_on_screen::Band;
 using program_on_screen::buildFolder;
+using program_on_screen::currentRow;
 using program_on_screen::Program;
 using program_on_screen::visibleWindows;
 using testing_support::runTool;
@@ -18,41 +20,6 @@ using testing_support::ToolResult;
 
 // The displays of the application's screen tests (the platform's own use :91 to :94).
 const std::vector<int> kSessionDisplays = {95, 96, 97};
-
-// The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
-// first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
-// when there is none. Nothing else in the main window has so much of that colour in one line.
-struct Band {
-    int top = -1;
-    int bottom = -1;
-    int left = 0;
-    int right = 0;
-};
-constexpr int kRowPixels = 300;
-
-bool selectionColoured(QRgb p) { return qBlue(p) > 100 && qRed(p) < 60 && qGreen(p) < 60; }
-
-Band currentRow(const QImage& picture) {
-    Band band;
-    for (int y = 0; y < picture.height(); ++y) {
-        int count = 0;
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!selectionColoured(picture.pixel(x, y))) continue;
-            ++count;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (count >= kRowPixels) {
-            if (band.top < 0) band = Band{y, y, first, last + 1};
-            band.bottom = y;
-        } else if (band.top >= 0) {
-            break;
-        }
-    }
-    return band;
-}
 
 // The dark (text) pixels of the picture in the rectangle [left, right) x [top, bottom).
 int darkPixelsIn(const QImage& picture, int left, int top, int right, int bottom) {

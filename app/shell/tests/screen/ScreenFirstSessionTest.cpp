@@ -1,0 +1,323 @@
+// A new user's first sessions with `lumetra` on a screen of the test's own, by the mouse where a person
+// reaches for it and by keys where a person types: the first start chooses the demonstration instrument in
+// the starting options (it counts from the next start); the second chooses the reflectance type in the
+// welcome dialog, makes a document with File New, connects the demonstration's Varo-30, measures a target
+// into All targets chosen in the tree, makes a group, measures three samples into it and links it to the
+// target, makes row 2 current with a click, exports the whole list as CSV, saves and ends; the third opens the document from
+// the recent files. The pictures first-session-1.png and first-session-2.png stay in the build folder.
+
+#include <sstream>
+
+#include "ProgramOnScreen.h"
+
+namespace screen_first_session {
+
+using program_on_screen::Band;
+using program_on_screen::buildFolder;
+using program_on_screen::Caption;
+using program_on_screen::currentRow;
+using program_on_screen::panelCaption;
+using program_on_screen::Program;
+using program_on_screen::visibleWindows;
+using testing_support::runTool;
+using testing_support::ToolResult;
+
+const std::vector<int> kFirstSessionDisplays = {175, 176, 177};
+
+// The menu bars' titles, the middle of each in the main window (the bar without a document is File, View,
+// Instrument, Settings, Help; with one File, Edit, View, Instrument, Measurement, Settings, Window, Help).
+constexpr int kBarMiddle = 9;
+constexpr int kFileTitle = 18;
+constexpr int kPlainSettingsTitle = 190;
+constexpr int kInstrumentTitle = 155;
+constexpr int kEditTitle = 54;
+// A pop-up menu's items are 19 pixels high below a margin of 3, its separators 8.
+int menuItemMiddle(int itemsAbove, int separatorsAbove) { return 3 + 19 * itemsAbove + 8 * separatorsAbove + 9; }
+
+// The list panel's tree below its caption: items 16 pixels high, the first one's middle 24 below the
+// caption's top; the texts of the groups and lists reach past 100 to the right of its left edge.
+QPoint treeItem(const Caption& caption, int row) { return QPoint(caption.left + 100, caption.top + 24 + 16 * row); }
+// The list grid's top-left corner cell, which selects the whole table.
+QPoint gridCorner(const Caption& caption) { return QPoint(caption.left + 380, caption.top + 25); }
+
+// The rows of a CSV file as Python's csv module reads them, the cells of a row joined by '|'.
+std::vector<std::string> csvRows(const std::string& file) {
+    const ToolResult read = runTool({"/usr/bin/python3", "-c",
+                                     "import csv, sys\n"
+                                     "with open(sys.argv[1], newline='') as f:\n"
+                                     "    for row in csv.reader(f): print('|'.join(row))\n",
+                                     file});
+    std::vector<std::string> rows;
+    if (read.status != 0) return rows;
+    std::istringstream lines(read.output);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    return rows;
+}
+
+std::vector<std::string> cellsOf(const std::string& row) {
+    std::vector<std::string> cells;
+    std::istringstream in(row);
+    for (std::string cell; std::getline(in, cell, '|');) cells.push_back(cell);
+    if (!row.empty() && row.back() == '|') cells.emplace_back();
+    return cells;
+}
+
+class ScreenFirstSession : public program_on_screen::ProgramOnScreen {
+protected:
+    ScreenFirstSession() : ProgramOnScreen(kFirstSessionDisplays) {}
+
+    // The size of the window as the screen shows it.
+    static QSize sizeOf(const std::string& window) { return settledPicture(window).size(); }
+    // A point of a dialog given in the dialog units of its template, `units` wide and high.
+    static QPoint inDialog(const std::string& dialog, QSize units, QPoint at) {
+        const QSize shown = sizeOf(dialog);
+        return QPoint(at.x() * shown.width() / units.width(), at.y() * shown.height() / units.height());
+    }
+    // Clicks the point and waits for a new window that stays (untitled: pop-up menus and list boxes too).
+    std::string clickForNewWindow(const std::string& window, QPoint at, bool untitled = false) {
+        std::set<std::string> known = visibleWindows(true);
+        settledPicture(window);
+        click(window, at);
+        for (;;) {
+            const std::string found = waitForNewWindow(known, untitled);
+            if (found.empty() || !settledPicture(found).isNull()) return found;
+            known.insert(found);
+        }
+    }
+    // Opens the menu of the bar by a click on its title and clicks its item; waits for a window of the
+    // title when one is given.
+    std::string chooseFromMenu(const std::string& frame, int title, int itemsAbove, int separatorsAbove,
+                               const std::string& windowTitle = {}) {
+        const std::string popup = clickForNewWindow(frame, QPoint(title, kBarMiddle), true);
+        EXPECT_FALSE(popup.empty()) << "the menu did not open";
+        if (popup.empty()) return {};
+        const std::set<std::string> before = visibleWindows();
+        click(popup, QPoint(40, menuItemMiddle(itemsAbove, separatorsAbove)));
+        return windowTitle.empty() ? std::string() : waitForWindow(windowTitle, before);
+    }
+    // Waits until the window shows what `shows` looks for; the picture then.
+    template <class Shows>
+    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step) {
+        QImage now;
+        EXPECT_EQ(testing_support::waitForStep(step,
+                                               [&] {
+                                                   now = settledPicture(window);
+                                                   return !now.isNull() && shows(now);
+                                               }),
+                  "");
+        return now;
+    }
+    // Measures with the function key, names the new entry in the naming dialog, and waits for the grid's
+    // current row to move below `previous` (the new entry becomes the current one); the row then.
+    Band measureAndName(const std::string& frame, const char* key, const std::string& name, const Band& previous) {
+        const std::string naming = pressForWindow(frame, {key}, "Name and Comment");
+        EXPECT_FALSE(naming.empty()) << "no naming dialog after " << key;
+        if (naming.empty()) return previous;
+        // The name field has the focus with its proposal selected: typing replaces it.
+        type(naming, name);
+        press(naming, {"Return"});
+        EXPECT_TRUE(waitGone(naming));
+        Band now;
+        EXPECT_EQ(testing_support::waitForStep("the grid's current row to move down to the new entry " + name,
+                                               [&] {
+                                                   now = currentRow(testing_support::screenshot(std::stoul(frame)));
+                                                   return now.top > previous.bottom;
+                                               }),
+                  "");
+        return now;
+    }
+    // The welcome dialog the program opens on its start, answered by a click on its button (dialog units of
+    // its 290 x 184 template); after `reflectance` the documents File New makes measure object colours.
+    std::string startAndAnswerWelcome(bool reflectance, bool ok) {
+        const QSize units(290, 184);
+        const std::string welcome = waitForWindow("Type of New Documents");
+        EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
+        if (welcome.empty()) return {};
+        if (reflectance) click(welcome, inDialog(welcome, units, QPoint(12, 109)));
+        click(welcome, inDialog(welcome, units, ok ? QPoint(199, 170) : QPoint(258, 170)));
+        EXPECT_TRUE(waitGone(welcome));
+        return waitForWindow("Lumetra");
+    }
+};
+
+// The names typed are in small letters: under load a shift that xdotool presses may come too late.
+TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
+    const std::string document = (m_home.path() / "tiles.lmd").string();
+    const std::string exported = (m_home.path() / "export1.csv").string();
+    // The first start: Settings, Starting Options, "Work without an instrument (demonstration)", OK; then
+    // File, Exit. The choice counts from the next start.
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndAnswerWelcome(false, false);
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        const std::string options = chooseFromMenu(frame, kPlainSettingsTitle, 1, 0, "Starting Options");
+        ASSERT_FALSE(options.empty()) << "no starting options";
+        const QSize units(270, 150);
+        click(options, inDialog(options, units, QPoint(19, 39)));
+        click(options, inDialog(options, units, QPoint(238, 14)));
+        ASSERT_TRUE(waitGone(options));
+        chooseFromMenu(frame, kFileTitle, 3, 2);
+        ASSERT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+        EXPECT_EQ(lumetra.wait(), 0);
+        ASSERT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
+    }
+
+    QImage measured;
+    Band firstSample;
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        // Reflectance in the welcome dialog, then File, New: its list shows L*a*b* and the differences.
+        const std::string frame = startAndAnswerWelcome(true, true);
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        chooseFromMenu(frame, kFileTitle, 0, 0);
+        const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; },
+                                           "a document window after File New");
+        const Caption caption = panelCaption(made);
+
+        // Instrument, Connect: the demonstration asks which instrument it plays; its list opened by a
+        // click, End chooses the Varo-30 (the last), whose measurements have spectra.
+        const std::string demo = chooseFromMenu(frame, kInstrumentTitle, 0, 0, "Connection(Demo)");
+        ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+        const QSize demoUnits(126, 81);
+        click(demo, inDialog(demo, demoUnits, QPoint(110, 30)));
+        press(demo, {"End", "Return"});
+        click(demo, inDialog(demo, demoUnits, QPoint(63, 63)));
+        ASSERT_TRUE(waitGone(demo));
+
+        // All targets, clicked in the tree (document, Groups, No target, Lists, All targets), then F3.
+        click(frame, treeItem(caption, 4));
+        const Band target = measureAndName(frame, "F3", "paper", Band{});
+        // Edit, Create Group: the group the samples go to, made the current list.
+        const std::string group = chooseFromMenu(frame, kEditTitle, 11, 2, "Group Name");
+        ASSERT_FALSE(group.empty()) << "Create Group asked for no name";
+        type(group, "tiles");
+        press(group, {"Return"});
+        ASSERT_TRUE(waitGone(group));
+        // The group, clicked in the tree (below No target), and three samples measured with F4.
+        click(frame, treeItem(caption, 3));
+        firstSample = measureAndName(frame, "F4", "tile 1", Band{});
+        const Band second = measureAndName(frame, "F4", "tile 2", firstSample);
+        const Band third = measureAndName(frame, "F4", "tile 3", second);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(third.top - second.top, second.top - firstSample.top) << "the rows are not one below the other";
+        EXPECT_EQ(firstSample.top, target.top) << "the group's list does not start at the grid's first row";
+
+        // Edit, Select Target: "Target:" with the only target, paper, links the group to it and the grid
+        // shows the samples' differences to it.
+        const QImage unlinked = settledPicture(frame);
+        const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
+        ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
+        const QSize choiceUnits(230, 70);
+        click(choice, inDialog(choice, choiceUnits, QPoint(12, 14)));
+        click(choice, inDialog(choice, choiceUnits, QPoint(198, 14)));
+        ASSERT_TRUE(waitGone(choice));
+        waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, "the grid to show the linked samples");
+
+        // Linked, the group's list shows its target above the samples. A click on the entry number of the
+        // grid's second row (where Tile 2 was measured, now Tile 1) makes it the current row; the layout's
+        // graphs below the panel mark the current entry, so they change with it.
+        const QImage lastCurrent = settledPicture(frame);
+        click(frame, QPoint(firstSample.left - 30, (second.top + second.bottom) / 2));
+        measured = waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == second.top; },
+                                  "row 2 to become the current row after a click");
+        const int below = third.bottom + 300;
+        EXPECT_NE(lastCurrent.copy(0, below, lastCurrent.width(), lastCurrent.height() - below - 60),
+                  measured.copy(0, below, measured.width(), measured.height() - below - 60))
+            << "the layout's graphs did not follow the current row";
+        measured.save(QString::fromStdString(buildFolder() + "/first-session-1.png"));
+
+        // The whole list: a click on the grid's corner selects the table; File, Export List, a typed name.
+        click(frame, gridCorner(caption));
+        const std::string exportDialog = chooseFromMenu(frame, kFileTitle, 7, 1, "Save As");
+        ASSERT_FALSE(exportDialog.empty()) << "Export List asked for no name";
+        type(exportDialog, exported);
+        press(exportDialog, {"Return"});
+        ASSERT_TRUE(waitGone(exportDialog));
+        ASSERT_EQ(testing_support::waitForStep("the exported file " + exported,
+                                               [&] { return std::filesystem::exists(exported); }),
+                  "");
+
+        // Save: the document made by File New has no name yet, so Ctrl+S asks for one.
+        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
+        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
+        type(saveAs, document);
+        press(saveAs, {"Return"});
+        ASSERT_TRUE(waitGone(saveAs));
+        ASSERT_EQ(testing_support::waitForStep("the saved document " + document,
+                                               [&] { return std::filesystem::exists(document); }),
+                  "");
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+
+    // The export, read by Python's csv module: comma-separated, the header row, the target the group is
+    // compared with (its differences "-") and the three samples, each with its colour difference to the
+    // target as a number.
+    const std::vector<std::string> rows = csvRows(exported);
+    std::string all;
+    for (const std::string& row : rows) all += row + "\n";
+    ASSERT_EQ(rows.size(), 5u) << all;
+    const std::vector<std::string> header = cellsOf(rows[0]);
+    const auto difference = std::find(header.begin(), header.end(), "dE*ab");
+    ASSERT_NE(difference, header.end()) << all;
+    const std::size_t column = static_cast<std::size_t>(difference - header.begin());
+    const std::vector<std::string> target = cellsOf(rows[1]);
+    ASSERT_GT(target.size(), column) << all;
+    EXPECT_EQ(target[1], "paper");
+    EXPECT_EQ(target[column], "-");
+    std::vector<std::string> differences;
+    for (int i = 1; i <= 3; ++i) {
+        const std::vector<std::string> cells = cellsOf(rows[static_cast<std::size_t>(i + 1)]);
+        ASSERT_GT(cells.size(), column) << all;
+        EXPECT_EQ(cells[1], "tile " + std::to_string(i));
+        std::size_t used = 0;
+        EXPECT_NO_THROW(std::stod(cells[column], &used)) << cells[column];
+        EXPECT_EQ(used, cells[column].size()) << "not a number: " << cells[column];
+        differences.push_back(cells[column]);
+    }
+
+    // The third start: the newest recent file, clicked in the File menu, opens the document; its first row
+    // shows as it did before the end.
+    {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndAnswerWelcome(false, false);
+        ASSERT_FALSE(frame.empty()) << "no main window on the third start";
+        chooseFromMenu(frame, kFileTitle, 2, 1);
+        const QImage reopened = waitUntilShown(frame, [](const QImage& p) { return currentRow(p).top >= 0; },
+                                               "the document of the recent file with its current row");
+        EXPECT_EQ(visibleWindows(), std::set<std::string>{frame}) << "a message came with the recent file";
+        const QRect firstRow(firstSample.left, firstSample.top, firstSample.right - firstSample.left,
+                             firstSample.bottom + 1 - firstSample.top);
+        EXPECT_EQ(reopened.copy(firstRow), measured.copy(firstRow)) << "the first row shows otherwise";
+        EXPECT_TRUE(keepPicture(frame, "first-session-2"));
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+
+    // What the file holds, read by the program's own script runner: the group's three samples with the
+    // differences the export showed.
+    const std::string script = (m_home.path() / "check.txt").string();
+    {
+        std::ofstream out(script);
+        out << "OpenFile \"" << document << "\" => -1\nSelectSampleList \"tiles\" => -1\nGetListCount $count => -1\n";
+        for (int i = 1; i <= 3; ++i) out << "GetItem " << i << " 0 1 $name" << i << " => -1\n";
+        for (int i = 1; i <= 3; ++i)
+            out << "GetItem " << i << " 0 " << column << " $difference" << i << " => -1\n";
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const ToolResult read = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(120));
+    ASSERT_EQ(read.status, 0) << read.output;
+    EXPECT_NE(read.output.find("$count = 3"), std::string::npos) << read.output;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_NE(read.output.find("$name" + n + " = \"tile " + n + "\""), std::string::npos) << read.output;
+        EXPECT_NE(read.output.find("$difference" + n + " = \"" + differences[static_cast<std::size_t>(i - 1)] + "\""),
+                  std::string::npos)
+            << read.output;
+    }
+}
+
+}  // namespace screen_first_session
