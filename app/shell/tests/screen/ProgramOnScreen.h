@@ -229,6 +229,18 @@ protected:
         press(window, keys);
         return waitForWindow(title, before);
     }
+    // Ctrl+S on a document that has no name yet: the Save As dialog takes the typed path, and the file is
+    // there. Any failure is fatal to the calling test.
+    void saveUnderName(const std::string& frame, const std::string& path) {
+        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
+        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
+        type(saveAs, path);
+        press(saveAs, {"Return"});
+        ASSERT_TRUE(waitGone(saveAs));
+        ASSERT_EQ(testing_support::waitForStep("the saved document " + path, [&] { return std::filesystem::exists(path); },
+                                               std::chrono::seconds(60)),
+                  "");
+    }
     // Presses the keys on the window and waits for a new window that stays: the pop-up menu the keys go
     // through comes and goes on the way.
     std::string pressForNewWindow(const std::string& window, const std::vector<std::string>& keys,
