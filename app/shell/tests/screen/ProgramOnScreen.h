@@ -179,10 +179,10 @@ protected:
         const testing_support::ToolResult pressed = testing_support::runTool(argv);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
     }
-    // A click of the left button at a point of the window.
-    static void click(const std::string& window, QPoint at) {
+    // A click at a point of the window, of the left button unless another is named ("3": the right one).
+    static void click(const std::string& window, QPoint at, const char* button = "1") {
         const testing_support::ToolResult clicked = testing_support::runTool(
-            {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+            {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", button});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
     static void type(const std::string& window, const std::string& text) {
