@@ -11,6 +11,7 @@
 #include "gdi/PrintPreview.h"
 #include "mfc/AfxRes.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/Menus.h"
 
 namespace {
 

@@ -179,10 +179,10 @@ protected:
         const testing_support::ToolResult pressed = testing_support::runTool(argv);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
     }
-    // A click of the left button at a point of the window.
-    static void click(const std::string& window, QPoint at) {
+    // A click at a point of the window, of the left button unless another is named ("3": the right one).
+    static void click(const std::string& window, QPoint at, const char* button = "1") {
         const testing_support::ToolResult clicked = testing_support::runTool(
-            {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
+            {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", button});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
     static void type(const std::string& window, const std::string& text) {
@@ -228,6 +228,18 @@ protected:
         settledPicture(window);
         press(window, keys);
         return waitForWindow(title, before);
+    }
+    // Ctrl+S on a document that has no name yet: the Save As dialog takes the typed path, and the file is
+    // there. Any failure is fatal to the calling test.
+    void saveUnderName(const std::string& frame, const std::string& path) {
+        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
+        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
+        type(saveAs, path);
+        press(saveAs, {"Return"});
+        ASSERT_TRUE(waitGone(saveAs));
+        ASSERT_EQ(testing_support::waitForStep("the saved document " + path, [&] { return std::filesystem::exists(path); },
+                                               std::chrono::seconds(60)),
+                  "");
     }
     // Presses the keys on the window and waits for a new window that stays: the pop-up menu the keys go
     // through comes and goes on the way.

@@ -324,14 +324,8 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         EXPECT_EQ(panelCaption(wider).width, docked.width + 60);
         docked = panelCaption(wider);
 
-        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
-        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
-        type(saveAs, document.string());
-        press(saveAs, {"Return"});
-        ASSERT_TRUE(waitGone(saveAs));
-        ASSERT_EQ(testing_support::waitForStep("the saved document " + document.string(),
-                                               [&] { return std::filesystem::exists(document); }, std::chrono::seconds(60)),
-                  "");
+        saveUnderName(frame, document.string());
+        if (HasFatalFailure()) return;
         exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
     }

@@ -17,38 +17,20 @@
 #include <utility>
 #include <vector>
 
+#include "ProgramOnScreen.h"
 #include "ScreenDriver.h"
-#include "TempHome.h"
-#include "XvfbServer.h"
 
 namespace screen_listgrid_file {
 
+using program_on_screen::buildFolder;
+using program_on_screen::ProgramOnScreen;
+using program_on_screen::selectionColoured;
+using program_on_screen::visibleWindows;
 using testing_support::runTool;
 using testing_support::ToolResult;
 
 // The displays of the application's screen tests.
 const std::vector<int> kDisplays = {95, 96, 97};
-
-std::string buildFolder() {
-    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
-    return folder ? folder : ".";
-}
-
-// The visible windows, titled or not.
-std::set<std::string> visibleWindows() {
-    const ToolResult found = runTool({"xdotool", "search", "--onlyvisible", "--class", "."});
-    std::set<std::string> ids;
-    std::istringstream lines(found.output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && std::all_of(line.begin(), line.end(), ::isdigit)) ids.insert(line);
-    return ids;
-}
-
-std::string nameOf(const std::string& window) {
-    std::string name = runTool({"xdotool", "getwindowname", window}).output;
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-    return name;
-}
 
 // The grid's selected row, drawn in the selection colour across its cells: the first picture row with at
 // least 150 such pixels (nothing else in the main window has so many in a line) finds it; its first such
@@ -59,8 +41,6 @@ struct Band {
     int bottom = -1;
     int left = 0;
 };
-
-bool selectionColoured(QRgb p) { return qBlue(p) > 100 && qRed(p) < 60 && qGreen(p) < 60; }
 
 Band selectedRow(const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y) {
@@ -79,10 +59,13 @@ Band selectedRow(const QImage& picture) {
     return Band{};
 }
 
-class ScreenListGrid : public ::testing::Test {
+class ScreenListGrid : public ProgramOnScreen {
 protected:
+    ScreenListGrid() : ProgramOnScreen(kDisplays) {}
+
     void SetUp() override {
-        ASSERT_TRUE(m_server.running()) << m_server.error();
+        ProgramOnScreen::SetUp();
+        if (HasFatalFailure()) return;
         // Four samples measured on the demonstration instrument and saved, by the script runner.
         const std::string script = (m_home.path() / "make.txt").string();
         std::ofstream(script) << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\n"
@@ -91,45 +74,10 @@ protected:
                               << "SaveFileAs \"" << m_document << "\" => -1\nCloseFile => -1\n";
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         const ToolResult made = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(120));
-        ASSERT_EQ(made.status, 0) << made.output;
-        // The program runs on the server.
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ASSERT_EQ(made.status, 0) << made.output;
     }
 
-    // Waits for a visible window that was not there before (and, when given, has the title).
-    std::string waitForNewWindow(const std::set<std::string>& known, const std::string& title = {}) {
-        std::string found;
-        testing_support::pumpUntil(
-            [&] {
-                for (const std::string& id : visibleWindows())
-                    if (!known.count(id) && (title.empty() || nameOf(id) == title)) found = id;
-                return !found.empty();
-            },
-            std::chrono::seconds(90));
-        return found;
-    }
-    bool waitGone(const std::string& window) {
-        return testing_support::pumpUntil([&] { return !visibleWindows().count(window); }, std::chrono::seconds(60));
-    }
-    static void press(const std::string& window, const std::vector<std::string>& keys) {
-        std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
-        argv.insert(argv.end(), keys.begin(), keys.end());
-        const ToolResult pressed = runTool(argv);
-        ASSERT_EQ(pressed.status, 0) << pressed.output;
-    }
-    // A picture of the window once two in a row agree: the program has done with the last input.
-    static QImage settledPicture(const std::string& window) {
-        QImage last;
-        QImage shown;
-        testing_support::pumpUntil(
-            [&] {
-                last = shown;
-                shown = testing_support::screenshot(std::stoul(window));
-                return !shown.isNull() && shown == last;
-            },
-            std::chrono::seconds(60));
-        return shown;
-    }
     // Waits until the selected row of the window's picture satisfies `wanted`; keeps the last picture under
     // the step's name when it never does.
     Band waitForSelectedRow(const std::string& window, const std::string& step, const std::function<bool(const Band&)>& wanted) {
@@ -146,14 +94,6 @@ protected:
         EXPECT_TRUE(seen) << "waited in vain for " << step;
         return band;
     }
-    void click(const std::string& window, int x, int y, const char* button) {
-        const ToolResult clicked = runTool(
-            {"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", button});
-        ASSERT_EQ(clicked.status, 0) << clicked.output;
-    }
-
-    testing_support::XvfbServer m_server{kDisplays};
-    testing_support::TempHome m_home{"lumetra-listgrid"};
     std::string m_document = (m_home.path() / "four.lmd").string();
     QImage m_loaded;
 };
@@ -163,11 +103,11 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
     testing_support::RunningTool lumetra({LUMETRA_PROGRAM, m_document});
     ASSERT_TRUE(lumetra.running());
     // The welcome dialog comes first; Escape leaves the opened document as it is.
-    const std::string welcome = waitForNewWindow(before, "Type of New Documents");
+    const std::string welcome = waitForWindow("Type of New Documents", before);
     ASSERT_FALSE(welcome.empty()) << "no welcome dialog";
     press(welcome, {"Escape"});
     ASSERT_TRUE(waitGone(welcome));
-    const std::string frame = waitForNewWindow(before, "Lumetra");
+    const std::string frame = waitForWindow("Lumetra", before);
     ASSERT_FALSE(frame.empty()) << "no main window";
 
     // The loaded list shows its last entry, row 4, selected.
@@ -177,7 +117,7 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
     // Rows are as high as the band plus the grid line between them; the entry numbers stand left of it.
     const int pitch = fourth.bottom - fourth.top + 2;
     const int rowTwoY = (fourth.top + fourth.bottom) / 2 - 2 * pitch;
-    click(frame, fourth.left - 20, rowTwoY, "1");
+    click(frame, QPoint(fourth.left - 20, rowTwoY));
     const Band second = waitForSelectedRow(frame, "row-two", [&](const Band& b) { return b.top == fourth.top - 2 * pitch; });
     EXPECT_EQ(second.top, fourth.top - 2 * pitch) << "row 2 is not the selected row";
     EXPECT_EQ(second.bottom, fourth.bottom - 2 * pitch);
@@ -194,10 +134,10 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
         << "row 2's entry number is not framed as the current cell";
 
     // A right click on row 2 opens the editing menu at the click; Escape closes it and row 2 stays.
-    const std::set<std::string> withoutMenu = visibleWindows();
+    const std::set<std::string> withoutMenu = visibleWindows(true);
     const int menuX = fourth.left + 100;
-    click(frame, menuX, rowTwoY, "3");
-    const std::string menu = waitForNewWindow(withoutMenu);
+    click(frame, QPoint(menuX, rowTwoY), "3");
+    const std::string menu = waitForNewWindow(withoutMenu, true);
     ASSERT_FALSE(menu.empty()) << "no context menu";
     const QImage menuPicture = settledPicture(menu);
     menuPicture.save(QString::fromStdString(buildFolder() + "/listgrid-context-menu.png"));
@@ -222,8 +162,7 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
     EXPECT_EQ(selectedRow(settledPicture(frame)).top, second.top);
 
     // File, Exit, typed in one stroke: nothing was changed, so nothing is asked.
-    press(frame, {"alt+f", "x"});
-    EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+    exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
 }
 

@@ -123,14 +123,8 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
             << "the status bar shows nothing";
 
         // Save: the document made by File New has no name yet, so Ctrl+S asks for one.
-        const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
-        ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";
-        type(saveAs, document);
-        press(saveAs, {"Return"});
-        ASSERT_TRUE(waitGone(saveAs));
-        ASSERT_EQ(testing_support::waitForStep("the saved document " + document,
-                                               [&] { return std::filesystem::exists(document); }),
-                  "");
+        saveUnderName(frame, document);
+        if (HasFatalFailure()) return;
 
         // The options sheet, looked at and left.
         const std::string options = pressForNewWindow(frame, {"alt+s", "o"});

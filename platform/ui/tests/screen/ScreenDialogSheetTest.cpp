@@ -295,7 +295,9 @@ TEST(ScreenMessageBoxKeys, ItsButtonsLettersArrowsAndTabAnswerAsWindowsDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " on type " + std::to_string(c.type));
         int pressed = -1;
-        screen_test::WhenReady person([] { return shownDialog() != nullptr; },
+        // The person types once the box is on the screen: keys sent to a box not yet mapped may reach it
+        // before the focus it gives its default button.
+        screen_test::WhenReady person([] { return shownDialog() != nullptr && screen_test::isShown(shownDialog()); },
                                       [&] {
                                           pressed = pressKeys(shownDialog(), c.keys).status;
                                           // Keys that did not arrive leave the box to end here.
