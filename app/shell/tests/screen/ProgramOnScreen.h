@@ -133,12 +133,25 @@ protected:
     // Waits for a visible window whose title matches, one not in `known` when given.
     std::string waitForWindow(const std::string& title, const std::set<std::string>& known = {},
                               std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+        return waitForTitle("a window titled " + title, [&](const std::string& name) { return name == title; },
+                            known, limit);
+    }
+    // The program's main window: its caption also names a maximised document ("Lumetra - [tiles.lmd]").
+    std::string waitForMainWindow(const std::set<std::string>& known = {}) {
+        return waitForTitle(
+            "the main window",
+            [](const std::string& name) { return name == "Lumetra" || name.starts_with("Lumetra - ["); }, known,
+            std::chrono::seconds(90));
+    }
+    template <class Matches>
+    std::string waitForTitle(const std::string& step, Matches matches, const std::set<std::string>& known,
+                             std::chrono::milliseconds limit) {
         std::string found;
         const std::string failed = testing_support::waitForStep(
-            "a window titled " + title,
+            step,
             [&] {
                 for (const std::string& id : visibleWindows())
-                    if (!known.count(id) && nameOf(id) == title) found = id;
+                    if (!known.count(id) && matches(nameOf(id))) found = id;
                 return !found.empty();
             },
             limit);
@@ -218,7 +231,7 @@ protected:
         if (welcome.empty()) return {};
         press(welcome, {welcomeKey});
         EXPECT_TRUE(waitGone(welcome));
-        return waitForWindow("Lumetra");
+        return waitForMainWindow();
     }
     // Presses the keys on the window once it has done with the last command and waits for a new window of
     // the title.

@@ -24,21 +24,24 @@ using testing_support::ToolResult;
 
 const std::vector<int> kFirstSessionDisplays = {175, 176, 177};
 
-// The menu bars' titles, the middle of each in the main window (the bar without a document is File, View,
+// The menu bars' titles: a point inside each in the main window (the bar without a document is File, View,
 // Instrument, Settings, Help; with one File, Edit, View, Instrument, Measurement, Settings, Window, Help).
+// A maximised document's system menu box moves the titles 18 pixels right; each point lies inside its title
+// on both bars.
 constexpr int kBarMiddle = 9;
-constexpr int kFileTitle = 18;
+constexpr int kFileTitle = 30;
 constexpr int kPlainSettingsTitle = 190;
 constexpr int kInstrumentTitle = 155;
-constexpr int kEditTitle = 54;
+constexpr int kEditTitle = 66;
 // A pop-up menu's items are 19 pixels high below a margin of 3, its separators 8.
 int menuItemMiddle(int itemsAbove, int separatorsAbove) { return 3 + 19 * itemsAbove + 8 * separatorsAbove + 9; }
 
 // The list panel's tree below its caption: items 16 pixels high, the first one's middle 24 below the
 // caption's top; the texts of the groups and lists reach past 100 to the right of its left edge.
 QPoint treeItem(const Caption& caption, int row) { return QPoint(caption.left + 100, caption.top + 24 + 16 * row); }
-// The list grid's top-left corner cell, which selects the whole table.
-QPoint gridCorner(const Caption& caption) { return QPoint(caption.left + 380, caption.top + 25); }
+// The list grid's top-left corner cell, which selects the whole table: in the header row, above the entry
+// numbers left of a row's coloured band.
+QPoint gridCorner(const Caption& caption, const Band& row) { return QPoint(row.left - 30, caption.top + 25); }
 
 // The rows of a CSV file as Python's csv module reads them, the cells of a row joined by '|'.
 std::vector<std::string> csvRows(const std::string& file) {
@@ -136,7 +139,7 @@ protected:
         if (reflectance) click(welcome, inDialog(welcome, units, QPoint(12, 109)));
         click(welcome, inDialog(welcome, units, ok ? QPoint(199, 170) : QPoint(258, 170)));
         EXPECT_TRUE(waitGone(welcome));
-        return waitForWindow("Lumetra");
+        return waitForMainWindow();
     }
 };
 
@@ -229,7 +232,7 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
         measured.save(QString::fromStdString(buildFolder() + "/first-session-1.png"));
 
         // The whole list: a click on the grid's corner selects the table; File, Export List, a typed name.
-        click(frame, gridCorner(caption));
+        click(frame, gridCorner(caption, firstSample));
         const std::string exportDialog = chooseFromMenu(frame, kFileTitle, 7, 1, "Save As");
         ASSERT_FALSE(exportDialog.empty()) << "Export List asked for no name";
         type(exportDialog, exported);

@@ -107,7 +107,7 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
     ASSERT_FALSE(welcome.empty()) << "no welcome dialog";
     press(welcome, {"Escape"});
     ASSERT_TRUE(waitGone(welcome));
-    const std::string frame = waitForWindow("Lumetra", before);
+    const std::string frame = waitForMainWindow(before);
     ASSERT_FALSE(frame.empty()) << "no main window";
 
     // The loaded list shows its last entry, row 4, selected.
