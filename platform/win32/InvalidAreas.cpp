@@ -136,6 +136,7 @@ bool mark(HWND hwnd, const RECT* area, UINT flags, bool validate) {
         return false;
     }
     markLocked(*w, area, flags, validate);
+    if (!validate) paintOrderChangedLocked();
     if (!validate && (w->style & WS_VISIBLE)) markLaterSiblingsLocked(*w, area);
     return true;
 }
@@ -210,7 +211,10 @@ BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) {
 namespace win32::detail {
 
 void invalidateFrame(HWND hwnd) {
-    withWindow(hwnd, [](WindowObject& w) { w.frameDirty = w.frameDirty || hasFrameLocked(w); });
+    withWindow(hwnd, [](WindowObject& w) {
+        w.frameDirty = w.frameDirty || hasFrameLocked(w);
+        paintOrderChangedLocked();
+    });
 }
 
 }  // namespace win32::detail

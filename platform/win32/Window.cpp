@@ -20,7 +20,21 @@ struct WindowTable {
     std::unordered_map<std::uintptr_t, std::unique_ptr<WindowObject>> windows;
     // Handles are even, start above the kernel handles' usual range and are never reused.
     std::uintptr_t next = 0x00010010;
+    // Which windows are top-level windows changes only as windows come, go or change their style; each
+    // thread's list is kept from one such change to the next, since every WM_PAINT handed out asks for it.
+    std::uint64_t structure = 1;
+    struct TopLevels {
+        std::uint64_t structure = 0;
+        std::vector<HWND> windows;
+    };
+    std::unordered_map<DWORD, TopLevels> topLevels;
+    std::uint64_t paintOrder = 1;
 };
+
+void structureChangedLocked(WindowTable& table) {
+    ++table.structure;
+    ++table.paintOrder;
+}
 
 WindowTable& windowTable() {
     static auto* table = new WindowTable;
@@ -51,6 +65,7 @@ void removeWindowLocked(HWND hwnd, std::vector<PostedMessage>& dropped) {
     }
     --window.windowClass->windows;
     windows.erase(it);
+    structureChangedLocked(windowTable());
 }
 
 void destroyTree(HWND hwnd) {
@@ -113,17 +128,29 @@ void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropp
             gone.push_back(window->hwnd);
     for (HWND hwnd : gone)
         removeWindowLocked(hwnd, dropped);
+    windowTable().topLevels.erase(threadId);
 }
 
 std::vector<HWND> topLevelWindowsLocked(DWORD threadId) {
+    WindowTable& table = windowTable();
+    WindowTable::TopLevels& kept = table.topLevels[threadId];
+    if (kept.structure == table.structure) return kept.windows;
     std::vector<HWND> found;
-    for (const auto& [value, window] : windowTable().windows)
+    for (const auto& [value, window] : table.windows)
         if (window->threadId == threadId && !(window->style & WS_CHILD))
             found.push_back(window->hwnd);
     // Handles grow with creation, so this is the order the windows were made in.
     std::sort(found.begin(), found.end());
+    kept.structure = table.structure;
+    kept.windows = found;
     return found;
 }
+
+void structureChangedLocked() { structureChangedLocked(windowTable()); }
+
+void paintOrderChangedLocked() { ++windowTable().paintOrder; }
+
+std::uint64_t paintOrderGenerationLocked() { return windowTable().paintOrder; }
 
 POINT windowOriginLocked(const WindowObject& window) {
     POINT origin{window.rect.left, window.rect.top};
@@ -247,6 +274,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             parentWindow->stacking.push_back(hwnd);
         }
         table.windows.emplace(reinterpret_cast<std::uintptr_t>(hwnd), std::move(window));
+        structureChangedLocked(table);
         currentQueueLocked();
     }
     CREATESTRUCT create;

@@ -3,6 +3,7 @@
 // otherwise.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +83,15 @@ void forgetThreadWindowsLocked(DWORD threadId, std::vector<PostedMessage>& dropp
 
 // The windows of the thread that are not children, in the order they were made.
 std::vector<HWND> topLevelWindowsLocked(DWORD threadId);
+
+// Counts the changes after which a window may need painting where none did before, or the painting order
+// differs: invalid areas added, windows made, shown, minimised, restacked or given another parent or style.
+// Between two changes, painting only clears areas, so the search for the next window to paint can go on
+// from the last one found.
+void paintOrderChangedLocked();
+std::uint64_t paintOrderGenerationLocked();
+// A window's style or parent changed (which windows are top-level ones may have changed with it).
+void structureChangedLocked();
 
 // Where the window's top left and its client area's top left lie on the screen.
 POINT windowOriginLocked(const WindowObject& window);

@@ -38,12 +38,14 @@ bool restackLocked(WindowObject& w, HWND insertAfter) {
         if (at + 1 == order.end()) return false;
         order.erase(at);
         order.push_back(w.hwnd);
+        paintOrderChangedLocked();
         return true;
     }
     if (insertAfter == HWND_BOTTOM) {
         if (at == order.begin()) return false;
         order.erase(at);
         order.insert(order.begin(), w.hwnd);
+        paintOrderChangedLocked();
         return true;
     }
     return false;
@@ -147,6 +149,7 @@ void placeMinimizedOrMaximized(HWND hwnd, int command) {
         }
         if (restore && w.hasRestoreRect) target = w.restoreRect;
         w.style = (w.style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | wanted;
+        paintOrderChangedLocked();
         if (minimize) {
             const auto layout = win32::standardNonClientLayout(w.style, w.exStyle, kMinimizedWidth, 100);
             const int height = static_cast<int>(layout.client.top + layout.frame);

@@ -84,10 +84,15 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
                     owner->children.push_back(w.hwnd);
                     owner->stacking.push_back(w.hwnd);
                 }
+                structureChangedLocked();
             }
             break;
         case GWLP_ID: previous = w.id; w.id = value; break;
-        case GWL_STYLE: previous = static_cast<LONG_PTR>(w.style); w.style = static_cast<DWORD>(value); break;
+        case GWL_STYLE:
+            previous = static_cast<LONG_PTR>(w.style);
+            w.style = static_cast<DWORD>(value);
+            structureChangedLocked();
+            break;
         case GWL_EXSTYLE: previous = static_cast<LONG_PTR>(w.exStyle); w.exStyle = static_cast<DWORD>(value); break;
         case GWLP_USERDATA: previous = w.userData; w.userData = value; break;
         default:
@@ -293,6 +298,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
             wasVisible = (w.style & WS_VISIBLE) != 0;
             visible = command != SW_HIDE;
             w.style = visible ? (w.style | WS_VISIBLE) : (w.style & ~WS_VISIBLE);
+            paintOrderChangedLocked();
             if (child) return;
             switch (command) {
             case SW_SHOWMINIMIZED:
