@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 
 #include "gdi/Text.h"
+#include "gdi/TextAdvance.h"
 #include "gdi/TextRendering.h"
 #include "win32/LastError.h"
 
@@ -128,7 +129,7 @@ int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
     }
 
     double widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line.text));
+    for (const Line& line : lines) widest = std::max(widest, textAdvance(font.font, line.text));
     const double total = lineHeight * static_cast<double>(lines.size());
     const double sy = scaleY(s);
     if (format & DT_CALCRECT) {
@@ -150,7 +151,7 @@ int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
     placement.background = s.bkColour;
     if (!(format & DT_NOCLIP)) placement.clip = box;
     for (const Line& line : lines) {
-        const double width = metrics.horizontalAdvance(line.text);
+        const double width = textAdvance(font.font, line.text);
         double left = box.left();
         if (format & DT_CENTER) left = box.left() + std::floor((box.width() - width) / 2);
         else if (format & DT_RIGHT) left = box.left() + box.width() - width;

@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include "gdi/DeviceContext.h"
+#include "gdi/TextAdvance.h"
 
 namespace gdi::detail {
 
@@ -343,7 +344,7 @@ void RasterCanvas::text(const TextRun& run) {
     const QFontMetricsF metrics(run.font);
     double width = 0;
     if (run.advances.empty()) {
-        width = metrics.horizontalAdvance(run.text);
+        width = textAdvance(run.font, run.text);
     } else {
         for (double a : run.advances) width += a;
     }

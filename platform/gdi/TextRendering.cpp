@@ -1,5 +1,7 @@
 #include "gdi/TextRendering.h"
 
+#include "gdi/TextAdvance.h"
+
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -20,7 +22,7 @@ double selectedAngle(const DcObject& dc) { return dc.state.font ? dc.state.font-
 double characterExtra(const DcObject& dc) { return dc.state.charExtra * std::fabs(scaleX(dc.state)); }
 
 double textWidth(const DeviceFont& font, const QString& text, double extra) {
-    return QFontMetricsF(font.font).horizontalAdvance(text) + extra * text.size();
+    return textAdvance(font.font, text) + extra * text.size();
 }
 
 double drawText(Drawing& d, const DeviceFont& font, const QString& text, const std::vector<double>& advances,
