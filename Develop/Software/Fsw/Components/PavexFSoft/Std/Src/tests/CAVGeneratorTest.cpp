@@ -11,6 +11,7 @@
 
 #include "BoundBoard.h"
 #include "GeneratorDatabase.h"
+#include "Settling.h"
 #include "TempHome.h"
 #include "WorkerSync.h"
 #include "generator/CSmartPtr.h"
@@ -66,9 +67,9 @@ protected:
         m_bForward = true;
         m_toTask.Attach(new ForwardingSink([this](TaNotificationData* pData) {
             if (!m_bForward) return;
+            const CountHandled counted(m_handled);
             RecordStatus(pData);
             m_pTask->OnNotification(pData);
-            ++m_handled;
         }));
         m_toTaskForeign.Attach(new ForwardingSink([this](TaNotificationData* pData) {
             if (!m_bForward) return;
@@ -108,31 +109,25 @@ protected:
     CParameterDatabase* Database() { return m_generator->GetDatabase(); }
     void Write(const Values& values) { Commit(Database()->WriteControl(), values); }
     void SwitchTo(const char* pszApplication) { SwitchApplication(m_applications, pszApplication); }
-    // Waits for the board work and publishes, as the task's timer would.
-    void Settle() {
-        Drain(m_pTask->GetHardware().GetWorker());
-        Drain(m_pTask->GetHardware().GetInterfaces().GetWorker());
-        m_pTask->OnTimer();
-        Flush();
+    // Waits for the board work and publishes it, as the task's timer would, until the application is at
+    // rest (Settling.h): whatever it wrote in answer to a change has been handled, the board work that
+    // handling posted is done, and it wrote nothing more.
+    void Settle() { EXPECT_TRUE(SettleUntilQuiet()); }
+    ::testing::AssertionResult SettleUntilQuiet() {
+        const auto drain = [this] {
+            Drain(m_pTask->GetHardware().GetWorker());
+            Drain(m_pTask->GetHardware().GetInterfaces().GetWorker());
+        };
+        const auto round = [&] {
+            drain();
+            m_pTask->OnTimer();
+        };
+        return RunUntilQuiet(round, drain, [this] { Flush(); }, m_handled);
     }
     // Returns when every notification committed so far has run: a write the application ignores is
     // committed behind them.
     void Flush() {
         Commit(Database()->WriteControl(), {{"InterfaceSettings:TSAvailable", CParValue(-4L)}});
-    }
-    // Settles, then flushes until a round brings the application nothing but the flush's own notification:
-    // whatever it wrote in answer to a change has been handled, and it wrote nothing more. False when it
-    // still writes after kQuietRounds rounds.
-    bool SettleUntilQuiet() {
-        constexpr int kQuietRounds = 4;
-        Settle();
-        for (int round = 0; round < kQuietRounds; ++round) {
-            // Counted once handled, so that a notification still being handled now shows in this round.
-            const int before = m_handled;
-            Flush();
-            if (m_handled == before + 1) return true;
-        }
-        return false;
     }
     bool AnySettingPending() {
         CSectionLock lock(m_pTask->GetBinding().Lock());

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "AnalyzerTsFixture.h"
@@ -31,22 +32,27 @@ protected:
     win32::ScopedClock m_scope{m_clock};
 };
 
-// Runs first in this file: the simulated decoder's counter lives as long as the process.
+// Runs first in this file: the simulated decoder's counter lives as long as the process. Only the first
+// run in a process sees it synchronise; a repeat (--gtest_repeat) finds it synchronised, as a later
+// analyzer does.
 TEST_F(Analyzer, SimulatedDecoderSynchronisesOnceAProcess) {
-    TestAnalyzer first;
-    first.Initialize(0, true);
-    first.StartWorker();
-    first.Drain();
-    const std::vector<std::int32_t> states = {1, 1, 1, 1, 1, 2, 3, 3};
-    for (std::size_t tick = 0; tick < states.size(); ++tick) {
-        SCOPED_TRACE(tick + 1);
-        ASSERT_TRUE(first.Post(kAnalyzerTick, 0));
+    static bool s_bSynchronised = false;
+    if (!std::exchange(s_bSynchronised, true)) {
+        TestAnalyzer first;
+        first.Initialize(0, true);
+        first.StartWorker();
         first.Drain();
-        DecoderStatus status;
-        first.GetDecoderStatus(&status);
-        EXPECT_EQ(status.state, states[tick]);
+        const std::vector<std::int32_t> states = {1, 1, 1, 1, 1, 2, 3, 3};
+        for (std::size_t tick = 0; tick < states.size(); ++tick) {
+            SCOPED_TRACE(tick + 1);
+            ASSERT_TRUE(first.Post(kAnalyzerTick, 0));
+            first.Drain();
+            DecoderStatus status;
+            first.GetDecoderStatus(&status);
+            EXPECT_EQ(status.state, states[tick]);
+        }
+        first.StopWorker();
     }
-    first.StopWorker();
 
     TestAnalyzer later;
     later.Initialize(0, true);

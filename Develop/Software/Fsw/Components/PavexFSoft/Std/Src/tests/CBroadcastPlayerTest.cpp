@@ -185,6 +185,8 @@ TEST_F(BroadcastPlayer, TicksCountOnlyWhileActiveAndThePlayStateIsPolledFromTheF
     m_pTask->OnTimer();
     EXPECT_EQ(m_pTask->GetTickCount(), 0u);
     m_pTask->ActivateTask(Database()->ReadControl(), Database()->WriteControl());
+    // Active again, the stopped player applies its settings at its next notification and tells the partner
+    // to stop: that has reached the partner before the test writes it.
     Settle();
     // The partner plays at 7.5 s; the player's time shows it only when it polls. Its serial output is the
     // player's own setting, so the poll changes nothing the player would send back.

@@ -19,6 +19,7 @@
 #include "CPlayControlPartner.h"
 #include "DrainingAnalyzer.h"
 #include "GeneratorDatabase.h"
+#include "Settling.h"
 #include "TempHome.h"
 #include "WorkerSync.h"
 #include "generator/KorrinCommon.h"
@@ -96,7 +97,9 @@ protected:
         m_pTask->SetObjectDataReference(&m_reference);
         m_bForward = true;
         m_toTask.Attach(new ForwardingSink([this](TaNotificationData* pData) {
-            if (m_bForward) m_pTask->OnNotification(pData);
+            if (!m_bForward) return;
+            const CountHandled counted(m_handled);
+            m_pTask->OnNotification(pData);
         }));
         m_toTaskForeign.Attach(new ForwardingSink([this](TaNotificationData* pData) {
             if (m_bForward) m_pTask->OnForeignNotification(pData, CBroadcastPlayer::kCurrentApplicationKey);
@@ -139,11 +142,16 @@ protected:
     // Returns when every notification committed so far has run: a write the player does not follow is
     // committed behind them.
     void Flush() { Commit(Database()->WriteControl(), {{"InterfaceSettings:Yc:ColorSystem", CParValue(0L)}}); }
-    // The analyzer's and the outputs' workers done, the player's writes through.
+    // The player at rest (Settling.h): every notification so far handled, what the handling and the test's
+    // calls posted to the analyzer and the outputs served, and nothing more written in answer. A play
+    // command the handling of a notification posts reaches the partner before the test looks at it or
+    // writes it.
     void Settle() {
-        m_pTask->Analyzer().Drain();
-        Drain(m_pTask->GetInterfaces().GetWorker());
-        Flush();
+        const auto drain = [this] {
+            m_pTask->Analyzer().Drain();
+            Drain(m_pTask->GetInterfaces().GetWorker());
+        };
+        EXPECT_TRUE(RunUntilQuiet(drain, drain, [this] { Flush(); }, m_handled));
     }
     // One period of the task, as its thread would run it.
     void Tick() {
@@ -176,6 +184,7 @@ protected:
     CSmartPtr<ForwardingSink> m_toTaskForeign;
     TestPlayer* m_pTask = nullptr;
     std::atomic<bool> m_bForward{false};
+    std::atomic<int> m_handled{0};
 };
 
 }  // namespace playertest
