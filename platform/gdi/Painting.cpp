@@ -111,8 +111,12 @@ QRegion visibleArea(HWND hwnd, bool wholeWindow) {
         w = GetParent(w);
         area &= QRect(screenOrigin(w), clientSize(w));
     }
-    if (styleOf(hwnd) & WS_CLIPCHILDREN)
-        for (HWND child : win32::visibleChildrenInDrawingOrder(hwnd)) area -= windowArea(child);
+    if (styleOf(hwnd) & WS_CLIPCHILDREN) {
+        // A child shows only inside the client area: what of it reaches past (a maximised document window's
+        // frame) leaves the window its own frame.
+        const QRect client(screenOrigin(hwnd), clientSize(hwnd));
+        for (HWND child : win32::visibleChildrenInDrawingOrder(hwnd)) area -= windowArea(child) & client;
+    }
     return area.translated(-own.topLeft());
 }
 

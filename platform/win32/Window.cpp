@@ -321,6 +321,15 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         placeMinimizedOrMaximized(hwnd, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWMINIMIZED);
     if (exStyle & WS_EX_MDICHILD && IsWindow(hwnd))
         mdiChildCreated(hwnd);
+    // A window made visible comes into sight as one that is shown: a screen paints it whole.
+    if ((style & WS_VISIBLE) && IsWindowVisible(hwnd)) {
+        win32::WindowChangeInfo info;
+        info.hwnd = hwnd;
+        info.change = win32::WindowChange::Shown;
+        withWindow(hwnd, [&](WindowObject& w) { info.before = w.rect; });
+        info.showCommand = SW_SHOW;
+        win32::observeWindow(info);
+    }
     return IsWindow(hwnd) ? hwnd : nullptr;
 }
 

@@ -209,6 +209,31 @@ TEST(WindowPaint, ClipChildrenLeavesTheChildrensPixels) {
     DestroyWindow(parent);
 }
 
+// A child shows only inside its parent's client area: one that reaches past it (a maximised document
+// window's frame reaches past its MDI client's area) leaves the parent's sunken edge to the parent.
+TEST(WindowPaint, AChildReachingPastTheClientAreaLeavesTheParentItsEdge) {
+    const HWND top = painted(nullptr, 0, 0, 60, 40, RGB(0, 0, 255));
+    const HWND edged = CreateWindowEx(WS_EX_CLIENTEDGE, Painted::className(), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10,
+                                      10, 40, 20, top, nullptr, nullptr, nullptr);
+    SetWindowLongPtr(edged, GWLP_USERDATA, static_cast<LONG_PTR>(RGB(0, 255, 0)));
+    painted(edged, -4, -4, 44, 24, RGB(255, 0, 0));
+    const QImage picture = gdi::renderWindow(top);
+    gdi::savePng(picture, gdi_test::buildDir() + "/window-child-past-client.png");
+    // The sunken edge: the outer line in the shadow's grey at the top and left, in the highlight at the
+    // bottom and right; the inner line darker and lighter.
+    EXPECT_EQ(at(picture, 20, 10), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(at(picture, 10, 20), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(at(picture, 20, 11), GetSysColor(COLOR_3DDKSHADOW));
+    EXPECT_EQ(at(picture, 20, 29), GetSysColor(COLOR_3DHILIGHT));
+    EXPECT_EQ(at(picture, 49, 20), GetSysColor(COLOR_3DHILIGHT));
+    EXPECT_EQ(at(picture, 48, 20), GetSysColor(COLOR_3DLIGHT));
+    // The child fills the client area, and nothing beyond the parent.
+    EXPECT_EQ(at(picture, 12, 12), RGB(255, 0, 0));
+    EXPECT_EQ(at(picture, 47, 27), RGB(255, 0, 0));
+    EXPECT_EQ(at(picture, 20, 9), RGB(0, 0, 255));
+    DestroyWindow(top);
+}
+
 TEST(WindowPaint, BackgroundsAreErasedWithTheClassBrush) {
     const HWND parent = Parent::make();
     const QImage picture = gdi::renderWindow(parent);

@@ -104,6 +104,88 @@ inline Caption panelCaption(const QImage& picture) {
     return Caption{};
 }
 
+// File, Print Preview: the main window shows the page on the workspace's grey, with a bar of buttons along
+// its top (the middle of each button below); its printer's page is Letter at the screen's 96 dots per inch.
+constexpr int kPreviewBarMiddle = 15;
+constexpr int kPreviewPrintButton = 40;
+constexpr int kPreviewNextPageButton = 120;
+constexpr int kPreviewZoomInButton = 284;
+constexpr int kPreviewZoomOutButton = 360;
+constexpr int kPreviewCloseButton = 432;
+constexpr int kPageWidth = 816;
+constexpr int kPageHeight = 1056;
+
+inline bool isWorkspaceGrey(QRgb p) { return qRed(p) == 128 && qGreen(p) == 128 && qBlue(p) == 128; }
+
+// The top-left corner of the preview's page: a pixel of the page's blank margin (white paper, or what the
+// page is filled with), the same colour to its right and below it, with the workspace's grey around the
+// page to its left and above it (a grid's grey lines are one pixel thin). (-1, -1) when the picture shows
+// none.
+inline QPoint pageCorner(const QImage& picture) {
+    constexpr int kRun = 6;
+    auto run = [&](int x, int y, int dx, int dy, auto matches) {
+        for (int i = 1; i <= kRun; ++i)
+            if (!matches(picture.pixel(x + i * dx, y + i * dy))) return false;
+        return true;
+    };
+    for (int y = kRun; y + kRun < picture.height(); ++y)
+        for (int x = kRun; x + kRun < picture.width(); ++x) {
+            const QRgb paper = picture.pixel(x, y);
+            if (isWorkspaceGrey(paper) || !run(x, y, -1, 0, isWorkspaceGrey) || !run(x, y, 0, -1, isWorkspaceGrey)) continue;
+            const auto isPaper = [paper](QRgb p) { return p == paper; };
+            if (run(x, y, 1, 0, isPaper) && run(x, y, 0, 1, isPaper)) return QPoint(x, y);
+        }
+    return QPoint(-1, -1);
+}
+inline bool showsPreview(const QImage& picture) { return pageCorner(picture).x() >= 0; }
+
+// The page's row at the corner: how far the paper reaches to the right, up to the grey or the dark edge
+// of its shadow.
+inline int pageWidthAt(const QImage& picture, QPoint corner) {
+    int x = corner.x();
+    while (x < picture.width() && !isWorkspaceGrey(picture.pixel(x, corner.y() + 2)) && qGray(picture.pixel(x, corner.y() + 2)) > 32) ++x;
+    return x - corner.x();
+}
+
+// The preview's page as shown now, from its corner as far as the window shows it, and where it lies.
+inline QImage shownPage(const QImage& window, QPoint& corner) {
+    corner = pageCorner(window);
+    if (corner.x() < 0) return QImage();
+    // A scroll bar may take the window's last pixels.
+    const int width = std::min(kPageWidth, window.width() - corner.x() - 20);
+    const int height = std::min(kPageHeight, window.height() - corner.y() - 20);
+    return window.copy(corner.x(), corner.y(), width, height);
+}
+
+// The page of the printed file at 96 dots per inch, as poppler draws it.
+inline QImage printedPage(const std::string& pdf, int page, const std::string& name) {
+    const std::string stem = buildFolder() + "/" + name;
+    const testing_support::ToolResult drawn = testing_support::runTool(
+        {"pdftoppm", "-r", "96", "-f", std::to_string(page), "-l", std::to_string(page), "-singlefile", "-png", pdf, stem});
+    return drawn.status == 0 ? QImage(QString::fromStdString(stem + ".png")) : QImage();
+}
+
+// Pixels of the shown page that differ from the printed one by more than a tenth, away from the printed
+// picture's colour edges: the two draw text and lines each in their own way, one pixel apart at most.
+// Both pictures stay in the build folder as <name>-printed.png and <name>-shown.png.
+inline long differingAwayFromEdges(const QImage& printed, const QImage& shown, const std::string& name) {
+    const std::string expected = buildFolder() + "/" + name + "-printed.png";
+    const std::string seen = buildFolder() + "/" + name + "-shown.png";
+    if (printed.isNull() || shown.isNull() || printed.size() != shown.size()) return -1;
+    printed.save(QString::fromStdString(expected));
+    shown.save(QString::fromStdString(seen));
+    const testing_support::ToolResult counted = testing_support::runTool(
+        {"sh", "-c",
+         "compare -fuzz 10% '" + expected + "' '" + seen + "' -compose src -highlight-color white -lowlight-color black png:- | "
+         "convert png:- -colorspace gray \\( '" + expected + "' -morphology Edge Square:1 -colorspace gray -threshold 0 -negate \\) "
+         "-compose multiply -composite -format '%[fx:round(mean*w*h)]' info:"});
+    try {
+        return counted.status == 0 ? std::stol(counted.output) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
 // The program on the test's screen, started in the test's data folder.
 class Program {
 public:
@@ -198,6 +280,23 @@ protected:
             {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", button});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
+    // A person's mouse: pressed at one point of the window and let go at another, through the points
+    // between, as a hand moves.
+    static void drag(const std::string& window, QPoint from, QPoint to) {
+        const QPoint half = (from + to) / 2;
+        const testing_support::ToolResult dragged = testing_support::runTool(
+            {"xdotool", "mousemove", "--window", window, std::to_string(from.x()), std::to_string(from.y()), "mousedown", "1",
+             "sleep", "0.2", "mousemove", "--window", window, std::to_string(half.x()), std::to_string(half.y()), "sleep", "0.2",
+             "mousemove", "--window", window, std::to_string(to.x()), std::to_string(to.y()), "sleep", "0.2", "mouseup", "1"});
+        ASSERT_EQ(dragged.status, 0) << dragged.output;
+    }
+    // Notches of the wheel at a point of the window, towards the person (the page goes up).
+    static void turnWheel(const std::string& window, QPoint at, int notches) {
+        const testing_support::ToolResult turned = testing_support::runTool(
+            {"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "--repeat",
+             std::to_string(notches), "--delay", "100", "5"});
+        ASSERT_EQ(turned.status, 0) << turned.output;
+    }
     static void type(const std::string& window, const std::string& text) {
         const testing_support::ToolResult typed = testing_support::runTool(
             {"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
@@ -218,6 +317,20 @@ protected:
             },
             std::chrono::seconds(60));
         return settled && !gone ? shown : QImage();
+    }
+    // Waits until the window's settled picture shows what `shows` looks for; the picture then.
+    template <class Shows>
+    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(120)) {
+        QImage now;
+        EXPECT_EQ(testing_support::waitForStep(step,
+                                               [&] {
+                                                   now = settledPicture(window);
+                                                   return !now.isNull() && shows(now);
+                                               },
+                                               limit),
+                  "");
+        return now;
     }
     // The settled picture, kept in the build folder.
     static bool keepPicture(const std::string& window, const std::string& name) {
@@ -252,6 +365,18 @@ protected:
         ASSERT_TRUE(waitGone(saveAs));
         ASSERT_EQ(testing_support::waitForStep("the saved document " + path, [&] { return std::filesystem::exists(path); },
                                                std::chrono::seconds(60)),
+                  "");
+    }
+    // The print dialog of the program's printer takes the typed path of the file to print to; the file is
+    // whole once poppler reads it. Any failure is fatal to the calling test.
+    void printToFile(const std::string& printDialog, const std::string& pdf) {
+        ASSERT_FALSE(printDialog.empty()) << "no print dialog";
+        type(printDialog, pdf);
+        press(printDialog, {"Return"});
+        ASSERT_TRUE(waitGone(printDialog));
+        ASSERT_EQ(testing_support::waitForStep("the printed file " + pdf,
+                                               [&] { return testing_support::runTool({"pdfinfo", pdf}).status == 0; },
+                                               std::chrono::seconds(120)),
                   "");
     }
     // Presses the keys on the window and waits for a new window that stays: the pop-up menu the keys go

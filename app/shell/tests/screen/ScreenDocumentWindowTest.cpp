@@ -12,77 +12,26 @@ namespace screen_document_window {
 
 using program_on_screen::buildFolder;
 using program_on_screen::Caption;
+using program_on_screen::differingAwayFromEdges;
+using program_on_screen::kPageWidth;
+using program_on_screen::kPreviewBarMiddle;
+using program_on_screen::kPreviewCloseButton;
+using program_on_screen::kPreviewNextPageButton;
+using program_on_screen::kPreviewPrintButton;
+using program_on_screen::kPreviewZoomInButton;
+using program_on_screen::kPreviewZoomOutButton;
+using program_on_screen::pageCorner;
+using program_on_screen::pageWidthAt;
 using program_on_screen::panelCaption;
+using program_on_screen::printedPage;
 using program_on_screen::Program;
+using program_on_screen::shownPage;
+using program_on_screen::showsPreview;
 using program_on_screen::visibleWindows;
 using testing_support::runTool;
 using testing_support::ToolResult;
 
 const std::vector<int> kDocumentWindowDisplays = {160, 161, 162};
-
-// The preview's bar of buttons along the top of the main window: the middle of each button.
-constexpr int kBarMiddle = 15;
-constexpr int kNextPageButton = 120;
-constexpr int kZoomInButton = 284;
-constexpr int kZoomOutButton = 360;
-constexpr int kCloseButton = 432;
-constexpr int kPrintButton = 40;
-// The page of the preview's printer, Letter at the screen's 96 dots per inch.
-constexpr int kPageWidth = 816;
-constexpr int kPageHeight = 1056;
-
-bool isGrey(QRgb p) { return qRed(p) == 128 && qGreen(p) == 128 && qBlue(p) == 128; }
-bool isWhite(QRgb p) { return p == qRgb(255, 255, 255); }
-
-// The top-left corner of the preview's page: a white pixel with the workspace's grey around the page to its
-// left and above it (a grid's grey lines are one pixel thin). (-1, -1) when the picture shows none.
-QPoint pageCorner(const QImage& picture) {
-    constexpr int kGreyAround = 6;
-    auto greyRun = [&](int x, int y, int dx, int dy) {
-        for (int i = 1; i <= kGreyAround; ++i)
-            if (!isGrey(picture.pixel(x - i * dx, y - i * dy))) return false;
-        return true;
-    };
-    for (int y = kGreyAround; y < picture.height(); ++y)
-        for (int x = kGreyAround; x < picture.width(); ++x)
-            if (isWhite(picture.pixel(x, y)) && greyRun(x, y, 1, 0) && greyRun(x, y, 0, 1)) return QPoint(x, y);
-    return QPoint(-1, -1);
-}
-
-// The page's row at the corner: how far the white paper reaches to the right.
-int pageWidthAt(const QImage& picture, QPoint corner) {
-    int x = corner.x();
-    while (x < picture.width() && !isGrey(picture.pixel(x, corner.y() + 2)) && qGray(picture.pixel(x, corner.y() + 2)) > 32) ++x;
-    return x - corner.x();
-}
-
-// The page of the printed file at 96 dots per inch, as poppler draws it.
-QImage printedPage(const std::string& pdf, int page, const std::string& name) {
-    const std::string stem = buildFolder() + "/" + name;
-    const ToolResult drawn = runTool({"pdftoppm", "-r", "96", "-f", std::to_string(page), "-l", std::to_string(page), "-singlefile",
-                                      "-png", pdf, stem});
-    return drawn.status == 0 ? QImage(QString::fromStdString(stem + ".png")) : QImage();
-}
-
-// Pixels of the shown page that differ from the printed one by more than a tenth, away from the printed
-// picture's colour edges: the two draw text and lines each in their own way, one pixel apart at most.
-long differingAwayFromEdges(const QImage& printed, const QImage& shown, const std::string& name) {
-    const std::string expected = buildFolder() + "/" + name + "-printed.png";
-    const std::string seen = buildFolder() + "/" + name + "-shown.png";
-    if (printed.isNull() || shown.isNull() || printed.size() != shown.size()) return -1;
-    printed.save(QString::fromStdString(expected));
-    shown.save(QString::fromStdString(seen));
-    const ToolResult counted = runTool(
-        {"sh", "-c",
-         "compare -fuzz 10% '" + expected + "' '" + seen + "' -compose src -highlight-color white -lowlight-color black png:- | "
-         "convert png:- -colorspace gray \\( '" + expected + "' -morphology Edge Square:1 -colorspace gray -threshold 0 -negate \\) "
-         "-compose multiply -composite -format '%[fx:round(mean*w*h)]' info:"});
-    try {
-        return counted.status == 0 ? std::stol(counted.output) : -1;
-    } catch (...) {
-        return -1;
-    }
-}
 
 int darkPixels(const QImage& picture) {
     int dark = 0;
@@ -124,16 +73,6 @@ class ScreenDocumentWindow : public program_on_screen::ProgramOnScreen {
 protected:
     ScreenDocumentWindow() : ProgramOnScreen(kDocumentWindowDisplays) {}
 
-    // A person's mouse: pressed at one point of the window and let go at another, through the points
-    // between, as a hand moves.
-    static void drag(const std::string& window, QPoint from, QPoint to) {
-        const QPoint half = (from + to) / 2;
-        const ToolResult dragged = runTool({"xdotool", "mousemove", "--window", window, std::to_string(from.x()), std::to_string(from.y()),
-                                            "mousedown", "1", "sleep", "0.2", "mousemove", "--window", window, std::to_string(half.x()),
-                                            std::to_string(half.y()), "sleep", "0.2", "mousemove", "--window", window,
-                                            std::to_string(to.x()), std::to_string(to.y()), "sleep", "0.2", "mouseup", "1"});
-        ASSERT_EQ(dragged.status, 0) << dragged.output;
-    }
     // A document of many measured samples, made by the program's script runner with the demonstration
     // instrument, that prints its list (print mode 2) on more than one page.
     std::filesystem::path makeListDocument() {
@@ -151,23 +90,6 @@ protected:
         EXPECT_EQ(made.status, 0) << made.output;
         return document;
     }
-    // Waits until the window's settled picture shows what `shows` looks for; the picture then.
-    template <class Shows>
-    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step) {
-        QImage now;
-        const bool shown = testing_support::pumpUntil(
-            [&] {
-                now = settledPicture(window);
-                return !now.isNull() && shows(now);
-            },
-            std::chrono::seconds(120));
-        if (!shown) {
-            now.save(QString::fromStdString(buildFolder() + "/document-window-waited-" + step + ".png"));
-            ADD_FAILURE() << "the window did not show what " << step << " should show";
-        }
-        return now;
-    }
-    static bool showsPreview(const QImage& picture) { return pageCorner(picture).x() >= 0; }
     // Opens the document through File, Open, typing its path.
     void open(const std::string& frame, const std::filesystem::path& document) {
         const QImage empty = settledPicture(frame);
@@ -177,15 +99,6 @@ protected:
         press(dialog, {"Return"});
         ASSERT_TRUE(waitGone(dialog));
         waitUntilShown(frame, [&](const QImage& p) { return p != empty && panelCaption(p).top >= 0; }, "opening the document");
-    }
-    // The preview's page as shown now, from its corner as far as the window shows it, and where it lies.
-    static QImage shownPage(const QImage& window, QPoint& corner) {
-        corner = pageCorner(window);
-        if (corner.x() < 0) return QImage();
-        // A scroll bar may take the window's last pixels.
-        const int width = std::min(kPageWidth, window.width() - corner.x() - 20);
-        const int height = std::min(kPageHeight, window.height() - corner.y() - 20);
-        return window.copy(corner.x(), corner.y(), width, height);
     }
 };
 
@@ -211,19 +124,19 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
     EXPECT_GT(darkPixels(pageOne), 500) << "the page shows no list";
 
     // Zoom Out shows the page smaller; Zoom In shows it as it was.
-    click(frame, QPoint(kZoomOutButton, kBarMiddle));
+    click(frame, QPoint(kPreviewZoomOutButton, kPreviewBarMiddle));
     auto pageWidth = [](const QImage& p) { return showsPreview(p) ? pageWidthAt(p, pageCorner(p)) : 0; };
     const QImage smaller =
         waitUntilShown(frame, [&](const QImage& p) { return pageWidth(p) > 0 && pageWidth(p) < kPageWidth; }, "Zoom Out");
     QPoint smallerCorner = pageCorner(smaller);
     ASSERT_GE(smallerCorner.x(), 0);
     EXPECT_LT(pageWidthAt(smaller, smallerCorner), kPageWidth);
-    click(frame, QPoint(kZoomInButton, kBarMiddle));
+    click(frame, QPoint(kPreviewZoomInButton, kPreviewBarMiddle));
     const QImage again = waitUntilShown(frame, [&](const QImage& p) { return pageWidth(p) == kPageWidth; }, "Zoom In");
     EXPECT_EQ(again, first) << "Zoom In did not show the page as before";
 
     // Next Page: the second page.
-    click(frame, QPoint(kNextPageButton, kBarMiddle));
+    click(frame, QPoint(kPreviewNextPageButton, kPreviewBarMiddle));
     const QImage second = waitUntilShown(
         frame,
         [&](const QImage& p) {
@@ -240,16 +153,12 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
 
     // Print: the preview closes and the print dialog asks for the file.
     const std::set<std::string> before = visibleWindows();
-    click(frame, QPoint(kPrintButton, kBarMiddle));
+    click(frame, QPoint(kPreviewPrintButton, kPreviewBarMiddle));
     const std::string printDialog = waitForNewWindow(before);
     ASSERT_FALSE(printDialog.empty()) << "Print on the preview showed no print dialog";
     const std::string pdf = (m_home.path() / "printed.pdf").string();
-    type(printDialog, pdf);
-    press(printDialog, {"Return"});
-    ASSERT_TRUE(waitGone(printDialog));
-    // The file is whole once poppler reads it.
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return runTool({"pdfinfo", pdf}).status == 0; }, std::chrono::seconds(120)))
-        << "nothing was printed";
+    printToFile(printDialog, pdf);
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(showsPreview(settledPicture(frame))) << "the preview did not close for the print";
 
     // Each page shown equals the printed page.
@@ -273,7 +182,7 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
         if (escape) {
             press(frame, {"Escape"});
         } else {
-            click(frame, QPoint(kCloseButton, kBarMiddle));
+            click(frame, QPoint(kPreviewCloseButton, kPreviewBarMiddle));
         }
         const QImage closed = waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, escape ? "Escape" : "Close");
         // The document window, from its list panel's caption down. Left out: the caption's first rows where

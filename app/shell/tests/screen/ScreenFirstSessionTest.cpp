@@ -3,8 +3,10 @@
 // the starting options (it counts from the next start); the second chooses the reflectance type in the
 // welcome dialog, makes a document with File New, connects the demonstration's Varo-30, measures a target
 // into All targets chosen in the tree, makes a group, measures three samples into it and links it to the
-// target, makes row 2 current with a click, exports the whole list as CSV, saves and ends; the third opens the document from
-// the recent files. The pictures first-session-1.png and first-session-2.png stay in the build folder.
+// target, makes row 2 current with a click, drags a spectral graph from the object toolbar into the layout,
+// looks at the print preview, prints to a PDF file, exports the whole list as CSV, saves and ends; the third
+// opens the document from the recent files. The pictures first-session-1.png and first-session-2.png stay in
+// the build folder.
 
 #include <sstream>
 
@@ -16,8 +18,14 @@ using program_on_screen::Band;
 using program_on_screen::buildFolder;
 using program_on_screen::Caption;
 using program_on_screen::currentRow;
+using program_on_screen::differingAwayFromEdges;
+using program_on_screen::kPreviewBarMiddle;
+using program_on_screen::kPreviewCloseButton;
 using program_on_screen::panelCaption;
+using program_on_screen::printedPage;
 using program_on_screen::Program;
+using program_on_screen::shownPage;
+using program_on_screen::showsPreview;
 using program_on_screen::visibleWindows;
 using testing_support::runTool;
 using testing_support::ToolResult;
@@ -42,6 +50,54 @@ QPoint treeItem(const Caption& caption, int row) { return QPoint(caption.left + 
 // The list grid's top-left corner cell, which selects the whole table: in the header row, above the entry
 // numbers left of a row's coloured band.
 QPoint gridCorner(const Caption& caption, const Band& row) { return QPoint(row.left - 30, caption.top + 25); }
+
+// The layout view below the list panel: from 350 below the panel's caption down to its horizontal scroll
+// bar 90 above the window's bottom edge, across the panel's width but for the vertical scroll bar.
+QRect layoutArea(const QImage& window, const Caption& caption) {
+    const QPoint topLeft(caption.left + 4, caption.top + 350);
+    return QRect(topLeft, QPoint(window.width() - 21, window.height() - 91));
+}
+// The area's right half.
+QRect rightHalf(const QRect& area) { return QRect(area.center().x(), area.top(), area.right() - area.center().x(), area.height()); }
+// A notch of the wheel scrolls the layout three lines of 10 pixels.
+constexpr int kNotchPixels = 30;
+constexpr int kNotches = 3;
+
+// The object toolbar along the bottom of the main window, its buttons' middle 33 above the window's bottom
+// edge: select, line, ellipse, then the graphs, 23 pixels apart; the first graph is the spectral one.
+constexpr int kObjectBarAboveBottom = 33;
+constexpr int kSpectralGraphButton = 82;
+// The frame dragged for the new graph, in the main window: in the layout scrolled down by the wheel, the
+// page is empty there, right of the template's spectral graph and below its colour plots.
+const QRect kNewGraph(QPoint(650, 545), QPoint(990, 690));
+
+// The pixels of measured curves in the area: a spectral graph draws the sample's and the target's curves in
+// pure blue and pure green on its plot's grey; nothing else in the layout puts those colours next to that
+// grey.
+int curvePixels(const QImage& picture, const QRect& area) {
+    const QRect inside = area.intersected(picture.rect().adjusted(2, 2, -2, -2));
+    const QRgb plotGrey = qRgb(192, 192, 192);
+    int curves = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (p != qRgb(0, 0, 255) && p != qRgb(0, 255, 0)) continue;
+            for (int d : {-2, -1, 1, 2})
+                if (picture.pixel(x + d, y) == plotGrey || picture.pixel(x, y + d) == plotGrey) {
+                    ++curves;
+                    break;
+                }
+        }
+    return curves;
+}
+// The selected drawing object's handles, drawn inverted on the layout's colour.
+int handlePixels(const QImage& picture, const QRect& area) {
+    int handles = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixel(x, y) == qRgb(0x82, 0x61, 0x3F)) ++handles;
+    return handles;
+}
 
 // The rows of a CSV file as Python's csv module reads them, the cells of a row joined by '|'.
 std::vector<std::string> csvRows(const std::string& file) {
@@ -98,18 +154,6 @@ protected:
         click(popup, QPoint(40, menuItemMiddle(itemsAbove, separatorsAbove)));
         return windowTitle.empty() ? std::string() : waitForWindow(windowTitle, before);
     }
-    // Waits until the window shows what `shows` looks for; the picture then.
-    template <class Shows>
-    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step) {
-        QImage now;
-        EXPECT_EQ(testing_support::waitForStep(step,
-                                               [&] {
-                                                   now = settledPicture(window);
-                                                   return !now.isNull() && shows(now);
-                                               }),
-                  "");
-        return now;
-    }
     // Measures with the function key, names the new entry in the naming dialog, and waits for the grid's
     // current row to move below `previous` (the new entry becomes the current one); the row then.
     Band measureAndName(const std::string& frame, const char* key, const std::string& name, const Band& previous) {
@@ -147,6 +191,7 @@ protected:
 TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     const std::string document = (m_home.path() / "tiles.lmd").string();
     const std::string exported = (m_home.path() / "export1.csv").string();
+    const std::string printed = (m_home.path() / "tiles.pdf").string();
     // The first start: Settings, Starting Options, "Work without an instrument (demonstration)", OK; then
     // File, Exit. The choice counts from the next start.
     {
@@ -167,7 +212,10 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     }
 
     QImage measured;
+    QImage beforeSaving;
+    QRect layout;
     Band firstSample;
+    Band second;
     {
         Program lumetra;
         ASSERT_TRUE(lumetra.running());
@@ -201,7 +249,7 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
         // The group, clicked in the tree (below No target), and three samples measured with F4.
         click(frame, treeItem(caption, 3));
         firstSample = measureAndName(frame, "F4", "tile 1", Band{});
-        const Band second = measureAndName(frame, "F4", "tile 2", firstSample);
+        second = measureAndName(frame, "F4", "tile 2", firstSample);
         const Band third = measureAndName(frame, "F4", "tile 3", second);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(third.top - second.top, second.top - firstSample.top) << "the rows are not one below the other";
@@ -229,7 +277,52 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
         EXPECT_NE(lastCurrent.copy(0, below, lastCurrent.width(), lastCurrent.height() - below - 60),
                   measured.copy(0, below, measured.width(), measured.height() - below - 60))
             << "the layout's graphs did not follow the current row";
-        measured.save(QString::fromStdString(buildFolder() + "/first-session-1.png"));
+
+        // The wheel over the layout scrolls it down to the empty part of its page; nothing there draws
+        // curves yet.
+        layout = layoutArea(measured, caption);
+        turnWheel(frame, layout.center(), kNotches);
+        const QRect stays = layout.adjusted(0, 0, 0, -kNotches * kNotchPixels);
+        const QImage scrolled = waitUntilShown(
+            frame, [&](const QImage& p) { return p.copy(stays) == measured.copy(stays.translated(0, kNotches * kNotchPixels)); },
+            "the layout to scroll down by the wheel");
+        EXPECT_EQ(curvePixels(scrolled, rightHalf(layout)), 0) << "curves in the layout's right half before a graph is put there";
+        // The spectral graph's button on the object toolbar, clicked, and the new graph's frame dragged in
+        // the layout: it shows the current entry's spectrum and its target's.
+        click(frame, QPoint(kSpectralGraphButton, scrolled.height() - kObjectBarAboveBottom));
+        settledPicture(frame);
+        drag(frame, kNewGraph.topLeft(), kNewGraph.bottomRight());
+        const QImage inserted = waitUntilShown(frame, [&](const QImage& p) { return curvePixels(p, kNewGraph) > 100; },
+                                               "the spectral graph dragged into the layout to show the measured spectra");
+        EXPECT_NE(inserted.copy(kNewGraph), scrolled.copy(kNewGraph));
+        if (HasFailure()) return;
+
+        // File, Print Preview: the page as it prints, with the new graph's curves in its right half; the
+        // Close button on the preview's bar gives the document window back.
+        chooseFromMenu(frame, kFileTitle, 9, 2);
+        const QImage preview = waitUntilShown(frame, showsPreview, "File Print Preview to show the page");
+        preview.save(QString::fromStdString(buildFolder() + "/first-session-preview.png"));
+        QPoint corner;
+        const QImage page = shownPage(preview, corner);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_GT(curvePixels(page, rightHalf(page.rect())), 50) << "the preview's page does not show the new graph";
+        click(frame, QPoint(kPreviewCloseButton, kPreviewBarMiddle));
+        waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, "the preview's Close button");
+
+        // File, Print, to a PDF file: its page is the page the preview showed.
+        const std::string printDialog = chooseFromMenu(frame, kFileTitle, 10, 2, "Lumetra PDF Printer");
+        printToFile(printDialog, printed);
+        if (HasFatalFailure()) return;
+        const QImage printedOne = printedPage(printed, 1, "first-session-printed");
+        ASSERT_FALSE(printedOne.isNull()) << "poppler draws no page of " << printed;
+        EXPECT_EQ(differingAwayFromEdges(printedOne.copy(0, 0, page.width(), page.height()), page, "first-session-page"), 0);
+
+        // A click on an empty point of the layout: the new graph is no longer selected.
+        click(frame, QPoint(layout.left() + 12, layout.bottom() - 12));
+        beforeSaving = waitUntilShown(frame, [&](const QImage& p) { return handlePixels(p, layout) == 0; },
+                                      "a click beside the new graph to take its selection away");
+        EXPECT_EQ(currentRow(beforeSaving).top, second.top) << "the current row moved";
+        beforeSaving.save(QString::fromStdString(buildFolder() + "/first-session-1.png"));
 
         // The whole list: a click on the grid's corner selects the table; File, Export List, a typed name.
         click(frame, gridCorner(caption, firstSample));
@@ -289,6 +382,13 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
         const QRect firstRow(firstSample.left, firstSample.top, firstSample.right - firstSample.left,
                              firstSample.bottom + 1 - firstSample.top);
         EXPECT_EQ(reopened.copy(firstRow), measured.copy(firstRow)) << "the first row shows otherwise";
+        // Row 2 clicked and the layout scrolled as before the end: the layout shows as it did then, with the
+        // graph put in.
+        click(frame, QPoint(firstSample.left - 30, (second.top + second.bottom) / 2));
+        waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == second.top; }, "row 2 to become current again");
+        turnWheel(frame, layout.center(), kNotches);
+        waitUntilShown(frame, [&](const QImage& p) { return p.copy(layout) == beforeSaving.copy(layout); },
+                       "the layout opened again to show as before the end");
         EXPECT_TRUE(keepPicture(frame, "first-session-2"));
         exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);

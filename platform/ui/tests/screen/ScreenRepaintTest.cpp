@@ -1,5 +1,6 @@
-// Repainting on the screen: what another window uncovers is painted anew, and a frame the window manager
-// resizes is laid out and painted at its new size.
+// Repainting on the screen: what another window uncovers is painted anew, a frame the window manager
+// resizes is laid out and painted at its new size, and a window made visible in a window on the screen
+// paints itself as it comes.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,10 @@
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
+#include "ScreenWindowParts.h"
 #include "gdi/Pictures.h"
 #include "grid/SECMDIFrameWnd.h"
+#include "mfc/CButton.h"
 #include "mfc/CDialog.h"
 
 namespace {
@@ -55,6 +58,23 @@ TEST(ScreenRepaint, AFrameResizedOnTheScreenIsLaidOutAndPaintedAtItsNewSize) {
     EXPECT_EQ(frame->GetDockClientRect().Width(), 640);
     EXPECT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(frame->m_hWnd), "frame-resized"), 0);
     frame->DestroyWindow();
+}
+
+// A bar of buttons put up in a frame already on the screen (as the print preview puts up its bar) shows
+// as soon as it is made, as on Windows: nothing else in the frame changes to make it paint.
+TEST(ScreenRepaint, AWindowMadeVisibleInAShownWindowPaintsItself) {
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
+    const unsigned long window = screen_test::windowIdOf(dialog.m_hWnd);
+    ASSERT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(dialog.m_hWnd), "made-visible-before"), 0);
+    CButton button;
+    ASSERT_TRUE(button.Create("Made later", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(4, 4, 124, 30), &dialog, 1));
+    screen_test::MessageLog log(button.m_hWnd);
+    EXPECT_TRUE(screen_test::awaitStep("the new button's WM_PAINT", [&] { return log.count(WM_PAINT) > 0; }));
+    EXPECT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(dialog.m_hWnd), "made-visible-after"), 0);
+    dialog.DestroyWindow();
 }
 
 }  // namespace
