@@ -35,7 +35,8 @@ function(lumetra_add_test name)
       add_dependencies(${name} ${resource_library})
     endif()
   endforeach()
-  # One CTest entry per test suite, found when CTest starts (cmake/LumetraTestSuites.cmake).
+  # One CTest entry per test suite, found when CTest starts (cmake/LumetraTestSuites.cmake). A suite of the
+  # program's screen journeys takes minutes on a loaded machine of two cores: 15 are allowed.
   set(environment "QT_QPA_PLATFORM=offscreen;LUMETRA_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};LUMETRA_TEST_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT
@@ -43,7 +44,7 @@ function(lumetra_add_test name)
 set(PREFIX \"${name}\")
 set(WORKDIR \"${CMAKE_CURRENT_BINARY_DIR}\")
 set(ENVIRONMENT \"${environment}\")
-set(TIMEOUT 600)
+set(TIMEOUT 900)
 include(\"${LUMETRA_TEST_SUITES_SCRIPT}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

@@ -100,14 +100,15 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         press(demo, {"Return"});
         ASSERT_TRUE(waitGone(demo));
         // Measure Target and Measure Sample by their function keys; each entry comes into the grid as its
-        // current row, one row below the last.
+        // current row, one row below the last. The names are in small letters: under load a shift that xdotool
+        // presses may come too late.
         const QImage unmeasured = settledPicture(frame);
         Band first;
-        measureAndName(frame, {"F3"}, "Paper target", "session-naming-dialog", first);
+        measureAndName(frame, {"F3"}, "paper target", "session-naming-dialog", first);
         Band second = first;
-        measureAndName(frame, {"F4"}, "Sample one", nullptr, second);
+        measureAndName(frame, {"F4"}, "sample one", nullptr, second);
         Band third = second;
-        measureAndName(frame, {"F4"}, "Sample two", nullptr, third);
+        measureAndName(frame, {"F4"}, "sample two", nullptr, third);
         EXPECT_EQ(third.top - second.top, second.top - first.top) << "the rows are not one below the other";
         const QImage measured = settledPicture(frame);
         measured.save(QString::fromStdString(buildFolder() + "/session-main-window.png"));
@@ -168,9 +169,9 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
     const ToolResult read = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(120));
     ASSERT_EQ(read.status, 0) << read.output;
     EXPECT_NE(read.output.find("$count = 3"), std::string::npos) << read.output;
-    EXPECT_NE(read.output.find("$first = \"Paper target\""), std::string::npos) << read.output;
-    EXPECT_NE(read.output.find("$second = \"Sample one\""), std::string::npos) << read.output;
-    EXPECT_NE(read.output.find("$third = \"Sample two\""), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("$first = \"paper target\""), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("$second = \"sample one\""), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("$third = \"sample two\""), std::string::npos) << read.output;
 }
 
 // How many pixels of the area are dark (text), the area given in the dialog units of a window `units`
