@@ -77,17 +77,7 @@ protected:
     // instrument, that prints its list (print mode 2) on more than one page.
     std::filesystem::path makeListDocument() {
         const std::filesystem::path document = m_home.path() / "many.lmd";
-        const std::filesystem::path script = m_home.path() / "make.txt";
-        {
-            std::ofstream out(script);
-            out << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\nSelectSampleList \"TREE_ALLSAMPLE\" => -1\n";
-            for (int i = 0; i < 120; ++i) out << "Measure => -1\n";
-            out << "Print 2 => -1\nSaveFileAs \"" << document.string() << "\" => -1\nCloseFile => -1\n";
-        }
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const ToolResult made = runTool({LUMETRA_PROGRAM, "--script", script.string()}, std::chrono::seconds(300));
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        EXPECT_EQ(made.status, 0) << made.output;
+        makeMeasuredDocument(document, 120, "Print 2 => -1\n");
         return document;
     }
     // Opens the document through File, Open, typing its path.

@@ -67,15 +67,7 @@ protected:
         ProgramOnScreen::SetUp();
         if (HasFatalFailure()) return;
         // Four samples measured on the demonstration instrument and saved, by the script runner.
-        const std::string script = (m_home.path() / "make.txt").string();
-        std::ofstream(script) << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\n"
-                              << "SelectSampleList \"TREE_ALLSAMPLE\" => -1\n"
-                              << "Measure => -1\nMeasure => -1\nMeasure => -1\nMeasure => -1\n"
-                              << "SaveFileAs \"" << m_document << "\" => -1\nCloseFile => -1\n";
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const ToolResult made = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(120));
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ASSERT_EQ(made.status, 0) << made.output;
+        ASSERT_TRUE(makeMeasuredDocument(m_document, 4));
     }
 
     // Waits until the selected row of the window's picture satisfies `wanted`; keeps the last picture under

@@ -128,15 +128,7 @@ protected:
         if (HasFatalFailure()) return;
         // Three samples measured on the demonstration instrument and saved by the script runner; the second
         // document is a copy under a longer name.
-        const std::string script = (m_home.path() / "make.txt").string();
-        std::ofstream(script) << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\n"
-                              << "SelectSampleList \"TREE_ALLSAMPLE\" => -1\n"
-                              << "Measure => -1\nMeasure => -1\nMeasure => -1\n"
-                              << "SaveFileAs \"" << m_first.string() << "\" => -1\nCloseFile => -1\n";
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const ToolResult made = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(300));
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ASSERT_EQ(made.status, 0) << made.output;
+        ASSERT_TRUE(makeMeasuredDocument(m_first, 3));
         std::filesystem::copy_file(m_first, m_second);
     }
 
