@@ -13,8 +13,8 @@ namespace testing_support {
 
 class TempHome {
 public:
-    explicit TempHome(const char* tag = "lumetra-test")
-        : m_folder(tag), m_lumetra("LUMETRA_HOME", m_folder.path().string()),
+    explicit TempHome(const char* tag = "lumetra-test", bool smallLetters = false)
+        : m_folder(tag, std::filesystem::temp_directory_path(), smallLetters), m_lumetra("LUMETRA_HOME", m_folder.path().string()),
           m_pavex("PAVEX_HOME", m_folder.path().string()) {}
 
     const std::filesystem::path& path() const { return m_folder.path(); }

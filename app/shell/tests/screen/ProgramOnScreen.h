@@ -412,7 +412,8 @@ protected:
     }
 
     testing_support::XvfbServer m_server;
-    testing_support::TempHome m_home{"lumetra-screen"};
+    // Its paths are typed into file dialogs.
+    testing_support::TempHome m_home{"lumetra-screen", true};
 };
 
 }  // namespace program_on_screen
