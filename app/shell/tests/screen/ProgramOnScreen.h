@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -318,18 +319,25 @@ protected:
             std::chrono::seconds(60));
         return settled && !gone ? shown : QImage();
     }
-    // Waits until the window's settled picture shows what `shows` looks for; the picture then.
+    // Waits until the window's settled picture shows what `shows` looks for; the picture then. Keeps the
+    // last one as waited-for-<step>.png in the build folder when it never does.
     template <class Shows>
     static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step,
                                  std::chrono::milliseconds limit = std::chrono::seconds(120)) {
         QImage now;
-        EXPECT_EQ(testing_support::waitForStep(step,
-                                               [&] {
-                                                   now = settledPicture(window);
-                                                   return !now.isNull() && shows(now);
-                                               },
-                                               limit),
-                  "");
+        const std::string failed = testing_support::waitForStep(
+            step,
+            [&] {
+                now = settledPicture(window);
+                return !now.isNull() && shows(now);
+            },
+            limit);
+        if (!failed.empty()) {
+            std::string name = step;
+            std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+            now.save(QString::fromStdString(buildFolder() + "/waited-for-" + name + ".png"));
+            ADD_FAILURE() << failed;
+        }
         return now;
     }
     // The settled picture, kept in the build folder.
@@ -355,8 +363,6 @@ protected:
         press(window, keys);
         return waitForWindow(title, before);
     }
-    // Ctrl+S on a document that has no name yet: the Save As dialog takes the typed path, and the file is
-    // there. Any failure is fatal to the calling test.
     // A document of `samples` measurements on the demonstration instrument, made and saved by the program's
     // script runner off the screen; `beforeSave` holds script lines run before the save. True when the
     // runner ended well (its output is reported otherwise).
@@ -375,6 +381,8 @@ protected:
         EXPECT_EQ(made.status, 0) << made.output;
         return made.status == 0;
     }
+    // Ctrl+S on a document that has no name yet: the Save As dialog takes the typed path, and the file is
+    // there. Any failure is fatal to the calling test.
     void saveUnderName(const std::string& frame, const std::string& path) {
         const std::string saveAs = pressForWindow(frame, {"ctrl+s"}, "Save As");
         ASSERT_FALSE(saveAs.empty()) << "File Save asked for no name";

@@ -5,8 +5,6 @@
 // layout view of a document scrolls by the wheel over it and by its vertical scroll bar's lower arrow and
 // trough, and Ctrl+Home scrolls it back. The pictures stay in the build folder.
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +19,6 @@ namespace screen_two_documents {
 
 using program_on_screen::buildFolder;
 using program_on_screen::visibleWindows;
-using testing_support::runTool;
-using testing_support::ToolResult;
 
 const std::vector<int> kTwoDocumentsDisplays = {185, 186, 187};
 
@@ -146,33 +142,6 @@ protected:
         return waitForWindow("Lumetra - [one.lmd]", before);
     }
 
-    // Waits until the window's settled picture shows what `shows` looks for; the picture then. Keeps it
-    // under the step's name in the build folder when it never does.
-    template <class Shows>
-    static QImage waitUntilShown(const std::string& window, Shows shows, const std::string& step) {
-        QImage now;
-        const std::string failed = testing_support::waitForStep(
-            step,
-            [&] {
-                now = settledPicture(window);
-                return !now.isNull() && shows(now);
-            },
-            std::chrono::seconds(120));
-        if (!failed.empty()) {
-            std::string name = step;
-            std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
-            now.save(QString::fromStdString(buildFolder() + "/two-documents-waited-for-" + name + ".png"));
-            ADD_FAILURE() << failed;
-        }
-        return now;
-    }
-    // A person's wheel turned towards them over the point, `notches` times.
-    static void wheelDown(const std::string& window, QPoint at, int notches) {
-        const ToolResult turned = runTool({"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()),
-                                           "click", "--repeat", std::to_string(notches), "--delay", "100", "5"});
-        ASSERT_EQ(turned.status, 0) << turned.output;
-    }
-
     std::filesystem::path m_first = m_home.path() / "one.lmd";
     std::filesystem::path m_second = m_home.path() / "second.lmd";
 };
@@ -285,7 +254,7 @@ TEST_F(ScreenTwoDocuments, TheLayoutViewScrollsByTheWheelAndItsScrollBarAndBackB
     auto shown = [&](const QImage& p) { return p.copy(area); };
 
     // Three notches of the wheel over the view: the picture moves up.
-    wheelDown(frame, area.center(), 3);
+    turnWheel(frame, area.center(), 3);
     const QImage wheeled =
         waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(top, shown(p)) > 0; }, "the wheel to scroll the layout");
     const int byWheel = scrolledUp(top, shown(wheeled));
