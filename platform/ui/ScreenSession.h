@@ -42,6 +42,7 @@ struct MouseInput {
     QPoint local;
     // Wheel steps in WHEEL_DELTA units, away from the person positive.
     int wheelDelta = 0;
+    // When it happened (milliseconds of the display's clock).
     ULONGLONG time = 0;
 };
 

@@ -8,10 +8,11 @@
 
 #include "gdi/ScreenSurface.h"
 #include "ui/MenuTracking.h"
+#include "ui/ScreenPaintCount.h"
 #include "ui/ScreenKeys.h"
 #include "ui/ScreenSession.h"
-#include "win32/Clock.h"
 #include "win32/MouseKeys.h"
+#include "win32/Window.h"
 
 namespace ui::detail {
 
@@ -41,6 +42,11 @@ int buttonOf(Qt::MouseButton button) {
 ScreenWindow::ScreenWindow(HWND hwnd, ScreenSession& session)
     : m_hwnd(hwnd), m_session(session), m_store(std::make_unique<QBackingStore>(this)) {
     setSurfaceType(QSurface::RasterSurface);
+    // The window's class is the native window's role (WM_WINDOW_ROLE): what tools that look at the screen
+    // know a window by where it has no title, as Windows' own tools show the class ("#32768" a menu).
+    char className[256] = {};
+    GetClassName(hwnd, className, sizeof className);
+    setProperty("_q_xcb_wm_window_role", QByteArray(className));
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -87,6 +93,7 @@ void ScreenWindow::flush() {
     }
     m_store->endPaint();
     m_store->flush(area);
+    publishPaintCount(*this, ++m_paints);
 }
 
 void ScreenWindow::paintBand(QPainter& painter) { paintMenuBar(m_hwnd, painter, QRect(0, 0, width(), m_band)); }
@@ -132,7 +139,9 @@ bool ScreenWindow::event(QEvent* event) {
         input.button = buttonOf(mouse->button());
         input.keys = keysOf(mouse->buttons(), mouse->modifiers());
         input.local = mouse->position().toPoint();
-        input.time = GetTickCount64();
+        // When the person pressed, by the display's clock: a double click stays one however late a busy
+        // program gets to the second press.
+        input.time = mouse->timestamp();
         m_session.mouse(*this, input);
         return true;
     }
@@ -147,7 +156,7 @@ bool ScreenWindow::event(QEvent* event) {
         input.local = wheel->position().toPoint();
         // Qt counts in eighths of a degree, 120 to a notch, as WM_MOUSEWHEEL does.
         input.wheelDelta = wheel->angleDelta().y();
-        input.time = GetTickCount64();
+        input.time = wheel->timestamp();
         if (input.wheelDelta != 0) m_session.mouse(*this, input);
         return true;
     }

@@ -60,6 +60,8 @@ private:
     QRect m_requested;
     QElapsedTimer m_requestAge;
     Qt::CursorShape m_shape = Qt::ArrowCursor;
+    // How often the picture went to the screen.
+    unsigned int m_paints = 0;
 };
 
 }  // namespace ui::detail

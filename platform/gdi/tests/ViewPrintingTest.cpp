@@ -76,7 +76,13 @@ public:
 
 private:
     HGLOBAL m_devMode = nullptr;
+    // File Print is the view's, as the program's views map it.
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CPagesView, CView)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+END_MESSAGE_MAP()
 
 class ViewPrinting : public ::testing::Test {
 protected:
@@ -288,12 +294,20 @@ TEST_F(ViewPreview, CloseAndEscapeGiveTheFrameItsViewBack) {
 }
 
 TEST_F(ViewPreview, PrintClosesThePreviewAndPrints) {
-    // A frame without a print command of its own: the view's job is the frame's print.
+    // A frame without a print command of its own: the view's File Print prints.
+    const std::string pdf = (m_home / "from-preview.pdf").string();
     m_view.OnFilePrintPreview();
     ASSERT_NE(Preview(), nullptr);
+    m_view.m_calls.clear();
+    m_person.answerPrintDialog(pdf);
     Command(AFX_ID_PREVIEW_PRINT);
     EXPECT_EQ(m_frame.GetActiveView(), &m_view);
     EXPECT_FALSE(m_frame.IsPreviewMode());
+    // The preview's own job ends before the print's begins.
+    EXPECT_EQ(m_view.m_calls,
+              (std::vector<std::string>{"end", "prepare printing", "begin", "page 1", "page 2", "page 3", "end"}));
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "the preview's Print printed nothing";
+    EXPECT_EQ(pdfinfo(pdf, "Pages"), "3");
 }
 
 TEST_F(ViewPreview, APreviewedViewThatGoesEndsThePreview) {

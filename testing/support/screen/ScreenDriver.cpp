@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "XScreen.h"
 #include "mfc/CWnd.h"
 #include "win32/Messages.h"
 
@@ -163,10 +164,8 @@ std::string waitForStep(const std::string& step, const std::function<bool()>& do
 }
 
 QImage screenshot(unsigned long windowId) {
-    const ToolResult shot = runTool({"import", "-window", std::to_string(windowId), "png:-"});
-    QImage image;
-    if (shot.status == 0) image.loadFromData(reinterpret_cast<const uchar*>(shot.output.data()), static_cast<int>(shot.output.size()), "PNG");
-    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+    dispatchWaiting();
+    return screenPicture(windowId);
 }
 
 long differingPixels(const QImage& expected, const QImage& shown, const std::string& name) {

@@ -19,6 +19,7 @@
 
 #include "ScreenDriver.h"
 #include "TempHome.h"
+#include "XScreen.h"
 #include "XvfbServer.h"
 
 namespace program_on_screen {
@@ -28,22 +29,28 @@ inline std::string buildFolder() {
     return folder ? folder : ".";
 }
 
-// The visible windows with a title; `untitled` also those without one (the About box has none).
+// The windows on the screen, topmost last, from one look that no window coming or going can cut short.
+inline std::vector<testing_support::ShownWindow> windowsOnScreen() {
+    bool reached = false;
+    std::vector<testing_support::ShownWindow> shown = testing_support::shownWindows(&reached);
+    EXPECT_TRUE(reached) << "the test's X server cannot be reached";
+    return shown;
+}
+
+// The visible windows with a title; `untitled` also those without one (pop-up menus).
 inline std::set<std::string> visibleWindows(bool untitled = false) {
-    const testing_support::ToolResult found =
-        testing_support::runTool({"xdotool", "search", "--onlyvisible", untitled ? "--class" : "--name", "."});
     std::set<std::string> ids;
-    std::istringstream lines(found.output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && std::all_of(line.begin(), line.end(), ::isdigit)) ids.insert(line);
+    for (const testing_support::ShownWindow& window : windowsOnScreen())
+        if (untitled || !window.title.empty()) ids.insert(std::to_string(window.id));
     return ids;
 }
 
-inline std::string nameOf(const std::string& window) {
-    std::string name = testing_support::runTool({"xdotool", "getwindowname", window}).output;
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-    return name;
-}
+// The title of a window on the screen; empty when it has none or is not shown.
+inline std::string nameOf(const std::string& window) { return testing_support::shownWindow(std::stoul(window)).title; }
+
+// A pop-up menu's native window is named after the menu's window class.
+constexpr const char* kMenuRole = "#32768";
+constexpr const char* kDialogRole = "#32770";
 
 // The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
 // first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
@@ -216,40 +223,34 @@ protected:
     // Waits for a visible window whose title matches, one not in `known` when given.
     std::string waitForWindow(const std::string& title, const std::set<std::string>& known = {},
                               std::chrono::milliseconds limit = std::chrono::seconds(90)) {
-        return waitForTitle("a window titled " + title, [&](const std::string& name) { return name == title; },
-                            known, limit);
+        return waitForShown("a window titled " + title,
+                            [&](const testing_support::ShownWindow& w) { return w.title == title; }, known, limit);
     }
     // The program's main window: its caption also names a maximised document ("Lumetra - [tiles.lmd]").
     std::string waitForMainWindow(const std::set<std::string>& known = {}) {
-        return waitForTitle(
+        return waitForShown(
             "the main window",
-            [](const std::string& name) { return name == "Lumetra" || name.starts_with("Lumetra - ["); }, known,
-            std::chrono::seconds(90));
+            [](const testing_support::ShownWindow& w) { return w.title == "Lumetra" || w.title.starts_with("Lumetra - ["); },
+            known, std::chrono::seconds(90));
     }
+    // Waits for a pop-up menu that was not on the screen before (`known`: the windows then, menus among
+    // them), and for its picture.
+    std::string waitForMenu(const std::set<std::string>& known, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+        const std::string menu = waitForShown(
+            "a pop-up menu", [](const testing_support::ShownWindow& w) { return w.role == kMenuRole; }, known, limit);
+        if (!menu.empty()) settledPicture(menu);
+        return menu;
+    }
+    // Waits for a visible window that `matches`, the topmost of them, one not in `known`.
     template <class Matches>
-    std::string waitForTitle(const std::string& step, Matches matches, const std::set<std::string>& known,
+    std::string waitForShown(const std::string& step, Matches matches, const std::set<std::string>& known,
                              std::chrono::milliseconds limit) {
         std::string found;
         const std::string failed = testing_support::waitForStep(
             step,
             [&] {
-                for (const std::string& id : visibleWindows())
-                    if (!known.count(id) && matches(nameOf(id))) found = id;
-                return !found.empty();
-            },
-            limit);
-        EXPECT_EQ(failed, "");
-        return found;
-    }
-    // Waits for a window that was not visible before.
-    std::string waitForNewWindow(const std::set<std::string>& known, bool untitled = false,
-                                 std::chrono::milliseconds limit = std::chrono::seconds(90)) {
-        std::string found;
-        const std::string failed = testing_support::waitForStep(
-            "a new window",
-            [&] {
-                for (const std::string& id : visibleWindows(untitled))
-                    if (!known.count(id)) found = id;
+                for (const testing_support::ShownWindow& w : windowsOnScreen())
+                    if (!known.count(std::to_string(w.id)) && matches(w)) found = std::to_string(w.id);
                 return !found.empty();
             },
             limit);
@@ -303,21 +304,28 @@ protected:
             {"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
         ASSERT_EQ(typed.status, 0) << typed.output;
     }
-    // A picture of the window once two in a row agree: the program has done with what the last key asked
-    // and painted it. Null when the window went away meanwhile (a pop-up menu on the way).
+    // A picture of the window once it has painted and two pictures in a row, with no painting between
+    // them, agree: the program has done with what the last key asked and painted it. A window that is not on
+    // the screen, or that never settles, fails the calling test (a null picture then).
     static QImage settledPicture(const std::string& window) {
+        const unsigned long id = std::stoul(window);
         QImage last;
         QImage shown;
-        bool gone = false;
-        const bool settled = testing_support::pumpUntil(
+        long lastPaints = -1;
+        const std::string failed = testing_support::waitForStep(
+            "the picture of window " + window + " (" + nameOf(window) + ") to settle",
             [&] {
+                const long paints = testing_support::paintsOf(id);
                 last = shown;
-                shown = testing_support::screenshot(std::stoul(window));
-                gone = shown.isNull() && !visibleWindows(true).count(window);
-                return gone || (!shown.isNull() && shown == last);
+                shown = testing_support::screenshot(id);
+                const bool still = paints > 0 && paints == lastPaints && testing_support::paintsOf(id) == paints;
+                lastPaints = paints;
+                return shown.isNull() || (still && shown == last);
             },
             std::chrono::seconds(60));
-        return settled && !gone ? shown : QImage();
+        EXPECT_EQ(failed, "");
+        EXPECT_FALSE(shown.isNull()) << "window " << window << " is not on the screen";
+        return failed.empty() ? shown : QImage();
     }
     // Waits until the window's settled picture shows what `shows` looks for; the picture then. Keeps the
     // last one as waited-for-<step>.png in the build folder when it never does.
@@ -405,18 +413,15 @@ protected:
                                                std::chrono::seconds(120)),
                   "");
     }
-    // Presses the keys on the window and waits for a new window that stays: the pop-up menu the keys go
-    // through comes and goes on the way.
-    std::string pressForNewWindow(const std::string& window, const std::vector<std::string>& keys,
-                                  bool untitled = false) {
-        std::set<std::string> known = visibleWindows(untitled);
+    // Presses the keys on the window and waits for the dialog they open: a window of the dialogs' class
+    // and the title, not on the screen before.
+    std::string pressForDialog(const std::string& window, const std::vector<std::string>& keys, const std::string& title) {
+        const std::set<std::string> before = visibleWindows(true);
         settledPicture(window);
         press(window, keys);
-        for (;;) {
-            const std::string found = waitForNewWindow(known, untitled);
-            if (found.empty() || !settledPicture(found).isNull()) return found;
-            known.insert(found);
-        }
+        return waitForShown("a dialog titled \"" + title + "\"",
+                            [&](const testing_support::ShownWindow& w) { return w.role == kDialogRole && w.title == title; },
+                            before, std::chrono::seconds(90));
     }
 
     testing_support::XvfbServer m_server;

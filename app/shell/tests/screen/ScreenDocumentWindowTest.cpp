@@ -144,7 +144,7 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
     // Print: the preview closes and the print dialog asks for the file.
     const std::set<std::string> before = visibleWindows();
     click(frame, QPoint(kPreviewPrintButton, kPreviewBarMiddle));
-    const std::string printDialog = waitForNewWindow(before);
+    const std::string printDialog = waitForWindow("Lumetra PDF Printer", before);
     ASSERT_FALSE(printDialog.empty()) << "Print on the preview showed no print dialog";
     const std::string pdf = (m_home.path() / "printed.pdf").string();
     printToFile(printDialog, pdf);

@@ -132,22 +132,14 @@ protected:
         const QSize shown = sizeOf(dialog);
         return QPoint(at.x() * shown.width() / units.width(), at.y() * shown.height() / units.height());
     }
-    // Clicks the point and waits for a new window that stays (untitled: pop-up menus and list boxes too).
-    std::string clickForNewWindow(const std::string& window, QPoint at, bool untitled = false) {
-        std::set<std::string> known = visibleWindows(true);
-        settledPicture(window);
-        click(window, at);
-        for (;;) {
-            const std::string found = waitForNewWindow(known, untitled);
-            if (found.empty() || !settledPicture(found).isNull()) return found;
-            known.insert(found);
-        }
-    }
     // Opens the menu of the bar by a click on its title and clicks its item; waits for a window of the
     // title when one is given.
     std::string chooseFromMenu(const std::string& frame, int title, int itemsAbove, int separatorsAbove,
                                const std::string& windowTitle = {}) {
-        const std::string popup = clickForNewWindow(frame, QPoint(title, kBarMiddle), true);
+        const std::set<std::string> withoutMenu = visibleWindows(true);
+        settledPicture(frame);
+        click(frame, QPoint(title, kBarMiddle));
+        const std::string popup = waitForMenu(withoutMenu);
         EXPECT_FALSE(popup.empty()) << "the menu did not open";
         if (popup.empty()) return {};
         const std::set<std::string> before = visibleWindows();
@@ -268,15 +260,21 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
 
         // Linked, the group's list shows its target above the samples. A click on the entry number of the
         // grid's second row (where Tile 2 was measured, now Tile 1) makes it the current row; the layout's
-        // graphs below the panel mark the current entry, so they change with it.
-        const QImage lastCurrent = settledPicture(frame);
-        click(frame, QPoint(firstSample.left - 30, (second.top + second.bottom) / 2));
+        // graphs below the panel mark the current entry: another row shows otherwise, and the second row
+        // again as before.
+        const int below = third.bottom + 300;
+        const QRect graphs(0, below, unlinked.width(), unlinked.height() - below - 60);
+        const auto rowNumberAt = [&](const Band& row) { return QPoint(firstSample.left - 30, (row.top + row.bottom) / 2); };
+        click(frame, rowNumberAt(second));
         measured = waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == second.top; },
                                   "row 2 to become the current row after a click");
-        const int below = third.bottom + 300;
-        EXPECT_NE(lastCurrent.copy(0, below, lastCurrent.width(), lastCurrent.height() - below - 60),
-                  measured.copy(0, below, measured.width(), measured.height() - below - 60))
-            << "the layout's graphs did not follow the current row";
+        const QImage rowTwoGraphs = measured.copy(graphs);
+        click(frame, rowNumberAt(third));
+        waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == third.top && p.copy(graphs) != rowTwoGraphs; },
+                       "the layout's graphs to mark row 3 once it is the current row");
+        click(frame, rowNumberAt(second));
+        measured = waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == second.top && p.copy(graphs) == rowTwoGraphs; },
+                                  "the layout's graphs to mark row 2 as before once it is the current row again");
 
         // The wheel over the layout scrolls it down to the empty part of its page; nothing there draws
         // curves yet.

@@ -129,7 +129,7 @@ TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMen
     const std::set<std::string> withoutMenu = visibleWindows(true);
     const int menuX = fourth.left + 100;
     click(frame, QPoint(menuX, rowTwoY), "3");
-    const std::string menu = waitForNewWindow(withoutMenu, true);
+    const std::string menu = waitForMenu(withoutMenu);
     ASSERT_FALSE(menu.empty()) << "no context menu";
     const QImage menuPicture = settledPicture(menu);
     menuPicture.save(QString::fromStdString(buildFolder() + "/listgrid-context-menu.png"));

@@ -128,7 +128,7 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         if (HasFatalFailure()) return;
 
         // The options sheet, looked at and left.
-        const std::string options = pressForNewWindow(frame, {"alt+s", "o"});
+        const std::string options = pressForDialog(frame, {"alt+s", "o"}, "Options");
         ASSERT_FALSE(options.empty()) << "no options sheet";
         EXPECT_TRUE(keepPicture(options, "session-options-sheet"));
         press(options, {"Escape"});
@@ -199,7 +199,8 @@ TEST_F(ScreenSession, TheAboutBoxShowsTheProgramAndClosesWithEnterOrEscape) {
     const QRect note(146, 70, 88, 24);
     for (const char* closing : {"Return", "Escape"}) {
         SCOPED_TRACE(closing);
-        const std::string about = pressForNewWindow(frame, {"alt+h", "a"}, true);
+        // The About box is the splash window with its button: a dialog without a caption.
+        const std::string about = pressForDialog(frame, {"alt+h", "a"}, "");
         ASSERT_FALSE(about.empty()) << "no About box";
         const QImage shown = settledPicture(about);
         ASSERT_FALSE(shown.isNull());

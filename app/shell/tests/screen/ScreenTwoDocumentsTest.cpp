@@ -204,14 +204,9 @@ TEST_F(ScreenTwoDocuments, EachCaptionShowsItsTitleAndAClickWindowOneAndCtrlF6Br
     waitUntilShown(frame, [&](const QImage& p) { return inFront(p, second, secondTitle); }, "Ctrl+F6 to the second");
 
     // Window, 1 (the first document), by the mouse: the first again.
-    std::set<std::string> known = visibleWindows(true);
+    const std::set<std::string> withoutMenu = visibleWindows(true);
     click(frame, QPoint(kWindowTitle, kBarMiddle));
-    std::string menu;
-    for (;;) {
-        menu = waitForNewWindow(known, true);
-        if (menu.empty() || !settledPicture(menu).isNull()) break;
-        known.insert(menu);
-    }
+    const std::string menu = waitForMenu(withoutMenu);
     ASSERT_FALSE(menu.empty()) << "the Window menu did not open";
     const QImage windowMenu = settledPicture(menu);
     windowMenu.save(QString::fromStdString(buildFolder() + "/two-documents-window-menu.png"));

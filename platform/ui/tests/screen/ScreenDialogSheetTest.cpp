@@ -20,6 +20,7 @@
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
+#include "ScreenWindowParts.h"
 #include "TempFolder.h"
 #include "gdi/Pictures.h"
 #include "grid/SECWellButton.h"
@@ -80,25 +81,6 @@ std::vector<HWND> shownWindows(const char* className) {
 HWND shownDialog() {
     const std::vector<HWND> dialogs = shownWindows(WC_DIALOG);
     return dialogs.empty() ? nullptr : dialogs.back();
-}
-
-// What the screen shows of the window once two pictures in a row agree: the last input is painted.
-QImage settledScreenshot(HWND top) {
-    QImage last;
-    QImage shown;
-    testing_support::pumpUntil([&] {
-        last = shown;
-        shown = testing_support::screenshot(screen_test::windowIdOf(top));
-        return !shown.isNull() && shown == last;
-    });
-    return shown;
-}
-
-// How far what the screen shows differs from the window's own picture painted afresh. The screen is
-// looked at first: painting the picture afresh puts it on the screen too.
-long differenceFromOwnPicture(HWND top, const std::string& name) {
-    const QImage shown = settledScreenshot(top);
-    return testing_support::differingPixels(gdi::renderWindow(top), shown, name);
 }
 
 POINT pointOnScreenWindow(HWND control, POINT inControl) {
@@ -271,7 +253,7 @@ TEST_F(ScreenMnemonics, AnUnderlinedLetterWorksItsControlOnTheScreenAsHeadless) 
             EXPECT_EQ(std::string(typed), std::string(1, c.letter));
         }
     }
-    EXPECT_EQ(differenceFromOwnPicture(dialog.m_hWnd, "mnemonics"), 0);
+    EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "mnemonics"), 0);
 }
 
 // ---- Message boxes ----
@@ -331,7 +313,7 @@ TEST(ScreenMessageBoxIcon, TheBoxShowsTheSignOfItsKind) {
         screen_test::WhenReady person([] { return shownDialog() != nullptr; },
                                       [&] {
                                           const HWND box = shownDialog();
-                                          difference = differenceFromOwnPicture(box, std::string("box-") + c.sign);
+                                          difference = screen_test::waitForOwnPicture(box, std::string("box-") + c.sign);
                                           const HWND icon = ::GetDlgItem(box, kIconControl);
                                           signPixels = 0;
                                           if (icon) {
@@ -398,7 +380,7 @@ TEST(ScreenPropertySheet, APageStaysPaintedWhenItsTabControlRepaints) {
         const auto acted = c.act();
         ASSERT_EQ(acted.status, 0) << acted.output;
         EXPECT_TRUE(testing_support::pumpUntil(c.done)) << "the sheet did not take it";
-        EXPECT_EQ(differenceFromOwnPicture(sheet.m_hWnd, "sheet-" + std::to_string(++step)), 0);
+        EXPECT_EQ(screen_test::waitForOwnPicture(sheet.m_hWnd, "sheet-" + std::to_string(++step)), 0);
     }
     sheet.DestroyWindow();
 }
@@ -410,7 +392,7 @@ TEST(ScreenPopupMenu, WhatAClosedMenuCoveredIsPaintedAgain) {
     ASSERT_TRUE(dialog.Create(kCoveredDialog));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
-    ASSERT_EQ(differenceFromOwnPicture(dialog.m_hWnd, "covered-before"), 0);
+    ASSERT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "covered-before"), 0);
     const HMENU bar = LoadMenu(nullptr, MAKEINTRESOURCE(kFrameMenu));
     ASSERT_NE(bar, nullptr);
     struct Case {
@@ -446,7 +428,7 @@ TEST(ScreenPopupMenu, WhatAClosedMenuCoveredIsPaintedAgain) {
         ::TrackPopupMenu(::GetSubMenu(bar, 0), TPM_LEFTALIGN | TPM_RETURNCMD, at.x, at.y, 0, dialog.m_hWnd, nullptr);
         EXPECT_EQ(pressed, 0);
         EXPECT_TRUE(shownWindows("#32768").empty());
-        EXPECT_EQ(differenceFromOwnPicture(dialog.m_hWnd, std::string("covered-") + std::to_string(&c - cases)), 0);
+        EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, std::string("covered-") + std::to_string(&c - cases)), 0);
     }
     ::DestroyMenu(bar);
     dialog.DestroyWindow();
@@ -484,8 +466,8 @@ TEST(ScreenColourWell, AColourChosenInThePaletteWithTheMouseIsTheWellsAndShown) 
     for (auto& click : clicks) EXPECT_EQ(click->wait(), 0);
     EXPECT_EQ(log.wParams(SEC_WM_COLORCHANGED), std::vector<WPARAM>{kWell});
     EXPECT_EQ(well.GetColor(), SECWellButton::PaletteColor(kRed));
-    EXPECT_EQ(differenceFromOwnPicture(dialog.m_hWnd, "well"), 0);
-    const QImage shown = settledScreenshot(dialog.m_hWnd);
+    EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "well"), 0);
+    const QImage shown = testing_support::screenshot(screen_test::windowIdOf(dialog.m_hWnd));
     const POINT centre = pointOnScreenWindow(well.m_hWnd, POINT{15, 8});
     EXPECT_EQ(shown.pixel(centre.x, centre.y), qRgb(255, 0, 0));
     dialog.DestroyWindow();

@@ -8,8 +8,11 @@
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
+#include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "ui/ScreenSession.h"
+#include "win32/Paint.h"
+#include "win32/Window.h"
 
 namespace screen_test {
 
@@ -82,18 +85,43 @@ bool awaitStep(const std::string& step, const std::function<bool()>& done) {
     return false;
 }
 
+namespace {
+
+bool waitsForPaint(HWND hwnd) {
+    RECT area{};
+    if (GetUpdateRect(hwnd, &area, FALSE)) return true;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && waitsForPaint(child)) return true;
+    return false;
+}
+
+// The picture the window holds now, as its last painting left it.
+QImage heldPicture(HWND top) {
+    const HDC dc = GetWindowDC(top);
+    const QImage picture = gdi::imageOfDC(dc);
+    ReleaseDC(top, dc);
+    return picture;
+}
+
+QImage shownBelowMenuBar(HWND top) {
+    const QImage shown = testing_support::screenshot(windowIdOf(top));
+    const int band = ui::detail::ScreenSession::menuBarHeight(top);
+    return shown.isNull() ? shown : shown.copy(0, band, shown.width(), shown.height() - band);
+}
+
+}  // namespace
+
 long waitForOwnPicture(HWND top, const std::string& name) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    long difference = -1;
-    do {
-        handleWaitingMessages();
-        const QImage expected = gdi::renderWindow(top);
-        const int band = ui::detail::ScreenSession::menuBarHeight(top);
-        const QImage shown = testing_support::screenshot(windowIdOf(top));
-        difference = testing_support::differingPixels(expected, shown.isNull() ? shown : shown.copy(0, band, shown.width(), shown.height() - band), name);
-        if (difference == 0) break;
-    } while (std::chrono::steady_clock::now() < end);
-    return difference;
+    // The screen must come to show what the window holds by the platform's own doing first: a picture
+    // painted afresh for the comparison goes on the screen too, and would cover an area left unpainted.
+    QImage shown;
+    awaitStep("the screen to show what window " + name + " painted", [&] {
+        if (waitsForPaint(top)) return false;
+        shown = shownBelowMenuBar(top);
+        return !shown.isNull() && shown == heldPicture(top);
+    });
+    // What it held is what it paints afresh.
+    return testing_support::differingPixels(gdi::renderWindow(top), shown, name);
 }
 
 }  // namespace screen_test

@@ -34,8 +34,10 @@ void handleWaitingMessages();
 // picture of the screen kept in the build folder (testing_support::waitForStep).
 bool awaitStep(const std::string& step, const std::function<bool()>& done);
 
-// Waits until the screen shows the top-level window's own picture (gdi::renderWindow) below its menu bar;
-// the pictures stay in the build folder under `name`. The number of pixels that differ at the end.
+// Waits until the top-level window has painted what it was asked to and the screen shows its picture
+// below its menu bar (a wait in vain fails the test), then compares what the screen shows with the window
+// painted afresh (gdi::renderWindow); the pictures stay in the build folder under `name`. The number of
+// pixels that differ.
 long waitForOwnPicture(HWND top, const std::string& name);
 
 }  // namespace screen_test

@@ -1,0 +1,224 @@
+#include "XScreen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+
+namespace testing_support {
+
+namespace {
+
+// A connection of the test's own for one look; Xlib's handler for errors ends the program, this one notes
+// them (a window gone before the server was grabbed).
+int noteError(Display*, XErrorEvent*) { return 0; }
+
+class Connection {
+public:
+    Connection() : m_display(XOpenDisplay(nullptr)) {
+        if (m_display) m_previous = XSetErrorHandler(&noteError);
+    }
+    ~Connection() {
+        if (!m_display) return;
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+        XCloseDisplay(m_display);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Display* get() const { return m_display; }
+
+private:
+    Display* m_display;
+    int (*m_previous)(Display*, XErrorEvent*) = nullptr;
+};
+
+// Holds the server for the connection alone while it lives.
+class Grab {
+public:
+    explicit Grab(Display* display) : m_display(display) { XGrabServer(display); }
+    ~Grab() {
+        XUngrabServer(m_display);
+        XFlush(m_display);
+    }
+    Grab(const Grab&) = delete;
+    Grab& operator=(const Grab&) = delete;
+
+private:
+    Display* m_display;
+};
+
+std::string property(Display* display, Window window, Atom name, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualType, &format, &count, &after, &data) ==
+            Success &&
+        data && format == 8)
+        text.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    return text;
+}
+
+bool hasProperty(Display* display, Window window, Atom name) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, window, name, 0, 0, False, AnyPropertyType, &actualType, &format,
+                                          &count, &after, &data) == Success &&
+                       actualType != None;
+    if (data) XFree(data);
+    return found;
+}
+
+std::vector<Window> childrenOf(Display* display, Window window) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) && children)
+        found.assign(children, children + count);
+    if (children) XFree(children);
+    return found;
+}
+
+// The client window inside a window manager's frame: the first below it with WM_STATE, which the window
+// manager puts on the windows it manages.
+Window clientIn(Display* display, Window frame, Atom wmState, int depth = 0) {
+    if (hasProperty(display, frame, wmState)) return frame;
+    if (depth >= 3) return 0;
+    for (Window child : childrenOf(display, frame))
+        if (const Window client = clientIn(display, child, wmState, depth + 1)) return client;
+    return 0;
+}
+
+bool viewable(Display* display, Window window, XWindowAttributes& attributes) {
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+std::vector<ShownWindow> listWindows(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom role = XInternAtom(display, "WM_WINDOW_ROLE", False);
+    std::vector<ShownWindow> shown;
+    const Grab grab(display);
+    for (Window top : childrenOf(display, root)) {
+        XWindowAttributes attributes{};
+        if (!viewable(display, top, attributes)) continue;
+        // Without a window manager the client is the top-level window itself.
+        Window client = clientIn(display, top, wmState);
+        if (!client) client = top;
+        if (client != top && !viewable(display, client, attributes)) continue;
+        ShownWindow window;
+        window.id = client;
+        // WM_NAME is the window's own text; Qt puts the program's name in _NET_WM_NAME for a window without one.
+        if (hasProperty(display, client, XA_WM_NAME)) window.title = property(display, client, XA_WM_NAME, AnyPropertyType);
+        else window.title = property(display, client, netName, utf8);
+        window.role = property(display, client, role, AnyPropertyType);
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, client, root, 0, 0, &x, &y, &child);
+        window.geometry = QRect(x, y, attributes.width, attributes.height);
+        shown.push_back(std::move(window));
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::vector<ShownWindow> shownWindows(bool* reached) {
+    const Connection connection;
+    if (reached) *reached = connection.get() != nullptr;
+    return connection.get() ? listWindows(connection.get()) : std::vector<ShownWindow>{};
+}
+
+ShownWindow shownWindow(unsigned long id) {
+    for (const ShownWindow& window : shownWindows())
+        if (window.id == id) return window;
+    return ShownWindow{};
+}
+
+long paintsOf(unsigned long id) {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return -1;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    long paints = -1;
+    if (XGetWindowProperty(display, id, XInternAtom(display, "_LUMETRA_PAINTS", False), 0, 1, False, XA_CARDINAL,
+                           &actualType, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        paints = static_cast<long>(*reinterpret_cast<unsigned long*>(data) & 0xFFFFFFFFUL);
+    if (data) XFree(data);
+    return paints;
+}
+
+QImage screenPicture(unsigned long id) {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return QImage();
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    if (!viewable(display, id, attributes)) return QImage();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, id, root, 0, 0, &x, &y, &child)) return QImage();
+    const QRect window(x, y, attributes.width, attributes.height);
+    const QRect seen = window & QRect(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                                      DisplayHeight(display, DefaultScreen(display)));
+    QImage picture(window.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    if (seen.isEmpty()) return picture;
+    // Every request of this connection is carried out before the picture is read.
+    XSync(display, False);
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display, root, seen.x(), seen.y(), static_cast<unsigned>(seen.width()),
+                  static_cast<unsigned>(seen.height()), AllPlanes, ZPixmap),
+        destroy);
+    if (!image) return QImage();
+    struct Channel {
+        unsigned long mask = 0;
+        int shift = 0;
+    };
+    const auto channelOf = [](unsigned long mask) {
+        Channel c;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            ++c.shift;
+        }
+        c.mask = mask;
+        return c;
+    };
+    const Channel red = channelOf(image->red_mask);
+    const Channel green = channelOf(image->green_mask);
+    const Channel blue = channelOf(image->blue_mask);
+    const auto value = [](unsigned long pixel, const Channel& c) {
+        return c.mask ? static_cast<int>(((pixel >> c.shift) & c.mask) * 255 / c.mask) : 0;
+    };
+    const QPoint offset = seen.topLeft() - window.topLeft();
+    for (int row = 0; row < seen.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row + offset.y())) + offset.x();
+        for (int column = 0; column < seen.width(); ++column) {
+            const unsigned long pixel = XGetPixel(image.get(), column, row);
+            line[column] = qRgb(value(pixel, red), value(pixel, green), value(pixel, blue));
+        }
+    }
+    return picture;
+}
+
+}  // namespace testing_support

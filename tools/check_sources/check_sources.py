@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Compiles sources and headers of the project alone, syntax only, with the flags their targets have.
+
+The sanitized and demonstration builds compile sources in batches, where a source that does not include
+what it uses still compiles after another one that does; run with clang's compile database, this also
+finds code that only GCC accepts. Usage:
+    check_sources.py BUILD_DIR SOURCE_ROOT JOBS [BASE]
+BUILD_DIR holds compile_commands.json of a build configured without batches (LUMETRA_UNITY=OFF). With BASE (a
+commit), only what changed since it is checked: the sources and headers changed, and the sources and headers
+that include a header which lost an #include line; without it, everything.
+"""
+import concurrent.futures
+import json
+import os
+import shlex
+import subprocess
+import sys
+
+HEADER_SUFFIXES = (".h", ".hpp")
+SKIPPED_FOLDERS = ("build",)
+
+
+def own_file(path, root):
+    relative = os.path.relpath(path, root)
+    return not relative.startswith("..") and not relative.split(os.sep)[0].startswith(SKIPPED_FOLDERS)
+
+
+def syntax_only(arguments, source, as_header):
+    """The compile command turned into a syntax check of `source`."""
+    command = []
+    skip = False
+    for i, argument in enumerate(arguments):
+        if skip:
+            skip = False
+            continue
+        if i == 0 and os.path.basename(argument) == "ccache":
+            continue
+        if argument in ("-o", "-MF", "-MT", "-MQ"):
+            skip = True
+            continue
+        if argument in ("-c", "-MD", "-MMD") or argument == arguments[-1]:
+            continue
+        command.append(argument)
+    if as_header:
+        command += ["-Wno-pragma-once-outside-header", "-x", "c++"]
+    return command + ["-fsyntax-only", source]
+
+
+def git(root, *arguments):
+    return subprocess.run(["git", *arguments], cwd=root, capture_output=True, text=True, check=True).stdout
+
+
+def changed_since(root, base):
+    """The files to check: those changed since `base`, and the includers of headers that lost an #include."""
+    changed = {os.path.join(root, name) for name in git(root, "diff", "--name-only", base, "--").split()}
+    lost = set()
+    for name in git(root, "diff", "--name-only", base, "--", "*.h", "*.hpp").split():
+        diff = git(root, "diff", "-U0", base, "--", name)
+        if any(line.startswith("-#include") for line in diff.splitlines()):
+            lost.add(os.path.basename(name))
+    if lost:
+        for folder, _, files in os.walk(root):
+            if not own_file(folder, root) or "/." in folder[len(root):]:
+                continue
+            for name in files:
+                if not name.endswith((".cpp", ".cc", ".cxx") + HEADER_SUFFIXES):
+                    continue
+                path = os.path.join(folder, name)
+                try:
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        includes = [line for line in f if line.startswith("#include")]
+                except OSError:
+                    continue
+                if any(f"/{header}\"" in line or f"\"{header}\"" in line for line in includes for header in lost):
+                    changed.add(path)
+    return {path for path in changed if os.path.exists(path)}
+
+
+def main():
+    if len(sys.argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, root = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    jobs = int(sys.argv[3])
+    wanted = changed_since(root, sys.argv[4]) if len(sys.argv) > 4 else None
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        database = json.load(f)
+
+    checks = {}
+    folder_flags = {}
+    for entry in database:
+        source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+        if not own_file(source, root) or not source.endswith((".cpp", ".cc", ".cxx")):
+            continue
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        if arguments[-1] != entry["file"] and arguments[-1] != source:
+            arguments = arguments + [source]
+        checks.setdefault(source, (entry["directory"], syntax_only(arguments, source, False)))
+        folder_flags.setdefault(os.path.dirname(source), (entry["directory"], arguments))
+
+    # A header is checked with the flags of a source beside it, or of the nearest folder above that has one.
+    for folder, _, files in os.walk(root):
+        if not own_file(folder, root) or any(part.startswith(".") for part in os.path.relpath(folder, root).split(os.sep)):
+            continue
+        for name in files:
+            if not name.endswith(HEADER_SUFFIXES):
+                continue
+            header = os.path.join(folder, name)
+            near = folder
+            while near not in folder_flags and near.startswith(root) and near != root:
+                near = os.path.dirname(near)
+            if near not in folder_flags:
+                continue
+            directory, arguments = folder_flags[near]
+            checks[header] = (directory, syntax_only(arguments, header, True))
+
+    if wanted is not None:
+        checks = {path: check for path, check in checks.items() if path in wanted}
+
+    def run(item):
+        path, (directory, command) = item
+        done = subprocess.run(command, cwd=directory, capture_output=True, text=True)
+        return path, done.returncode, done.stderr
+
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        for path, status, output in pool.map(run, sorted(checks.items())):
+            if status != 0:
+                failed += 1
+                print(f"== {os.path.relpath(path, root)} does not compile alone:\n{output}", file=sys.stderr)
+    print(f"check_sources: {len(checks)} sources and headers, {failed} failing")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

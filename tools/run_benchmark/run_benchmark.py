@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Runs a Google Benchmark program and fails when it does, or when any of its benchmarks reported an error.
+
+A benchmark that stops with SkipWithError leaves the program's exit status 0; its JSON report marks it with
+"error_occurred". Usage: run_benchmark.py PROGRAM [ARGUMENTS...]; the console report goes to standard output.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, arguments = sys.argv[1], sys.argv[2:]
+    with tempfile.TemporaryDirectory() as folder:
+        report = os.path.join(folder, "report.json")
+        status = subprocess.run([program, *arguments, f"--benchmark_out={report}", "--benchmark_out_format=json"]).returncode
+        if status != 0:
+            print(f"{os.path.basename(program)}: ended with {status}", file=sys.stderr)
+            return 1
+        try:
+            with open(report, encoding="utf-8") as f:
+                benchmarks = json.load(f).get("benchmarks", [])
+        except (OSError, ValueError) as error:
+            print(f"{os.path.basename(program)}: no readable report ({error})", file=sys.stderr)
+            return 1
+    failed = [b for b in benchmarks if b.get("error_occurred")]
+    for b in failed:
+        print(f"{os.path.basename(program)}: {b.get('name')} failed: {b.get('error_message', '')}", file=sys.stderr)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
