@@ -75,7 +75,8 @@ function(lumetra_document_test_program target)
 endfunction()
 
 # lumetra_add_bench(<name> SOURCES <files...> LIBS <targets...>)
-# A Google Benchmark program, built only in the benchmark build.
+# A Google Benchmark program, built with LUMETRA_BENCH (scripts/bench, and scripts/test, which runs each
+# briefly).
 function(lumetra_add_bench name)
   if(NOT LUMETRA_BENCH)
     return()
@@ -88,6 +89,14 @@ function(lumetra_add_bench name)
     target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:REGISTERED_CLASSES,${control}>")
   endforeach()
   set_property(GLOBAL APPEND PROPERTY LUMETRA_BENCH_PROGRAMS ${name})
+  # CTest runs each benchmark briefly: a benchmark that no longer builds, crashes or reports an error fails
+  # there, before scripts/bench meets it.
+  add_test(NAME ${name}.Brief
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/run_benchmark/run_benchmark.py $<TARGET_FILE:${name}>
+                   --benchmark_min_time=0.01
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name}.Brief PROPERTIES TIMEOUT 600
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMETRA_TEST_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
 
 # The suppressions of a file (scripts/lsan.supp, scripts/asan.supp) as one C string literal in <result>.
