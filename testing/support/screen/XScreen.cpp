@@ -10,10 +10,15 @@ namespace testing_support {
 
 namespace {
 
-// A connection of the test's own for one look; Xlib's handler for errors ends the program, this one notes
-// them (a window gone before the server was grabbed).
-int noteError(Display*, XErrorEvent*) { return 0; }
+// Errors met while looking (a window that went in the middle of the look); Xlib's own handler ends the
+// program, this one counts them.
+int g_errors = 0;
+int noteError(Display*, XErrorEvent*) {
+    ++g_errors;
+    return 0;
+}
 
+// A connection of the test's own for one look.
 class Connection {
 public:
     Connection() : m_display(XOpenDisplay(nullptr)) {
@@ -32,21 +37,6 @@ public:
 private:
     Display* m_display;
     int (*m_previous)(Display*, XErrorEvent*) = nullptr;
-};
-
-// Holds the server for the connection alone while it lives.
-class Grab {
-public:
-    explicit Grab(Display* display) : m_display(display) { XGrabServer(display); }
-    ~Grab() {
-        XUngrabServer(m_display);
-        XFlush(m_display);
-    }
-    Grab(const Grab&) = delete;
-    Grab& operator=(const Grab&) = delete;
-
-private:
-    Display* m_display;
 };
 
 std::string property(Display* display, Window window, Atom name, Atom type) {
@@ -110,7 +100,6 @@ std::vector<ShownWindow> listWindows(Display* display) {
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     const Atom role = XInternAtom(display, "WM_WINDOW_ROLE", False);
     std::vector<ShownWindow> shown;
-    const Grab grab(display);
     for (Window top : childrenOf(display, root)) {
         XWindowAttributes attributes{};
         if (!viewable(display, top, attributes)) continue;
@@ -139,7 +128,17 @@ std::vector<ShownWindow> listWindows(Display* display) {
 std::vector<ShownWindow> shownWindows(bool* reached) {
     const Connection connection;
     if (reached) *reached = connection.get() != nullptr;
-    return connection.get() ? listWindows(connection.get()) : std::vector<ShownWindow>{};
+    if (!connection.get()) return {};
+    // A window that goes while the list is read makes the list incomplete: it is read again until once no
+    // error comes. (The server is not grabbed for it: the program under test would wait for every look.)
+    std::vector<ShownWindow> shown;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        g_errors = 0;
+        shown = listWindows(connection.get());
+        XSync(connection.get(), False);
+        if (g_errors == 0) break;
+    }
+    return shown;
 }
 
 ShownWindow shownWindow(unsigned long id) {

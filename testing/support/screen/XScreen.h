@@ -1,8 +1,8 @@
 #pragma once
-// The test's own look at the X server of DISPLAY. A list of the windows on the screen is read while the
-// server is grabbed, so no window comes or goes in the middle of it (xdotool's search reads window after
-// window, and one that closes meanwhile can end it early with part of the list). A picture is read from
-// the screen after the server has carried out every request before it.
+// The test's own look at the X server of DISPLAY. A list of the windows on the screen is read again when a
+// window went in the middle of reading it (xdotool's search reads window after window, and one that
+// closes meanwhile can end it early with part of the list). A picture is read from the screen after the
+// server has carried out every request before it.
 
 #include <QImage>
 #include <QRect>
@@ -25,7 +25,8 @@ struct ShownWindow {
     QRect geometry;
 };
 
-// The viewable client windows in stacking order, the topmost last. Empty with `reached` false when the
+// The viewable client windows in stacking order, the topmost last, from a reading that no window going
+// away interrupted. Empty with `reached` false when the
 // server could not be reached.
 std::vector<ShownWindow> shownWindows(bool* reached = nullptr);
 
