@@ -9,6 +9,7 @@
 #include <QTransform>
 
 #include "gdi/Text.h"
+#include "gdi/TextRecording.h"
 
 namespace gdi::detail {
 
@@ -63,6 +64,18 @@ double drawText(Drawing& d, const DeviceFont& font, const QString& text, const s
     run.colour = d.state().textColour;
     run.clip = p.clip;
     d.canvas->text(run);
+    if (TextRecording* recording = TextRecording::current()) {
+        QRect box = toDevice.map(QPolygonF(QRectF(x, y - font.ascent, width, font.height()))).boundingRect().toAlignedRect();
+        box = box.intersected(d.canvas->clip().boundingRect());
+        if (p.clip.isValid()) box = box.intersected(p.clip);
+        if (!box.isEmpty()) {
+            DrawnText drawn;
+            drawn.surface = d.dc->serial;
+            drawn.box = RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+            drawn.text = text.toStdString();
+            recording->add(std::move(drawn));
+        }
+    }
     return width;
 }
 
