@@ -31,12 +31,12 @@ void drawLabels(HDC dc, const std::vector<TickLabel>& labels, int gap) {
         if (label.index % step == 0) DrawLabel(dc, label.x, label.y, label.text);
 }
 
-TickLabel tickLabel(int index, int x, int y, const SIZE& size, std::string text) {
+TickLabel tickLabel(HDC dc, int index, int x, int y, std::string text) {
     TickLabel label;
     label.index = index;
     label.x = x;
     label.y = y;
-    label.box = RECT{x, y, x + size.cx, y + size.cy};
+    label.box = TextBox(dc, x, y, text);
     label.text = std::move(text);
     return label;
 }
@@ -73,8 +73,8 @@ void CGraphAxis::DrawHorizontal(CDC* pDC) {
         if (!labelsShown) return;
         std::string label = formatNumber(generalLabels ? GetFixedFormat() : GetValueFormat(v), v);
         const SIZE size = textExtent(dc, label);
-        labels.push_back(tickLabel(index, x - size.cx / 2, labelSide ? c + below + 2 : c - size.cy - above - 2, size,
-                                   std::move(label)));
+        labels.push_back(
+            tickLabel(dc, index, x - size.cx / 2, labelSide ? c + below + 2 : c - size.cy - above - 2, std::move(label)));
     };
     for (int j = 0; j < steps.n; ++j) tick(RoundToDecimals(base + static_cast<float>(j) * majorUnit, digits() + 1), j);
     for (int k = 1; k <= steps.m; ++k) tick(RoundToDecimals(base - static_cast<float>(k) * majorUnit, digits() + 1), -k);
@@ -110,8 +110,8 @@ void CGraphAxis::DrawVertical(CDC* pDC) {
         if (!labelsShown) return;
         std::string label = formatNumber(format, v);
         const SIZE size = textExtent(dc, label);
-        labels.push_back(tickLabel(index, labelSide ? c - size.cx - gap - 2 : c + gap + 2, y - size.cy / 2, size,
-                                   std::move(label)));
+        labels.push_back(
+            tickLabel(dc, index, labelSide ? c - size.cx - gap - 2 : c + gap + 2, y - size.cy / 2, std::move(label)));
     };
     for (int j = 0; j < steps.n; ++j) tick(RoundToDecimals(base + static_cast<float>(j) * majorUnit, digits() + 1), j);
     for (int k = 1; k <= steps.m; ++k) tick(RoundToDecimals(base - static_cast<float>(k) * majorUnit, digits() + 1), -k);

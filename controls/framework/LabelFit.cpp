@@ -54,7 +54,8 @@ bool CLabelSpace::IsFree(const RECT& box) const {
     if (box.left < m_picture.left - slack || box.top < m_picture.top - slack || box.right > m_picture.right + slack ||
         box.bottom > m_picture.bottom + slack)
         return false;
-    return std::none_of(m_taken.begin(), m_taken.end(), [&box](const RECT& taken) { return overlap(box, taken, 0); });
+    // A pixel apart at the least: a text's drawn advance can be a fraction wider than its measured extent.
+    return std::none_of(m_taken.begin(), m_taken.end(), [&box](const RECT& taken) { return overlap(box, taken, 1); });
 }
 
 bool CLabelSpace::Claim(const RECT& box) {
@@ -89,21 +90,22 @@ RECT TextBox(HDC dc, int x, int y, const std::string& text, int escapement) {
     double u0 = 0;
     if ((align & TA_CENTER) == TA_CENTER) u0 = -size.cx / 2.0;
     else if (align & TA_RIGHT) u0 = -size.cx;
+    TEXTMETRIC metrics{};
+    ::GetTextMetrics(dc, &metrics);
     double v0 = 0;
-    if ((align & TA_BASELINE) == TA_BASELINE) {
-        TEXTMETRIC metrics{};
-        ::GetTextMetrics(dc, &metrics);
-        v0 = -metrics.tmAscent;
-    } else if (align & TA_BOTTOM) {
-        v0 = -size.cy;
-    }
+    if ((align & TA_BASELINE) == TA_BASELINE) v0 = -metrics.tmAscent;
+    else if (align & TA_BOTTOM) v0 = -size.cy;
+    // The rows of the em square: the internal leading above the letters is left to overlap.
+    const double leading = std::clamp<double>(metrics.tmInternalLeading, 0, size.cy);
+    v0 += leading;
+    const double height = size.cy - leading;
     // Tenths of a degree counter-clockwise, with device rows growing downwards.
     const double angle = escapement / 10.0 * 3.14159265358979323846 / 180.0;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
     for (const double u : {u0, u0 + size.cx})
-        for (const double v : {v0, v0 + size.cy}) {
+        for (const double v : {v0, v0 + height}) {
             const double px = x + u * c + v * s;
             const double py = y - u * s + v * c;
             left = std::min(left, px);

@@ -51,7 +51,8 @@ struct TickLabel {
 int ThinningStep(const std::vector<TickLabel>& labels, int gap);
 
 // The box (right and bottom exclusive) of a text drawn at (x, y) with the DC's text alignment and the
-// selected font turned by `escapement` tenths of a degree.
+// selected font turned by `escapement` tenths of a degree: its advance by the font's height less the
+// internal leading above the letters.
 RECT TextBox(HDC dc, int x, int y, const std::string& text, int escapement = 0);
 
 // The text as it is when it fits `room` pixels along its line in the selected font; else cut to the

@@ -1,7 +1,7 @@
 #pragma once
-// A record of the texts drawn on this thread while a recording is open: each text's cell (its advance
-// width by the font's height, turned with the font) as the device rectangle around it, cut to what the
-// clip lets through. Pictures are checked with it for texts drawn over each other.
+// A record of the texts drawn on this thread while a recording is open: each text's box (its advance
+// width by the font's height less the internal leading above the letters, turned with the font) as the
+// device rectangle around it, cut to what the clip lets through. Pictures are checked with it for texts drawn over each other.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "gdi/TextAdvance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -65,7 +66,10 @@ double drawText(Drawing& d, const DeviceFont& font, const QString& text, const s
     run.clip = p.clip;
     d.canvas->text(run);
     if (TextRecording* recording = TextRecording::current()) {
-        QRect box = toDevice.map(QPolygonF(QRectF(x, y - font.ascent, width, font.height()))).boundingRect().toAlignedRect();
+        // The cell without its internal leading: the em square's rows, where the letters are.
+        const double leading = std::max(0, font.height() - font.em);
+        const QRectF cell(x, y - font.ascent + leading, width, font.height() - leading);
+        QRect box = toDevice.map(QPolygonF(cell)).boundingRect().toAlignedRect();
         box = box.intersected(d.canvas->clip().boundingRect());
         if (p.clip.isValid()) box = box.intersected(p.clip);
         if (!box.isEmpty()) {

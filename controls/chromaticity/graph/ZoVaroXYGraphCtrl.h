@@ -161,11 +161,13 @@ private:
     void createBackground();
     void ApplyColors();
     void ApplyScales();
-    // What a layout shows around the plane. Where the plane would be too small to read, the layout leaves
-    // out the title, then the captions, the first item's labels, the plane's labels and the first item's
-    // column, one at a time.
+    // What a layout shows around the plane. Where the whole layout leaves the plane too small to read, or
+    // under a third of the frame, the gaps close up around labels measured as drawn; where that is not
+    // enough the layout leaves out the title, then the captions, the first item's labels, the plane's labels
+    // and the first item's column, one at a time.
     enum LayoutLevel {
         kWholeLayout,
+        kCompact,
         kNoTitle,
         kNoCaptions,
         kNoFirstItemLabels,

@@ -96,8 +96,9 @@ inline void expectReadableAtEverySize(DispatchControlClient& control, COLORREF p
         if (drawing.saysTooSmall()) {
             EXPECT_LE(size.width * size.height, 100 * 80) << "a graph this large says it is too small";
         } else {
-            EXPECT_GE(plotWidth, 40) << "plot area " << plot;
-            EXPECT_GE(plotHeight, 30) << "plot area " << plot;
+            // The fill inside the frame's one-pixel line of the smallest plot area that can be read.
+            EXPECT_GE(plotWidth, 40 - 2) << "plot area " << plot;
+            EXPECT_GE(plotHeight, 30 - 2) << "plot area " << plot;
         }
         std::set<QRgb> colours;
         for (int y = 0; y < drawing.picture.height() && colours.size() < 3; ++y)
