@@ -20,6 +20,12 @@ bool overlap(const RECT& a, const RECT& b, int gap) {
     return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
 }
 
+// Rows of text are whole pixels; a text's drawn advance can be a fraction wider than its measured extent,
+// so side by side texts keep a pixel between them.
+bool crowds(const RECT& a, const RECT& b) {
+    return a.left < b.right + 1 && b.left < a.right + 1 && a.top < b.bottom && b.top < a.bottom;
+}
+
 SIZE extentOf(HDC dc, const std::string& text) {
     SIZE size{};
     ::GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -54,8 +60,7 @@ bool CLabelSpace::IsFree(const RECT& box) const {
     if (box.left < m_picture.left - slack || box.top < m_picture.top - slack || box.right > m_picture.right + slack ||
         box.bottom > m_picture.bottom + slack)
         return false;
-    // A pixel apart at the least: a text's drawn advance can be a fraction wider than its measured extent.
-    return std::none_of(m_taken.begin(), m_taken.end(), [&box](const RECT& taken) { return overlap(box, taken, 1); });
+    return std::none_of(m_taken.begin(), m_taken.end(), [&box](const RECT& taken) { return crowds(box, taken); });
 }
 
 bool CLabelSpace::Claim(const RECT& box) {
@@ -113,8 +118,8 @@ RECT TextBox(HDC dc, int x, int y, const std::string& text, int escapement) {
             top = std::min(top, py);
             bottom = std::max(bottom, py);
         }
-    return RECT{static_cast<LONG>(std::floor(left + 1e-6)), static_cast<LONG>(std::floor(top + 1e-6)),
-                static_cast<LONG>(std::ceil(right - 1e-6)), static_cast<LONG>(std::ceil(bottom - 1e-6))};
+    const auto pixel = [](double v) { return static_cast<LONG>(std::lround(v)); };
+    return RECT{pixel(left), pixel(top), pixel(right), pixel(bottom)};
 }
 
 std::string FitText(HDC dc, const std::string& text, int room) {
@@ -142,8 +147,8 @@ bool DrawLabel(HDC dc, int x, int y, const std::string& text, int escapement) {
     return true;
 }
 
-bool IsReadablePlot(const RECT& plot) {
-    return plot.right - plot.left + 1 >= kReadablePlotWidth && plot.bottom - plot.top + 1 >= kReadablePlotHeight;
+bool IsReadablePlot(const RECT& plot, const SIZE& minimum) {
+    return plot.right - plot.left + 1 >= minimum.cx && plot.bottom - plot.top + 1 >= minimum.cy;
 }
 
 void DrawTooSmall(CDC* pDC, CPlotArea& plotArea, const RECT& picture, COLORREF textColor) {

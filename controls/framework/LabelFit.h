@@ -62,18 +62,19 @@ std::string FitText(HDC dc, const std::string& text, int room);
 // Draws the text at (x, y) unless the open space refuses its box; answers whether it was drawn.
 bool DrawLabel(HDC dc, int x, int y, const std::string& text, int escapement = 0);
 
-// The smallest plot area, in pixels, whose curves and points can still be told apart.
-inline constexpr int kReadablePlotWidth = 40;
-inline constexpr int kReadablePlotHeight = 30;
-bool IsReadablePlot(const RECT& plot);
+// The smallest plot area, in pixels, whose curves can still be followed, and the smallest square plane
+// whose points can still be told apart.
+inline constexpr SIZE kReadablePlot{60, 40};
+inline constexpr SIZE kReadablePlane{40, 40};
+bool IsReadablePlot(const RECT& plot, const SIZE& minimum = kReadablePlot);
 
 // Lays a graph out at level 0, 1, 2 ... up to `levels` - 1, each leaving out more of what surrounds the
 // plot, and answers the first level whose plot area is readable, or -1. `layout`(level) places the
 // elements and answers the plot rectangle (edges inclusive).
 template <class Layout>
-int FitLayout(int levels, Layout layout) {
+int FitLayout(int levels, Layout layout, const SIZE& minimum = kReadablePlot) {
     for (int level = 0; level < levels; ++level)
-        if (IsReadablePlot(layout(level))) return level;
+        if (IsReadablePlot(layout(level), minimum)) return level;
     return -1;
 }
 

@@ -69,7 +69,10 @@ double drawText(Drawing& d, const DeviceFont& font, const QString& text, const s
         // The cell without its internal leading: the em square's rows, where the letters are.
         const double leading = std::max(0, font.height() - font.em);
         const QRectF cell(x, y - font.ascent + leading, width, font.height() - leading);
-        QRect box = toDevice.map(QPolygonF(cell)).boundingRect().toAlignedRect();
+        // Edges rounded to the nearest pixel boundary, as the text's pixels are.
+        const QRectF turned = toDevice.map(QPolygonF(cell)).boundingRect();
+        QRect box(QPoint(qRound(turned.left()), qRound(turned.top())),
+                  QPoint(qRound(turned.right()) - 1, qRound(turned.bottom()) - 1));
         box = box.intersected(d.canvas->clip().boundingRect());
         if (p.clip.isValid()) box = box.intersected(p.clip);
         if (!box.isEmpty()) {

@@ -230,7 +230,7 @@ void ZoVaroXYGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
     m_layoutLevel = graphfw::FitLayout(kLayoutLevels, [&](int level) {
         m_layoutLevel = level;
         return LayoutAtLevel(rect, pMemDC);
-    });
+    }, graphfw::kReadablePlane);
     m_laidOut = m_layoutLevel >= 0;
     if (m_laidOut) DrawElements(pMemDC);
     else graphfw::DrawTooSmall(pMemDC, plotArea, rect, TranslateColor(m_scdTrdItemAxisColor));

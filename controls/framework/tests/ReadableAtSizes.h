@@ -77,11 +77,15 @@ inline SizedDrawing drawRecorded(DispatchControlClient& control, const PictureSi
     return drawing;
 }
 
+// The smallest plot of curves a person can follow, and the smallest plane of points.
+inline constexpr PictureSize kCurvePlot{60, 40};
+inline constexpr PictureSize kPointPlane{40, 40};
+
 // Draws the control at every size and checks each picture: no texts over each other, a plot area of the
-// plot colour at least the readable size (or the frame saying "too small", at the smallest sizes only),
-// more than the background. `name` keeps the pictures under the build folder.
+// plot colour at least `minimum` (or the frame saying "too small", at the smallest sizes only), more than
+// the background. `name` keeps the pictures under the build folder.
 inline void expectReadableAtEverySize(DispatchControlClient& control, COLORREF plotColour, const std::string& name,
-                                      const std::vector<PictureSize>& extra = {}) {
+                                      const std::vector<PictureSize>& extra = {}, PictureSize minimum = kCurvePlot) {
     std::vector<PictureSize> sizes = sizesToDraw();
     sizes.insert(sizes.end(), extra.begin(), extra.end());
     for (const PictureSize& size : sizes) {
@@ -96,9 +100,9 @@ inline void expectReadableAtEverySize(DispatchControlClient& control, COLORREF p
         if (drawing.saysTooSmall()) {
             EXPECT_LE(size.width * size.height, 100 * 80) << "a graph this large says it is too small";
         } else {
-            // The fill inside the frame's one-pixel line of the smallest plot area that can be read.
-            EXPECT_GE(plotWidth, 40 - 2) << "plot area " << plot;
-            EXPECT_GE(plotHeight, 30 - 2) << "plot area " << plot;
+            // The fill inside the frame's one-pixel line.
+            EXPECT_GE(plotWidth, minimum.width - 2) << "plot area " << plot;
+            EXPECT_GE(plotHeight, minimum.height - 2) << "plot area " << plot;
         }
         std::set<QRgb> colours;
         for (int y = 0; y < drawing.picture.height() && colours.size() < 3; ++y)

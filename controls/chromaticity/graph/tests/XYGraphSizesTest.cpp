@@ -63,7 +63,8 @@ TEST(XYGraphSizes, EveryPlotReadableFromASmallBoxToAFullPage) {
         SCOPED_TRACE(s.name);
         XYGraph graph;
         prepare(graph, s);
-        graph_test::expectReadableAtEverySize(graph, kPlotColour, std::string("xy-") + s.name, templates);
+        graph_test::expectReadableAtEverySize(graph, kPlotColour, std::string("xy-") + s.name, templates,
+                                              graph_test::kPointPlane);
     }
 }
 
