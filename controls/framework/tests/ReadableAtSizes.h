@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CoveredTexts.h"
 #include "DispatchControlClient.h"
 #include "gdi/TextRecording.h"
 #include "gdi/tests/GdiTestSupport.h"
@@ -33,26 +33,8 @@ inline const std::vector<PictureSize>& sizesToDraw() {
     return sizes;
 }
 
-// Every pair of texts drawn on one device context whose boxes share a pixel, as "a" / "b".
-inline std::vector<std::string> coveredTexts(const std::vector<gdi::DrawnText>& texts) {
-    std::vector<std::string> found;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const gdi::DrawnText& a = texts[i];
-            const gdi::DrawnText& b = texts[j];
-            if (a.surface != b.surface) continue;
-            if (a.box.left < b.box.right && b.box.left < a.box.right && a.box.top < b.box.bottom &&
-                b.box.top < a.box.bottom)
-                found.push_back("\"" + a.text + "\" / \"" + b.text + "\"");
-        }
-    return found;
-}
-
-inline std::string joined(const std::vector<std::string>& parts) {
-    std::ostringstream out;
-    for (const std::string& part : parts) out << part << "; ";
-    return out.str();
-}
+using testing_support::coveredTexts;
+using testing_support::joined;
 
 // What one drawing at a size showed.
 struct SizedDrawing {
