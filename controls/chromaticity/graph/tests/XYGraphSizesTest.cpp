@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../framework/tests/ReadableAtSizes.h"
@@ -79,6 +81,35 @@ TEST(XYGraphSizes, TheColourPlotsPlaneGrowsWithItsFrame) {
         const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
         EXPECT_GE((plane.right - plane.left + 1) * 4, side) << plane;
     }
+}
+
+// The optional tolerance editor's graph, set up as the editor sets it up, in the editor's frame (236 x 236
+// dialog units, 354 x 383 pixels): the xy plane alone fills the frame's width but for its axis, and the
+// axes carry the names the document gives its items.
+TEST(XYGraphSizes, ThePolygonEditorsGraphFillsItsFrameAndNamesTheDocumentsItems) {
+    XYGraph graph;
+    graph.put("PlotAreaColor", i4(static_cast<LONG>(kPlotColour)));
+    graph.call("setDecimalDigit", {i2(2), i2(4)});
+    graph.call("setScdTrdDefaultVal", {r4(0.45f), r4(0.45f), r4(0.45f), r4(0.225f), r4(0.1125f)});
+    graph.call("setTemplateNo", {i4(1)});
+    graph.call("setGraphMode", {i2(1)});
+    VARIANT names[3] = {graph_test::bstr("Y(D65)"), graph_test::bstr("x(D65)"), graph_test::bstr("y(D65)")};
+    graph.call("setItemNames", {names[0], names[1], names[2]});
+    for (VARIANT& name : names) VariantClear(&name);
+    for (auto [x, y] : {std::pair{0.30f, 0.30f}, {0.36f, 0.31f}, {0.34f, 0.37f}})
+        graph.call("addTolerance", {i2(0), r4(x), r4(y)});
+
+    const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {354, 383});
+    drawing.picture.save(QString::fromStdString(gdi_test::keptPath("xy-polygon-editor.png")));
+    const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
+    EXPECT_GE((plane.right - plane.left + 1) * 3, 354 * 2) << plane;
+    std::vector<std::string> texts;
+    for (const gdi::DrawnText& text : drawing.texts) texts.push_back(text.text);
+    for (const char* name : {"x(D65)", "y(D65)"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    for (const char* name : {"First Item", "Second Item", "Third Item"})
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_EQ(graph_test::coveredTexts(drawing.texts), std::vector<std::string>{});
 }
 
 }  // namespace xy_graph_sizes_test_file
