@@ -8,7 +8,9 @@
 TEST(SpectralGraphSizes, ReadableFromASmallBoxToAFullPage) {
     SpectralGraph graph;
     graph_test::fillAsTheLayoutDoes(graph);
-    EXPECT_EQ(graph.call("setGroupName", {graph_test::bstr(" [ Bank 1 ]")}), S_OK);
+    VARIANT bank = graph_test::bstr(" [ Bank 1 ]");
+    EXPECT_EQ(graph.call("setGroupName", {bank}), S_OK);
+    VariantClear(&bank);
     graph_test::expectReadableAtEverySize(graph, graph_test::kSpectralPlotColour, "spectral", {{384, 317}});
 }
 
