@@ -457,13 +457,15 @@ bool isEditable(HWND hwnd) { return (comboStyle(hwnd) & CBS_TYPEMASK) != CBS_DRO
 
 int itemHeightOf(const ComboState& state, HWND hwnd) {
     if (state.itemHeight > 0) return state.itemHeight;
-    const int images = state.imageList && g_imageHeight ? g_imageHeight(state.imageList) : 0;
+    const auto measure = g_imageHeight.load();
+    const int images = state.imageList && measure ? measure(state.imageList) : 0;
     return std::max(measureLineHeight(hwnd), images) + 2;
 }
 
 int fieldHeightOf(HWND hwnd) {
     const ComboState* state = hasClass(hwnd, WC_COMBOBOX) ? controlStateOf<ComboState>(hwnd) : nullptr;
-    const int images = state && state->imageList && g_imageHeight ? g_imageHeight(state->imageList) : 0;
+    const auto measure = g_imageHeight.load();
+    const int images = state && state->imageList && measure ? measure(state->imageList) : 0;
     return std::max(measureLineHeight(hwnd), images) + 8;
 }
 

@@ -13,7 +13,10 @@
 #include <QImage>
 
 #include "AutomatedAppTestSupport.h"
+#include "CDrawObj.h"
 #include "CDrawObjToolBar.h"
+#include "CListManager.h"
+#include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "CoveredTexts.h"
 #include "Devolux.h"

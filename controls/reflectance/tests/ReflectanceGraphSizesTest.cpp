@@ -5,6 +5,8 @@
 #include "../../framework/tests/SpectralGraphSizes.h"
 #include "ReflectanceGraphClient.h"
 
+using reflectance_test::ReflectanceGraph;
+
 TEST(ReflectanceGraphSizes, ReadableFromASmallBoxToAFullPage) {
     ReflectanceGraph graph;
     graph_test::fillAsTheLayoutDoes(graph);
