@@ -29,3 +29,15 @@ TEST(SpectralGraphSizes, ASmallGraphThinsItsWavelengthsAndKeepsItsCaptionsWhole)
     }
     EXPECT_EQ(wavelengths, (std::vector<std::string>{"400.00", "600.00"}));
 }
+
+// A box lower than any layout's plot can be read in: the graph's frame with "too small" in it, nothing else.
+TEST(SpectralGraphSizes, ABoxTooLowForAnyPlotSaysTooSmall) {
+    SpectralGraph graph;
+    graph_test::fillAsTheLayoutDoes(graph);
+    const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {90, 50});
+    ASSERT_EQ(drawing.texts.size(), 1u);
+    EXPECT_EQ(drawing.texts.front().text, "too small");
+    // The plot area's fill inside its frame, two pixels in from the picture's edges.
+    const gdi_test::ColourBox plot = gdi_test::colourBox(drawing.picture, graph_test::kSpectralPlotColour);
+    EXPECT_EQ(plot, (gdi_test::ColourBox{3, 3, 86, 46}));
+}
