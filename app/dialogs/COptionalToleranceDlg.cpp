@@ -103,6 +103,7 @@ BOOL COptionalToleranceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_geometry.SetObserver(m_nObserver);
     m_geometry.ComputeLocus();
+    GraphSetUp();
     GraphSetObserver(m_nObserver != 10);
     m_spin1.SetRange(OptionalToleranceGeometry::kFirstWavelength, OptionalToleranceGeometry::kLastWavelength);
     m_spin2.SetRange(OptionalToleranceGeometry::kFirstWavelength, OptionalToleranceGeometry::kLastWavelength);
@@ -140,6 +141,31 @@ void COptionalToleranceDlg::SetupPointList() {
     m_listPoints.InsertColumn(1, "x", LVCFMT_CENTER, 50);
     m_listPoints.InsertColumn(2, "y", LVCFMT_CENTER, 50);
     m_listPoints.InsertColumn(3, wavelength, LVCFMT_CENTER, 50);
+}
+
+void COptionalToleranceDlg::SetItemNames(const CString& first, const CString& second, const CString& third) {
+    m_itemNames = {first, second, third};
+}
+
+void COptionalToleranceDlg::GraphSetUp() {
+    if (m_graph.GetControlUnknown() == nullptr) return;
+    // What a new chromaticity diagram of the layout takes: 2 and 4 decimals, the plane 0.45 either side of
+    // (0.45, 0.45) with units of 0.225 and 0.1125, the xy background with its loci.
+    static const BYTE digits[] = VTS_I2 VTS_I2;
+    m_graph.InvokeHelper(kDispSetDecimalDigit, DISPATCH_METHOD, VT_EMPTY, nullptr, digits, static_cast<short>(2),
+                         static_cast<short>(4));
+    static const BYTE plane[] = VTS_R4 VTS_R4 VTS_R4 VTS_R4 VTS_R4;
+    m_graph.InvokeHelper(kDispSetScdTrdDefaultVal, DISPATCH_METHOD, VT_EMPTY, nullptr, plane, 0.45F, 0.45F, 0.45F,
+                         0.225F, 0.1125F);
+    static const BYTE number[] = VTS_I4;
+    m_graph.InvokeHelper(kDispSetTemplateNo, DISPATCH_METHOD, VT_EMPTY, nullptr, number, 1);
+    // A polygon has no first item: the plane alone fills the frame.
+    static const BYTE mode[] = VTS_I2;
+    m_graph.InvokeHelper(kDispSetGraphMode, DISPATCH_METHOD, VT_EMPTY, nullptr, mode, static_cast<short>(1));
+    if (m_itemNames[1].IsEmpty() && m_itemNames[2].IsEmpty()) return;
+    static const BYTE names[] = VTS_BSTR VTS_BSTR VTS_BSTR;
+    m_graph.InvokeHelper(kDispSetItemNames, DISPATCH_METHOD, VT_EMPTY, nullptr, names, m_itemNames[0].GetString(),
+                         m_itemNames[1].GetString(), m_itemNames[2].GetString());
 }
 
 void COptionalToleranceDlg::GraphClear() {

@@ -28,6 +28,8 @@ public:
     void SetMeasurementType(int type) { m_nMeasurementType = type; }
     void SetObserver(int observer);
     void SetName(const CString& name) { m_strName = name; }
+    // The names the document gives the three items of its xy colour space, shown on the graph's axes.
+    void SetItemNames(const CString& first, const CString& second, const CString& third);
     void SetPointCount(int count) { m_nPointCount = count; }
     // Bit k: group 501 + k.
     void SetGroupFlags(int flags);
@@ -83,6 +85,8 @@ private:
     void GraphClear();
     void GraphAdd(double x, double y);
     void GraphSetObserver(bool twoDegree);
+    // The graph as an xy chromaticity diagram: the plane alone, over the whole diagram, its axes named.
+    void GraphSetUp();
 
     Points m_points;
     Points m_outline;
@@ -94,6 +98,7 @@ private:
     CSpinButtonCtrl m_spin2;
     CListCtrl m_listPoints;
     CString m_strName;
+    std::array<CString, 3> m_itemNames;
     int m_nPointCount = 0;
     double m_dX = 0.3333;
     double m_dY = 0.3333;

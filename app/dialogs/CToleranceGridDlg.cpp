@@ -1,6 +1,7 @@
 #include "CToleranceGridDlg.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "CGridCheckBox.h"
@@ -241,6 +242,10 @@ void CToleranceGridDlg::EditOptionalTolerance(int slot) {
     if (m_pDocument != nullptr) {
         editor.SetMeasurementType(m_pDocument->GetMeasurementType());
         editor.SetObserver(m_pDocument->GetObserver());
+        // The polygon lies in the xy plane of the first illuminant's Yxy.
+        std::array<CString, 3> names;
+        for (std::size_t i = 0; i < names.size(); ++i) m_pDocument->GetItemName(11301 + static_cast<int>(i), names[i]);
+        editor.SetItemNames(names[0], names[1], names[2]);
     }
     if (const auto found = m_polygons.find(slot); found != m_polygons.end()) {
         const OptionalTolerancePolygon& polygon = found->second;

@@ -30,8 +30,13 @@ inline constexpr unsigned kTooFewPointsText = 12351;
 inline constexpr unsigned kCrossingText = 12352;
 
 // Dispatch ids of the chromaticity graph control.
+inline constexpr long kDispSetItemNames = 46;
+inline constexpr long kDispSetDecimalDigit = 47;
+inline constexpr long kDispSetTemplateNo = 49;
+inline constexpr long kDispSetScdTrdDefaultVal = 63;
 inline constexpr long kDispAddTolerance = 68;
 inline constexpr long kDispClearTolerance = 69;
+inline constexpr long kDispSetGraphMode = 74;
 inline constexpr long kDispSetObserver = 75;
 
 }  // namespace OptionalToleranceIds

@@ -6,6 +6,7 @@
 
 #include "chromaticity/ChromaticityTables.h"
 #include "framework/DcGuards.h"
+#include "framework/LabelFit.h"
 
 namespace zovaroxy {
 
@@ -52,7 +53,7 @@ void CDominantWavelengthLocus::DrawLocus(CDC* pDC, bool xyPlane) {
         const graphfw::TextColorScope textColor(dc, color);
         const graphfw::BkModeScope bkMode(dc, TRANSPARENT);
         const graphfw::TextAlignScope align(dc, static_cast<UINT>(row.labelAlign));
-        ::TextOut(dc, p.x, p.y, label.c_str(), static_cast<int>(label.size()));
+        graphfw::DrawLabel(dc, p.x, p.y, label);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "framework/GraphAxis.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "framework/DcGuards.h"
 #include "framework/PixelMath.h"
@@ -99,6 +102,36 @@ int CGraphAxis::GetLabelWidth(CDC* pDC) {
     ::GetTextExtentPoint32(pDC->m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
     pDC->LPtoDP(&size);
     return std::abs(static_cast<int>(size.cx));
+}
+
+int CGraphAxis::GetLabelRoom(CDC* pDC) const {
+    if (!labelsShown) return 0;
+    int e1 = 0;
+    int e2 = 0;
+    GetTickExtents(e1, e2);
+    const bool flipped = position == 1 || position == 2;
+    const int gap = pointsToPixels(pDC, horizontal ? (flipped ? e1 : e2) : (flipped ? e2 : e1));
+    if (horizontal) return GetLabelHeight(pDC) + gap + 2;
+    LOGFONT font = labelFont;
+    font.lfHeight = -pointsToPixels(pDC, 9);
+    const SelectedObject selected(pDC->m_hDC, ::CreateFontIndirect(&font));
+    // The values as a drawing rounds them, on a copy: drawing rounds its own in place.
+    CGraphAxis drawn = *this;
+    const Steps steps = drawn.roundAndCount();
+    const std::string format = generalLabels ? drawn.GetFixedFormat() : drawn.GetCommonFormat();
+    int widest = 0;
+    const auto measure = [&](float v) {
+        if (!(drawn.min - FLT_MIN <= v && v <= drawn.max + FLT_MIN)) return;
+        const std::string label = formatNumber(format, v);
+        SIZE size{};
+        ::GetTextExtentPoint32(pDC->m_hDC, label.c_str(), static_cast<int>(label.size()), &size);
+        widest = std::max(widest, static_cast<int>(size.cx));
+    };
+    for (int j = 0; j < steps.n; ++j)
+        measure(RoundToDecimals(drawn.base + static_cast<float>(j) * drawn.majorUnit, digits() + 1));
+    for (int k = 1; k <= steps.m; ++k)
+        measure(RoundToDecimals(drawn.base - static_cast<float>(k) * drawn.majorUnit, digits() + 1));
+    return widest + gap + 2;
 }
 
 void CGraphAxis::Draw(CDC* pDC) {

@@ -28,6 +28,9 @@ public:
     void SetExponentRule(ExponentRule value) { exponentRule = value; }
     int GetLabelHeight(CDC* pDC) const;
     int GetLabelWidth(CDC* pDC);
+    // The pixels the labels as drawn take beside the axis line, with their gap to it: across a vertical
+    // axis the widest label, down a horizontal one the label height; 0 while the labels are hidden.
+    int GetLabelRoom(CDC* pDC) const;
 
     // e1 (up or left) and e2 (down or right) in points.
     void GetTickExtents(int& e1, int& e2) const;

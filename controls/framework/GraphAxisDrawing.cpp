@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cfloat>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/DcGuards.h"
 #include "framework/GraphAxis.h"
+#include "framework/LabelFit.h"
 #include "framework/RoundToDecimals.h"
 
 namespace graphfw {
@@ -19,8 +23,22 @@ SIZE textExtent(HDC dc, const std::string& text) {
     return size;
 }
 
-void text(HDC dc, int x, int y, const std::string& label) {
-    ::TextOut(dc, x, y, label.c_str(), static_cast<int>(label.size()));
+// The labels of the ticks, thinned where they would run into each other, and each left out where it
+// would cover a text already drawn or leave the picture.
+void drawLabels(HDC dc, const std::vector<TickLabel>& labels, int gap) {
+    const int step = ThinningStep(labels, gap);
+    for (const TickLabel& label : labels)
+        if (label.index % step == 0) DrawLabel(dc, label.x, label.y, label.text);
+}
+
+TickLabel tickLabel(HDC dc, int index, int x, int y, std::string text) {
+    TickLabel label;
+    label.index = index;
+    label.x = x;
+    label.y = y;
+    label.box = TextBox(dc, x, y, text);
+    label.text = std::move(text);
+    return label;
 }
 
 }  // namespace
@@ -46,17 +64,22 @@ void CGraphAxis::DrawHorizontal(CDC* pDC) {
     LOGFONT font = labelFont;
     font.lfHeight = -pointsToPixels(pDC, 9);
     const SelectedObject selectedFont(dc, ::CreateFontIndirect(&font));
-    const auto tick = [&](float v, bool firstRun) {
+    const TextAlignScope alignment(dc, TA_LEFT | TA_TOP);
+    std::vector<TickLabel> labels;
+    const auto tick = [&](float v, int index) {
         if (!(min - FLT_MIN <= v && v <= max + FLT_MIN)) return;
-        const int x = firstRun ? std::min(ValueToPixel(v), right) : std::max(ValueToPixel(v), left);
+        const int x = index >= 0 ? std::min(ValueToPixel(v), right) : std::max(ValueToPixel(v), left);
         line(dc, x, c - e1, x, c + e2 + 1);
         if (!labelsShown) return;
-        const std::string label = formatNumber(generalLabels ? GetFixedFormat() : GetValueFormat(v), v);
+        std::string label = formatNumber(generalLabels ? GetFixedFormat() : GetValueFormat(v), v);
         const SIZE size = textExtent(dc, label);
-        text(dc, x - size.cx / 2, labelSide ? c + below + 2 : c - size.cy - above - 2, label);
+        labels.push_back(
+            tickLabel(dc, index, x - size.cx / 2, labelSide ? c + below + 2 : c - size.cy - above - 2, std::move(label)));
     };
-    for (int j = 0; j < steps.n; ++j) tick(RoundToDecimals(base + static_cast<float>(j) * majorUnit, digits() + 1), true);
-    for (int k = 1; k <= steps.m; ++k) tick(RoundToDecimals(base - static_cast<float>(k) * majorUnit, digits() + 1), false);
+    for (int j = 0; j < steps.n; ++j) tick(RoundToDecimals(base + static_cast<float>(j) * majorUnit, digits() + 1), j);
+    for (int k = 1; k <= steps.m; ++k) tick(RoundToDecimals(base - static_cast<float>(k) * majorUnit, digits() + 1), -k);
+    // A space's width between neighbours at the least.
+    drawLabels(dc, labels, textExtent(dc, " ").cx);
 }
 
 void CGraphAxis::DrawVertical(CDC* pDC) {
@@ -78,17 +101,21 @@ void CGraphAxis::DrawVertical(CDC* pDC) {
     font.lfHeight = -pointsToPixels(pDC, 9);
     const SelectedObject selectedFont(dc, ::CreateFontIndirect(&font));
     const std::string format = generalLabels ? GetFixedFormat() : GetCommonFormat();
-    const auto tick = [&](float v, bool firstRun) {
+    const TextAlignScope alignment(dc, TA_LEFT | TA_TOP);
+    std::vector<TickLabel> labels;
+    const auto tick = [&](float v, int index) {
         if (!(min - FLT_MIN <= v && v <= max + FLT_MIN)) return;
-        const int y = firstRun ? std::max(ValueToPixel(v), top) : std::min(ValueToPixel(v), bottom);
+        const int y = index >= 0 ? std::max(ValueToPixel(v), top) : std::min(ValueToPixel(v), bottom);
         line(dc, c - e1, y, c + e2 + 1, y);
         if (!labelsShown) return;
-        const std::string label = formatNumber(format, v);
+        std::string label = formatNumber(format, v);
         const SIZE size = textExtent(dc, label);
-        text(dc, labelSide ? c - size.cx - gap - 2 : c + gap + 2, y - size.cy / 2, label);
+        labels.push_back(
+            tickLabel(dc, index, labelSide ? c - size.cx - gap - 2 : c + gap + 2, y - size.cy / 2, std::move(label)));
     };
-    for (int j = 0; j < steps.n; ++j) tick(RoundToDecimals(base + static_cast<float>(j) * majorUnit, digits() + 1), true);
-    for (int k = 1; k <= steps.m; ++k) tick(RoundToDecimals(base - static_cast<float>(k) * majorUnit, digits() + 1), false);
+    for (int j = 0; j < steps.n; ++j) tick(RoundToDecimals(base + static_cast<float>(j) * majorUnit, digits() + 1), j);
+    for (int k = 1; k <= steps.m; ++k) tick(RoundToDecimals(base - static_cast<float>(k) * majorUnit, digits() + 1), -k);
+    drawLabels(dc, labels, 0);
 }
 
 }  // namespace graphfw

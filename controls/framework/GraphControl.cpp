@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/ControlClipboard.h"
+#include "framework/LabelFit.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/DeviceContext.h"
@@ -34,7 +35,10 @@ void CGraphControl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
         memDC.PatBlt(0, 0, w, h, PATCOPY);
         memDC.SelectObject(previousBrush);
     }
-    drawGraph(&memDC, m_rcLastDraw);
+    {
+        const CLabelSpace labels(m_rcLastDraw);
+        drawGraph(&memDC, m_rcLastDraw);
+    }
 
     if (copiesOutPlainly()) {
         pdc->BitBlt(bounds.left, bounds.top, w, h, &memDC, 0, 0, SRCCOPY);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/DcGuards.h"
+#include "framework/LabelFit.h"
 
 namespace graphfw {
 
@@ -19,6 +20,15 @@ CGraphTitle::CGraphTitle() {
 int CGraphTitle::GetTextHeight(CDC* pDC) const {
     if (!pDC) return std::abs(static_cast<int>(font.lfHeight));
     return std::abs(pointsToPixels(pDC, pointSize));
+}
+
+int CGraphTitle::GetTextWidth(CDC* pDC) const {
+    LOGFONT upright = font;
+    upright.lfHeight = -pointsToPixels(pDC, pointSize);
+    const SelectedObject selected(pDC->m_hDC, ::CreateFontIndirect(&upright));
+    SIZE size{};
+    ::GetTextExtentPoint32(pDC->m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
 }
 
 void CGraphTitle::Draw(CDC* pDC) {
@@ -46,7 +56,11 @@ void CGraphTitle::Draw(CDC* pDC) {
         else if (escapement == 2700) x = right;
     }
     const TextAlignScope alignment(dc, align);
-    ::TextOut(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    // The whole text where it stays in the picture clear of the texts drawn before, even past its own
+    // rectangle; otherwise cut with "..." to the rectangle's length along its line.
+    if (DrawLabel(dc, x, y, text, escapement)) return;
+    const int room = horizontal ? right - left + 1 : bottom - top + 1;
+    DrawLabel(dc, x, y, FitText(dc, text, room), escapement);
 }
 
 }  // namespace graphfw

@@ -16,6 +16,8 @@ public:
     void SetFont(const LOGFONT* value) { font = *value; }
     void SetPointSize(int value) { pointSize = value; }
     int GetTextHeight(CDC* pDC) const;
+    // The length of the whole text along its line, in its font and size.
+    int GetTextWidth(CDC* pDC) const;
 
     LOGFONT font;
     int pointSize = 10;

@@ -191,9 +191,23 @@ protected:
     // The half-label gap the layout keeps between its elements.
     int layoutGap(CDC* pDC);
     static void placeElement(CGraphElement& element, int left, int top, int right, int bottom);
-    void layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption);
-    // Ranges, layout and colours, then the plot area, the grids, the axes and their captions.
-    void drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption);
+    // What the layout leaves out, level by level, where the plot would be too small to read; at the
+    // whole level it is the picture the graph always had.
+    enum LayoutLevel {
+        kWholeLayout,
+        kNoTitleOrStrip,       // the title, the colour strip and the caption under it
+        kNoCaptions,           // the three axis captions
+        kNoDifferenceAxis,     // the difference axis (its bars stay in the plot)
+        kNoValueLabels,        // the value axis' labels
+        kNoWavelengthLabels,   // the wavelength axis' labels
+        kLayoutLevels
+    };
+    // Places the elements at m_layoutLevel and answers the plot rectangle.
+    RECT layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption);
+    bool showsTitleAndStrip() const { return m_layoutLevel < kNoTitleOrStrip; }
+    // Ranges, layout and colours, then the plot area, the grids, the axes and their captions; false, with
+    // the frame and "too small" drawn, when no level leaves a readable plot.
+    bool drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption);
     // The inactive samples (with "AllData"), the difference bars of the one active sample, the active
     // samples and the target. beforeActive(sample) runs for each sample before its active drawing.
     template <class Spectrum, class BeforeActive>
@@ -220,6 +234,7 @@ protected:
     CDataSeries targetSeries;
     CDataSeries sampleSeries;
     CDiffBars diffBars;
+    int m_layoutLevel = kWholeLayout;
 
 private:
     float firstItemMinDefault;

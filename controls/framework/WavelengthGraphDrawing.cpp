@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "framework/LabelFit.h"
 #include "framework/WavelengthGraphControl.h"
 #include "gdi/CDC.h"
 
@@ -69,46 +70,63 @@ void CWavelengthGraphControl::placeElement(CGraphElement& element, int left, int
 
 int CWavelengthGraphControl::layoutGap(CDC* pDC) { return xAxis.GetLabelHeight(pDC) / 2; }
 
-void CWavelengthGraphControl::layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption) {
+RECT CWavelengthGraphControl::layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption) {
     const auto place = &CWavelengthGraphControl::placeElement;
+    const int level = m_layoutLevel;
+    const bool titled = m_hasGraphTitle && level < kNoTitleOrStrip;
+    const bool strip = m_hasColorBar && level < kNoTitleOrStrip;
+    const bool captions = level < kNoCaptions;
+    const bool refDiff = m_hasRefDiff && level < kNoDifferenceAxis;
+    yAxis.ShowLabels(level < kNoValueLabels);
+    xAxis.ShowLabels(level < kNoWavelengthLabels);
+    const auto captionHeight = [pDC, captions](CGraphTitle& caption) { return captions ? caption.GetTextHeight(pDC) : 0; };
+
     const int m = layoutGap(pDC);
-    const int labelWidth = yAxis.GetLabelWidth(pDC);
-    const int colorBarHeight = m_hasColorBar ? std::min((r.bottom - r.top) / 20, 30) : 0;
+    const int labelWidth = level < kNoValueLabels ? yAxis.GetLabelWidth(pDC) : 0;
+    const int colorBarHeight = strip ? std::min((r.bottom - r.top) / 20, 30) : 0;
     int top = r.top;
-    if (m_hasGraphTitle) {
+    if (titled) {
         place(title, r.left + m, r.top + m, r.right - m, r.top + m + title.GetTextHeight(pDC));
         top = title.bottom;
     }
-    const int xLabelHeight = xAxis.GetLabelHeight(pDC);
+    const int xLabelHeight = level < kNoWavelengthLabels ? xAxis.GetLabelHeight(pDC) : 0;
     // Three half-label gaps down the picture, and one more above a caption under the colour strip.
-    const int stripCaptionSpace = stripCaption.present ? m + stripCaption.height : 0;
-    const int bottom = r.bottom - 3 * m - stripCaptionSpace - colorBarHeight - xCaption.GetTextHeight(pDC) -
-                       xLabelHeight - xAxis.GetTickLength();
-    place(yCaption, r.left + m, top + m, r.left + m + yCaption.GetTextHeight(pDC), bottom);
+    const int stripCaptionSpace = stripCaption.present && level < kNoTitleOrStrip ? m + stripCaption.height : 0;
+    const int bottom = r.bottom - 3 * m - stripCaptionSpace - colorBarHeight - captionHeight(xCaption) - xLabelHeight -
+                       xAxis.GetTickLength();
+    place(yCaption, r.left + m, top + m, r.left + m + captionHeight(yCaption), bottom);
     place(yAxis, yCaption.right + m, top + m, yCaption.right + m + labelWidth, bottom);
     place(yMinorAxis, yAxis.left, yAxis.top, yAxis.right, yAxis.bottom);
-    const int end = m_hasRefDiff
-                        ? r.right - 2 * m - labelWidth - diffCaption.GetTextHeight(pDC) - diffAxis.GetTickLength()
-                        : r.right - xAxis.GetLabelWidth(pDC) / 2 - m;
+    const int xLabelHalf = level < kNoWavelengthLabels ? xAxis.GetLabelWidth(pDC) / 2 : 0;
+    const int end = refDiff ? r.right - 2 * m - labelWidth - captionHeight(diffCaption) - diffAxis.GetTickLength()
+                            : r.right - xLabelHalf - m;
     place(xAxis, yAxis.right, bottom, end, bottom + xLabelHeight + xAxis.GetTickLength());
     place(xMinorAxis, xAxis.left, xAxis.top, xAxis.right, xAxis.bottom);
-    place(xCaption, xAxis.left, xAxis.bottom + m, xAxis.right, xAxis.bottom + m + xCaption.GetTextHeight(pDC));
+    place(xCaption, xAxis.left, xAxis.bottom + m, xAxis.right, xAxis.bottom + m + captionHeight(xCaption));
     place(diffAxis, xAxis.right, yAxis.top, xAxis.right + labelWidth + diffAxis.GetTickLength(), yAxis.bottom);
     place(diffMinorAxis, diffAxis.left, diffAxis.top, diffAxis.right, diffAxis.bottom);
-    place(diffCaption, diffAxis.right + m, diffAxis.top, diffAxis.right + m + diffCaption.GetTextHeight(pDC),
+    place(diffCaption, diffAxis.right + m, diffAxis.top, diffAxis.right + m + captionHeight(diffCaption),
           diffAxis.bottom);
     place(colorBar, xCaption.left, xCaption.bottom + m, xCaption.right, xCaption.bottom + m + colorBarHeight);
     for (CGraphElement* plot : std::initializer_list<CGraphElement*>{
              &plotArea, &xGrid, &xMinorGrid, &yGrid, &yMinorGrid, &targetSeries, &sampleSeries, &diffBars}) {
         place(*plot, yAxis.right, yAxis.top, xAxis.right, xAxis.top);
     }
+    return RECT{plotArea.left, plotArea.top, plotArea.right, plotArea.bottom};
 }
 
-void CWavelengthGraphControl::drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption) {
+bool CWavelengthGraphControl::drawFrame(CDC* pMemDC, const CRect& rect, const StripCaption& stripCaption) {
     // The label sizes the layout measures follow the ranges of the axes.
     applyRanges();
-    layout(pMemDC, rect, stripCaption);
+    m_layoutLevel = FitLayout(kLayoutLevels, [&](int level) {
+        m_layoutLevel = level;
+        return layout(pMemDC, rect, stripCaption);
+    });
     applyColors();
+    if (m_layoutLevel < 0) {
+        DrawTooSmall(pMemDC, plotArea, rect, TranslateColor(m_fstAxisColor));
+        return false;
+    }
     applyRanges();
 
     plotArea.Draw(pMemDC);
@@ -118,23 +136,26 @@ void CWavelengthGraphControl::drawFrame(CDC* pMemDC, const CRect& rect, const St
         yMinorGrid.Draw(pMemDC);
         yGrid.Draw(pMemDC);
     }
+    const bool captions = m_layoutLevel < kNoCaptions;
     xMinorAxis.Draw(pMemDC);
     xAxis.Draw(pMemDC);
     xCaption.text = m_fstLabel.GetString();
-    xCaption.Draw(pMemDC);
+    if (captions) xCaption.Draw(pMemDC);
     yMinorAxis.Draw(pMemDC);
     yAxis.Draw(pMemDC);
     yCaption.text = m_scdLabel.GetString();
-    yCaption.Draw(pMemDC);
-    if (m_hasRefDiff) {
+    if (captions) yCaption.Draw(pMemDC);
+    if (m_hasRefDiff && m_layoutLevel < kNoDifferenceAxis) {
         diffMinorAxis.Draw(pMemDC);
         diffAxis.Draw(pMemDC);
         diffCaption.text = m_trdLabel.GetString();
-        diffCaption.Draw(pMemDC);
+        if (captions) diffCaption.Draw(pMemDC);
     }
+    return true;
 }
 
 void CWavelengthGraphControl::drawTitleAndStrip(CDC* pMemDC) {
+    if (!showsTitleAndStrip()) return;
     if (m_hasGraphTitle) {
         title.text = m_graphTitle.GetString();
         title.Draw(pMemDC);

@@ -2,8 +2,10 @@
 // device context and clipped to the control.
 
 #include <algorithm>
+#include <string>
 
 #include "CLabelCtrl.h"
+#include "framework/LabelFit.h"
 #include "framework/PixelMath.h"
 #include "gdi/CDC.h"
 #include "gdi/CGdiObject.h"
@@ -58,7 +60,9 @@ void CLabelCtrl::OnDraw(CDC* pdc, const CRect& rcBounds, const CRect&) {
     TEXTMETRIC metrics{};
     pdc->GetTextMetrics(&metrics);
     const int y = (bounds.top + bounds.bottom - metrics.tmExternalLeading - metrics.tmHeight) / 2;
-    pdc->ExtTextOut(x, y, ETO_CLIPPED, &bounds, labelText(), nullptr);
+    // A value longer than the box ends in "..." where the box ends, rather than being cut through.
+    const std::string text = graphfw::FitText(pdc->m_hDC, labelText().GetString(), box.Width() - 2 * std::max(frameSize, 0));
+    pdc->ExtTextOut(x, y, ETO_CLIPPED, &bounds, CString(text.c_str()), nullptr);
     pdc->RestoreDC(saved);
 }
 

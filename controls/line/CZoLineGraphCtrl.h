@@ -108,7 +108,13 @@ private:
     void updateRange();
     void applyColors();
     void applyScales();
-    void layout(CDC* pDC, const CRect& c);
+    // What the layout leaves out, level by level, where the plot would be too small to read.
+    enum LayoutLevel { kWholeLayout, kNoTitle, kNoCaption, kNoAxisLabels, kNoColumnLabels, kLayoutLevels };
+    // Places the elements at m_layoutLevel and answers the plot rectangle.
+    RECT layout(CDC* pDC, const CRect& c);
+    // The column labels, every one or every 2nd, 5th ... where their names would run into each other.
+    void drawColumnLabels(CDC* pDC);
+    int m_layoutLevel = kWholeLayout;
     // The sheet's pages hand everything back at once, whichever of them is applied.
     void applySheet();
 

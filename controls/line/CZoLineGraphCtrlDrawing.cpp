@@ -1,8 +1,11 @@
 // The picture: colours and scales pushed into the elements, their layout and the drawing order.
 
 #include <initializer_list>
+#include <vector>
 
 #include "CZoLineGraphCtrl.h"
+#include "framework/DcGuards.h"
+#include "framework/LabelFit.h"
 #include "gdi/CDC.h"
 
 namespace zolinegraph {
@@ -47,16 +50,19 @@ void CZoLineGraphCtrl::applyScales() {
     alarmPainter.SetRange(m_dataRangeMax, m_dataRangeMin);
 }
 
-void CZoLineGraphCtrl::layout(CDC* pDC, const CRect& c) {
+RECT CZoLineGraphCtrl::layout(CDC* pDC, const CRect& c) {
+    const bool titled = m_hasTitle && m_layoutLevel < kNoTitle;
+    majorAxis.ShowLabels(m_layoutLevel < kNoAxisLabels);
     // Half the axis' label height as its font stores it: the margin does not follow the drawing's resolution.
     const int m = majorAxis.GetLabelHeight(nullptr) / 2;
     const int titleHeight = title.GetTextHeight(pDC);
-    const int captionHeight = caption.GetTextHeight(pDC);
-    const int labelWidth = majorAxis.GetLabelWidth(pDC);
-    const int columnHeight = columns.empty() ? captionHeight : columns.front()->label.GetTextHeight(pDC);
+    const int captionHeight = m_layoutLevel < kNoCaption ? caption.GetTextHeight(pDC) : 0;
+    const int labelWidth = m_layoutLevel < kNoAxisLabels ? majorAxis.GetLabelWidth(pDC) : 0;
+    int columnHeight = columns.empty() ? captionHeight : columns.front()->label.GetTextHeight(pDC);
+    if (m_layoutLevel >= kNoColumnLabels) columnHeight = 0;
     // Without a title only its strip's bottom edge is used.
-    const int titleBottom = m_hasTitle ? c.top + m + titleHeight : c.top + 2 * m;
-    if (m_hasTitle) place(title, c.left, c.top + m, c.right, titleBottom);
+    const int titleBottom = titled ? c.top + m + titleHeight : c.top + 2 * m;
+    if (titled) place(title, c.left, c.top + m, c.right, titleBottom);
     place(caption, c.left + m, titleBottom + m, c.left + m + captionHeight, c.bottom - 2 * m - columnHeight);
     for (graphfw::CGraphElement* axis : std::initializer_list<graphfw::CGraphElement*>{&majorAxis, &minorAxis})
         place(*axis, caption.right, caption.top, caption.right + labelWidth, caption.bottom);
@@ -64,12 +70,40 @@ void CZoLineGraphCtrl::layout(CDC* pDC, const CRect& c) {
              &plotArea, &majorGrid, &minorGrid, &alarmPainter, &seriesPainter}) {
         place(*plot, majorAxis.right, titleBottom + m, c.right - m, caption.bottom);
     }
-    if (columns.empty()) return;
+    const RECT plot{plotArea.left, plotArea.top, plotArea.right, plotArea.bottom};
+    if (columns.empty()) return plot;
     const int n = static_cast<int>(columns.size());
     const int w = (plotArea.right - plotArea.left) / n;
     for (int i = 0; i < n; ++i) {
         place(columns[static_cast<std::size_t>(i)]->label, plotArea.left + i * w, plotArea.bottom + m,
               plotArea.left + (i + 1) * w, c.bottom - m);
+    }
+    return plot;
+}
+
+void CZoLineGraphCtrl::drawColumnLabels(CDC* pDC) {
+    if (m_layoutLevel >= kNoColumnLabels) return;
+    std::vector<graphfw::TickLabel> names;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const graphfw::CGraphTitle& label = columns[i]->label;
+        const int width = label.GetTextWidth(pDC);
+        const int centre = (label.left + label.right) / 2;
+        graphfw::TickLabel name;
+        name.index = static_cast<int>(i);
+        name.box = RECT{centre - width / 2, label.top, centre - width / 2 + width, label.bottom};
+        names.push_back(name);
+    }
+    const int step = graphfw::ThinningStep(names, graphfw::pointsToPixels(pDC, 3));
+    for (std::size_t i = 0; i < columns.size(); i += static_cast<std::size_t>(step)) {
+        // A label kept among thinned ones has the room of the columns left without one.
+        graphfw::CGraphTitle& label = columns[i]->label;
+        const int half = (label.right - label.left) * step / 2;
+        const int centre = (label.left + label.right) / 2;
+        const RECT original{label.left, label.top, label.right, label.bottom};
+        const RECT widened{centre - half, label.top, centre + half, label.bottom};
+        label.SetRect(&widened);
+        label.Draw(pDC);
+        label.SetRect(&original);
     }
 }
 
@@ -81,15 +115,22 @@ void CZoLineGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
         column->label.SetPointSize(m_columnLabelFontSize);
         column->label.textColor = TranslateColor(m_columnLabelColor);
     }
-    layout(pMemDC, rect);
+    m_layoutLevel = graphfw::FitLayout(kLayoutLevels, [&](int level) {
+        m_layoutLevel = level;
+        return layout(pMemDC, rect);
+    });
+    if (m_layoutLevel < 0) {
+        graphfw::DrawTooSmall(pMemDC, plotArea, rect, TranslateColor(m_dataAxisColor));
+        return;
+    }
 
     plotArea.Draw(pMemDC);
-    if (m_hasTitle) {
+    if (m_hasTitle && m_layoutLevel < kNoTitle) {
         title.text = m_graphTitle.GetString();
         title.Draw(pMemDC);
     }
     caption.text = dataLabel.GetString();
-    caption.Draw(pMemDC);
+    if (m_layoutLevel < kNoCaption) caption.Draw(pMemDC);
     if (m_hasTolerance) alarmPainter.Draw(pMemDC);
     if (m_hasGrid) {
         majorGrid.Draw(pMemDC);
@@ -111,7 +152,7 @@ void CZoLineGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
     paint(samples, 1, m_sampleColor);
     seriesPainter.series = nullptr;
 
-    for (const auto& column : columns) column->label.Draw(pMemDC);
+    drawColumnLabels(pMemDC);
 }
 
 }  // namespace zolinegraph

@@ -11,7 +11,7 @@ void CZoSpecGraphCtrl::applyColors() {
 }
 
 void CZoSpecGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
-    drawFrame(pMemDC, rect, {});
+    if (!drawFrame(pMemDC, rect, {})) return;
     drawSpectra(pMemDC, samples, target, wavelengths, [](const CSpectralData&) {});
     drawTitleAndStrip(pMemDC);
 }

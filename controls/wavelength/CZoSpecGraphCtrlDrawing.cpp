@@ -40,7 +40,7 @@ std::string CZoSpecGraphCtrl::peakText() {
 
 void CZoSpecGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
     const int peakHeight = m_hasPeakWavelength ? peakCaption.GetTextHeight(pMemDC) : 0;
-    drawFrame(pMemDC, rect, {true, peakHeight});
+    if (!drawFrame(pMemDC, rect, {true, peakHeight})) return;
     // The peak caption goes under the colour strip, in the room the layout kept for it.
     const int m = layoutGap(pMemDC);
     placeElement(peakCaption, colorBar.left, colorBar.bottom + m, colorBar.right, colorBar.bottom + m + peakHeight);
@@ -52,7 +52,7 @@ void CZoSpecGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
         }
     });
     drawTitleAndStrip(pMemDC);
-    if (m_hasPeakWavelength) {
+    if (m_hasPeakWavelength && showsTitleAndStrip()) {
         peakCaption.text = peakText();
         peakCaption.Draw(pMemDC);
     }

@@ -1,5 +1,6 @@
 #include "gdi/DcObject.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "gdi/PrintJob.h"
@@ -8,6 +9,11 @@
 #include "win32/LastError.h"
 
 namespace gdi::detail {
+
+std::uint64_t DcObject::newSerial() {
+    static std::atomic<std::uint64_t> next{0};
+    return ++next;
+}
 
 DcObject::~DcObject() {
     holdBitmap(state.bitmap, -1);

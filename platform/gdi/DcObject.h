@@ -1,6 +1,7 @@
 #pragma once
 // Inside the platform only: device contexts, their state and where they draw.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ class PrintJob;
 struct DcObject : GdiObject {
     DcObject() : GdiObject(Kind::DC) {}
     ~DcObject() override;
+
+    // Tells apart the pictures of device contexts whose handles the table gave out again.
+    const std::uint64_t serial = newSerial();
+    static std::uint64_t newSerial();
 
     DcType type = DcType::Memory;
     DcState state;

@@ -2,6 +2,7 @@
 
 #include "gdi/TextAdvance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 #include <QTransform>
 
 #include "gdi/Text.h"
+#include "gdi/TextRecording.h"
 
 namespace gdi::detail {
 
@@ -63,6 +65,24 @@ double drawText(Drawing& d, const DeviceFont& font, const QString& text, const s
     run.colour = d.state().textColour;
     run.clip = p.clip;
     d.canvas->text(run);
+    if (TextRecording* recording = TextRecording::current()) {
+        // The cell without its internal leading: the em square's rows, where the letters are.
+        const double leading = std::max(0, font.height() - font.em);
+        const QRectF cell(x, y - font.ascent + leading, width, font.height() - leading);
+        // Edges rounded to the nearest pixel boundary, as the text's pixels are.
+        const QRectF turned = toDevice.map(QPolygonF(cell)).boundingRect();
+        QRect box(QPoint(qRound(turned.left()), qRound(turned.top())),
+                  QPoint(qRound(turned.right()) - 1, qRound(turned.bottom()) - 1));
+        box = box.intersected(d.canvas->clip().boundingRect());
+        if (p.clip.isValid()) box = box.intersected(p.clip);
+        if (!box.isEmpty()) {
+            DrawnText drawn;
+            drawn.surface = d.dc->serial;
+            drawn.box = RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+            drawn.text = text.toStdString();
+            recording->add(std::move(drawn));
+        }
+    }
     return width;
 }
 

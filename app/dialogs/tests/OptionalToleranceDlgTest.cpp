@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "COptionalToleranceDlg.h"
 #include "DialogTestSupport.h"
@@ -30,6 +33,7 @@ struct GraphCall {
     bool operator==(const GraphCall&) const = default;
 };
 std::vector<GraphCall> g_calls;
+std::vector<std::string> g_itemNames;
 
 // Takes every argument as a variant, so the types the dialog passes are seen as they come.
 class CGraphStandIn : public COleControl {
@@ -45,7 +49,28 @@ public:
     void setObserver(const VARIANT& twoDegree) {
         g_calls.push_back({kDispSetObserver, {twoDegree.vt}, {testing_support::variantNumber(twoDegree)}});
     }
+    void setDecimalDigit(const VARIANT& first, const VARIANT& secondThird) { record(kDispSetDecimalDigit, {&first, &secondThird}); }
+    void setScdTrdDefaultVal(const VARIANT& a, const VARIANT& b, const VARIANT& c, const VARIANT& d, const VARIANT& e) {
+        record(kDispSetScdTrdDefaultVal, {&a, &b, &c, &d, &e});
+    }
+    void setTemplateNo(const VARIANT& number) { record(kDispSetTemplateNo, {&number}); }
+    void setGraphMode(const VARIANT& mode) { record(kDispSetGraphMode, {&mode}); }
+    void setItemNames(const VARIANT& first, const VARIANT& second, const VARIANT& third) {
+        record(kDispSetItemNames, {&first, &second, &third});
+        g_itemNames = {testing_support::variantText(first), testing_support::variantText(second),
+                       testing_support::variantText(third)};
+    }
     DECLARE_DISPATCH_MAP()
+
+private:
+    static void record(long id, std::initializer_list<const VARIANT*> args) {
+        GraphCall call{id, {}, {}};
+        for (const VARIANT* arg : args) {
+            call.types.push_back(arg->vt);
+            call.values.push_back(arg->vt == VT_BSTR ? 0.0 : testing_support::variantNumber(*arg));
+        }
+        g_calls.push_back(call);
+    }
 };
 
 // The chromaticity graph's class id.
@@ -57,6 +82,14 @@ BEGIN_DISPATCH_MAP(CGraphStandIn, COleControl)
                      VTS_VARIANT VTS_VARIANT VTS_VARIANT)
     DISP_FUNCTION_ID(CGraphStandIn, "clearTolerance", kDispClearTolerance, clearTolerance, VT_EMPTY, VTS_NONE)
     DISP_FUNCTION_ID(CGraphStandIn, "setObserver", kDispSetObserver, setObserver, VT_EMPTY, VTS_VARIANT)
+    DISP_FUNCTION_ID(CGraphStandIn, "setDecimalDigit", kDispSetDecimalDigit, setDecimalDigit, VT_EMPTY,
+                     VTS_VARIANT VTS_VARIANT)
+    DISP_FUNCTION_ID(CGraphStandIn, "setScdTrdDefaultVal", kDispSetScdTrdDefaultVal, setScdTrdDefaultVal, VT_EMPTY,
+                     VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT VTS_VARIANT)
+    DISP_FUNCTION_ID(CGraphStandIn, "setTemplateNo", kDispSetTemplateNo, setTemplateNo, VT_EMPTY, VTS_VARIANT)
+    DISP_FUNCTION_ID(CGraphStandIn, "setGraphMode", kDispSetGraphMode, setGraphMode, VT_EMPTY, VTS_VARIANT)
+    DISP_FUNCTION_ID(CGraphStandIn, "setItemNames", kDispSetItemNames, setItemNames, VT_EMPTY,
+                     VTS_VARIANT VTS_VARIANT VTS_VARIANT)
 END_DISPATCH_MAP()
 
 class CGraphModule : public COleControlModule {
@@ -64,6 +97,16 @@ public:
     CGraphModule() : COleControlModule("Graph stand-in") {}
 };
 CGraphModule theGraphModule;
+
+// What opening the dialog tells the graph first: the decimals, the plane 0.45 either side of (0.45, 0.45)
+// with units of 0.225 and 0.1125 and the xy background, as a new chromaticity diagram of the layout has
+// them, and the plane alone.
+const std::vector<GraphCall> kSetUp = {
+    {kDispSetDecimalDigit, {VT_I2, VT_I2}, {2, 4}},
+    {kDispSetScdTrdDefaultVal, {VT_R4, VT_R4, VT_R4, VT_R4, VT_R4}, {0.45f, 0.45f, 0.45f, 0.225f, 0.1125f}},
+    {kDispSetTemplateNo, {VT_I4}, {1}},
+    {kDispSetGraphMode, {VT_I2}, {1}},
+};
 
 GraphCall add(double x, double y) {
     return {kDispAddTolerance, {VT_I2, VT_R4, VT_R4}, {0, static_cast<float>(x), static_cast<float>(y)}};
@@ -102,6 +145,7 @@ protected:
         DialogTest::SetUp();
         ASSERT_TRUE(AfxEnableControlContainer());
         g_calls.clear();
+        g_itemNames.clear();
         geometry.ComputeLocus();
     }
     // A dialog holding the corners, as the tolerance dialogs fill it.
@@ -138,13 +182,30 @@ TEST_F(OptionalToleranceDlgTest, OpeningTellsTheGraphTheObserverAndDrawsTheCheck
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
 
-    const std::vector<GraphCall> expected = {
-        {kDispSetObserver, {VT_BOOL}, {VARIANT_FALSE}},               // the 10-degree observer
-        kClear, add(0.3, 0.3), add(0.5, 0.3), add(0.4, 0.5),          // each point as it is checked
-        kClear, add(0.3, 0.3), add(0.5, 0.3), add(0.4, 0.5)};         // the redraw
+    std::vector<GraphCall> expected = kSetUp;
+    for (const GraphCall& call : std::vector<GraphCall>{
+             {kDispSetObserver, {VT_BOOL}, {VARIANT_FALSE}},           // the 10-degree observer
+             kClear, add(0.3, 0.3), add(0.5, 0.3), add(0.4, 0.5),      // each point as it is checked
+             kClear, add(0.3, 0.3), add(0.5, 0.3), add(0.4, 0.5)})     // the redraw
+        expected.push_back(call);
     EXPECT_EQ(g_calls, expected);
+    EXPECT_TRUE(g_itemNames.empty()) << "no names without a document";
     EXPECT_EQ(dialog.GetGroupFlags(), 1);
     EXPECT_TRUE(op.problems().empty());
+}
+
+// The tolerance dialogs pass the names their document gives the items of Yxy; the graph's axes take them in
+// place of the control's own "First Item", "Second Item" and "Third Item".
+TEST_F(OptionalToleranceDlgTest, TheGraphNamesTheItemsTheDocumentGivesIt) {
+    op.onDialog(kEditorDialog).click(IDOK);
+    COptionalToleranceDlg dialog;
+    dialog.SetItemNames("Y(D65)", "x(D65)", "y(D65)");
+    Fill(dialog, square);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_GT(g_calls.size(), kSetUp.size());
+    EXPECT_EQ(std::vector<GraphCall>(g_calls.begin(), g_calls.begin() + static_cast<long>(kSetUp.size())), kSetUp);
+    EXPECT_EQ(g_calls[kSetUp.size()], (GraphCall{kDispSetItemNames, {VT_BSTR, VT_BSTR, VT_BSTR}, {0, 0, 0}}));
+    EXPECT_EQ(g_itemNames, (std::vector<std::string>{"Y(D65)", "x(D65)", "y(D65)"}));
 }
 
 TEST_F(OptionalToleranceDlgTest, GroupChecksFollowTheMeasurementType) {

@@ -161,7 +161,26 @@ private:
     void createBackground();
     void ApplyColors();
     void ApplyScales();
+    // What a layout shows around the plane. Where the whole layout leaves the plane too small to read, or
+    // under a third of the frame, the gaps close up around labels measured as drawn; where that is not
+    // enough the layout leaves out the title, then the captions, the first item's labels, the plane's labels
+    // and the first item's column, one at a time.
+    enum LayoutLevel {
+        kWholeLayout,
+        kCompact,
+        kNoTitle,
+        kNoCaptions,
+        kNoFirstItemLabels,
+        kNoPlaneLabels,
+        kNoFirstItemColumn,
+        kLayoutLevels
+    };
+    bool Shows(LayoutLevel leftOutFrom) const { return m_layoutLevel < leftOutFrom; }
     bool LayoutElements(const CRect& area, CDC* pDC);
+    // The layout at a level above the whole one, its gaps closed up; false when nothing of the plane is left.
+    bool LayoutCompact(const CRect& area, CDC* pDC);
+    // The plane's rectangle of the layout at m_layoutLevel, empty when it failed.
+    RECT LayoutAtLevel(const CRect& area, CDC* pDC);
     void DrawElements(CDC* pDC);
     bool loci() const { return m_templateNumber >= 1 && m_templateNumber <= 4; }
     bool xyPlane() const { return m_templateNumber == 1 || m_templateNumber == 2; }
@@ -196,6 +215,7 @@ private:
     CObList samples;
     CObList tolerances[kToleranceLists];
     bool m_laidOut = false;
+    int m_layoutLevel = kWholeLayout;
     bool m_backgroundTried = false;
 };
 

@@ -6,6 +6,7 @@
 #include "ZoVaroXYGraphCtrl.h"
 #include "chromaticity/ABTemplateImage.h"
 #include "chromaticity/LocusTemplateImage.h"
+#include "framework/LabelFit.h"
 #include "gdi/CDC.h"
 #include "mfc/CWaitCursor.h"
 
@@ -164,7 +165,9 @@ bool ZoVaroXYGraphCtrl::LayoutElements(const CRect& area, CDC* pDC) {
 
 void ZoVaroXYGraphCtrl::DrawElements(CDC* pDC) {
     const bool colourPlane = m_graphMode == 0 || m_graphMode == 1;
-    if (m_hasGraphTitle) {
+    const bool firstColumn = m_graphMode == 0 && Shows(kNoFirstItemColumn);
+    const bool captions = Shows(kNoCaptions);
+    if (m_hasGraphTitle && Shows(kNoTitle)) {
         title.text = m_graphTitle.GetString();
         title.Draw(pDC);
     }
@@ -180,9 +183,9 @@ void ZoVaroXYGraphCtrl::DrawElements(CDC* pDC) {
     }
     plotArea.Draw(pDC);
     if (m_hasDominantWavelength && colourPlane && loci()) domiWaveLocus.DrawLocus(pDC, xyPlane());
-    if (m_graphMode == 0) {
+    if (firstColumn) {
         fstCaption.text = GetItemLabel(0).GetString();
-        fstCaption.Draw(pDC);
+        if (captions) fstCaption.Draw(pDC);
         if (m_hasBrightBar) lightnessBar.Draw(pDC);
         fstMinorAxis.Draw(pDC);
         fstAxis.Draw(pDC);
@@ -192,7 +195,7 @@ void ZoVaroXYGraphCtrl::DrawElements(CDC* pDC) {
         scdGrid.Draw(pDC);
     }
     scdCaption.text = GetItemLabel(1).GetString();
-    scdCaption.Draw(pDC);
+    if (captions) scdCaption.Draw(pDC);
     scdMinorAxis.Draw(pDC);
     scdAxis.Draw(pDC);
     if (m_hasGrid) {
@@ -200,7 +203,7 @@ void ZoVaroXYGraphCtrl::DrawElements(CDC* pDC) {
         trdGrid.Draw(pDC);
     }
     trdCaption.text = GetItemLabel(2).GetString();
-    trdCaption.Draw(pDC);
+    if (captions) trdCaption.Draw(pDC);
     trdMinorAxis.Draw(pDC);
     trdAxis.Draw(pDC);
     if (loci()) {
@@ -211,7 +214,7 @@ void ZoVaroXYGraphCtrl::DrawElements(CDC* pDC) {
     const COLORREF targetColour = TranslateColor(m_targetColor);
     const COLORREF sampleColour = TranslateColor(m_sampleColor);
     const COLORREF inactiveColour = TranslateColor(m_nonActColor);
-    if (m_graphMode == 0)
+    if (firstColumn)
         fstDataPlot.DrawData(pDC, &target, &samples, targetColour, sampleColour, inactiveColour, m_allData);
     planeDataPlot.DrawData(pDC, &target, &samples, targetColour, sampleColour, inactiveColour, m_allData);
 }
@@ -224,8 +227,13 @@ void ZoVaroXYGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
     if (m_background) m_background->twoDegree = twoDegree;
     ApplyColors();
     ApplyScales();
-    m_laidOut = LayoutElements(rect, pMemDC);
+    m_layoutLevel = graphfw::FitLayout(kLayoutLevels, [&](int level) {
+        m_layoutLevel = level;
+        return LayoutAtLevel(rect, pMemDC);
+    }, graphfw::kReadablePlane);
+    m_laidOut = m_layoutLevel >= 0;
     if (m_laidOut) DrawElements(pMemDC);
+    else graphfw::DrawTooSmall(pMemDC, plotArea, rect, TranslateColor(m_scdTrdItemAxisColor));
 }
 
 }  // namespace zovaroxygraph

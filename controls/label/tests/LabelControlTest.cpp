@@ -140,7 +140,8 @@ TEST(LabelDrawing, TextAlignPlacesTheTextAndOtherValuesCentreIt) {
     }
 }
 
-TEST(LabelDrawing, TextLongerThanItsBoxIsClippedToTheBox) {
+// Its start and "..." (LabelSizesTest has the texts).
+TEST(LabelDrawing, TextLongerThanItsBoxStaysInTheBox) {
     Label label;
     label.putText("ItemName", "MeasuringPositionCaption");
     gdi_test::Canvas canvas(120, 40);
@@ -149,7 +150,7 @@ TEST(LabelDrawing, TextLongerThanItsBoxIsClippedToTheBox) {
     canvas.keep("label-clipped");
 
     const RECT ink = canvas.inkBox();
-    EXPECT_GE(ink.right - ink.left, 36);
+    EXPECT_GE(ink.right - ink.left, 20);
     EXPECT_GE(ink.left, 30);
     EXPECT_LE(ink.right, 70);
     EXPECT_GE(ink.top, 10);

@@ -178,7 +178,17 @@ private:
     void Orientation();
     void ApplyColors();
     void ApplyScales(CDC* pDC);
-    void LayoutElements(CDC* pDC, const CRect& r);
+    // What the layout leaves out, level by level, where the plot would be too small to read.
+    enum LayoutLevel {
+        kWholeLayout,
+        kNoTitleOrStatistics,
+        kNoCaptions,
+        kNoLeftLabels,
+        kNoBottomLabels,
+        kLayoutLevels
+    };
+    // Places the elements at m_layoutLevel and answers the plot rectangle.
+    RECT LayoutElements(CDC* pDC, const CRect& r);
     void LayoutStatisticsOnly(CDC* pDC, const CRect& r);
     void DrawElements(CDC* pDC);
     void DrawStatistics(CDC* pDC, bool withDivision);
@@ -213,6 +223,7 @@ private:
     CFontHolder m_titleFontHolder;
     // The value axis's labels keep their stored 10-pixel height until they draw for the first time.
     bool m_dataAxisDrawn = false;
+    int m_layoutLevel = kWholeLayout;
     // The container's picture under the control, for a transparent background.
     CDC* m_targetDC = nullptr;
     CPoint m_targetOrigin;

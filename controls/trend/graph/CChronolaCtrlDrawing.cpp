@@ -7,6 +7,7 @@
 #include "CChronolaCtrl.h"
 #include "ChronolaIds.h"
 #include "framework/DcGuards.h"
+#include "framework/LabelFit.h"
 #include "gdi/CDC.h"
 #include "trend/StatisticsText.h"
 #include "trend/TrendWindow.h"
@@ -56,8 +57,18 @@ void CChronolaCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
     for (graphfw::CGraphGrid* grid : {&dataGrid, &dataMinorGrid}) grid->SetDecimals(m_dataDecimalDigit);
     ApplyColors();
     ApplyScales(pMemDC);
-    if (m_statisticalOnlyMode != 0) LayoutStatisticsOnly(pMemDC, rect);
-    else LayoutElements(pMemDC, rect);
+    if (m_statisticalOnlyMode != 0) {
+        LayoutStatisticsOnly(pMemDC, rect);
+    } else {
+        m_layoutLevel = graphfw::FitLayout(kLayoutLevels, [&](int level) {
+            m_layoutLevel = level;
+            return LayoutElements(pMemDC, rect);
+        });
+        if (m_layoutLevel < 0) {
+            graphfw::DrawTooSmall(pMemDC, plotArea, rect, TranslateColor(m_dataAxisColor));
+            return;
+        }
+    }
     DrawElements(pMemDC);
 }
 
@@ -152,38 +163,47 @@ void CChronolaCtrl::LayoutStatisticsOnly(CDC* pDC, const CRect& r) {
     }
 }
 
-void CChronolaCtrl::LayoutElements(CDC* pDC, const CRect& r) {
+RECT CChronolaCtrl::LayoutElements(CDC* pDC, const CRect& r) {
     const bool trend = m_isTrend != 0;
+    const bool titled = m_hasGraphTitle != 0 && m_layoutLevel < kNoTitleOrStatistics;
+    const bool captions = m_layoutLevel < kNoCaptions;
+    graphfw::CGraphAxis& leftMajor = trend ? dataAxis : trendAxis;
+    graphfw::CGraphAxis& bottomMajor = trend ? trendAxis : dataAxis;
+    leftMajor.ShowLabels(m_layoutLevel < kNoLeftLabels);
+    bottomMajor.ShowLabels(m_layoutLevel < kNoBottomLabels);
     const int b = title.GetTextHeight(pDC);
-    const int c = dataCaption.GetTextHeight(pDC);
-    const int d = trendCaption.GetTextHeight(pDC);
+    const int c = captions ? dataCaption.GetTextHeight(pDC) : 0;
+    const int d = captions ? trendCaption.GetTextHeight(pDC) : 0;
     const int e = dataAxis.GetLabelWidth(pDC);
     const int f = trendAxis.GetLabelWidth(pDC);
     const int g = (m_dataAxisDrawn ? dataAxis.GetLabelHeight(pDC) : dataAxis.GetLabelHeight(nullptr)) / 2;
 
     const int leftWidth = trend ? c : d;
-    const int bottomHeight = trend ? d : c;
-    const int axisWidth = trend ? e : f;
-    const int rightMargin = trend ? f / 2 : e / 2;
+    // The bottom axis keeps the caption's height for its labels.
+    int bottomHeight = trend ? d : c;
+    if (!captions && m_layoutLevel < kNoBottomLabels) bottomHeight = bottomMajor.GetLabelHeight(pDC);
+    const int axisWidth = m_layoutLevel < kNoLeftLabels ? (trend ? e : f) : 0;
+    const int rightMargin = m_layoutLevel < kNoBottomLabels ? (trend ? f / 2 : e / 2) : g;
 
     int statistics = 0;
     int statisticsGaps = 0;
-    if (m_hasStatisticalVal != 0) {
+    if (m_hasStatisticalVal != 0 && m_layoutLevel < kNoTitleOrStatistics) {
         for (graphfw::CGraphTitle* text : {&maxText, &minText, &sdText, &meanText}) statistics += text->GetTextHeight(pDC);
         if (!trend) statistics += divisionText.GetTextHeight(pDC);
         statisticsGaps = (trend ? 4 : 5) * g;
     }
     int top = r.top;
-    if (m_hasGraphTitle != 0) {
+    if (titled) {
         place(title, r.left, r.top + g, r.right, r.top + g + b);
         top = title.bottom;
     }
+    const int captionHeight = captions ? bottomHeight : 0;
     const CRect leftCaption(r.left + g, top + g, r.left + g + leftWidth,
-                            r.bottom - 2 * (g + bottomHeight) - statistics - statisticsGaps);
-    const int axisRight = leftCaption.right + axisWidth + (m_hasGraphTitle != 0 ? kTitledAxisGap : 0);
+                            r.bottom - 2 * g - bottomHeight - captionHeight - statistics - statisticsGaps);
+    const int axisRight = leftCaption.right + axisWidth + (titled ? kTitledAxisGap : 0);
     const CRect leftAxis(leftCaption.right, leftCaption.top, axisRight, leftCaption.bottom);
     const CRect bottomAxis(leftAxis.right, leftAxis.bottom, r.right - rightMargin, leftAxis.bottom + bottomHeight + 10);
-    const CRect bottomCaption(bottomAxis.left, bottomAxis.bottom, bottomAxis.right, bottomAxis.bottom + bottomHeight);
+    const CRect bottomCaption(bottomAxis.left, bottomAxis.bottom, bottomAxis.right, bottomAxis.bottom + captionHeight);
 
     int lineTop = bottomCaption.bottom + g;
     for (graphfw::CGraphTitle* text : {&meanText, &sdText, &maxText, &minText, &divisionText}) {
@@ -204,6 +224,7 @@ void CChronolaCtrl::LayoutElements(CDC* pDC, const CRect& r) {
              &plotArea, &dataGrid, &dataMinorGrid, &trendGrid, &trendMinorGrid, &trendPlot, &histogram, &normalCurve,
              &targetLine, &upperLine, &lowerLine, &upperWarningLine, &lowerWarningLine})
         element->SetRect(&plot);
+    return RECT{plot.left, plot.top, plot.right, plot.bottom};
 }
 
 void CChronolaCtrl::DrawElements(CDC* pDC) {
@@ -232,11 +253,12 @@ void CChronolaCtrl::DrawElements(CDC* pDC) {
     dataMinorAxis.Draw(pDC);
     dataAxis.Draw(pDC);
     m_dataAxisDrawn = true;
+    const bool captions = m_layoutLevel < kNoCaptions;
     dataCaption.text = m_dataLabel.GetString();
-    dataCaption.Draw(pDC);
+    if (captions) dataCaption.Draw(pDC);
     trendAxis.Draw(pDC);
     trendMinorAxis.Draw(pDC);
-    trendCaption.Draw(pDC);
+    if (captions) trendCaption.Draw(pDC);
     if (m_hasTarget != 0 && target) targetLine.Draw(pDC);
     const bool warnings = warningLevel >= 1 && warningLevel <= 99;
     if (m_hasUpperLimit != 0) {
@@ -247,11 +269,12 @@ void CChronolaCtrl::DrawElements(CDC* pDC) {
         if (warnings) lowerWarningLine.Draw(pDC);
         lowerLine.Draw(pDC);
     }
-    if (m_hasGraphTitle != 0) {
+    const bool titleAndStatistics = m_layoutLevel < kNoTitleOrStatistics;
+    if (m_hasGraphTitle != 0 && titleAndStatistics) {
         title.text = m_graphTitle.GetString();
         title.Draw(pDC);
     }
-    if (m_hasStatisticalVal != 0) DrawStatistics(pDC, !trend);
+    if (m_hasStatisticalVal != 0 && titleAndStatistics) DrawStatistics(pDC, !trend);
 }
 
 void CChronolaCtrl::DrawStatistics(CDC* pDC, bool withDivision) {

@@ -13,6 +13,7 @@
 #include "../../../framework/tests/ControlLibraryLookup.h"
 #include "RecordingBag.h"
 #include "XYGraphClient.h"
+#include "gdi/TextRecording.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace xy_graph_control_test_file {
@@ -189,11 +190,19 @@ TEST(XYGraphProperties, WritesSetTheModifiedFlagAndDefaultValuesOnlyStore) {
     EXPECT_FLOAT_EQ(graph.real("FirstItemMax"), 9.0f);
 }
 
-TEST(XYGraphPicture, AControlTooSmallForTheMarginsShowsOnlyItsBackground) {
+TEST(XYGraphPicture, AControlTooSmallForAnyLayoutShowsItsPlotAreaFrameWithoutText) {
+    constexpr COLORREF kFrame = RGB(255, 0, 255);
     XYGraph graph;
+    graph.put("PlotAreaFrmColor", i4(static_cast<LONG>(kFrame)));
     gdi_test::Canvas canvas(40, 30);
+    gdi::TextRecording texts;
     graph.draw(canvas, 40, 30);
-    EXPECT_EQ(Pixels(canvas).count(kBackground), 40 * 30);
+    const Pixels pixels(canvas);
+    // The frame two pixels in from the edges; "too small" does not fit in it.
+    EXPECT_EQ(pixels.at(2, 2), kFrame);
+    EXPECT_EQ(pixels.at(37, 27), kFrame);
+    EXPECT_EQ(pixels.at(0, 0), kBackground);
+    EXPECT_TRUE(texts.texts().empty());
 }
 
 TEST(XYGraphPicture, LociAndTolerancesFollowTheTemplateNumberAndIgnoreListsOutsideFive) {

@@ -1,0 +1,106 @@
+// The layouts that leave parts out, for a control drawn too small for the whole one.
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "ZoVaroXYGraphCtrl.h"
+#include "framework/DcGuards.h"
+#include "gdi/CDC.h"
+
+namespace zovaroxygraph {
+
+namespace {
+
+void placeCompact(graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
+    const RECT rect{left, top, right, bottom};
+    element.SetRect(&rect);
+}
+
+}  // namespace
+
+RECT ZoVaroXYGraphCtrl::LayoutAtLevel(const CRect& area, CDC* pDC) {
+    fstAxis.ShowLabels(Shows(kNoFirstItemLabels));
+    for (graphfw::CGraphAxis* axis : {&scdAxis, &trdAxis}) axis->ShowLabels(Shows(kNoPlaneLabels));
+    const RECT none{0, 0, -1, -1};
+    if (m_layoutLevel == kWholeLayout) {
+        if (!LayoutElements(area, pDC)) return none;
+        // The whole layout's fixed margins can leave a small plane in a large frame; the plane and the
+        // first item's axis beside it grow with the frame when the gaps close up.
+        if ((plotArea.right - plotArea.left + 1) * 3 < std::min(area.Width(), area.Height())) return none;
+    } else if (!LayoutCompact(area, pDC)) {
+        return none;
+    }
+    return RECT{plotArea.left, plotArea.top, plotArea.right, plotArea.bottom};
+}
+
+bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
+    const int L = area.left, T0 = area.top, W = area.Width(), H = area.Height();
+    const bool titled = m_hasGraphTitle && Shows(kNoTitle);
+    const bool captions = Shows(kNoCaptions);
+    const bool firstColumn = m_graphMode == 0 && Shows(kNoFirstItemColumn);
+    const int g = fstAxis.GetLabelHeight(pDC);
+    const int tT = title.GetTextHeight(pDC);
+    const int hF = captions ? fstCaption.GetTextHeight(pDC) : 0;
+    const int hS = captions ? scdCaption.GetTextHeight(pDC) : 0;
+    const int hT = captions ? trdCaption.GetTextHeight(pDC) : 0;
+    const auto ticks = [pDC](const graphfw::CGraphAxis& axis) { return graphfw::pointsToPixels(pDC, axis.GetTickLength()); };
+    // The first item's line runs down the middle of its area with the labels left of it; right of the line
+    // there are only ticks and the points, so what follows starts there.
+    const int firstRoom = std::max(fstAxis.GetLabelRoom(pDC), ticks(fstAxis));
+    const int firstWidth = 2 * firstRoom;
+    const int firstAdvance = firstRoom + ticks(fstAxis) + 1;
+    const int thirdWidth = std::max(trdAxis.GetLabelRoom(pDC), ticks(trdAxis));
+    const int secondHeight = std::max(scdAxis.GetLabelRoom(pDC), ticks(scdAxis));
+    // The last label of the second item is centred on the plane's right edge.
+    const int rightMargin = Shows(kNoPlaneLabels) ? std::max(scdAxis.GetLabelWidth(pDC) / 2, g) : g;
+    const int b = m_hasBrightBar ? std::min(W / 30, 20) : 0;
+    // A caption keeps a gap after it; with none the gap goes too.
+    const auto withGap = [g](int size) { return size > 0 ? size + g : 0; };
+
+    const int V = g + (titled ? tT + g : 0) + secondHeight + (captions ? g + hS : 0) + g;
+    const int firstColumnWidth = firstColumn ? withGap(hF) + firstAdvance + b + g : 0;
+    const int Z = g + firstColumnWidth + withGap(hT) + thirdWidth + rightMargin;
+    if (V >= H || Z >= W) return false;
+    int S = 0, dx = 0, dy = 0;
+    if (H - V > W - Z) {
+        S = W - Z;
+        dy = (H - S - V) / 2;
+    } else {
+        S = H - V;
+        dx = (W - Z - S) / 2;
+    }
+    int yTop = T0 + g + dy;
+    if (titled) {
+        placeCompact(title, L + g, yTop, L + W - g, yTop + tT);
+        yTop += tT + g;
+    }
+    const int yBottom = yTop + S;
+
+    int x = L + dx + g;
+    if (firstColumn) {
+        placeCompact(fstCaption, x, yTop, x + hF, yBottom);
+        x += withGap(hF);
+        for (graphfw::CGraphElement* e : std::initializer_list<graphfw::CGraphElement*>{&fstAxis, &fstMinorAxis, &fstDataPlot})
+            placeCompact(*e, x, yTop, x + firstWidth, yBottom);
+        x += firstAdvance;
+        placeCompact(lightnessBar, x, yTop, x + b, yBottom);
+        x += b + g;
+    }
+    placeCompact(trdCaption, x, yTop, x + hT, yBottom);
+    x += withGap(hT);
+    placeCompact(trdAxis, x, yTop, x + thirdWidth, yBottom);
+    placeCompact(trdMinorAxis, x, yTop, x + thirdWidth, yBottom);
+    x += thirdWidth;
+    const int planeLeft = x, planeRight = x + S;
+    placeCompact(scdAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);
+    placeCompact(scdMinorAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);
+    placeCompact(scdCaption, planeLeft, yBottom + secondHeight + g, planeRight, yBottom + secondHeight + g + hS);
+    for (graphfw::CGraphElement* e : std::initializer_list<graphfw::CGraphElement*>{
+             &plotArea, &scdGrid, &scdMinorGrid, &trdGrid, &trdMinorGrid, &planeDataPlot, &tolerancePlot,
+             &blackBodyLocus, &domiWaveLocus})
+        placeCompact(*e, planeLeft, yTop, planeRight, yBottom);
+    if (m_background) placeCompact(*m_background, planeLeft, yTop, planeRight, yBottom);
+    return true;
+}
+
+}  // namespace zovaroxygraph

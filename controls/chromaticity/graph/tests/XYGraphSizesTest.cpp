@@ -1,0 +1,115 @@
+// The chromaticity graph drawn at the sizes a person draws it, in the set-ups the layout gives it: the
+// L*a*b* colour plot with its L* bar, the xy chromaticity diagram with its loci and labels, and the
+// colour-difference plot; each with a target, two samples and a title.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../../framework/tests/ReadableAtSizes.h"
+#include "XYGraphClient.h"
+
+namespace xy_graph_sizes_test_file {
+
+using namespace xygraph_test;
+
+namespace {
+
+constexpr COLORREF kPlotColour = RGB(201, 202, 203);
+
+struct PlotSetUp {
+    const char* name;
+    short graphMode;
+    SHORT secondThirdDigits;
+    std::vector<float> secondThird;  // centres, half range, units
+    LONG templateNumber;
+    Colours target;
+    Colours sample;
+};
+
+void prepare(XYGraph& graph, const PlotSetUp& s) {
+    graph.put("HasTempImage", boolean(false));
+    graph.put("PlotAreaColor", i4(static_cast<LONG>(kPlotColour)));
+    graph.put("HasGraphTitle", boolean(true));
+    graph.call("setDecimalDigit", {i2(2), i2(s.secondThirdDigits)});
+    graph.call("setFstDefaultVal", {r4(0), r4(100), r4(50), r4(25)});
+    std::vector<VARIANT> plane;
+    for (float v : s.secondThird) plane.push_back(r4(v));
+    graph.call("setScdTrdDefaultVal", plane);
+    graph.call("setTemplateNo", {i4(s.templateNumber)});
+    graph.call("setGraphMode", {i2(s.graphMode)});
+    graph.colours("setTarget", s.target, true);
+    graph.colours("addData", s.sample, true);
+    graph.colours("addData", s.sample, false);
+    graph.call("Invalidate");
+}
+
+}  // namespace
+
+TEST(XYGraphSizes, EveryPlotReadableFromASmallBoxToAFullPage) {
+    const Triple lab{52.0f, 12.0f, -20.0f};
+    const Triple labSample{60.0f, 30.0f, 5.0f};
+    const Triple xy{40.0f, 0.31f, 0.33f};
+    const Triple xySample{42.0f, 0.35f, 0.36f};
+    const std::vector<PlotSetUp> setUps = {
+        {"colour-plot", 0, 2, {0, 0, 100, 100, 50}, 0, {lab, lab, lab, lab, lab}, {labSample, {}, {}, {}, {}}},
+        {"chromaticity", 1, 4, {0.45f, 0.45f, 0.45f, 0.225f, 0.1125f}, 1, {xy, {}, {}, {}, {}}, {xySample, {}, {}, {}, {}}},
+        {"colour-difference", 0, 2, {0, 0, 100, 100, 50}, -1, {lab, {}, {}, {}, {}}, {labSample, {}, {}, {}, {}}},
+    };
+    // The templates' diagrams and colour plots.
+    const std::vector<graph_test::PictureSize> templates = {{288, 288}, {317, 317}};
+    for (const PlotSetUp& s : setUps) {
+        SCOPED_TRACE(s.name);
+        XYGraph graph;
+        prepare(graph, s);
+        graph_test::expectReadableAtEverySize(graph, kPlotColour, std::string("xy-") + s.name, templates,
+                                              graph_test::kPointPlane);
+    }
+}
+
+// The colour plot of the templates keeps its plane at a quarter of the frame or more: the gaps close up
+// around the labels rather than leave the plane and the L* bar small in the middle of the frame.
+TEST(XYGraphSizes, TheColourPlotsPlaneGrowsWithItsFrame) {
+    XYGraph graph;
+    prepare(graph, {"colour-plot", 0, 2, {0, 0, 100, 100, 50}, 0, {}, {}});
+    for (const int side : {288, 400, 800}) {
+        SCOPED_TRACE(side);
+        const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {side, side});
+        const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
+        EXPECT_GE((plane.right - plane.left + 1) * 4, side) << plane;
+    }
+}
+
+// The optional tolerance editor's graph, set up as the editor sets it up, in the editor's frame (236 x 236
+// dialog units, 354 x 383 pixels): the xy plane alone fills the frame's width but for its axis, and the
+// axes carry the names the document gives its items.
+TEST(XYGraphSizes, ThePolygonEditorsGraphFillsItsFrameAndNamesTheDocumentsItems) {
+    XYGraph graph;
+    graph.put("PlotAreaColor", i4(static_cast<LONG>(kPlotColour)));
+    graph.call("setDecimalDigit", {i2(2), i2(4)});
+    graph.call("setScdTrdDefaultVal", {r4(0.45f), r4(0.45f), r4(0.45f), r4(0.225f), r4(0.1125f)});
+    graph.call("setTemplateNo", {i4(1)});
+    graph.call("setGraphMode", {i2(1)});
+    VARIANT names[3] = {graph_test::bstr("Y(D65)"), graph_test::bstr("x(D65)"), graph_test::bstr("y(D65)")};
+    graph.call("setItemNames", {names[0], names[1], names[2]});
+    for (VARIANT& name : names) VariantClear(&name);
+    for (auto [x, y] : {std::pair{0.30f, 0.30f}, {0.36f, 0.31f}, {0.34f, 0.37f}})
+        graph.call("addTolerance", {i2(0), r4(x), r4(y)});
+
+    const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {354, 383});
+    drawing.picture.save(QString::fromStdString(gdi_test::keptPath("xy-polygon-editor.png")));
+    const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
+    EXPECT_GE((plane.right - plane.left + 1) * 3, 354 * 2) << plane;
+    std::vector<std::string> texts;
+    for (const gdi::DrawnText& text : drawing.texts) texts.push_back(text.text);
+    for (const char* name : {"x(D65)", "y(D65)"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    for (const char* name : {"First Item", "Second Item", "Third Item"})
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
+    EXPECT_EQ(graph_test::coveredTexts(drawing.texts), std::vector<std::string>{});
+}
+
+}  // namespace xy_graph_sizes_test_file
