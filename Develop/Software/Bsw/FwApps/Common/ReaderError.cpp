@@ -2,7 +2,6 @@
 
 #include "generator/BtError.h"
 
-void RaiseNoReader(std::source_location where) {
-    ThrowError("m_pIAvrelo == NULL", where.file_name(), __DATE__, static_cast<int>(where.line()), false, "",
-               E_POINTER);
+void RaiseNoReader(ReaderCaller where) {
+    ThrowError("m_pIAvrelo == NULL", where.file, __DATE__, where.line, false, "", E_POINTER);
 }

@@ -2,9 +2,9 @@
 
 #include "ReaderError.h"
 
-TsreloReader::TsreloReader(std::source_location where) {
+TsreloReader::TsreloReader(const char* callerFile, int callerLine) {
     CreateITsrelo(&m_pITsrelo);
-    if (m_pITsrelo == nullptr) RaiseNoReader(where);
+    if (m_pITsrelo == nullptr) RaiseNoReader(ReaderCaller{callerFile, callerLine});
 }
 
 TsreloReader::~TsreloReader() {

@@ -23,9 +23,9 @@ void resetAudio(AVRELO_AUDIO_INFO& audio) {
 
 }  // namespace
 
-AvreloReader::AvreloReader(std::source_location where) {
+AvreloReader::AvreloReader(const char* callerFile, int callerLine) {
     CreateIAvrelo(&m_pIAvrelo);
-    if (m_pIAvrelo == nullptr) RaiseNoReader(where);
+    if (m_pIAvrelo == nullptr) RaiseNoReader(ReaderCaller{callerFile, callerLine});
 }
 
 AvreloReader::~AvreloReader() {

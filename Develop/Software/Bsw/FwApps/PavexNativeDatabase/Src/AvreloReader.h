@@ -2,7 +2,6 @@
 // A reader of AV files for one calculation: made on construction, given back on every way out. The
 // records it fills are reset before each read, so a failed read leaves known values behind.
 
-#include <source_location>
 #include <string>
 
 #include "generator/media/Avrelo.h"
@@ -10,7 +9,7 @@
 class AvreloReader {
 public:
     // Raises the platform error (E_POINTER, naming the caller's source line) when no reader can be made.
-    explicit AvreloReader(std::source_location where = std::source_location::current());
+    explicit AvreloReader(const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
     ~AvreloReader();
     AvreloReader(const AvreloReader&) = delete;
     AvreloReader& operator=(const AvreloReader&) = delete;
