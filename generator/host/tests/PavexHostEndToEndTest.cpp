@@ -18,12 +18,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "ProgramOutput.h"
 #include "TempHome.h"
 #include "generator/board/EdidBlocks.h"
 
@@ -432,6 +435,46 @@ TEST_F(PavexHostEndToEnd, TheSettingsStoreKeepsTheStartupTimeAndNoSimulationFlag
     host.Kill();
     EXPECT_EQ(settingsLine("Hardware\\Simulation"), "(none)");
     EXPECT_EQ(settingsLine("SoftwarePlatform\\Pavex\\General\\StartupTime"), startupTime);
+}
+
+// Every file of a folder and below: its bytes and when it was last written.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> filesBelow(
+    const std::filesystem::path& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), folder).string()] = {
+            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
+            entry.last_write_time()};
+    }
+    return files;
+}
+
+// A second host on a data folder that a host works on ends at once, in words, and leaves every file there
+// as it was; the first goes on serving.
+TEST_F(PavexHostEndToEnd, ASecondHostOnTheSameDataFolderEndsAndWritesNothing) {
+    HostProcess first;
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+    const auto before = filesBelow(m_home.path());
+    for (const char* written : {"Settings.ini", "BoardEeprom300.bin"})
+        EXPECT_EQ(before.count(written), 1u) << written;
+
+    // On a free port of its own, so that only the data folder stands in its way. A second host that starts
+    // after all is ended after a minute.
+    std::string output;
+    const int exitCode =
+        testing_support::RunProgram("timeout --kill-after=10 60 " + programFolder() + "/pavex-host --port 0", output);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output, "pavex-host did not start: another pavex-host works on " + m_home.path().string() +
+                          "/ (PAVEX_HOME)\n");
+    EXPECT_EQ(filesBelow(m_home.path()), before);
+
+    const QJsonObject answers = runClient(first.Port(), "select");
+    EXPECT_EQ(answers.value(QLatin1String("error")).toString().toStdString(), "0");
+    EXPECT_EQ(first.Terminate(), 0);
 }
 
 // The program's command line, without a client.
