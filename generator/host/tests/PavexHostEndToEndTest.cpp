@@ -291,8 +291,8 @@ TEST_F(PavexHostEndToEnd, ANinthClientIsRefusedInWordsAndIdleSessionsAreClosed) 
 }
 
 // What a user of the standard meets, from the first client after the start on: the README's example as
-// written, answers of one line each, every answer accepted back, a number beyond a double, *RST and plays
-// that fail, each with its error in the queue.
+// written, answers of one line each, every answer accepted back, a number beyond a double, decimal numbers
+// for integers, *RST and plays that cannot start, each with its error in the queue.
 TEST_F(PavexHostEndToEnd, AUserOfTheStandardMeetsWhatTheReadmeAndTheStandardSay) {
     const std::string identification = "Brantel,PavexFSoft,0,02.00.00.00";
     const std::string noError = "0,\"No error\"";
@@ -388,21 +388,47 @@ TEST_F(PavexHostEndToEnd, AUserOfTheStandardMeetsWhatTheReadmeAndTheStandardSay)
     EXPECT_EQ(before.value(QLatin1String("AVG:CONF:AUD:LEV?")).toString().toStdString(), "-12.0");
     EXPECT_EQ(reset.value(QLatin1String("after")).toObject(), before);
 
-    // A play that fails stays stopped and tells why.
+    // IEEE 488.2 rounds a decimal number sent for an integer (halves away from zero), for the generator's
+    // settings as for *ESE.
+    struct Integer {
+        const char* setting;
+        const char* value;
+    };
+    const Integer integers[] = {
+        {"AVG:CONF:PIX:HOR 3.7", "4"}, {"AVG:CONF:PIX:HOR -2.5", "-3"}, {"AVG:CONF:AUD:CALL 2.5", "3"}, {"*ESE .5", "1"}};
+    const QJsonArray integerAnswers = answers.value(QLatin1String("integers")).toArray();
+    ASSERT_EQ(integerAnswers.size(), static_cast<qsizetype>(std::size(integers)));
+    for (qsizetype i = 0; i < integerAnswers.size(); ++i) {
+        const QJsonObject entry = integerAnswers[i].toObject();
+        SCOPED_TRACE(integers[i].setting);
+        EXPECT_EQ(text(entry, "setting"), integers[i].setting);
+        EXPECT_EQ(text(entry, "error"), noError);
+        EXPECT_EQ(text(entry, "value"), integers[i].value);
+    }
+
+    // A play that cannot start, without a file or with one that fails, stays stopped and tells why.
     struct Play {
         const char* application;
+        const char* chooseError;  // null: whatever the file's checks say of it
         const char* error;
     };
     const Play plays[] = {
-        {"AVG", "-200,\"Execution error;303754 the outputs cannot carry the video format\""},
-        {"AVPL", "-200,\"Execution error;303512 the file holds no transport stream with stream tables\""},
+        {"AVG", "-256,\"File name not found;AVG:CONF:PLAY\"",
+         "-200,\"Execution error;303750 a file cannot be opened or written\""},
+        {"AVPL", "-256,\"File name not found;AVPL:CONF:PLAY\"",
+         "-200,\"Execution error;303510 the transport-stream file cannot be opened\""},
+        {"AVG", nullptr, "-200,\"Execution error;303754 the outputs cannot carry the video format\""},
+        {"AVPL", nullptr, "-200,\"Execution error;303512 the file holds no transport stream with stream tables\""},
     };
     const QJsonArray playAnswers = answers.value(QLatin1String("plays")).toArray();
-    ASSERT_EQ(playAnswers.size(), 2);
-    for (qsizetype i = 0; i < 2; ++i) {
+    ASSERT_EQ(playAnswers.size(), static_cast<qsizetype>(std::size(plays)));
+    for (qsizetype i = 0; i < playAnswers.size(); ++i) {
         const QJsonObject entry = playAnswers[i].toObject();
-        SCOPED_TRACE(plays[i].application);
+        SCOPED_TRACE(text(entry, "file"));
         EXPECT_EQ(text(entry, "application"), plays[i].application);
+        if (plays[i].chooseError != nullptr) {
+            EXPECT_EQ(text(entry, "choose_error"), plays[i].chooseError);
+        }
         EXPECT_EQ(text(entry, "play_error"), plays[i].error);
         EXPECT_EQ(text(entry, "state"), "STOP");
     }
