@@ -10,13 +10,13 @@
 
 #include "AppCommandRules.h"
 #include "ApplicationValues.h"
-#include "DataFolderLock.h"
 #include "DataTransferInfo.h"
 #include "CSaveLock.h"
 #include "DibBuffer.h"
 #include "mfc/AfxSync.h"
 #include "mfc/CString.h"
 #include "mfc/CWinApp.h"
+#include "win32/DataFolderLock.h"
 
 class CCmdUI;
 class CDocTemplate;

@@ -21,6 +21,7 @@
 #include "mfc/ResourceHandle.h"
 #include "win32/Handles.h"
 #include "win32/Clock.h"
+#include "win32/DataFolderLock.h"
 #include "win32/FileOperations.h"
 #include "win32/LastError.h"
 #include "win32/Module.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr const char* kResourceLibrary = "ZeltLumetra.dll";
 constexpr const char* kRegistryKey = "Lumetra";
+// Named after the single-instance object of the original program.
+constexpr const char* kLockFileName = "LumetraApplication.lock";
 constexpr const char* kProductVersion = "ProductVersion";
 constexpr const char* kOptionAddHeader = "OptionAddHeaderCK";
 constexpr const char* kAutoSave = "OptionAutoSaveCK";
@@ -82,7 +85,7 @@ BOOL CLumetraApp::InitInstance() {
 
     // One program at a time writes a data folder (its profile, its saved copies); a folder whose lock
     // cannot be taken at all is not written either.
-    if (m_singleInstance.Take(lumetraHome()) != DataFolderLock::Result::Taken) {
+    if (m_singleInstance.Take(lumetraHome(), kLockFileName) != DataFolderLock::Result::Taken) {
         AfxMessageBox(ShellStrings::kAlreadyRunning);
         return FALSE;
     }

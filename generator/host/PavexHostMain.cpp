@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,11 +15,15 @@
 #include "CSignalPipe.h"
 #include "PavexHostOptions.h"
 #include "QELApplication.h"
+#include "win32/DataFolderLock.h"
+#include "win32/Module.h"
 
 namespace {
 
 // The descriptions are installed beside the program.
 constexpr const char* kDatabaseFolder = "/pavex-database";
+// Held in PAVEX_HOME while a host works on it.
+constexpr const char* kLockFileName = "PavexHost.lock";
 
 // The threads of this process, from /proc.
 int threadCount() {
@@ -44,6 +50,21 @@ int main(int argc, char** argv) {
     if (options.bHelp) {
         std::fputs(PavexHostUsage().c_str(), stdout);
         return 0;
+    }
+    // One host works on a data folder; a second one would write the first one's settings and board files.
+    // It ends before it has written anything.
+    DataFolderLock dataFolder;
+    const std::string home = pavexHome();
+    const DataFolderLock::Result locked = dataFolder.Take(home, kLockFileName);
+    if (locked != DataFolderLock::Result::Taken) {
+        if (locked == DataFolderLock::Result::HeldElsewhere) {
+            std::fprintf(stderr, "pavex-host did not start: another pavex-host works on %s (PAVEX_HOME)\n",
+                         home.c_str());
+        } else {
+            std::fprintf(stderr, "pavex-host did not start: cannot lock %s%s: %s\n", home.c_str(), kLockFileName,
+                         std::strerror(errno));
+        }
+        return 1;
     }
     const bool bShowFrontPanel = options.bFrontPanel && hasDisplay();
     if (!bShowFrontPanel)

@@ -18,12 +18,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "ProgramOutput.h"
 #include "TempHome.h"
 #include "generator/board/EdidBlocks.h"
 
@@ -288,8 +291,8 @@ TEST_F(PavexHostEndToEnd, ANinthClientIsRefusedInWordsAndIdleSessionsAreClosed) 
 }
 
 // What a user of the standard meets, from the first client after the start on: the README's example as
-// written, answers of one line each, every answer accepted back, a number beyond a double, *RST and plays
-// that fail, each with its error in the queue.
+// written, answers of one line each, every answer accepted back, a number beyond a double, decimal numbers
+// for integers, *RST and plays that cannot start, each with its error in the queue.
 TEST_F(PavexHostEndToEnd, AUserOfTheStandardMeetsWhatTheReadmeAndTheStandardSay) {
     const std::string identification = "Brantel,PavexFSoft,0,02.00.00.00";
     const std::string noError = "0,\"No error\"";
@@ -385,21 +388,47 @@ TEST_F(PavexHostEndToEnd, AUserOfTheStandardMeetsWhatTheReadmeAndTheStandardSay)
     EXPECT_EQ(before.value(QLatin1String("AVG:CONF:AUD:LEV?")).toString().toStdString(), "-12.0");
     EXPECT_EQ(reset.value(QLatin1String("after")).toObject(), before);
 
-    // A play that fails stays stopped and tells why.
+    // IEEE 488.2 rounds a decimal number sent for an integer (halves away from zero), for the generator's
+    // settings as for *ESE.
+    struct Integer {
+        const char* setting;
+        const char* value;
+    };
+    const Integer integers[] = {
+        {"AVG:CONF:PIX:HOR 3.7", "4"}, {"AVG:CONF:PIX:HOR -2.5", "-3"}, {"AVG:CONF:AUD:CALL 2.5", "3"}, {"*ESE .5", "1"}};
+    const QJsonArray integerAnswers = answers.value(QLatin1String("integers")).toArray();
+    ASSERT_EQ(integerAnswers.size(), static_cast<qsizetype>(std::size(integers)));
+    for (qsizetype i = 0; i < integerAnswers.size(); ++i) {
+        const QJsonObject entry = integerAnswers[i].toObject();
+        SCOPED_TRACE(integers[i].setting);
+        EXPECT_EQ(text(entry, "setting"), integers[i].setting);
+        EXPECT_EQ(text(entry, "error"), noError);
+        EXPECT_EQ(text(entry, "value"), integers[i].value);
+    }
+
+    // A play that cannot start, without a file or with one that fails, stays stopped and tells why.
     struct Play {
         const char* application;
+        const char* chooseError;  // null: whatever the file's checks say of it
         const char* error;
     };
     const Play plays[] = {
-        {"AVG", "-200,\"Execution error;303754 the outputs cannot carry the video format\""},
-        {"AVPL", "-200,\"Execution error;303512 the file holds no transport stream with stream tables\""},
+        {"AVG", "-256,\"File name not found;AVG:CONF:PLAY\"",
+         "-200,\"Execution error;303750 a file cannot be opened or written\""},
+        {"AVPL", "-256,\"File name not found;AVPL:CONF:PLAY\"",
+         "-200,\"Execution error;303510 the transport-stream file cannot be opened\""},
+        {"AVG", nullptr, "-200,\"Execution error;303754 the outputs cannot carry the video format\""},
+        {"AVPL", nullptr, "-200,\"Execution error;303512 the file holds no transport stream with stream tables\""},
     };
     const QJsonArray playAnswers = answers.value(QLatin1String("plays")).toArray();
-    ASSERT_EQ(playAnswers.size(), 2);
-    for (qsizetype i = 0; i < 2; ++i) {
+    ASSERT_EQ(playAnswers.size(), static_cast<qsizetype>(std::size(plays)));
+    for (qsizetype i = 0; i < playAnswers.size(); ++i) {
         const QJsonObject entry = playAnswers[i].toObject();
-        SCOPED_TRACE(plays[i].application);
+        SCOPED_TRACE(text(entry, "file"));
         EXPECT_EQ(text(entry, "application"), plays[i].application);
+        if (plays[i].chooseError != nullptr) {
+            EXPECT_EQ(text(entry, "choose_error"), plays[i].chooseError);
+        }
         EXPECT_EQ(text(entry, "play_error"), plays[i].error);
         EXPECT_EQ(text(entry, "state"), "STOP");
     }
@@ -432,6 +461,46 @@ TEST_F(PavexHostEndToEnd, TheSettingsStoreKeepsTheStartupTimeAndNoSimulationFlag
     host.Kill();
     EXPECT_EQ(settingsLine("Hardware\\Simulation"), "(none)");
     EXPECT_EQ(settingsLine("SoftwarePlatform\\Pavex\\General\\StartupTime"), startupTime);
+}
+
+// Every file of a folder and below: its bytes and when it was last written.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> filesBelow(
+    const std::filesystem::path& folder) {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[std::filesystem::relative(entry.path(), folder).string()] = {
+            std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()),
+            entry.last_write_time()};
+    }
+    return files;
+}
+
+// A second host on a data folder that a host works on ends at once, in words, and leaves every file there
+// as it was; the first goes on serving.
+TEST_F(PavexHostEndToEnd, ASecondHostOnTheSameDataFolderEndsAndWritesNothing) {
+    HostProcess first;
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+    const auto before = filesBelow(m_home.path());
+    for (const char* written : {"Settings.ini", "BoardEeprom300.bin"})
+        EXPECT_EQ(before.count(written), 1u) << written;
+
+    // On a free port of its own, so that only the data folder stands in its way. A second host that starts
+    // after all is ended after a minute.
+    std::string output;
+    const int exitCode =
+        testing_support::RunProgram("timeout --kill-after=10 60 " + programFolder() + "/pavex-host --port 0", output);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output, "pavex-host did not start: another pavex-host works on " + m_home.path().string() +
+                          "/ (PAVEX_HOME)\n");
+    EXPECT_EQ(filesBelow(m_home.path()), before);
+
+    const QJsonObject answers = runClient(first.Port(), "select");
+    EXPECT_EQ(answers.value(QLatin1String("error")).toString().toStdString(), "0");
+    EXPECT_EQ(first.Terminate(), 0);
 }
 
 // The program's command line, without a client.

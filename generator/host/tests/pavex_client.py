@@ -11,8 +11,9 @@ with plain sockets where it counts connections.
     pavex_client.py PORT readme README   the README's pavex-host example as written, on this port
     pavex_client.py PORT user AVFILE TSFILE
                                         what a user of the standard meets: EDID texts then *IDN?, every
-                                        enumerated answer sent back, a number beyond a double, *RST, and a
-                                        play of each file, which fails
+                                        enumerated answer sent back, a number beyond a double, *RST,
+                                        decimal numbers for integers, a play without a file and a play of
+                                        each file, which fails
 
 Answers are taken as the instrument gives them; the test that runs this script judges them.
 """
@@ -93,7 +94,8 @@ def outputs(instrument):
 
 
 # The settings of the command tree that take a value of a list, with every value in its long form; the
-# instrument answers each in its short form. A query of the same header reads the setting back.
+# instrument answers each in its short form. A query of the same header reads the setting back. PLAY is left
+# out: without a file the play cannot start, and says so (the plays of "user").
 ENUMERATED_SETTINGS = {
     "AVPL": (
         ("AVPL:CONF:TV:STAN", ("ATSC", "DVB")),
@@ -106,7 +108,7 @@ ENUMERATED_SETTINGS = {
         ("AVPL:OUTP:HDMI:HDCP", ("ON", "OFF")),
         ("AVPL:OUTP:SCAR:FORM", ("F4_3", "F16_9", "OFF")),
         ("AVPL:OUTP:SCAR:MSEL", ("COMPONENT", "YC", "CVBS")),
-        ("AVPL:CONF:COMM", ("PAUSE", "PLAY", "STOP")),
+        ("AVPL:CONF:COMM", ("PAUSE", "STOP")),
     ),
     "AVG": (
         ("AVG:CONF:AUD:SEL", ("MUTE", "VIDEOFILE", "SINGLE", "VARIOUS", "CH1", "CH2", "CH3", "CH4", "CH5",
@@ -121,7 +123,7 @@ ENUMERATED_SETTINGS = {
         ("AVG:OUTP:HDMI:HDCP", ("ON", "OFF")),
         ("AVG:OUTP:SCAR:FORM", ("F4_3", "F16_9", "OFF")),
         ("AVG:OUTP:SCAR:MSEL", ("COMPONENT", "YC", "CVBS")),
-        ("AVG:CONF:COMM", ("PAUSE", "PLAY", "STOP")),
+        ("AVG:CONF:COMM", ("PAUSE", "STOP")),
     ),
 }
 
@@ -208,9 +210,20 @@ def user(instrument, av_file, ts_file):
     answers["reset"] = {"error": error_entry(instrument), "before": before,
                         "after": {query: instrument.query(query) for query in before}}
 
-    # A play of a file that cannot be played.
+    # A decimal number for an integer setting, and for an event enable register.
+    instrument.write("INST:SEL AVG")
+    integers = []
+    for header, number in (("AVG:CONF:PIX:HOR", "3.7"), ("AVG:CONF:PIX:HOR", "-2.5"), ("AVG:CONF:AUD:CALL", "2.5"),
+                           ("*ESE", ".5")):
+        instrument.write(f"{header} {number}")
+        integers.append({"setting": f"{header} {number}", "error": error_entry(instrument),
+                         "value": instrument.query(header + "?")})
+    instrument.write("*ESE 0")
+    answers["integers"] = integers
+
+    # A play of a file that does not exist, so that none is chosen, then of a file that cannot be played.
     plays = []
-    for application, name in (("AVG", av_file), ("AVPL", ts_file)):
+    for application, name in (("AVG", "missing.avf"), ("AVPL", "missing.ts"), ("AVG", av_file), ("AVPL", ts_file)):
         instrument.write("INST:SEL " + application)
         instrument.write("*CLS")
         instrument.write(f'{application}:CONF:PLAY "{name}"')
@@ -219,6 +232,8 @@ def user(instrument, av_file, ts_file):
         instrument.write(application + ":CONF:COMM PLAY")
         plays.append({"application": application, "file": name, "choose_error": choose_error,
                       "play_error": first_error(instrument), "state": instrument.query(application + ":READ:COMM?")})
+        # The setting keeps the PLAY asked for, and a file chosen next would start at once.
+        instrument.write(application + ":CONF:COMM STOP")
     answers["plays"] = plays
     return answers
 

@@ -1,7 +1,6 @@
 #include "generator/scpi/ScpiCommonCommands.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "generator/scpi/ScpiDecimalNumber.h"
 #include "generator/scpi/ScpiErrors.h"
@@ -57,7 +56,7 @@ int registerValue(const ScpiProgramUnit& unit, int* pValue) {
         if (ScpiDecimalExceedsDouble(number)) return scpi_error::kDataOutOfRange;
         value = 0;  // closer to zero than a double goes
     }
-    const double rounded = std::round(value);
+    const double rounded = ScpiRoundToInteger(value);
     if (!(rounded >= 0 && rounded <= 255)) return scpi_error::kDataOutOfRange;
     *pValue = static_cast<int>(rounded);
     return scpi_error::kNoError;

@@ -1,6 +1,7 @@
 #include "generator/scpi/ScpiDecimalNumber.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 bool ScpiDecimalExceedsDouble(std::string_view number) {
@@ -34,4 +35,8 @@ bool ScpiDecimalExceedsDouble(std::string_view number) {
         if (bNegative) exponent = -exponent;
     }
     return integerDigits - 1 - firstSignificant + exponent > 0;
+}
+
+double ScpiRoundToInteger(double value) {
+    return std::round(value);
 }

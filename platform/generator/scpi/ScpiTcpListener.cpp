@@ -11,7 +11,11 @@
 
 namespace {
 
-constexpr int kBacklog = 16;
+// Connections the system completes before the server thread takes them. A client that connects again
+// right after closing, or several that start together, would otherwise meet a full queue whenever the
+// thread is held up for a moment, and the system drops the connection attempt: the client waits a second
+// before it tries again. As many as the system allows.
+constexpr int kBacklog = SOMAXCONN;
 
 HRESULT resultOf(int error) {
     switch (error) {

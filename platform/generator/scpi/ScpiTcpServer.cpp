@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <new>
@@ -31,6 +32,9 @@ constexpr int kListenerPauseMilliseconds = 1000;
 constexpr int kMaxAcceptsAtOnce = 16;
 // Refused clients whose last bytes are still read away; one more is closed right after its refusal.
 constexpr std::size_t kMaxLingeringRefusals = 16;
+// Reads of the served sockets before a new client is judged: one for a last message, one for the close
+// that follows it, one to spare.
+constexpr int kCatchUpRounds = 3;
 // The error entry a refused client reads.
 constexpr int kRefusalError = -310;
 
@@ -204,14 +208,8 @@ void ScpiTcpServer::run(int listener, int wake, std::chrono::milliseconds idleTi
                     connection->closeIdle(idleTimeout);
             }
         }
-        const std::size_t servedBefore = clients.served.size();
-        std::erase_if(clients.served, [this](const std::unique_ptr<CScpiTcpConnection>& connection) {
-            if (!connection->isFinished()) return false;
-            noteClosed(*connection);
-            return true;
-        });
-        if (clients.served.size() < servedBefore) returnToLocalIfIdle(clients.served.size());
-        if ((polled[1].revents & POLLIN) != 0) acceptClients(listener, clients, &bListenerPaused);
+        dropFinished(clients);
+        if ((polled[1].revents & POLLIN) != 0) acceptClients(listener, clients, buffer, &bListenerPaused);
     }
     clients = Clients{};
     returnToLocalIfIdle(0);
@@ -226,6 +224,38 @@ void ScpiTcpServer::serve(CScpiTcpConnection& connection, std::vector<char>& buf
         m_bRemote = true;
     }
     connection.execute(buffer.data(), length);
+}
+
+void ScpiTcpServer::dropFinished(Clients& clients) {
+    const std::size_t servedBefore = clients.served.size();
+    std::erase_if(clients.served, [this](const std::unique_ptr<CScpiTcpConnection>& connection) {
+        if (!connection->isFinished()) return false;
+        noteClosed(*connection);
+        return true;
+    });
+    if (clients.served.size() < servedBefore) returnToLocalIfIdle(clients.served.size());
+}
+
+// Clients that closed since the last wait still hold their places until their sockets are read: a client
+// that closes and connects again (or one of several taken together from the backlog) would find its own
+// closed sessions counted. Whatever the served sockets hold now is served, a few rounds so that a last
+// message and the close behind it both come through, and the finished sessions are dropped.
+void ScpiTcpServer::catchUpWithServed(Clients& clients, std::vector<char>& buffer) {
+    std::array<pollfd, kMaxConnections> polled{};
+    for (int round = 0; round < kCatchUpRounds && !clients.served.empty(); ++round) {
+        const std::size_t count = std::min(clients.served.size(), polled.size());
+        for (std::size_t i = 0; i < count; ++i)
+            polled[i] = {clients.served[i]->getSocket(), clients.served[i]->getWantedEvents(), 0};
+        int ready = 0;
+        do {
+            ready = ::poll(polled.data(), count, 0);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0) break;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (polled[i].revents != 0) serve(*clients.served[i], buffer);
+        }
+        dropFinished(clients);
+    }
 }
 
 void ScpiTcpServer::noteClosed(const CScpiTcpConnection& connection) {
@@ -246,7 +276,7 @@ void ScpiTcpServer::refuse(CScpiFileDescriptor socket, const std::string& peer, 
     if (clients.refused.size() < kMaxLingeringRefusals) clients.refused.push_back(std::move(refused));
 }
 
-void ScpiTcpServer::acceptClients(int listener, Clients& clients, bool* pbPauseListener) {
+void ScpiTcpServer::acceptClients(int listener, Clients& clients, std::vector<char>& buffer, bool* pbPauseListener) {
     for (int accepted = 0; accepted < kMaxAcceptsAtOnce; ++accepted) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
@@ -261,6 +291,7 @@ void ScpiTcpServer::acceptClients(int listener, Clients& clients, bool* pbPauseL
             return;
         }
         const std::string peer = ScpiTcpAddressText(&address);
+        if (clients.served.size() >= kMaxConnections) catchUpWithServed(clients, buffer);
         if (clients.served.size() >= kMaxConnections) {
             refuse(std::move(socket), peer, std::to_string(kMaxConnections) + " clients are connected", clients);
             continue;

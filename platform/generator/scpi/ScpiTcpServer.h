@@ -2,9 +2,10 @@
 // SCPI over TCP: the instrument's LAN front end. One server thread listens and serves up to
 // kMaxConnections clients at once, each with a client context of the SCPI parser management service; all
 // share the instrument's error queue and status. A client's first program message puts the instrument
-// into remote state; when the last client has gone it returns to local. A client beyond the limit is told
-// in one line, an SCPI error entry, that it is refused, and is closed; a session that has been idle for
-// the idle timeout is closed, so that clients that went away without a word do not hold the places.
+// into remote state; when the last client has gone it returns to local. A client beyond the limit (those
+// that have closed, seen or not, do not count) is told in one line, an SCPI error entry, that it is
+// refused, and is closed; a session that has been idle for the idle timeout is closed, so that clients
+// that went away without a word do not hold the places.
 //
 // Everything a client sends is bounded: program messages by the service's framer, reads by kReadBytes,
 // responses left unread by CScpiTcpConnection::kMaxPendingOutput (the client is dropped). Sockets never
@@ -74,7 +75,9 @@ public:
 private:
     struct Clients;
     void run(int listener, int wake, std::chrono::milliseconds idleTimeout);
-    void acceptClients(int listener, Clients& clients, bool* pbPauseListener);
+    void acceptClients(int listener, Clients& clients, std::vector<char>& buffer, bool* pbPauseListener);
+    void catchUpWithServed(Clients& clients, std::vector<char>& buffer);
+    void dropFinished(Clients& clients);
     void refuse(CScpiFileDescriptor socket, const std::string& peer, const std::string& reason, Clients& clients);
     void serve(CScpiTcpConnection& connection, std::vector<char>& buffer);
     void noteClosed(const CScpiTcpConnection& connection);

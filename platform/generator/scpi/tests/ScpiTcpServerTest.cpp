@@ -7,10 +7,12 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,6 +216,68 @@ TEST_F(ScpiTcpServerTest, ANinthClientIsToldItIsRefusedAndClosedWhileEightAreSer
     }
     m_server->stop();
     EXPECT_TRUE(containsText(errorLog(), "refused: 8 clients are connected"));
+}
+
+// Sessions held open, two clients that connect and close in loops and a third that connects for each
+// query: never more than eight at once, so none may be refused. Closed clients, also those still waiting
+// in the backlog when the next one is taken, leave their places to it. Bounded by counts, not by time:
+// the loops go on until the third client has asked all its queries and each loop has made its share.
+TEST_F(ScpiTcpServerTest, ClientsThatCloseAreNotCountedAndOnlyANinthAtOnceIsRefused) {
+    constexpr std::size_t kChurners = 2;
+    constexpr std::size_t kHeldDuringChurn = ScpiTcpServer::kMaxConnections - kChurners - 1;
+    constexpr int kConnectionsPerChurner = 5000;
+    constexpr int kQueries = 3000;
+    const auto served = [](ScpiTcpClient& client) {
+        return client.sendAll("*IDN?\n") && client.readLine() == kIdentification;
+    };
+    std::vector<std::unique_ptr<ScpiTcpClient>> held;
+    for (std::size_t i = 0; i < kHeldDuringChurn; ++i) {
+        held.push_back(std::make_unique<ScpiTcpClient>(m_port));
+        ASSERT_TRUE(served(*held.back())) << "held client " << i;
+    }
+
+    std::atomic<int> failedConnects{0};
+    std::atomic<bool> bQueriesDone{false};
+    std::vector<std::thread> churners;
+    for (std::size_t i = 0; i < kChurners; ++i) {
+        churners.emplace_back([&] {
+            for (int n = 0; n < kConnectionsPerChurner || !bQueriesDone; ++n) {
+                ScpiTcpClient client(m_port);
+                if (!client.isConnected()) ++failedConnects;
+            }
+        });
+    }
+    int answered = 0;
+    std::optional<std::string> firstWrongAnswer;
+    for (int n = 0; n < kQueries; ++n) {
+        ScpiTcpClient client(m_port);
+        client.sendAll("*IDN?\n");
+        const std::optional<std::string> answer = client.readLine();
+        if (answer == kIdentification) {
+            ++answered;
+        } else if (!firstWrongAnswer) {
+            firstWrongAnswer = answer.value_or("(connection closed)");
+        }
+    }
+    bQueriesDone = true;
+    for (std::thread& churner : churners) churner.join();
+    EXPECT_EQ(failedConnects, 0);
+    EXPECT_EQ(answered, kQueries) << "first other answer: " << firstWrongAnswer.value_or("");
+
+    // Eight held at once are served, and a ninth beside them is still refused.
+    while (held.size() < ScpiTcpServer::kMaxConnections) {
+        held.push_back(std::make_unique<ScpiTcpClient>(m_port));
+        ASSERT_TRUE(served(*held.back())) << "held client " << held.size();
+    }
+    ScpiTcpClient ninth(m_port);
+    EXPECT_EQ(ninth.readLine(), "-310,\"System error;refused: 8 clients are connected\"");
+    for (auto& client : held) EXPECT_TRUE(served(*client));
+    m_server->stop();
+    const std::vector<std::string> log = errorLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find(" refused: ") != std::string::npos; }),
+              1)
+        << "only the ninth client is refused";
 }
 
 TEST_F(ScpiTcpServerTest, IdleSessionsAreClosedAndFreeTheirPlaces) {

@@ -88,12 +88,12 @@ int getFixedLimit(ScpiCommandContext& context, const FixedLimits& limits) {
 // CALLocation: a channel allocation from 0 to 31.
 int SetAllocation(ScpiCommandContext& context) {
     return setFixed(context, kAllocationLimits, [](const BT_SCPI_PARAMETER& parameter, long& value, int& result) {
-        const unsigned long number = ScpiParseUnsigned(ScpiParameterText(parameter));
-        if (number > static_cast<unsigned long>(kAllocationLimits.maximum)) {
+        std::int32_t number = 0;
+        if (!ScpiParseInt32(ScpiParameterText(parameter), number) || number < 0 || number > kAllocationLimits.maximum) {
             result = scpi_result::kOutOfRange;
             return false;
         }
-        value = static_cast<long>(number);
+        value = number;
         return true;
     });
 }
@@ -105,12 +105,12 @@ int GetAllocationLimit(ScpiCommandContext& context) {
 // RESolution: 16, 20 or 24 bits, the enumeration value being the bit count.
 int SetResolution(ScpiCommandContext& context) {
     return setFixed(context, kResolutionLimits, [](const BT_SCPI_PARAMETER& parameter, long& value, int& result) {
-        const unsigned long bits = ScpiParseUnsigned(ScpiParameterText(parameter));
-        if (bits != 16 && bits != 20 && bits != 24) {
+        std::int32_t bits = 0;
+        if (!ScpiParseInt32(ScpiParameterText(parameter), bits) || (bits != 16 && bits != 20 && bits != 24)) {
             result = scpi_result::kOutOfRange;
             return false;
         }
-        value = static_cast<long>(bits);
+        value = bits;
         return true;
     });
 }

@@ -8,6 +8,7 @@
 #include "ScpiDbAccess.h"
 #include "ScpiParameterRecord.h"
 #include "ScpiUnits.h"
+#include "generator/scpi/ScpiDecimalNumber.h"
 #include "generator/database/CDbParEnumScalar.h"
 #include "generator/database/CDbParNumScalar.h"
 #include "generator/database/CDbParStringScalar.h"
@@ -218,7 +219,9 @@ int SetEnumMnemonicIn(const CMnemonicTable& table, const CDbTaBase& transaction,
 
 int SetBoolean(const CMnemonicTable& table, ScpiPartner partner, const char* path, const BT_SCPI_PARAMETER& parameter) {
     if (parameter.eParamType == eBT_SCPI_PARAMTYPE_NUMB) {
-        return SetEnumValue(partner, path, ScpiParseUnsigned(ScpiParameterText(parameter)) != 0 ? 1 : 0);
+        // Any number that does not round to 0 is ON, also one beyond the integers.
+        const double number = ScpiRoundToInteger(ScpiParseDouble(ScpiParameterText(parameter)));
+        return SetEnumValue(partner, path, number != 0 ? 1 : 0);
     }
     if (parameter.eParamType != eBT_SCPI_PARAMTYPE_CHAR) return scpi_result::kNotHandled;
     const char* spelling = ScpiMnemonicSpelling(parameter.udwSubServiceID);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "ScpiCommandTree.h"
+#include "generator/scpi/ScpiDecimalNumber.h"
 
 std::string ScpiParameterText(const BT_SCPI_PARAMETER& parameter) {
     const auto* text = reinterpret_cast<const char*>(parameter.uchAsciiBuf);
@@ -35,24 +35,8 @@ double ScpiParseDouble(const std::string& text) {
     return bNegative ? -value : value;
 }
 
-unsigned long ScpiParseUnsigned(const std::string& text) {
-    // A 32-bit unsigned long, as the instrument's run time has it: a value beyond 32 bits saturates, a
-    // negative one wraps.
-    const char* first = text.c_str();
-    const char* last = first + text.size();
-    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) ++first;
-    const bool bNegative = first != last && *first == '-';
-    if (first != last && (*first == '+' || *first == '-')) ++first;
-    std::uint64_t magnitude = 0;
-    const auto parsed = std::from_chars(first, last, magnitude);
-    if (parsed.ptr == first) return 0;
-    if (parsed.ec != std::errc() || magnitude > UINT32_MAX) return UINT32_MAX;
-    const auto value = static_cast<std::uint32_t>(magnitude);
-    return bNegative ? static_cast<std::uint32_t>(0u - value) : value;
-}
-
 bool ScpiParseInt32(const std::string& text, std::int32_t& value) {
-    const double number = std::trunc(ScpiParseDouble(text));
+    const double number = ScpiRoundToInteger(ScpiParseDouble(text));
     // NaN fails both comparisons.
     if (!(number >= static_cast<double>(INT32_MIN) && number <= static_cast<double>(INT32_MAX))) return false;
     value = static_cast<std::int32_t>(number);

@@ -30,10 +30,9 @@ const char* ScpiMnemonicSpelling(ULONG mnemonicId);
 
 // The number as strtod reads it in the "C" locale: leading blanks skipped, 0 when no number begins there.
 double ScpiParseDouble(const std::string& text);
-// The number as strtoul reads it: a leading '-' negates modulo 2^32, so "-5" gives 4294967291.
-unsigned long ScpiParseUnsigned(const std::string& text);
-// The number as ScpiParseDouble reads it, whole numbers toward zero, for a 32-bit integer setting; false
-// when it lies beyond that type ("4294967295" is no -1).
+// The whole number for an integer setting: the number as ScpiParseDouble reads it, exponent included
+// ("2.5E3" is 2500), rounded as the common commands round theirs (3.7 is 4); false when it lies beyond a
+// 32-bit integer ("4294967295" is no -1).
 bool ScpiParseInt32(const std::string& text, std::int32_t& value);
 // A number typed with KHZ, MHZ or GHZ in hertz; another unit, or none, leaves it.
 double ScpiFrequencyInHertz(const BT_SCPI_PARAMETER& parameter);

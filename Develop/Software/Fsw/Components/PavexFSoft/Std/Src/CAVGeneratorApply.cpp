@@ -3,6 +3,7 @@
 
 #include "CAVGenerator.h"
 #include "generator/PavexCommon.h"
+#include "generator/PavexError.h"
 #include "generator/media/Avrelo.h"
 
 struct CAVGenerator::Snapshot {
@@ -58,7 +59,11 @@ std::int32_t CAVGenerator::ApplyChanges() {
         s.av.m_componentColour.changed) {
         bWork = bReload = true;
     }
-    if ((s.fileName.text.empty() || s.fileName.text == kNoFile) && s.command.value != GeneratorCommandRecord::kStop) {
+    const bool bNoFile = s.fileName.text.empty() || s.fileName.text == kNoFile;
+    // A play asked for without a file cannot start: it stops as when the file cannot be opened, and says so
+    // in the same words. A file given up while playing stops the play without a word.
+    const bool bPlayWithoutFile = bNoFile && s.command.changed && s.command.value == GeneratorCommandRecord::kPlay;
+    if (bNoFile && s.command.value != GeneratorCommandRecord::kStop) {
         s.command.value = GeneratorCommandRecord::kStop;
         bWork = true;
     }
@@ -94,6 +99,7 @@ std::int32_t CAVGenerator::ApplyChanges() {
         }
         m_binding.WriteVideoFormat();
         m_binding.WriteCommandStatus(status);
+        if (bPlayWithoutFile) error = PavexError::ERR_FILE_WRITE_OR_OPEN;
     }
 
     CInterfaceSettingsIo& interfaces = m_hardware.GetInterfaces();

@@ -3,6 +3,7 @@
 
 #include "CBroadcastPlayer.h"
 #include "generator/PavexCommon.h"
+#include "generator/PavexError.h"
 #include "generator/media/Tsrelo.h"
 
 struct CBroadcastPlayer::Settings {
@@ -16,9 +17,14 @@ struct CBroadcastPlayer::Settings {
 
 namespace {
 
-// What a play file that was never chosen, or the live input, is called.
+// What a play file that was never chosen is called.
+bool NamesNoChosenFile(const std::string& name) {
+    return name.empty() || name == "OpenFile";
+}
+
+// ... or the live input.
 bool NamesNoFile(const std::string& name) {
-    return name.empty() || name == "Asi" || name == "OpenFile";
+    return NamesNoChosenFile(name) || name == "Asi";
 }
 
 std::int32_t OpenError(std::int32_t result) {
@@ -109,6 +115,9 @@ std::int32_t CBroadcastPlayer::ApplySettings() {
     }
 
     bool bReopen = s.command.changed || s.fileName.changed;
+    // A play asked for without a file cannot start: it stops as when the file cannot be opened, and says so
+    // in the same words. The live input, or a file given up while playing, stops the play without a word.
+    const bool bPlayWithoutFile = s.command.changed && s.command.value == 1 && NamesNoChosenFile(s.fileName.text);
     if (NamesNoFile(s.fileName.text) && s.command.value != 0) {
         s.command.value = 0;
         bReopen = true;
@@ -117,6 +126,10 @@ std::int32_t CBroadcastPlayer::ApplySettings() {
     if (bReopen) {
         bPushPlayControl = true;
         PavexCommon::ResetError();
+        if (bPlayWithoutFile) {
+            error = PavexError::ERR_TS_FILE_NOT_OPENED;
+            PavexCommon::SetError(error);
+        }
         switch (s.command.value) {
         case 0:
             m_pAnalyzer->StopAnalysis();

@@ -78,6 +78,10 @@ TEST_F(AvGeneratorCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVG:CONF:AUD:FREQ:CH? MAX", nullptr, "20000", 0},           // no suffix: channel 1
         {"AVG:CONF:AUD:CALL 32", allocation, "0", -222},
         {"AVG:CONF:AUD:CALL 31", allocation, "31", 0},
+        // IEEE 488.2 rounds a decimal number sent for an integer parameter: 3.7 is 4, 2.5 is 3, -2.5 is -3.
+        {"AVG:CONF:AUD:CALL 29.5", allocation, "30", 0},
+        {"AVG:CONF:AUD:CALL 31.5", allocation, "30", -222},          // 32
+        {"AVG:CONF:AUD:CALL -0.4", allocation, "0", 0},
         {"AVG:CONF:AUD:CALL MIN", allocation, "0", 0},
         {"AVG:CONF:AUD:CALL UP", allocation, "0", -141},
         {"AVG:CONF:AUD:CALL?", nullptr, "0", 0},
@@ -85,10 +89,15 @@ TEST_F(AvGeneratorCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVG:CONF:AUD:CALL? 3", nullptr, "", -128},
         {"AVG:CONF:AUD:RES 20", resolution, "20", 0},
         {"AVG:CONF:AUD:RES 18", resolution, "20", -222},
+        {"AVG:CONF:AUD:RES 23.5", resolution, "24", 0},
+        {"AVG:CONF:AUD:RES 20.4", resolution, "20", 0},
         {"AVG:CONF:AUD:RES MAX", resolution, "24", 0},
         {"AVG:CONF:AUD:RES? DEF", nullptr, "16", 0},
         {"AVG:CONF:PIX:HOR 4294967295", horizontal, "0", -222},     // no int32: refused, not read as -1
         {"AVG:CONF:PIX:HOR 2.5E3", horizontal, "100", 0},            // fits, and is clamped to the maximum
+        {"AVG:CONF:PIX:HOR 3.7", horizontal, "4", 0},
+        {"AVG:CONF:PIX:HOR 3.2", horizontal, "3", 0},
+        {"AVG:CONF:PIX:HOR -2.5", horizontal, "-3", 0},
         {"AVG:CONF:PIX:HOR -5", horizontal, "-5", 0},
         {"AVG:CONF:PIX:HOR?", nullptr, "-5", 0},
         {"AVG:CONF:PIX:HOR? MIN", nullptr, "-100", 0},

@@ -66,6 +66,8 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVPL:CONF:SERV:IND? MIN", nullptr, "1", 0},
         {"AVPL:CONF:SERV:IND? UP", nullptr, "1", -100},            // answers 1 and is still refused
         {"AVPL:CONF:SERV:IND 2", select, "1", 0},
+        {"AVPL:CONF:SERV:IND 2.6", select, "2", 0},                 // rounded: the third
+        {"AVPL:CONF:SERV:IND 2", select, "1", 0},
         {"AVPL:CONF:SERV:IND UP", select, "1", -141},               // no step defined: nothing written
         {"AVPL:CONF:SERV:IND DEF", select, "0", 0},
         {"AVPL:CONF:SERV:IND 4294967298", select, "0", -222},      // would wrap to 2
@@ -77,6 +79,9 @@ TEST_F(AvPlayerCommandsTest, CommandsReachTheirParametersAndAnswer) {
         {"AVPL:OUTP:SCAR:FORM?", nullptr, "F4_3", 0},
         {"AVPL:OUTP:CVBS:MVIS ON", "DBRemoteGroup:InterfaceSettings:Composite:MacroVision", "1", 0},
         {"AVPL:OUTP:CVBS:MVIS 0", "DBRemoteGroup:InterfaceSettings:Composite:MacroVision", "0", 0},
+        {"AVPL:OUTP:CVBS:MVIS 0.5", "DBRemoteGroup:InterfaceSettings:Composite:MacroVision", "1", 0},  // rounds to 1
+        {"AVPL:OUTP:CVBS:MVIS 1E-3", "DBRemoteGroup:InterfaceSettings:Composite:MacroVision", "0", 0},  // rounds to 0
+        {"AVPL:OUTP:CVBS:MVIS -1", "DBRemoteGroup:InterfaceSettings:Composite:MacroVision", "1", 0},
         {"AVPL:OUTP:HDMI?", nullptr, "1", 0},                       // -2: usable
         {"AVPL:CONF:COMM PLAY", "DBRemoteGroup:Command", "1", 0},
         {"AVPL:CONF:COMM?", nullptr, "PLAY", 0},

@@ -1,5 +1,5 @@
-// Numbers of a parameter record read as the instrument's 32-bit C run time reads them, whatever the
-// process locale.
+// Numbers of a parameter record read with the "C" conventions, whatever the process locale, and whole
+// numbers for integer settings rounded.
 
 #include <gtest/gtest.h>
 
@@ -13,36 +13,39 @@
 
 namespace {
 
-TEST(ScpiParameterRecord, NumbersReadAsThe32BitCRunTimeReadsThem) {
+TEST(ScpiParameterRecord, NumbersReadInTheCLocaleAndIntegersRoundedAsIeee4882Says) {
     struct Case {
         const char* text;
-        unsigned long asUnsigned;
         double asDouble;
         std::optional<std::int32_t> asInt32;  // none: beyond the type
     };
     const Case cases[] = {
-        {"-5", 4294967291ul, -5, -5},     // strtoul negates modulo 2^32
-        {"4294967296", 4294967295ul, 4294967296.0, std::nullopt},  // beyond 32 bits: ULONG_MAX
-        {"4294967295", 4294967295ul, 4294967295.0, std::nullopt},  // not -1
-        {"2147483647", 2147483647ul, 2147483647.0, 2147483647},
-        {"2147483648", 2147483648ul, 2147483648.0, std::nullopt},
-        {"-2147483648", 2147483648ul, -2147483648.0, INT32_MIN},
-        {"-2147483649", 2147483647ul, -2147483649.0, std::nullopt},
-        {" +7", 7, 7, 7},
-        {"44.1", 44, 44.1, 44},
-        {"-44.9", 4294967252ul, -44.9, -44},  // toward zero
-        {"2.5E3", 2, 2500, 2500},
-        {"1E10", 1, 1e10, std::nullopt},
-        {"1,5", 1, 1, 1},                 // a comma ends the number in the C locale
-        {"abc", 0, 0, 0},
-        {"", 0, 0, 0},
+        {"-5", -5, -5},
+        {"4294967295", 4294967295.0, std::nullopt},  // not -1
+        {"2147483647", 2147483647.0, 2147483647},
+        {"2147483647.4", 2147483647.4, 2147483647},
+        {"2147483647.5", 2147483647.5, std::nullopt},  // rounds to 2^31
+        {"-2147483648", -2147483648.0, INT32_MIN},
+        {"-2147483648.5", -2147483648.5, std::nullopt},
+        {" +7", 7, 7},
+        // A decimal number for an integer is rounded to the nearest one, halves away from zero.
+        {"44.1", 44.1, 44},
+        {"3.7", 3.7, 4},
+        {"2.5", 2.5, 3},
+        {"-2.5", -2.5, -3},
+        {"-44.9", -44.9, -45},
+        {"0.49", 0.49, 0},
+        {"2.5E3", 2500, 2500},
+        {"1E10", 1e10, std::nullopt},
+        {"1,5", 1, 1},                 // a comma ends the number in the C locale
+        {"abc", 0, 0},
+        {"", 0, 0},
     };
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(locale) + " " + c.text);
-            EXPECT_EQ(ScpiParseUnsigned(c.text), c.asUnsigned);
             EXPECT_DOUBLE_EQ(ScpiParseDouble(c.text), c.asDouble);
             std::int32_t value = 0;
             EXPECT_EQ(ScpiParseInt32(c.text, value), c.asInt32.has_value());

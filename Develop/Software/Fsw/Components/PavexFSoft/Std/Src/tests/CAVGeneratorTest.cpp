@@ -195,11 +195,12 @@ TEST_F(CAVGeneratorTest, PlayLoadsTheFilesVideoAndPublishesStatusFormatAndOutput
     }
     EXPECT_TRUE(PavexCommon::GetErrors().empty());
 
-    // Choosing no file stops.
+    // Choosing no file stops, and is no error.
     Write({{"AVGenerator:AbsoluteFileName", CParValue(std::string("OpenFile"))}});
     Settle();
     EXPECT_EQ(Status(), 0);
     EXPECT_EQ(OrlixBoard::GetState().play, OrlixBoard::PlayState::Stopped);
+    EXPECT_TRUE(PavexCommon::GetErrors().empty());
 }
 
 TEST_F(CAVGeneratorTest, PlayAfterPauseContinuesWithoutReloading) {
@@ -226,6 +227,8 @@ TEST_F(CAVGeneratorTest, FilesThatCannotPlayReturnTheCommandToStop) {
     const Case cases[] = {
         {"clips/text.avf", 303752},
         {"clips/odd.avf", 303754},  // 100 lines: no output carries it
+        {"OpenFile", 303750},       // no file chosen: none can be opened
+        {"", 303750},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

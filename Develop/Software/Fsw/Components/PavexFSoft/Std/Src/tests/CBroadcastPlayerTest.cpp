@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "PlayerHarness.h"
 #include "generator/media/Tsrelo.h"
@@ -71,6 +72,19 @@ TEST_F(BroadcastPlayer, TheLiveInputWithPlayStopsWithoutOpeningAFile) {
     EXPECT_EQ(BoundCommand(), 0);
     EXPECT_EQ(g_reader.opens, 0);
     EXPECT_TRUE(PavexCommon::GetErrors().empty());
+}
+
+TEST_F(BroadcastPlayer, APlayWithoutAChosenFileStopsAndSaysNoFileCanBeOpened) {
+    Start(true);
+    for (const char* name : {"OpenFile", ""}) {
+        SCOPED_TRACE(name);
+        Play(name);
+        EXPECT_EQ(Number("CommandStatus"), 0);
+        EXPECT_EQ(BoundCommand(), 0);
+        EXPECT_EQ(g_reader.opens, 0);
+        EXPECT_EQ(PavexCommon::GetErrors(), std::vector<int>{303510});
+        StopAndClear();
+    }
 }
 
 TEST_F(BroadcastPlayer, FilesTheReaderRefusesLeaveThePlayerStopped) {

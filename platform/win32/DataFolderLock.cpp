@@ -1,4 +1,4 @@
-#include "DataFolderLock.h"
+#include "win32/DataFolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,16 +6,9 @@
 
 #include <cerrno>
 
-namespace {
-
-// Named after the single-instance object of the original program.
-constexpr const char* kLockFileName = "LumetraApplication.lock";
-
-}  // namespace
-
-DataFolderLock::Result DataFolderLock::Take(const std::string& folder) {
+DataFolderLock::Result DataFolderLock::Take(const std::string& folder, const std::string& fileName) {
     Release();
-    const std::string path = folder + kLockFileName;
+    const std::string path = folder + fileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return Result::Failed;
     int rc = 0;

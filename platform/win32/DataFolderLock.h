@@ -14,8 +14,9 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // The folder ends with a separator. Failed when the lock file cannot be made or locked.
-    Result Take(const std::string& folder);
+    // The folder ends with a separator; fileName names the lock file in it, the same for every program
+    // that shares the folder. Failed when the lock file cannot be made or locked.
+    Result Take(const std::string& folder, const std::string& fileName);
     void Release();
     bool IsHeld() const { return m_fd >= 0; }
 
