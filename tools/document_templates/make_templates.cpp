@@ -1,10 +1,11 @@
 // make_templates [--pictures-only] OUTPUT_FOLDER: writes the five default templates of the new-document
-// dialog with the application's own template writer. Each is a new document of its measurement type with the default item
-// list of that type, the application's default settings and conditions, and a first sheet that shows its
-// kind of data: the graphs are inserted from the component list beside the program, as a person inserts
-// them. The files are kept in data/Template; run this again when the template format, the defaults or the
-// controls change. With --pictures-only the templates already in the folder keep every byte but their
-// preview picture, which is replaced by the new one of the same size.
+// dialog with the application's own template writer. Each is a new document of its measurement type with
+// the default item list of that type, a default tolerance for each of its colour items, the application's
+// default settings and conditions, and a first sheet that shows its kind of data: the graphs are inserted
+// from the component list beside the program, as a person inserts them. The files are kept in
+// data/Template; run this again when the template format, the defaults or the controls change. With
+// --pictures-only the templates already in the folder keep every byte but their preview picture, which is
+// replaced by the new one of the same size.
 
 #include <algorithm>
 #include <cstdint>
@@ -66,6 +67,10 @@ const std::vector<DefaultTemplate> kTemplates = {
     {"RGB.ctp", 5, {{"Chromaticity Diagram", kUpperLeftSquare}}},
     {"RGBCont.ctp", 6, {{"Chromaticity Diagram", kUpperLeftSquare}, {"Trend Graph", kUpperRight}}},
 };
+
+// Not one of the columns of names, comments, judgements, kinds, groups, target numbers and instrument
+// properties.
+bool IsColourItem(int code) { return code < 1000 || code > 2999; }
 
 // Reports every message box, which no default template should cause.
 class ConsoleOperator : public ui::DefaultOperator {
@@ -192,6 +197,11 @@ int main(int argc, char** argv) {
             std::vector<ItemMap> items;
             doc->MakeDefaultItemList(wanted.measurementType, items);
             doc->GetSerializeData().SetItemList(items);
+            // Every colour item gets a default tolerance, unused, as the per-target dialog starts one, so that
+            // Settings > Default Tolerance lists the template's items; a document with more banks than the
+            // template's one set gives each bank a copy.
+            for (const ItemMap& item : items)
+                if (IsColourItem(item.id)) doc->GetSerializeData().AddMissingDefaultTolerance(item.id);
             // The template keeps the default mode; the graphs are inserted in edit mode.
             CSerializeData& settings = doc->GetSerializeData();
             const bool editMode = settings.IsEditMode();
