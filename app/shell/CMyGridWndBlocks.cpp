@@ -160,18 +160,26 @@ ROWCOL CMyGridWnd::LoadEntries(CListManager::EntryList& list, ROWCOL firstRow, c
         }
         row += records;
         ShowLoadStatus(number, total);
-        if (number == 1) {
-            if (fitAllWidths) {
-                FitColumnsToContent(CGXRange().SetTable());
-            } else {
-                FitColumnsToContent(CGXRange().SetCols(0));
-                for (std::size_t i = 0; i < items.size(); ++i)
-                    if (std::find(std::begin(kFittedItems), std::end(kFittedItems), items[i].id) != std::end(kFittedItems))
-                        FitColumnsToContent(CGXRange().SetCols(static_cast<ROWCOL>(i + 1)));
-            }
-        }
+        if (number == 1) FitColumns(CGXRange().SetTable(), fitAllWidths);
     }
     return row;
+}
+
+void CMyGridWnd::FitColumns(const CGXRange& cells, bool fitAllWidths) {
+    constexpr UINT kWiden = GX_UPDATENOW | GX_NOSHRINKSIZE;
+    const CGXRange range = cells.Expanded(GetRowCount(), GetColCount());
+    if (!range.IsValid()) return;
+    if (fitAllWidths) {
+        FitColumnsToContent(range, kWiden);
+        return;
+    }
+    const std::vector<ItemMap>& items = m_pDoc->GetItemList();
+    FitColumnsToContent(CGXRange(range.top, 0, range.bottom, 0), kWiden);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (std::find(std::begin(kFittedItems), std::end(kFittedItems), items[i].id) == std::end(kFittedItems)) continue;
+        const auto col = static_cast<ROWCOL>(i + 1);
+        FitColumnsToContent(CGXRange(range.top, col, range.bottom, col), kWiden);
+    }
 }
 
 void CMyGridWnd::FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* list, const ListWriting& writing,
