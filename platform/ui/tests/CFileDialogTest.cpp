@@ -12,6 +12,9 @@
 #include <unistd.h>
 
 #include "TempFolder.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Painting.h"
+#include "gdi/Text.h"
 #include "mfc/CFileDialog.h"
 #include "win32/CommonControls.h"
 #include "win32/MouseKeys.h"
@@ -108,6 +111,77 @@ TEST_F(FileDialogTest, APersonWorksTheWindowTypeListNameBoxAndOk) {
     EXPECT_EQ(dialog.GetPathName(), path("fine.b").c_str());
     EXPECT_FALSE(readOnlyBoxShown);
     EXPECT_TRUE(m_operator.problems().empty());
+}
+
+// The read-only box belongs to an open dialog that does not hide it; a save dialog never shows it.
+TEST_F(FileDialogTest, OnlyAnOpenDialogShowsTheReadOnlyBox) {
+    struct Case {
+        BOOL open;
+        DWORD flags;
+        bool shown;
+    };
+    const Case cases[] = {
+        {TRUE, 0, true},
+        {TRUE, OFN_HIDEREADONLY, false},
+        {FALSE, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN, false},
+        {FALSE, OFN_HIDEREADONLY, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "open " << c.open << ", flags " << c.flags);
+        bool shown = !c.shown;
+        m_operator.onDialog(FILEOPENORD)
+            .call("look at the read-only box",
+                  [&](HWND d) {
+                      shown = IsWindowVisible(GetDlgItem(d, chx1)) != FALSE;
+                      return true;
+                  })
+            .click(IDCANCEL);
+        CFileDialog dialog(c.open, "b", nullptr, c.flags, "B|*.b||");
+        dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+// Each label shows its whole text on one line in the dialog's font: "Files of type:" is not cut.
+TEST_F(FileDialogTest, TheLabelsHaveRoomForTheirTexts) {
+    struct Label {
+        int id;
+        int textWidth = 0;
+        int room = 0;
+    };
+    std::vector<Label> labels = {{stc4}, {stc3}, {stc2}};
+    m_operator.onDialog(FILEOPENORD)
+        .call("measure the labels",
+              [&](HWND d) {
+                  for (Label& label : labels) {
+                      const HWND control = GetDlgItem(d, label.id);
+                      char text[64] = {};
+                      GetWindowText(control, text, sizeof text);
+                      std::string shown(text);
+                      std::erase(shown, '&');
+                      const HDC dc = GetDC(control);
+                      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(control, WM_GETFONT, 0, 0)));
+                      SIZE extent{};
+                      GetTextExtentPoint32(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
+                      ReleaseDC(control, dc);
+                      RECT client{};
+                      GetClientRect(control, &client);
+                      label.textWidth = extent.cx;
+                      label.room = client.right - client.left;
+                  }
+                  return true;
+              })
+        .click(IDCANCEL);
+    CFileDialog dialog(TRUE, "b", nullptr, 0, "B|*.b||");
+    dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.id);
+        EXPECT_GT(label.textWidth, 0);
+        EXPECT_LE(label.textWidth, label.room);
+    }
 }
 
 TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels) {
