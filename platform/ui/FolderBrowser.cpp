@@ -75,7 +75,8 @@ std::vector<CString> subFolders(const CString& folder) {
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
         const CString name(found.cFileName);
-        if (!name.IsEmpty() && name[0] != '.' && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(name);
+        const bool folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (folder && !name.IsEmpty() && name[0] != '.') names.push_back(name);
     } while (::FindNextFile(search, &found));
     ::FindClose(search);
     std::sort(names.begin(), names.end(), lessByName);
@@ -131,7 +132,9 @@ protected:
     void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult) {
         *pResult = 0;
         const auto* change = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-        if (!(change->uChanged & LVIF_STATE) || !(change->uNewState & LVIS_SELECTED) || (change->uOldState & LVIS_SELECTED)) return;
+        const bool chosen = (change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) &&
+                            !(change->uOldState & LVIS_SELECTED);
+        if (!chosen) return;
         if (change->iItem < 0 || static_cast<std::size_t>(change->iItem) >= m_names.size()) return;
         SetDlgItemText(UI_IDC_FOLDEREDIT, joined(m_shown, m_names[static_cast<std::size_t>(change->iItem)]));
     }

@@ -187,19 +187,7 @@ TEST_F(DataPropertyDlgTest, TheGroupFieldShowsTheSamplesGroup) {
         CListManager& lists = doc->GetListManager();
         ASSERT_TRUE(lists.CreateList("tiles"));
         lists.SetCurrentList("tiles", 1);
-        MeasData measured;
-        PropertyMap group;
-        group.id = 2010;
-        group.text = c.bankGroup;
-        measured.properties = {group};
-        measured.values = std::vector<double>(43, 50000.0);
-        FormatMap format;
-        format.type = 1;
-        format.amount = 43;
-        format.pitch = 10;
-        format.shortWave = 360;
-        format.longWave = 780;
-        lists.AddMeasuredEntry(&doc->GetSerializeData(), CBaseData::kSample, 1, "tile 1", "", 2, {measured}, format);
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, "tile 1", 1, 2, 50000.0, c.bankGroup);
         lists.SelectRows(false, {1});
         CTabDataPropertyDlg dialog(doc);
         std::string shown;
@@ -207,7 +195,8 @@ TEST_F(DataPropertyDlgTest, TheGroupFieldShowsTheSamplesGroup) {
             .call("read the group",
                   [&](HWND) {
                       char text[80] = {};
-                      ::GetDlgItemText(dialog.GetTabCtrl().DataPage().m_hWnd, CTabDataPageDlg::kGroupEdit, text, sizeof text);
+                      ::GetDlgItemText(dialog.GetTabCtrl().DataPage().m_hWnd, CTabDataPageDlg::kGroupEdit, text,
+                                       sizeof text);
                       shown = text;
                       return true;
                   })

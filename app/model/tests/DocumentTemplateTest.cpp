@@ -270,7 +270,8 @@ TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem
         std::vector<std::vector<std::string>> names;
         std::vector<std::vector<std::string>> uses;
         const auto read = [&](HWND dialog) {
-            auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, ToleranceIds::kGridControl)));
+            auto* grid =
+                dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, ToleranceIds::kGridControl)));
             if (grid == nullptr) return false;
             names.emplace_back();
             uses.emplace_back();
@@ -283,7 +284,8 @@ TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
         auto& script = op.onDialog(ToleranceIds::kDefaultDialog).call("read bank 1", read);
-        for (int bank = 1; bank < c.banks; ++bank) script.select(ToleranceIds::kRecordCombo, bank).call("read the bank", read);
+        for (int bank = 1; bank < c.banks; ++bank)
+            script.select(ToleranceIds::kRecordCombo, bank).call("read the bank", read);
         script.click(IDCANCEL);
         doc->OnDefaultTolerance();
         EXPECT_TRUE(op.problems().empty()) << testing::PrintToString(op.problems());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -14,10 +13,7 @@
 #include "DataTransferInfo.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
-#include "gdi/DeviceContext.h"
-#include "gdi/Fonts.h"
-#include "gdi/Objects.h"
-#include "gdi/Text.h"
+#include "GridTextWidth.h"
 #include "ui/GridInput.h"
 #include "ui/PersonInput.h"
 #include "win32/VirtualKeys.h"
@@ -262,20 +258,6 @@ TEST_F(GridListTest, ThePersonsMouseAndKeysReachTheListThroughTheGridsMessages) 
     EXPECT_EQ(grid.GetColWidth(1), width + 40);
 }
 
-// The width a text needs in the grid's font (the default GUI font), measured apart from the grid.
-int TextWidth(const char* text) {
-    LOGFONT logFont{};
-    ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
-    const HFONT font = ::CreateFontIndirect(&logFont);
-    const HDC dc = ::CreateCompatibleDC(nullptr);
-    ::SelectObject(dc, font);
-    SIZE extent{};
-    ::GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &extent);
-    ::DeleteDC(dc);
-    ::DeleteObject(font);
-    return extent.cx;
-}
-
 // After a load each column is wide enough for what its entries hold, the later entries' texts too (not
 // only the first entry's); numbers stand at the right of their cells; a width the person dragged stays
 // through the reload that Sort makes, as long as the texts fit it.
@@ -285,18 +267,19 @@ TEST_F(GridListTest, LoadedColumnsShowWhatTheyHoldAndKeepTheWidthThePersonDragge
     grid.Reload(CGridListWnd::kSamplesEntry);
     const std::vector<ItemMap>& items = doc->GetItemList();
     const auto columnOf = [&](int code) {
-        const auto found = std::find_if(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });
+        const auto found =
+            std::find_if(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });
         return static_cast<ROWCOL>(found - items.begin() + 1);
     };
     const ROWCOL name = columnOf(1000);
     const ROWCOL y = columnOf(11002);
     ASSERT_LE(name, items.size());
     ASSERT_LE(y, items.size());
-    EXPECT_GE(grid.GetColWidth(name), TextWidth(longName));
+    EXPECT_GE(grid.GetColWidth(name), grid_text::width(longName));
     for (ROWCOL row = 1; row <= 4; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(styleOf(row, y).GetHorizontalAlignment(), static_cast<DWORD>(GX_RIGHT));
-        EXPECT_GE(grid.GetColWidth(y), TextWidth(grid.GetShownText(row, y)));
+        EXPECT_GE(grid.GetColWidth(y), grid_text::width(grid.GetShownText(row, y)));
     }
 
     const int widened = grid.GetColWidth(y) + 60;

@@ -18,6 +18,7 @@
 #include "mfc/CFileDialog.h"
 #include "win32/CommonControls.h"
 #include "win32/MouseKeys.h"
+#include "ui/ListClicks.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Window.h"
 
@@ -200,20 +201,7 @@ TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels
 
 namespace {
 
-std::vector<std::string> listedNames(HWND dialog) {
-    std::vector<std::string> names;
-    const HWND list = GetDlgItem(dialog, lst1);
-    const auto count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        LVITEM item;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        names.emplace_back(text);
-    }
-    return names;
-}
+std::vector<std::string> listedNames(HWND dialog) { return ui::listViewTexts(GetDlgItem(dialog, lst1)); }
 
 std::string itemText(HWND dialog, int id) {
     char text[512] = {};
@@ -225,16 +213,7 @@ std::string itemText(HWND dialog, int id) {
 bool doubleClickName(HWND dialog, const std::string& name) {
     const std::vector<std::string> names = listedNames(dialog);
     const auto row = std::find(names.begin(), names.end(), name) - names.begin();
-    if (row == static_cast<std::ptrdiff_t>(names.size())) return false;
-    const HWND list = GetDlgItem(dialog, lst1);
-    RECT r{};
-    SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
-    const LPARAM at = MAKELPARAM(r.left + 10, (r.top + r.bottom) / 2);
-    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessage(list, WM_LBUTTONUP, 0, at);
-    SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    SendMessage(list, WM_LBUTTONUP, 0, at);
-    return true;
+    return ui::doubleClickListViewItem(GetDlgItem(dialog, lst1), static_cast<int>(row));
 }
 
 }  // namespace

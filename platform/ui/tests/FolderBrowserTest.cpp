@@ -17,7 +17,6 @@
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/Dialogs.h"
-#include "win32/MouseKeys.h"
 #include "win32/Window.h"
 
 namespace {
@@ -95,38 +94,6 @@ TEST_F(FolderBrowserTest, AMissingFolderIsRefusedAndCancelAnswersNothing) {
     EXPECT_TRUE(m_operator.problems().empty());
 }
 
-namespace {
-
-std::vector<std::string> listedFolders(HWND browser) {
-    std::vector<std::string> names;
-    const HWND list = GetDlgItem(browser, UI_IDC_FOLDERLIST);
-    const auto count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        LVITEM item;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        names.emplace_back(text);
-    }
-    return names;
-}
-
-// The person's double-click on the list's row: its own mouse messages, as the screen sends them.
-bool doubleClickRow(HWND browser, int row) {
-    const HWND list = GetDlgItem(browser, UI_IDC_FOLDERLIST);
-    RECT r{};
-    if (!SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r))) return false;
-    const LPARAM at = MAKELPARAM(r.left + 10, (r.top + r.bottom) / 2);
-    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessage(list, WM_LBUTTONUP, 0, at);
-    SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    SendMessage(list, WM_LBUTTONUP, 0, at);
-    return true;
-}
-
-}  // namespace
-
 // The list shows the sub-folders of the folder shown (no files, no hidden folders); a click on one puts
 // its path into the edit, a double-click opens it, Up climbs back, and OK takes what the edit holds.
 TEST_F(FolderBrowserTest, TheListShowsSubFoldersAClickChoosesOneADoubleClickOpensItUpClimbs) {
@@ -146,18 +113,20 @@ TEST_F(FolderBrowserTest, TheListShowsSubFoldersAClickChoosesOneADoubleClickOpen
     const auto look = [&](HWND browser) {
         char text[MAX_PATH] = {};
         GetDlgItemText(browser, UI_IDC_FOLDEREDIT, text, sizeof text);
-        seen.push_back({listedFolders(browser), text, IsWindowEnabled(GetDlgItem(browser, UI_IDC_FOLDERUP)) != FALSE});
+        seen.push_back({ui::listViewTexts(GetDlgItem(browser, UI_IDC_FOLDERLIST)), text,
+                        IsWindowEnabled(GetDlgItem(browser, UI_IDC_FOLDERUP)) != FALSE});
         return true;
     };
+    const auto openSub = [](HWND b) { return ui::doubleClickListViewItem(GetDlgItem(b, UI_IDC_FOLDERLIST), 1); };
     m_operator.onDialog(UI_IDD_FOLDERBROWSER)
         .call("look", look)
         .call("click alpha", [](HWND b) { return ui::clickListViewItem(GetDlgItem(b, UI_IDC_FOLDERLIST), 0); })
         .call("look", look)
-        .call("double-click sub", [](HWND b) { return doubleClickRow(b, 1); })
+        .call("double-click sub", openSub)
         .call("look", look)
         .click(UI_IDC_FOLDERUP)
         .call("look", look)
-        .call("double-click sub", [](HWND b) { return doubleClickRow(b, 1); })
+        .call("double-click sub", openSub)
         .call("click inner", [](HWND b) { return ui::clickListViewItem(GetDlgItem(b, UI_IDC_FOLDERLIST), 0); })
         .click(IDOK);
 
