@@ -24,7 +24,10 @@
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "CMainFrame.h"
+#include "PanelLayoutRecord.h"
 #include "mfc/AfxOperator.h"
+#include "mfc/CArchive.h"
+#include "mfc/CMemFile.h"
 #include "mfc/CMultiDocTemplate.h"
 #include "mfc/ResourceHandle.h"
 #include "ui/DefaultOperator.h"
@@ -40,6 +43,8 @@ constexpr const char* kTemplateVersion = "1.50.0004";
 // Room for the document window where the main window makes it.
 constexpr int kMainWindowWidth = 1400;
 constexpr int kMainWindowHeight = 1000;
+// The list panel of a new document, docked at the top: room for a dozen rows above the layout.
+constexpr int kListPanelHeight = 325;
 
 // A control of the component list, by its menu text, and where it goes on the first sheet (1/100 inch, y up).
 struct Graph {
@@ -107,6 +112,20 @@ bool InsertGraph(CLumetraDoc& doc, const Graph& graph) {
     view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
     view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     return doc.GetSheetObjects(0).GetCount() == before + 1;
+}
+
+// The panel's place as a document's header gives it to the frame: docked at the top, kListPanelHeight high.
+void DockListPanel(CChildFrame& frame) {
+    PanelLayoutRecord record = PanelLayoutRecord::Frameless();
+    record.height = kListPanelHeight;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        record.Write(ar);
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    frame.SerializeTreeListLayout(ar);
 }
 
 // Where a template's preview picture lies: right after the header's format marker, a bitmap file whose
@@ -193,6 +212,7 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
+            if (auto* documentWindow = dynamic_cast<CChildFrame*>(child)) DockListPanel(*documentWindow);
             doc->SetMeasurementType(wanted.measurementType);
             std::vector<ItemMap> items;
             doc->MakeDefaultItemList(wanted.measurementType, items);

@@ -62,14 +62,15 @@ QRect layoutArea(const QImage& window, const Caption& caption) {
 QRect rightHalf(const QRect& area) { return QRect(area.center().x(), area.top(), area.right() - area.center().x(), area.height()); }
 // A notch of the wheel scrolls the layout three lines of 10 pixels.
 constexpr int kNotchPixels = 30;
-constexpr int kNotches = 3;
+// Six notches bring the empty part of the page below the template's graphs into view.
+constexpr int kNotches = 6;
 
 // The object toolbar along the bottom of the main window, its buttons' middle 33 above the window's bottom
 // edge: select, line, ellipse, then the graphs, 23 pixels apart; the first graph is the spectral one.
 constexpr int kObjectBarAboveBottom = 33;
 constexpr int kSpectralGraphButton = 82;
 // The frame dragged for the new graph, in the main window: in the layout scrolled down by the wheel, the
-// page is empty there, right of the template's spectral graph and below its colour plots.
+// page is empty there, right of the template's spectral graph and below its chromaticity diagram.
 const QRect kNewGraph(QPoint(650, 545), QPoint(990, 690));
 
 // The pixels of measured curves in the area: a spectral graph draws the sample's and the target's curves in
