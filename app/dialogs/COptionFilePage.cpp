@@ -4,6 +4,7 @@
 
 #include "CLumetraApp.h"
 #include "CMainFrame.h"
+#include "PathParts.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
 #include "ui/FolderBrowser.h"
@@ -104,7 +105,8 @@ void COptionFilePage::BrowseFolder(CString& folder, int editId) {
     ILFree(chosen);
     if (!found) return;
     folder = path;
-    folder += "\\";
+    // Kept in the path form the browser gives, with its own separator at the end.
+    if (path_parts::LastSeparator(folder) != folder.GetLength() - 1) folder += path_parts::SeparatorOf(folder);
     UpdateData(FALSE);
     m_toolTips.Update(this, editId, folder);
     SetModified();

@@ -55,7 +55,7 @@ protected:
 private:
     void EnableMinutes(bool enable);
     // The shell's folder browser, starting at the folder; on OK the folder becomes the chosen one followed
-    // by a backslash.
+    // by its separator.
     void BrowseFolder(CString& folder, int editId);
 
     CString m_strSaveFolder;

@@ -192,6 +192,7 @@ void CSelectObserverIlluminant::OnOK() {
             m_bDataChanged = true;
         }
     }
+    if (m_nResult == kConditionsChanged && m_conditionCheck && !m_conditionCheck()) return;
     if (!Confirm()) return;
     EndDialog(IDOK);
 }

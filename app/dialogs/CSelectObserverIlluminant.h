@@ -4,6 +4,7 @@
 // measurement type the user white point X, Y, Z instead of the illuminant. After OK it tells what
 // changed, so that the document knows whether its data must be computed again.
 
+#include <functional>
 #include <vector>
 
 #include "ItemMap.h"
@@ -54,6 +55,9 @@ public:
     void GetWhitePoint(double& x, double& y, double& z) const;
     // The chosen codes; returns 0, 3 or 10.
     int GetSelection(int& observer, int& illuminant) const;
+    // Asked at OK, before the question, when the observer or the illuminant changed: false (after it has
+    // said why) keeps the dialog open, as the data cannot be computed under other conditions.
+    void SetConditionCheck(std::function<bool()> check) { m_conditionCheck = std::move(check); }
     bool IsObserverChanged() const { return m_bObserverChanged; }
     bool IsDataChanged() const { return m_bDataChanged; }
 
@@ -94,6 +98,7 @@ private:
     int m_nResult = kNothingChanged;
     bool m_bObserverChanged = false;
     bool m_bDataChanged = false;
+    std::function<bool()> m_conditionCheck;
     CComboBox m_observerCombo;
     CComboBox m_illuminantCombo;
 };

@@ -113,6 +113,7 @@ public:
     CString GetKindText() const;
     CString GetDataClassText() const;
     CString GetTargetNoText() const;
+    // The text of the record's bank group (property 2010), else the name of the list it is listed in.
     CString GetGroupName() const;
     // The display text of a property, refreshed from the instrument control and stored in the record.
     CString GetPropertyText(int id);

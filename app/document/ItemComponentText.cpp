@@ -244,7 +244,12 @@ CString ItemComponent::GetTargetNoText() const {
     return text;
 }
 
-CString ItemComponent::GetGroupName() const { return Record().GetGroupText(); }
+CString ItemComponent::GetGroupName() const {
+    // Records of a document of one bank have no bank group: their group is the list of the tree a person
+    // measured or put them into (none for a sample in no list).
+    const CString bank = Record().GetGroupText();
+    return bank.IsEmpty() ? Record().GetListName() : bank;
+}
 
 CString ItemComponent::GetPropertyText(int id) {
     if (m_record == nullptr) return m_defaultText;

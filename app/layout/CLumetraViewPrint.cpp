@@ -7,8 +7,10 @@
 #include "CPageSettingPrintPage.h"
 #include "CSerializeData.h"
 #include "CTreeListDlg.h"
+#include "SaveFolder.h"
 #include "gdi/CDC.h"
 #include "gdi/CPrintInfo.h"
+#include "mfc/CPrintDialog.h"
 #include "mfc/CPropertySheet.h"
 #include "mfc/CTime.h"
 
@@ -52,6 +54,8 @@ BOOL CLumetraView::OnPreparePrinting(CPrintInfo* pInfo) {
     // The application's printer takes the page set-up's orientation first; a job without a print dialog
     // then takes it as it is, and the print dialog starts from it.
     if (CLumetraDoc* doc = GetDocument()) doc->UpdatePageSize();
+    // The file a job prints to is chosen starting where Open and Save As start.
+    if (pInfo != nullptr && pInfo->m_pPD != nullptr) pInfo->m_pPD->SetOutputFolder(GetSaveFolder());
     return DoPreparePrinting(pInfo);
 }
 

@@ -133,7 +133,7 @@ public:
     void OnFileSendMail();
     // The mail program attaches the file; without one a message says where the file is.
     void SendSavedFile(const CString& path);
-    // "Template" in the program's folder, with a trailing separator.
+    // "Lumetra" and "Template" in the parent folder of the program's folder, with a trailing separator.
     static CString DefaultTemplateFolder();
 
     // ---- the tree, the grids and new data ----

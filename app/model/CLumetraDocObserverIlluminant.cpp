@@ -63,12 +63,14 @@ bool CLumetraDoc::SelectObserverAndIlluminant() {
     dialog.m_pCalculator = m_pCalculator.get();
     WhitePoint white = ReadWhitePoint();
     dialog.SetWhitePoint(white[0], white[1], white[2]);
+    // Data without spectra cannot be computed under other conditions: the person hears so before being
+    // asked whether to go on.
+    dialog.SetConditionCheck([this] { return m_listManager.CheckAllData(true); });
     if (dialog.DoModal() != IDOK) return false;
 
     int observer = 0;
     int illuminant = 0;
     const int change = dialog.GetSelection(observer, illuminant);
-    if (change == CSelectObserverIlluminant::kConditionsChanged && !m_listManager.CheckAllData(true)) return false;
     dialog.GetWhitePoint(white[0], white[1], white[2]);
     WriteWhitePoint(white);
     m_pCalculator->setUserWhitePoint(white.data());

@@ -9,6 +9,7 @@
 #include "MailAttachment.h"
 #include "PackagePictures.h"
 #include "PathParts.h"
+#include "SaveFolder.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CFileDialog.h"
 #include "mfc/ResourceHandle.h"
@@ -25,6 +26,9 @@ void CLumetraDoc::OnFileSendMail() {
     CFileDialog dialog(FALSE, hasPictures ? "lmx" : "lmd", name,
                        OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN, filter);
     dialog.m_ofn.nFilterIndex = hasPictures ? 2 : 1;
+    // The folder Open and Save As start in, not wherever the program was started.
+    const CString saveFolder = GetSaveFolder();
+    dialog.m_ofn.lpstrInitialDir = saveFolder;
     const CString previousTitle = m_strTitle;
     bool sent = false;
     if (dialog.DoModal() == IDOK) {

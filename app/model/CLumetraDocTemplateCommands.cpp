@@ -34,12 +34,17 @@ CString AskForTemplate(BOOL open, const CString& initialName) {
 CString CLumetraDoc::DefaultTemplateFolder() {
     const CLumetraApp* app = GetLumetraApp();
     const CString program = app != nullptr ? app->m_strProgramFolder : CString();
-    // The folder the default templates of File New come from. The program ships in a folder of its own,
-    // so the program's folder, not a "Lumetra" folder beside it, holds "Template".
-    CString folder = program;
-    folder += "Template";
-    folder += path_parts::SeparatorOf(program);
-    return folder;
+    // "Lumetra" and "Template" beside the program's folder: for a program installed in a folder named
+    // "Lumetra" that is its own "Template" folder. Joined with the program folder's own separator.
+    const char separator = path_parts::SeparatorOf(program);
+    const CString folder = path_parts::FolderOf(program);
+    const int cut = path_parts::LastSeparator(folder);
+    CString parent = cut >= 0 ? folder.Left(cut + 1) : CString();
+    parent += "Lumetra";
+    parent += separator;
+    parent += "Template";
+    parent += separator;
+    return parent;
 }
 
 void CLumetraDoc::OnSaveTemplate() {

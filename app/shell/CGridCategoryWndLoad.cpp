@@ -68,6 +68,8 @@ int CGridCategoryWnd::LoadGroup(CListManager::EntryList* targets, CListManager::
             SelectLoadedEntry(last - static_cast<ROWCOL>(std::max(recordCount(samples->back()), 1)) + 1, last);
             count = static_cast<int>(samples->size());
         }
+        // The target rows, the statistics and every loaded sample on show.
+        FitColumns(CGXRange().SetTable(), settings.GetListCheck1908());
         MarkRows(false, true);
         const ROWCOL frozen = GetFixedRowCount();
         if (GetRowCount() > frozen)
@@ -172,6 +174,10 @@ int CGridCategoryWnd::AppendLastEntry(CListManager::EntryList* samples) {
         if (m_pDoc->GetSerializeData().GetListCheck1903())
             for (int slot = 1; slot <= entry.GetChildCount(); ++slot) WriteSlotStatistics(slot, false);
         const ROWCOL last = first + static_cast<ROWCOL>(std::max(entry.GetChildCount(), 1)) - 1;
+        // The new rows and the statistics above them, whose values changed with them.
+        const bool fitAll = m_pDoc->GetSerializeData().GetListCheck1908();
+        if (GetFixedRowCount() > 0) FitColumns(CGXRange().SetRows(1, GetFixedRowCount()), fitAll);
+        FitColumns(CGXRange().SetRows(first, last), fitAll);
         m_bMirrorSelection = true;
         SelectRange(CGXRange().SetRows(first, last));
         MoveToCell(last, 0);

@@ -20,6 +20,8 @@ void CGridListWnd::LoadList(CListManager::EntryList* list, bool targets) {
         m_entryRows[1] = 1;
         if (list && !list->empty()) {
             LoadEntries(*list, 1, writing, m_pDoc->GetSerializeData().GetListCheck1908());
+            // What the later entries hold is on show too, not only what the first one held.
+            FitColumns(CGXRange().SetTable(), m_pDoc->GetSerializeData().GetListCheck1908());
             const ROWCOL last = LastUsedRow();
             SelectLoadedEntry(last - static_cast<ROWCOL>(list->back() ? list->back()->GetChildCount() : 1) + 1, last);
             MarkRows(targets, true);
@@ -47,5 +49,7 @@ void CGridListWnd::AppendLastEntry(CListManager::EntryList* list) {
     DeselectAll(FALSE);
     ItemComposite& entry = *list->back();
     const ROWCOL first = AppendEntry(entry, static_cast<int>(list->size()), Writing(ShowsTargets()), false);
-    SelectLoadedEntry(first, first + static_cast<ROWCOL>(std::max(entry.GetChildCount(), 1)) - 1);
+    const ROWCOL last = first + static_cast<ROWCOL>(std::max(entry.GetChildCount(), 1)) - 1;
+    FitColumns(CGXRange().SetRows(first, last), m_pDoc->GetSerializeData().GetListCheck1908());
+    SelectLoadedEntry(first, last);
 }

@@ -46,7 +46,8 @@ std::vector<CString> splitChosenFiles(const CString& answer) {
         return paths;
     }
     std::string folder = parts.front();
-    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    // Joined with the folder's own separator: a Linux folder gives Linux paths.
+    if (folder.back() != '\\' && folder.back() != '/') folder += folder.find('/') != std::string::npos ? '/' : '\\';
     for (std::size_t i = 1; i < parts.size(); ++i) paths.emplace_back(folder + parts[i]);
     return paths;
 }

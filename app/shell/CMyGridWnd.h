@@ -157,8 +157,12 @@ protected:
         COLORREF listColor = RGB(255, 255, 255);
     };
     // A load of the list's entries from row firstRow: entry 1 and the last 1000 are written, the others
-    // get their rows; fitWidths after entry 1 as the document says. Returns the row after the last entry.
+    // get their rows; the columns are fitted after entry 1 as the document says. Returns the row after the
+    // last entry.
     ROWCOL LoadEntries(CListManager::EntryList& list, ROWCOL firstRow, const ListWriting& writing, bool fitAllWidths);
+    // Widens the columns to what the cells hold: every column, or only the entry numbers and the columns
+    // of name, comment and time. A column never narrows, so a width the person dragged stays.
+    void FitColumns(const CGXRange& cells, bool fitAllWidths);
     // Writes entries that came into view above the first filled one, in blocks of at most 1000 going up.
     void FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* list, const ListWriting& writing,
                           bool withBlank);
@@ -186,7 +190,8 @@ protected:
     static BOOL PutTextOnClipboard(const CString& text);
     bool IsLogicalRowHidden(ROWCOL row) const;
     bool IsLogicalColHidden(ROWCOL col) const;
-    // The shown text; in a CSV file quoted where it holds the separator, a quote or a line break.
+    // The shown text (an entry number without the blanks that line it up); in a CSV file quoted where it
+    // holds the separator, a quote or a line break.
     CString ExportCell(ROWCOL row, ROWCOL col, bool csv);
     // Columns 0 to the last as one line ended by CR LF; a hidden row writes nothing.
     void WriteRowLine(CFile& file, ROWCOL row, bool csv);

@@ -22,6 +22,10 @@ constexpr int kJudgeItem = 1002;
 // Columns fitted after entry 1 when the document does not fit them all.
 constexpr int kFittedItems[] = {1000, 1001, 2005};
 
+bool isFittedItem(int code) {
+    return std::find(std::begin(kFittedItems), std::end(kFittedItems), code) != std::end(kFittedItems);
+}
+
 bool hasItem(const std::vector<ItemMap>& items, int code) {
     return std::any_of(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });
 }
@@ -160,18 +164,26 @@ ROWCOL CMyGridWnd::LoadEntries(CListManager::EntryList& list, ROWCOL firstRow, c
         }
         row += records;
         ShowLoadStatus(number, total);
-        if (number == 1) {
-            if (fitAllWidths) {
-                FitColumnsToContent(CGXRange().SetTable());
-            } else {
-                FitColumnsToContent(CGXRange().SetCols(0));
-                for (std::size_t i = 0; i < items.size(); ++i)
-                    if (std::find(std::begin(kFittedItems), std::end(kFittedItems), items[i].id) != std::end(kFittedItems))
-                        FitColumnsToContent(CGXRange().SetCols(static_cast<ROWCOL>(i + 1)));
-            }
-        }
+        if (number == 1) FitColumns(CGXRange().SetTable(), fitAllWidths);
     }
     return row;
+}
+
+void CMyGridWnd::FitColumns(const CGXRange& cells, bool fitAllWidths) {
+    constexpr UINT kWiden = GX_UPDATENOW | GX_NOSHRINKSIZE;
+    const CGXRange range = cells.Expanded(GetRowCount(), GetColCount());
+    if (!range.IsValid()) return;
+    if (fitAllWidths || !m_pDoc) {
+        FitColumnsToContent(range, kWiden);
+        return;
+    }
+    const std::vector<ItemMap>& items = m_pDoc->GetItemList();
+    FitColumnsToContent(CGXRange(range.top, 0, range.bottom, 0), kWiden);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!isFittedItem(items[i].id)) continue;
+        const auto col = static_cast<ROWCOL>(i + 1);
+        FitColumnsToContent(CGXRange(range.top, col, range.bottom, col), kWiden);
+    }
 }
 
 void CMyGridWnd::FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* list, const ListWriting& writing,
@@ -216,6 +228,11 @@ void CMyGridWnd::FillEntriesAbove(ROWCOL newTopRow, CListManager::EntryList* lis
                     ShowLoadStatus(number, end);
                 }
             }
+            // The entries written now are on show whole, as those of the load are.
+            const ROWCOL top = GetEntryRow(m_nFirstFilled);
+            const ROWCOL below = first <= total ? GetEntryRow(first) : LastUsedRow() + 1;
+            const bool fitAll = !m_pDoc || m_pDoc->GetSerializeData().GetListCheck1908();
+            if (top != 0 && below > top) FitColumns(CGXRange().SetRows(top, below - 1), fitAll);
             OnEarlierEntriesFilled();
         }
     }

@@ -131,6 +131,8 @@ void CMyGridWnd::WriteItemCell(ROWCOL row, ROWCOL col, ItemComponent& record, co
             style.SetValue(value).SetFormat(isExponentItem(code) ? GX_FMT_EXPONENT : GX_FMT_FIXED).SetPlaces(item.data1);
         else
             style.SetValue(text.IsEmpty() ? DefaultText() : text);
+        // A column of numbers reads at their right ends, the default text of a missing one too.
+        style.SetHorizontalAlignment(GX_RIGHT);
         if (toleranceEnabled && !targets) style.SetTextColor(textColor).SetInterior(backColor);
     } else if (code == 1000) {
         style.SetValue(EscapeBackslashes(record.GetName())).SetMergeCell(GX_MERGE_VERTICAL);
@@ -179,7 +181,8 @@ void CMyGridWnd::WriteFormulaCell(ROWCOL row, ROWCOL col, ItemComponent& record,
         return;
     }
     SetFormulaValue(row, col, text.GetString());
-    SetStyleRange(CGXRange(row, col), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(item.data1));
+    SetStyleRange(CGXRange(row, col),
+                  CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(item.data1).SetHorizontalAlignment(GX_RIGHT));
     ColorFormulaCell(row, col, record, item.id, item.data1);
 }
 

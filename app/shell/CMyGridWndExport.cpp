@@ -13,6 +13,7 @@
 #include "CMyFileDialog.h"
 #include "CMyGridWnd.h"
 #include "ItemComposite.h"
+#include "SaveFolder.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CFile.h"
 #include "win32/Clipboard.h"
@@ -160,7 +161,9 @@ bool CMyGridWnd::IsLogicalColHidden(ROWCOL col) const {
 }
 
 CString CMyGridWnd::ExportCell(ROWCOL row, ROWCOL col, bool csv) {
-    const CString text = GetShownCellText(row, col);
+    CString text = GetShownCellText(row, col);
+    // The entry numbers are padded to line up in the grid; a file gets the number alone.
+    if (col == 0) text.Trim(' ');
     return csv ? csvField(text, GetCopySeparator()) : text;
 }
 
@@ -181,6 +184,9 @@ void CMyGridWnd::WriteRowLine(CFile& file, ROWCOL row, bool csv) {
 void CMyGridWnd::ExportText(ROWCOL nRowCount, CListManager::EntryList& selected) {
     CMyFileDialog dialog(FALSE, kExportExtensions, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          LoadAppString(kExportFilterId), this);
+    // Where Open and Save As start, not wherever the program was started.
+    const CString saveFolder = GetSaveFolder();
+    dialog.m_ofn.lpstrInitialDir = saveFolder;
     if (dialog.DoModal() != IDOK) return;
     const CString path = dialog.GetPathName();
     CFile file;

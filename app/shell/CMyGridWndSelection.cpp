@@ -36,7 +36,9 @@ void CMyGridWnd::SetUpForDocument(CLumetraDoc* pDoc) {
     SetLogicalRowHeight(0, GetRowCount(), GetLogicalRowHeight(0) + 1);
     if (IsTransposed()) SetColWidth(0, 0, GetDefaultColWidth());
     SetStyleRange(CGXRange().SetTable(), CGXStyle().SetVerticalAlignment(GX_VCENTER).SetReadOnly(TRUE).SetWrapText(FALSE));
-    if (!m_pDoc || m_pDoc->GetSerializeData().GetListCheck1908()) FitColumnsToContent(CGXRange().SetTable());
+    // Columns keep at least the default width: an empty column is not shrunk to its header.
+    if (!m_pDoc || m_pDoc->GetSerializeData().GetListCheck1908())
+        FitColumnsToContent(CGXRange().SetTable(), GX_UPDATENOW | GX_NOSHRINKSIZE);
     if (GetSafeHwnd()) SetFocus();
 }
 

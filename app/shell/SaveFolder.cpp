@@ -1,6 +1,7 @@
 #include "SaveFolder.h"
 
 #include "CLumetraApp.h"
+#include "PathParts.h"
 #include "win32/FileOperations.h"
 #include "win32/KnownFolders.h"
 
@@ -13,7 +14,10 @@ constexpr const char* kOptionSavePath = "OptionSavePath";
 CString DefaultSaveFolder(bool create) {
     char folder[MAX_PATH] = "";
     SHGetSpecialFolderPath(nullptr, folder, CSIDL_PERSONAL, create ? TRUE : FALSE);
-    return CString(folder) + "\\";
+    // The separator of the system's own paths, as the folder gives it.
+    CString path(folder);
+    path += path_parts::SeparatorOf(path);
+    return path;
 }
 
 CString GetSaveFolder() {

@@ -83,7 +83,8 @@ public:
     void SetDefaultColWidth(int nWidth);
     int GetDefaultRowHeight() const;
     int GetDefaultColWidth() const;
-    // Each column gets the width of its widest shown text (and at least the default width's quarter).
+    // Each column gets the width its widest shown text needs in its font, a check-box column that of its
+    // box (at least the default width's quarter); with GX_NOSHRINKSIZE a wider column keeps its width.
     BOOL ResizeColWidthsToFit(const CGXRange& range, UINT flags = GX_UPDATENOW);
 
     // pabHide, when given, holds one flag per row from nFromRow: hide or show that row.

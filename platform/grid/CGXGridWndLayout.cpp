@@ -3,16 +3,10 @@
 
 #include <algorithm>
 
+#include "gdi/DeviceContext.h"
 #include "grid/CGXControl.h"
 #include "grid/CGXGridWnd.h"
-
-namespace {
-
-// A shown text is measured at this many pixels per character, plus a margin on both sides.
-constexpr int kCharWidth = 7;
-constexpr int kTextMargin = 4;
-
-}  // namespace
+#include "grid/GridCellDrawing.h"
 
 ROWCOL CGXGridWnd::GetRowCount() const { return m_pParam ? m_pParam->GetData().GetRowCount() : 0; }
 
@@ -200,12 +194,20 @@ BOOL CGXGridWnd::ResizeColWidthsToFit(const CGXRange& range, UINT flags) {
     if (!m_pParam) return FALSE;
     const CGXRange cells = range.Expanded(GetRowCount(), GetColCount());
     if (!cells.IsValid()) return FALSE;
-    for (ROWCOL col = cells.left; col <= cells.right; ++col) {
-        int widest = 0;
-        for (ROWCOL row = cells.top; row <= cells.bottom; ++row) widest = std::max(widest, GetShownText(row, col).GetLength());
-        const int width = std::max(widest * kCharWidth + 2 * kTextMargin, GetDefaultColWidth() / 4);
-        m_pParam->GetData().SetColWidth(col, width);
+    // Texts are measured in the fonts they are drawn with, at the unzoomed screen's resolution.
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    {
+        grid::detail::CellPainter measure(dc, grid::detail::kScreenDpi, grid::detail::kScreenDpi);
+        for (ROWCOL col = cells.left; col <= cells.right; ++col) {
+            int widest = 0;
+            for (ROWCOL row = cells.top; row <= cells.bottom; ++row)
+                widest = std::max(widest, measure.cellWidth(*this, row, col, GetShownText(row, col)));
+            int width = std::max(widest, GetDefaultColWidth() / 4);
+            if (flags & GX_NOSHRINKSIZE) width = std::max(width, GetColWidth(col));
+            m_pParam->GetData().SetColWidth(col, width);
+        }
     }
+    ::DeleteDC(dc);
     Changed(flags);
     return TRUE;
 }

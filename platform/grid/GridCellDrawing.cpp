@@ -1,7 +1,8 @@
 // One cell on a device context: its interior (the header face for header cells without an interior of
 // their own, the highlight colour when selected), the grid lines on its sides, the borders its style
 // sets, its text in the style's font, colour and alignment (check-box cells show a box instead) and the
-// frame of the current cell.
+// frame of the current cell. A cell whose control is a check box (the kit's or one derived from it)
+// shows the box; a number without an alignment of its own stands at the right.
 
 #include "grid/GridCellDrawing.h"
 
@@ -41,6 +42,16 @@ void line(HDC dc, int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
+bool isCheckBoxCell(const CGXGridWnd& grid, const CGXStyle& style) {
+    return dynamic_cast<const CGXCheckBox*>(grid.GetRegisteredControl(style.GetControl())) != nullptr;
+}
+
+DWORD horizontalAlignment(const CGXStyle& style, bool header) {
+    if (style.GetIncludeHorizontalAlignment()) return style.GetHorizontalAlignment();
+    if (header) return GX_CENTER;
+    return style.GetValueType() == GX_VT_NUMERIC ? GX_RIGHT : GX_LEFT;
+}
+
 CellPainter::CellPainter(HDC dc, int dotsPerInchX, int dotsPerInchY)
     : m_dc(dc), m_dpiX(std::max(dotsPerInchX, 1)), m_dpiY(std::max(dotsPerInchY, 1)),
       m_linePen(CreatePen(PS_SOLID, std::max(m_dpiX / kScreenDpi, 1), kGridLineColour)) {}
@@ -61,6 +72,20 @@ HFONT CellPainter::font(const CGXFont& font) {
                                   0, 0, face.c_str());
     m_fonts.emplace(key, made);
     return made;
+}
+
+int CellPainter::cellWidth(CGXGridWnd& grid, ROWCOL row, ROWCOL col, const CString& text) {
+    CGXStyle style;
+    grid.ComposeStyleRowCol(row, col, &style);
+    const bool header = row <= grid.GetHeaderRows() || col <= grid.GetHeaderCols();
+    // The text keeps its inset on both sides and clears the grid line.
+    const int sides = 2 * scaledX(kTextInset) + 1;
+    if (!header && isCheckBoxCell(grid, style)) return scaledX(kCheckBoxSide) + sides;
+    if (text.IsEmpty()) return 0;
+    SelectObject(m_dc, font(style.GetFont()));
+    SIZE extent{};
+    GetTextExtentPoint32(m_dc, text.GetString(), text.GetLength(), &extent);
+    return static_cast<int>(extent.cx) + sides;
 }
 
 void CellPainter::drawCell(CGXGridWnd& grid, ROWCOL row, ROWCOL col, const CRect& rect, const CString& text,
@@ -101,8 +126,8 @@ void CellPainter::drawCell(CGXGridWnd& grid, ROWCOL row, ROWCOL col, const CRect
         DeleteObject(border);
     }
 
-    const DWORD horizontal = header && !style.GetIncludeHorizontalAlignment() ? GX_CENTER : style.GetHorizontalAlignment();
-    if (!header && style.GetControl() == GX_IDS_CTRL_CHECKBOX) {
+    const DWORD horizontal = horizontalAlignment(style, header);
+    if (!header && isCheckBoxCell(grid, style)) {
         const int side = std::min({scaledX(kCheckBoxSide), rect.Width() - 2, rect.Height() - 2});
         if (side > 0) {
             int left = rect.left + scaledX(kTextInset);

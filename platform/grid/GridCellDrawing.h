@@ -23,6 +23,11 @@ constexpr int kTextInset = 2;
 // The frame around the current cell.
 constexpr int kCurrentCellFrame = 2;
 
+// A cell whose control is registered as a check box, the kit's own or one derived from it.
+bool isCheckBoxCell(const CGXGridWnd& grid, const CGXStyle& style);
+// The style's alignment; without one, header cells are centred and numbers stand at the right.
+DWORD horizontalAlignment(const CGXStyle& style, bool header);
+
 // What the cell is at the moment it is drawn (only the window shows these).
 struct CellState {
     bool selected = false;
@@ -44,6 +49,8 @@ public:
     // The cell (a covered range's top left cell) in `rect`: interior, grid lines, borders of its style,
     // its text or check box, and the state's highlight and frame. `text` is what the cell shows.
     void drawCell(CGXGridWnd& grid, ROWCOL row, ROWCOL col, const CRect& rect, const CString& text, CellState state);
+    // The width the cell needs to show the text whole (or its check box), at the painter's scale.
+    int cellWidth(CGXGridWnd& grid, ROWCOL row, ROWCOL col, const CString& text);
     // A font for the cell font, at the painter's scale.
     HFONT font(const CGXFont& font);
     int scaledX(int screenPixels) const { return screenPixels * m_dpiX / kScreenDpi; }

@@ -13,6 +13,8 @@ constexpr ROWCOL GX_MAXROWCOL = 0x00FFFFFF;
 constexpr UINT GX_UPDATENOW = 0x0000;
 constexpr UINT GX_INVALIDATE = 0x0001;
 constexpr UINT GX_SMART = 0x0002;
+// ResizeColWidthsToFit: a column keeps its width when it is wider than its contents need.
+constexpr UINT GX_NOSHRINKSIZE = 0x0004;
 // SetCurrentCell: bring the cell into view.
 constexpr UINT GX_SCROLLINVIEW = 0x0100;
 // SetCurrentCell: move without asking the old cell's control to validate and store.

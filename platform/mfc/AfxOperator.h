@@ -50,6 +50,8 @@ struct AfxPopupMenuRequest {
 
 struct AfxPrintDialogRequest {
     CString printerName;
+    // Where the choice of the file the job is printed to starts; empty: the current folder.
+    CString outputFolder;
     UINT minPage = 1;
     UINT maxPage = 0xFFFF;
     UINT fromPage = 1;

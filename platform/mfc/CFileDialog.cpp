@@ -34,15 +34,16 @@ namespace {
 // dialog; the name box has the focus first.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 const DialogItemTemplate kItems[] = {
-    {"Static", stc4, "Look &in:", kChild | SS_LEFT, 0, 7, 9, 50, 8},
-    {"Static", stc1, "", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_BORDER, 0, 60, 7, 176, 12},
+    // The labels have room for "Files of type:" whole.
+    {"Static", stc4, "Look &in:", kChild | SS_LEFT, 0, 7, 9, 74, 8},
+    {"Static", stc1, "", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_BORDER, 0, 84, 7, 152, 12},
     {"SysListView32", lst1, "", kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0,
      7, 24, 286, 110},
-    {"Static", stc3, "File &name:", kChild | SS_LEFT, 0, 7, 142, 50, 8},
-    {"Edit", edt1, "", kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 60, 140, 176, 12},
-    {"Static", stc2, "Files of &type:", kChild | SS_LEFT, 0, 7, 158, 50, 8},
-    {"ComboBox", cmb1, "", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 60, 156, 176, 80},
-    {"Button", chx1, "Open as &read-only", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 60, 173, 100, 10},
+    {"Static", stc3, "File &name:", kChild | SS_LEFT, 0, 7, 142, 74, 8},
+    {"Edit", edt1, "", kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 84, 140, 152, 12},
+    {"Static", stc2, "Files of &type:", kChild | SS_LEFT, 0, 7, 158, 74, 8},
+    {"ComboBox", cmb1, "", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 84, 156, 152, 80},
+    {"Button", chx1, "Open as &read-only", kChild | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 84, 173, 100, 10},
     {"Button", IDOK, "OK", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 243, 139, 50, 14},
     {"Button", IDCANCEL, "Cancel", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, 243, 156, 50, 14},
     {"Button", psh1, "&Up", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, 243, 6, 50, 14},
@@ -134,7 +135,8 @@ BOOL CFileDialog::OnInitDialog() {
     for (const auto& filter : Filters()) ::SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(filter.first.GetString()));
     ::SendMessage(types, CB_SETCURSEL, m_ofn.nFilterIndex > 0 ? m_ofn.nFilterIndex - 1 : 0, 0);
     SetDlgItemText(edt1, m_strName);
-    if (m_ofn.Flags & OFN_HIDEREADONLY) ::ShowWindow(::GetDlgItem(m_hWnd, chx1), SW_HIDE);
+    // A save dialog has no read-only box whatever the flags say: nothing is opened.
+    if ((m_ofn.Flags & OFN_HIDEREADONLY) || !m_bOpenFileDialog) ::ShowWindow(::GetDlgItem(m_hWnd, chx1), SW_HIDE);
     // Without a folder of its own the dialog shows the one names are taken relative to.
     if (m_strFolder.IsEmpty()) {
         std::error_code error;

@@ -8,9 +8,10 @@
 // shows files of the chosen type) or works the dialog's window (AfxOperator::worksFileDialog): the folder
 // shown stc1 (the current folder when none was given) with its list lst1 (its sub-folders, then its files
 // of the chosen type) and the Up button psh1 that climbs to the folder above, the type list cmb1, the name
-// box edt1, the read-only box chx1 (hidden with OFN_HIDEREADONLY), OK and Cancel. A file clicked in the
-// list goes into the name box; a double-click opens a folder or takes the file, as Enter on it does; a
-// folder's name (or "..") typed and taken opens that folder, a name with a folder moves to the folder.
+// box edt1, the read-only box chx1 (hidden with OFN_HIDEREADONLY, and in a save dialog), OK and Cancel.
+// A file clicked in the list goes into the name box; a double-click opens a folder or takes the file, as
+// Enter on it does; a folder's name (or "..") typed and taken opens that folder, a name with a folder
+// moves to the folder.
 // Choosing a type calls OnTypeChange; OK calls OnFileNameOK, which may keep the dialog open, and the path
 // taken is the folder with what the name box shows then. A refusal of an answered path cancels: the
 // person has nothing else to type.

@@ -19,6 +19,7 @@ INT_PTR CPrintDialog::DoModal() {
     if (!AfxIsUiThread()) return static_cast<INT_PTR>(AfxRunOnUiThread([this]() -> LRESULT { return DoModal(); }));
     AfxPrintDialogRequest request;
     request.printerName = GetDeviceName();
+    request.outputFolder = m_strOutputFolder;
     request.minPage = m_pd.nMinPage;
     request.maxPage = m_pd.nMaxPage;
     request.fromPage = m_pd.nFromPage;

@@ -28,6 +28,8 @@ public:
     // Where the job is printed to: the chosen file.
     CString GetPortName() const;
     void SetPortName(const CString& output) { m_strOutput = output; }
+    // The folder where the person starts choosing the file to print to.
+    void SetOutputFolder(const CString& folder) { m_strOutputFolder = folder; }
     // Makes m_pd.hDC for the settings and the port; null when it cannot be made.
     HDC CreatePrinterDC();
     HDC GetPrinterDC() const { return m_pd.hDC; }
@@ -46,4 +48,5 @@ public:
 private:
     BOOL m_bPrintSetupOnly;
     CString m_strOutput;
+    CString m_strOutputFolder;
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The shell's folder browser. Headless it is a dialog with the caller's title above an edit that holds
-// the folder: the operator answers it with a folder (typed, or the starting one the caller's callback
-// selects) and OK, or cancels. With BIF_RETURNONLYFSDIRS a folder that does not exist is refused and the
-// dialog stays. The item list handed back holds the folder as typed, without a trailing separator; free it
-// with ILFree.
+// The shell's folder browser: a dialog with the caller's title above the list of the sub-folders of the
+// folder shown (the starting one the caller's callback selects, else the current one) and an edit that
+// holds the folder OK takes. A click on a sub-folder puts it into the edit, a double-click opens it, Up
+// opens the folder above; a folder may also be typed. With BIF_RETURNONLYFSDIRS a folder that does not
+// exist is refused and the dialog stays. The item list handed back holds the folder as the edit shows it,
+// without a trailing separator; free it with ILFree.
 
 #include "win32/FileOperations.h"
 #include "win32/WinTypes.h"
@@ -12,6 +13,8 @@
 constexpr UINT UI_IDD_FOLDERBROWSER = 23100;
 constexpr int UI_IDC_FOLDERTITLE = 23101;
 constexpr int UI_IDC_FOLDEREDIT = 23102;
+constexpr int UI_IDC_FOLDERLIST = 23103;
+constexpr int UI_IDC_FOLDERUP = 23104;
 
 constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001;
 constexpr UINT BIF_EDITBOX = 0x0010;

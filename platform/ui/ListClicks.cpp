@@ -1,6 +1,8 @@
 #include "ui/ListClicks.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "win32/ControlMessages.h"
 #include "win32/ListViewState.h"
@@ -51,7 +53,7 @@ bool doubleClickListBoxItem(HWND list, int index) {
     return true;
 }
 
-bool clickListViewItem(HWND list, int index, UINT keys, bool onCheckBox) {
+bool clickListViewItem(HWND list, int index, UINT keys, bool onCheckBox, bool twice) {
     if (index < 0 || index >= static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0))) return false;
     SendMessage(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
     RECT cell{LVIR_LABEL, 0, 0, 0};
@@ -60,7 +62,25 @@ bool clickListViewItem(HWND list, int index, UINT keys, bool onCheckBox) {
     const LONG box = checks ? win32::detail::kStateImageWidth : 0;
     const LONG x = onCheckBox ? cell.left + box / 2 : (cell.left + box + cell.right) / 2;
     press(list, x, (cell.top + cell.bottom) / 2, keys);
+    // The second press of a double-click, as the screen reports it.
+    if (twice && IsWindow(list)) press(list, x, (cell.top + cell.bottom) / 2, keys, true);
     return true;
+}
+
+bool doubleClickListViewItem(HWND list, int index) { return clickListViewItem(list, index, 0, false, true); }
+
+std::vector<std::string> listViewTexts(HWND list) {
+    std::vector<std::string> texts;
+    const auto count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        LVITEM item;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        texts.emplace_back(text);
+    }
+    return texts;
 }
 
 bool clickTreeItem(HWND tree, HTREEITEM item) {

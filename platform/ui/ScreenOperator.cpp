@@ -21,6 +21,7 @@ UINT ScreenOperator::popupMenu(const AfxPopupMenuRequest& request) {
 bool ScreenOperator::printDialog(const AfxPrintDialogRequest& request, CString& outputPath) {
     CFileDialog dialog(FALSE, "pdf", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "PDF (*.pdf)|*.pdf||");
     dialog.m_ofn.lpstrTitle = request.printerName.IsEmpty() ? nullptr : request.printerName.GetString();
+    if (!request.outputFolder.IsEmpty()) dialog.m_ofn.lpstrInitialDir = request.outputFolder.GetString();
     if (dialog.DoModal() != IDOK) return false;
     outputPath = dialog.GetPathName();
     return true;

@@ -189,7 +189,10 @@ std::size_t positionAt(const EditState& state, HWND hwnd, const std::vector<Edit
 std::size_t characterAt(const EditState& state, HWND hwnd, POINT point) {
     const auto lines = layOutLines(state, hwnd);
     const std::size_t nearest = positionAt(state, hwnd, lines, point);
-    return positionOnLine(state, hwnd, lines[lineOf(lines, nearest)], static_cast<int>(point.x), true);
+    const EditLine& line = lines[lineOf(lines, nearest)];
+    const std::size_t at = positionOnLine(state, hwnd, line, static_cast<int>(point.x), true);
+    // Past the end of its line the point is over the line's last character, as on Windows.
+    return at == line.end && at > line.start ? previousPosition(state.text, at) : at;
 }
 
 bool scrollToCaret(EditState& state, HWND hwnd) {

@@ -61,7 +61,8 @@ int widthBetween(const EditState& state, HWND hwnd, std::size_t from, std::size_
 POINT pointOf(const EditState& state, HWND hwnd, const std::vector<EditLine>& lines, std::size_t position);
 // The position nearest to a point (client coordinates), on the line under it or the nearest line.
 std::size_t positionAt(const EditState& state, HWND hwnd, const std::vector<EditLine>& lines, POINT point);
-// The start of the character under a point (on the line under it or the nearest line).
+// The start of the character under a point (on the line under it or the nearest line); past the end of
+// a line, its last character.
 std::size_t characterAt(const EditState& state, HWND hwnd, POINT point);
 // Scrolls so that the caret shows inside the formatting rectangle; true when anything moved.
 bool scrollToCaret(EditState& state, HWND hwnd);

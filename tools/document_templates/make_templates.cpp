@@ -1,10 +1,11 @@
 // make_templates [--pictures-only] OUTPUT_FOLDER: writes the five default templates of the new-document
-// dialog with the application's own template writer. Each is a new document of its measurement type with the default item
-// list of that type, the application's default settings and conditions, and a first sheet that shows its
-// kind of data: the graphs are inserted from the component list beside the program, as a person inserts
-// them. The files are kept in data/Template; run this again when the template format, the defaults or the
-// controls change. With --pictures-only the templates already in the folder keep every byte but their
-// preview picture, which is replaced by the new one of the same size.
+// dialog with the application's own template writer. Each is a new document of its measurement type with
+// the default item list of that type, a default tolerance for each of its colour items, the application's
+// default settings and conditions, and a first sheet that shows its kind of data: the graphs are inserted
+// from the component list beside the program, as a person inserts them. The files are kept in
+// data/Template; run this again when the template format, the defaults or the controls change. With
+// --pictures-only the templates already in the folder keep every byte but their preview picture, which is
+// replaced by the new one of the same size.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,10 @@
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "CMainFrame.h"
+#include "PanelLayoutRecord.h"
 #include "mfc/AfxOperator.h"
+#include "mfc/CArchive.h"
+#include "mfc/CMemFile.h"
 #include "mfc/CMultiDocTemplate.h"
 #include "mfc/ResourceHandle.h"
 #include "ui/DefaultOperator.h"
@@ -39,6 +43,8 @@ constexpr const char* kTemplateVersion = "1.50.0004";
 // Room for the document window where the main window makes it.
 constexpr int kMainWindowWidth = 1400;
 constexpr int kMainWindowHeight = 1000;
+// The list panel of a new document, docked at the top: room for a dozen rows above the layout.
+constexpr int kListPanelHeight = 325;
 
 // A control of the component list, by its menu text, and where it goes on the first sheet (1/100 inch, y up).
 struct Graph {
@@ -66,6 +72,10 @@ const std::vector<DefaultTemplate> kTemplates = {
     {"RGB.ctp", 5, {{"Chromaticity Diagram", kUpperLeftSquare}}},
     {"RGBCont.ctp", 6, {{"Chromaticity Diagram", kUpperLeftSquare}, {"Trend Graph", kUpperRight}}},
 };
+
+// Not one of the columns of names, comments, judgements, kinds, groups, target numbers and instrument
+// properties.
+bool IsColourItem(int code) { return code < 1000 || code > 2999; }
 
 // Reports every message box, which no default template should cause.
 class ConsoleOperator : public ui::DefaultOperator {
@@ -102,6 +112,20 @@ bool InsertGraph(CLumetraDoc& doc, const Graph& graph) {
     view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
     view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     return doc.GetSheetObjects(0).GetCount() == before + 1;
+}
+
+// The panel's place as a document's header gives it to the frame: docked at the top, kListPanelHeight high.
+void DockListPanel(CChildFrame& frame) {
+    PanelLayoutRecord record = PanelLayoutRecord::Frameless();
+    record.height = kListPanelHeight;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        record.Write(ar);
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    frame.SerializeTreeListLayout(ar);
 }
 
 // Where a template's preview picture lies: right after the header's format marker, a bitmap file whose
@@ -188,10 +212,16 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
+            if (auto* documentWindow = dynamic_cast<CChildFrame*>(child)) DockListPanel(*documentWindow);
             doc->SetMeasurementType(wanted.measurementType);
             std::vector<ItemMap> items;
             doc->MakeDefaultItemList(wanted.measurementType, items);
             doc->GetSerializeData().SetItemList(items);
+            // Every colour item gets a default tolerance, unused, as the per-target dialog starts one, so that
+            // Settings > Default Tolerance lists the template's items; a document with more banks than the
+            // template's one set gives each bank a copy.
+            for (const ItemMap& item : items)
+                if (IsColourItem(item.id)) doc->GetSerializeData().AddMissingDefaultTolerance(item.id);
             // The template keeps the default mode; the graphs are inserted in edit mode.
             CSerializeData& settings = doc->GetSerializeData();
             const bool editMode = settings.IsEditMode();

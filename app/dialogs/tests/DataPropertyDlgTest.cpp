@@ -172,6 +172,43 @@ TEST_F(DataPropertyDlgTest, ThreeTargetsAreSteppedAndARenamedTargetIsReported) {
     EXPECT_EQ(MessageIds(), std::vector<UINT>{});
 }
 
+// A sample measured into a group of the tree, with no bank group of its own (a document of one bank),
+// shows that group in the data page's group field; one with a bank group shows the bank group.
+TEST_F(DataPropertyDlgTest, TheGroupFieldShowsTheSamplesGroup) {
+    struct Case {
+        const char* bankGroup;
+        const char* shown;
+    };
+    const Case cases[] = {{"", "tiles"}, {"B1", "B1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        CListManager& lists = doc->GetListManager();
+        ASSERT_TRUE(lists.CreateList("tiles"));
+        lists.SetCurrentList("tiles", 1);
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, "tile 1", 1, 2, 50000.0, c.bankGroup);
+        lists.SelectRows(false, {1});
+        CTabDataPropertyDlg dialog(doc);
+        std::string shown;
+        op.onDialog(CTabDataPropertyDlg::IDD)
+            .call("read the group",
+                  [&](HWND) {
+                      char text[80] = {};
+                      ::GetDlgItemText(dialog.GetTabCtrl().DataPage().m_hWnd, CTabDataPageDlg::kGroupEdit, text,
+                                       sizeof text);
+                      shown = text;
+                      return true;
+                  })
+            .click(IDCANCEL);
+
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+        EXPECT_EQ(shown, c.shown);
+        doc->OnCloseDocument();
+    }
+}
+
 TEST_F(DataPropertyDlgTest, ABlankNameIsRefusedAndARenamedSampleIsSavedButNotReported) {
     SelectedEntries(CBaseData::kSample, {"S1"});
     CTabDataPropertyDlg dialog(doc);

@@ -146,7 +146,8 @@ TEST_F(OptionPagesTest, OkWritesEachPagesValuesAndTheStatusCountLineAndTheTimer)
     const std::map<std::string, std::string> sound = {
         {"OptionBeepCheck", "1"}, {"OptionBeepDefault", ""}, {"OptionBeepOK", pass}, {"OptionBeepNG", "C:\\Sounds\\fail.wav"}};
     EXPECT_EQ(Values(kSoundValues), sound);
-    const std::map<std::string, std::string> file = {{"OptionSavePath", Home().path().string() + "\\"},
+    // A folder chosen in the browser keeps the path form of the system, with its separator at the end.
+    const std::map<std::string, std::string> file = {{"OptionSavePath", Home().path().string() + "/"},
                                                      {"OptionTemplatePath", "C:\\Templates\\"},
                                                      {"OptionAutoSaveCK", "1"},
                                                      {"OptionAutoSaveTime", "15"}};
@@ -359,7 +360,7 @@ TEST_F(OptionPagesTest, MinutesBeyond120AreRefusedAndThePageStays) {
     EXPECT_TRUE(person.problems().empty());
 }
 
-TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsABackslash) {
+TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsItsSeparator) {
     const std::string chosen = (Home() / "saved").string();
     std::filesystem::create_directories(chosen);
     std::string title;
@@ -390,15 +391,15 @@ TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsABacksl
         })
         .click(IDOK);
     page.SetSaveFolder("C:\\Data\\");
-    page.SetTemplateFolder((Home().path().string() + "\\").c_str());
+    page.SetTemplateFolder((Home().path().string() + "/").c_str());
     ASSERT_EQ(RunSheet({&page}), IDOK);
 
     CString expectedTitle;
     expectedTitle.LoadString(COptionFilePage::kBrowseTitle);
     EXPECT_EQ(title, std::string(expectedTitle));
-    EXPECT_EQ(start, Home().path().string() + "\\");
-    EXPECT_EQ(std::string(page.GetTemplateFolder()), chosen + "\\");
-    EXPECT_EQ(tip, chosen + "\\");
+    EXPECT_EQ(start, Home().path().string() + "/");
+    EXPECT_EQ(std::string(page.GetTemplateFolder()), chosen + "/");
+    EXPECT_EQ(tip, chosen + "/");
     EXPECT_EQ(std::string(page.GetSaveFolder()), "C:\\Data\\") << "cancelled";
     // The pointer's message over the page went past the tooltip.
     EXPECT_EQ(relayed, 1);

@@ -108,6 +108,31 @@ TEST_F(ItemModelTest, ValueTextsCarryTheirJudgeColours) {
     }
 }
 
+// The group column shows a record's bank group; a record without one (a document of one bank) shows the
+// list of the tree it is listed in, and nothing when it is in none.
+TEST_F(ItemModelTest, TheGroupColumnShowsTheBankGroupElseTheList) {
+    struct Case {
+        const char* bankGroup;
+        const char* list;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"SCI", "tiles", "SCI"},
+        {"", "tiles", "tiles"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CBaseData& record = AddRecord({{11101, 50.0}});
+        record.SetProperties({Property(2010, 0, c.bankGroup)});
+        record.SetListName(c.list);
+        CString shown;
+        Component().GetItemText(1004, shown, false);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(Component().GetGroupName(), c.shown);
+    }
+}
+
 TEST_F(ItemModelTest, ColumnTexts) {
     CBaseData& record = AddRecord({{11101, 50.0}, {11102, 1.23456}, {11105, 4.0}});
     record.SetName("Panel A");

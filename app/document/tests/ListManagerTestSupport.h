@@ -82,10 +82,10 @@ inline ItemComposite* EntryNamed(const CListManager::EntryList* list, const char
 }
 
 // One entry the way a measurement makes it, numbered next in its class and listed under the current
-// key: one record per point, record i with bank group 501 + i shown as "B<i+1>", each a flat 10-nm
-// spectrum of the level.
+// key: one record per point, record i with bank group 501 + i shown as "B<i+1>" (or as `bankGroup` when
+// given), each a flat 10-nm spectrum of the level.
 inline void AddEntry(CListManager& manager, CSerializeData* settings, int dataClass, const char* name, int points = 1,
-                     int kind = 2, double level = 50000.0) {
+                     int kind = 2, double level = 50000.0, const char* bankGroup = nullptr) {
     const int number =
         manager.GetEntryCount(dataClass == CBaseData::kTarget ? CListManager::kAllTargets : CListManager::kAllSamples) + 1;
     std::vector<MeasData> measurements(static_cast<std::size_t>(points));
@@ -93,7 +93,8 @@ inline void AddEntry(CListManager& manager, CSerializeData* settings, int dataCl
         PropertyMap group;
         group.id = 2010;
         group.value = 501 + i;
-        group.text.Format("B%d", i + 1);
+        if (bankGroup != nullptr) group.text = bankGroup;
+        else group.text.Format("B%d", i + 1);
         measurements[static_cast<std::size_t>(i)].properties = {group};
         measurements[static_cast<std::size_t>(i)].values = std::vector<double>(43, level);
     }

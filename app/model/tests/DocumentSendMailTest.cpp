@@ -95,4 +95,29 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
     }
 }
 
+// Notes the folder each file dialog starts in.
+class FolderNotingPerson : public document_test::AnswerOperator {
+public:
+    bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
+        folders.push_back(request.initialFolder.str());
+        return AnswerOperator::fileDialog(request, path);
+    }
+    std::vector<std::string> folders;
+};
+
+// The name the document is sent under is chosen starting in the save folder, where Open and Save As start,
+// not wherever the program was started.
+TEST_F(DocumentTest, SendMailAsksForTheNameStartingInTheSaveFolder) {
+    const std::filesystem::path saves = Home() / "saves";
+    std::filesystem::create_directories(saves);
+    app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", (saves.string() + "/").c_str());
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    FolderNotingPerson noting;
+    AfxSetOperator(&noting);
+    doc->OnFileSendMail();
+    AfxSetOperator(&person);
+    EXPECT_EQ(noting.folders, std::vector<std::string>{saves.string()});
+}
+
 }  // namespace

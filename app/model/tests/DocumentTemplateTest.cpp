@@ -11,7 +11,11 @@
 #include "CBaseData.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "ToleranceIds.h"
+#include "grid/CGXGridWnd.h"
 #include "mfc/CMemFile.h"
+#include "ui/ScriptedOperator.h"
+#include "win32/ControlMessages.h"
 
 namespace {
 
@@ -239,6 +243,62 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
     }
 }
 
+// The default tolerance dialog of a document made from a shipped template lists, for every bank, each
+// colour item of the template's list (the columns of names, judgements, properties and the like have no
+// tolerances), each with an unused tolerance, as the per-target dialog starts one.
+TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem) {
+    struct Case {
+        const char* name;
+        int measurementType;
+        int banks;
+    };
+    const std::vector<Case> cases = {
+        {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
+    };
+    const auto colourItem = [](int code) { return code < 1000 || code > 2999; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(c.measurementType);
+        ASSERT_TRUE(doc->LoadTemplateDocument((std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str()));
+        std::vector<std::string> expected;
+        for (const ItemMap& item : doc->GetItemList())
+            if (colourItem(item.id)) expected.push_back(item.name.str());
+        ASSERT_FALSE(expected.empty());
+
+        // The grid's item names and its "Use" boxes, bank by bank as the bank combo chooses them.
+        std::vector<std::vector<std::string>> names;
+        std::vector<std::vector<std::string>> uses;
+        const auto read = [&](HWND dialog) {
+            auto* grid =
+                dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, ToleranceIds::kGridControl)));
+            if (grid == nullptr) return false;
+            names.emplace_back();
+            uses.emplace_back();
+            for (ROWCOL row = 1; row <= grid->GetRowCount(); ++row) {
+                names.back().push_back(grid->GetValueRowCol(row, 0).str());
+                uses.back().push_back(grid->GetValueRowCol(row, 1).str());
+            }
+            return true;
+        };
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        auto& script = op.onDialog(ToleranceIds::kDefaultDialog).call("read bank 1", read);
+        for (int bank = 1; bank < c.banks; ++bank)
+            script.select(ToleranceIds::kRecordCombo, bank).call("read the bank", read);
+        script.click(IDCANCEL);
+        doc->OnDefaultTolerance();
+        EXPECT_TRUE(op.problems().empty()) << testing::PrintToString(op.problems());
+        ASSERT_EQ(names.size(), static_cast<std::size_t>(c.banks));
+        for (int bank = 0; bank < c.banks; ++bank) {
+            SCOPED_TRACE(bank);
+            EXPECT_EQ(names[static_cast<std::size_t>(bank)], expected);
+            EXPECT_EQ(uses[static_cast<std::size_t>(bank)], std::vector<std::string>(expected.size(), "0"));
+        }
+        doc->OnCloseDocument();
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -320,16 +380,16 @@ TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {
     }
 }
 
-TEST_F(TemplateCommandTest, TemplatesAreLookedForInTheProgramFolder) {
+TEST_F(TemplateCommandTest, TemplatesAreLookedForBesideTheProgramFolder) {
     struct Case {
         const char* programFolder;
         const char* templateFolder;
     };
     const std::vector<Case> cases = {
         {"C:\\Program Files\\Lumetra\\", "C:\\Program Files\\Lumetra\\Template\\"},
-        // The program's own folder, where File New's templates are, whatever it is called.
-        {"D:\\Tools\\bin\\", "D:\\Tools\\bin\\Template\\"},
-        {"/opt/lumetra/bin/", "/opt/lumetra/bin/Template/"},
+        // "Lumetra" beside the program's folder, whatever that is called, in the folder's own form.
+        {"D:\\Tools\\bin\\", "D:\\Tools\\Lumetra\\Template\\"},
+        {"/opt/lumetra/bin/", "/opt/lumetra/Lumetra/Template/"},
     };
     CLumetraDoc* doc = NewDocument();
     for (const Case& c : cases) {

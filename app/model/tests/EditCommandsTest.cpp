@@ -8,6 +8,7 @@
 
 #include "CTreeListDlg.h"
 #include "InstrumentCommandsTestSupport.h"
+#include "grid/SECWellButton.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CCmdUI.h"
 #include "ui/PersonInput.h"
@@ -383,6 +384,75 @@ TEST_F(EditCommands, TheScreenSettingsDecideWhetherTheLayoutMayBeEdited) {
         EXPECT_EQ(document->GetSerializeData().GetListZoomSetting(), 90);
         EXPECT_TRUE(document->IsModified());
         EXPECT_EQ(Enabled(*document, 10506), c.after != 0);
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
+namespace {
+
+// The first window below `parent` whose text is `caption`.
+HWND WindowTitled(HWND parent, const std::string& caption) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        char text[128] = {};
+        GetWindowText(child, text, sizeof text);
+        if (caption == text) return child;
+        if (const HWND inside = WindowTitled(child, caption)) return inside;
+    }
+    return nullptr;
+}
+
+// The list page's settings, as the document keeps them.
+std::vector<long long> ListSettings(const CSerializeData& settings) {
+    return {settings.GetListColor1902(), settings.GetListColor1904(), settings.GetListColor1906(),
+            settings.GetListColor1907(), settings.GetListCheck1903(),  settings.GetListCheck1905(),
+            settings.GetListCheck1908()};
+}
+
+}  // namespace
+
+// Each control of the screen settings' list page changes the setting its caption names, and only that
+// one: a box ticked or cleared, a colour picked in the well beside its label.
+TEST_F(EditCommands, TheListPageChangesWhatItsCaptionsName) {
+    constexpr UINT kScreenSheet = 12152;
+    constexpr int kPicked = 5;
+    const COLORREF picked = SECWellButton::PaletteColor(kPicked);
+    struct Case {
+        const char* caption;
+        bool well;
+        std::size_t setting;  // its place in ListSettings
+    };
+    const Case cases[] = {
+        {"Tree background:", true, 0},
+        {"List background:", true, 3},
+        {"Target rows:", true, 2},
+        {"Statistics rows:", true, 1},
+        {"Show a group's statistics rows", false, 4},
+        {"Show a group's target rows", false, 5},
+        {"Fit the columns to what they hold", false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        std::vector<long long> expected = ListSettings(document->GetSerializeData());
+        expected[c.setting] = c.well ? static_cast<long long>(picked) : !expected[c.setting];
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        op.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLCOLOR_FIRST + kPicked);
+        op.onDialog(kScreenSheet)
+            .call("work the control of the caption",
+                  [&](HWND sheet) {
+                      HWND control = WindowTitled(sheet, c.caption);
+                      // A well stands right after its label.
+                      if (control != nullptr && c.well) control = GetWindow(control, GW_HWNDNEXT);
+                      return control != nullptr && ui::click(control);
+                  })
+            .click(IDOK);
+
+        Command(10505);
+
+        EXPECT_TRUE(op.problems().empty()) << testing::PrintToString(op.problems());
+        EXPECT_EQ(ListSettings(document->GetSerializeData()), expected);
         app->CloseAllDocuments(TRUE);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "CalculateColorControl.h"
 #include "InstrumentCommandsTestSupport.h"
+#include "ListManagerTestSupport.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Locale.h"
 
@@ -133,6 +134,38 @@ TEST_F(ObserverIlluminantCommand, ATypedWhitePointIsStoredAndTheDocumentRecalcul
     EXPECT_EQ(Profile("Ill-WP_X"), "96.500000");
     EXPECT_EQ(Profile("Ill-WP_Y"), "100.000000");
     EXPECT_TRUE(document->IsModified());
+}
+
+// A list that holds a sample measured as colour values only cannot be computed under another illuminant:
+// the person hears so when pressing OK, before any question whether to go on, and stays in the dialog;
+// nothing of the document changes.
+TEST_F(ObserverIlluminantCommand, DataWithoutSpectraAreReportedBeforeTheQuestion) {
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMeasurementType(3);
+    constexpr int kColourValuesOnly = 1;
+    list_test::AddEntry(document->GetListManager(), &document->GetSerializeData(), CBaseData::kSample, "tile", 1,
+                        kColourValuesOnly);
+    const int current = document->GetIlluminantSelection().GetItems().front().id;
+    std::vector<int> offered;
+    for (const ItemMap& illuminant : document->GetCalculator()->getIlluminantList())
+        if (illuminant.id != 0) offered.push_back(illuminant.id);
+    ASSERT_GE(offered.size(), 2u);
+    bool stayed = false;
+    op.onDialog(kDialog)
+        .select(kIlluminantCombo, offered.front() == current ? 1 : 0)
+        .click(IDOK)
+        .call("still open", [&](HWND dialog) { return stayed = IsWindowVisible(dialog) != FALSE; })
+        .click(IDCANCEL);
+
+    main->SendMessage(WM_COMMAND, 10406, 0);
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_TRUE(stayed);
+    CString noSpectra;
+    noSpectra.LoadString(11033);
+    EXPECT_EQ(op.messageBoxTexts(), std::vector<std::string>{noSpectra.str()});
+    EXPECT_EQ(document->GetIlluminantSelection().GetItems().front().id, current);
 }
 
 }  // namespace observer_illuminant_command_test_file

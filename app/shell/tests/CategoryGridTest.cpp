@@ -12,6 +12,7 @@
 #include "CBaseData.h"
 #include "CGridCategoryWnd.h"
 #include "DocumentTestSupport.h"
+#include "GridTextWidth.h"
 #include "Devolux.h"
 #include "ItemComposite.h"
 #include "ListManagerTestSupport.h"
@@ -159,6 +160,12 @@ TEST_F(CategoryGridTest, TypeFiveGroupHasAStatisticsBlockPerBankUnderItsName) {
     EXPECT_STREQ(grid.GetShownCellText(19, kLStar).GetString(), "50.12");
     EXPECT_STREQ(grid.GetShownCellText(30, 0).GetString(), "       4 ");
     EXPECT_TRUE(grid.HasSelection());
+    // Every column has room for the statistics it shows, written after the samples were loaded.
+    for (ROWCOL row = 1; row <= grid.GetFixedRowCount(); ++row)
+        for (ROWCOL col = 0; col <= kFormula; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+            EXPECT_GE(grid.GetColWidth(col), grid_text::width(grid.GetShownCellText(row, col)));
+        }
 }
 
 TEST_F(CategoryGridTest, WhatTheSettingsAndTheTargetLeaveOfTheFrozenRows) {

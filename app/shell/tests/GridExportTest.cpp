@@ -22,19 +22,23 @@
 #include "ui/ScriptedOperator.h"
 #include "ItemComposite.h"
 #include "ModelTestSupport.h"
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 #include "mfc/CFileDialog.h"
 
 namespace {
 
-// Names the export's file; message boxes are answered and recorded as by default.
+// Names the export's file and notes the folder its dialog starts in; message boxes are answered and
+// recorded as by default.
 class ExportPerson : public ui::DefaultOperator {
 public:
-    bool fileDialog(const AfxFileDialogRequest&, CString& path) override {
+    bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
+        startFolder = request.initialFolder;
         path = filePath;
         return !filePath.IsEmpty();
     }
     CString filePath;
+    CString startFolder;
 };
 
 // Two single-record entries with the columns name (1000) and Y (11002, two decimals).
@@ -124,18 +128,30 @@ TEST_F(GridExportTest, TabSeparatedExportOfTwoEntriesInGoldenBytes) {
     Host h(false);
     fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
     const std::string bytes = exportRows(h.grid, 2, "rows.txt");
-    // Corner cell, headers; then per entry its number right-aligned in eight with a blank, name, Y.
+    // Corner cell, headers; then per entry its number (without the blanks that line it up in the grid),
+    // name, Y.
     EXPECT_EQ(bytes,
               "\tName\tY\r\n"
-              "       1 \tfirst\t12.50\r\n"
-              "       2 \tsecond\t7.25\r\n");
+              "1\tfirst\t12.50\r\n"
+              "2\tsecond\t7.25\r\n");
+}
+
+// The export's dialog starts in the save folder, where Open and Save As start (by default the documents
+// folder), not wherever the program was started.
+TEST_F(GridExportTest, TheDialogStartsInTheSaveFolder) {
+    testing_support::TempFolder documents{"grid-export-documents"};
+    testing_support::ScopedVariable configured("XDG_DOCUMENTS_DIR", documents.path().string());
+    Host h(false);
+    fill(h.grid, {{"first", 12.5}});
+    exportRows(h.grid, 1, "rows.txt");
+    EXPECT_EQ(person.startFolder, documents.path().string().c_str());
 }
 
 TEST_F(GridExportTest, ATransposedGridExportsExchangedSoTheFileHasTheLogicalColumnsAsLines) {
     Host h(true);
     fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
     EXPECT_EQ(exportRows(h.grid, 2, "rows.txt"),
-              "\t       1 \t       2 \r\n"
+              "\t1\t2\r\n"
               "Name\tfirst\tsecond\r\n"
               "Y\t12.50\t7.25\r\n");
 }
@@ -147,10 +163,10 @@ TEST_F(GridExportTest, CsvTakesTheUserListSeparatorAndQuotesFieldsThatNeedIt) {
         const char* delimiter;
         const char* rows;
     } cases[] = {
-        {"list.csv", false, ",", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12.50"},
-        {"list.csv", true, ";", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12,50"},
+        {"list.csv", false, ",", "\nName\nY|1\nsemi;comma,\"quote\"\n12.50"},
+        {"list.csv", true, ";", "\nName\nY|1\nsemi;comma,\"quote\"\n12,50"},
         // Only "csv" in lower case is a CSV file; anything else is tab-separated and written as shown.
-        {"list.CSV", false, "\t", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12.50"},
+        {"list.CSV", false, "\t", "\nName\nY|1\nsemi;comma,\"quote\"\n12.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.german ? " de_DE" : " C"));
@@ -191,8 +207,8 @@ TEST_F(GridExportTest, TheWholeGridLeavesOutTheEmptyRows) {
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str(),
               "\tName\tY\r\n"
-              "       1 \tfirst\t12.50\r\n"
-              "       2 \tsecond\t7.25\r\n");
+              "1\tfirst\t12.50\r\n"
+              "2\tsecond\t7.25\r\n");
 }
 
 TEST_F(GridExportTest, AFileThatCannotBeCreatedIsNamedInTheMessage) {
@@ -239,7 +255,7 @@ TEST_F(GridExportTest, TheTypedNameIsTheFileWrittenAndItsExtensionGivesTheSepara
         EXPECT_TRUE(typist.problems().empty());
         ASSERT_TRUE(std::filesystem::exists(m_folder + "/" + c.written));
         // Python's csv module reads the header row and both entries.
-        EXPECT_EQ(pythonRows(c.written, c.delimiter), "\nName\nY|       1 \nfirst\n12.50|       2 \nsecond\n7.25");
+        EXPECT_EQ(pythonRows(c.written, c.delimiter), "\nName\nY|1\nfirst\n12.50|2\nsecond\n7.25");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "DataTransferInfo.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "GridTextWidth.h"
 #include "ui/GridInput.h"
 #include "ui/PersonInput.h"
 #include "win32/VirtualKeys.h"
@@ -255,6 +256,57 @@ TEST_F(GridListTest, ThePersonsMouseAndKeysReachTheListThroughTheGridsMessages) 
     const int width = grid.GetColWidth(1);
     ASSERT_TRUE(ui::dragColumnEdge(grid, 1, 40));
     EXPECT_EQ(grid.GetColWidth(1), width + 40);
+}
+
+// After a load each column is wide enough for what its entries hold, the later entries' texts too (not
+// only the first entry's); numbers stand at the right of their cells; a width the person dragged stays
+// through the reload that Sort makes, as long as the texts fit it.
+TEST_F(GridListTest, LoadedColumnsShowWhatTheyHoldAndKeepTheWidthThePersonDragged) {
+    const char* longName = "a name far longer than the first one";
+    list_test::EntryNamed(doc->GetAllSampleList(), "s3")->SetName(longName);
+    grid.Reload(CGridListWnd::kSamplesEntry);
+    const std::vector<ItemMap>& items = doc->GetItemList();
+    const auto columnOf = [&](int code) {
+        const auto found =
+            std::find_if(items.begin(), items.end(), [code](const ItemMap& item) { return item.id == code; });
+        return static_cast<ROWCOL>(found - items.begin() + 1);
+    };
+    const ROWCOL name = columnOf(1000);
+    const ROWCOL y = columnOf(11002);
+    ASSERT_LE(name, items.size());
+    ASSERT_LE(y, items.size());
+    EXPECT_GE(grid.GetColWidth(name), grid_text::width(longName));
+    for (ROWCOL row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(styleOf(row, y).GetHorizontalAlignment(), static_cast<DWORD>(GX_RIGHT));
+        EXPECT_GE(grid.GetColWidth(y), grid_text::width(grid.GetShownText(row, y)));
+    }
+
+    const int widened = grid.GetColWidth(y) + 60;
+    ASSERT_TRUE(ui::dragColumnEdge(grid, y, 60));
+    ASSERT_EQ(grid.GetColWidth(y), widened);
+    grid.Reload(CGridListWnd::kSamplesEntry);
+    EXPECT_EQ(grid.GetColWidth(y), widened);
+}
+
+// A list without entries keeps its columns at the grid's default width at least: none shrinks to its
+// header's one or two letters.
+TEST_F(GridListTest, AnEmptyListsColumnsKeepTheDefaultWidth) {
+    CLumetraDoc* empty = NewDocument();
+    ASSERT_NE(empty, nullptr);
+    empty->SetCurrentList(CListManager::kAllSamples, CListManager::kAllSamplesId);
+    CWnd emptyHost;
+    CGridListWnd emptyGrid;
+    ASSERT_TRUE(emptyHost.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 30, 40, 600, 400, nullptr, nullptr));
+    ASSERT_TRUE(emptyGrid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &emptyHost, 1000));
+    emptyGrid.AttachDocument(empty);
+    emptyGrid.Reload(CGridListWnd::kSamplesEntry);
+    for (ROWCOL col = 1; col <= emptyGrid.GetColCount(); ++col) {
+        SCOPED_TRACE(emptyGrid.GetShownText(0, col).str());
+        EXPECT_GE(emptyGrid.GetColWidth(col), emptyGrid.GetDefaultColWidth());
+    }
+    emptyGrid.DestroyWindow();
+    emptyHost.DestroyWindow();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DocumentTestSupport.h"
 #include "ShellStrings.h"
@@ -42,6 +43,33 @@ TEST_F(MainFramePrintTest, EveryPrintModePrintsTheDocumentWindow) {
         EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     }
     EXPECT_EQ(Preview(), nullptr);
+}
+
+// Notes the folder the printer's file is chosen from.
+class FolderNotingOperator : public ui::ScriptedOperator {
+public:
+    bool printDialog(const AfxPrintDialogRequest& request, CString& outputPath) override {
+        folders.push_back(request.outputFolder.str());
+        return ScriptedOperator::printDialog(request, outputPath);
+    }
+    std::vector<std::string> folders;
+};
+
+// The file a print goes to is chosen starting in the save folder, where Open and Save As start, not
+// wherever the program was started.
+TEST_F(MainFramePrintTest, ThePrintersFileIsChosenStartingInTheSaveFolder) {
+    FolderNotingOperator noting;
+    AfxSetOperator(&noting);
+    const std::filesystem::path saves = Home().path() / "saves";
+    std::filesystem::create_directories(saves);
+    app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", (saves.string() + "/").c_str());
+    ASSERT_NE(NewDocument(), nullptr);
+    const std::filesystem::path pdf = Home().path() / "chosen.pdf";
+    noting.answerPrintDialog(pdf.string());
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    AfxSetOperator(&scripted);
+    EXPECT_EQ(noting.folders, std::vector<std::string>{saves.string() + "/"});
+    EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
 TEST_F(MainFramePrintTest, ThePreviewTakesTheMainWindowZoomedInTwiceUntilItCloses) {

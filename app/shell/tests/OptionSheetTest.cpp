@@ -9,6 +9,7 @@
 #include "CLumetraDoc.h"
 #include "COptionListPage.h"
 #include "PlainStartTestSupport.h"
+#include "SaveFolder.h"
 #include "mfc/CDocTemplate.h"
 #include "mfc/CPropertySheet.h"
 #include "mfc/CView.h"
@@ -100,25 +101,35 @@ TEST_F(OptionSheetTest, AChangedLuminanceUnitRecalculatesEachDocumentOncePerLayo
     EXPECT_TRUE(person.problems().empty());
 }
 
-// The file page shows, unless the person chose another, the folder Load Template starts in: the one that
-// holds the templates of File New, a path of this system.
-TEST_F(OptionSheetTest, TheFilePageShowsTheFolderThatHoldsTheTemplates) {
+// The file page shows, unless the person chose others, the folder Load Template starts in ("Lumetra" and
+// "Template" beside the program's folder, where the build puts the templates of File New too) and the
+// documents folder Open and Save As start in: paths of this system, without a backslash.
+TEST_F(OptionSheetTest, TheFilePageShowsItsFoldersAsPathsOfThisSystem) {
+    constexpr int kSaveFolderEdit = 5302;
     constexpr int kTemplateFolderEdit = 5303;
-    std::string shown;
+    std::string saveFolder;
+    std::string templateFolder;
     person.onDialog(kOptionsCaption)
         .select(kTabs, 1)
-        .call("read the template folder",
+        .call("read the folders",
               [&](HWND sheet) {
                   char text[512] = "";
+                  ::GetWindowText(ui::findControl(sheet, kSaveFolderEdit), text, sizeof text);
+                  saveFolder = text;
                   ::GetWindowText(ui::findControl(sheet, kTemplateFolderEdit), text, sizeof text);
-                  shown = text;
+                  templateFolder = text;
                   return true;
               })
         .click(IDCANCEL);
     Command(CLumetraApp::kOptionsCommand);
-    EXPECT_EQ(shown, programFolder() + "Template/");
-    EXPECT_EQ(shown, std::string(CLumetraDoc::DefaultTemplateFolder())) << "not where Load Template starts";
-    EXPECT_TRUE(std::filesystem::exists(shown + "Normal.ctp")) << "no template there";
+    const std::filesystem::path program = std::filesystem::path(programFolder()).parent_path();
+    EXPECT_EQ(templateFolder, (program.parent_path() / "Lumetra" / "Template").string() + "/");
+    EXPECT_EQ(templateFolder, std::string(CLumetraDoc::DefaultTemplateFolder())) << "not where Load Template starts";
+    EXPECT_TRUE(std::filesystem::exists(templateFolder + "Normal.ctp")) << "no template there";
+    EXPECT_EQ(saveFolder, std::string(GetSaveFolder()));
+    EXPECT_TRUE(std::filesystem::is_directory(saveFolder)) << saveFolder;
+    EXPECT_EQ(saveFolder.find('\\'), std::string::npos) << saveFolder;
+    EXPECT_TRUE(saveFolder.ends_with('/')) << saveFolder;
     EXPECT_TRUE(person.problems().empty());
 }
 

@@ -16,6 +16,7 @@
 #include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
+#include "grid/CGXCheckBox.h"
 #include "grid/CGXGridWnd.h"
 #include "win32/Paint.h"
 
@@ -182,6 +183,96 @@ TEST_F(GridPaint, PrintsTheCellsAsTheWindowShowsThem) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(inkIn(printed, inside(2, 1)), 10);
+}
+
+// A program's own check-box cell (a measurement or tolerance grid registers one under its own id).
+class NotifyingCheckBox : public CGXCheckBox {
+public:
+    using CGXCheckBox::CGXCheckBox;
+};
+constexpr WORD kOwnCheckBox = 52516;
+
+// Column 1 shows the kit's check boxes, column 2 those of a control derived from it, set in row 1 and
+// cleared in row 2: both draw the same boxes, and neither the value "1" or "0" as a text.
+TEST_F(GridPaint, ACheckBoxControlOfTheProgramsOwnDrawsTheKitsBox) {
+    m_grid.RegisterControl(kOwnCheckBox, new NotifyingCheckBox(&m_grid));
+    m_grid.SetStyleRange(CGXRange(1, 1, 2, 1), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX));
+    m_grid.SetStyleRange(CGXRange(1, 2, 2, 2), CGXStyle().SetControl(kOwnCheckBox));
+    m_grid.SetValueRange(CGXRange(1, 1, 1, 2), "1");
+    m_grid.SetValueRange(CGXRange(2, 1, 2, 2), "0");
+    m_grid.SetValueRange(CGXRange(3, 1, 3, 2), "1");
+    const QImage picture = gdi::renderWindow(m_grid.m_hWnd);
+    keep(picture, "grid-check-boxes");
+    const auto cell = [&](int col, int row) {
+        const CRect r = inside(col, row);
+        return picture.copy(r.left, r.top, r.Width(), r.Height());
+    };
+    for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(cell(1, row), cell(2, row));
+        // A box: its frame darkens more of the cell than the one-character text of row 3.
+        EXPECT_GT(inkIn(picture, inside(2, row)), inkIn(picture, inside(2, 3)));
+    }
+    EXPECT_NE(cell(2, 1), cell(2, 2)) << "a set box looks like a cleared one";
+}
+
+// A number without an alignment of its own stands at the right of its cell, a text at the left; an
+// alignment the style gives wins.
+TEST_F(GridPaint, NumbersStandAtTheRightUnlessTheirStyleSaysOtherwise) {
+    struct Case {
+        CGXStyle style;
+        bool right;
+        const char* what;
+    };
+    const Case cases[] = {
+        {CGXStyle().SetValue(88.0), true, "a number"},
+        {CGXStyle().SetValue("88"), false, "a text of digits"},
+        {CGXStyle().SetValue(88.0).SetHorizontalAlignment(GX_LEFT), false, "a number set to the left"},
+        {CGXStyle().SetValue("88").SetHorizontalAlignment(GX_RIGHT), true, "a text set to the right"},
+    };
+    // Column 1 (x 30..89): its left and right thirds.
+    const CRect left(33, 23, 50, 37);
+    const CRect right(70, 23, 87, 37);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_grid.SetStyleRange(CGXRange(1, 1), c.style, gxCopy);
+        const QImage picture = gdi::renderWindow(m_grid.m_hWnd);
+        EXPECT_EQ(inkIn(picture, right) > 0, c.right);
+        EXPECT_EQ(inkIn(picture, left) > 0, !c.right);
+    }
+}
+
+// Fitted columns are as wide as their texts need in the font they are drawn with: a column of wide
+// letters gets more room than one of as many narrow ones, and each shows as much of its text as a wide
+// column does. With GX_NOSHRINKSIZE a wider column keeps its width; a narrower one still grows.
+TEST_F(GridPaint, FittedColumnsShowTheirWholeTexts) {
+    m_grid.SetValueRange(CGXRange(1, 1), "WWWWWWWWWW");
+    m_grid.SetValueRange(CGXRange(1, 2), "iiiiiiiiii");
+    ASSERT_TRUE(m_grid.ResizeColWidthsToFit(CGXRange().SetTable()));
+    const int wide = m_grid.GetColWidth(1);
+    const int narrow = m_grid.GetColWidth(2);
+    EXPECT_GT(wide, narrow + 20);
+    const auto inkOfColumn = [&](ROWCOL col) {
+        CRect rect;
+        EXPECT_TRUE(m_grid.GetCellRect(1, col, rect));
+        return inkIn(gdi::renderWindow(m_grid.m_hWnd), rect);
+    };
+    for (ROWCOL col = 1; col <= 2; ++col) {
+        SCOPED_TRACE(col);
+        const int fitted = m_grid.GetColWidth(col);
+        const int shown = inkOfColumn(col);
+        m_grid.SetColWidth(col, col, 200);
+        EXPECT_EQ(shown, inkOfColumn(col)) << "the fitted column cuts its text";
+        m_grid.SetColWidth(col, col, fitted);
+    }
+
+    m_grid.SetColWidth(1, 1, 250);
+    m_grid.SetColWidth(2, 2, 5);
+    m_grid.ResizeColWidthsToFit(CGXRange().SetTable(), GX_UPDATENOW | GX_NOSHRINKSIZE);
+    EXPECT_EQ(m_grid.GetColWidth(1), 250);
+    EXPECT_EQ(m_grid.GetColWidth(2), narrow);
+    m_grid.ResizeColWidthsToFit(CGXRange().SetTable());
+    EXPECT_EQ(m_grid.GetColWidth(1), wide);
 }
 
 }  // namespace gridpaint_file

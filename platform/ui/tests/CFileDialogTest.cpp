@@ -12,9 +12,13 @@
 #include <unistd.h>
 
 #include "TempFolder.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Painting.h"
+#include "gdi/Text.h"
 #include "mfc/CFileDialog.h"
 #include "win32/CommonControls.h"
 #include "win32/MouseKeys.h"
+#include "ui/ListClicks.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Window.h"
 
@@ -110,6 +114,77 @@ TEST_F(FileDialogTest, APersonWorksTheWindowTypeListNameBoxAndOk) {
     EXPECT_TRUE(m_operator.problems().empty());
 }
 
+// The read-only box belongs to an open dialog that does not hide it; a save dialog never shows it.
+TEST_F(FileDialogTest, OnlyAnOpenDialogShowsTheReadOnlyBox) {
+    struct Case {
+        BOOL open;
+        DWORD flags;
+        bool shown;
+    };
+    const Case cases[] = {
+        {TRUE, 0, true},
+        {TRUE, OFN_HIDEREADONLY, false},
+        {FALSE, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN, false},
+        {FALSE, OFN_HIDEREADONLY, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "open " << c.open << ", flags " << c.flags);
+        bool shown = !c.shown;
+        m_operator.onDialog(FILEOPENORD)
+            .call("look at the read-only box",
+                  [&](HWND d) {
+                      shown = IsWindowVisible(GetDlgItem(d, chx1)) != FALSE;
+                      return true;
+                  })
+            .click(IDCANCEL);
+        CFileDialog dialog(c.open, "b", nullptr, c.flags, "B|*.b||");
+        dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+// Each label shows its whole text on one line in the dialog's font: "Files of type:" is not cut.
+TEST_F(FileDialogTest, TheLabelsHaveRoomForTheirTexts) {
+    struct Label {
+        int id;
+        int textWidth = 0;
+        int room = 0;
+    };
+    std::vector<Label> labels = {{stc4}, {stc3}, {stc2}};
+    m_operator.onDialog(FILEOPENORD)
+        .call("measure the labels",
+              [&](HWND d) {
+                  for (Label& label : labels) {
+                      const HWND control = GetDlgItem(d, label.id);
+                      char text[64] = {};
+                      GetWindowText(control, text, sizeof text);
+                      std::string shown(text);
+                      std::erase(shown, '&');
+                      const HDC dc = GetDC(control);
+                      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(control, WM_GETFONT, 0, 0)));
+                      SIZE extent{};
+                      GetTextExtentPoint32(dc, shown.c_str(), static_cast<int>(shown.size()), &extent);
+                      ReleaseDC(control, dc);
+                      RECT client{};
+                      GetClientRect(control, &client);
+                      label.textWidth = extent.cx;
+                      label.room = client.right - client.left;
+                  }
+                  return true;
+              })
+        .click(IDCANCEL);
+    CFileDialog dialog(TRUE, "b", nullptr, 0, "B|*.b||");
+    dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    for (const Label& label : labels) {
+        SCOPED_TRACE(label.id);
+        EXPECT_GT(label.textWidth, 0);
+        EXPECT_LE(label.textWidth, label.room);
+    }
+}
+
 TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels) {
     m_operator.answerFileDialog("old.b");
     m_operator.answerFileDialog("no.a");
@@ -126,20 +201,7 @@ TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels
 
 namespace {
 
-std::vector<std::string> listedNames(HWND dialog) {
-    std::vector<std::string> names;
-    const HWND list = GetDlgItem(dialog, lst1);
-    const auto count = static_cast<int>(SendMessage(list, LVM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        LVITEM item;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessage(list, LVM_GETITEMTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        names.emplace_back(text);
-    }
-    return names;
-}
+std::vector<std::string> listedNames(HWND dialog) { return ui::listViewTexts(GetDlgItem(dialog, lst1)); }
 
 std::string itemText(HWND dialog, int id) {
     char text[512] = {};
@@ -151,16 +213,7 @@ std::string itemText(HWND dialog, int id) {
 bool doubleClickName(HWND dialog, const std::string& name) {
     const std::vector<std::string> names = listedNames(dialog);
     const auto row = std::find(names.begin(), names.end(), name) - names.begin();
-    if (row == static_cast<std::ptrdiff_t>(names.size())) return false;
-    const HWND list = GetDlgItem(dialog, lst1);
-    RECT r{};
-    SendMessage(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
-    const LPARAM at = MAKELPARAM(r.left + 10, (r.top + r.bottom) / 2);
-    SendMessage(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessage(list, WM_LBUTTONUP, 0, at);
-    SendMessage(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    SendMessage(list, WM_LBUTTONUP, 0, at);
-    return true;
+    return ui::doubleClickListViewItem(GetDlgItem(dialog, lst1), static_cast<int>(row));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // A new user's first sessions with `lumetra` on a screen of the test's own, by the mouse where a person
 // reaches for it and by keys where a person types: the first start chooses the demonstration instrument in
-// the starting options (it counts from the next start); the second chooses the reflectance type in the
-// welcome dialog, makes a document with File New, connects the demonstration's Varo-30, measures a target
-// into All targets chosen in the tree, makes a group, measures three samples into it and links it to the
-// target, makes row 2 current with a click, drags a spectral graph from the object toolbar into the layout,
-// looks at the print preview, prints to a PDF file, exports the whole list as CSV, saves and ends; the third
-// opens the document from the recent files. The pictures first-session-1.png and first-session-2.png stay in
-// the build folder.
+// the starting options (it counts from the next start); the second takes the light-source type the welcome
+// dialog opens with (the demonstration instrument imitates lights, so Y, x, y, Tcp and duv mean something),
+// makes a document with File New, connects the demonstration's Varo-30, measures a lamp as the target into
+// All targets chosen in the tree, makes a group, measures three lamps into it and links it to the target,
+// makes row 2 current with a click, drags a spectral graph from the object toolbar into the layout, looks
+// at the print preview, prints to a PDF file, exports the whole list as CSV, saves and ends; the third opens
+// the document from the recent files. The pictures first-session-1.png and first-session-2.png stay in the
+// build folder.
 
 #include <sstream>
 
@@ -61,14 +62,15 @@ QRect layoutArea(const QImage& window, const Caption& caption) {
 QRect rightHalf(const QRect& area) { return QRect(area.center().x(), area.top(), area.right() - area.center().x(), area.height()); }
 // A notch of the wheel scrolls the layout three lines of 10 pixels.
 constexpr int kNotchPixels = 30;
-constexpr int kNotches = 3;
+// Six notches bring the empty part of the page below the template's graphs into view.
+constexpr int kNotches = 6;
 
 // The object toolbar along the bottom of the main window, its buttons' middle 33 above the window's bottom
 // edge: select, line, ellipse, then the graphs, 23 pixels apart; the first graph is the spectral one.
 constexpr int kObjectBarAboveBottom = 33;
 constexpr int kSpectralGraphButton = 82;
 // The frame dragged for the new graph, in the main window: in the layout scrolled down by the wheel, the
-// page is empty there, right of the template's spectral graph and below its colour plots.
+// page is empty there, right of the template's spectral graph and below its chromaticity diagram.
 const QRect kNewGraph(QPoint(650, 545), QPoint(990, 690));
 
 // The pixels of measured curves in the area: a spectral graph draws the sample's and the target's curves in
@@ -166,7 +168,8 @@ protected:
         return now;
     }
     // The welcome dialog the program opens on its start, answered by a click on its button (dialog units of
-    // its 290 x 184 template); after `reflectance` the documents File New makes measure object colours.
+    // its 290 x 184 template); it opens on the light-source type, after `reflectance` the documents File New
+    // makes measure object colours.
     std::string startAndAnswerWelcome(bool reflectance, bool ok) {
         const QSize units(290, 184);
         const std::string welcome = waitForWindow("Type of New Documents");
@@ -180,10 +183,10 @@ protected:
 };
 
 // The names typed are in small letters: under load a shift that xdotool presses may come too late.
-TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
-    const std::string document = (m_home.path() / "tiles.lmd").string();
+TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
+    const std::string document = (m_home.path() / "lamps.lmd").string();
     const std::string exported = (m_home.path() / "export1.csv").string();
-    const std::string printed = (m_home.path() / "tiles.pdf").string();
+    const std::string printed = (m_home.path() / "lamps.pdf").string();
     // The first start: Settings, Starting Options, "Work without an instrument (demonstration)", OK; then
     // File, Exit. The choice counts from the next start.
     {
@@ -211,8 +214,8 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     {
         Program lumetra;
         ASSERT_TRUE(lumetra.running());
-        // Reflectance in the welcome dialog, then File, New: its list shows L*a*b* and the differences.
-        const std::string frame = startAndAnswerWelcome(true, true);
+        // The welcome dialog's light source as it opens, then File, New: its list shows Y, x, y, Tcp and duv.
+        const std::string frame = startAndAnswerWelcome(false, true);
         ASSERT_FALSE(frame.empty()) << "no main window";
         chooseFromMenu(frame, kFileTitle, 0, 0);
         const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; },
@@ -231,24 +234,24 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
 
         // All targets, clicked in the tree (document, Groups, No target, Lists, All targets), then F3.
         click(frame, treeItem(caption, 4));
-        const Band target = measureAndName(frame, "F3", "paper", Band{});
+        const Band target = measureAndName(frame, "F3", "white", Band{});
         // Edit, Create Group: the group the samples go to, made the current list.
         const std::string group = chooseFromMenu(frame, kEditTitle, 11, 2, "Group Name");
         ASSERT_FALSE(group.empty()) << "Create Group asked for no name";
-        type(group, "tiles");
+        type(group, "lamps");
         press(group, {"Return"});
         ASSERT_TRUE(waitGone(group));
         // The group, clicked in the tree (below No target), and three samples measured with F4.
         click(frame, treeItem(caption, 3));
-        firstSample = measureAndName(frame, "F4", "tile 1", Band{});
-        second = measureAndName(frame, "F4", "tile 2", firstSample);
-        const Band third = measureAndName(frame, "F4", "tile 3", second);
+        firstSample = measureAndName(frame, "F4", "lamp 1", Band{});
+        second = measureAndName(frame, "F4", "lamp 2", firstSample);
+        const Band third = measureAndName(frame, "F4", "lamp 3", second);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(third.top - second.top, second.top - firstSample.top) << "the rows are not one below the other";
         EXPECT_EQ(firstSample.top, target.top) << "the group's list does not start at the grid's first row";
 
-        // Edit, Select Target: "Target:" with the only target, paper, links the group to it and the grid
-        // shows the samples' differences to it.
+        // Edit, Select Target: "Target:" with the only target, white, links the group to it and the grid
+        // shows the target above the samples.
         const QImage unlinked = settledPicture(frame);
         const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
         ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
@@ -259,7 +262,7 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
         waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, "the grid to show the linked samples");
 
         // Linked, the group's list shows its target above the samples. A click on the entry number of the
-        // grid's second row (where Tile 2 was measured, now Tile 1) makes it the current row; the layout's
+        // grid's second row (where lamp 2 was measured, now lamp 1) makes it the current row; the layout's
         // graphs below the panel mark the current entry: another row shows otherwise, and the second row
         // again as before.
         const int below = third.bottom + 300;
@@ -341,29 +344,32 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     }
 
     // The export, read by Python's csv module: comma-separated, the header row, the target the group is
-    // compared with (its differences "-") and the three samples, each with its colour difference to the
-    // target as a number.
+    // compared with and the three lamps, each with its correlated colour temperature as a number of kelvin
+    // that a white light has.
     const std::vector<std::string> rows = csvRows(exported);
     std::string all;
     for (const std::string& row : rows) all += row + "\n";
     ASSERT_EQ(rows.size(), 5u) << all;
     const std::vector<std::string> header = cellsOf(rows[0]);
-    const auto difference = std::find(header.begin(), header.end(), "dE*ab");
-    ASSERT_NE(difference, header.end()) << all;
-    const std::size_t column = static_cast<std::size_t>(difference - header.begin());
-    const std::vector<std::string> target = cellsOf(rows[1]);
-    ASSERT_GT(target.size(), column) << all;
-    EXPECT_EQ(target[1], "paper");
-    EXPECT_EQ(target[column], "-");
-    std::vector<std::string> differences;
-    for (int i = 1; i <= 3; ++i) {
+    const auto temperature = std::find(header.begin(), header.end(), "Tcp");
+    ASSERT_NE(temperature, header.end()) << all;
+    const std::size_t column = static_cast<std::size_t>(temperature - header.begin());
+    std::vector<std::string> temperatures;
+    for (int i = 0; i <= 3; ++i) {
         const std::vector<std::string> cells = cellsOf(rows[static_cast<std::size_t>(i + 1)]);
         ASSERT_GT(cells.size(), column) << all;
-        EXPECT_EQ(cells[1], "tile " + std::to_string(i));
+        // The lamps' entry numbers without the blanks that line them up in the grid.
+        if (i > 0) {
+            EXPECT_EQ(cells[0], std::to_string(i));
+        }
+        EXPECT_EQ(cells[1], i == 0 ? std::string("white") : "lamp " + std::to_string(i));
         std::size_t used = 0;
-        EXPECT_NO_THROW(std::stod(cells[column], &used)) << cells[column];
+        double kelvin = 0.0;
+        EXPECT_NO_THROW(kelvin = std::stod(cells[column], &used)) << cells[column];
         EXPECT_EQ(used, cells[column].size()) << "not a number: " << cells[column];
-        differences.push_back(cells[column]);
+        EXPECT_GT(kelvin, 4000.0);
+        EXPECT_LT(kelvin, 7000.0);
+        if (i > 0) temperatures.push_back(cells[column]);
     }
 
     // The third start: the newest recent file, clicked in the File menu, opens the document; its first row
@@ -392,15 +398,15 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
         EXPECT_EQ(lumetra.wait(), 0);
     }
 
-    // What the file holds, read by the program's own script runner: the group's three samples with the
-    // differences the export showed.
+    // What the file holds, read by the program's own script runner: the group's three lamps with the
+    // temperatures the export showed.
     const std::string script = (m_home.path() / "check.txt").string();
     {
         std::ofstream out(script);
-        out << "OpenFile \"" << document << "\" => -1\nSelectSampleList \"tiles\" => -1\nGetListCount $count => -1\n";
+        out << "OpenFile \"" << document << "\" => -1\nSelectSampleList \"lamps\" => -1\nGetListCount $count => -1\n";
         for (int i = 1; i <= 3; ++i) out << "GetItem " << i << " 0 1 $name" << i << " => -1\n";
         for (int i = 1; i <= 3; ++i)
-            out << "GetItem " << i << " 0 " << column << " $difference" << i << " => -1\n";
+            out << "GetItem " << i << " 0 " << column << " $temperature" << i << " => -1\n";
     }
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const ToolResult read = runTool({LUMETRA_PROGRAM, "--script", script}, std::chrono::seconds(120));
@@ -408,8 +414,8 @@ TEST_F(ScreenFirstSession, TargetSamplesDifferencesExportSaveAndOpenAgain) {
     EXPECT_NE(read.output.find("$count = 3"), std::string::npos) << read.output;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        EXPECT_NE(read.output.find("$name" + n + " = \"tile " + n + "\""), std::string::npos) << read.output;
-        EXPECT_NE(read.output.find("$difference" + n + " = \"" + differences[static_cast<std::size_t>(i - 1)] + "\""),
+        EXPECT_NE(read.output.find("$name" + n + " = \"lamp " + n + "\""), std::string::npos) << read.output;
+        EXPECT_NE(read.output.find("$temperature" + n + " = \"" + temperatures[static_cast<std::size_t>(i - 1)] + "\""),
                   std::string::npos)
             << read.output;
     }

@@ -45,7 +45,7 @@ inline const std::string kClipboardBefore = "before";
 
 // Where the mouse goes on a control.
 struct Spot {
-    enum class Part { Centre, Character, Button, ListItem, UpperHalf, LowerHalf, DateField, DateArrowUp };
+    enum class Part { Centre, Character, PastEnd, Button, ListItem, UpperHalf, LowerHalf, DateField, DateArrowUp };
     Part part = Part::Centre;
     int index = 0;
 };
@@ -53,6 +53,8 @@ struct Spot {
 inline Spot centre() { return {Spot::Part::Centre, 0}; }
 // The place between character i - 1 and character i of an edit (or a combo box's edit).
 inline Spot character(int i) { return {Spot::Part::Character, i}; }
+// An edit's empty room right of its short text, near its right edge.
+inline Spot pastEnd() { return {Spot::Part::PastEnd, 0}; }
 // A combo box's drop-down button, and item i of its open list.
 inline Spot button() { return {Spot::Part::Button, 0}; }
 inline Spot listItem(int i) { return {Spot::Part::ListItem, i}; }
@@ -120,8 +122,8 @@ inline std::vector<std::string> spinSteps(int steps) {
 // CBN_SELENDOK and CBN_CLOSEUP when Enter takes the choice; CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE for an
 // item picked with the mouse; CBN_SELENDOK, CBN_SELCHANGE for an arrow on the closed box (as observed and
 // written down in wxWidgets' src/msw/choice.cpp). A cancelled list sends CBN_SELENDCANCEL, CBN_CLOSEUP.
-// Edits select a double-clicked word with the blanks after it and take Up and Down of a single line as
-// Left and Right, as the Windows edit control does.
+// Edits select a double-clicked word with the blanks after it (past the end of a line, its last word) and
+// take Up and Down of a single line as Left and Right, as the Windows edit control does.
 inline std::vector<Case> editCases() {
     return {
         {"a click moves the focus and places the caret", {click(kReadOnly, character(4))}, {kReadOnly},
@@ -132,6 +134,11 @@ inline std::vector<Case> editCases() {
          "Sample 12", 1, 5},
         {"a double click selects the word and the blank after it", {doubleClick(kEdit, character(2))}, {kEdit}, {},
          kEdit, "Sample 12", 0, 7},
+        {"a double click past the end of the text selects its last word", {doubleClick(kEdit, pastEnd())}, {kEdit},
+         {}, kEdit, "Sample 12", 7, 9},
+        {"a double click in a number's field beside the number selects it, so typing replaces it",
+         {doubleClick(kNumber, pastEnd()), type("8")}, {kNumber}, {"EN_SETFOCUS", "EN_UPDATE", "EN_CHANGE"}, kNumber,
+         "8", 1, 1, kUnchecked, false, kNumber},
         {"shift with the arrow keys extends by characters", {keys("End shift+Left shift+Left")}, {kEdit}, {}, kEdit,
          "Sample 12", 7, 9},
         {"shift with Home selects back to the start", {click(kEdit, character(4)), keys("shift+Home")}, {kEdit}, {},
@@ -286,6 +293,7 @@ inline POINT screenPointOf(HWND dialog, int control, Spot spot) {
         p = POINT{static_cast<short>(LOWORD(at)) + 1, static_cast<short>(HIWORD(at)) + win32::measureLineHeight(hwnd) / 2};
         break;
     }
+    case Spot::Part::PastEnd: p.x = client.right - 4; break;
     case Spot::Part::Button: {
         COMBOBOXINFO info;
         GetComboBoxInfo(hwnd, &info);

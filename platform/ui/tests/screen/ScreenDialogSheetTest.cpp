@@ -3,7 +3,8 @@
 // headless do; message boxes answer the keys their buttons name and show the sign of their kind; a page
 // stays painted over its tab control whatever the tab control repaints; what a closed pop-up menu covered
 // is painted again; dialogs open centred on their owner below its menu bar; the file dialog lists the
-// folder and is worked by clicks. The screen shows what the window's own picture holds.
+// folder and is worked by clicks, and so does the folder browser. The screen shows what the window's own
+// picture holds.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "mfc/CPropertyPage.h"
 #include "mfc/CPropertySheet.h"
 #include "mfc/CTreeCtrl.h"
+#include "ui/FolderBrowser.h"
 #include "win32/CommonControls.h"
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
@@ -612,6 +614,60 @@ TEST_F(ScreenFileDialog, APersonChoosesInTheFolderListWithTheMouse) {
     EXPECT_EQ(dialog.GetPathName(), (m_folder / "a.lum").string().c_str());
     // The sub-folders first, then the files of the chosen type; other files and hidden entries not.
     EXPECT_EQ(seen, (std::vector<std::string>{"sub", "a.lum"}));
+}
+
+// ---- The folder browser ----
+
+// The browser starts at the caller's folder and lists its sub-folders; a double-click opens one, a click
+// chooses one of its sub-folders, and OK takes it.
+TEST_F(ScreenFileDialog, APersonChoosesAFolderInTheBrowserWithTheMouse) {
+    std::filesystem::create_directories(m_folder / "sub" / "inner");
+    std::filesystem::create_directories(m_folder / "alpha");
+    const std::string folder = m_folder.string();
+    const std::string sub = (m_folder / "sub").string();
+    const std::string inner = (m_folder / "sub" / "inner").string();
+    const auto folders = [] { return ::GetDlgItem(shownDialog(), UI_IDC_FOLDERLIST); };
+    const auto edit = [] {
+        char text[512] = {};
+        ::GetDlgItemText(shownDialog(), UI_IDC_FOLDEREDIT, text, sizeof text);
+        return std::string(text);
+    };
+    const auto count = [&] { return static_cast<int>(::SendMessage(folders(), LVM_GETITEMCOUNT, 0, 0)); };
+    const auto clickFolderRow = [&](int row, int clicks) {
+        RECT r{};
+        ::SendMessage(folders(), LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        const auto clicked = clickAt(folders(), POINT{r.left + 20, (r.top + r.bottom) / 2}, clicks);
+        EXPECT_EQ(clicked.status, 0) << clicked.output;
+    };
+    PersonSteps steps({
+        // alpha, sub: sorted by name.
+        {"the folder's sub-folders listed", [&] { return shownDialog() && edit() == folder && count() == 2; },
+         [&] { clickFolderRow(1, 2); }},
+        {"sub opened", [&] { return edit() == sub && count() == 1; }, [&] { clickFolderRow(0, 1); }},
+        {"inner chosen", [&] { return edit() == inner; },
+         [&] {
+             const HWND ok = ::GetDlgItem(shownDialog(), IDOK);
+             RECT r{};
+             ::GetClientRect(ok, &r);
+             EXPECT_EQ(clickAt(ok, POINT{r.right / 2, r.bottom / 2}).status, 0);
+         }},
+    });
+    BROWSEINFO info;
+    info.lpszTitle = "Choose the save folder";
+    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_USENEWUI;
+    info.lpfn = [](HWND browser, UINT message, LPARAM, LPARAM start) {
+        if (message == BFFM_INITIALIZED) ::SendMessage(browser, BFFM_SETSELECTION, TRUE, start);
+        return 0;
+    };
+    info.lParam = reinterpret_cast<LPARAM>(folder.c_str());
+    LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+    EXPECT_TRUE(steps.failure().empty()) << steps.failure();
+    EXPECT_TRUE(steps.done());
+    ASSERT_NE(chosen, nullptr);
+    char path[MAX_PATH] = {};
+    EXPECT_TRUE(SHGetPathFromIDList(chosen, path));
+    ILFree(chosen);
+    EXPECT_EQ(std::string(path), inner);
 }
 
 }  // namespace dialog_sheet_screen
