@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 #include "win32/LastError.h"
 #include "win32/Sync.h"
+#include "win32/MouseKeys.h"
 #include "win32/Threads.h"
 
 namespace {

@@ -21,11 +21,8 @@
 #include "TempHome.h"
 #include "mfc/AfxOperator.h"
 #include "ui/ScreenOperator.h"
+#include "ui/ScreenWindow.h"
 #include "win32/WinTypes.h"
-
-namespace ui::detail {
-class ScreenWindow;
-}
 
 namespace app_on_screen {
 

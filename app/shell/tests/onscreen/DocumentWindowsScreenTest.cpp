@@ -21,6 +21,7 @@
 #include "ScreenDriver.h"
 #include "XScreen.h"
 #include "gdi/SystemMetrics.h"
+#include "ui/ScreenWindow.h"
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
 #include "win32/NonClient.h"

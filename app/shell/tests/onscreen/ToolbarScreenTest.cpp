@@ -12,6 +12,7 @@
 
 #include "AppOnScreen.h"
 #include "ScreenDriver.h"
+#include "gdi/SystemMetrics.h"
 #include "grid/SECToolBarManager.h"
 #include "grid/SECToolBarSheet.h"
 #include "mfc/AfxRes.h"
