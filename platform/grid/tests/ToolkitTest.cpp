@@ -274,12 +274,31 @@ static void Drag(CWnd& from, CPoint start, CPoint endScreen) {
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
-TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
-    auto* frame = new SECMDIChildWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
+// A document window of 600 x 400 (its client area, the window manager framing it) with its pane and a
+// panel in a layout node, docked at the top with the default size.
+struct FrameWithPanel {
+    FrameWithPanel() {
+        frame = new SECMDIChildWnd;
+        EXPECT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
+        EXPECT_TRUE(pane.Create(nullptr, "Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+        EXPECT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
+        node = frame->CreateLayoutNode(&panel, "Samples");
+    }
+    ~FrameWithPanel() { frame->DestroyWindow(); }
+    FrameWithPanel(const FrameWithPanel&) = delete;
+    FrameWithPanel& operator=(const FrameWithPanel&) = delete;
+
+    SECMDIChildWnd* frame = nullptr;  // deletes itself with its window
+    CWnd pane;
     CWnd panel;
-    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    SECDockingNode* node = nullptr;
+};
+
+TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    CWnd& panel = window.panel;
+    SECDockingNode* node = window.node;
     CRect client;
     frame->GetClientRect(&client);
     auto at = [&](int x, int y) {
@@ -336,20 +355,15 @@ TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
     // A press and release without a move changes nothing.
     Drag(*node->GetCaptionWnd(), grab, at(grab.x, grab.y));
     EXPECT_EQ(node->GetSide(), SECDockingNode::dockLeft);
-    frame->DestroyWindow();
 }
 
 // While the caption is dragged, an outline over the frame and its children shows where the node would go:
 // the place it would float at in the middle, the side it would dock at near one. Letting go takes the
 // outline away and puts the node there.
 TEST_F(ToolkitTest, ADraggedNodeShowsAnOutlineOfWhereItWouldGo) {
-    auto* frame = new SECMDIChildWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
-    CWnd pane;
-    ASSERT_TRUE(pane.Create(nullptr, "Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
-    CWnd panel;
-    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    SECDockingNode* node = window.node;
     frame->UpdateWindow();
     CWnd& caption = *node->GetCaptionWnd();
     const CPoint grab(30, 8);
@@ -386,17 +400,14 @@ TEST_F(ToolkitTest, ADraggedNodeShowsAnOutlineOfWhereItWouldGo) {
     EXPECT_TRUE(frame->GetDragOutline().IsRectEmpty());
     EXPECT_EQ(pixel(onLeftOutline), leftPlain) << "the outline stays after the drop";
     EXPECT_EQ(node->GetSide(), SECDockingNode::dockLeft);
-    frame->DestroyWindow();
 }
 
 // A docked node keeps its share of the frame as the frame grows and shrinks (a document window tiled or
 // maximised), and comes back to the size it was given; a size the person drags to is its new share.
 TEST_F(ToolkitTest, ADockedNodeKeepsItsShareOfTheFrame) {
-    auto* frame = new SECMDIChildWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400)));
-    CWnd panel;
-    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    SECDockingNode* node = window.node;
     struct Case {
         SECDockingNode::Side side;
         int given;
@@ -427,17 +438,13 @@ TEST_F(ToolkitTest, ADockedNodeKeepsItsShareOfTheFrame) {
     ASSERT_EQ(node->GetSize(), 120);
     frame->MoveWindow(0, 0, 600, 400);
     EXPECT_EQ(node->GetSize(), 240);
-    frame->DestroyWindow();
 }
 
 TEST_F(ToolkitTest, TheBarBetweenADockedNodeAndThePaneSizesTheNode) {
-    auto* frame = new SECMDIChildWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
-    CWnd pane;
-    ASSERT_TRUE(pane.Create(nullptr, "Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
-    CWnd panel;
-    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    CWnd& pane = window.pane;
+    SECDockingNode* node = window.node;
     struct Case {
         SECDockingNode::Side side;
         CSize move;
@@ -470,7 +477,6 @@ TEST_F(ToolkitTest, TheBarBetweenADockedNodeAndThePaneSizesTheNode) {
         default: EXPECT_EQ(paneRect.right, moved.left); break;
         }
     }
-    frame->DestroyWindow();
 }
 
 TEST_F(ToolkitTest, TheSplitterBarIsDraggedBetweenItsPanes) {

@@ -6,16 +6,13 @@
 
 #include "CChildFrame.h"
 #include "XvfbServer.h"
-#include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "mfc/AfxOperator.h"
 #include "ui/Screen.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
 #include "win32/KernelLock.h"
-#include "win32/Paint.h"
 #include "win32/Threads.h"
-#include "win32/Timers.h"
 #include "win32/WindowObject.h"
 
 namespace app_on_screen {
@@ -49,31 +46,22 @@ const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new Screen
 
 std::string number(LONG n) { return std::to_string(n); }
 
-// The window or one of its visible children has yet to paint what it was asked to; what lies inside a
-// minimised window is not shown, and not painted.
-bool waitsForPaint(HWND hwnd) {
-    if (IsIconic(hwnd)) return false;
-    RECT area{};
-    if (GetUpdateRect(hwnd, &area, FALSE)) return true;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsWindowVisible(child) && waitsForPaint(child)) return true;
-    return false;
-}
-
-// The picture the window holds now, as its last painting left it.
-QImage heldPicture(HWND top) {
-    const HDC dc = GetWindowDC(top);
-    const QImage picture = gdi::imageOfDC(dc);
-    ReleaseDC(top, dc);
-    return picture;
-}
-
 }  // namespace
 
 std::string buildFolder() {
     const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
     return folder ? folder : ".";
 }
+
+int pixelsOf(const QImage& picture, const QRect& area, QRgb colour) {
+    int count = 0;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) count += picture.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+QRgb rgbOf(COLORREF colour) { return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 ui::detail::ScreenWindow* screenWindowOf(HWND top) {
     ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
@@ -107,26 +95,6 @@ HWND shownWindowOfClass(const char* windowClass) {
         GetClassName(top, name, sizeof name);
         return std::string(name) == windowClass;
     });
-}
-
-WhenReady::WhenReady(std::function<bool()> ready, std::function<void()> work)
-    : m_ready(std::move(ready)), m_work(std::move(work)) {
-    s_current = this;
-    m_timer = SetTimer(nullptr, 0, 50, &WhenReady::tick);
-}
-
-WhenReady::~WhenReady() {
-    if (m_timer) KillTimer(nullptr, m_timer);
-    if (s_current == this) s_current = nullptr;
-}
-
-void WhenReady::tick(HWND, UINT, UINT_PTR, DWORD) {
-    WhenReady* self = s_current;
-    if (!self || self->m_done || !self->m_ready()) return;
-    KillTimer(nullptr, self->m_timer);
-    self->m_timer = 0;
-    self->m_done = true;
-    self->m_work();
 }
 
 KeyWhenShown::KeyWhenShown(std::string title, std::string key)
@@ -240,12 +208,12 @@ QImage AppOnScreen::SettledPicture(const RECT* area) {
     QImage held;
     bool painting = false;
     const std::string failed = testing_support::waitForStep("the screen to show what the main window painted", [&] {
-        painting = waitsForPaint(top);
+        painting = testing_support::waitsForPaint(top);
         if (painting) return false;
         const QImage shot = testing_support::screenshot(std::stoul(window));
         if (shot.isNull()) return false;
         shown = shot.copy(0, band, shot.width(), shot.height() - band);
-        held = heldPicture(top);
+        held = testing_support::heldPicture(top);
         if (area == nullptr) return shown == held;
         const QRect part = InPicture(*area);
         return shown.copy(part) == held.copy(part);

@@ -17,6 +17,7 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
+#include "OwnWindows.h"
 #include "ScreenDriver.h"
 #include "TempHome.h"
 #include "mfc/AfxOperator.h"
@@ -28,6 +29,10 @@ namespace app_on_screen {
 
 std::string buildFolder();
 
+// The pixels of the picture's area in the colour (a COLORREF turned into the picture's by rgbOf).
+int pixelsOf(const QImage& picture, const QRect& area, QRgb colour);
+QRgb rgbOf(COLORREF colour);
+
 ui::detail::ScreenWindow* screenWindowOf(HWND top);
 // The visible top-level window of this thread that `matches` and is on the screen; null when there is none.
 HWND shownTopLevel(const std::function<bool(HWND)>& matches);
@@ -35,25 +40,8 @@ HWND shownTopLevel(const std::function<bool(HWND)>& matches);
 HWND shownWindowTitled(const std::string& title);
 HWND shownWindowOfClass(const char* windowClass);
 
-// Runs `work` once from the thread's message loop as soon as `ready` holds: a person who acts once a dialog
-// or a menu is up, inside its own loop. Done once the work ran.
-class WhenReady {
-public:
-    WhenReady(std::function<bool()> ready, std::function<void()> work);
-    ~WhenReady();
-    WhenReady(const WhenReady&) = delete;
-    WhenReady& operator=(const WhenReady&) = delete;
-    bool done() const { return m_done; }
-
-private:
-    static void tick(HWND, UINT, UINT_PTR, DWORD);
-
-    std::function<bool()> m_ready;
-    std::function<void()> m_work;
-    UINT_PTR m_timer = 0;
-    bool m_done = false;
-    static inline WhenReady* s_current = nullptr;
-};
+// A person who acts from inside a dialog's or a menu's own loop.
+using testing_support::WhenReady;
 
 // A key pressed in a window as soon as it shows, from inside whatever loop then runs.
 class KeyWhenShown {

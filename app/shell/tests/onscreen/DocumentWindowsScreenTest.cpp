@@ -29,21 +29,13 @@
 namespace document_windows_screen {
 
 using app_on_screen::AppOnScreen;
+using app_on_screen::pixelsOf;
+using app_on_screen::rgbOf;
 using app_on_screen::WhenReady;
 using testing_support::pumpUntil;
 using testing_support::waitForStep;
 
 constexpr const char* kMenuClass = "#32768";
-
-QRgb rgbOf(COLORREF colour) { return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
-
-int pixelsOf(const QImage& picture, const QRect& area, QRgb colour) {
-    int count = 0;
-    const QRect inside = area & picture.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) count += picture.pixel(x, y) == colour ? 1 : 0;
-    return count;
-}
 
 // The layout view's background.
 constexpr QRgb kLayoutBackground = qRgb(0x7D, 0x9E, 0xC0);

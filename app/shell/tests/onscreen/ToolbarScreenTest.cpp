@@ -25,21 +25,14 @@
 namespace toolbar_screen {
 
 using app_on_screen::AppOnScreen;
+using app_on_screen::pixelsOf;
+using app_on_screen::rgbOf;
 using app_on_screen::WhenReady;
 using testing_support::pumpUntil;
 using testing_support::waitForStep;
 
 constexpr UINT kInstrumentSettings = 10303;
 constexpr UINT kCalibration = 10304;
-
-int pixelsOf(const QImage& picture, const QRect& area, COLORREF colour) {
-    const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    int count = 0;
-    const QRect inside = area & picture.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) count += picture.pixel(x, y) == wanted ? 1 : 0;
-    return count;
-}
 
 // The first start of a person: the welcome dialog shows over the main window before the program was ever
 // idle. The person looks at the toolbar while it is up, then closes it.
@@ -88,8 +81,8 @@ TEST_F(ToolbarOnScreen, ButtonsShowTheirStatesUnderTheWelcomeDialogAndKeepTheirP
         SCOPED_TRACE(command);
         const QRect button = InPicture(ButtonOnScreen(command));
         ASSERT_FALSE(button.isEmpty()) << "no such button on the main toolbar";
-        EXPECT_EQ(pixelsOf(m_underWelcome, button, GetSysColor(COLOR_BTNTEXT)), 0) << "drawn as if it could be used";
-        EXPECT_GT(pixelsOf(m_underWelcome, button, GetSysColor(COLOR_GRAYTEXT)), 10);
+        EXPECT_EQ(pixelsOf(m_underWelcome, button, rgbOf(GetSysColor(COLOR_BTNTEXT))), 0) << "drawn as if it could be used";
+        EXPECT_GT(pixelsOf(m_underWelcome, button, rgbOf(GetSysColor(COLOR_GRAYTEXT))), 10);
     }
 
     // A document opens: the menu bar changes, the buttons stay where they were, as wide as they were.
