@@ -221,6 +221,8 @@ public:
     void OnWindowTile();
 
 protected:
+    // The document windows Cascade and Tile place, a maximised one restored first; not the minimised ones.
+    std::vector<CMDIChildWnd*> ArrangedWindows();
     int OnCreate(CREATESTRUCT* lpCreateStruct);
     // A pop-up opens: the File menu shows the recent files, the Window menu the open document windows.
     LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);

@@ -174,10 +174,20 @@ void CMainFrame::OnUpdateRecentFile(CCmdUI* pCmdUI) {
     pCmdUI->Enable(list != nullptr && index < list->GetSize() && !(*list)[index].IsEmpty());
 }
 
+std::vector<CMDIChildWnd*> CMainFrame::ArrangedWindows() {
+    // As Windows arranges document windows: a maximised one is restored first, minimised ones keep their
+    // places along the bottom.
+    BOOL maximized = FALSE;
+    if (CMDIChildWnd* active = MDIGetActive(&maximized); active != nullptr && maximized) MDIRestore(active);
+    std::vector<CMDIChildWnd*> windows = GetDocumentWindows();
+    std::erase_if(windows, [](CMDIChildWnd* window) { return window->IsIconic() != FALSE; });
+    return windows;
+}
+
 void CMainFrame::OnWindowCascade() {
+    const std::vector<CMDIChildWnd*> windows = ArrangedWindows();
     CRect area;
     ::GetClientRect(m_hWndMDIClient, &area);
-    const std::vector<CMDIChildWnd*> windows = GetDocumentWindows();
     const int width = std::max(area.Width() * 2 / 3, 1);
     const int height = std::max(area.Height() * 2 / 3, 1);
     int step = 0;
@@ -188,10 +198,10 @@ void CMainFrame::OnWindowCascade() {
 }
 
 void CMainFrame::OnWindowTile() {
+    const std::vector<CMDIChildWnd*> windows = ArrangedWindows();
+    if (windows.empty()) return;
     CRect area;
     ::GetClientRect(m_hWndMDIClient, &area);
-    const std::vector<CMDIChildWnd*> windows = GetDocumentWindows();
-    if (windows.empty()) return;
     const int count = static_cast<int>(windows.size());
     for (int i = 0; i < count; ++i) {
         const int top = area.Height() * i / count;

@@ -283,6 +283,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     RECT update{};
     GetUpdateRect(hwnd, &update, FALSE);
     const bool erase = win32::takeEraseRequest(hwnd);
+    win32::repaintChildrenUnder(hwnd, update);
     ValidateRect(hwnd, nullptr);
     const QRegion limit(QRect(QPoint(update.left, update.top), QPoint(update.right - 1, update.bottom - 1)));
     const HDC dc = windowDc(hwnd, &limit);

@@ -113,7 +113,13 @@ std::vector<grid::detail::ToolButtonFace> SECCustomToolBar::GetButtonFaces() con
             }
             face.images = images;
             face.image = found && images != nullptr && image < ImageList_GetImageCount(images) ? image : -1;
-            if (face.image < 0) face.text = grid::detail::commandShortText(button->m_nID, OwnerFrameWindow());
+            if (face.image < 0) {
+                if (button->m_strText.IsEmpty())
+                    button->m_strText = m_pManager != nullptr ? grid::detail::commandButtonText(button->m_nID, m_pManager->GetResourceHandle(),
+                                                                                                 m_pManager->GetMenus())
+                                                              : grid::detail::commandShortText(button->m_nID, OwnerFrameWindow());
+                face.text = button->m_strText;
+            }
         }
         faces.push_back(face);
     }

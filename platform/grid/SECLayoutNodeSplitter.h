@@ -10,7 +10,8 @@
 class SECLayoutNodeSplitter : public CWnd, public SECLayoutNode {
     DECLARE_DYNAMIC(SECLayoutNodeSplitter)
 public:
-    static constexpr int kBarWidth = 4;
+    // As wide as a Windows splitter bar, so that the mouse finds it.
+    static constexpr int kBarWidth = 7;
 
     BOOL Create(CWnd* pParentWnd, const RECT& rect, DWORD dwStyle, UINT nID);
 

@@ -5,11 +5,15 @@
 
 #include "gdi/CDC.h"
 #include "gdi/CGdiObject.h"
+#include "gdi/Drawing.h"
+#include "gdi/MulDiv.h"
+#include "gdi/Painting.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
 #include "mfc/MessageMap.h"
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
+#include "win32/Paint.h"
 
 IMPLEMENT_DYNCREATE(SECMDIChildWnd, CMDIChildWnd)
 
@@ -17,8 +21,20 @@ namespace {
 
 // A docked node keeps at least this much of its window when sized, and the pane as much.
 constexpr int kLeastNodeExtent = 8;
+// The outline of a node being dragged, as thick as Windows draws a dragged bar's.
+constexpr int kOutlineThickness = 3;
 
 bool isVerticalSide(SECDockingNode::Side side) { return side == SECDockingNode::dockLeft || side == SECDockingNode::dockRight; }
+
+// Inverts the rectangle's edges: drawn twice, the outline is gone again.
+void invertOutline(HDC dc, const CRect& rect) {
+    const int thick = std::min({kOutlineThickness, rect.Width() / 2, rect.Height() / 2});
+    if (thick <= 0) return;
+    ::PatBlt(dc, rect.left, rect.top, rect.Width(), thick, DSTINVERT);
+    ::PatBlt(dc, rect.left, rect.bottom - thick, rect.Width(), thick, DSTINVERT);
+    ::PatBlt(dc, rect.left, rect.top + thick, thick, rect.Height() - 2 * thick, DSTINVERT);
+    ::PatBlt(dc, rect.right - thick, rect.top + thick, thick, rect.Height() - 2 * thick, DSTINVERT);
+}
 
 }  // namespace
 
@@ -31,6 +47,8 @@ SECDockingNode* SECMDIChildWnd::CreateLayoutNode(CWnd* pWnd, LPCTSTR lpszCaption
     m_nodes.push_back(std::make_unique<SECDockingNode>(pWnd, lpszCaption));
     SECDockingNode* node = m_nodes.back().get();
     node->m_nSize = kDefaultNodeSize;
+    node->m_nGivenSize = kDefaultNodeSize;
+    node->m_nGivenExtent = m_bMaking ? 0 : ClientExtent(node->m_side);
     MakeCaption(node);
     RecalcLayout();
     return node;
@@ -47,8 +65,25 @@ BOOL SECMDIChildWnd::DockLayoutNode(SECDockingNode* pNode, SECDockingNode::Side 
     if (!pNode || side == SECDockingNode::floating) return FALSE;
     pNode->m_side = side;
     pNode->m_nSize = std::max(nSize, 0);
+    pNode->m_nGivenSize = pNode->m_nSize;
+    pNode->m_nGivenExtent = m_bMaking ? 0 : ClientExtent(side);
     RecalcLayout();
     return TRUE;
+}
+
+int SECMDIChildWnd::ClientExtent(SECDockingNode::Side side) const {
+    if (!m_hWnd || IsIconic()) return 0;
+    CRect client;
+    GetClientRect(&client);
+    return isVerticalSide(side) ? client.Width() : client.Height();
+}
+
+BOOL SECMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_bMaking = true;
+    const BOOL made = CMDIChildWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    m_bMaking = false;
+    if (made) RecalcLayout();
+    return made;
 }
 
 BOOL SECMDIChildWnd::FloatLayoutNode(SECDockingNode* pNode, const RECT& rcScreen) {
@@ -68,23 +103,26 @@ void SECMDIChildWnd::ShowLayoutNode(SECDockingNode* pNode, BOOL bShow) {
     RecalcLayout();
 }
 
-CRect SECMDIChildWnd::GetLayoutNodeRect(const SECDockingNode* pNode) const {
+CRect SECMDIChildWnd::DockedRect(SECDockingNode::Side side, int size) const {
     CRect client;
     if (m_hWnd) GetClientRect(&client);
-    if (!pNode) return CRect();
-    const int extent = kCaptionHeight + pNode->m_nSize;
-    switch (pNode->m_side) {
+    const int extent = kCaptionHeight + size;
+    switch (side) {
     case SECDockingNode::dockTop: return CRect(client.left, client.top + kTopGap, client.right, client.top + kTopGap + extent);
     case SECDockingNode::dockBottom: return CRect(client.left, client.bottom - extent, client.right, client.bottom);
-    case SECDockingNode::dockLeft: return CRect(client.left, client.top, client.left + pNode->m_nSize, client.bottom);
-    case SECDockingNode::dockRight: return CRect(client.right - pNode->m_nSize, client.top, client.right, client.bottom);
-    case SECDockingNode::floating: {
-        CRect rect = pNode->m_floatRect;
-        if (m_hWnd) ScreenToClient(&rect);
-        return rect;
-    }
+    case SECDockingNode::dockLeft: return CRect(client.left, client.top, client.left + size, client.bottom);
+    case SECDockingNode::dockRight: return CRect(client.right - size, client.top, client.right, client.bottom);
+    case SECDockingNode::floating: break;
     }
     return CRect();
+}
+
+CRect SECMDIChildWnd::GetLayoutNodeRect(const SECDockingNode* pNode) const {
+    if (!pNode) return CRect();
+    if (pNode->m_side != SECDockingNode::floating) return DockedRect(pNode->m_side, pNode->m_nSize);
+    CRect rect = pNode->m_floatRect;
+    if (m_hWnd) ScreenToClient(&rect);
+    return rect;
 }
 
 CRect SECMDIChildWnd::GetLayoutNodeWindowRect(const SECDockingNode* pNode) const {
@@ -111,6 +149,19 @@ void SECMDIChildWnd::RecalcLayout() {
     CRect client;
     GetClientRect(&client);
     CRect rest = client;
+    if (!m_bMaking) {
+        const bool maximised = IsZoomed() != FALSE;
+        for (const auto& node : m_nodes) {
+            if (node->m_side == SECDockingNode::floating) continue;
+            const int extent = ClientExtent(node->m_side);
+            if (extent <= 0) continue;
+            // Maximised, the size given counts for the client area as it is now.
+            if (node->m_nGivenExtent <= 0 || maximised) node->m_nGivenExtent = extent;
+            node->m_nSize = extent == node->m_nGivenExtent
+                                ? node->m_nGivenSize
+                                : std::max(kLeastNodeExtent, ::MulDiv(node->m_nGivenSize, extent, node->m_nGivenExtent));
+        }
+    }
     for (const auto& node : m_nodes) {
         const CRect place = GetLayoutNodeWindowRect(node.get());
         if (CWnd* wnd = node->GetWnd(); wnd && wnd->m_hWnd) wnd->MoveWindow(&place, FALSE);
@@ -133,6 +184,42 @@ void SECMDIChildWnd::RecalcLayout() {
 
 void SECMDIChildWnd::DropLayoutNode(SECDockingNode* pNode, CPoint ptScreen, CPoint grab) {
     if (!pNode || !m_hWnd) return;
+    const Drop drop = PlaceForDrop(pNode, ptScreen, grab);
+    if (drop.side == SECDockingNode::floating) FloatLayoutNode(pNode, drop.floatRect);
+    else DockLayoutNode(pNode, drop.side, drop.size);
+}
+
+CRect SECMDIChildWnd::GetDropRect(SECDockingNode* pNode, CPoint ptScreen, CPoint grab) const {
+    if (!pNode || !m_hWnd) return CRect();
+    const Drop drop = PlaceForDrop(pNode, ptScreen, grab);
+    if (drop.side == SECDockingNode::floating) {
+        CRect rect = drop.floatRect;
+        ScreenToClient(&rect);
+        return rect;
+    }
+    // The window's place once docked there: below the caption.
+    CRect rect = DockedRect(drop.side, drop.size);
+    rect.top = std::min(rect.top + kCaptionHeight, rect.bottom);
+    return rect;
+}
+
+CRect SECMDIChildWnd::ShownClientRect() const {
+    CRect shown;
+    GetClientRect(&shown);
+    ClientToScreen(&shown);
+    // A document window may reach past its parent's client area (the main window's workspace).
+    if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD)) {
+        CRect area;
+        parent->GetClientRect(&area);
+        parent->ClientToScreen(&area);
+        CRect both;
+        if (both.IntersectRect(shown, area)) shown = both;
+    }
+    return shown;
+}
+
+SECMDIChildWnd::Drop SECMDIChildWnd::PlaceForDrop(const SECDockingNode* pNode, CPoint ptScreen, CPoint grab) const {
+    Drop drop;
     CRect client;
     GetClientRect(&client);
     CPoint point = ptScreen;
@@ -164,13 +251,40 @@ void SECMDIChildWnd::DropLayoutNode(SECDockingNode* pNode, CPoint ptScreen, CPoi
                 size = (vertical ? client.Width() : client.Height()) / 3;
             }
             const int most = (vertical ? client.Width() : client.Height()) / 2;
-            DockLayoutNode(pNode, nearest->side, std::clamp(size, kLeastNodeExtent, std::max(kLeastNodeExtent, most)));
-            return;
+            drop.side = nearest->side;
+            drop.size = std::clamp(size, kLeastNodeExtent, std::max(kLeastNodeExtent, most));
+            return drop;
         }
     }
-    // Elsewhere the node floats with its caption where it was let go, as large as its window is now.
-    CRect floating(CPoint(ptScreen.x - grab.x, ptScreen.y - grab.y + kCaptionHeight), window.Size());
-    FloatLayoutNode(pNode, floating);
+    // Elsewhere the node floats with its caption where it was let go, at the size it floated at before (its
+    // window's size for a docked one), but no larger than the room left from there in what the frame shows,
+    // and no smaller than a third of that: its caption and its window stay in sight.
+    CRect area = ShownClientRect();
+    area.top = std::min(area.top + kCaptionHeight, area.bottom);
+    CSize size = pNode->m_side == SECDockingNode::floating && !pNode->m_floatRect.IsRectEmpty() ? pNode->m_floatRect.Size()
+                                                                                                  : window.Size();
+    const CPoint corner(ptScreen.x - grab.x, ptScreen.y - grab.y + kCaptionHeight);
+    const auto fit = [](int want, int room, int whole) {
+        const int least = std::min(want, whole / 3);
+        return std::clamp(std::min(want, room), std::max(least, 1), std::max(whole, 1));
+    };
+    size.cx = fit(size.cx, area.right - corner.x, area.Width());
+    size.cy = fit(size.cy, area.bottom - corner.y, area.Height());
+    CRect floating(corner, size);
+    floating.OffsetRect(std::max<LONG>(0, area.left - floating.left) - std::max<LONG>(0, floating.right - area.right),
+                        std::max<LONG>(0, area.top - floating.top) - std::max<LONG>(0, floating.bottom - area.bottom));
+    drop.floatRect = floating;
+    return drop;
+}
+
+void SECMDIChildWnd::ShowDragOutline(const CRect& rect) {
+    if (!m_hWnd || rect == m_dragOutline) return;
+    // The outline goes over the children, as the person drags over them.
+    const HDC dc = ::GetDC(m_hWnd);
+    if (!m_dragOutline.IsRectEmpty()) invertOutline(dc, m_dragOutline);
+    if (!rect.IsRectEmpty()) invertOutline(dc, rect);
+    ::ReleaseDC(m_hWnd, dc);
+    m_dragOutline = rect;
 }
 
 SECDockingNode* SECMDIChildWnd::SizingBarAt(CPoint point) const {
@@ -268,6 +382,7 @@ BEGIN_MESSAGE_MAP(SECDockingNodeCaption, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
     ON_WM_SETCURSOR()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
@@ -279,18 +394,38 @@ void SECDockingNodeCaption::OnLButtonDown(UINT, CPoint point) {
     SetCapture();
 }
 
-void SECDockingNodeCaption::OnMouseMove(UINT, CPoint) {}
+bool SECDockingNodeCaption::Moved(CPoint point) const {
+    return std::abs(point.x - m_grab.x) >= ::GetSystemMetrics(SM_CXDRAG) || std::abs(point.y - m_grab.y) >= ::GetSystemMetrics(SM_CYDRAG);
+}
+
+void SECDockingNodeCaption::OnMouseMove(UINT, CPoint point) {
+    if (!m_dragging || !Moved(point)) return;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    m_pFrame->ShowDragOutline(m_pFrame->GetDropRect(m_pNode, screen, m_grab));
+}
+
+void SECDockingNodeCaption::EndDrag() {
+    m_dragging = false;
+    const CRect outline = m_pFrame->GetDragOutline();
+    m_pFrame->ShowDragOutline(CRect());
+    // What lay under the outline is painted anew, should anything have painted there meanwhile.
+    if (!outline.IsRectEmpty()) m_pFrame->RedrawWindow(&outline, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
 
 void SECDockingNodeCaption::OnLButtonUp(UINT, CPoint point) {
     if (!m_dragging) return;
-    m_dragging = false;
+    EndDrag();
     ::ReleaseCapture();
     // A press without a move is no drag.
-    if (std::abs(point.x - m_grab.x) < ::GetSystemMetrics(SM_CXDRAG) && std::abs(point.y - m_grab.y) < ::GetSystemMetrics(SM_CYDRAG))
-        return;
+    if (!Moved(point)) return;
     CPoint screen = point;
     ClientToScreen(&screen);
     m_pFrame->DropLayoutNode(m_pNode, screen, m_grab);
+}
+
+void SECDockingNodeCaption::OnCaptureChanged(CWnd* pWnd) {
+    if (m_dragging && pWnd != this) EndDrag();
 }
 
 BOOL SECDockingNodeCaption::OnSetCursor(CWnd*, UINT, UINT) {

@@ -5,8 +5,15 @@
 // right), or floating at a rectangle of the screen (its window's), shown or hidden.
 //
 // Each node has a caption above its window, which the person drags to another side of the frame to dock
-// the node there, or elsewhere to float it there; between a docked node and the pane lies a bar the person
-// drags to size the node. A floating node lies over the pane, inside the frame.
+// the node there, or elsewhere to float it there; an outline shows where it would go while it is dragged.
+// Between a docked node and the pane lies a bar the person drags to size the node. A floating node lies
+// over the pane, inside the frame and as much of it as the main window shows.
+//
+// A docked node keeps its share of a frame that is not maximised: when the frame's client area grows or
+// shrinks (restored, tiled, sized), the node's size follows in proportion to the size it was given (or
+// dragged to) for the client area then. Maximised, the frame fills the main window, whose bars come and go:
+// the node keeps the size it was given, its share of the client area as it is. A size given while the frame
+// is being made counts for the size the frame is made at (maximised, say).
 //
 // A node docked at the top starts 2 pixels below the client area's top (the gripper line above it), so
 // that where a node sits can be told from its rectangle.
@@ -31,12 +38,18 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The point (client coordinates) is far enough from where the caption was grabbed to be a drag.
+    bool Moved(CPoint point) const;
+    // The drag ends: its outline goes.
+    void EndDrag();
+
     SECMDIChildWnd* m_pFrame;
     SECDockingNode* m_pNode;
     bool m_dragging = false;
@@ -67,6 +80,9 @@ private:
     CString m_caption;
     Side m_side = dockTop;
     int m_nSize = 0;
+    // The size as given and the client area's extent across the side it was given for (0 until known).
+    int m_nGivenSize = 0;
+    int m_nGivenExtent = 0;
     CRect m_floatRect;
     BOOL m_bVisible = TRUE;
 };
@@ -106,10 +122,35 @@ public:
     // The node's caption was dragged and let go at the screen point, grabbed at `grab` of the caption:
     // near a side of the client area the node docks there, elsewhere it floats where it was let go.
     void DropLayoutNode(SECDockingNode* pNode, CPoint ptScreen, CPoint grab);
+    // Where a drop there puts the node's window (frame client coordinates): what the outline shows while
+    // the person drags. A floating node takes the size it floated at before, else its window's, made to fit
+    // in the area the frame shows of its client area, from where it was let go (shifted back in where no
+    // room is left for a third of that area).
+    CRect GetDropRect(SECDockingNode* pNode, CPoint ptScreen, CPoint grab) const;
+    // The outline of a node being dragged (frame client coordinates); empty while none is drawn.
+    CRect GetDragOutline() const { return m_dragOutline; }
+    // Draws the outline of the rectangle, or takes it away with an empty one.
+    void ShowDragOutline(const CRect& rect);
 
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // A node's side and size for a drop at the point; floating when no side is near.
+    struct Drop {
+        SECDockingNode::Side side = SECDockingNode::floating;
+        int size = 0;
+        CRect floatRect;  // screen coordinates
+    };
+    Drop PlaceForDrop(const SECDockingNode* pNode, CPoint ptScreen, CPoint grab) const;
+    // A node's rectangle docked at the side with the size (frame client coordinates): caption and window.
+    CRect DockedRect(SECDockingNode::Side side, int size) const;
+    // The client area's extent across the side (its height for the top and bottom, its width for the left and
+    // right); 0 without a window or while minimised.
+    int ClientExtent(SECDockingNode::Side side) const;
+    // The part of the client area the frame shows inside its parent, in screen coordinates.
+    CRect ShownClientRect() const;
     void MakeCaption(SECDockingNode* pNode);
     SECDockingNode* SizingBarAt(CPoint point) const;
     // Sizes the node whose bar is being dragged so that the bar follows the point (client coordinates).
@@ -119,4 +160,7 @@ private:
     // The node whose sizing bar the person drags, and where in the bar it was grabbed.
     SECDockingNode* m_pSizing = nullptr;
     CPoint m_sizingGrab;
+    CRect m_dragOutline;
+    // While LoadFrame makes the frame.
+    bool m_bMaking = false;
 };

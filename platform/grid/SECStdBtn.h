@@ -35,6 +35,8 @@ public:
     SECCustomToolBar* m_pToolBar = nullptr;
     // Enabled and checked (TBSTATE_...), as the command's update handler last said.
     BYTE m_nState = TBSTATE_ENABLED;
+    // The text a button without a picture shows, taken once: the button keeps its size.
+    CString m_strText;
 };
 
 class SECTBTextButton : public SECStdBtn {

@@ -6,6 +6,7 @@
 
 #include "grid/SECMDIFrameWnd.h"
 #include "mfc/CWinApp.h"
+#include "mfc/ResourceHandle.h"
 
 IMPLEMENT_DYNAMIC(SECToolBarManager, CObject)
 
@@ -39,7 +40,7 @@ bool parseButtons(std::string_view text, std::vector<UINT>& buttons) {
 
 }  // namespace
 
-SECToolBarManager::SECToolBarManager(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
+SECToolBarManager::SECToolBarManager(CFrameWnd* pFrame) : m_pFrame(pFrame), m_hResources(AfxGetResourceHandle()) {}
 
 SECToolBarManager::~SECToolBarManager() {
     for (ToolBar& toolBar : m_toolBars) {

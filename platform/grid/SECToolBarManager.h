@@ -19,10 +19,12 @@ public:
     // A saved toolbar holds at most this many buttons; more in a profile is refused.
     static constexpr int kMaxButtons = 256;
 
+    // The resource module current now is the one its toolbars take their texts and menus from.
     explicit SECToolBarManager(CFrameWnd* pFrame);
     ~SECToolBarManager() override;
 
     CFrameWnd* GetFrame() const { return m_pFrame; }
+    HINSTANCE GetResourceHandle() const { return m_hResources; }
 
     BOOL LoadToolBarResource(UINT nNormalBitmapId, UINT nLargeBitmapId = 0);
     UINT GetBitmapId(BOOL bLarge = FALSE) const { return bLarge ? m_nLargeBitmap : m_nNormalBitmap; }
@@ -88,6 +90,7 @@ private:
     void PlaceByDefault(ToolBar& toolBar);
 
     CFrameWnd* m_pFrame;
+    HINSTANCE m_hResources;
     UINT m_nNormalBitmap = 0;
     UINT m_nLargeBitmap = 0;
     std::vector<ButtonSet> m_sets;

@@ -2,6 +2,8 @@
 // Inside the grid library only: what toolbars take from the resources, the button pictures of a
 // toolbar bitmap and the short texts of commands.
 
+#include <vector>
+
 #include "mfc/CString.h"
 #include "win32/GdiTypes.h"
 #include "win32/Geometry.h"
@@ -23,5 +25,9 @@ int addToolBarImages(HIMAGELIST& images, const CBitmap& strip, CSize image);
 // none); without a string, the label of the command's item in the frame's menu (without its mnemonic
 // marks, shortcut text and closing dots); empty when neither has it.
 CString commandShortText(UINT commandId, HWND frame);
+// The text a toolbar button shows for the command: the part after the last line break of its string in
+// the resources, else its label in the first of the menus (of those resources) that has it; empty when
+// neither has it. Unlike the frame's menu it does not change while the program runs.
+CString commandButtonText(UINT commandId, HINSTANCE resources, const std::vector<UINT>& menus);
 
 }  // namespace grid::detail

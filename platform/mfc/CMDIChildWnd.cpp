@@ -93,6 +93,10 @@ LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         frame->OnUpdateFrameMenu(nullptr);
         frame->OnUpdateFrameTitle(TRUE);
     }
+    // Maximised or not now: the main frame names the document itself, or leaves that to the MDI client's
+    // brackets.
+    if (message == WM_SIZE)
+        if (CMDIFrameWnd* mdiFrame = GetMDIFrame()) mdiFrame->OnUpdateFrameTitle(TRUE);
     return result;
 }
 

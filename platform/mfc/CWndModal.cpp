@@ -1,6 +1,7 @@
 // Modal loops and dialog data exchange of a window object.
 
 #include "mfc/AfxOperator.h"
+#include "mfc/CCmdUI.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/CException.h"
 #include "mfc/AfxFrameworkTexts.h"
@@ -27,15 +28,35 @@ BOOL AfxPumpMessage() {
     return AfxDispatchMessage(&msg);
 }
 
+namespace {
+
+// While a modal window waits, the main window's bars show the states the update handlers give their
+// commands now, as the program's idle time has them do; a dialog shown at start-up comes before any.
+void updateMainWindowBars(HWND modal) {
+    CWnd* main = AfxGetMainWnd();
+    if (main != nullptr && main->m_hWnd != nullptr && main->m_hWnd != modal)
+        main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+}
+
+}  // namespace
+
 int CWnd::RunModalLoop(DWORD dwFlags) {
     const HWND hwnd = m_hWnd;
     bool showPending = (dwFlags & MLF_SHOWONIDLE) && !(GetStyle() & WS_VISIBLE);
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
     MSG msg;
+    bool barsUpdated = false;
+
     for (;;) {
         // While there is nothing to retrieve the person has a turn; a person with nothing to do lets the
         // loop wait for timers and other threads.
         while (ContinueModal() && ::IsWindow(hwnd) && !::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            // The bars are right before the window shows over them.
+            if (!barsUpdated) {
+                barsUpdated = true;
+                updateMainWindowBars(hwnd);
+                continue;
+            }
             if (showPending) {
                 ShowWindow(SW_SHOWNORMAL);
                 showPending = false;
@@ -49,6 +70,7 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
             m_nModalResult = -1;
             break;
         }
+        barsUpdated = false;
     }
     m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
     return m_nModalResult;

@@ -252,6 +252,32 @@ void paintFrameIfDirty(HWND hwnd) {
     if (dirty) SendMessage(hwnd, WM_NCPAINT, 1, 0);
 }
 
+void repaintChildrenUnder(HWND hwnd, const RECT& area) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* w = windowOfLocked(hwnd);
+    if (!w || (w->style & WS_CLIPCHILDREN)) return;
+    bool changed = false;
+    for (HWND c : w->children) {
+        WindowObject* child = windowOfLocked(c);
+        if (!child || (child->style & (WS_CHILD | WS_VISIBLE)) != (WS_CHILD | WS_VISIBLE)) continue;
+        const RECT covered = intersection(area, child->rect);
+        if (isEmpty(covered)) continue;
+        const LONG dx = child->rect.left + child->client.left;
+        const LONG dy = child->rect.top + child->client.top;
+        const RECT inChild = intersection(offsetBy(covered, -dx, -dy), clientOf(*child));
+        // A frame the area reaches is painted anew as a whole.
+        if (hasFrameLocked(*child) && !child->frameDirty && !contains(clientOf(*child), offsetBy(covered, -dx, -dy))) {
+            child->frameDirty = true;
+            changed = true;
+        }
+        // A child that is to paint there anyway (the usual order: parents first) is left as it is.
+        if (isEmpty(inChild) || contains(child->updateRect, inChild)) continue;
+        markLocked(*child, &inChild, RDW_ERASE, false);
+        changed = true;
+    }
+    if (changed) paintOrderChangedLocked();
+}
+
 bool takeEraseRequest(HWND hwnd) {
     bool erase = false;
     withWindow(hwnd, [&](WindowObject& w) {

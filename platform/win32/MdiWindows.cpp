@@ -54,6 +54,21 @@ void documentLeaving(HWND hwnd) {
     }
 }
 
+// The active document window was minimised: as on Windows, the topmost of the others that is not
+// minimised becomes active; with none, the minimised one stays active.
+void activateOtherThanMinimized(HWND client, HWND minimized) {
+    HWND next = nullptr;
+    withWindow(client, [&](WindowObject& w) {
+        for (HWND c : stackedChildrenLocked(w)) {
+            const WindowObject* child = windowOfLocked(c);
+            if (c != minimized && child && (child->exStyle & WS_EX_MDICHILD) && (child->style & WS_VISIBLE) &&
+                !(child->style & WS_MINIMIZE) && !child->destroying)
+                next = c;
+        }
+    });
+    if (next) mdiActivate(client, next);
+}
+
 }  // namespace
 
 namespace win32::detail {
@@ -121,6 +136,7 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
         if (s->active == hwnd) mdiShowMaximized(client);
+        if (wParam == SIZE_MINIMIZED && s->active == hwnd) activateOtherThanMinimized(client, hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_DESTROY:
         documentLeaving(hwnd);

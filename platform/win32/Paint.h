@@ -73,5 +73,8 @@ int measureLineHeight(HWND hwnd);
 bool takeEraseRequest(HWND hwnd);
 // Sends WM_NCPAINT when the window's frame is to be painted, and clears that request.
 void paintFrameIfDirty(HWND hwnd);
+// The window paints the area of its client area now (BeginPaint). Without WS_CLIPCHILDREN its drawing covers
+// the children there: a child that painted before it (UpdateWindow of the child alone) is to paint again.
+void repaintChildrenUnder(HWND hwnd, const RECT& area);
 
 }  // namespace win32

@@ -231,7 +231,17 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetCursor(static_cast<HCURSOR>(cursor));
         return TRUE;
     }
+    case WM_RBUTTONUP: {
+        // The right button let go asks the window for its context menu, at the point on the screen.
+        POINT at{static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))), static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
+        ClientToScreen(hwnd, &at);
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd),
+                    MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+        return 0;
+    }
+    case WM_CONTEXTMENU:
     case WM_MOUSEWHEEL: {
+        // A child that has no use for them passes them on to its parent.
         const HWND parent = (GetWindowLongPtr(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
         return parent ? SendMessage(parent, message, wParam, lParam) : 0;
     }

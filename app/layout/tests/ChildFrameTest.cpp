@@ -92,6 +92,69 @@ TEST_F(DocumentTest, ListPanelIsShownAndHidden) {
     EXPECT_TRUE(frame->IsTreeListVisible());
 }
 
+// As MFC names a document in the main window's title: "App - Doc" while its window is restored, and only
+// in the brackets the MDI client adds, "App - [Doc]", while it is maximised, however it came to be.
+TEST_F(DocumentTest, AMaximisedDocumentIsNamedInBracketsOnly) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* frame = CChildFrame::GetActive();
+    ASSERT_NE(frame, nullptr);
+    const CString app = main->GetTitle();
+    const CString maximised = app + " - [" + doc->GetTitle() + "]";
+    const CString restored = app + " - " + doc->GetTitle();
+    auto title = [&] {
+        CString text;
+        main->GetWindowText(text);
+        return text;
+    };
+    EXPECT_EQ(title(), maximised) << "as it opens";
+    frame->MDIRestore();
+    EXPECT_EQ(title(), restored);
+    frame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_EQ(title(), maximised) << "by its caption's button";
+    frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(title(), restored);
+    frame->MDIMaximize();
+    EXPECT_EQ(title(), maximised) << "by the main window's menu";
+}
+
+// Window, Tile: every document window, the maximised one restored first, shows its list panel with its
+// share of the window it had maximised, and the layout below it.
+TEST_F(DocumentTest, TiledDocumentWindowsShowTheirLayoutBelowTheirPanel) {
+    for (int i = 0; i < 3; ++i) ASSERT_NE(NewDocument(), nullptr);
+    auto share = [](CChildFrame* frame) {
+        CRect client;
+        frame->GetClientRect(&client);
+        CRect panel;
+        frame->GetTreeList().GetWindowRect(&panel);
+        return static_cast<double>(panel.Height()) / client.Height();
+    };
+    // Each window's share while it is the maximised one.
+    const std::vector<CMDIChildWnd*> windows = main->GetDocumentWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    std::vector<double> maximisedShares;
+    for (CMDIChildWnd* window : windows) {
+        main->MDIActivate(window);
+        ASSERT_TRUE(window->IsZoomed());
+        maximisedShares.push_back(share(dynamic_cast<CChildFrame*>(window)));
+    }
+    main->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WINDOW_TILE_HORZ, 0), 0);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        auto* frame = dynamic_cast<CChildFrame*>(windows[i]);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->IsZoomed());
+        CRect client;
+        frame->GetClientRect(&client);
+        // Each of three rows takes a third of the documents' area less its frame.
+        EXPECT_LT(client.Height() * 2, static_cast<int>(main->GetDockClientRect().Height()));
+        // A pixel either way of the maximised share, from rounding.
+        EXPECT_NEAR(share(frame), maximisedShares[i], 1.0 / client.Height() + 1e-9);
+        CRect layout;
+        frame->GetTabWnd().GetWindowRect(&layout);
+        EXPECT_GT(layout.Height(), client.Height() / 2) << "the layout shows below the panel";
+    }
+}
+
 TEST(DrawObj, MeetsARectangleWithItsNormalisedPosition) {
     struct Case {
         CRect position;

@@ -5,6 +5,7 @@
 
 #include "CDrawRect.h"
 #include "DocumentTestSupport.h"
+#include "win32/MouseKeys.h"
 #include "win32/VirtualKeys.h"
 
 namespace {
@@ -159,27 +160,28 @@ TEST_F(LayoutViewTest, DeletedObjectsLeaveNoPointerBehind) {
     view->UpdateWindow();
 }
 
-TEST_F(LayoutViewTest, ContextClickSelectsTheObjectFirst) {
+// A person's right click, pressed and let go over an object, selects it and opens its menu.
+TEST_F(LayoutViewTest, ARightClickSelectsTheObjectFirstAndOpensItsMenu) {
     MenuOperator menus;
     AfxSetOperator(&menus);
     view->Select(objects[0], false);
-    auto screenPoint = [&](CPoint page) {
-        CPoint point = view->PageToWindow(page);
-        view->ClientToScreen(&point);
-        return point;
+    auto rightClick = [&](CPoint page) {
+        const CPoint point = view->PageToWindow(page);
+        const LPARAM at = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+        view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, at);
+        view->SendMessage(WM_RBUTTONUP, 0, at);
     };
-    const CPoint onSecond = screenPoint(CPoint(320, -170));
-    view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->m_hWnd), MAKELPARAM(onSecond.x, onSecond.y));
+    const CPoint onSecond(320, -170);
+    rightClick(onSecond);
     EXPECT_EQ(Selection(), (std::vector<CDrawObj*>{objects[1]}));
     ASSERT_EQ(menus.menus.size(), 1u) << "a plain shape outside edit mode gets the control menu";
 
-    const CPoint empty = screenPoint(CPoint(700, -900));
-    view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->m_hWnd), MAKELPARAM(empty.x, empty.y));
+    rightClick(CPoint(700, -900));
     EXPECT_EQ(menus.menus.size(), 1u) << "no menu over the empty page";
     EXPECT_EQ(Selection(), (std::vector<CDrawObj*>{objects[1]}));
 
     SetEditMode(true);
-    view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->m_hWnd), MAKELPARAM(onSecond.x, onSecond.y));
+    rightClick(onSecond);
     ASSERT_EQ(menus.menus.size(), 2u);
     bool deletes = false;
     for (const AfxPopupMenuItem& item : menus.menus.back()) deletes = deletes || (item.id == 10101 && item.enabled);

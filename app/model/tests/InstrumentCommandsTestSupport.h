@@ -92,6 +92,8 @@ protected:
     TransferStrategy& UseTransferInstrument() {
         DevoluxDrivers drivers = linkedDevoluxDrivers();
         drivers.getInstance[static_cast<std::size_t>(DevoluxDriver::Varo40)] = &TransferStrategy::getInstance;
+        // The application lets go of the control before it goes.
+        app->m_pDevolux = nullptr;
         control = std::make_unique<Devolux>(drivers);
         control->changeInstrument(measuring_test::kVaro40);
         app->m_bConnected = true;

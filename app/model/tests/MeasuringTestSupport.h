@@ -101,6 +101,8 @@ protected:
 
     // The instrument control with the simulated instrument, the application's own.
     void UseDemoInstrument() {
+        // The application lets go of the control before it goes.
+        app->m_pDevolux = nullptr;
         control = std::make_unique<Devolux>();
         control->setDemoMode(true);
         control->connect();
@@ -112,6 +114,8 @@ protected:
     CountingStrategy& UseCountingInstrument() {
         DevoluxDrivers drivers = linkedDevoluxDrivers();
         drivers.getInstance[static_cast<std::size_t>(DevoluxDriver::Varo40)] = &CountingStrategy::getInstance;
+        // The application lets go of the control before it goes.
+        app->m_pDevolux = nullptr;
         control = std::make_unique<Devolux>(drivers);
         control->changeInstrument(kVaro40);
         app->m_bConnected = true;

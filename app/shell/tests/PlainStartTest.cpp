@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-
+#include <vector>
 
 #include "ProgramOutput.h"
 #include "CLumetraDoc.h"
 #include "CSelectDocumentDlg.h"
 #include "CSplashWnd.h"
 #include "PlainStartTestSupport.h"
+#include "grid/SECToolBarManager.h"
+#include "mfc/AfxRes.h"
+#include "mfc/CCmdUI.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace plain_start_test_file {
@@ -87,6 +90,49 @@ TEST_F(PlainStartTest, TheWelcomeDialogWritesItsChoicesOnlyOnOk) {
     ASSERT_TRUE(Start({}, {}, true));
     EXPECT_EQ(person.openings(CSelectDocumentDlg::IDD), 2) << "not shown again";
     EXPECT_TRUE(person.problems().empty());
+}
+
+// The welcome dialog comes before the program was ever idle: while it is up, the main toolbar's buttons
+// already show the states their update handlers give, so that the commands of an instrument that is not
+// connected are not offered.
+TEST_F(PlainStartTest, WhileTheWelcomeDialogIsUpTheToolbarShowsTheCommandsStates) {
+    struct Seen {
+        UINT command;
+        bool enabled;
+        bool handlerEnables;
+    };
+    std::vector<Seen> seen;
+    person.onDialog(CSelectDocumentDlg::IDD)
+        .call("look at the main toolbar",
+              [&](HWND) {
+                  CMainFrame* frame = Frame();
+                  SECCustomToolBar* bar = frame != nullptr ? frame->m_pControlBarManager->GetToolBar(AFX_IDW_TOOLBAR) : nullptr;
+                  for (int i = 0; bar != nullptr && i < bar->GetBtnCount(); ++i) {
+                      const UINT command = bar->GetItemID(i);
+                      if (command == 0 || bar->GetButton(i)->GetWnd() != nullptr) continue;
+                      CCmdUI state;
+                      state.m_nID = command;
+                      state.DoUpdate(frame, TRUE);
+                      seen.push_back({command, (bar->GetButton(i)->m_nState & TBSTATE_ENABLED) != 0, state.m_bEnabled != FALSE});
+                  }
+                  return bar != nullptr;
+              })
+        .click(IDCANCEL);
+    ASSERT_TRUE(Start({{"ConnectFlag", 1}, {"AutoConnect", 0}}));
+    ASSERT_EQ(person.openings(CSelectDocumentDlg::IDD), 1);
+    EXPECT_TRUE(person.problems().empty());
+    EXPECT_FALSE(app->m_bConnected);
+    bool settingsSeen = false;
+    for (const Seen& button : seen) {
+        SCOPED_TRACE(button.command);
+        EXPECT_EQ(button.enabled, button.handlerEnables);
+        // Instrument Settings and Calibration need a connected instrument.
+        if (button.command == 10303 || button.command == 10304) {
+            EXPECT_FALSE(button.enabled);
+            settingsSeen = true;
+        }
+    }
+    EXPECT_TRUE(settingsSeen);
 }
 
 TEST_F(PlainStartTest, ADocumentNamedOnTheCommandLineIsOpened) {

@@ -123,6 +123,68 @@ TEST_F(TreePanelTest, ClicksOnRootsAndOnTheCurrentGroupChangeNothing) {
     EXPECT_EQ(TextOf(doc, 2), "Series A : 2") << "reloaded, relabelled with the grid's count";
 }
 
+// Keeps the commands of each pop-up menu it is shown and where it was asked for; picks nothing.
+class MenuOperator : public document_test::AnswerOperator {
+public:
+    UINT popupMenu(const AfxPopupMenuRequest& request) override {
+        std::vector<UINT> ids;
+        for (const AfxPopupMenuItem& item : request.items) ids.push_back(item.id);
+        menus.push_back(ids);
+        points.push_back(request.point);
+        return 0;
+    }
+    std::vector<std::vector<UINT>> menus;
+    std::vector<POINT> points;
+};
+
+// A right click in the tree, pressed and let go over an item, opens the menu of the item chosen in the tree
+// (not of the one under the mouse) where the mouse is: the root of the groups offers Create Group, a group
+// Rename, Delete and Select Target; the other items offer none.
+TEST_F(TreePanelTest, ARightClickOpensTheMenuOfTheItemChosenInTheTree) {
+    AddToList(doc, "Series A", {"a1"});
+    Rebuild(doc);
+    MenuOperator menus;
+    AfxSetOperator(&menus);
+    const std::vector<UINT> kGroupRootMenu = {10413};
+    const std::vector<UINT> kGroupMenu = {10414, 10415, 10501};
+    struct Case {
+        int chosen;
+        int clicked;
+        std::vector<UINT> offered;  // empty: no menu
+    };
+    const Case cases[] = {
+        {2, 2, kGroupMenu},
+        {-7, -7, kGroupRootMenu},
+        {2, -6, kGroupMenu},
+        {-6, -6, {}},
+        {-6, 2, {}},
+        {-4, -4, {}},
+    };
+    CTreeCtrl& tree = PanelOf(doc).GetTreeCtrl();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chosen) + " chosen, " + std::to_string(c.clicked) + " clicked");
+        Click(doc, c.chosen);
+        ASSERT_EQ(tree.GetSelectedItem(), ItemOf(doc, c.chosen));
+        menus.menus.clear();
+        menus.points.clear();
+        const CPoint at = PointOf(doc, c.clicked);
+        CPoint screen = at;
+        tree.ClientToScreen(&screen);
+        ::SetCursorPos(screen.x, screen.y);
+        tree.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+        tree.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+        if (c.offered.empty()) {
+            EXPECT_TRUE(menus.menus.empty());
+            continue;
+        }
+        ASSERT_EQ(menus.menus.size(), 1u);
+        EXPECT_EQ(menus.menus[0], c.offered);
+        EXPECT_EQ(menus.points[0].x, screen.x);
+        EXPECT_EQ(menus.points[0].y, screen.y);
+    }
+    AfxSetOperator(&person);
+}
+
 TEST_F(TreePanelTest, AGroupIsRelabelledWithTheCountTheGridReturnedZeroIncluded) {
     AddToList(doc, "Series A", {"a1", "a2"});
     Rebuild(doc);
@@ -269,15 +331,16 @@ TEST_F(PanelLayoutTest, TheCaptionHidesBelowTwentyThreePixelsOfGridArea) {
     ASSERT_FALSE(panel.IsSideBySide());
     CWnd* caption = panel.GetDlgItem(CTreeListDlg::kCaptionId);
     ASSERT_NE(caption, nullptr);
-    // Stacked, the second value is the tree's height; the bar takes 4 pixels.
+    // Stacked, the second value is the tree's height; the bar takes its width below it.
     struct Case {
         int treeHeight;
         int gridHeight;
         CRect expected;
     };
+    constexpr int kBar = SECLayoutNodeSplitter::kBarWidth;
     const Case cases[] = {
-        {273, 23, CRect(2, 300 - 19, 200, 300)},     // over the bottom 19 pixels of the grid area
-        {274, 22, CRect(2, 303, 200, 303 + 297)},    // out of the visible layout
+        {300 - kBar - 23, 23, CRect(2, 300 - 19, 200, 300)},  // over the bottom 19 pixels of the grid area
+        {300 - kBar - 22, 22, CRect(2, 303, 200, 303 + 297)},  // out of the visible layout
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gridHeight);

@@ -209,6 +209,33 @@ TEST(WindowPaint, ClipChildrenLeavesTheChildrensPixels) {
     DestroyWindow(parent);
 }
 
+// A child painted on its own (UpdateWindow of the child, as a tree repaints itself when its document window
+// becomes active) before its parent, which does not clip its children and paints over it afterwards, is
+// painted again after the parent: the child shows, not the parent's background. A parent that clips its
+// children leaves them as they are.
+TEST(WindowPaint, AChildPaintedBeforeItsParentIsPaintedAgainAfterIt) {
+    for (const DWORD parentStyle : {DWORD{0}, DWORD{WS_CLIPCHILDREN}}) {
+        SCOPED_TRACE(parentStyle);
+        const HWND top = painted(nullptr, 0, 0, 60, 40, RGB(0, 0, 255), parentStyle);
+        const HWND child = painted(top, 10, 10, 20, 10, RGB(255, 0, 0));
+        gdi::renderWindow(top);
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        UpdateWindow(child);
+        Painted::paints = 0;
+        UpdateWindow(top);
+        const HDC dc = GetWindowDC(top);
+        const QImage picture = gdi::imageOfDC(dc);
+        ReleaseDC(top, dc);
+        EXPECT_EQ(at(picture, 15, 15), RGB(255, 0, 0)) << "the child is covered";
+        EXPECT_EQ(at(picture, 5, 5), RGB(0, 0, 255));
+        // The parent, and the child again where the parent covered it.
+        EXPECT_EQ(Painted::paints, parentStyle & WS_CLIPCHILDREN ? 1 : 2);
+        RECT left{};
+        EXPECT_FALSE(GetUpdateRect(child, &left, FALSE));
+        DestroyWindow(top);
+    }
+}
+
 // A child shows only inside its parent's client area: one that reaches past it (a maximised document
 // window's frame reaches past its MDI client's area) leaves the parent's sunken edge to the parent.
 TEST(WindowPaint, AChildReachingPastTheClientAreaLeavesTheParentItsEdge) {

@@ -25,9 +25,11 @@
 #include "grid/SECTabWnd.h"
 #include "grid/SECToolBarManager.h"
 #include "mfc/CWinApp.h"
+#include "mfc/ResourceHandle.h"
 #include "win32/Clock.h"
 #include "win32/Cursors.h"
 #include "win32/Menus.h"
+#include "win32/Module.h"
 #include "win32/MouseKeys.h"
 #include "win32/Paint.h"
 
@@ -247,6 +249,49 @@ TEST_F(BarPaint, ManagerToolBarTakesItsStatesWhileTheProgramIsIdle) {
     m_app.m_pMainWnd = nullptr;
     RECT update;
     EXPECT_FALSE(GetUpdateRect(bar->m_hWnd, &update, FALSE));
+    m_frame->m_pControlBarManager = nullptr;
+}
+
+// A text button takes its text once: its command's tool tip, else its entry in the manager's menus. When
+// the frame's menu later names the command otherwise and another library's resources are current while the
+// bar paints (its dialog is up), the buttons keep their texts and places and the bar looks as it did.
+TEST_F(BarPaint, TextButtonsKeepTheTextsTheyTookFirst) {
+    const SECBtnMapEntry map[] = {
+        {RUNTIME_CLASS(SECTBTextButton), 40100, 0, {0, 0, 0, 0, 0}},
+        {RUNTIME_CLASS(SECTBTextButton), 40104, 0, {0, 0, 0, 0, 0}},
+        {nullptr, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    const UINT ids[] = {40100, 40104};
+    const UINT menus[] = {40900};
+    SECToolBarManager manager(m_frame);
+    m_frame->m_pControlBarManager = &manager;
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    manager.SetButtonMap(map);
+    manager.SetMenuInfo(1, menus);
+    SECCustomToolBar* bar = manager.DefineDefaultToolBar(AFX_IDW_TOOLBAR, 0, 2, ids);
+    ASSERT_NE(bar, nullptr);
+    const QImage first = gdi::renderWindow(m_frame->m_hWnd);
+    const std::vector<CRect> places = bar->GetButtonRects();
+    EXPECT_EQ(bar->GetButton(0)->m_strText, "Square");
+    EXPECT_EQ(bar->GetButton(1)->m_strText, "Measure Sample");
+
+    const HMENU shown = CreateMenu();
+    const HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 40104, "&Measure: Target in All Targets, Else Sample\tF4");
+    AppendMenu(shown, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), "&Measurement");
+    ::SetMenu(m_frame->m_hWnd, shown);
+    {
+        const CResourceScope library(moduleOfAddress(RUNTIME_CLASS(SECTBTextButton)));
+        const QImage later = gdi::renderWindow(m_frame->m_hWnd);
+        EXPECT_EQ(bar->GetButtonRects(), places);
+        CRect place;
+        bar->GetWindowRect(&place);
+        m_frame->ScreenToClient(&place);
+        const QRect area(place.left, place.top, place.Width(), place.Height());
+        EXPECT_EQ(later.copy(area), first.copy(area)) << "the bar is drawn otherwise";
+    }
+    ::SetMenu(m_frame->m_hWnd, nullptr);
+    DestroyMenu(shown);
     m_frame->m_pControlBarManager = nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "TempHome.h"
+#include "gdi/Drawing.h"
+#include "gdi/Painting.h"
 #include "grid/SECLayoutNodeSplitter.h"
 #include "grid/SECMDIChildWnd.h"
 #include "grid/SECMDIFrameWnd.h"
@@ -272,12 +274,31 @@ static void Drag(CWnd& from, CPoint start, CPoint endScreen) {
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
 
-TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
-    auto* frame = new SECMDIChildWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
+// A document window of 600 x 400 (its client area, the window manager framing it) with its pane and a
+// panel in a layout node, docked at the top with the default size.
+struct FrameWithPanel {
+    FrameWithPanel() {
+        frame = new SECMDIChildWnd;
+        EXPECT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
+        EXPECT_TRUE(pane.Create(nullptr, "Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+        EXPECT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
+        node = frame->CreateLayoutNode(&panel, "Samples");
+    }
+    ~FrameWithPanel() { frame->DestroyWindow(); }
+    FrameWithPanel(const FrameWithPanel&) = delete;
+    FrameWithPanel& operator=(const FrameWithPanel&) = delete;
+
+    SECMDIChildWnd* frame = nullptr;  // deletes itself with its window
+    CWnd pane;
     CWnd panel;
-    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    SECDockingNode* node = nullptr;
+};
+
+TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    CWnd& panel = window.panel;
+    SECDockingNode* node = window.node;
     CRect client;
     frame->GetClientRect(&client);
     auto at = [&](int x, int y) {
@@ -286,19 +307,27 @@ TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
         return point;
     };
     const CPoint grab(30, 8);
+    ASSERT_EQ(client, CRect(0, 0, 600, 400));
     struct Case {
         const char* where;
         CPoint drop;  // client coordinates
         SECDockingNode::Side side;
         int size;
+        CRect window;  // where a floating node's window lies, client coordinates
     };
+    // Floating, the window takes the room from where the caption is let go to the client area's edges (the
+    // caption's 16 pixels below its top), its size before at most and a third of the room at least
+    // (200 x 128), moved back inside where it would reach past the edges.
     const Case cases[] = {
-        {"by the left side", {6, 200}, SECDockingNode::dockLeft, client.Width() / 3},  // turned: a third
-        {"by the right side", {client.right - 3, 150}, SECDockingNode::dockRight, client.Width() / 3},  // kept
-        {"by the bottom", {300, client.bottom - 10}, SECDockingNode::dockBottom, client.Height() / 3},
-        {"by the top", {300, 5}, SECDockingNode::dockTop, client.Height() / 3},
-        {"in the middle", {250, 200}, SECDockingNode::floating, 0},
-        {"from floating, by the left side", {2, 100}, SECDockingNode::dockLeft, 0},
+        {"by the left side", {6, 200}, SECDockingNode::dockLeft, client.Width() / 3, {}},  // turned: a third
+        {"by the right side", {client.right - 3, 150}, SECDockingNode::dockRight, client.Width() / 3, {}},  // kept
+        {"by the bottom", {300, client.bottom - 10}, SECDockingNode::dockBottom, client.Height() / 3, {}},
+        {"by the top", {300, 5}, SECDockingNode::dockTop, client.Height() / 3, {}},
+        // 600 x 133 docked; the caption at 220, 192: 380 wide to the right edge, 133 high fits.
+        {"in the middle", {250, 200}, SECDockingNode::floating, 0, {220, 208, 600, 341}},
+        // 380 x 133 floating; at 450, 322 only 150 x 62 are left: 200 x 128, moved back to the corner.
+        {"in the lower right corner", {480, 330}, SECDockingNode::floating, 0, {400, 272, 600, 400}},
+        {"from floating, by the left side", {2, 100}, SECDockingNode::dockLeft, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -307,13 +336,15 @@ TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
         Drag(*node->GetCaptionWnd(), grab, at(c.drop.x, c.drop.y));
         EXPECT_EQ(node->GetSide(), c.side);
         if (c.side == SECDockingNode::floating) {
-            // The caption lies where it was let go, grabbed where it was; the window keeps its size.
-            CRect caption;
-            node->GetCaptionWnd()->GetWindowRect(&caption);
-            EXPECT_EQ(caption.TopLeft(), at(c.drop.x - grab.x, c.drop.y - grab.y));
             CRect after;
             panel.GetWindowRect(&after);
-            EXPECT_EQ(after.Size(), before.Size());
+            frame->ScreenToClient(&after);
+            EXPECT_EQ(after, c.window);
+            // The caption lies on top of the window.
+            CRect caption;
+            node->GetCaptionWnd()->GetWindowRect(&caption);
+            frame->ScreenToClient(&caption);
+            EXPECT_EQ(caption, CRect(after.left, after.top - SECMDIChildWnd::kCaptionHeight, after.right, after.top));
         } else if (c.size == 0) {
             // Docked from floating: the floating window's width, at most half the client's.
             EXPECT_EQ(node->GetSize(), std::min(before.Width(), client.Width() / 2));
@@ -324,17 +355,96 @@ TEST_F(ToolkitTest, ANodeDraggedByItsCaptionDocksAtTheSideItIsLetGoAtOrFloats) {
     // A press and release without a move changes nothing.
     Drag(*node->GetCaptionWnd(), grab, at(grab.x, grab.y));
     EXPECT_EQ(node->GetSide(), SECDockingNode::dockLeft);
-    frame->DestroyWindow();
+}
+
+// While the caption is dragged, an outline over the frame and its children shows where the node would go:
+// the place it would float at in the middle, the side it would dock at near one. Letting go takes the
+// outline away and puts the node there.
+TEST_F(ToolkitTest, ADraggedNodeShowsAnOutlineOfWhereItWouldGo) {
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    SECDockingNode* node = window.node;
+    frame->UpdateWindow();
+    CWnd& caption = *node->GetCaptionWnd();
+    const CPoint grab(30, 8);
+    auto moveTo = [&](UINT message, CPoint client) {
+        frame->ClientToScreen(&client);
+        caption.ScreenToClient(&client);
+        caption.SendMessage(message, message == WM_MOUSEMOVE ? MK_LBUTTON : 0,
+                            MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
+    };
+    // A pixel of the pane's area, as the frame's picture holds it.
+    auto pixel = [&](CPoint at) {
+        const HDC dc = ::GetDC(frame->m_hWnd);
+        const COLORREF colour = ::GetPixel(dc, at.x, at.y);
+        ::ReleaseDC(frame->m_hWnd, dc);
+        return colour;
+    };
+    // Docked at the top, 600 x 130; let go at 250, 200 it floats 380 x 130 from 220, 208.
+    const CRect floating(220, 208, 600, 338);
+    const CPoint onMiddleOutline(221, 250);  // on its left edge
+    const COLORREF plain = pixel(onMiddleOutline);
+    const CPoint onLeftOutline(1, 100);
+    const COLORREF leftPlain = pixel(onLeftOutline);
+    caption.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grab.x, grab.y));
+    EXPECT_TRUE(frame->GetDragOutline().IsRectEmpty()) << "no outline before the mouse moves";
+    moveTo(WM_MOUSEMOVE, CPoint(250, 200));
+    EXPECT_EQ(frame->GetDragOutline(), floating);
+    EXPECT_EQ(pixel(onMiddleOutline), plain ^ 0xFFFFFF) << "the outline is not drawn";
+    // Near the left side: the place docked there, a third of the width, below the caption.
+    moveTo(WM_MOUSEMOVE, CPoint(6, 200));
+    EXPECT_EQ(frame->GetDragOutline(), CRect(0, SECMDIChildWnd::kCaptionHeight, 200, 400));
+    EXPECT_EQ(pixel(onMiddleOutline), plain) << "the outline before stays";
+    EXPECT_EQ(pixel(onLeftOutline), leftPlain ^ 0xFFFFFF);
+    moveTo(WM_LBUTTONUP, CPoint(6, 200));
+    EXPECT_TRUE(frame->GetDragOutline().IsRectEmpty());
+    EXPECT_EQ(pixel(onLeftOutline), leftPlain) << "the outline stays after the drop";
+    EXPECT_EQ(node->GetSide(), SECDockingNode::dockLeft);
+}
+
+// A docked node keeps its share of the frame as the frame grows and shrinks (a document window tiled or
+// maximised), and comes back to the size it was given; a size the person drags to is its new share.
+TEST_F(ToolkitTest, ADockedNodeKeepsItsShareOfTheFrame) {
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    SECDockingNode* node = window.node;
+    struct Case {
+        SECDockingNode::Side side;
+        int given;
+        CSize frameSize;
+        int size;
+    };
+    const Case cases[] = {
+        {SECDockingNode::dockTop, 100, {600, 200}, 50},    // half the height, half the size
+        {SECDockingNode::dockTop, 100, {600, 400}, 100},   // back where it was given
+        {SECDockingNode::dockTop, 100, {300, 300}, 75},    // only the height counts
+        {SECDockingNode::dockLeft, 150, {300, 400}, 75},   // the width
+        {SECDockingNode::dockRight, 150, {900, 400}, 225},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        frame->MoveWindow(0, 0, 600, 400);
+        frame->DockLayoutNode(node, c.side, c.given);
+        frame->MoveWindow(0, 0, c.frameSize.cx, c.frameSize.cy);
+        EXPECT_EQ(node->GetSize(), c.size);
+    }
+    // Dragged to 120 of 300 across: 240 of 600.
+    frame->MoveWindow(0, 0, 300, 400);
+    frame->DockLayoutNode(node, SECDockingNode::dockLeft, 50);
+    const CRect bar = frame->GetSizingBarRect(node);
+    CPoint end = bar.CenterPoint() + CSize(70, 0);
+    frame->ClientToScreen(&end);
+    Drag(*frame, bar.CenterPoint(), end);
+    ASSERT_EQ(node->GetSize(), 120);
+    frame->MoveWindow(0, 0, 600, 400);
+    EXPECT_EQ(node->GetSize(), 240);
 }
 
 TEST_F(ToolkitTest, TheBarBetweenADockedNodeAndThePaneSizesTheNode) {
-    auto* frame = new SECMDIChildWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 50, 700, 450)));
-    CWnd pane;
-    ASSERT_TRUE(pane.Create(nullptr, "Pane", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
-    CWnd panel;
-    ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, 3601));
-    SECDockingNode* node = frame->CreateLayoutNode(&panel, "Samples");
+    FrameWithPanel window;
+    SECMDIChildWnd* frame = window.frame;
+    CWnd& pane = window.pane;
+    SECDockingNode* node = window.node;
     struct Case {
         SECDockingNode::Side side;
         CSize move;
@@ -367,7 +477,6 @@ TEST_F(ToolkitTest, TheBarBetweenADockedNodeAndThePaneSizesTheNode) {
         default: EXPECT_EQ(paneRect.right, moved.left); break;
         }
     }
-    frame->DestroyWindow();
 }
 
 TEST_F(ToolkitTest, TheSplitterBarIsDraggedBetweenItsPanes) {

@@ -158,6 +158,33 @@ TEST_F(Mdi, CtrlF6VisitsEveryWindowAndCtrlShiftF6GoesBack) {
     EXPECT_FALSE(key(VK_F6));   // without Ctrl the key is the window's
 }
 
+// As on Windows, minimising the active document activates the topmost of the others that is not
+// minimised; the minimised one's caption is drawn inactive. With no other left, it stays active.
+TEST_F(Mdi, MinimisingTheActiveDocumentActivatesAnotherThatIsNot) {
+    const HWND one = newDocument("One");
+    const HWND two = newDocument("Two");
+    const HWND three = newDocument("Three");
+    ASSERT_EQ(active(), three);
+    struct Step {
+        HWND minimised;
+        HWND activeAfter;
+    };
+    const Step steps[] = {{three, two}, {two, one}, {one, one}};
+    for (const Step& step : steps) {
+        SendMessage(step.minimised, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_TRUE(IsIconic(step.minimised));
+        EXPECT_EQ(active(), step.activeAfter);
+        EXPECT_TRUE(win32::captionActive(step.activeAfter));
+        if (step.minimised != step.activeAfter) {
+            EXPECT_FALSE(win32::captionActive(step.minimised));
+        }
+    }
+    // Restoring a minimised one makes it active again.
+    SendMessage(three, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(active(), three);
+    EXPECT_FALSE(win32::captionActive(one));
+}
+
 TEST_F(Mdi, AMaximisedDocumentFillsTheClientAndNamesItselfInTheFrame) {
     const HWND first = newDocument("One");
     const HWND second = newDocument("Two");

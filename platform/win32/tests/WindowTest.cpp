@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 #include "win32/LastError.h"
 #include "win32/Sync.h"
+#include "win32/MouseKeys.h"
 #include "win32/Threads.h"
 
 namespace {
@@ -226,6 +227,37 @@ TEST(Window, EnabledVisibleAndPlacementArePlainState) {
     EXPECT_EQ(p.x, 5);
     EXPECT_EQ(p.y, 5);
     DestroyWindow(frame);
+}
+
+// The right button let go over a child that has no use for it asks for its context menu at the point on
+// the screen; the child passes the request to its parent, which shows its menu for the child.
+TEST(Window, TheRightButtonLetGoAsksForTheContextMenuWhichAChildPassesUp) {
+    struct Asked {
+        HWND from;
+        POINT at;
+    };
+    std::vector<Asked> asked;
+    testsupport::Handler parentHandler = [&](HWND, UINT m, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+        if (m != WM_CONTEXTMENU) return std::nullopt;
+        asked.push_back({reinterpret_cast<HWND>(w), POINT{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))}});
+        return 0;
+    };
+    testsupport::Handler childHandler;
+    const HWND parent = testsupport::createWindow(&parentHandler, nullptr, WS_POPUP | WS_VISIBLE, 0, "", RECT{100, 50, 400, 250});
+    const HWND child = testsupport::createWindow(&childHandler, parent, WS_CHILD | WS_VISIBLE, 7, "", RECT{20, 30, 120, 90});
+    SendMessage(child, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 6));
+    EXPECT_TRUE(asked.empty()) << "the press alone asks for nothing";
+    SendMessage(child, WM_RBUTTONUP, 0, MAKELPARAM(5, 6));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].from, child);
+    EXPECT_EQ(asked[0].at.x, 100 + 20 + 5);
+    EXPECT_EQ(asked[0].at.y, 50 + 30 + 6);
+    // A top-level window's own request goes nowhere further.
+    testsupport::Handler none;
+    const HWND alone = testsupport::createWindow(&none, nullptr, WS_POPUP | WS_VISIBLE, 0, "", RECT{0, 0, 50, 50});
+    EXPECT_EQ(SendMessage(alone, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(alone), 0), 0);
+    DestroyWindow(alone);
+    DestroyWindow(parent);
 }
 
 TEST(Window, CloseDestroysByDefault) {

@@ -226,11 +226,12 @@ protected:
         return waitForShown("a window titled " + title,
                             [&](const testing_support::ShownWindow& w) { return w.title == title; }, known, limit);
     }
-    // The program's main window: its caption also names a maximised document ("Lumetra - [tiles.lmd]").
+    // The program's main window: its caption also names the active document ("Lumetra - tiles.lmd"), in
+    // brackets while it is maximised ("Lumetra - [tiles.lmd]").
     std::string waitForMainWindow(const std::set<std::string>& known = {}) {
         return waitForShown(
             "the main window",
-            [](const testing_support::ShownWindow& w) { return w.title == "Lumetra" || w.title.starts_with("Lumetra - ["); },
+            [](const testing_support::ShownWindow& w) { return w.title == "Lumetra" || w.title.starts_with("Lumetra - "); },
             known, std::chrono::seconds(90));
     }
     // Waits for a pop-up menu that was not on the screen before (`known`: the windows then, menus among

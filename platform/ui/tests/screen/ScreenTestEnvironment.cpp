@@ -11,7 +11,6 @@
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
-#include "win32/Timers.h"
 #include "win32/Window.h"
 
 namespace screen_test {
@@ -40,14 +39,6 @@ private:
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
-
-std::map<UINT_PTR, WhenReady*>& pending() {
-    static std::map<UINT_PTR, WhenReady*> all;
-    return all;
-}
-
-// How often a waiting person looks (milliseconds).
-constexpr UINT kLookInterval = 20;
 
 }  // namespace
 
@@ -113,30 +104,6 @@ LRESULT MessageLog::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (it == logs().end()) return DefWindowProc(hwnd, message, wParam, lParam);
     it->second->m_messages.emplace_back(message, wParam);
     return CallWindowProc(reinterpret_cast<WNDPROC>(it->second->m_previous), hwnd, message, wParam, lParam);
-}
-
-WhenReady::WhenReady(std::function<bool()> ready, std::function<void()> work)
-    : m_ready(std::move(ready)), m_work(std::move(work)) {
-    m_timer = SetTimer(nullptr, 0, kLookInterval, &WhenReady::tick);
-    pending()[m_timer] = this;
-}
-
-WhenReady::~WhenReady() {
-    if (m_timer) {
-        KillTimer(nullptr, m_timer);
-        pending().erase(m_timer);
-    }
-}
-
-void WhenReady::tick(HWND, UINT, UINT_PTR id, DWORD) {
-    const auto it = pending().find(id);
-    if (it == pending().end()) return;
-    WhenReady* self = it->second;
-    if (!self->m_ready()) return;
-    KillTimer(nullptr, id);
-    pending().erase(it);
-    self->m_timer = 0;
-    self->m_work();
 }
 
 }  // namespace screen_test

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "OwnWindows.h"
 #include "win32/WinTypes.h"
 
 namespace screen_test {
@@ -45,21 +46,7 @@ private:
     std::vector<std::pair<UINT, WPARAM>> m_messages;
 };
 
-// Runs `work` once from the thread's message loop as soon as ready() holds: a person who starts acting
-// once a dialog is up, inside the dialog's own modal loop.
-class WhenReady {
-public:
-    WhenReady(std::function<bool()> ready, std::function<void()> work);
-    ~WhenReady();
-    WhenReady(const WhenReady&) = delete;
-    WhenReady& operator=(const WhenReady&) = delete;
-
-private:
-    static void tick(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
-
-    std::function<bool()> m_ready;
-    std::function<void()> m_work;
-    UINT_PTR m_timer = 0;
-};
+// A person who acts from inside a dialog's or a menu's own loop.
+using testing_support::WhenReady;
 
 }  // namespace screen_test

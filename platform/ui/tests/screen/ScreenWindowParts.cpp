@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "OwnWindows.h"
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
-#include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "ui/ScreenSession.h"
-#include "win32/Paint.h"
 #include "win32/Window.h"
 
 namespace screen_test {
@@ -87,22 +86,6 @@ bool awaitStep(const std::string& step, const std::function<bool()>& done) {
 
 namespace {
 
-bool waitsForPaint(HWND hwnd) {
-    RECT area{};
-    if (GetUpdateRect(hwnd, &area, FALSE)) return true;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsWindowVisible(child) && waitsForPaint(child)) return true;
-    return false;
-}
-
-// The picture the window holds now, as its last painting left it.
-QImage heldPicture(HWND top) {
-    const HDC dc = GetWindowDC(top);
-    const QImage picture = gdi::imageOfDC(dc);
-    ReleaseDC(top, dc);
-    return picture;
-}
-
 QImage shownBelowMenuBar(HWND top) {
     const QImage shown = testing_support::screenshot(windowIdOf(top));
     const int band = ui::detail::ScreenSession::menuBarHeight(top);
@@ -116,9 +99,9 @@ long waitForOwnPicture(HWND top, const std::string& name) {
     // painted afresh for the comparison goes on the screen too, and would cover an area left unpainted.
     QImage shown;
     awaitStep("the screen to show what window " + name + " painted", [&] {
-        if (waitsForPaint(top)) return false;
+        if (testing_support::waitsForPaint(top)) return false;
         shown = shownBelowMenuBar(top);
-        return !shown.isNull() && shown == heldPicture(top);
+        return !shown.isNull() && shown == testing_support::heldPicture(top);
     });
     // What it held is what it paints afresh.
     return testing_support::differingPixels(gdi::renderWindow(top), shown, name);

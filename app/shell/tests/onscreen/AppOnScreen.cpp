@@ -1,0 +1,248 @@
+#include "AppOnScreen.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+
+#include "CChildFrame.h"
+#include "XvfbServer.h"
+#include "gdi/Pictures.h"
+#include "mfc/AfxOperator.h"
+#include "ui/Screen.h"
+#include "ui/ScreenSession.h"
+#include "ui/ScreenWindow.h"
+#include "win32/KernelLock.h"
+#include "win32/Threads.h"
+#include "win32/WindowObject.h"
+
+namespace app_on_screen {
+
+namespace {
+
+using testing_support::runTool;
+
+// The displays of this program's screen (the shell's other screen tests use 95 to 97 and 160 up).
+const std::vector<int> kDisplays = {140, 141, 142};
+
+class ScreenEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_server = std::make_unique<testing_support::XvfbServer>(kDisplays);
+        ASSERT_TRUE(m_server->running()) << m_server->error();
+        // CTest runs every test headless; these run on the server.
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        ASSERT_TRUE(ui::startScreen("LumetraShell_screen_tests")) << "no screen on " << m_server->display();
+    }
+    void TearDown() override {
+        ui::stopScreen();
+        m_server.reset();
+    }
+
+private:
+    std::unique_ptr<testing_support::XvfbServer> m_server;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
+
+std::string number(LONG n) { return std::to_string(n); }
+
+}  // namespace
+
+std::string buildFolder() {
+    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+    return folder ? folder : ".";
+}
+
+int pixelsOf(const QImage& picture, const QRect& area, QRgb colour) {
+    int count = 0;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) count += picture.pixel(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+QRgb rgbOf(COLORREF colour) { return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+ui::detail::ScreenWindow* screenWindowOf(HWND top) {
+    ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
+    return session ? session->windowOf(top) : nullptr;
+}
+
+HWND shownTopLevel(const std::function<bool(HWND)>& matches) {
+    std::vector<HWND> tops;
+    {
+        std::lock_guard lock(win32::detail::kernelMutex());
+        tops = win32::detail::topLevelWindowsLocked(GetCurrentThreadId());
+    }
+    for (HWND top : tops) {
+        ui::detail::ScreenWindow* shown = screenWindowOf(top);
+        if (IsWindowVisible(top) && shown && shown->isExposed() && matches(top)) return top;
+    }
+    return nullptr;
+}
+
+HWND shownWindowTitled(const std::string& title) {
+    return shownTopLevel([&](HWND top) {
+        char text[128] = {};
+        GetWindowText(top, text, sizeof text);
+        return title == text;
+    });
+}
+
+HWND shownWindowOfClass(const char* windowClass) {
+    return shownTopLevel([&](HWND top) {
+        char name[64] = {};
+        GetClassName(top, name, sizeof name);
+        return std::string(name) == windowClass;
+    });
+}
+
+KeyWhenShown::KeyWhenShown(std::string title, std::string key)
+    : m_when([title] { return shownWindowTitled(title) != nullptr; },
+             [title, key] {
+                 const HWND window = shownWindowTitled(title);
+                 const std::string id = std::to_string(screenWindowOf(window)->winId());
+                 runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key});
+             }) {}
+
+std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::string& keys) {
+    const std::string id = std::to_string(screenWindowOf(top)->winId());
+    return std::make_unique<testing_support::RunningTool>(
+        std::vector<std::string>{"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", keys});
+}
+
+UINT Person::popupMenu(const AfxPopupMenuRequest& request) {
+    std::vector<UINT> commands;
+    for (const AfxPopupMenuItem& item : request.items) commands.push_back(item.id);
+    menusShown.push_back(commands);
+    return ui::ScreenOperator::popupMenu(request);
+}
+
+void AppOnScreen::BeforeStart() {
+    // A person who chose to work without an instrument, the welcome dialog no longer shown at start.
+    app->WriteProfileInt(CLumetraApp::kSection, "ConnectFlag", 0);
+    app->WriteProfileInt(CLumetraApp::kSection, "WelcomeStartFlag", 1);
+}
+
+void AppOnScreen::SetUp() {
+    AfxSetOperator(&person);
+    app = std::make_unique<CLumetraApp>();
+    app->SetRegistryKey("Lumetra");
+    BeforeStart();
+    app->SetArguments({});
+    ASSERT_TRUE(app->InitInstance());
+    main = app->GetMainFrame();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(testing_support::pumpUntil(
+        [&] { return screenWindowOf(main->m_hWnd) && screenWindowOf(main->m_hWnd)->isExposed(); }))
+        << "the main window did not show";
+    window = std::to_string(screenWindowOf(main->m_hWnd)->winId());
+}
+
+void AppOnScreen::TearDown() {
+    if (app) {
+        app->CloseAllDocuments(TRUE);
+        if (CWnd* frame = app->m_pMainWnd; frame != nullptr && ::IsWindow(frame->m_hWnd)) frame->DestroyWindow();
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        app->ExitInstance();
+        app.reset();
+    }
+    AfxSetOperator(nullptr);
+}
+
+CLumetraDoc* AppOnScreen::ActiveDocument() const {
+    CFrameWnd* frame = main->GetActiveFrame();
+    return frame != main ? dynamic_cast<CLumetraDoc*>(frame->GetActiveDocument()) : nullptr;
+}
+
+CLumetraDoc* AppOnScreen::NewDocumentByKeys() {
+    CLumetraDoc* before = ActiveDocument();
+    Press({"ctrl+n"});
+    CLumetraDoc* made = nullptr;
+    EXPECT_EQ(testing_support::waitForStep("File New to make a document",
+                                           [&] {
+                                               made = ActiveDocument();
+                                               return made != nullptr && made != before;
+                                           }),
+              "");
+    return made != before ? made : nullptr;
+}
+
+void AppOnScreen::Press(const std::vector<std::string>& keys) {
+    std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    const auto pressed = runTool(command);
+    ASSERT_EQ(pressed.status, 0) << pressed.output;
+}
+
+POINT AppOnScreen::OnMainWindow(POINT screen) const {
+    RECT frame{};
+    main->GetWindowRect(&frame);
+    return POINT{screen.x - frame.left, screen.y - frame.top + ui::detail::ScreenSession::menuBarHeight(main->m_hWnd)};
+}
+
+void AppOnScreen::ClickAt(POINT screen, const char* button, int clicks) {
+    const POINT at = OnMainWindow(screen);
+    const auto clicked = runTool({"xdotool", "mousemove", "--window", window, number(at.x), number(at.y), "click", "--repeat",
+                                  std::to_string(clicks), "--delay", "80", button});
+    ASSERT_EQ(clicked.status, 0) << clicked.output;
+}
+
+void AppOnScreen::MouseMoveTo(POINT screen) {
+    const POINT at = OnMainWindow(screen);
+    const auto moved = runTool({"xdotool", "mousemove", "--window", window, number(at.x), number(at.y)});
+    ASSERT_EQ(moved.status, 0) << moved.output;
+}
+
+void AppOnScreen::MouseButton(bool down) {
+    const auto done = runTool({"xdotool", down ? "mousedown" : "mouseup", "1"});
+    ASSERT_EQ(done.status, 0) << done.output;
+}
+
+QImage AppOnScreen::SettledPicture(const RECT* area) {
+    const HWND top = main->m_hWnd;
+    const int band = ui::detail::ScreenSession::menuBarHeight(top);
+    QImage shown;
+    QImage held;
+    bool painting = false;
+    const std::string failed = testing_support::waitForStep("the screen to show what the main window painted", [&] {
+        painting = testing_support::waitsForPaint(top);
+        if (painting) return false;
+        const QImage shot = testing_support::screenshot(std::stoul(window));
+        if (shot.isNull()) return false;
+        shown = shot.copy(0, band, shot.width(), shot.height() - band);
+        held = testing_support::heldPicture(top);
+        if (area == nullptr) return shown == held;
+        const QRect part = InPicture(*area);
+        return shown.copy(part) == held.copy(part);
+    });
+    EXPECT_EQ(failed, "") << (painting ? "a window has yet to paint" : "the screen shows otherwise (see unsettled-*.png)");
+    if (!failed.empty()) {
+        shown.save(QString::fromStdString(buildFolder() + "/unsettled-shown.png"));
+        held.save(QString::fromStdString(buildFolder() + "/unsettled-held.png"));
+    }
+    return failed.empty() ? shown : QImage();
+}
+
+long AppOnScreen::OwnPictureDiffers(const RECT& screenArea, const std::string& name) {
+    const QImage shown = SettledPicture();
+    if (shown.isNull()) return -1;
+    const QRect crop = InPicture(screenArea);
+    return testing_support::differingPixels(gdi::renderWindow(main->m_hWnd).copy(crop), shown.copy(crop), name);
+}
+
+RECT AppOnScreen::ScreenRectOf(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+QRect AppOnScreen::InPicture(const RECT& screen) const {
+    RECT frame{};
+    main->GetWindowRect(&frame);
+    return QRect(screen.left - frame.left, screen.top - frame.top, screen.right - screen.left, screen.bottom - screen.top);
+}
+
+}  // namespace app_on_screen

@@ -1,0 +1,110 @@
+#pragma once
+// What the tests of the application's own classes on a screen share: the screen of the program (Xvfb,
+// started once), the application started in the test's process as lumetra starts it (its main frame,
+// document windows and panels, the person as the operator), a person's keys and mouse on the main window,
+// a person who acts from inside whatever loop then runs (a dialog's, a menu's), and the look at what the
+// screen shows against what the main window paints afresh.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "CLumetraApp.h"
+#include "CLumetraDoc.h"
+#include "CMainFrame.h"
+#include "OwnWindows.h"
+#include "ScreenDriver.h"
+#include "TempHome.h"
+#include "mfc/AfxOperator.h"
+#include "ui/ScreenOperator.h"
+#include "ui/ScreenWindow.h"
+#include "win32/WinTypes.h"
+
+namespace app_on_screen {
+
+std::string buildFolder();
+
+// The pixels of the picture's area in the colour (a COLORREF turned into the picture's by rgbOf).
+int pixelsOf(const QImage& picture, const QRect& area, QRgb colour);
+QRgb rgbOf(COLORREF colour);
+
+ui::detail::ScreenWindow* screenWindowOf(HWND top);
+// The visible top-level window of this thread that `matches` and is on the screen; null when there is none.
+HWND shownTopLevel(const std::function<bool(HWND)>& matches);
+// The same, known by its exact title, or by its window class (a pop-up menu's is "#32768").
+HWND shownWindowTitled(const std::string& title);
+HWND shownWindowOfClass(const char* windowClass);
+
+// A person who acts from inside a dialog's or a menu's own loop.
+using testing_support::WhenReady;
+
+// A key pressed in a window as soon as it shows, from inside whatever loop then runs.
+class KeyWhenShown {
+public:
+    KeyWhenShown(std::string title, std::string key);
+    bool done() const { return m_when.done(); }
+
+private:
+    WhenReady m_when;
+};
+
+// Keys sent to the window now without waiting for them (xdotool runs beside the test): for a loop of the
+// program's own (a menu's) that holds the test's thread.
+std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::string& keys);
+
+// The person at the screen, who also notes the commands of each pop-up menu shown to them.
+class Person : public ui::ScreenOperator {
+public:
+    UINT popupMenu(const AfxPopupMenuRequest& request) override;
+    std::vector<std::vector<UINT>> menusShown;
+};
+
+class AppOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Profile values written before the start; by default a person who works without an instrument and
+    // no longer sees the welcome dialog.
+    virtual void BeforeStart();
+
+    CLumetraDoc* ActiveDocument() const;
+    // File New by its keys; the document made.
+    CLumetraDoc* NewDocumentByKeys();
+
+    // Keys one after the other, in one go: a loop that the first opens takes the next ones itself.
+    void Press(const std::vector<std::string>& keys);
+    // Where a point of the screen (the platform's coordinates) lies in the main window's native window.
+    POINT OnMainWindow(POINT screen) const;
+    // The person's mouse over the main window at a point of the screen: a click of the button ("1" left,
+    // "3" right), repeated for a double click.
+    void ClickAt(POINT screen, const char* button = "1", int clicks = 1);
+    // The person's hand moving the mouse there, and pressing or letting go of its left button.
+    void MouseMoveTo(POINT screen);
+    void MouseButton(bool down);
+
+    // Waits until the main window has painted what it was asked to and the screen shows its picture (a
+    // wait in vain fails the test), then compares the area (screen coordinates) with the window painted
+    // afresh; the pictures stay in the build folder under `name`. The number of pixels that differ.
+    long OwnPictureDiffers(const RECT& screenArea, const std::string& name);
+    // What the screen shows of the main window below its menu bar once it has painted what it was asked to
+    // and the screen shows it; only in the area (screen coordinates) when one is given, for a window over
+    // the rest.
+    QImage SettledPicture(const RECT* area = nullptr);
+    // A window's rectangle on the screen, and the same in the main window's picture.
+    static RECT ScreenRectOf(HWND hwnd);
+    QRect InPicture(const RECT& screen) const;
+
+    testing_support::TempHome home{"lumetra-on-screen"};
+    Person person;
+    std::unique_ptr<CLumetraApp> app;
+    CMainFrame* main = nullptr;
+    // The main window's native window, as xdotool names it.
+    std::string window;
+};
+
+}  // namespace app_on_screen

@@ -1,0 +1,65 @@
+#include "OwnWindows.h"
+
+#include <map>
+
+#include "gdi/Painting.h"
+#include "gdi/Pictures.h"
+#include "win32/Paint.h"
+#include "win32/Timers.h"
+#include "win32/Window.h"
+
+namespace testing_support {
+
+namespace {
+
+std::map<UINT_PTR, WhenReady*>& pending() {
+    static std::map<UINT_PTR, WhenReady*> all;
+    return all;
+}
+
+// How often a waiting person looks (milliseconds).
+constexpr UINT kLookInterval = 20;
+
+}  // namespace
+
+bool waitsForPaint(HWND hwnd) {
+    if (IsIconic(hwnd)) return false;
+    RECT area{};
+    if (GetUpdateRect(hwnd, &area, FALSE)) return true;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && waitsForPaint(child)) return true;
+    return false;
+}
+
+QImage heldPicture(HWND top) {
+    const HDC dc = GetWindowDC(top);
+    const QImage picture = gdi::imageOfDC(dc);
+    ReleaseDC(top, dc);
+    return picture;
+}
+
+WhenReady::WhenReady(std::function<bool()> ready, std::function<void()> work)
+    : m_ready(std::move(ready)), m_work(std::move(work)) {
+    m_timer = SetTimer(nullptr, 0, kLookInterval, &WhenReady::tick);
+    pending()[m_timer] = this;
+}
+
+WhenReady::~WhenReady() {
+    if (m_timer) {
+        KillTimer(nullptr, m_timer);
+        pending().erase(m_timer);
+    }
+}
+
+void WhenReady::tick(HWND, UINT, UINT_PTR id, DWORD) {
+    const auto it = pending().find(id);
+    if (it == pending().end()) return;
+    WhenReady* self = it->second;
+    if (!self->m_ready()) return;
+    KillTimer(nullptr, id);
+    pending().erase(it);
+    self->m_timer = 0;
+    self->m_work();
+}
+
+}  // namespace testing_support
