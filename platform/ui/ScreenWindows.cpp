@@ -11,6 +11,7 @@
 #include "ui/ScreenWindow.h"
 #include "ui/WindowTraits.h"
 #include "win32/Dialogs.h"
+#include "win32/MenuBar.h"
 #include "win32/Menus.h"
 #include "win32/Paint.h"
 
@@ -58,9 +59,7 @@ bool activates(int showCommand) {
 
 }  // namespace
 
-int ScreenSession::menuBarHeight(HWND top) {
-    return GetMenu(top) != nullptr && !isChild(top) ? GetSystemMetrics(SM_CYMENU) : 0;
-}
+int ScreenSession::menuBarHeight(HWND top) { return win32::menuBarHeight(top); }
 
 void ScreenSession::observe(const win32::WindowChangeInfo& info) {
     const HWND hwnd = info.hwnd;

@@ -281,9 +281,13 @@ inline POINT screenPointOf(HWND dialog, int control, Spot spot) {
     switch (spot.part) {
     case Spot::Part::Centre: break;
     case Spot::Part::Character: {
-        // Just right of the place where the caret would stand.
+        // Just right of the place where the caret would stand: a quarter into the character there, nearer
+        // that place than the next however narrow the character (a pixel past the end of the text).
         const auto at = static_cast<DWORD>(SendMessage(hwnd, EM_POSFROMCHAR, static_cast<WPARAM>(spot.index), 0));
-        p = POINT{static_cast<short>(LOWORD(at)) + 1, static_cast<short>(HIWORD(at)) + win32::measureLineHeight(hwnd) / 2};
+        const auto next = static_cast<DWORD>(SendMessage(hwnd, EM_POSFROMCHAR, static_cast<WPARAM>(spot.index + 1), 0));
+        const int x = static_cast<short>(LOWORD(at));
+        const int inside = next == static_cast<DWORD>(-1) ? 1 : (static_cast<short>(LOWORD(next)) - x) / 4;
+        p = POINT{x + inside, static_cast<short>(HIWORD(at)) + win32::measureLineHeight(hwnd) / 2};
         break;
     }
     case Spot::Part::Button: {
