@@ -33,6 +33,8 @@ public:
     // The screen moved or sized the window while a placement was on its way: it is looked at again once
     // the placement arrived or was given up.
     bool m_recheckPlacement = false;
+    // Whether the window manager's frame was looked at since the window was shown last.
+    bool m_framed = false;
     // The geometry asked for last, while it is on its way.
     QRect requestedGeometry() const { return placementPending() ? m_requested : QRect(); }
 

@@ -101,6 +101,7 @@ void ScreenSession::syncTopLevel(HWND top) {
     if (!(style & WS_VISIBLE)) {
         if (it != m_windows.end() && it->second->isVisible()) {
             it->second->setVisible(false);
+            it->second->m_framed = false;
             if (m_active == top) {
                 m_active = nullptr;
                 const HWND owner = GetWindow(top, GW_OWNER);
@@ -113,7 +114,7 @@ void ScreenSession::syncTopLevel(HWND top) {
         return;
     }
     if (it == m_windows.end() || !it->second->isVisible()) {
-        moveOntoScreen(top);
+        moveOntoScreen(top, m_frameMargins);
         it = m_windows.find(top);
     }
     if (it == m_windows.end()) it = m_windows.emplace(top, std::make_unique<ScreenWindow>(top, *this)).first;
@@ -128,7 +129,19 @@ void ScreenSession::syncTopLevel(HWND top) {
     const QString title = qtText(text);
     if (window.title() != title) window.setTitle(title);
 
-    window.setBandHeight(menuBarHeight(top));
+    const int band = menuBarHeight(top);
+    if (window.isVisible() && band != window.bandHeight() && !(style & WS_MINIMIZE)) {
+        // As on Windows, a menu bar that comes or goes takes its room from the client area or gives it back:
+        // the window on the screen stays where it is. The window's change comes back here.
+        const int grow = window.bandHeight() - band;
+        RECT now{};
+        GetWindowRect(top, &now);
+        window.setBandHeight(band);
+        SetWindowPos(top, nullptr, now.left, now.top - grow, now.right - now.left, now.bottom - now.top + grow,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    window.setBandHeight(band);
     RECT r{};
     GetWindowRect(top, &r);
     const QRect geometry(r.left, r.top - window.bandHeight(), std::max<LONG>(1, r.right - r.left),
@@ -148,16 +161,18 @@ void ScreenSession::syncTopLevel(HWND top) {
     }
 }
 
-// A window the program shows partly off the screen (a frame at 0, 0 has its menu bar above the screen) is
-// moved so that the whole of it can be seen and reached, and one with a sizing border that is larger than
-// the screen is made to fit; without a window manager nobody else would. Only as it is shown: a window a
-// person later drags partly away stays where it is put.
-void ScreenSession::moveOntoScreen(HWND top) {
+// A window the program shows partly off the work area (a frame at 0, 0 has its menu bar above the screen)
+// is moved so that the whole of it can be seen and reached, the window manager's frame around it included,
+// and one with a sizing border that is larger than the work area is made to fit; as Windows keeps windows
+// in its work area. A window manager that honours the program's place would leave it there; without one
+// nobody else would. Only as it is shown: a window a person later drags partly away stays where it is put.
+// The window manager's frame is known once it framed a window; until then `frame` is the last one seen.
+void ScreenSession::moveOntoScreen(HWND top, const QMargins& frame) {
     const DWORD style = styleOf(top);
     if ((style & (WS_MINIMIZE | WS_MAXIMIZE)) || (style & WS_CAPTION) != WS_CAPTION) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
     RECT r{};
     GetWindowRect(top, &r);
     const int band = menuBarHeight(top);
@@ -236,6 +251,15 @@ void ScreenSession::forget(HWND top) {
 void ScreenSession::exposed(ScreenWindow& window) {
     window.markAllDirty();
     const HWND hwnd = window.hwnd();
+    if (!window.m_framed && window.type() != Qt::ToolTip) {
+        // Shown now: the window manager's frame around it is known, and it goes inside the work area.
+        window.m_framed = true;
+        const QMargins frame = window.frameMargins();
+        if (!frame.isNull()) m_frameMargins = frame;
+        later([this, hwnd, frame] {
+            if (IsWindow(hwnd) && windowOf(hwnd) && !frame.isNull()) moveOntoScreen(hwnd, frame);
+        });
+    }
     later([hwnd] {
         if (IsWindow(hwnd)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     });
@@ -287,6 +311,14 @@ void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
         const UINT command = (states & Qt::WindowMinimized)   ? SC_MINIMIZE
                              : (states & Qt::WindowMaximized) ? SC_MAXIMIZE
                                                               : SC_RESTORE;
+        // A window manager may offer a button the window has not got (openbox offers minimise on every
+        // window): as on Windows, a window without the box is not minimised or maximised; it is shown again.
+        const DWORD style = styleOf(hwnd);
+        if ((command == SC_MINIMIZE && !(style & WS_MINIMIZEBOX)) || (command == SC_MAXIMIZE && !(style & WS_MAXIMIZEBOX))) {
+            w->setWindowStates(statesOf(hwnd));
+            w->requestActivate();
+            return;
+        }
         SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
     });
 }

@@ -25,7 +25,8 @@
 #include "win32/MouseKeys.h"
 #include "win32/NonClient.h"
 
-namespace {
+// A namespace of its own: the screen tests are compiled together.
+namespace mdi_screen {
 
 LPARAM pointParam(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
@@ -142,7 +143,9 @@ std::string str(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
 }
 
-}  // namespace
+}  // namespace mdi_screen
+
+using namespace mdi_screen;
 
 TEST_F(ScreenMdi, NewWindowsAreCascadedAndTheNewestIsActive) {
     EXPECT_EQ(str(placeOf(one)), str(cascadedPlace(0)));
