@@ -10,13 +10,10 @@ namespace {
 
 constexpr char16_t kBackslash = u'\\';
 
-// The face that draws a backslash for one whose backslash is a yen sign; empty when the font's own is a
-// backslash.
+// The face that draws a backslash for one whose backslash is a yen sign (the Japanese faces' stand-in,
+// whose Latin letters are all one width); empty when the font's own is a backslash.
 QString backslashFamily(const QFont& font) {
-    const QString family = font.family();
-    if (family == QLatin1String("IPAGothic")) return QStringLiteral("Liberation Mono");
-    if (family == QLatin1String("IPAPGothic")) return QStringLiteral("Liberation Sans");
-    return QString();
+    return font.family() == QLatin1String("IPAGothic") ? QStringLiteral("Liberation Mono") : QString();
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ public:
     void exposedAgain(ScreenWindow& window, const QRegion& area);
     void placedByScreen(ScreenWindow& window);
     void statesChangedByScreen(ScreenWindow& window);
+    // The window tree takes the place the screen gives a window.
+    void followScreenPlace(HWND hwnd);
     void closeRequested(ScreenWindow& window);
     void mouse(ScreenWindow& window, const MouseInput& input);
     void key(ScreenWindow& window, const KeyInput& input);

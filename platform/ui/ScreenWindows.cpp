@@ -9,6 +9,7 @@
 #include "gdi/SystemMetrics.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "ui/ScreenWmState.h"
 #include "ui/WindowTraits.h"
 #include "win32/Dialogs.h"
 #include "win32/MenuBar.h"
@@ -144,9 +145,24 @@ void ScreenSession::syncTopLevel(HWND top) {
     window.setBandHeight(band);
     RECT r{};
     GetWindowRect(top, &r);
+    // A maximised window is where the window manager puts it (placedByScreen follows it there); restored,
+    // it goes back to where it was before, as on Windows.
+    const bool maximised = (style & WS_MAXIMIZE) != 0;
+    if (maximised && !window.m_normalPlace) window.m_normalPlace = r;
+    if (!maximised && !(style & WS_MINIMIZE) && window.m_normalPlace) {
+        const RECT normal = *window.m_normalPlace;
+        window.m_normalPlace.reset();
+        if (normal.left != r.left || normal.top != r.top || normal.right != r.right || normal.bottom != r.bottom) {
+            // The window's change comes back here.
+            SetWindowPos(top, nullptr, normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+    }
     const QRect geometry(r.left, r.top - window.bandHeight(), std::max<LONG>(1, r.right - r.left),
                          std::max<LONG>(1, r.bottom - r.top + window.bandHeight()));
-    if (geometry != window.geometry() && geometry != window.requestedGeometry()) window.place(geometry);
+    if ((!maximised || !window.isVisible()) && geometry != window.geometry() && geometry != window.requestedGeometry())
+        window.place(geometry);
     // A window without a sizing border keeps its size.
     const bool fixed = !(style & WS_THICKFRAME) && window.type() != Qt::ToolTip;
     window.setMinimumSize(fixed ? geometry.size() : QSize(1, 1));
@@ -279,26 +295,31 @@ void ScreenSession::exposedAgain(ScreenWindow& window, const QRegion& area) {
 
 void ScreenSession::placedByScreen(ScreenWindow& window) {
     const HWND hwnd = window.hwnd();
-    later([this, hwnd] {
-        ScreenWindow* w = windowOf(hwnd);
-        if (!w || !IsWindow(hwnd) || !w->isVisible()) return;
-        if (w->placementPending()) {
-            // Looked at again when the placement on its way arrived or was given up; the timer wakes a
-            // loop that waits meanwhile.
-            w->m_recheckPlacement = true;
-            QTimer::singleShot(ScreenWindow::kPlacementPatience, m_waitTimer.get(), [] {});
-            return;
-        }
-        const QRect g = w->geometry();
-        const int band = w->bandHeight();
-        RECT r{};
-        GetWindowRect(hwnd, &r);
-        const RECT wanted{g.x(), g.y() + band, g.x() + g.width(), g.y() + g.height()};
-        if (wanted.left == r.left && wanted.top == r.top && wanted.right == r.right && wanted.bottom == r.bottom) return;
-        if (IsIconic(hwnd)) return;
-        SetWindowPos(hwnd, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    });
+    later([this, hwnd] { followScreenPlace(hwnd); });
+}
+
+void ScreenSession::followScreenPlace(HWND hwnd) {
+    ScreenWindow* w = windowOf(hwnd);
+    if (!w || !IsWindow(hwnd) || !w->isVisible()) return;
+    if (w->placementPending()) {
+        // Looked at again when the placement on its way arrived or was given up; the timer wakes a loop that
+        // waits meanwhile.
+        w->m_recheckPlacement = true;
+        QTimer::singleShot(ScreenWindow::kPlacementPatience, m_waitTimer.get(), [] {});
+        return;
+    }
+    const QRect g = w->geometry();
+    const int band = w->bandHeight();
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    const RECT wanted{g.x(), g.y() + band, g.x() + g.width(), g.y() + g.height()};
+    if (wanted.left == r.left && wanted.top == r.top && wanted.right == r.right && wanted.bottom == r.bottom) return;
+    if (IsIconic(hwnd)) return;
+    // The window manager maximising or restoring the window moves it before it says so: the window follows
+    // once its state has changed too (statesChangedByScreen), so that its place to restore is kept.
+    if (shownMaximised(*w) != (IsZoomed(hwnd) != FALSE)) return;
+    SetWindowPos(hwnd, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
@@ -307,7 +328,10 @@ void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
         ScreenWindow* w = windowOf(hwnd);
         if (!w || !IsWindow(hwnd)) return;
         const Qt::WindowStates states = w->windowStates();
-        if (states == statesOf(hwnd)) return;
+        if (states == statesOf(hwnd)) {
+            followScreenPlace(hwnd);
+            return;
+        }
         const UINT command = (states & Qt::WindowMinimized)   ? SC_MINIMIZE
                              : (states & Qt::WindowMaximized) ? SC_MAXIMIZE
                                                               : SC_RESTORE;
@@ -320,6 +344,7 @@ void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
             return;
         }
         SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+        followScreenPlace(hwnd);
     });
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/PersonInput.h"
 #include "win32/Clipboard.h"
 #include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
@@ -280,16 +281,7 @@ inline POINT screenPointOf(HWND dialog, int control, Spot spot) {
     POINT p{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
     switch (spot.part) {
     case Spot::Part::Centre: break;
-    case Spot::Part::Character: {
-        // Just right of the place where the caret would stand: a quarter into the character there, nearer
-        // that place than the next however narrow the character (a pixel past the end of the text).
-        const auto at = static_cast<DWORD>(SendMessage(hwnd, EM_POSFROMCHAR, static_cast<WPARAM>(spot.index), 0));
-        const auto next = static_cast<DWORD>(SendMessage(hwnd, EM_POSFROMCHAR, static_cast<WPARAM>(spot.index + 1), 0));
-        const int x = static_cast<short>(LOWORD(at));
-        const int inside = next == static_cast<DWORD>(-1) ? 1 : (static_cast<short>(LOWORD(next)) - x) / 4;
-        p = POINT{x + inside, static_cast<short>(HIWORD(at)) + win32::measureLineHeight(hwnd) / 2};
-        break;
-    }
+    case Spot::Part::Character: p = ui::caretPoint(hwnd, spot.index); break;
     case Spot::Part::Button: {
         COMBOBOXINFO info;
         GetComboBoxInfo(hwnd, &info);

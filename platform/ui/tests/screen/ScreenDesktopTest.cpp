@@ -297,3 +297,81 @@ TEST_F(ScreenOnADesktop, AnEmptyDisabledListShowsTheDisabledLookAndLeavesTheFocu
     EXPECT_EQ(highlighted, 0);
     dialog.DestroyWindow();
 }
+
+TEST_F(ScreenOnADesktop, AFrameWhoseMenuBarGoesAndComesBackStaysWhereItIs) {
+    // As a print preview takes the menu away while it shows and gives it back when it ends, again and again.
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Previewed", WS_OVERLAPPEDWINDOW, CRect(100, 150, 700, 550)));
+    const HMENU menu = LoadMenu(nullptr, MAKEINTRESOURCE(kFrameMenu));
+    ::SetMenu(frame->m_hWnd, menu);
+    frame->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen_test::waitUntilShown(frame->m_hWnd));
+    const unsigned long id = screen_test::windowIdOf(frame->m_hWnd);
+    QRect native;
+    screen_test::awaitStep("the frame placed", [&] {
+        native = testing_support::shownWindow(id).geometry;
+        return !WindowManager::frameOf(id).isNull() && !native.isNull();
+    });
+    RECT before{};
+    ::GetWindowRect(frame->m_hWnd, &before);
+    const int band = win32::menuBarHeight(frame->m_hWnd);
+    ASSERT_GT(band, 0);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ::SetMenu(frame->m_hWnd, nullptr);
+        // The client area takes the menu bar's room; the window on the screen stays.
+        RECT r{};
+        screen_test::awaitStep("the menu bar gone", [&] {
+            ::GetWindowRect(frame->m_hWnd, &r);
+            return r.top == before.top - band && testing_support::shownWindow(id).geometry == native;
+        });
+        EXPECT_EQ(r.bottom, before.bottom);
+        ::SetMenu(frame->m_hWnd, menu);
+        screen_test::awaitStep("the menu bar back", [&] {
+            ::GetWindowRect(frame->m_hWnd, &r);
+            return r.top == before.top && testing_support::shownWindow(id).geometry == native;
+        });
+        EXPECT_EQ(r.left, before.left);
+        EXPECT_EQ(r.right, before.right);
+        EXPECT_EQ(r.bottom, before.bottom);
+    }
+    frame->DestroyWindow();
+}
+
+TEST_F(ScreenOnADesktop, TheWindowManagersMaximiseButtonMaximisesAFrameAndItsRestoreButtonRestoresIt) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Maximised", WS_OVERLAPPEDWINDOW, CRect(100, 150, 700, 550)));
+    ::SetMenu(frame->m_hWnd, LoadMenu(nullptr, MAKEINTRESOURCE(kFrameMenu)));
+    frame->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen_test::waitUntilShown(frame->m_hWnd));
+    const unsigned long id = screen_test::windowIdOf(frame->m_hWnd);
+    RECT normal{};
+    ::GetWindowRect(frame->m_hWnd, &normal);
+    // openbox's title bar, with its standard settings: the buttons minimise, maximise and close at its right
+    // end, 14 pixels wide and 2 apart, the last 3 from the frame's edge.
+    const auto maximiseButton = [&] {
+        QMargins margins;
+        QRect client;
+        screen_test::awaitStep("the frame's title bar", [&] {
+            margins = WindowManager::frameOf(id);
+            client = testing_support::shownWindow(id).geometry;
+            return !margins.isNull() && !client.isNull();
+        });
+        const QRect outer = client.marginsAdded(margins);
+        return QPoint(outer.right() - 3 - 14 - 2 - 7, outer.top() + margins.top() / 2);
+    };
+    for (const bool maximise : {true, false}) {
+        SCOPED_TRACE(maximise ? "maximise" : "restore");
+        const QPoint at = maximiseButton();
+        EXPECT_EQ(RunningTool({"xdotool", "mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}).wait(), 0);
+        screen_test::awaitStep(maximise ? "the frame maximised" : "the frame restored",
+                               [&] { return (IsZoomed(frame->m_hWnd) != FALSE) == maximise; });
+    }
+    // Restored, it is where it was.
+    RECT r{};
+    screen_test::awaitStep("the frame back in its place", [&] {
+        ::GetWindowRect(frame->m_hWnd, &r);
+        return r.left == normal.left && r.top == normal.top && r.right == normal.right && r.bottom == normal.bottom;
+    });
+    frame->DestroyWindow();
+}
