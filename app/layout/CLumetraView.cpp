@@ -6,7 +6,7 @@
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "mfc/AfxRes.h"
 
 IMPLEMENT_DYNCREATE(CLumetraView, CScrollView)

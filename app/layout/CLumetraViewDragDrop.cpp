@@ -13,7 +13,7 @@
 #include "com/ui/COleDataObject.h"
 #include "com/ui/ObjectDescriptor.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CException.h"
 #include "mfc/CWaitCursor.h"

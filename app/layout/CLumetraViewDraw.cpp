@@ -4,7 +4,7 @@
 #include "CLumetraView.h"
 #include "CSerializeData.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 
 namespace {
 

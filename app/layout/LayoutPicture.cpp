@@ -5,7 +5,7 @@
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Pictures.h"
 
 bool LayoutPicture(CLumetraDoc& doc, int page, int dotsPerInch, const std::string& path) {

@@ -18,7 +18,7 @@
 #include "ShellStrings.h"
 #include "MainWindowDisplay.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Printing.h"
 #include "mfc/AfxMessageBox.h"
 #include "win32/GlobalMemory.h"

@@ -1,6 +1,6 @@
 #include "framework/DcGuards.h"
 
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 
 namespace graphfw {
 

@@ -9,7 +9,7 @@
 #include "framework/PixelMath.h"
 #include "gdi/CDC.h"
 #include "gdi/CGdiObject.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Text.h"
 
 namespace label {

@@ -13,7 +13,7 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CGdiObject.h"
 #include "gdi/Drawing.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Objects.h"
 
 namespace imagora {

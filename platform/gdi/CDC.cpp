@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/TemporaryObjects.h"
 #include "mfc/CWnd.h"
 

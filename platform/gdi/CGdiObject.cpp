@@ -5,7 +5,7 @@
 
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/SystemMetrics.h"
 #include "gdi/TemporaryObjects.h"
 

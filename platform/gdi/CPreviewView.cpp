@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gdi/CPrintInfo.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Pictures.h"
 #include "gdi/PrintPages.h"
 #include "gdi/PrintPreview.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/SystemMetrics.h"
 #include "win32/KeyboardState.h"
 #include "win32/MouseKeys.h"

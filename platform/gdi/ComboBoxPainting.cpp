@@ -100,7 +100,8 @@ void paintComboBox(HWND hwnd, HDC dc, const RECT& client) {
     // An edit paints the field itself.
     if (look.hasEdit) return;
     const auto current = static_cast<int>(SendMessage(hwnd, CB_GETCURSEL, 0, 0));
-    const bool focused = GetFocus() == hwnd;
+    // A disabled box shows no focus, whatever it had when it was disabled.
+    const bool focused = enabled && GetFocus() == hwnd;
     RECT item = look.field;
     InflateRect(&item, -1, -1);
     if (ownerDrawn(hwnd)) {

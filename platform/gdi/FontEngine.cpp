@@ -32,6 +32,8 @@ struct FaceMapping {
 constexpr FaceMapping kFaces[] = {
     {"Arial", kSans},
     {"MS Sans Serif", kSans},
+    {"MS Shell Dlg", kSans},
+    {"MS Shell Dlg 2", kSans},
     {"Microsoft Sans Serif", kSans},
     {"Tahoma", kSans},
     {"Helvetica", kSans},

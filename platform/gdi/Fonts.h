@@ -1,6 +1,6 @@
 #pragma once
 // Fonts. A LOGFONT is drawn with the installed fonts that stand in for the Windows ones: "Arial",
-// "MS Sans Serif", "Tahoma" and "Microsoft Sans Serif" draw in Liberation Sans, "Times New Roman" in
+// "MS Sans Serif", "MS Shell Dlg", "Tahoma" and "Microsoft Sans Serif" draw in Liberation Sans, "Times New Roman" in
 // Liberation Serif, "Courier New" in Liberation Mono, and the Japanese faces ("MS UI Gothic",
 // "MS Gothic", "MS PGothic" and their Japanese names) in IPAGothic; an unknown or empty face takes
 // IPAGothic for the Shift-JIS character set and Liberation Sans otherwise.

@@ -10,6 +10,7 @@
 #include "gdi/ControlPainting.h"
 #include "gdi/DcObject.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/DialogFonts.h"
 #include "gdi/Drawing.h"
 #include "gdi/DrawingSupport.h"
 #include "gdi/Objects.h"
@@ -239,6 +240,8 @@ const bool g_hooksInstalled = [] {
     hooks.lineHeight = lineHeight;
     hooks.textWidth = textWidth;
     hooks.paintFrame = gdi::detail::paintWindowFrame;
+    hooks.dialogFont = [](LPCSTR face, int points) -> HANDLE { return gdi::dialogFont(face, points); };
+    hooks.dialogBaseUnits = [](HANDLE font) { return gdi::dialogBaseUnits(static_cast<HFONT>(font)); };
     win32::setPaintHooks(hooks);
     return true;
 }();

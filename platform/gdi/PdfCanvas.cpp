@@ -6,6 +6,7 @@
 
 #include "gdi/DeviceContext.h"
 #include "gdi/RasterCanvas.h"
+#include "gdi/TextGlyphs.h"
 
 namespace gdi::detail {
 
@@ -133,15 +134,7 @@ void PdfCanvas::text(const TextRun& run) {
     m_painter.rotate(-run.angle);
     m_painter.setFont(run.font);
     m_painter.setPen(colourOf(run.colour));
-    if (run.advances.empty()) {
-        m_painter.drawText(QPointF(0, 0), run.text);
-    } else {
-        double x = 0;
-        for (qsizetype i = 0; i < run.text.size(); ++i) {
-            m_painter.drawText(QPointF(x, 0), QString(run.text[i]));
-            if (static_cast<std::size_t>(i) < run.advances.size()) x += run.advances[static_cast<std::size_t>(i)];
-        }
-    }
+    drawGlyphs(m_painter, run.font, run.text, run.advances);
     m_painter.restore();
 }
 

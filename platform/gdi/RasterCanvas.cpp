@@ -11,6 +11,7 @@
 
 #include "gdi/DeviceContext.h"
 #include "gdi/TextAdvance.h"
+#include "gdi/TextGlyphs.h"
 
 namespace gdi::detail {
 
@@ -364,18 +365,7 @@ void RasterCanvas::text(const TextRun& run) {
         p.setTransform(toDevice, true);
         p.setFont(run.font);
         p.setPen(Qt::black);
-        if (run.advances.empty()) {
-            p.drawText(QPointF(0, 0), run.text);
-            return;
-        }
-        double x = 0;
-        for (qsizetype i = 0; i < run.text.size(); ++i) {
-            qsizetype length = 1;
-            if (run.text[i].isHighSurrogate() && i + 1 < run.text.size()) length = 2;
-            p.drawText(QPointF(x, 0), run.text.mid(i, length));
-            if (static_cast<std::size_t>(i) < run.advances.size()) x += run.advances[static_cast<std::size_t>(i)];
-            i += length - 1;
-        }
+        drawGlyphs(p, run.font, run.text, run.advances);
     });
     copyMask(mask, bounds, clip, run.colour);
 }

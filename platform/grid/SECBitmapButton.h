@@ -1,7 +1,8 @@
 #pragma once
 // The image button: a push button that shows one bitmap resource, which the program changes while the
 // button lives (a play button showing "stop" while it plays). Clicks reach the parent as those of any push
-// button. The model keeps which bitmap is shown; nothing is drawn.
+// button. It draws itself: the button's face with the bitmap of the module whose resources were current
+// when it was attached, where the alignment puts it, embossed while the button is disabled.
 
 #include "mfc/CButton.h"
 
@@ -17,7 +18,10 @@ public:
     UINT GetBitmapID() const { return m_nIDBitmap; }
     Align GetAlignment() const { return m_alignment; }
 
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
 private:
     UINT m_nIDBitmap = 0;
     Align m_alignment = Al_Center;
+    HINSTANCE m_hResources = nullptr;
 };

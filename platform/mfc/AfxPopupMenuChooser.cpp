@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr UINT kFirstSystemCommand = 0xF000;
+
 // Puts what an update handler sets on the menu item.
 class CMenuCmdUI : public CCmdUI {
 public:
@@ -44,7 +46,8 @@ void updateAndCollect(HMENU menu, CCmdTarget* target, std::vector<AfxPopupMenuIt
         ui.m_nID = ::GetMenuItemID(menu, position);
         ui.m_nIndex = static_cast<UINT>(position);
         ui.m_nIndexMax = static_cast<UINT>(count);
-        if (target) ui.DoUpdate(target, TRUE);
+        // System commands (a window's system menu) are the window's, as the frame leaves its system menu alone.
+        if (target && ui.m_nID < kFirstSystemCommand) ui.DoUpdate(target, TRUE);
         const UINT now = ::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
         AfxPopupMenuItem item;
         item.id = ui.m_nID;

@@ -55,10 +55,18 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     return TRUE;
 }
 
+HWND AfxModalOwner(CWnd* parent) {
+    HWND owner = parent ? parent->m_hWnd : nullptr;
+    CWnd* main = parent ? nullptr : AfxGetMainWnd();
+    if (main) owner = main->m_hWnd;
+    if (!::IsWindow(owner)) return nullptr;
+    while (owner && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = ::GetParent(owner);
+    return main ? ::GetLastActivePopup(owner) : owner;
+}
+
 HWND CDialog::PreModal() {
-    CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    if (!parent || parent == this || !::IsWindow(parent->m_hWnd)) return nullptr;
-    return parent->GetTopLevelParent()->m_hWnd;
+    const HWND owner = AfxModalOwner(m_pParentWnd);
+    return owner == m_hWnd ? nullptr : owner;
 }
 
 INT_PTR CDialog::DoModal() {

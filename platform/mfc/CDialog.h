@@ -54,6 +54,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The window a modal window opened for `parent` is owned by, as Windows has it: the top-level window the
+// parent lies in; without a parent, the window the person last worked in of the main window's (the
+// modal dialog over it, if any). Null when there is none.
+HWND AfxModalOwner(CWnd* parent);
+
 // Runs a modal window: disables its owner, makes it (create), gives it to the operator, runs its loop,
 // destroys it and gives the owner back; returns the end code (-1 when it could not be made).
 INT_PTR AfxRunModalWindow(CWnd& wnd, HWND owner, UINT operatorId, const std::function<BOOL()>& create);

@@ -150,9 +150,9 @@ BOOL CPropertySheet::createSheet(CWnd* pParentWnd, bool modal) {
 INT_PTR CPropertySheet::DoModal() {
     if (!AfxIsUiThread()) return static_cast<INT_PTR>(AfxRunOnUiThread([this]() -> LRESULT { return DoModal(); }));
     m_bModeless = false;
-    CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    const HWND owner = parent && parent->m_hWnd ? parent->GetTopLevelParent()->m_hWnd : nullptr;
-    return AfxRunModalWindow(*this, owner, m_nIDCaption, [&] { return createSheet(m_pParentWnd, true); });
+    const HWND owner = AfxModalOwner(m_pParentWnd);
+    CWnd* ownerWnd = owner ? CWnd::FromHandle(owner) : nullptr;
+    return AfxRunModalWindow(*this, owner, m_nIDCaption, [&] { return createSheet(m_pParentWnd ? m_pParentWnd : ownerWnd, true); });
 }
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD, DWORD) {

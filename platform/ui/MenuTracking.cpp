@@ -22,6 +22,7 @@
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
 #include "win32/Focus.h"
+#include "win32/MenuBar.h"
 #include "win32/MouseKeys.h"
 #include "win32/VirtualKeys.h"
 
@@ -375,7 +376,7 @@ private:
         if (index < 0) {
             if (press) {
                 // A click on the menu bar moves to the item clicked; anywhere else it ends the menu.
-                m_barTarget = menuBarItemAt(screen);
+                m_barTarget = win32::menuBarItemAt(win32::menuBarLayout(win32::menuBarTrackedWindow()), screen);
                 m_done = true;
             }
             return;
@@ -407,7 +408,7 @@ private:
         case VK_RIGHT: {
             const int hot = m_levels[last]->hot;
             if (hot >= 0 && m_levels[last]->items[static_cast<std::size_t>(hot)].popup) openSubmenu(last, hot, true);
-            else if (menuBarTracking()) {
+            else if (win32::menuBarTrackedWindow()) {
                 m_barStep = +1;
                 m_done = true;
             }
@@ -415,7 +416,7 @@ private:
         }
         case VK_LEFT:
             if (last > 0) closeFrom(last);
-            else if (menuBarTracking()) {
+            else if (win32::menuBarTrackedWindow()) {
                 m_barStep = -1;
                 m_done = true;
             }
@@ -466,7 +467,7 @@ UINT trackPopupMenu(HMENU menu, HWND owner, POINT at) {
     if (!IsMenu(menu) || !IsWindow(owner)) return 0;
     MenuTracker tracker(owner);
     const UINT pick = tracker.run(menu, at);
-    noteMenuBarOutcome(tracker.m_barStep, tracker.m_barTarget);
+    win32::noteMenuBarOutcome(tracker.m_barStep, tracker.m_barTarget);
     return pick;
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "gdi/DeviceContext.h"
+#include "gdi/DialogFonts.h"
 #include "gdi/Icons.h"
 #include "gdi/Painting.h"
-#include "gdi/StockObjects.h"
 #include "gdi/Text.h"
 #include "mfc/CDialog.h"
 #include "ui/ScreenSession.h"
@@ -67,7 +67,7 @@ LPCSTR iconOf(UINT type) {
 // The text's size in dialog units, as the dialog's font shows it.
 SIZE textSizeInUnits(const std::string& text) {
     const HDC dc = GetDC(nullptr);
-    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SelectObject(dc, gdi::dialogFont(nullptr, 0));
     RECT r{0, 0, kWrapWidth, 0};
     DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     ReleaseDC(nullptr, dc);

@@ -1,5 +1,7 @@
 #include "ui/PersonInput.h"
 
+#include <algorithm>
+
 #include <deque>
 #include <functional>
 #include <string_view>
@@ -289,17 +291,24 @@ bool isUsable(HWND window) {
     return window && IsWindow(window) && IsWindowEnabled(window) && IsWindowVisible(window);
 }
 
+POINT caretPoint(HWND edit, int index) {
+    const auto place = static_cast<DWORD>(SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
+    const auto next = static_cast<DWORD>(SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index + 1), 0));
+    // Just right of the place where the caret stands, half a line down: a quarter into the character there,
+    // nearer that place than the next however narrow the character (a pixel past the end of the text).
+    const int x = static_cast<short>(LOWORD(place));
+    const int inside = next == static_cast<DWORD>(-1) ? 1 : std::max(0, (static_cast<short>(LOWORD(next)) - x) / 4);
+    return POINT{x + inside, static_cast<short>(HIWORD(place)) + win32::measureLineHeight(edit) / 2};
+}
+
 bool clickText(HWND control, int index) {
     if (!isUsable(control)) return false;
     // An editable combo box's text is its edit's (Windows' id 1001).
     const HWND edit = GetDlgItem(control, 1001) ? GetDlgItem(control, 1001) : control;
     const auto count = static_cast<int>(SendMessage(edit, WM_GETTEXTLENGTH, 0, 0));
     if (index < 0 || index > count) return false;
-    const auto place = static_cast<DWORD>(SendMessage(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0));
-    // Just right of the place where the caret stands, half a line down.
-    const int x = static_cast<short>(LOWORD(place)) + 1;
-    const int y = static_cast<short>(HIWORD(place)) + win32::measureLineHeight(edit) / 2;
-    const LPARAM at = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+    const POINT point = caretPoint(edit, index);
+    const LPARAM at = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
     const WPARAM keys = (isKeyHeld(VK_SHIFT) ? MK_SHIFT : 0) | (isKeyHeld(VK_CONTROL) ? MK_CONTROL : 0);
     PostMessage(edit, WM_MOUSEMOVE, keys, at);
     PostMessage(edit, WM_LBUTTONDOWN, keys | MK_LBUTTON, at);

@@ -46,5 +46,7 @@ bool close(HWND window);
 // A click in an edit (or an editable combo box) just after its character index - 1, where the caret goes;
 // with Shift held (holdKey) the selection extends to it.
 bool clickText(HWND control, int index);
+// Where in the edit (its client coordinates) such a click goes to put the caret before character `index`.
+POINT caretPoint(HWND edit, int index);
 
 }  // namespace ui

@@ -16,13 +16,10 @@
 #include "win32/ControlStyles.h"
 #include "win32/Cursors.h"
 #include "win32/Focus.h"
-#include "win32/KernelLock.h"
 #include "win32/MouseKeys.h"
 #include "win32/NonClient.h"
 #include "win32/ScreenLoop.h"
-#include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
-#include "win32/WindowObject.h"
 
 namespace ui::detail {
 
@@ -103,25 +100,10 @@ UINT frameMessage(UINT message) { return message - WM_MOUSEMOVE + WM_NCMOUSEMOVE
 
 LPARAM pointParam(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
-// The last visible, enabled window owned (directly or through others) by `owner`: the modal dialog that
-// keeps it disabled.
+// The modal dialog that keeps the disabled window so; null when there is none.
 HWND enabledPopupOf(HWND owner) {
-    std::vector<HWND> tops;
-    {
-        std::lock_guard lock(win32::detail::kernelMutex());
-        tops = win32::detail::topLevelWindowsLocked(GetCurrentThreadId());
-    }
-    HWND found = nullptr;
-    for (HWND top : tops) {
-        if (top == owner || !IsWindowVisible(top)) continue;
-        for (HWND up = GetWindow(top, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
-            if (up == owner) {
-                if (IsWindowEnabled(top)) found = top;
-                break;
-            }
-        }
-    }
-    return found;
+    const HWND popup = GetLastActivePopup(owner);
+    return popup != owner ? popup : nullptr;
 }
 
 // A thread that never set a cursor shows the arrow.
@@ -175,18 +157,6 @@ void ScreenSession::mouseAction(HWND top, const MouseInput& input) {
     if (m_frameGrab && !IsWindow(m_frameGrab)) m_frameGrab = nullptr;
     const HWND capture = GetCapture() ? GetCapture() : m_frameGrab;
     if (input.kind == MouseInput::Kind::Release && input.button == 1) m_frameGrab = nullptr;
-    const QPoint inBand(input.local.x(), input.local.y());
-    if (documentButtonHeld() && input.kind == MouseInput::Kind::Release) {
-        releaseDocumentButton(top, inBand);
-        return;
-    }
-    if (!capture && input.local.y() < window->bandHeight()) {
-        if (input.kind == MouseInput::Kind::Press && input.button == 1 && IsWindowEnabled(top)) {
-            activate(top, true);
-            if (!pressDocumentButton(top, inBand)) trackMenuBarAt(top, input.local.x());
-        }
-        return;
-    }
     HWND target = capture;
     if (!target) {
         if (!IsWindowEnabled(top)) {

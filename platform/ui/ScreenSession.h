@@ -9,6 +9,7 @@
 // and may run message loops of their own.
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -84,6 +85,8 @@ public:
     void exposedAgain(ScreenWindow& window, const QRegion& area);
     void placedByScreen(ScreenWindow& window);
     void statesChangedByScreen(ScreenWindow& window);
+    // The window tree takes the place the screen gives a window.
+    void followScreenPlace(HWND hwnd);
     void closeRequested(ScreenWindow& window);
     void mouse(ScreenWindow& window, const MouseInput& input);
     void key(ScreenWindow& window, const KeyInput& input);
@@ -118,8 +121,9 @@ private:
     // The window tree's side (ScreenWindows.cpp).
     void observe(const win32::WindowChangeInfo& info);
     void syncTopLevel(HWND top);
-    // Moves a top-level window about to be shown wholly onto the screen.
-    void moveOntoScreen(HWND top);
+    // Moves a top-level window about to be shown (or just shown) wholly into the work area, inside the
+    // window manager's frame around it.
+    void moveOntoScreen(HWND top, const QMargins& frame);
     void childChanged(const win32::WindowChangeInfo& info);
     void forget(HWND top);
 
@@ -154,6 +158,8 @@ private:
     // The native window the mouse is over.
     HWND m_pointerWindow = nullptr;
     HWND m_movingOntoScreen = nullptr;
+    // The frame the window manager put around the last window it framed; null without a window manager.
+    QMargins m_frameMargins;
 };
 
 // The text of a window as Qt text, and back (the system code page).

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 #include "win32/WinTypes.h"
 
@@ -33,6 +34,11 @@ public:
     // The screen moved or sized the window while a placement was on its way: it is looked at again once
     // the placement arrived or was given up.
     bool m_recheckPlacement = false;
+    // Whether the window manager's frame was looked at since the window was shown last.
+    bool m_framed = false;
+    // Where the window goes back to when it is restored, while it is maximised (the window manager places a
+    // maximised window).
+    std::optional<RECT> m_normalPlace;
     // The geometry asked for last, while it is on its way.
     QRect requestedGeometry() const { return placementPending() ? m_requested : QRect(); }
 

@@ -9,8 +9,10 @@
 #include "gdi/SystemMetrics.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "ui/ScreenWmState.h"
 #include "ui/WindowTraits.h"
 #include "win32/Dialogs.h"
+#include "win32/MenuBar.h"
 #include "win32/Menus.h"
 #include "win32/Paint.h"
 
@@ -58,9 +60,7 @@ bool activates(int showCommand) {
 
 }  // namespace
 
-int ScreenSession::menuBarHeight(HWND top) {
-    return GetMenu(top) != nullptr && !isChild(top) ? GetSystemMetrics(SM_CYMENU) : 0;
-}
+int ScreenSession::menuBarHeight(HWND top) { return win32::menuBarHeight(top); }
 
 void ScreenSession::observe(const win32::WindowChangeInfo& info) {
     const HWND hwnd = info.hwnd;
@@ -102,6 +102,7 @@ void ScreenSession::syncTopLevel(HWND top) {
     if (!(style & WS_VISIBLE)) {
         if (it != m_windows.end() && it->second->isVisible()) {
             it->second->setVisible(false);
+            it->second->m_framed = false;
             if (m_active == top) {
                 m_active = nullptr;
                 const HWND owner = GetWindow(top, GW_OWNER);
@@ -114,7 +115,7 @@ void ScreenSession::syncTopLevel(HWND top) {
         return;
     }
     if (it == m_windows.end() || !it->second->isVisible()) {
-        moveOntoScreen(top);
+        moveOntoScreen(top, m_frameMargins);
         it = m_windows.find(top);
     }
     if (it == m_windows.end()) it = m_windows.emplace(top, std::make_unique<ScreenWindow>(top, *this)).first;
@@ -129,12 +130,39 @@ void ScreenSession::syncTopLevel(HWND top) {
     const QString title = qtText(text);
     if (window.title() != title) window.setTitle(title);
 
-    window.setBandHeight(menuBarHeight(top));
+    const int band = menuBarHeight(top);
+    if (window.isVisible() && band != window.bandHeight() && !(style & WS_MINIMIZE)) {
+        // As on Windows, a menu bar that comes or goes takes its room from the client area or gives it back:
+        // the window on the screen stays where it is. The window's change comes back here.
+        const int grow = window.bandHeight() - band;
+        RECT now{};
+        GetWindowRect(top, &now);
+        window.setBandHeight(band);
+        SetWindowPos(top, nullptr, now.left, now.top - grow, now.right - now.left, now.bottom - now.top + grow,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    window.setBandHeight(band);
     RECT r{};
     GetWindowRect(top, &r);
+    // A maximised window is where the window manager puts it (placedByScreen follows it there); restored,
+    // it goes back to where it was before, as on Windows.
+    const bool maximised = (style & WS_MAXIMIZE) != 0;
+    if (maximised && !window.m_normalPlace) window.m_normalPlace = r;
+    if (!maximised && !(style & WS_MINIMIZE) && window.m_normalPlace) {
+        const RECT normal = *window.m_normalPlace;
+        window.m_normalPlace.reset();
+        if (normal.left != r.left || normal.top != r.top || normal.right != r.right || normal.bottom != r.bottom) {
+            // The window's change comes back here.
+            SetWindowPos(top, nullptr, normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return;
+        }
+    }
     const QRect geometry(r.left, r.top - window.bandHeight(), std::max<LONG>(1, r.right - r.left),
                          std::max<LONG>(1, r.bottom - r.top + window.bandHeight()));
-    if (geometry != window.geometry() && geometry != window.requestedGeometry()) window.place(geometry);
+    if ((!maximised || !window.isVisible()) && geometry != window.geometry() && geometry != window.requestedGeometry())
+        window.place(geometry);
     // A window without a sizing border keeps its size.
     const bool fixed = !(style & WS_THICKFRAME) && window.type() != Qt::ToolTip;
     window.setMinimumSize(fixed ? geometry.size() : QSize(1, 1));
@@ -149,16 +177,18 @@ void ScreenSession::syncTopLevel(HWND top) {
     }
 }
 
-// A window the program shows partly off the screen (a frame at 0, 0 has its menu bar above the screen) is
-// moved so that the whole of it can be seen and reached, and one with a sizing border that is larger than
-// the screen is made to fit; without a window manager nobody else would. Only as it is shown: a window a
-// person later drags partly away stays where it is put.
-void ScreenSession::moveOntoScreen(HWND top) {
+// A window the program shows partly off the work area (a frame at 0, 0 has its menu bar above the screen)
+// is moved so that the whole of it can be seen and reached, the window manager's frame around it included,
+// and one with a sizing border that is larger than the work area is made to fit; as Windows keeps windows
+// in its work area. A window manager that honours the program's place would leave it there; without one
+// nobody else would. Only as it is shown: a window a person later drags partly away stays where it is put.
+// The window manager's frame is known once it framed a window; until then `frame` is the last one seen.
+void ScreenSession::moveOntoScreen(HWND top, const QMargins& frame) {
     const DWORD style = styleOf(top);
     if ((style & (WS_MINIMIZE | WS_MAXIMIZE)) || (style & WS_CAPTION) != WS_CAPTION) return;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
     RECT r{};
     GetWindowRect(top, &r);
     const int band = menuBarHeight(top);
@@ -237,6 +267,15 @@ void ScreenSession::forget(HWND top) {
 void ScreenSession::exposed(ScreenWindow& window) {
     window.markAllDirty();
     const HWND hwnd = window.hwnd();
+    if (!window.m_framed && window.type() != Qt::ToolTip) {
+        // Shown now: the window manager's frame around it is known, and it goes inside the work area.
+        window.m_framed = true;
+        const QMargins frame = window.frameMargins();
+        if (!frame.isNull()) m_frameMargins = frame;
+        later([this, hwnd, frame] {
+            if (IsWindow(hwnd) && windowOf(hwnd) && !frame.isNull()) moveOntoScreen(hwnd, frame);
+        });
+    }
     later([hwnd] {
         if (IsWindow(hwnd)) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     });
@@ -256,26 +295,31 @@ void ScreenSession::exposedAgain(ScreenWindow& window, const QRegion& area) {
 
 void ScreenSession::placedByScreen(ScreenWindow& window) {
     const HWND hwnd = window.hwnd();
-    later([this, hwnd] {
-        ScreenWindow* w = windowOf(hwnd);
-        if (!w || !IsWindow(hwnd) || !w->isVisible()) return;
-        if (w->placementPending()) {
-            // Looked at again when the placement on its way arrived or was given up; the timer wakes a
-            // loop that waits meanwhile.
-            w->m_recheckPlacement = true;
-            QTimer::singleShot(ScreenWindow::kPlacementPatience, m_waitTimer.get(), [] {});
-            return;
-        }
-        const QRect g = w->geometry();
-        const int band = w->bandHeight();
-        RECT r{};
-        GetWindowRect(hwnd, &r);
-        const RECT wanted{g.x(), g.y() + band, g.x() + g.width(), g.y() + g.height()};
-        if (wanted.left == r.left && wanted.top == r.top && wanted.right == r.right && wanted.bottom == r.bottom) return;
-        if (IsIconic(hwnd)) return;
-        SetWindowPos(hwnd, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    });
+    later([this, hwnd] { followScreenPlace(hwnd); });
+}
+
+void ScreenSession::followScreenPlace(HWND hwnd) {
+    ScreenWindow* w = windowOf(hwnd);
+    if (!w || !IsWindow(hwnd) || !w->isVisible()) return;
+    if (w->placementPending()) {
+        // Looked at again when the placement on its way arrived or was given up; the timer wakes a loop that
+        // waits meanwhile.
+        w->m_recheckPlacement = true;
+        QTimer::singleShot(ScreenWindow::kPlacementPatience, m_waitTimer.get(), [] {});
+        return;
+    }
+    const QRect g = w->geometry();
+    const int band = w->bandHeight();
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    const RECT wanted{g.x(), g.y() + band, g.x() + g.width(), g.y() + g.height()};
+    if (wanted.left == r.left && wanted.top == r.top && wanted.right == r.right && wanted.bottom == r.bottom) return;
+    if (IsIconic(hwnd)) return;
+    // The window manager maximising or restoring the window moves it before it says so: the window follows
+    // once its state has changed too (statesChangedByScreen), so that its place to restore is kept.
+    if (shownMaximised(*w) != (IsZoomed(hwnd) != FALSE)) return;
+    SetWindowPos(hwnd, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
@@ -284,11 +328,23 @@ void ScreenSession::statesChangedByScreen(ScreenWindow& window) {
         ScreenWindow* w = windowOf(hwnd);
         if (!w || !IsWindow(hwnd)) return;
         const Qt::WindowStates states = w->windowStates();
-        if (states == statesOf(hwnd)) return;
+        if (states == statesOf(hwnd)) {
+            followScreenPlace(hwnd);
+            return;
+        }
         const UINT command = (states & Qt::WindowMinimized)   ? SC_MINIMIZE
                              : (states & Qt::WindowMaximized) ? SC_MAXIMIZE
                                                               : SC_RESTORE;
+        // A window manager may offer a button the window has not got (openbox offers minimise on every
+        // window): as on Windows, a window without the box is not minimised or maximised; it is shown again.
+        const DWORD style = styleOf(hwnd);
+        if ((command == SC_MINIMIZE && !(style & WS_MINIMIZEBOX)) || (command == SC_MAXIMIZE && !(style & WS_MAXIMIZEBOX))) {
+            w->setWindowStates(statesOf(hwnd));
+            w->requestActivate();
+            return;
+        }
         SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+        followScreenPlace(hwnd);
     });
 }
 

@@ -63,7 +63,8 @@ int textRowHeight(HWND hwnd);
 // The client point of a mouse message's lParam.
 POINT pointOf(LPARAM lParam);
 
-// Dialog-unit base units.
+// Dialog base units where no font can be measured (without the drawing side): those of the standard
+// dialog font of Windows. A dialog takes its own from its font (win32/Paint.h).
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
 

@@ -9,6 +9,8 @@
 #include "win32/Cursors.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
+#include "win32/MulDiv.h"
+#include "win32/Paint.h"
 #include "win32/WindowPlacement.h"
 
 namespace win32::detail {
@@ -32,12 +34,19 @@ using namespace win32::detail;
 
 namespace {
 
+// A dialog's size in pixels for each 4 horizontal and 8 vertical dialog units, and its font.
+struct DialogUnits {
+    SIZE base{kBaseUnitX, kBaseUnitY};
+    HANDLE font = nullptr;
+};
+
 // What a dialog window keeps beside the values Windows documents (DWLP_...).
 struct DialogState {
     bool ended = false;
     INT_PTR result = 0;
     UINT templateId = 0;
     int defId = 0;
+    DialogUnits units;
 };
 
 constexpr int kStateSlot = DWLP_USER + static_cast<int>(sizeof(LONG_PTR));
@@ -45,7 +54,23 @@ constexpr int kStateSlot = DWLP_USER + static_cast<int>(sizeof(LONG_PTR));
 struct DialogCreation {
     DLGPROC proc = nullptr;
     UINT templateId = 0;
+    DialogUnits units;
 };
+
+// The standard dialog font, for descriptions that name none.
+constexpr int kStandardFontPoints = 8;
+
+// The description's font and the base units it gives; without the drawing side, none and the standard
+// units.
+DialogUnits unitsOf(LPCSTR face, int points) {
+    DialogUnits units;
+    const win32::PaintHooks& hooks = win32::paintHooks();
+    if (!hooks.dialogFont || !hooks.dialogBaseUnits) return units;
+    units.font = hooks.dialogFont(face && *face ? face : "", face && *face && points > 0 ? points : kStandardFontPoints);
+    const SIZE base = units.font ? hooks.dialogBaseUnits(units.font) : SIZE{};
+    if (base.cx > 0 && base.cy > 0) units.base = base;
+    return units;
+}
 
 DialogState* stateOf(HWND dialog) {
     if (!IsWindow(dialog)) return nullptr;
@@ -75,10 +100,11 @@ bool answersDirectly(UINT message) {
     }
 }
 
-RECT pixelsOf(short x, short y, short cx, short cy) {
-    RECT r{x, y, x + cx, y + cy};
-    MapDialogRect(nullptr, &r);
-    return r;
+// A place and size in dialog units in pixels, each rounded as MulDiv rounds.
+RECT pixelsOf(const SIZE& base, short x, short y, short cx, short cy) {
+    const int left = MulDiv(x, base.cx, 4);
+    const int top = MulDiv(y, base.cy, 8);
+    return RECT{left, top, left + MulDiv(cx, base.cx, 4), top + MulDiv(cy, base.cy, 8)};
 }
 
 int defaultButtonId(HWND dialog, const DialogState& state) {
@@ -139,21 +165,23 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
     if (!dialogTemplate) return nullptr;
     InitCommonControls();
     const DialogTemplate& t = *dialogTemplate;
-    RECT r = pixelsOf(t.x, t.y, t.cx, t.cy);
+    const DialogUnits units = unitsOf(t.fontName, t.fontSize);
+    RECT r = pixelsOf(units.base, t.x, t.y, t.cx, t.cy);
     if ((t.style & DS_CENTER) && !(t.style & WS_CHILD)) {
         const SIZE size{r.right - r.left, r.bottom - r.top};
         const POINT at = win32::centredPosition(owner, size);
         r = RECT{at.x, at.y, at.x + size.cx, at.y + size.cy};
     }
-    DialogCreation creation{dialogProc, t.id};
+    DialogCreation creation{dialogProc, t.id, units};
     const HWND dialog = CreateWindowEx(t.exStyle, WC_DIALOG, t.title ? t.title : "", t.style & ~WS_VISIBLE, r.left, r.top,
                                        r.right - r.left, r.bottom - r.top, owner, nullptr, instance, &creation);
     if (!dialog) return nullptr;
-    // The first message the dialog procedure sees.
-    SendMessage(dialog, WM_SETFONT, 0, FALSE);
+    // The first message the dialog procedure sees: the dialog's font, which every control gets too.
+    const auto font = reinterpret_cast<WPARAM>(units.font);
+    SendMessage(dialog, WM_SETFONT, font, FALSE);
     for (std::size_t i = 0; i < t.itemCount && IsWindow(dialog); ++i) {
         const DialogItemTemplate& item = t.items[i];
-        const RECT c = pixelsOf(item.x, item.y, item.cx, item.cy);
+        const RECT c = pixelsOf(units.base, item.x, item.y, item.cx, item.cy);
         const std::string_view className = item.className ? item.className : "";
         const UINT addItem = className == WC_COMBOBOX ? CB_ADDSTRING : (className == WC_LISTBOX ? LB_ADDSTRING : 0);
         const HWND control = CreateWindowEx(item.exStyle, item.className, addItem || !item.text ? "" : item.text,
@@ -165,15 +193,17 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
             DestroyWindow(dialog);
             return nullptr;
         }
-        if (control) SendMessage(control, WM_SETFONT, 0, FALSE);
+        if (control) SendMessage(control, WM_SETFONT, font, FALSE);
     }
     if (!IsWindow(dialog)) return nullptr;
     const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
     const LRESULT focusDefault = SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!IsWindow(dialog)) return nullptr;
-    if (focusDefault && first && IsWindow(first)) {
-        SetFocus(first);
-        if (SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(first, EM_SETSEL, 0, -1);
+    // WM_INITDIALOG may have disabled or hidden controls: the first control that can take the focus now gets it.
+    const HWND focus = focusDefault ? GetNextDlgTabItem(dialog, nullptr, FALSE) : nullptr;
+    if (focus) {
+        SetFocus(focus);
+        if (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(focus, EM_SETSEL, 0, -1);
     }
     if (t.style & WS_VISIBLE) ShowWindow(dialog, SW_SHOWNORMAL);
     return dialog;
@@ -190,6 +220,7 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* state = new DialogState;
         if (creation) {
             state->templateId = creation->templateId;
+            state->units = creation->units;
             SetWindowLongPtr(dialog, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(creation->proc));
         }
         SetWindowLongPtr(dialog, kStateSlot, reinterpret_cast<LONG_PTR>(state));
@@ -261,13 +292,18 @@ UINT dialogTemplateId(HWND dialog) {
 
 }  // namespace win32
 
-BOOL MapDialogRect(HWND, LPRECT rect) {
+BOOL MapDialogRect(HWND dialog, LPRECT rect) {
     if (!rect) return FALSE;
-    rect->left = rect->left * kBaseUnitX / 4;
-    rect->right = rect->right * kBaseUnitX / 4;
-    rect->top = rect->top * kBaseUnitY / 8;
-    rect->bottom = rect->bottom * kBaseUnitY / 8;
+    const DialogState* state = stateOf(dialog);
+    const SIZE base = state ? state->units.base : unitsOf(nullptr, 0).base;
+    rect->left = MulDiv(rect->left, base.cx, 4);
+    rect->right = MulDiv(rect->right, base.cx, 4);
+    rect->top = MulDiv(rect->top, base.cy, 8);
+    rect->bottom = MulDiv(rect->bottom, base.cy, 8);
     return TRUE;
 }
 
-LONG GetDialogBaseUnits() { return static_cast<LONG>(MAKELONG(kBaseUnitX, kBaseUnitY)); }
+LONG GetDialogBaseUnits() {
+    const SIZE base = unitsOf(nullptr, 0).base;
+    return static_cast<LONG>(MAKELONG(base.cx, base.cy));
+}

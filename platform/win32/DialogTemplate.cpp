@@ -59,3 +59,16 @@ const DialogTemplate* findModuleDialog(HMODULE module, UINT id) {
     }
     return nullptr;
 }
+
+std::vector<const DialogTemplate*> moduleDialogs(HMODULE module) {
+    if (module == nullptr) {
+        module = GetModuleHandle(nullptr);
+    }
+    std::vector<const DialogTemplate*> found;
+    std::lock_guard lock(registryMutex());
+    auto [first, last] = registrations().equal_range(module);
+    for (auto it = first; it != last; ++it) {
+        for (std::size_t i = 0; i < it->second->count(); ++i) found.push_back(&it->second->templates()[i]);
+    }
+    return found;
+}

@@ -5,6 +5,7 @@
 // Positions and sizes are in dialog units.
 
 #include <cstddef>
+#include <vector>
 
 #include "win32/WinTypes.h"
 
@@ -44,6 +45,8 @@ public:
     DialogTemplateRegistration& operator=(const DialogTemplateRegistration&) = delete;
 
     const DialogTemplate* find(UINT id) const;
+    const DialogTemplate* templates() const { return m_templates; }
+    std::size_t count() const { return m_count; }
 
 private:
     HMODULE m_module;
@@ -54,3 +57,5 @@ private:
 // The description of dialog `id` in the module; null when it has none. A null module stands for the
 // program.
 const DialogTemplate* findModuleDialog(HMODULE module, UINT id);
+// Every dialog description of the module, as EnumResourceNames lists a module's dialogs.
+std::vector<const DialogTemplate*> moduleDialogs(HMODULE module);

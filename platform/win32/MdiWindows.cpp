@@ -155,8 +155,12 @@ LRESULT DefFrameProc(HWND hwnd, HWND client, UINT message, WPARAM wParam, LPARAM
         return TRUE;
     case WM_SETFOCUS: SetFocus(client); return 0;
     case WM_COMMAND: {
-        // The n-th entry of the window menu activates the n-th document window.
         const UINT id = LOWORD(wParam);
+        // The buttons and system menu of a maximised document on the menu bar give their system commands to
+        // the frame: they are the document's.
+        if (id >= SC_SIZE && lParam == 0 && IsWindow(s->active) && IsZoomed(s->active))
+            return SendMessage(s->active, WM_SYSCOMMAND, id, 0);
+        // The n-th entry of the window menu activates the n-th document window.
         if (s->firstChildId == 0 || lParam != 0 || id < s->firstChildId) break;
         UINT n = s->firstChildId;
         for (HWND c = GetWindow(client, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {

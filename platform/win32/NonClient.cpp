@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "win32/MenuBar.h"
 #include "win32/Paint.h"
 #include "win32/ScrollBars.h"
 #include "win32/WindowObject.h"
@@ -53,6 +54,7 @@ void buttonDown(HWND hwnd, UINT hit, LPARAM lParam) {
         raiseChild(hwnd);
         command(hwnd, SC_MOUSEMENU + HTSYSMENU, lParam);
         return;
+    case HTMENU: command(hwnd, SC_MOUSEMENU, lParam); return;
     case HTMINBUTTON:
     case HTMAXBUTTON:
     case HTCLOSE: trackCaptionButton(hwnd, hit); return;
@@ -118,8 +120,10 @@ NonClientLayout standardNonClientLayout(DWORD style, DWORD exStyle, int width, i
             // The caption's last line separates it from what lies below.
             layout.caption = RECT{r.left, r.top, r.right, std::min(r.top + height - 1, r.bottom)};
             r.top = std::min(r.top + height, r.bottom);
-            const LONG buttonHeight = small ? height - 5 : height - 5;
-            const LONG buttonWidth = small ? buttonHeight : buttonHeight + 2;
+            // A button fills its cell of the caption (the caption less its line) but for two pixels
+            // across and four down, as Windows draws them.
+            const LONG buttonHeight = height - 1 - 4;
+            const LONG buttonWidth = small ? buttonHeight : height - 1 - 2;
             const LONG top = layout.caption.top + 2;
             LONG right = layout.caption.right - 2;
             if (style & WS_SYSMENU) {
@@ -257,6 +261,12 @@ bool defaultFrameMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, 
         RECT window{};
         if (!GetWindowRect(hwnd, &window)) return true;
         const POINT screen = pointOf(lParam);
+        // The menu bar lies above the rectangle of a top-level window.
+        const int band = win32::menuBarHeight(hwnd);
+        if (band > 0 && screen.y >= window.top - band && screen.y < window.top && screen.x >= window.left && screen.x < window.right) {
+            result = HTMENU;
+            return true;
+        }
         const POINT at{screen.x - window.left, screen.y - window.top};
         result = static_cast<LRESULT>(
             win32::hitTestLayout(win32::nonClientLayout(hwnd), at, static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))));

@@ -102,13 +102,19 @@ using LPMINMAXINFO = MINMAXINFO*;
 
 namespace win32 {
 
-// The classic metrics of the frame (GetSystemMetrics answers the same).
+// The metrics of the frame (GetSystemMetrics answers the same): the classic look's borders and edges with
+// the caption of a current Windows (a bar of 22 pixels and the line below it), whose buttons (the caption
+// less a pixel, less two above and below) are 20 x 18 pixels.
 constexpr int kBorderWidth = 1;
 constexpr int kDialogFrameWidth = 3;
 constexpr int kSizingFrameWidth = 4;
 constexpr int kEdgeWidth = 2;
-constexpr int kCaptionHeight = 19;
+constexpr int kCaptionHeight = 23;
 constexpr int kSmallCaptionHeight = 15;
+constexpr int kCaptionButtonSide = kCaptionHeight - 1;
+// A window's menu bar, and the cell of each of a maximised document's buttons on it.
+constexpr int kMenuBarHeight = 20;
+constexpr int kMenuButtonSide = kMenuBarHeight;
 constexpr int kScrollBarWidth = 16;
 constexpr int kScrollArrowLength = 16;
 constexpr int kMinimizedWidth = 160;

@@ -1,6 +1,6 @@
 // The person's mouse on a window's frame: caption buttons held down, the caption dragged to move the
 // window, the frame dragged to size it, the system menu opened from its box. A child window only: the
-// window manager does all of this for top-level windows.
+// window manager does all of this for top-level windows, whose menu bar (win32/MenuBar.h) is theirs.
 
 #include <algorithm>
 
@@ -188,9 +188,13 @@ void trackFrameCommand(HWND hwnd, UINT command, LPARAM lParam) {
         trackScrollBar(hwnd, bar, POINT{screen.x - window.left, screen.y - window.top});
         return;
     }
-    case SC_MOUSEMENU:
-        if (win32::framedByPlatform(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)))) systemMenu(hwnd);
+    case SC_MOUSEMENU: {
+        const auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+        // Without the box's hit-test code the press was on the menu bar.
+        if ((command & 0x000F) != HTSYSMENU && !(style & WS_CHILD) && GetMenu(hwnd)) trackMenuBarPress(hwnd, pointOfMessage(lParam));
+        else if (win32::framedByPlatform(style)) systemMenu(hwnd);
         return;
+    }
     default: return;
     }
 }

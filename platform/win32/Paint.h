@@ -54,6 +54,11 @@ struct PaintHooks {
     int (*textWidth)(HWND hwnd, LPCSTR text, int length) = nullptr;
     // Draws the window's frame (WM_NCPAINT).
     void (*paintFrame)(HWND hwnd) = nullptr;
+    // The font of a dialog description (its face and size in points; the standard dialog font for an empty
+    // face), kept for the program's life; and a font's dialog base units, as Windows takes them from it:
+    // the average width of the letters A to Z and a to z (rounded up by half a pixel), and the height.
+    HANDLE (*dialogFont)(LPCSTR face, int points) = nullptr;
+    SIZE (*dialogBaseUnits)(HANDLE font) = nullptr;
 };
 void setPaintHooks(const PaintHooks& hooks);
 const PaintHooks& paintHooks();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "win32/Dialogs.h"
 #include "win32/KernelLock.h"
 #include "win32/LastError.h"
 #include "win32/MessageQueue.h"
@@ -251,6 +252,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
+        // A child cannot own a window: the owner is the top-level window it lies in.
+        while (!(style & WS_CHILD) && parentWindow && (parentWindow->style & WS_CHILD) && windowOfLocked(parentWindow->parent))
+            parentWindow = windowOfLocked(parentWindow->parent);
+        if (parentWindow) parent = parentWindow->hwnd;
         auto& table = windowTable();
         auto window = std::make_unique<WindowObject>();
         hwnd = reinterpret_cast<HWND>(table.next);
@@ -375,6 +380,26 @@ HWND GetParent(HWND hwnd) {
     HWND parent = nullptr;
     withWindow(hwnd, [&](WindowObject& w) { parent = (w.style & (WS_CHILD | WS_POPUP)) ? w.parent : nullptr; });
     return parent;
+}
+
+HWND GetLastActivePopup(HWND hwnd) {
+    std::lock_guard lock(kernelMutex());
+    const WindowObject* owner = windowOfLocked(hwnd);
+    if (!owner) return nullptr;
+    const auto ownedBy = [](const WindowObject* w, HWND up) {
+        for (w = windowOfLocked(w->parent); w; w = windowOfLocked(w->parent))
+            if (w->hwnd == up) return true;
+        return false;
+    };
+    HWND found = hwnd;
+    for (HWND top : topLevelWindowsLocked(owner->threadId)) {
+        const WindowObject* w = windowOfLocked(top);
+        if (!w || top == hwnd || (w->style & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE || !ownedBy(w, hwnd)) continue;
+        // Only a window a person can work in becomes active: one with a caption, or a dialog.
+        const bool activates = (w->style & WS_CAPTION) == WS_CAPTION || w->windowClass->name == WC_DIALOG;
+        if (activates && !(w->exStyle & WS_EX_TOOLWINDOW)) found = top;
+    }
+    return found;
 }
 
 HWND GetWindow(HWND hwnd, UINT relation) {

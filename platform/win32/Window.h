@@ -177,6 +177,11 @@ BOOL IsChild(HWND parent, HWND hwnd);
 // A child's parent or a popup's owner; null for other windows.
 HWND GetParent(HWND hwnd);
 HWND GetWindow(HWND hwnd, UINT relation);
+// The window a person last worked in among those the window owns (directly or through others): the modal
+// dialog a disabled window waits for, the top one of a stack of them. Of the owned windows only visible,
+// enabled ones with a caption, or dialogs, count, the one made last; the window itself when there is none,
+// null for a handle that is not a window.
+HWND GetLastActivePopup(HWND hwnd);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND hwnd);
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);

@@ -128,6 +128,9 @@ HCURSOR frameCursor(UINT hit);
 // SC_HSCROLL) or opens the system menu (SC_MOUSEMENU); lParam the screen point where the mouse went down.
 void trackCaptionButton(HWND hwnd, UINT hit);
 void trackFrameCommand(HWND hwnd, UINT command, LPARAM lParam);
+// A press on the top-level window's menu bar at the point (screen coordinates), as SC_MOUSEMENU carries it
+// out (win32/MenuBar.h).
+void trackMenuBarPress(HWND top, POINT screen);
 // Without the lock: a press at `at` on the scroll bar (window coordinates for the window's own bars,
 // client coordinates for a control) tracked until the mouse is released.
 void trackScrollBar(HWND hwnd, int bar, POINT at);

@@ -280,6 +280,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
         }))
         return FALSE;
     if (wasDisabled == (enable != FALSE)) {
+        // A disabled window cannot have the focus.
+        if (!enable && GetFocus() == hwnd) SetFocus(nullptr);
         SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
         win32::WindowChangeInfo info;
         info.hwnd = hwnd;

@@ -16,6 +16,8 @@
 #include "COptionTemplatePage.h"
 #include "DialogTestSupport.h"
 #include "gdi/BitmapResources.h"
+#include "gdi/Pictures.h"
+#include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
 #include "mfc/ResourceHandle.h"
 #include "mfc/CPropertySheet.h"
@@ -268,6 +270,33 @@ TEST_F(OptionPagesTest, PlayingThePassSoundLoopsItAndRestsTheOtherRowsUntilClick
     }
     EXPECT_EQ(started, (std::vector<std::string>{pass, measured, measured}));
     EXPECT_GE(stops, 3);
+    EXPECT_TRUE(person.problems().empty());
+}
+
+TEST_F(OptionPagesTest, ThePlayButtonsShowTheirPicture) {
+    // Inside its edges a button with nothing drawn on it is all the button face; a play button shows its
+    // bitmap there, embossed while the row has no sound.
+    const COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+    const QRgb face = qRgb(GetRValue(faceColour), GetGValue(faceColour), GetBValue(faceColour));
+    std::vector<int> picturePixels;
+    person.onDialog(kSheetCaption)
+        .call("drawn", [&](HWND sheet) {
+            for (int id : COptionSoundPage::kPlayButtons) {
+                const QImage drawn = gdi::renderWindow(ui::findControl(sheet, id));
+                int count = 0;
+                for (int y = 3; y < drawn.height() - 3; ++y)
+                    for (int x = 3; x < drawn.width() - 3; ++x)
+                        if ((drawn.pixel(x, y) & 0xFFFFFFu) != (face & 0xFFFFFFu)) ++count;
+                picturePixels.push_back(count);
+            }
+            return true;
+        })
+        .click(IDCANCEL);
+    COptionSoundPage page;
+    page.SetDefaultSound(Wave("measured.wav").c_str());
+    EXPECT_EQ(RunSheet({&page}), IDCANCEL);
+    ASSERT_EQ(picturePixels.size(), 3u);
+    for (int count : picturePixels) EXPECT_GT(count, 10);
     EXPECT_TRUE(person.problems().empty());
 }
 

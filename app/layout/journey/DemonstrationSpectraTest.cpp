@@ -16,7 +16,7 @@
 #include "Devolux.h"
 #include "ItemComposite.h"
 #include "LayoutPicture.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "mfc/CTime.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"

@@ -36,7 +36,7 @@
 #include "ProgramOutput.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Pictures.h"
 #include "gdi/Printing.h"
 #include "gdi/SystemMetrics.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/tests/GdiTestSupport.h"
 
 namespace chromaticity_test {

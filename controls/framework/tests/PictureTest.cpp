@@ -14,7 +14,7 @@
 #include "framework/PlotArea.h"
 #include "framework/WavelengthToColor.h"
 #include "gdi/tests/GdiTestSupport.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace picture_test_file {

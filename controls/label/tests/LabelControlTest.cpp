@@ -10,7 +10,7 @@
 #include "ArchiveBytes.h"
 #include "LabelClient.h"
 #include "gdi/Fonts.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Text.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "com/Bstr.h"
 #include "com/ui/OleInterfaces.h"
 #include "gdi/Fonts.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Text.h"
 
 using namespace reflectance_test;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/tests/GdiTestSupport.h"
 #include "trend/CHistogramBars.h"
 #include "trend/CNormalCurve.h"

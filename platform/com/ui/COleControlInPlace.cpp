@@ -8,7 +8,7 @@
 #include "com/ui/COleControlModule.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Pictures.h"
 
 namespace {

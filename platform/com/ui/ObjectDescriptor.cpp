@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gdi/CDC.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 
 namespace com {
 

@@ -8,7 +8,7 @@
 #include "com/BstrCodePage.h"
 #include "com/TypeInfoBuilder.h"
 #include "gdi/DeviceContext.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Objects.h"
 #include "gdi/Painting.h"
 

@@ -4,7 +4,7 @@
 
 #include "GdiTestSupport.h"
 #include "gdi/Drawing.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 
 using gdi_test::Canvas;
 

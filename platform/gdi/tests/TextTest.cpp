@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -67,6 +70,56 @@ TEST(Text, CodePage932TextDrawsInIpaGothic) {
     const QImage drawn = ink(gdi::imageOfDC(canvas.dc()));
     EXPECT_EQ(drawn, ink(reference));
     EXPECT_NE(canvas.inkBox().right, -1);
+}
+
+TEST(Text, ABackslashInAJapaneseFaceIsDrawnAsABackslashInItsOwnAdvance) {
+    // Byte 0x5C, the path separator, which the IPA faces draw as a yen sign (as Japanese fonts do).
+    for (const char* face : {"MS UI Gothic", "MS Gothic"}) {
+        SCOPED_TRACE(face);
+        const HFONT japanese = font(face, -24, 0, SHIFTJIS_CHARSET);
+        Canvas canvas(40, 40);
+        Selected chosen(canvas.dc(), japanese);
+        SetBkMode(canvas.dc(), TRANSPARENT);
+        SetTextAlign(canvas.dc(), TA_BASELINE | TA_LEFT);
+        TextOut(canvas.dc(), 5, 30, "\\", 1);
+        canvas.keep(std::string("text-backslash-") + face);
+        // A backslash: one stroke falling from the top left to the bottom right, never wider than a pen or
+        // two (a yen sign has two crossbars across its stem).
+        const QImage drawn = ink(gdi::imageOfDC(canvas.dc()));
+        int firstRow = -1;
+        int lastRow = -1;
+        int topMiddle = 0;
+        int bottomMiddle = 0;
+        int widest = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            int count = 0;
+            int sum = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) == qRgb(0, 0, 0)) {
+                    ++count;
+                    sum += x;
+                }
+            if (count == 0) continue;
+            widest = std::max(widest, count);
+            if (firstRow < 0) {
+                firstRow = y;
+                topMiddle = sum / count;
+            }
+            lastRow = y;
+            bottomMiddle = sum / count;
+        }
+        ASSERT_GE(firstRow, 0) << "nothing drawn";
+        EXPECT_GT(lastRow - firstRow, 12);
+        EXPECT_GT(bottomMiddle - topMiddle, 6);
+        EXPECT_LE(widest, 4);
+        // Its advance is the face's own: IPAGothic's backslash, as Qt measures it.
+        SIZE extent{};
+        GetTextExtentPoint32(canvas.dc(), "\\", 1, &extent);
+        QFont ipa(QStringLiteral("IPAGothic"));
+        ipa.setPixelSize(24);
+        ipa.setKerning(false);
+        EXPECT_EQ(extent.cx, QFontMetrics(ipa).horizontalAdvance(QChar(u'\\')));
+    }
 }
 
 TEST(Text, AlignmentPlacesTheReferencePoint) {

@@ -8,6 +8,7 @@
 #include "mfc/CMenu.h"
 #include "mfc/CWnd.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/NonClient.h"
 
 namespace {
 
@@ -83,6 +84,21 @@ TEST_F(PopupMenu, ACommandNobodyHandlesIsDisabled) {
     EXPECT_FALSE(track());
     EXPECT_TRUE(m_owner.m_commands.empty());
     EXPECT_EQ(m_person.problems().size(), 1u);
+}
+
+TEST_F(PopupMenu, SystemCommandsKeepTheStateTheMenuGivesThem) {
+    // A window's system menu: its commands are the window's own, not the owner's update handlers' (a
+    // maximised document's Restore and Close stay usable, its Move does not).
+    CMenu system;
+    ASSERT_TRUE(system.CreatePopupMenu());
+    system.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+    system.AppendMenu(MF_STRING | MF_GRAYED, SC_MOVE, "&Move");
+    system.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
+    m_person.pickMenuItem(SC_RESTORE);
+    EXPECT_EQ(system.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 40, 50, &m_owner), static_cast<BOOL>(SC_RESTORE));
+    EXPECT_EQ(system.GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(system.GetMenuState(SC_MOVE, MF_BYCOMMAND) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_TRUE(m_person.problems().empty());
 }
 
 TEST_F(PopupMenu, NoPickSendsNothing) {

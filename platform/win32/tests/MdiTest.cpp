@@ -95,17 +95,23 @@ std::string str(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
 }
 
+// Windows cascades by a caption and a frame less one, as many times as a third of the client's height
+// holds, and makes each window that many steps smaller than the client (600 x 500): the n-th window's place.
+std::string cascaded(int n) {
+    const int step = win32::kCaptionHeight + win32::kSizingFrameWidth - 1;
+    const int less = 500 / (3 * step) * step;
+    return str(RECT{n * step, n * step, n * step + 600 - less, n * step + 500 - less});
+}
+
 }  // namespace
 
-// Windows cascades by a caption and a frame less one (19 + 4 - 1 = 22 pixels), as many times as a third of
-// the client's height holds (500 / 66: 7), and makes each window that many steps smaller than the client.
 TEST_F(Mdi, NewDocumentWindowsAreCascadedAndTheNewestIsActive) {
     const HWND first = newDocument("One");
     const HWND second = newDocument("Two");
     const HWND third = newDocument("Three");
-    EXPECT_EQ(str(placeOf(first)), "0,0,446,346");
-    EXPECT_EQ(str(placeOf(second)), "22,22,468,368");
-    EXPECT_EQ(str(placeOf(third)), "44,44,490,390");
+    EXPECT_EQ(str(placeOf(first)), cascaded(0));
+    EXPECT_EQ(str(placeOf(second)), cascaded(1));
+    EXPECT_EQ(str(placeOf(third)), cascaded(2));
     EXPECT_EQ(active(), third);
     EXPECT_TRUE(win32::captionActive(third));
     EXPECT_FALSE(win32::captionActive(first));

@@ -30,9 +30,11 @@ LPARAM screenPoint(LONG x, LONG y) { return MAKELPARAM(static_cast<WORD>(x), sta
 
 }  // namespace
 
-// The widths are Windows' classic metrics: a line 1, a dialog frame 3, a sizing frame 4, a caption 19 (a
-// tool window's 15), a sunken client edge 2, a static edge 1, a scroll bar 16.
+// The widths are Windows' classic metrics, a line 1, a dialog frame 3, a sizing frame 4, a tool window's
+// caption 15, a sunken client edge 2, a static edge 1, a scroll bar 16, with a current Windows' caption
+// (kCaptionHeight: a bar and the line below it).
 TEST(NonClient, TheClientAreaIsWhatTheStyleLeavesInsideTheFrame) {
+    constexpr LONG kCaption = win32::kCaptionHeight;
     struct Case {
         const char* what;
         DWORD style;
@@ -45,12 +47,12 @@ TEST(NonClient, TheClientAreaIsWhatTheStyleLeavesInsideTheFrame) {
         {"a line", WS_BORDER, 0, true, {1, 1, 199, 99}},
         {"a sunken edge", 0, WS_EX_CLIENTEDGE, true, {2, 2, 198, 98}},
         {"a static edge", 0, WS_EX_STATICEDGE, true, {1, 1, 199, 99}},
-        {"a caption and sizing frame", WS_CAPTION | WS_THICKFRAME, 0, true, {4, 23, 196, 96}},
-        {"a caption and dialog frame", WS_CAPTION, 0, true, {3, 22, 197, 97}},
+        {"a caption and sizing frame", WS_CAPTION | WS_THICKFRAME, 0, true, {4, 4 + kCaption, 196, 96}},
+        {"a caption and dialog frame", WS_CAPTION, 0, true, {3, 3 + kCaption, 197, 97}},
         {"a tool window's caption", WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW, true, {4, 19, 196, 96}},
         {"a vertical scroll bar", WS_VSCROLL, 0, true, {0, 0, 184, 100}},
         {"both scroll bars inside a line", WS_VSCROLL | WS_HSCROLL | WS_BORDER, 0, true, {1, 1, 183, 83}},
-        {"a document window", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE, true, {6, 25, 178, 78}},
+        {"a document window", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, WS_EX_CLIENTEDGE, true, {6, 6 + kCaption, 178, 78}},
         {"a top-level window: the window manager's frame", WS_OVERLAPPEDWINDOW | WS_VSCROLL, WS_EX_CLIENTEDGE, false, {0, 0, 184, 100}},
         {"a pop-up without a caption", WS_POPUP | WS_BORDER, 0, false, {1, 1, 199, 99}},
     };
@@ -139,14 +141,21 @@ TEST(NonClient, EachPartOfAFrameAnswersItsHitTestCode) {
         LONG x, y;   // window coordinates
         LRESULT hit;
     };
-    // Caption from 4 to 22; buttons 16 x 14 from 2 below its top, close 2 from its right, maximise and
-    // minimise side by side 2 further left; the system menu box as wide as the caption is high.
+    // The caption's bar from 4 down, as high as the caption less its line; each button as wide as the bar
+    // less two and as high as the bar less four, two below the bar's top; close 2 from its right, maximise
+    // and minimise side by side 2 further left; the system menu box as wide as the bar is high.
+    const LONG bar = win32::kCaptionHeight - 1;
+    const LONG buttonWidth = bar - 2;
+    const LONG middle = 4 + 2 + (bar - 4) / 2;
+    const LONG closeMiddle = 296 - 2 - buttonWidth / 2;
+    const LONG maximiseMiddle = closeMiddle - buttonWidth - 2;
     const std::vector<Case> cases = {
-        {"the caption", 150, 10, HTCAPTION},
-        {"the close button", 290, 10, HTCLOSE},
-        {"the maximise button", 272, 10, HTMAXBUTTON},
-        {"the minimise button", 256, 10, HTMINBUTTON},
-        {"the system menu box", 10, 10, HTSYSMENU},
+        {"the caption", 150, middle, HTCAPTION},
+        {"the close button", closeMiddle, middle, HTCLOSE},
+        {"the maximise button", maximiseMiddle, middle, HTMAXBUTTON},
+        {"the minimise button", maximiseMiddle - buttonWidth, middle, HTMINBUTTON},
+        {"the gap between close and maximise", closeMiddle - buttonWidth / 2 - 1, middle, HTCAPTION},
+        {"the system menu box", 4 + bar / 2, middle, HTSYSMENU},
         {"the left border", 1, 100, HTLEFT},
         {"the bottom right corner", 298, 198, HTBOTTOMRIGHT},
         {"the top border near the left", 10, 1, HTTOPLEFT},

@@ -123,8 +123,17 @@ RunningTool::~RunningTool() {
     ::waitpid(m_pid, &status, 0);
 }
 
+bool RunningTool::ended() {
+    if (m_pid <= 0) return true;
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+    m_pid = -1;
+    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
 int RunningTool::wait(std::chrono::milliseconds limit) {
-    if (m_pid <= 0) return -1;
+    if (m_pid <= 0) return m_status == -2 ? -1 : m_status;
     int status = 0;
     bool ended = false;
     const auto end = std::chrono::steady_clock::now() + limit;

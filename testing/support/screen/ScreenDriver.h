@@ -36,12 +36,16 @@ public:
     RunningTool(const RunningTool&) = delete;
     RunningTool& operator=(const RunningTool&) = delete;
     bool running() const { return m_pid > 0; }
+    // Whether it has ended, without waiting; wait() then answers its status at once.
+    bool ended();
     // Waits for its end: its exit status, -1 when it did not run or end normally or was stopped because it
     // had not ended within `limit`.
     int wait(std::chrono::milliseconds limit = std::chrono::seconds(120));
 
 private:
     pid_t m_pid = -1;
+    // The exit status once ended() saw the end; -2 before.
+    int m_status = -2;
 };
 
 // Dispatches the thread's messages until done() holds (true) or the time is up (false).

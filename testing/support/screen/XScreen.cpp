@@ -113,6 +113,8 @@ std::vector<ShownWindow> listWindows(Display* display) {
         if (hasProperty(display, client, XA_WM_NAME)) window.title = property(display, client, XA_WM_NAME, AnyPropertyType);
         else window.title = property(display, client, netName, utf8);
         window.role = property(display, client, role, AnyPropertyType);
+        Window owner = 0;
+        if (XGetTransientForHint(display, client, &owner)) window.transientFor = owner;
         int x = 0;
         int y = 0;
         Window child = 0;

@@ -23,6 +23,9 @@ struct ShownWindow {
     std::string role;
     // Where the client's window lies on the screen.
     QRect geometry;
+    // The window it is transient for (WM_TRANSIENT_FOR): the window a window manager keeps it above; 0 for
+    // none.
+    unsigned long transientFor = 0;
 };
 
 // The viewable client windows in stacking order, the topmost last, from a reading that no window going

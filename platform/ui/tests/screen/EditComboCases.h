@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/PersonInput.h"
 #include "win32/Clipboard.h"
 #include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
@@ -287,12 +288,7 @@ inline POINT screenPointOf(HWND dialog, int control, Spot spot) {
     POINT p{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
     switch (spot.part) {
     case Spot::Part::Centre: break;
-    case Spot::Part::Character: {
-        // Just right of the place where the caret would stand.
-        const auto at = static_cast<DWORD>(SendMessage(hwnd, EM_POSFROMCHAR, static_cast<WPARAM>(spot.index), 0));
-        p = POINT{static_cast<short>(LOWORD(at)) + 1, static_cast<short>(HIWORD(at)) + win32::measureLineHeight(hwnd) / 2};
-        break;
-    }
+    case Spot::Part::Character: p = ui::caretPoint(hwnd, spot.index); break;
     case Spot::Part::PastEnd: p.x = client.right - 4; break;
     case Spot::Part::Button: {
         COMBOBOXINFO info;

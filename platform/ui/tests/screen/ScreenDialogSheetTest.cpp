@@ -33,13 +33,12 @@
 #include "mfc/CPropertySheet.h"
 #include "mfc/CTreeCtrl.h"
 #include "ui/FolderBrowser.h"
+#include "win32/Clock.h"
 #include "win32/CommonControls.h"
 #include "win32/Focus.h"
-#include "win32/KernelLock.h"
 #include "win32/Menus.h"
 #include "win32/Threads.h"
 #include "win32/Timers.h"
-#include "win32/WindowObject.h"
 
 // A namespace of its own: the screen tests are compiled together.
 namespace dialog_sheet_screen {
@@ -64,26 +63,9 @@ std::string number(LONG n) { return std::to_string(n); }
 
 std::string idOf(HWND top) { return std::to_string(screen_test::windowIdOf(top)); }
 
-// The thread's visible top-level windows of the class.
-std::vector<HWND> shownWindows(const char* className) {
-    std::vector<HWND> tops;
-    {
-        std::lock_guard lock(win32::detail::kernelMutex());
-        tops = win32::detail::topLevelWindowsLocked(GetCurrentThreadId());
-    }
-    std::vector<HWND> found;
-    for (HWND top : tops) {
-        char name[64] = {};
-        GetClassName(top, name, sizeof name);
-        if (std::string(name) == className && IsWindowVisible(top) && screen_test::isShown(top)) found.push_back(top);
-    }
-    return found;
-}
-
-HWND shownDialog() {
-    const std::vector<HWND> dialogs = shownWindows(WC_DIALOG);
-    return dialogs.empty() ? nullptr : dialogs.back();
-}
+using screen_test::PersonSteps;
+using screen_test::shownDialog;
+using screen_test::shownWindows;
 
 POINT pointOnScreenWindow(HWND control, POINT inControl) {
     HWND top = control;
@@ -125,62 +107,6 @@ std::vector<int> clickedButtons(const screen_test::MessageLog& log) {
         if (HIWORD(w) == BN_CLICKED) ids.push_back(LOWORD(w));
     return ids;
 }
-
-// A person's steps in a dialog that runs its own modal loop: each waits (at most kStepLimit) until its
-// moment has come and then acts. A step whose moment does not come is written down with a picture of the
-// screen, and the dialog is cancelled so that the test goes on.
-class PersonSteps {
-public:
-    struct Step {
-        std::string what;
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    static constexpr auto kStepLimit = std::chrono::seconds(30);
-
-    explicit PersonSteps(std::vector<Step> steps) : m_steps(std::move(steps)) {
-        g_current = this;
-        m_timer = SetTimer(nullptr, 0, 20, &PersonSteps::tick);
-        m_since = std::chrono::steady_clock::now();
-    }
-    ~PersonSteps() {
-        if (m_timer) KillTimer(nullptr, m_timer);
-        g_current = nullptr;
-    }
-    PersonSteps(const PersonSteps&) = delete;
-    PersonSteps& operator=(const PersonSteps&) = delete;
-
-    bool done() const { return m_next == m_steps.size(); }
-    const std::string& failure() const { return m_failure; }
-
-private:
-    static void tick(HWND, UINT, UINT_PTR, DWORD) {
-        PersonSteps* self = g_current;
-        if (!self || self->m_busy || self->done() || !self->m_failure.empty()) return;
-        self->m_busy = true;
-        Step& step = self->m_steps[self->m_next];
-        if (step.ready()) {
-            ++self->m_next;
-            self->m_since = std::chrono::steady_clock::now();
-            step.act();
-        } else if (std::chrono::steady_clock::now() - self->m_since > kStepLimit) {
-            self->m_failure = "waited in vain for: " + step.what;
-            if (const HWND dialog = shownDialog()) {
-                testing_support::screenshot(screen_test::windowIdOf(dialog)).save("steps-failed.png", "PNG");
-                PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-            }
-        }
-        self->m_busy = false;
-    }
-
-    static inline PersonSteps* g_current = nullptr;
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    std::string m_failure;
-    UINT_PTR m_timer = 0;
-    bool m_busy = false;
-    std::chrono::steady_clock::time_point m_since;
-};
 
 // ---- Mnemonics ----
 

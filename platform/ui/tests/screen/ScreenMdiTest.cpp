@@ -1,36 +1,50 @@
 // Document windows (MDI children of the toolkit's frame) on the screen, as a person works them: a click on
 // the one behind brings it forward, the caption moves a window and its frame sizes it, the caption's
-// buttons maximise and close it, a maximised one's buttons sit on the frame's menu bar and its title in
-// the frame's, and Ctrl+F6 and Ctrl+Tab go to the next. Each action does on the screen what it does
-// headless, and the screen shows the frame's own picture.
+// buttons maximise and close it, a maximised one's buttons sit on the frame's menu bar (worked, as on
+// Windows, through the frame's messages for its menu bar) and its title in the frame's, and Ctrl+F6 and
+// Ctrl+Tab go to the next. Each action does on the screen what it does headless, and the screen shows the
+// frame's own picture.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
 #include "ScreenWindowParts.h"
+#include "gdi/SystemMetrics.h"
 #include "grid/SECMDIChildWnd.h"
 #include "grid/SECMDIFrameWnd.h"
-#include "ui/ScreenSession.h"
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
 #include "win32/Mdi.h"
+#include "win32/MenuBar.h"
 #include "win32/Menus.h"
 #include "win32/MouseKeys.h"
 #include "win32/NonClient.h"
 
-namespace {
+// A namespace of its own: the screen tests are compiled together.
+namespace mdi_screen {
 
 LPARAM pointParam(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
 
 POINT centreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// Windows cascades document windows a caption and a sizing frame less a pixel apart, and makes them as many
+// steps smaller than the client as a third of its height holds.
+int cascadeStep() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - 1; }
+int cascadeSteps() { return 496 / (3 * cascadeStep()); }
+RECT cascadedPlace(int n) {
+    const int at = n * cascadeStep();
+    const int less = cascadeSteps() * cascadeStep();
+    return RECT{at, at, at + 696 - less, at + 496 - less};
+}
+
 // A frame 700 x 500 with a menu bar, all of its client area the MDI client (with its sunken edge: 696 x
-// 496 inside), and two document windows. Windows cascades them 22 pixels apart and makes them 7 steps
-// (496 / 66) smaller than the client: 542 x 342, "One" at 0, 0 and "Two", made last and active, at 22, 22.
+// 496 inside), and two document windows, cascaded: "One" at 0, 0 and "Two", made last and active, a step
+// further.
 class ScreenMdi : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,6 +96,25 @@ protected:
         SendMessage(hwnd, WM_NCLBUTTONDOWN, SendMessage(hwnd, WM_NCHITTEST, 0, pointParam(from)), pointParam(from));
     }
 
+    // A point of the screen in the frame's native window, its menu bar included.
+    POINT onFrameWindow(POINT screen) const {
+        RECT r{};
+        GetWindowRect(frame->m_hWnd, &r);
+        return POINT{screen.x - r.left, screen.y - r.top + win32::menuBarHeight(frame->m_hWnd)};
+    }
+    // Headless, a press on the frame's menu bar at a point of the screen as the screen delivers it: the
+    // frame is asked what lies there and pressed there; the release waits in the queue, where the person
+    // lets go.
+    void pressMenuBarHeadless(POINT at, POINT releaseAt) {
+        const HWND hwnd = frame->m_hWnd;
+        SetCursorPos(releaseAt.x, releaseAt.y);
+        POINT client = releaseAt;
+        ScreenToClient(hwnd, &client);
+        PostMessage(hwnd, WM_MOUSEMOVE, MK_LBUTTON, pointParam(client));
+        PostMessage(hwnd, WM_LBUTTONUP, 0, pointParam(client));
+        SendMessage(hwnd, WM_NCLBUTTONDOWN, SendMessage(hwnd, WM_NCHITTEST, 0, pointParam(at)), pointParam(at));
+    }
+
     // Headless, a press in the client area as the screen delivers it: the parent hears of it
     // (WM_PARENTNOTIFY), the window is asked whether it is activated (WM_MOUSEACTIVATE), then it gets the
     // press and the release.
@@ -110,11 +143,13 @@ std::string str(const RECT& r) {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
 }
 
-}  // namespace
+}  // namespace mdi_screen
+
+using namespace mdi_screen;
 
 TEST_F(ScreenMdi, NewWindowsAreCascadedAndTheNewestIsActive) {
-    EXPECT_EQ(str(placeOf(one)), "0,0,542,342");
-    EXPECT_EQ(str(placeOf(two)), "22,22,564,364");
+    EXPECT_EQ(str(placeOf(one)), str(cascadedPlace(0)));
+    EXPECT_EQ(str(placeOf(two)), str(cascadedPlace(1)));
     EXPECT_EQ(active(), two);
     EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-two-windows"), 0);
 }
@@ -190,16 +225,49 @@ TEST_F(ScreenMdi, AMaximisedWindowShowsItsTitleInTheFrameAndItsButtonsOnTheMenuB
         return name.rfind("Frame - [Two]", 0) == 0;
     });
     EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-maximised"), 0);
-    // The restore button on the menu bar: the second from the right, 16 x 14 buttons 2 from the edge.
-    RECT frameRect{};
-    GetWindowRect(frame->m_hWnd, &frameRect);
-    const int band = ui::detail::ScreenSession::menuBarHeight(frame->m_hWnd);
-    const POINT restore{frameRect.right - frameRect.left - 2 - 16 - 2 - 8, band / 2};
-    screen_test::click(frame->m_hWnd, restore);
+    // The restore button on the menu bar.
+    screen_test::click(frame->m_hWnd, onFrameWindow(centreOf(win32::menuBarLayout(frame->m_hWnd).restore)));
     screen_test::awaitStep("mdi-restored", [&] { return IsZoomed(two) == FALSE; });
     GetWindowText(frame->m_hWnd, text, sizeof text);
     EXPECT_STREQ(text, "Frame");
-    EXPECT_EQ(str(placeOf(two)), "22,22,564,364");
+    EXPECT_EQ(str(placeOf(two)), str(cascadedPlace(1)));
+}
+
+TEST_F(ScreenMdi, TheMaximisedDocumentsButtonsOnTheMenuBarWorkThroughTheFramesMessagesHeadlessAndOnTheScreen) {
+    struct Case {
+        const char* what;
+        RECT win32::MenuBarLayout::*button;
+        std::function<bool()> done;
+    };
+    const std::vector<Case> cases = {
+        {"restore", &win32::MenuBarLayout::restore, [&] { return IsWindow(two) && !IsZoomed(two) && !IsIconic(two); }},
+        {"minimise", &win32::MenuBarLayout::minimize, [&] { return IsWindow(two) && IsIconic(two); }},
+        {"close", &win32::MenuBarLayout::close, [&] { return !IsWindow(two); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool onScreen : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (onScreen ? " on the screen" : " headless"));
+            if (!IsWindow(two)) two = newDocument("Two");
+            SendMessage(frame->m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(two), 0);
+            ASSERT_TRUE(IsZoomed(two));
+            const win32::MenuBarLayout layout = win32::menuBarLayout(frame->m_hWnd);
+            ASSERT_EQ(layout.document, two);
+            const POINT at = centreOf(layout.*c.button);
+            // The frame is the menu bar's: a press on a button there is a press on its menu.
+            EXPECT_EQ(SendMessage(frame->m_hWnd, WM_NCHITTEST, 0, pointParam(at)), static_cast<LRESULT>(HTMENU));
+            if (onScreen) {
+                screen_test::click(frame->m_hWnd, onFrameWindow(at));
+                screen_test::awaitStep(std::string("mdi-bar-") + c.what, c.done);
+            } else {
+                // Let go beside the button, it does nothing; let go on it, it acts.
+                pressMenuBarHeadless(at, POINT{layout.bar.left + 1, layout.bar.bottom + 40});
+                EXPECT_TRUE(IsZoomed(two)) << "let go beside the button";
+                pressMenuBarHeadless(at, at);
+                EXPECT_TRUE(c.done());
+            }
+        }
+    }
+    EXPECT_EQ(screen_test::waitForOwnPicture(frame->m_hWnd, "mdi-bar-buttons"), 0);
 }
 
 TEST_F(ScreenMdi, CtrlF6GoesToTheNextWindowAndTheCloseButtonClosesOne) {

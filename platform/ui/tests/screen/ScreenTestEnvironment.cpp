@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <string>
 
 #include "ScreenDriver.h"
 #include "XvfbServer.h"
@@ -11,7 +13,12 @@
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "win32/Dialogs.h"
+#include "win32/KernelLock.h"
+#include "win32/Threads.h"
+#include "win32/Timers.h"
 #include "win32/Window.h"
+#include "win32/WindowObject.h"
 
 namespace screen_test {
 
@@ -65,6 +72,56 @@ POINT centreOnScreenWindow(HWND control) {
     GetWindowRect(top, &frame);
     return POINT{(inside.left + inside.right) / 2 - frame.left,
                  (inside.top + inside.bottom) / 2 - frame.top + ui::detail::ScreenSession::menuBarHeight(top)};
+}
+
+std::vector<HWND> shownWindows(const char* className) {
+    std::vector<HWND> tops;
+    {
+        std::lock_guard lock(win32::detail::kernelMutex());
+        tops = win32::detail::topLevelWindowsLocked(GetCurrentThreadId());
+    }
+    std::vector<HWND> found;
+    for (HWND top : tops) {
+        char name[64] = {};
+        GetClassName(top, name, sizeof name);
+        if (std::string(name) == className && IsWindowVisible(top) && isShown(top)) found.push_back(top);
+    }
+    return found;
+}
+
+HWND shownDialog() {
+    const std::vector<HWND> dialogs = shownWindows(WC_DIALOG);
+    return dialogs.empty() ? nullptr : dialogs.back();
+}
+
+PersonSteps::PersonSteps(std::vector<Step> steps) : m_steps(std::move(steps)) {
+    g_current = this;
+    m_timer = SetTimer(nullptr, 0, 20, &PersonSteps::tick);
+    m_since = std::chrono::steady_clock::now();
+}
+
+PersonSteps::~PersonSteps() {
+    if (m_timer) KillTimer(nullptr, m_timer);
+    g_current = nullptr;
+}
+
+void PersonSteps::tick(HWND, UINT, UINT_PTR, DWORD) {
+    PersonSteps* self = g_current;
+    if (!self || self->m_busy || self->done() || !self->m_failure.empty()) return;
+    self->m_busy = true;
+    Step& step = self->m_steps[self->m_next];
+    if (step.ready()) {
+        ++self->m_next;
+        self->m_since = std::chrono::steady_clock::now();
+        step.act();
+    } else if (std::chrono::steady_clock::now() - self->m_since > kStepLimit) {
+        self->m_failure = "waited in vain for: " + step.what;
+        // Every dialog open is cancelled, the one on top first, so that each modal loop ends.
+        const std::vector<HWND> dialogs = shownWindows(WC_DIALOG);
+        if (!dialogs.empty()) testing_support::screenshot(windowIdOf(dialogs.back())).save("steps-failed.png", "PNG");
+        for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) PostMessage(*it, WM_COMMAND, IDCANCEL, 0);
+    }
+    self->m_busy = false;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,0 +1,121 @@
+// `lumetra` on a desktop run by a window manager (openbox), worked with the mouse: at the first start the
+// main window lies inside the work area, caption included; File, Print Preview and its Close button leave
+// the main window where it was and as large, every time; the window manager's maximise button maximises it
+// and its restore button gives back its place.
+
+#include "ProgramOnScreen.h"
+#include "WindowManager.h"
+
+namespace screen_desktop {
+
+using program_on_screen::Program;
+using program_on_screen::kPreviewBarMiddle;
+using program_on_screen::kPreviewCloseButton;
+using program_on_screen::panelCaption;
+using program_on_screen::showsPreview;
+using program_on_screen::visibleWindows;
+using testing_support::WindowManager;
+
+const std::vector<int> kDesktopDisplays = {230, 231, 232};
+
+// The menu bar of the main window above its client area: its first item, File, at its left end.
+constexpr QPoint kFileMenu(14, 10);
+
+class ScreenDesktop : public program_on_screen::ProgramOnScreen {
+protected:
+    ScreenDesktop() : ProgramOnScreen(kDesktopDisplays) {}
+
+    void SetUp() override {
+        ProgramOnScreen::SetUp();
+        m_manager = std::make_unique<WindowManager>();
+        ASSERT_TRUE(m_manager->running()) << m_manager->error();
+    }
+    void TearDown() override { m_manager.reset(); }
+
+    // The window's client area on the screen with the window manager's frame around it.
+    static QRect outerFrame(const std::string& window) {
+        const unsigned long id = std::stoul(window);
+        return testing_support::shownWindow(id).geometry.marginsAdded(WindowManager::frameOf(id));
+    }
+    static QRect clientArea(const std::string& window) { return testing_support::shownWindow(std::stoul(window)).geometry; }
+
+    // A click on the frame's title bar of openbox with its standard settings: the maximise (or restore)
+    // button, second from the right end, 14 pixels wide, 2 from the close button, which is 3 from the edge.
+    static void clickMaximiseButton(const std::string& window) {
+        const QRect outer = outerFrame(window);
+        const int title = WindowManager::frameOf(std::stoul(window)).top();
+        const testing_support::ToolResult clicked = testing_support::runTool(
+            {"xdotool", "mousemove", std::to_string(outer.right() - 3 - 14 - 2 - 7), std::to_string(outer.top() + title / 2),
+             "click", "1"});
+        ASSERT_EQ(clicked.status, 0) << clicked.output;
+    }
+
+    std::unique_ptr<WindowManager> m_manager;
+};
+
+}  // namespace screen_desktop
+
+using namespace screen_desktop;
+
+TEST_F(ScreenDesktop, TheMainWindowOpensInTheWorkAreaKeepsItsPlaceThroughPrintPreviewAndMaximises) {
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    const QRect area = WindowManager::workArea();
+    ASSERT_FALSE(area.isNull());
+    EXPECT_EQ(testing_support::waitForStep("the main window inside the work area, caption included",
+                                           [&] { return !WindowManager::frameOf(std::stoul(frame)).isNull() && area.contains(outerFrame(frame)); },
+                                           std::chrono::seconds(60)),
+              "")
+        << "the frame lies at " << outerFrame(frame).x() << "," << outerFrame(frame).y();
+
+    // A document to preview: File, New.
+    settledPicture(frame);
+    std::set<std::string> known = visibleWindows(true);
+    click(frame, kFileMenu);
+    const std::string fileMenu = waitForMenu(known);
+    ASSERT_FALSE(fileMenu.empty()) << "the File menu did not open";
+    press(fileMenu, {"n"});
+    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+    const QRect before = clientArea(frame);
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // The maximised document's box now leads the menu bar: File is opened by its key.
+        known = visibleWindows(true);
+        press(frame, {"alt+f"});
+        const std::string menu = waitForMenu(known);
+        ASSERT_FALSE(menu.empty()) << "the File menu did not open";
+        press(menu, {"v"});
+        waitUntilShown(frame, showsPreview, "File Print Preview");
+        EXPECT_EQ(clientArea(frame), before) << "the preview moved or sized the window";
+        click(frame, QPoint(kPreviewCloseButton, kPreviewBarMiddle));
+        waitUntilShown(frame, [](const QImage& p) { return !showsPreview(p); }, "the preview's Close button");
+        EXPECT_EQ(testing_support::waitForStep("the main window where it was", [&] { return clientArea(frame) == before; },
+                                               std::chrono::seconds(30)),
+                  "")
+            << "now " << clientArea(frame).x() << "," << clientArea(frame).y() << " " << clientArea(frame).width() << " x "
+            << clientArea(frame).height() << ", before " << before.x() << "," << before.y() << " " << before.width() << " x "
+            << before.height();
+    }
+
+    // The window manager's maximise button: the window fills the work area, frame included; the button
+    // again gives back its place.
+    settledPicture(frame);
+    clickMaximiseButton(frame);
+    EXPECT_EQ(testing_support::waitForStep("the main window maximised",
+                                           [&] {
+                                               const QRect outer = outerFrame(frame);
+                                               return outer.width() >= area.width() - 2 && outer.height() >= area.height() - 2;
+                                           },
+                                           std::chrono::seconds(60)),
+              "");
+    settledPicture(frame);
+    clickMaximiseButton(frame);
+    EXPECT_EQ(testing_support::waitForStep("the main window restored", [&] { return clientArea(frame) == before; },
+                                           std::chrono::seconds(60)),
+              "");
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+}
