@@ -6,7 +6,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CGdiObject.h"
 #include "gdi/Drawing.h"
-#include "gdi/MulDiv.h"
+#include "win32/MulDiv.h"
 #include "gdi/Painting.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
