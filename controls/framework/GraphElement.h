@@ -19,6 +19,12 @@ public:
     int bottom = 0;
 };
 
+// Gives the element its rectangle, side by side.
+inline void placeElement(CGraphElement& element, int left, int top, int right, int bottom) {
+    const RECT rect{left, top, right, bottom};
+    element.SetRect(&rect);
+}
+
 // One value axis laid over the element rectangle, horizontal or vertical.
 class CAxisScale : public CGraphElement {
 public:

@@ -190,7 +190,6 @@ protected:
     void applyRanges();
     // The half-label gap the layout keeps between its elements.
     int layoutGap(CDC* pDC);
-    static void placeElement(CGraphElement& element, int left, int top, int right, int bottom);
     // What the layout leaves out, level by level, where the plot would be too small to read; at the
     // whole level it is the picture the graph always had.
     enum LayoutLevel {

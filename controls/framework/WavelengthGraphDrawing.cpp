@@ -63,15 +63,10 @@ void CWavelengthGraphControl::applyRanges() {
     diffBars.SetRange(m_firstItemMin, m_firstItemMax, m_trdItemMin, m_trdItemMax);
 }
 
-void CWavelengthGraphControl::placeElement(CGraphElement& element, int left, int top, int right, int bottom) {
-    const RECT rect{left, top, right, bottom};
-    element.SetRect(&rect);
-}
-
 int CWavelengthGraphControl::layoutGap(CDC* pDC) { return xAxis.GetLabelHeight(pDC) / 2; }
 
 RECT CWavelengthGraphControl::layout(CDC* pDC, const CRect& r, const StripCaption& stripCaption) {
-    const auto place = &CWavelengthGraphControl::placeElement;
+    const auto place = &graphfw::placeElement;
     const int level = m_layoutLevel;
     const bool titled = m_hasGraphTitle && level < kNoTitleOrStrip;
     const bool strip = m_hasColorBar && level < kNoTitleOrStrip;

@@ -10,15 +10,6 @@
 
 namespace zolinegraph {
 
-namespace {
-
-void place(graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
-    const RECT rect{left, top, right, bottom};
-    element.SetRect(&rect);
-}
-
-}  // namespace
-
 void CZoLineGraphCtrl::applyColors() {
     title.textColor = TranslateColor(m_graphTitleColor);
     plotArea.SetFillColor(TranslateColor(m_plotAreaColor));
@@ -62,20 +53,20 @@ RECT CZoLineGraphCtrl::layout(CDC* pDC, const CRect& c) {
     if (m_layoutLevel >= kNoColumnLabels) columnHeight = 0;
     // Without a title only its strip's bottom edge is used.
     const int titleBottom = titled ? c.top + m + titleHeight : c.top + 2 * m;
-    if (titled) place(title, c.left, c.top + m, c.right, titleBottom);
-    place(caption, c.left + m, titleBottom + m, c.left + m + captionHeight, c.bottom - 2 * m - columnHeight);
+    if (titled) graphfw::placeElement(title, c.left, c.top + m, c.right, titleBottom);
+    graphfw::placeElement(caption, c.left + m, titleBottom + m, c.left + m + captionHeight, c.bottom - 2 * m - columnHeight);
     for (graphfw::CGraphElement* axis : std::initializer_list<graphfw::CGraphElement*>{&majorAxis, &minorAxis})
-        place(*axis, caption.right, caption.top, caption.right + labelWidth, caption.bottom);
+        graphfw::placeElement(*axis, caption.right, caption.top, caption.right + labelWidth, caption.bottom);
     for (graphfw::CGraphElement* plot : std::initializer_list<graphfw::CGraphElement*>{
              &plotArea, &majorGrid, &minorGrid, &alarmPainter, &seriesPainter}) {
-        place(*plot, majorAxis.right, titleBottom + m, c.right - m, caption.bottom);
+        graphfw::placeElement(*plot, majorAxis.right, titleBottom + m, c.right - m, caption.bottom);
     }
     const RECT plot{plotArea.left, plotArea.top, plotArea.right, plotArea.bottom};
     if (columns.empty()) return plot;
     const int n = static_cast<int>(columns.size());
     const int w = (plotArea.right - plotArea.left) / n;
     for (int i = 0; i < n; ++i) {
-        place(columns[static_cast<std::size_t>(i)]->label, plotArea.left + i * w, plotArea.bottom + m,
+        graphfw::placeElement(columns[static_cast<std::size_t>(i)]->label, plotArea.left + i * w, plotArea.bottom + m,
               plotArea.left + (i + 1) * w, c.bottom - m);
     }
     return plot;

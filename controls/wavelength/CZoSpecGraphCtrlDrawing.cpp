@@ -43,7 +43,7 @@ void CZoSpecGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
     if (!drawFrame(pMemDC, rect, {true, peakHeight})) return;
     // The peak caption goes under the colour strip, in the room the layout kept for it.
     const int m = layoutGap(pMemDC);
-    placeElement(peakCaption, colorBar.left, colorBar.bottom + m, colorBar.right, colorBar.bottom + m + peakHeight);
+    graphfw::placeElement(peakCaption, colorBar.left, colorBar.bottom + m, colorBar.right, colorBar.bottom + m + peakHeight);
     drawSpectra(pMemDC, samples, target, wavelengths, [this](graphfw::CSpectralData& sample) {
         if (target.GetCount() > 0) {
             CArray<float> reference;

@@ -87,6 +87,9 @@ LRESULT handleClient(MdiClientState& s, HWND hwnd, UINT message, WPARAM wParam, 
     case WM_MDIMAXIMIZE:
     case WM_MDIRESTORE:
         if (isDocumentOf(hwnd, reinterpret_cast<HWND>(wParam))) {
+            // A maximised document is the active one: one behind comes forward first.
+            if (message == WM_MDIMAXIMIZE && reinterpret_cast<HWND>(wParam) != s.active)
+                mdiActivate(hwnd, reinterpret_cast<HWND>(wParam));
             ShowWindow(reinterpret_cast<HWND>(wParam), message == WM_MDIMAXIMIZE ? SW_SHOWMAXIMIZED : SW_RESTORE);
             mdiShowMaximized(hwnd);
         }

@@ -12,15 +12,6 @@
 
 namespace zovaroxygraph {
 
-namespace {
-
-void place(graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
-    const RECT rect{left, top, right, bottom};
-    element.SetRect(&rect);
-}
-
-}  // namespace
-
 void ZoVaroXYGraphCtrl::createBackground() {
     switch (m_templateNumber) {
     case -1:
@@ -127,7 +118,7 @@ bool ZoVaroXYGraphCtrl::LayoutElements(const CRect& area, CDC* pDC) {
         S = H - V;
         dx = (W - Z - S) / 2;
     }
-    if (m_hasGraphTitle) place(title, L + g, T0 + g + dy, L + W - g, T0 + g + tT + dy);
+    if (m_hasGraphTitle) graphfw::placeElement(title, L + g, T0 + g + dy, L + W - g, T0 + g + tT + dy);
     int yTop = T0 + g + dy;
     if (m_hasGraphTitle) yTop += tT + g;
     const int yBottom = yTop + S;
@@ -135,31 +126,31 @@ bool ZoVaroXYGraphCtrl::LayoutElements(const CRect& area, CDC* pDC) {
     int x = L + dx;
     if (m_graphMode == 0) {
         x += g;
-        place(fstCaption, x, yTop, x + hF, yBottom);
+        graphfw::placeElement(fstCaption, x, yTop, x + hF, yBottom);
         x += hF + 2 * g;
         for (graphfw::CGraphElement* e : std::initializer_list<graphfw::CGraphElement*>{&fstAxis, &fstMinorAxis, &fstDataPlot})
-            place(*e, x, yTop, x + 2 * kF + wF, yBottom);
+            graphfw::placeElement(*e, x, yTop, x + 2 * kF + wF, yBottom);
         x += 2 * kF + wF;
-        place(lightnessBar, x, yTop, x + b, yBottom);
+        graphfw::placeElement(lightnessBar, x, yTop, x + b, yBottom);
         x += b + g;
-        place(trdCaption, x, yTop, x + hT, yBottom);
+        graphfw::placeElement(trdCaption, x, yTop, x + hT, yBottom);
         x += hT + g;
     } else {
-        place(trdCaption, x, yTop, x + hT, yBottom);
+        graphfw::placeElement(trdCaption, x, yTop, x + hT, yBottom);
         x += hT;
     }
-    place(trdAxis, x, yTop, x + kT + wF, yBottom);
-    place(trdMinorAxis, x, yTop, x + kT + wF, yBottom);
+    graphfw::placeElement(trdAxis, x, yTop, x + kT + wF, yBottom);
+    graphfw::placeElement(trdMinorAxis, x, yTop, x + kT + wF, yBottom);
     x += kT + wF;
     const int planeLeft = x, planeRight = x + S;
-    place(scdAxis, planeLeft, yBottom, planeRight, yBottom + gS + kS);
-    place(scdMinorAxis, planeLeft, yBottom, planeRight, yBottom + gS + kS);
-    place(scdCaption, planeLeft, yBottom + gS + kS + g, planeRight, yBottom + gS + kS + g + hS);
+    graphfw::placeElement(scdAxis, planeLeft, yBottom, planeRight, yBottom + gS + kS);
+    graphfw::placeElement(scdMinorAxis, planeLeft, yBottom, planeRight, yBottom + gS + kS);
+    graphfw::placeElement(scdCaption, planeLeft, yBottom + gS + kS + g, planeRight, yBottom + gS + kS + g + hS);
     std::initializer_list<graphfw::CGraphElement*> planeElements{
         &plotArea, &scdGrid, &scdMinorGrid, &trdGrid, &trdMinorGrid, &planeDataPlot, &tolerancePlot,
         &blackBodyLocus, &domiWaveLocus};
-    for (graphfw::CGraphElement* e : planeElements) place(*e, planeLeft, yTop, planeRight, yBottom);
-    if (m_background) place(*m_background, planeLeft, yTop, planeRight, yBottom);
+    for (graphfw::CGraphElement* e : planeElements) graphfw::placeElement(*e, planeLeft, yTop, planeRight, yBottom);
+    if (m_background) graphfw::placeElement(*m_background, planeLeft, yTop, planeRight, yBottom);
     return true;
 }
 

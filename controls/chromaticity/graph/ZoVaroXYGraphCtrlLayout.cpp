@@ -9,15 +9,6 @@
 
 namespace zovaroxygraph {
 
-namespace {
-
-void placeCompact(graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
-    const RECT rect{left, top, right, bottom};
-    element.SetRect(&rect);
-}
-
-}  // namespace
-
 RECT ZoVaroXYGraphCtrl::LayoutAtLevel(const CRect& area, CDC* pDC) {
     fstAxis.ShowLabels(Shows(kNoFirstItemLabels));
     for (graphfw::CGraphAxis* axis : {&scdAxis, &trdAxis}) axis->ShowLabels(Shows(kNoPlaneLabels));
@@ -71,35 +62,35 @@ bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
     }
     int yTop = T0 + g + dy;
     if (titled) {
-        placeCompact(title, L + g, yTop, L + W - g, yTop + tT);
+        graphfw::placeElement(title, L + g, yTop, L + W - g, yTop + tT);
         yTop += tT + g;
     }
     const int yBottom = yTop + S;
 
     int x = L + dx + g;
     if (firstColumn) {
-        placeCompact(fstCaption, x, yTop, x + hF, yBottom);
+        graphfw::placeElement(fstCaption, x, yTop, x + hF, yBottom);
         x += withGap(hF);
         for (graphfw::CGraphElement* e : std::initializer_list<graphfw::CGraphElement*>{&fstAxis, &fstMinorAxis, &fstDataPlot})
-            placeCompact(*e, x, yTop, x + firstWidth, yBottom);
+            graphfw::placeElement(*e, x, yTop, x + firstWidth, yBottom);
         x += firstAdvance;
-        placeCompact(lightnessBar, x, yTop, x + b, yBottom);
+        graphfw::placeElement(lightnessBar, x, yTop, x + b, yBottom);
         x += b + g;
     }
-    placeCompact(trdCaption, x, yTop, x + hT, yBottom);
+    graphfw::placeElement(trdCaption, x, yTop, x + hT, yBottom);
     x += withGap(hT);
-    placeCompact(trdAxis, x, yTop, x + thirdWidth, yBottom);
-    placeCompact(trdMinorAxis, x, yTop, x + thirdWidth, yBottom);
+    graphfw::placeElement(trdAxis, x, yTop, x + thirdWidth, yBottom);
+    graphfw::placeElement(trdMinorAxis, x, yTop, x + thirdWidth, yBottom);
     x += thirdWidth;
     const int planeLeft = x, planeRight = x + S;
-    placeCompact(scdAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);
-    placeCompact(scdMinorAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);
-    placeCompact(scdCaption, planeLeft, yBottom + secondHeight + g, planeRight, yBottom + secondHeight + g + hS);
+    graphfw::placeElement(scdAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);
+    graphfw::placeElement(scdMinorAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);
+    graphfw::placeElement(scdCaption, planeLeft, yBottom + secondHeight + g, planeRight, yBottom + secondHeight + g + hS);
     for (graphfw::CGraphElement* e : std::initializer_list<graphfw::CGraphElement*>{
              &plotArea, &scdGrid, &scdMinorGrid, &trdGrid, &trdMinorGrid, &planeDataPlot, &tolerancePlot,
              &blackBodyLocus, &domiWaveLocus})
-        placeCompact(*e, planeLeft, yTop, planeRight, yBottom);
-    if (m_background) placeCompact(*m_background, planeLeft, yTop, planeRight, yBottom);
+        graphfw::placeElement(*e, planeLeft, yTop, planeRight, yBottom);
+    if (m_background) graphfw::placeElement(*m_background, planeLeft, yTop, planeRight, yBottom);
     return true;
 }
 

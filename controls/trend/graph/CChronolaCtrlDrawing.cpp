@@ -16,11 +16,6 @@ namespace chronola {
 
 namespace {
 
-void place(graphfw::CGraphElement& element, int left, int top, int right, int bottom) {
-    const RECT rect{left, top, right, bottom};
-    element.SetRect(&rect);
-}
-
 void scale(graphfw::CAxisScale& element, float min, float max, float base, float unit) {
     element.SetRange(min, max);
     element.SetBase(base);
@@ -158,7 +153,7 @@ void CChronolaCtrl::LayoutStatisticsOnly(CDC* pDC, const CRect& r) {
     int top = r.top;
     for (graphfw::CGraphTitle* text : {&statisticsTitle, &meanText, &sdText, &maxText, &minText}) {
         const int height = text->GetTextHeight(pDC);
-        place(*text, r.left, top, r.right, top + height);
+        graphfw::placeElement(*text, r.left, top, r.right, top + height);
         top += height;
     }
 }
@@ -194,7 +189,7 @@ RECT CChronolaCtrl::LayoutElements(CDC* pDC, const CRect& r) {
     }
     int top = r.top;
     if (titled) {
-        place(title, r.left, r.top + g, r.right, r.top + g + b);
+        graphfw::placeElement(title, r.left, r.top + g, r.right, r.top + g + b);
         top = title.bottom;
     }
     const int captionHeight = captions ? bottomHeight : 0;
@@ -208,7 +203,7 @@ RECT CChronolaCtrl::LayoutElements(CDC* pDC, const CRect& r) {
     int lineTop = bottomCaption.bottom + g;
     for (graphfw::CGraphTitle* text : {&meanText, &sdText, &maxText, &minText, &divisionText}) {
         const int height = text->GetTextHeight(pDC);
-        place(*text, bottomCaption.left, lineTop, (bottomCaption.left + bottomCaption.right) / 2, lineTop + height);
+        graphfw::placeElement(*text, bottomCaption.left, lineTop, (bottomCaption.left + bottomCaption.right) / 2, lineTop + height);
         lineTop += height + g;
     }
 

@@ -189,6 +189,11 @@ TEST_F(Mdi, MinimisingTheActiveDocumentActivatesAnotherThatIsNot) {
     SendMessage(three, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_EQ(active(), three);
     EXPECT_FALSE(win32::captionActive(one));
+    // So does maximising one: a maximised document is the active one.
+    SendMessage(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(two), 0);
+    EXPECT_EQ(active(), two);
+    EXPECT_EQ(win32::maximizedDocument(frame), two);
+    EXPECT_EQ(frameText(), "Frame - [Two]");
 }
 
 TEST_F(Mdi, AMaximisedDocumentFillsTheClientAndNamesItselfInTheFrame) {

@@ -52,6 +52,10 @@ inline std::string nameOf(const std::string& window) { return testing_support::s
 constexpr const char* kMenuRole = "#32768";
 constexpr const char* kDialogRole = "#32770";
 
+// A pop-up menu's items are 20 pixels high below a margin of 3, its separators 8: the middle of the item
+// below so many of each.
+inline int menuItemMiddle(int itemsAbove, int separatorsAbove) { return 3 + 20 * itemsAbove + 8 * separatorsAbove + 10; }
+
 // The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
 // first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
 // when there is none. Nothing else in the main window has so much of that colour in one line.

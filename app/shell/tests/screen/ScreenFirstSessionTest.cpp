@@ -21,6 +21,7 @@ using program_on_screen::Caption;
 using program_on_screen::currentRow;
 using program_on_screen::differingAwayFromEdges;
 using program_on_screen::kPreviewBarMiddle;
+using program_on_screen::menuItemMiddle;
 using program_on_screen::kPreviewCloseButton;
 using program_on_screen::panelCaption;
 using program_on_screen::printedPage;
@@ -42,8 +43,6 @@ constexpr int kFileTitle = 30;
 constexpr int kPlainSettingsTitle = 190;
 constexpr int kInstrumentTitle = 155;
 constexpr int kEditTitle = 66;
-// A pop-up menu's items are 19 pixels high below a margin of 3, its separators 8.
-int menuItemMiddle(int itemsAbove, int separatorsAbove) { return 3 + 19 * itemsAbove + 8 * separatorsAbove + 9; }
 
 // The list panel's tree below its caption: items 16 pixels high, the first one's middle 24 below the
 // caption's top; the texts of the groups and lists reach past 100 to the right of its left edge.

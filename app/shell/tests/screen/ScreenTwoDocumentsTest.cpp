@@ -18,6 +18,7 @@
 namespace screen_two_documents {
 
 using program_on_screen::buildFolder;
+using program_on_screen::menuItemMiddle;
 using program_on_screen::visibleWindows;
 
 const std::vector<int> kTwoDocumentsDisplays = {185, 186, 187};
@@ -25,13 +26,11 @@ const std::vector<int> kTwoDocumentsDisplays = {185, 186, 187};
 // The menu bar: its middle row, and the Window title with the documents restored (File, Edit, View,
 // Instrument, Measurement, Settings, Window, Help).
 constexpr int kBarMiddle = 9;
-constexpr int kWindowTitle = 383;
-// A maximised document's buttons at the bar's right end, 16 pixels wide: close 2 pixels from the end,
+constexpr int kWindowTitle = 357;
+// A maximised document's buttons at the bar's right end, 18 pixels wide: close 2 pixels from the end,
 // restore 2 pixels left of close.
-int restoreButtonMiddle(int frameWidth) { return frameWidth - 2 - 16 - 2 - 8; }
-// A pop-up menu's items are 19 pixels high below a margin of 3, its separators 8. The Window menu: Cascade,
-// Tile, a separator, then the documents in the order they were opened.
-int menuItemMiddle(int itemsAbove, int separatorsAbove) { return 3 + 19 * itemsAbove + 8 * separatorsAbove + 9; }
+int restoreButtonMiddle(int frameWidth) { return frameWidth - 2 - 18 - 2 - 9; }
+// The Window menu: Cascade, Tile, a separator, then the documents in the order they were opened.
 
 // The active document window's caption: a band of the active caption's colour (navy) that begins with the
 // system menu box, a white square inside it. The first such band from the top; a grid's selected row, of the
