@@ -1,6 +1,7 @@
 // The screen session: its start and end, and how it joins the message loop.
 
 #include "ui/ScreenSession.h"
+#include "ui/WindowTraits.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
     loop.wake = &wakeHook;
     loop.translateKey = &translateKeyHook;
     loop.sleep = &sleepHook;
+    loop.keyboardTarget = &keyboardTargetHook;
     win32::detail::installScreenLoop(loop);
     m_sinceFlush.start();
     // Windows shown before the screen started come on it now.
@@ -176,6 +178,10 @@ void ScreenSession::wakeHook() {
     // The screen's own thread wakes nothing: it looks at its queue again before it waits.
     if (GetCurrentThreadId() == g_thread.load()) return;
     if (QAbstractEventDispatcher* dispatcher = g_dispatcher.load()) dispatcher->wakeUp();
+}
+
+HWND ScreenSession::keyboardTargetHook(HWND queuedFor) {
+    return g_session && IsWindow(queuedFor) ? g_session->keyboardTarget(topLevelOf(queuedFor)) : nullptr;
 }
 
 bool ScreenSession::translateKeyHook(const MSG& msg, std::string& characters) {

@@ -109,6 +109,7 @@ private:
     static void waitHook(DWORD milliseconds);
     static void wakeHook();
     static bool translateKeyHook(const MSG& msg, std::string& characters);
+    static HWND keyboardTargetHook(HWND queuedFor);
     static bool sleepHook(DWORD milliseconds);
     static void observerHook(const win32::WindowChangeInfo& info);
     static void pictureHook(HWND top, const QRect& area);

@@ -45,10 +45,14 @@ bool takeFromLocked(std::deque<PostedMessage>& messages, MSG* msg, HWND filter, 
 // Posted messages in order, then the person's input, then WM_QUIT, then (on a screen's thread) WM_PAINT,
 // then WM_TIMER.
 bool takeMessageLocked(MessageQueue& queue, ULONGLONG now, MSG* msg, HWND filter, UINT filterMin,
-                       UINT filterMax, bool remove) {
-    if (takeFromLocked(queue.posted, msg, filter, filterMin, filterMax, remove) ||
-        takeFromLocked(queue.input, msg, filter, filterMin, filterMax, remove))
+                       UINT filterMax, bool remove, bool* fromInput = nullptr) {
+    if (takeFromLocked(queue.posted, msg, filter, filterMin, filterMax, remove))
         return true;
+    if (takeFromLocked(queue.input, msg, filter, filterMin, filterMax, remove)) {
+        if (fromInput)
+            *fromInput = true;
+        return true;
+    }
     if (queue.quit) {
         *msg = MSG{};
         msg->message = WM_QUIT;
@@ -118,8 +122,16 @@ int retrieve(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove,
         if (screen)
             pumpScreenLocked(lock);
         processSentLocked(lock, queue);
-        if (takeMessageLocked(queue, clock.now(), msg ? msg : &scratch, filter, filterMin, filterMax, remove))
+        bool fromInput = false;
+        if (takeMessageLocked(queue, clock.now(), msg ? msg : &scratch, filter, filterMin, filterMax, remove, &fromInput)) {
+            const auto keyboardTarget = screen ? screenLoopLocked().keyboardTarget : nullptr;
+            if (msg && remove && fromInput && keyboardTarget && msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) {
+                lock.unlock();
+                if (const HWND now = keyboardTarget(msg->hwnd))
+                    msg->hwnd = now;
+            }
             return 1;
+        }
         if (mode == Retrieve::Peek)
             return 0;
         if (screen) {

@@ -32,6 +32,10 @@ struct ScreenLoop {
     // painted on the screen (windows shown just before come up), without handling any input meanwhile;
     // false when it cannot (the thread is inside the screen's own event delivery).
     bool (*sleep)(DWORD milliseconds) = nullptr;
+    // On that thread, without the kernel lock: the window a key of the person's input goes to as it is
+    // taken from the queue (the focus then, as on Windows, where keys typed ahead follow the focus the keys
+    // before them moved); nullptr leaves it with the window it was queued for.
+    HWND (*keyboardTarget)(HWND queuedFor) = nullptr;
 };
 
 // Sleep on the screen's thread on the real clock: a window painted before the sleep is seen during it,

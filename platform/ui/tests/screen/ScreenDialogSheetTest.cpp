@@ -37,8 +37,10 @@
 #include "win32/CommonControls.h"
 #include "win32/Focus.h"
 #include "win32/Menus.h"
+#include "win32/ScreenLoop.h"
 #include "win32/Threads.h"
 #include "win32/Timers.h"
+#include "win32/VirtualKeys.h"
 
 // A namespace of its own: the screen tests are compiled together.
 namespace dialog_sheet_screen {
@@ -185,6 +187,21 @@ TEST_F(ScreenMnemonics, AnUnderlinedLetterWorksItsControlOnTheScreenAsHeadless) 
 }
 
 // ---- Message boxes ----
+
+TEST(ScreenMessageBoxKeys, KeysTypedAheadFollowTheFocusTheKeysBeforeThemMoved) {
+    // A person quicker than the program: Left, Left and Space all queued before the box handles the first,
+    // each for the button that had the focus as it was typed (Cancel, the default). As on Windows, a key
+    // goes to the focus as the key is taken: the arrows walk to Yes, and Space presses Yes.
+    screen_test::WhenReady person([] { return shownDialog() != nullptr && screen_test::isShown(shownDialog()); },
+                                  [&] {
+                                      const HWND focus = GetFocus();
+                                      for (const UINT key : {VK_LEFT, VK_LEFT, VK_SPACE}) {
+                                          win32::detail::postInputMessage(focus, WM_KEYDOWN, key, 1);
+                                          win32::detail::postInputMessage(focus, WM_KEYUP, key, 1 | (LPARAM{3} << 30));
+                                      }
+                                  });
+    EXPECT_EQ(AfxMessageBox("Save the changes to the document?", MB_YESNOCANCEL | MB_DEFBUTTON3), IDYES);
+}
 
 TEST(ScreenMessageBoxKeys, ItsButtonsLettersArrowsAndTabAnswerAsWindowsDoes) {
     struct Case {
