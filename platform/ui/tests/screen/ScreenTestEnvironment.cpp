@@ -115,10 +115,10 @@ void PersonSteps::tick(HWND, UINT, UINT_PTR, DWORD) {
         self->m_since = std::chrono::steady_clock::now();
         step.act();
     } else if (std::chrono::steady_clock::now() - self->m_since > kStepLimit) {
-        self->m_failure = "waited in vain for: " + step.what;
-        // Every dialog open is cancelled, the one on top first, so that each modal loop ends.
+        // The screen as it was, kept in the build folder; then every dialog open is cancelled, the one on top
+        // first, so that each modal loop ends.
+        self->m_failure = testing_support::screenAtFailure(step.what);
         const std::vector<HWND> dialogs = shownWindows(WC_DIALOG);
-        if (!dialogs.empty()) testing_support::screenshot(windowIdOf(dialogs.back())).save("steps-failed.png", "PNG");
         for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) PostMessage(*it, WM_COMMAND, IDCANCEL, 0);
     }
     self->m_busy = false;
