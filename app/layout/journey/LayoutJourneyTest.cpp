@@ -33,6 +33,7 @@
 #include "Devolux.h"
 #include "ItemComposite.h"
 #include "LayoutPicture.h"
+#include "Varo30Session.h"
 #include "ProgramOutput.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -41,9 +42,6 @@
 #include "gdi/Printing.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
-#include "mfc/CTime.h"
-#include "win32/Clock.h"
-#include "ui/ScriptedOperator.h"
 #include "win32/MouseKeys.h"
 
 namespace {
@@ -59,9 +57,6 @@ const std::vector<int> kAllSamples = {1, 2, 3};
 constexpr int kSheet = 0;
 constexpr INT_PTR kTemplateGraphs = 2;
 constexpr int kScreenDpi = 96;
-// The simulated instrument's connection dialog and its list of models.
-constexpr UINT kDemoConnection = 4000;
-constexpr int kDemoModels = 4001;
 
 // A picture kept under the build folder for a person to look at.
 std::string KeptPath(const std::string& name) {
@@ -244,16 +239,10 @@ QImage OwnPicture(CDrawItem& item, const QSize& size, COLORREF background) {
     return gdi::imageOfBitmap(static_cast<HBITMAP>(bitmap.m_hObject)).convertToFormat(QImage::Format_RGB32);
 }
 
-// The application started as `lumetra --script` starts it, on the simulated instrument as a Varo-30 (a
-// spectroradiometer), with a clock the measurement dialog's timers run on without waiting.
-class LayoutJourney : public shell_test::AutomatedAppTest {
+class LayoutJourney : public layout_journey::Varo30Session {
 protected:
     void SetUp() override {
-        m_clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 3, 2, 10, 15, 0).GetTime()) * 1000);
-        AutomatedAppTest::SetUp();
-        AfxSetOperator(&m_person);
-        m_person.onDialog(kDemoConnection).selectText(kDemoModels, "Varo-30").click(IDOK);
-        ASSERT_EQ(IntCall("ConnectInstrument", {shell_test::Int(0)}), -1);
+        Varo30Session::SetUp();
         ASSERT_EQ(app->m_pDevolux->getInstrumentName(), "Varo-30");
     }
 
@@ -287,10 +276,6 @@ protected:
         if (!LayoutPicture(doc, sheet, kScreenDpi, path) || !LayoutPicture(doc, sheet, kScreenDpi, path)) return {};
         return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     }
-
-    ui::ScriptedOperator m_person;
-    win32::ManualClock m_clock{100000};
-    win32::ScopedClock m_useClock{m_clock};
 };
 
 TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {

@@ -21,10 +21,8 @@
 #include "CoveredTexts.h"
 #include "Devolux.h"
 #include "LayoutPicture.h"
+#include "Varo30Session.h"
 #include "gdi/TextRecording.h"
-#include "mfc/CTime.h"
-#include "ui/ScriptedOperator.h"
-#include "win32/Clock.h"
 #include "win32/MouseKeys.h"
 
 // The file's own names stay inside this namespace.
@@ -34,9 +32,6 @@ namespace {
 
 constexpr UINT kMeasure = 10306;
 constexpr int kSheet = 0;
-// The simulated instrument's connection dialog and its list of models.
-constexpr UINT kDemoConnection = 4000;
-constexpr int kDemoModels = 4001;
 // The plot areas' grey as every graph control starts, give or take the rounding of a background picture
 // drawn over it.
 bool NearPlotAreaGrey(QRgb p) {
@@ -67,16 +62,8 @@ const std::vector<Size> kSizes = {
     {640, 480, 96}, {780, 700, 96}, {1560, 1400, 192},
 };
 
-class LayoutObjectSizes : public shell_test::AutomatedAppTest {
+class LayoutObjectSizes : public layout_journey::Varo30Session {
 protected:
-    void SetUp() override {
-        m_clock.setWallTime(static_cast<LONGLONG>(CTime(2026, 3, 2, 10, 15, 0).GetTime()) * 1000);
-        AutomatedAppTest::SetUp();
-        AfxSetOperator(&m_person);
-        m_person.onDialog(kDemoConnection).selectText(kDemoModels, "Varo-30").click(IDOK);
-        ASSERT_EQ(IntCall("ConnectInstrument", {shell_test::Int(0)}), -1);
-    }
-
     static CLumetraView* SheetView(CLumetraDoc& doc) {
         for (POSITION pos = doc.GetFirstViewPosition(); pos != nullptr;) {
             auto* view = dynamic_cast<CLumetraView*>(doc.GetNextView(pos));
@@ -100,9 +87,6 @@ protected:
         view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     }
 
-    ui::ScriptedOperator m_person;
-    win32::ManualClock m_clock{100000};
-    win32::ScopedClock m_useClock{m_clock};
 };
 
 // Below the Normal template's graphs, in 1/100 inch with y up.

@@ -181,6 +181,14 @@ private:
     bool LayoutCompact(const CRect& area, CDC* pDC);
     // The plane's rectangle of the layout at m_layoutLevel, empty when it failed.
     RECT LayoutAtLevel(const CRect& area, CDC* pDC);
+    // The side of the square plot that fits an area W x H whose other parts take Z across and V down, and
+    // the offsets that centre it along the longer way.
+    struct SquarePlot {
+        int side = 0;
+        int dx = 0;
+        int dy = 0;
+    };
+    static SquarePlot FitSquare(int W, int H, int Z, int V);
     void DrawElements(CDC* pDC);
     bool loci() const { return m_templateNumber >= 1 && m_templateNumber <= 4; }
     bool xyPlane() const { return m_templateNumber == 1 || m_templateNumber == 2; }

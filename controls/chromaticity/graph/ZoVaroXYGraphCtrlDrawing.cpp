@@ -110,14 +110,8 @@ bool ZoVaroXYGraphCtrl::LayoutElements(const CRect& area, CDC* pDC) {
     const int Z = m_graphMode == 0 ? hF + 2 * (3 * g + kF + wF) + wS / 2 + hT + b + kT : wS / 2 + hT + wF + kT;
     if (V > H || Z > W) return false;
 
-    int S = 0, dx = 0, dy = 0;
-    if (H - V > W - Z) {
-        S = W - Z;
-        dy = (H - S - V) / 2;
-    } else {
-        S = H - V;
-        dx = (W - Z - S) / 2;
-    }
+    const SquarePlot fit = FitSquare(W, H, Z, V);
+    const int S = fit.side, dx = fit.dx, dy = fit.dy;
     if (m_hasGraphTitle) graphfw::placeElement(title, L + g, T0 + g + dy, L + W - g, T0 + g + tT + dy);
     int yTop = T0 + g + dy;
     if (m_hasGraphTitle) yTop += tT + g;

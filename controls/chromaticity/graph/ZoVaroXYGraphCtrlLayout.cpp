@@ -9,6 +9,18 @@
 
 namespace zovaroxygraph {
 
+ZoVaroXYGraphCtrl::SquarePlot ZoVaroXYGraphCtrl::FitSquare(int W, int H, int Z, int V) {
+    SquarePlot fit;
+    if (H - V > W - Z) {
+        fit.side = W - Z;
+        fit.dy = (H - fit.side - V) / 2;
+    } else {
+        fit.side = H - V;
+        fit.dx = (W - Z - fit.side) / 2;
+    }
+    return fit;
+}
+
 RECT ZoVaroXYGraphCtrl::LayoutAtLevel(const CRect& area, CDC* pDC) {
     fstAxis.ShowLabels(Shows(kNoFirstItemLabels));
     for (graphfw::CGraphAxis* axis : {&scdAxis, &trdAxis}) axis->ShowLabels(Shows(kNoPlaneLabels));
@@ -52,14 +64,8 @@ bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
     const int firstColumnWidth = firstColumn ? withGap(hF) + firstAdvance + b + g : 0;
     const int Z = g + firstColumnWidth + withGap(hT) + thirdWidth + rightMargin;
     if (V >= H || Z >= W) return false;
-    int S = 0, dx = 0, dy = 0;
-    if (H - V > W - Z) {
-        S = W - Z;
-        dy = (H - S - V) / 2;
-    } else {
-        S = H - V;
-        dx = (W - Z - S) / 2;
-    }
+    const SquarePlot fit = FitSquare(W, H, Z, V);
+    const int S = fit.side, dx = fit.dx, dy = fit.dy;
     int yTop = T0 + g + dy;
     if (titled) {
         graphfw::placeElement(title, L + g, yTop, L + W - g, yTop + tT);

@@ -177,15 +177,22 @@ TEST_F(ScreenTwoDocuments, EachCaptionShowsItsTitleAndAClickWindowOneAndCtrlF6Br
     // The first document lies behind, cascaded up and to the left, its caption above the second's. A click
     // on it there brings it forward: its caption is the active one, above and left of the second's, and it
     // covers the second's caption, which is nowhere drawn active.
+    // The two captions are painted one after the other: the step is done once both are.
+    const auto navyOnSecondsCaption = [&](const QImage& p) {
+        int navy = 0;
+        for (int x = 0; x < p.width(); ++x) navy += isNavy(p.pixel(x, second.top + second.height / 2)) ? 1 : 0;
+        return navy;
+    };
     click(frame, QPoint(second.left + 100, second.top - 11));
     const QImage firstForward = waitUntilShown(
-        frame, [&](const QImage& p) { return activeCaption(p).top >= 0 && activeCaption(p).top < second.top; }, "the click on the first");
+        frame,
+        [&](const QImage& p) {
+            return activeCaption(p).top >= 0 && activeCaption(p).top < second.top && navyOnSecondsCaption(p) == 0;
+        },
+        "the click on the first, the second's caption drawn inactive");
     firstForward.save(QString::fromStdString(buildFolder() + "/two-documents-first-clicked.png"));
     const Caption first = activeCaption(firstForward);
     EXPECT_LT(first.left, second.left);
-    int navyOnSecondsCaption = 0;
-    for (int x = 0; x < firstForward.width(); ++x) navyOnSecondsCaption += isNavy(firstForward.pixel(x, second.top + second.height / 2)) ? 1 : 0;
-    EXPECT_EQ(navyOnSecondsCaption, 0) << "the second document's caption is still drawn active or in front";
 
     // Each caption shows its own title: "one.lmd" shorter than "second.lmd", both ending alike.
     const std::vector<std::uint32_t> firstTitle = titleInk(firstForward, first);
