@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../framework/tests/SpectralGraphSizes.h"
+#include "../../framework/tests/WavelengthGraphSizes.h"
 #include "ReflectanceGraphClient.h"
 
 using reflectance_test::ReflectanceGraph;

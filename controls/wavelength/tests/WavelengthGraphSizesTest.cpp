@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../../framework/tests/SpectralGraphSizes.h"
+#include "../../framework/tests/WavelengthGraphSizes.h"
 #include "GraphControlClient.h"
 
-TEST(SpectralGraphSizes, ReadableFromASmallBoxToAFullPage) {
+TEST(WavelengthGraphSizes, ReadableFromASmallBoxToAFullPage) {
     SpectralGraph graph;
     graph_test::fillAsTheLayoutDoes(graph);
     VARIANT bank = graph_test::bstr(" [ Bank 1 ]");
@@ -16,7 +16,7 @@ TEST(SpectralGraphSizes, ReadableFromASmallBoxToAFullPage) {
 
 // At 280 x 130 the wavelength labels come every second tick, each whole, and the difference caption is cut
 // with "..." or left out rather than run past the picture.
-TEST(SpectralGraphSizes, ASmallGraphThinsItsWavelengthsAndKeepsItsCaptionsWhole) {
+TEST(WavelengthGraphSizes, ASmallGraphThinsItsWavelengthsAndKeepsItsCaptionsWhole) {
     SpectralGraph graph;
     graph_test::fillAsTheLayoutDoes(graph);
     const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {280, 130});
@@ -31,7 +31,7 @@ TEST(SpectralGraphSizes, ASmallGraphThinsItsWavelengthsAndKeepsItsCaptionsWhole)
 }
 
 // A box lower than any layout's plot can be read in: the graph's frame with "too small" in it, nothing else.
-TEST(SpectralGraphSizes, ABoxTooLowForAnyPlotSaysTooSmall) {
+TEST(WavelengthGraphSizes, ABoxTooLowForAnyPlotSaysTooSmall) {
     SpectralGraph graph;
     graph_test::fillAsTheLayoutDoes(graph);
     const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {90, 50});
