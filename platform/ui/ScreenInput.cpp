@@ -129,19 +129,20 @@ Qt::CursorShape shapeOf(HCURSOR cursor) {
 
 void ScreenSession::mouse(ScreenWindow& window, const MouseInput& input) {
     const HWND top = window.hwnd();
-    later([this, top, input] { mouseAction(top, input); });
+    m_input.push_back([this, top, input] { mouseAction(top, input); });
 }
 
 void ScreenSession::key(ScreenWindow& window, const KeyInput& input) {
     const HWND top = window.hwnd();
-    later([this, top, input] { keyAction(top, input); });
+    m_input.push_back([this, top, input] { keyAction(top, input); });
 }
 
 void ScreenSession::focusWindowChanged(QWindow* focus) {
     const auto* window = dynamic_cast<ScreenWindow*>(focus);
     if (!window) return;
     const HWND top = window->hwnd();
-    later([this, top] {
+    // The person moved to another window after the input before: it is taken in that order.
+    m_input.push_back([this, top] {
         if (IsWindow(top) && IsWindowVisible(top)) activate(top, false);
     });
 }

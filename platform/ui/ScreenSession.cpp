@@ -68,6 +68,7 @@ ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
     loop.translateKey = &translateKeyHook;
     loop.sleep = &sleepHook;
     loop.keyboardTarget = &keyboardTargetHook;
+    loop.convertInput = &convertInputHook;
     win32::detail::installScreenLoop(loop);
     m_sinceFlush.start();
     // Windows shown before the screen started come on it now.
@@ -182,6 +183,14 @@ void ScreenSession::wakeHook() {
 
 HWND ScreenSession::keyboardTargetHook(HWND queuedFor) {
     return g_session && IsWindow(queuedFor) ? g_session->keyboardTarget(topLevelOf(queuedFor)) : nullptr;
+}
+
+bool ScreenSession::convertInputHook() {
+    if (!g_session || g_session->m_input.empty()) return false;
+    std::function<void()> convert = std::move(g_session->m_input.front());
+    g_session->m_input.pop_front();
+    convert();
+    return true;
 }
 
 bool ScreenSession::translateKeyHook(const MSG& msg, std::string& characters) {

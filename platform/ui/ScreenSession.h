@@ -6,7 +6,9 @@
 // Qt delivers its events inside the session's pump, which runs at the top of every message retrieval of
 // the thread (win32/ScreenLoop.h). The native windows only note what happened; the session carries it out
 // after Qt's delivery is over (later()), so that window procedures never run inside Qt's event handling
-// and may run message loops of their own.
+// and may run message loops of their own. The person's input waits apart and becomes messages one event at
+// a time, when the thread's loops want input: each is aimed with the capture and focus the input before it
+// left.
 
 #include <QElapsedTimer>
 #include <QMargins>
@@ -110,6 +112,7 @@ private:
     static void wakeHook();
     static bool translateKeyHook(const MSG& msg, std::string& characters);
     static HWND keyboardTargetHook(HWND queuedFor);
+    static bool convertInputHook();
     static bool sleepHook(DWORD milliseconds);
     static void observerHook(const win32::WindowChangeInfo& info);
     static void pictureHook(HWND top, const QRect& area);
@@ -138,6 +141,9 @@ private:
     std::unique_ptr<QTimer> m_waitTimer;
     std::map<HWND, std::unique_ptr<ScreenWindow>> m_windows;
     std::deque<std::function<void()>> m_actions;
+    // The person's input (mouse, keys, activation), converted into messages one by one as the thread's
+    // loops want input (win32/ScreenLoop.h).
+    std::deque<std::function<void()>> m_input;
     QElapsedTimer m_sinceFlush;
     int m_delivering = 0;
     HWND m_active = nullptr;

@@ -1,7 +1,9 @@
 // The button control: push buttons, check boxes, radio buttons and group boxes.
 
+#include "win32/Capture.h"
 #include "win32/ControlSupport.h"
 #include "win32/Focus.h"
+#include "win32/Paint.h"
 
 namespace win32::detail {
 
@@ -53,6 +55,19 @@ void clickAction(ButtonState& state, HWND hwnd) {
     }
 }
 
+void setPushed(ButtonState& state, HWND hwnd, bool pushed) {
+    if (state.pushed == pushed) return;
+    state.pushed = pushed;
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+bool over(HWND hwnd, LPARAM lParam) {
+    const POINT at = pointOf(lParam);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    return at.x >= client.left && at.x < client.right && at.y >= client.top && at.y < client.bottom;
+}
+
 LRESULT handleButton(ButtonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const DWORD type = typeOf(hwnd);
     switch (message) {
@@ -95,15 +110,25 @@ LRESULT handleButton(ButtonState& state, HWND hwnd, UINT message, WPARAM wParam,
             return 0;
         }
         SetFocus(hwnd);
-        state.pushed = true;
+        // The button keeps the mouse while held: it is pushed while the pointer is over it, and a release
+        // away from it clicks nothing.
+        SetCapture(hwnd);
+        setPushed(state, hwnd, true);
         return 0;
-    case WM_LBUTTONUP:
-        if (state.pushed) {
-            state.pushed = false;
+    case WM_MOUSEMOVE:
+        if (GetCapture() == hwnd) setPushed(state, hwnd, over(hwnd, lParam));
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool click = state.pushed && over(hwnd, lParam);
+        state.pushed = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        if (click) {
             clickAction(state, hwnd);
             notifyParent(hwnd, BN_CLICKED);
         }
         return 0;
+    }
+    case WM_CAPTURECHANGED: setPushed(state, hwnd, false); return 0;
     case WM_SETFOCUS:
         state.focused = true;
         notifyIf(hwnd, BN_SETFOCUS);

@@ -82,6 +82,28 @@ void pumpScreenLocked(std::unique_lock<std::mutex>& lock) {
     lock.lock();
 }
 
+bool holdsInputLocked(const MessageQueue& queue, HWND filter, UINT filterMin, UINT filterMax) {
+    return std::any_of(queue.input.begin(), queue.input.end(), [&](const PostedMessage& posted) {
+        return matchesFilter(posted.msg.hwnd, posted.msg.message, filter, filterMin, filterMax);
+    });
+}
+
+// The screen's input becomes messages one event at a time, as the loop wants it: until the input lane
+// holds a message within the filter or the screen holds no more. The lock is given up meanwhile.
+void convertScreenInputLocked(std::unique_lock<std::mutex>& lock, MessageQueue& queue, HWND filter,
+                              UINT filterMin, UINT filterMax) {
+    const auto convert = screenLoopLocked().convertInput;
+    if (!convert || filter == kThreadMessagesOnly)
+        return;
+    while (!holdsInputLocked(queue, filter, filterMin, filterMax)) {
+        lock.unlock();
+        const bool converted = convert();
+        lock.lock();
+        if (!converted)
+            return;
+    }
+}
+
 // Blocks in the screen's wait until its input, a signal or `due` on the clock.
 void waitOnScreenLocked(std::unique_lock<std::mutex>& lock, Clock& clock, ULONGLONG due) {
     const auto wait = screenLoopLocked().wait;
@@ -122,6 +144,8 @@ int retrieve(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove,
         if (screen)
             pumpScreenLocked(lock);
         processSentLocked(lock, queue);
+        if (screen)
+            convertScreenInputLocked(lock, queue, filter, filterMin, filterMax);
         bool fromInput = false;
         if (takeMessageLocked(queue, clock.now(), msg ? msg : &scratch, filter, filterMin, filterMax, remove, &fromInput)) {
             const auto keyboardTarget = screen ? screenLoopLocked().keyboardTarget : nullptr;
@@ -422,6 +446,8 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll
     std::unique_lock lock(kernelMutex());
     for (;;) {
         pumpScreenLocked(lock);
+        if (wakeMask & kPosted)
+            convertScreenInputLocked(lock, currentQueueLocked(), nullptr, 0, 0);
         lock.unlock();
         const DWORD result = waitForObjects(count, handles, waitAll != FALSE, 0, &extra);
         lock.lock();

@@ -36,6 +36,13 @@ struct ScreenLoop {
     // taken from the queue (the focus then, as on Windows, where keys typed ahead follow the focus the keys
     // before them moved); nullptr leaves it with the window it was queued for.
     HWND (*keyboardTarget)(HWND queuedFor) = nullptr;
+    // On that thread, without the kernel lock: turns the oldest of the person's input events the screen
+    // holds into the thread's input messages (none when it is eaten); false when it holds none. The loops
+    // convert input only when their queue holds no input message they would take, so a mouse message is
+    // aimed (at the capture, else the window under the pointer) after the messages before it were taken and
+    // handled, as Windows aims input as the thread reads it: a press, moves and a release that come in one
+    // batch go to the window the press gave the capture to.
+    bool (*convertInput)() = nullptr;
 };
 
 // Sleep on the screen's thread on the real clock: a window painted before the sleep is seen during it,

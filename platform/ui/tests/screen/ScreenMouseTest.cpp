@@ -11,11 +11,15 @@
 #include "mfc/CDialog.h"
 #include "mfc/CFrameWnd.h"
 #include "mfc/CListCtrl.h"
+#include "ui/ScreenSession.h"
+#include "win32/Capture.h"
 #include "win32/ControlMessages.h"
+#include "win32/MouseKeys.h"
 
 namespace {
 
 constexpr int kButton = 702;
+constexpr int kCheckBox = 704;
 constexpr int kList = 705;
 
 std::string number(LONG n) { return std::to_string(n); }
@@ -79,6 +83,60 @@ TEST_F(ScreenMouse, ADragInAListViewSelectsTheRowsItPasses) {
         EXPECT_EQ(selected(row), expected[row]);
     }
     list.UnsubclassWindow();
+}
+
+TEST_F(ScreenMouse, InputThatComesInOneBatchGoesWhereTheInputBeforeItSentIt) {
+    // A busy program gets the person's press, moves and release at once. The button the press went to holds
+    // the capture, so the moves and the release over the list are the button's (slid off: no click), and the
+    // capture it let go of leaves the next click to the check box under it.
+    using ui::detail::MouseInput;
+    ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
+    ASSERT_NE(session, nullptr);
+    ui::detail::ScreenWindow* native = session->windowOf(dialog.m_hWnd);
+    ASSERT_NE(native, nullptr);
+    const HWND button = ::GetDlgItem(dialog.m_hWnd, kButton);
+    const POINT onButton = screen_test::centreOnScreenWindow(button);
+    const POINT onList = screen_test::centreOnScreenWindow(::GetDlgItem(dialog.m_hWnd, kList));
+    const POINT onCheckBox = screen_test::centreOnScreenWindow(::GetDlgItem(dialog.m_hWnd, kCheckBox));
+    ULONGLONG time = 1000;
+    const auto event = [&](MouseInput::Kind kind, POINT at, WPARAM keys) {
+        MouseInput input;
+        input.kind = kind;
+        input.button = kind == MouseInput::Kind::Move ? 0 : 1;
+        input.keys = keys;
+        input.local = QPoint(at.x, at.y);
+        input.time = time += 1000;
+        session->mouse(*native, input);
+    };
+    const auto pressButton = [&] { event(MouseInput::Kind::Press, onButton, MK_LBUTTON); };
+    struct Case {
+        const char* what;
+        bool pressTakenFirst;
+    };
+    const Case cases[] = {{"the press in the batch", false}, {"the press taken before the batch", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen_test::MessageLog commands(dialog.m_hWnd);
+        screen_test::MessageLog list(::GetDlgItem(dialog.m_hWnd, kList));
+        if (c.pressTakenFirst) {
+            pressButton();
+            ASSERT_TRUE(testing_support::pumpUntil([&] { return ::GetCapture() == button; }));
+        }
+        // Queued before the program takes any of it.
+        if (!c.pressTakenFirst) pressButton();
+        event(MouseInput::Kind::Move, onList, MK_LBUTTON);
+        event(MouseInput::Kind::Release, onList, 0);
+        event(MouseInput::Kind::Press, onCheckBox, MK_LBUTTON);
+        event(MouseInput::Kind::Release, onCheckBox, 0);
+        const auto clicked = [&](int id) {
+            int n = 0;
+            for (WPARAM w : commands.wParams(WM_COMMAND)) n += w == MAKEWPARAM(id, BN_CLICKED) ? 1 : 0;
+            return n;
+        };
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return clicked(kCheckBox) == 1 && ::GetCapture() == nullptr; }));
+        EXPECT_EQ(clicked(kButton), 0);
+        EXPECT_EQ(list.count(WM_MOUSEMOVE) + list.count(WM_LBUTTONUP), 0);
+    }
 }
 
 TEST(ScreenWheel, TheWheelScrollsTheGridUnderThePointer) {
