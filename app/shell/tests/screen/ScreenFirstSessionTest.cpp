@@ -379,12 +379,13 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         const std::string frame = startAndAnswerWelcome(false, false);
         ASSERT_FALSE(frame.empty()) << "no main window on the third start";
         chooseFromMenu(frame, kFileTitle, 2, 1);
-        const QImage reopened = waitUntilShown(frame, [](const QImage& p) { return currentRow(p).top >= 0; },
-                                               "the document of the recent file with its current row");
-        EXPECT_EQ(visibleWindows(), std::set<std::string>{frame}) << "a message came with the recent file";
+        // A picture that has settled may still be one the opening document paints over (a busy program
+        // paints nothing for a while): the step waits for the first row as it was, and fails naming it.
         const QRect firstRow(firstSample.left, firstSample.top, firstSample.right - firstSample.left,
                              firstSample.bottom + 1 - firstSample.top);
-        EXPECT_EQ(reopened.copy(firstRow), measured.copy(firstRow)) << "the first row shows otherwise";
+        waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top >= 0 && p.copy(firstRow) == measured.copy(firstRow); },
+                       "the document of the recent file to show its first row as before the end");
+        EXPECT_EQ(visibleWindows(), std::set<std::string>{frame}) << "a message came with the recent file";
         // Row 2 clicked and the layout scrolled as before the end: the layout shows as it did then, with the
         // graph put in.
         click(frame, QPoint(firstSample.left - 30, (second.top + second.bottom) / 2));
