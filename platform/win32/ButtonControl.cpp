@@ -3,6 +3,7 @@
 #include "win32/Capture.h"
 #include "win32/ControlSupport.h"
 #include "win32/Focus.h"
+#include "win32/Geometry.h"
 #include "win32/Paint.h"
 
 namespace win32::detail {
@@ -62,10 +63,9 @@ void setPushed(ButtonState& state, HWND hwnd, bool pushed) {
 }
 
 bool over(HWND hwnd, LPARAM lParam) {
-    const POINT at = pointOf(lParam);
-    RECT client{};
+    CRect client;
     GetClientRect(hwnd, &client);
-    return at.x >= client.left && at.x < client.right && at.y >= client.top && at.y < client.bottom;
+    return client.PtInRect(pointOf(lParam));
 }
 
 LRESULT handleButton(ButtonState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
