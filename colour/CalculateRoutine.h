@@ -202,7 +202,8 @@ public:
     // correlated colour temperature Tcp; 0 with Ri = FLT_MAX when it cannot be computed.
     short Cal_Rendering(int sample, int observer, const double spd[401], const double& Tcp, double& Ri) const;
     // W*, U*, V* of a sample against the reference white, with the adaptive shift from the test source
-    // to the reference unless plain (then testXYZ is not used).
+    // to the reference unless plain (then testXYZ is not used). 0, with WUV untouched, when one of the
+    // triples has no chromaticity (X + 15 Y + 3 Z = 0) or, for the shift, no luminance (v = 0).
     short Cal_XYZToWUV(const double referenceXYZ[3], const double sampleXYZ[3], double WUV[3], bool plain,
                        const double testXYZ[3]) const;
     // Adaptive-shift coefficients c (out[0]) and d (out[1]) of a W*, u, v triple.

@@ -62,15 +62,15 @@ short CalculateRoutine::Cal_XYZToWUV(const double referenceXYZ[3], const double 
                                      const double testXYZ[3]) const {
     double reference[3];
     double sample[3];
-    Cal_Wuv(referenceXYZ, reference);
-    Cal_Wuv(sampleXYZ, sample);
-    if (!std::isfinite(reference[1] + reference[2] + sample[0] + sample[1] + sample[2]))
+    if (!Cal_Wuv(referenceXYZ, reference) || !Cal_Wuv(sampleXYZ, sample) ||
+        !std::isfinite(reference[1] + reference[2] + sample[0] + sample[1] + sample[2]))
         return 0;
     double u = sample[1];
     double v = sample[2];
     if (!plain) {
         double test[3];
-        Cal_Wuv(testXYZ, test);
+        if (!Cal_Wuv(testXYZ, test))
+            return 0;
         double cdReference[2];
         double cdTest[2];
         double cdSample[2];

@@ -1,9 +1,10 @@
 #include "CurveFile.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
+#include <istream>
+#include <sstream>
+#include <utility>
 
 #include "ReplacingFile.h"
 #include "mfc/CFile.h"
@@ -41,21 +42,6 @@ std::size_t NumberLength(std::string_view text) {
     return at;
 }
 
-bool ValuesFromLines(const std::vector<std::string>& lines, bool reflectance, std::vector<double>& out) {
-    if (lines.size() < static_cast<std::size_t>(kPointCount)) return false;
-    std::vector<double> values;
-    values.reserve(kPointCount);
-    for (int i = 0; i < kPointCount; ++i) {
-        const double value = ReadNumber(lines[static_cast<std::size_t>(i)]);
-        // An overflowing number is no light quantity either.
-        if (!std::isfinite(value)) return false;
-        if (reflectance && (value <= 0.0 || value > 2.0)) return false;
-        values.push_back(reflectance ? value * 100.0 : value);
-    }
-    out = std::move(values);
-    return true;
-}
-
 // One line from the stream, without its line end, cut to kMaxLineLength; false at the end of the file.
 bool ReadLine(std::istream& in, std::string& line) {
     line.clear();
@@ -66,6 +52,23 @@ bool ReadLine(std::istream& in, std::string& line) {
         if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(c));
     }
     return any;
+}
+
+// The reader of every spectrum file: the values of the first 401 lines.
+bool ReadValues(std::istream& in, bool reflectance, std::vector<double>& out) {
+    std::vector<double> values;
+    values.reserve(kPointCount);
+    std::string line;
+    while (values.size() < static_cast<std::size_t>(kPointCount) && ReadLine(in, line)) {
+        const double value = ReadNumber(line);
+        // An overflowing number is no light quantity either.
+        if (!std::isfinite(value)) return false;
+        if (reflectance && (value <= 0.0 || value > 2.0)) return false;
+        values.push_back(reflectance ? value * 100.0 : value);
+    }
+    if (in.bad() || values.size() < static_cast<std::size_t>(kPointCount)) return false;
+    out = std::move(values);
+    return true;
 }
 
 // "%.3e" with its exponent widened to three digits, as the files have always held it.
@@ -90,14 +93,8 @@ double ReadNumber(std::string_view line) {
 }
 
 bool Parse(std::string_view text, bool reflectance, std::vector<double>& out) {
-    std::vector<std::string> lines;
-    while (!text.empty() && lines.size() < static_cast<std::size_t>(kPointCount)) {
-        const std::size_t end = text.find('\n');
-        lines.emplace_back(text.substr(0, std::min(end, kMaxLineLength)));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return ValuesFromLines(lines, reflectance, out);
+    std::istringstream in{std::string(text)};
+    return ReadValues(in, reflectance, out);
 }
 
 bool Load(const std::string& path, bool reflectance, std::vector<double>& out, LoadResult& result) {
@@ -106,15 +103,8 @@ bool Load(const std::string& path, bool reflectance, std::vector<double>& out, L
         result = LoadResult::CannotOpen;
         return false;
     }
-    std::vector<std::string> lines;
-    std::string line;
-    while (lines.size() < static_cast<std::size_t>(kPointCount) && ReadLine(file, line)) lines.push_back(line);
-    if (file.bad() || !ValuesFromLines(lines, reflectance, out)) {
-        result = LoadResult::Invalid;
-        return false;
-    }
-    result = LoadResult::Loaded;
-    return true;
+    result = ReadValues(file, reflectance, out) ? LoadResult::Loaded : LoadResult::Invalid;
+    return result == LoadResult::Loaded;
 }
 
 std::string Format(const std::vector<double>& values, bool reflectance) {

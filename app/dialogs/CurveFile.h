@@ -24,10 +24,11 @@ enum class LoadResult { Loaded, CannotOpen, Invalid };
 // ("inf", "nan" and hexadecimal forms are none).
 double ReadNumber(std::string_view line);
 
-// The lines of a whole file's text. reflectance: a ".wcb" file, whose values must lie in 0 < v <= 2 and
-// are returned in percent. out receives exactly 401 values, and only when the text is valid.
-bool Parse(std::string_view text, bool reflectance, std::vector<double>& out);
+// The file at path, as the dialogs read it. reflectance: a ".wcb" file, whose values must lie in 0 < v <= 2
+// and are returned in percent. out receives exactly 401 values, and only when the file is valid.
 bool Load(const std::string& path, bool reflectance, std::vector<double>& out, LoadResult& result);
+// The same reader over a whole file's text held in memory.
+bool Parse(std::string_view text, bool reflectance, std::vector<double>& out);
 
 // The bytes of a file of the spectrum: "%.5lf" of v / 100 for reflectance, otherwise "%.3e" with a
 // three-digit exponent ("1.000e-003").

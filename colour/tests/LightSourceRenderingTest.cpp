@@ -134,4 +134,39 @@ TEST(LightSourceRendering, AdaptiveShiftCoefficients) {
         EXPECT_NEAR(shifted[k], plain[k], 1e-9);
 }
 
+TEST(LightSourceRendering, AdaptiveShiftRefusesTriplesWithoutLuminance) {
+    // Black (Y = 0 with X + 15 Y + 3 Z = 0: no u, v at all) or only without luminance (Y = 0, so v = 0 and
+    // no shift coefficients) as the reference, the sample or the test source: no W*U*V*, nothing written.
+    const CalculateRoutine routine;
+    const double white[3] = {95.047, 100.0, 108.883};
+    const double sample[3] = {30.0, 20.0, 10.0};
+    const double black[3] = {0.0, 0.0, 0.0};
+    const double noLuminance[3] = {20.0, 0.0, 10.0};
+    struct Case {
+        const char* name;
+        const double* reference;
+        const double* sample;
+        const double* test;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"black reference", black, sample, white, false},
+        {"black reference, plain", black, sample, nullptr, true},
+        {"black sample", white, black, white, false},
+        {"black sample, plain", white, black, nullptr, true},
+        {"black test source", white, sample, black, false},
+        {"reference without luminance", noLuminance, sample, white, false},
+        {"sample without luminance", white, noLuminance, white, false},
+        {"test source without luminance", white, sample, noLuminance, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double WUV[3] = {-1.0, -2.0, -3.0};
+        EXPECT_EQ(routine.Cal_XYZToWUV(c.reference, c.sample, WUV, c.plain, c.test), 0);
+        EXPECT_EQ(WUV[0], -1.0);
+        EXPECT_EQ(WUV[1], -2.0);
+        EXPECT_EQ(WUV[2], -3.0);
+    }
+}
+
 }  // namespace light_source_rendering_test_file

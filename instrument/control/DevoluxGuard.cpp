@@ -177,17 +177,21 @@ int Devolux::quitRemoteMeasure() {
     if (!m_strategy->getInstrumentCapability()->isRemoteEnable()) {
         return kResultOk;
     }
-    // After the last wait the thread is looked at once more: it may have become idle during it.
-    for (int waits = 0; waits < kQuitWaits && m_strategy->runRemote(); ++waits) {
+    int waits = 0;
+    while (waits < kQuitWaits && m_strategy->runRemote()) {
         pauseAnsweringSentMessages(kQuitWaitMs);
+        ++waits;
     }
-    if (m_strategy->runRemote()) {
+    // The last wait ends the attempt, even when the thread became idle during it: the measurement stays
+    // on and the caller may try again.
+    if (waits == kQuitWaits) {
         return kResultInstrumentError;
     }
-    // Stopping may fail on an instrument already gone; that is no news for the user.
+    // Stopping may fail on an instrument already gone; that is no news for the user. Afterwards the driver
+    // shows its errors again, as after each poll of its remote thread.
     m_strategy->setErrorVisible(false);
     const int result = m_strategy->quitRemoteMeasure(true);
-    m_strategy->setErrorVisible(m_errorVisible);
+    m_strategy->setErrorVisible(true);
     m_remoteMeasuring = false;
     return result;
 }

@@ -7,7 +7,9 @@ finds code that only GCC accepts. Usage:
     check_sources.py BUILD_DIR SOURCE_ROOT JOBS [BASE]
 BUILD_DIR holds compile_commands.json of a build configured without batches (LUMETRA_UNITY=OFF). With BASE (a
 commit), only what changed since it is checked: the sources and headers changed, and the sources and headers
-that include a header which lost an #include line; without it, everything.
+that include a header which lost an #include line; without it, everything. BASE must be an ancestor of HEAD
+(else the difference would hold what the head never had), and every changed file that is not checked is
+named with the reason.
 """
 import concurrent.futures
 import json
@@ -50,9 +52,16 @@ def git(root, *arguments):
     return subprocess.run(["git", *arguments], cwd=root, capture_output=True, text=True, check=True).stdout
 
 
+def is_ancestor(root, base):
+    """Whether the commit `base` is HEAD or one of its ancestors."""
+    return subprocess.run(["git", "merge-base", "--is-ancestor", base, "HEAD"], cwd=root,
+                          capture_output=True).returncode == 0
+
+
 def changed_since(root, base):
-    """The files to check: those changed since `base`, and the includers of headers that lost an #include."""
-    changed = {os.path.join(root, name) for name in git(root, "diff", "--name-only", base, "--").split()}
+    """The files to check: those changed since `base`, and the includers of headers that lost an #include.
+    Deleted files are left in; they are named as not checked."""
+    changed = {os.path.join(root, name) for name in git(root, "diff", "--name-only", base, "--").splitlines()}
     lost = set()
     for name in git(root, "diff", "--name-only", base, "--", "*.h", "*.hpp").split():
         diff = git(root, "diff", "-U0", base, "--", name)
@@ -73,7 +82,23 @@ def changed_since(root, base):
                     continue
                 if any(f"/{header}\"" in line or f"\"{header}\"" in line for line in includes for header in lost):
                     changed.add(path)
-    return {path for path in changed if os.path.exists(path)}
+    return changed
+
+
+def why_not_checked(path, root):
+    """The reason a changed file that has no check gets none."""
+    if not os.path.exists(path):
+        return "deleted"
+    relative = os.path.relpath(path, root)
+    if not own_file(path, root):
+        return "in a build folder"
+    if not path.endswith((".cpp", ".cc", ".cxx") + HEADER_SUFFIXES):
+        return "not a C++ source or header"
+    if any(part.startswith(".") for part in relative.split(os.sep)[:-1]):
+        return "in a hidden folder"
+    if path.endswith(HEADER_SUFFIXES):
+        return "no compiled source beside it or in a folder above it to take flags from"
+    return "no compile command: no target of the build compiles it"
 
 
 def main():
@@ -82,7 +107,12 @@ def main():
         return 2
     build, root = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     jobs = int(sys.argv[3])
-    wanted = changed_since(root, sys.argv[4]) if len(sys.argv) > 4 else None
+    base = sys.argv[4] if len(sys.argv) > 4 else None
+    if base is not None and not is_ancestor(root, base):
+        print(f"check_sources: {base} is not an ancestor of HEAD; set .ci/landed-base to the head this change "
+              "builds on (scripts/landed-base)", file=sys.stderr)
+        return 1
+    wanted = changed_since(root, base) if base is not None else None
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         database = json.load(f)
 
@@ -116,6 +146,9 @@ def main():
 
     if wanted is not None:
         checks = {path: check for path, check in checks.items() if path in wanted}
+        for path in sorted(wanted - checks.keys()):
+            print(f"check_sources: not checked: {os.path.relpath(path, root)} "
+                  f"({why_not_checked(path, root)})")
 
     def run(item):
         path, (directory, command) = item

@@ -12,6 +12,7 @@
 #include "MeasuringDialogTestSupport.h"
 #include "CurveFileChecks.h"
 #include "grid/CGXGridWnd.h"
+#include "mfc/AfxMessageBox.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace input_target_spectrum_dlg_test_file {
@@ -186,6 +187,52 @@ TEST_F(InputTargetSpectrumDlgTest, NameModeTakesTheFileNameCutTo60AndWantsAName)
     EXPECT_EQ(MessageIds(), std::vector<UINT>{kTextNoName});
     EXPECT_EQ(dialog.GetName(), CString(longName.substr(0, 60).c_str()));
     EXPECT_EQ(SpectrumOf(dialog, 0), std::vector<double>(401, 25.0));
+}
+
+TEST_F(InputTargetSpectrumDlgTest, TheLoadButtonReadsEveryLineEndAndCutsTheNameTo60) {
+    // A user illuminant loaded as a person loads it: 400 lines of 10 and a last one of 20.
+    const auto file = [](const char* end, bool lastEnded) {
+        std::string text;
+        for (int i = 0; i < 400; ++i) text += std::string("1.000e+001") + end;
+        return text + "2.000e+001" + (lastEnded ? end : "");
+    };
+    const std::string name60 = std::string(56, 's') + ".lrv";
+    const std::string name70 = std::string(66, 'l') + ".lrv";
+    struct Case {
+        const char* what;
+        std::string fileName;
+        std::string text;
+        bool loaded;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", "crlf.lrv", file("\r\n", true), true, "crlf.lrv"},
+        {"LF", "lf.lrv", file("\n", true), true, "lf.lrv"},
+        {"CR CR LF", "crcrlf.lrv", file("\r\r\n", true), true, "crcrlf.lrv"},
+        {"no line end after the last value", "open.lrv", file("\r\n", false), true, "open.lrv"},
+        {"a name of 60 characters", name60, file("\n", false), true, name60},
+        {"a name of 70 characters", name70, file("\r\n", true), true, name70.substr(0, 60)},
+        {"400 lines", "short.lrv", Lines("1.000e+001", 400), false, "Old"},
+    };
+    std::vector<double> loaded(401, 10.0);
+    loaded.back() = 20.0;
+    const std::vector<double> before(401, 7.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfxClearMessageBoxRecords();
+        op.answerFileDialog(WriteFile(c.fileName, c.text));
+        op.onDialog(kSpectrumDialog).click(kLoadButton).click(IDOK);
+        CInputTargetSpectrumDlg dialog;
+        dialog.SetNameMode(1);
+        dialog.SetBank(1, 2);
+        dialog.SetSpectrum(0, before.data());
+        dialog.m_strName = "Old";
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+
+        EXPECT_EQ(SpectrumOf(dialog, 0), c.loaded ? loaded : before);
+        EXPECT_EQ(dialog.GetName(), CString(c.name.c_str()));
+        EXPECT_EQ(MessageIds(), c.loaded ? std::vector<UINT>{} : std::vector<UINT>{kTextBadCurveFile});
+    }
 }
 
 TEST_F(InputTargetSpectrumDlgTest, AClampedValueTakesTheOperatorBackToItsCell) {

@@ -310,8 +310,9 @@ TEST(DevoluxGuard, QuittingGivesABusyRemoteThreadFiveWaitsOfTenMilliseconds) {
     const Case cases[] = {
         {"idle at once", 0, 0, true, 0},
         {"idle after two waits", 2, 0, true, 20},
-        // The thread became idle during the fifth wait: one more look finds it so.
-        {"idle after the fifth wait", 5, 0, true, 50},
+        {"idle after four waits", 4, 0, true, 40},
+        // The thread became idle during the fifth wait: the attempt ends all the same, to be tried again.
+        {"idle after the fifth wait", 5, 10, false, 50},
         {"still busy after five waits", 6, 10, false, 50},
     };
     for (const Case& c : cases) {
@@ -331,7 +332,8 @@ TEST(DevoluxGuard, QuittingGivesABusyRemoteThreadFiveWaitsOfTenMilliseconds) {
     }
 }
 
-TEST(DevoluxGuard, QuittingHidesTheDriversErrorsAndPutsTheControlsFlagBack) {
+TEST(DevoluxGuard, QuittingHidesTheDriversErrorsAndShowsThemAfterwards) {
+    // Shown afterwards whatever the control's flag was, as the driver's remote thread leaves them after a poll.
     for (const bool errorsShown : {true, false}) {
         SCOPED_TRACE(errorsShown);
         GuardedControl g;
@@ -340,7 +342,7 @@ TEST(DevoluxGuard, QuittingHidesTheDriversErrorsAndPutsTheControlsFlagBack) {
         g.driver->results["quitRemoteMeasure(true)"] = -10;
         EXPECT_EQ(g.control->quitRemoteMeasure(), -10);
         EXPECT_FALSE(g.driver->errorsShownAtQuit);
-        EXPECT_EQ(g.driver->shownErrors(), errorsShown);
+        EXPECT_TRUE(g.driver->shownErrors());
         // Stopped although the driver reported a failure: the thread is gone either way.
         EXPECT_FALSE(g.control->isRemoteMeasure());
     }
