@@ -82,7 +82,6 @@ private:
     bool m_bExponentMode = false;
     // A separator typed as the first key of a cell is not compared with one already there.
     bool m_bSeparatorFree = true;
-    bool m_bLeftSinceInit = false;
     bool m_bStoring = false;
     int m_nPendingLead = 0;
     std::map<std::pair<ROWCOL, ROWCOL>, CellEntry> m_cells;
