@@ -32,6 +32,8 @@ struct ComboState {
     // The height the box was given beyond its field, and the scroll bars it was made with: its list's.
     int listHeight = 0;
     DWORD listScrollStyle = 0;
+    // The height the box last gave itself: its field's.
+    int fieldHeight = 0;
     // The button is held down, and the press that dropped the list is not yet released.
     bool buttonPushed = false;
     bool openingPress = false;
