@@ -56,7 +56,7 @@ void placeEdit(const ComboState& state, HWND hwnd) {
 }
 
 // A drop-down box keeps only its field as its window: a height beyond it is its list's. The height the box
-// gave itself is no such request: a new font only makes the field another height, the list keeps its own.
+// gave itself is no such request: a new font makes the field another height, and the list has the rest.
 void fitToField(ComboState& state, HWND hwnd) {
     if ((comboStyle(hwnd) & CBS_TYPEMASK) == CBS_SIMPLE || state.sizing) {
         placeEdit(state, hwnd);
@@ -66,7 +66,7 @@ void fitToField(ComboState& state, HWND hwnd) {
     GetWindowRect(hwnd, &r);
     const int height = static_cast<int>(r.bottom - r.top);
     const int field = fieldHeightOf(hwnd);
-    if (height != state.fieldHeight && height > field) state.listHeight = height - field;
+    if (height != state.fieldHeight && height > field) state.boxHeight = height;
     state.fieldHeight = field;
     if (height != field) {
         state.sizing = true;
@@ -420,7 +420,7 @@ LRESULT handleCombo(ComboState& state, HWND hwnd, UINT message, WPARAM wParam, L
         // Screen coordinates of the box with its list under it.
         if (auto* out = reinterpret_cast<RECT*>(lParam)) {
             GetWindowRect(hwnd, out);
-            out->bottom += state.listHeight;
+            out->bottom = out->top + std::max(static_cast<int>(out->bottom - out->top), state.boxHeight);
         }
         return CB_OKAY;
     }
