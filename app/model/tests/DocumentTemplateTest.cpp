@@ -299,6 +299,49 @@ TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem
     }
 }
 
+// Every default tolerance of a shipped template lies within the bounds its cells take, so that a person
+// can type the shipped limits again; a light source's luminance (cd/m²) and colour temperature (K) get
+// bounds that hold what lamps and displays give: some thousands of cd/m², 1000 to 25000 K.
+TEST_F(TemplateTest, EachDefaultTemplatesTolerancesLieWithinBoundsThatSuitTheirUnits) {
+    struct Case {
+        const char* name;
+        int measurementType;
+        int banks;
+    };
+    const std::vector<Case> cases = {
+        {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
+    };
+    constexpr int kLuminance = 11002;
+    constexpr int kColourTemperature = 12161;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(c.measurementType);
+        ASSERT_TRUE(doc->LoadTemplateDocument((std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str()));
+        int checked = 0;
+        for (int bank = 0; bank < c.banks; ++bank) {
+            for (const ItemMap& item : doc->GetItemList()) {
+                ToleranceEntry entry;
+                if (!doc->GetSerializeData().GetDefaultTolerance(bank, item.id, entry)) continue;
+                SCOPED_TRACE(item.id);
+                ++checked;
+                EXPECT_LE(entry.lower2, entry.lower);
+                EXPECT_LE(entry.lower, entry.upper);
+                EXPECT_LE(entry.upper, entry.upper2);
+                if (item.id == kLuminance) {
+                    EXPECT_GE(entry.upper2, 10000.0f);
+                }
+                if (item.id == kColourTemperature) {
+                    EXPECT_LE(entry.lower2, 1000.0f);
+                    EXPECT_GE(entry.upper2, 25000.0f);
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
+        doc->OnCloseDocument();
+    }
+}
+
 }  // namespace
 
 namespace {
