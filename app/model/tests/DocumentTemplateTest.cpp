@@ -212,15 +212,18 @@ TEST_F(TemplateTest, TemplateObjectsReplaceTheSheets) {
 
 namespace {
 
+// The shipped templates, their measurement types and the banks of those.
+struct ShippedTemplate {
+    const char* name;
+    int measurementType;
+    int banks;
+};
+const ShippedTemplate kShippedTemplates[] = {
+    {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
+};
+
 TEST_F(TemplateTest, EachDefaultTemplateApplies) {
-    struct Case {
-        const char* name;
-        int measurementType;
-    };
-    const std::vector<Case> cases = {
-        {"Normal.ctp", 2}, {"Ref.ctp", 3}, {"Cont.ctp", 4}, {"RGB.ctp", 5}, {"RGBCont.ctp", 6},
-    };
-    for (const Case& c : cases) {
+    for (const ShippedTemplate& c : kShippedTemplates) {
         SCOPED_TRACE(c.name);
         const CString path = (std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str();
         const Bytes bytes = model_test::fileBytes(path.GetString());
@@ -247,16 +250,8 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
 // colour item of the template's list (the columns of names, judgements, properties and the like have no
 // tolerances), each with an unused tolerance, as the per-target dialog starts one.
 TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem) {
-    struct Case {
-        const char* name;
-        int measurementType;
-        int banks;
-    };
-    const std::vector<Case> cases = {
-        {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
-    };
     const auto colourItem = [](int code) { return code < 1000 || code > 2999; };
-    for (const Case& c : cases) {
+    for (const ShippedTemplate& c : kShippedTemplates) {
         SCOPED_TRACE(c.name);
         CLumetraDoc* doc = NewDocument();
         doc->SetMeasurementType(c.measurementType);
@@ -303,17 +298,9 @@ TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem
 // can type the shipped limits again; a light source's luminance (cd/m²) and colour temperature (K) get
 // bounds that hold what lamps and displays give: some thousands of cd/m², 1000 to 25000 K.
 TEST_F(TemplateTest, EachDefaultTemplatesTolerancesLieWithinBoundsThatSuitTheirUnits) {
-    struct Case {
-        const char* name;
-        int measurementType;
-        int banks;
-    };
-    const std::vector<Case> cases = {
-        {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
-    };
     constexpr int kLuminance = 11002;
     constexpr int kColourTemperature = 12161;
-    for (const Case& c : cases) {
+    for (const ShippedTemplate& c : kShippedTemplates) {
         SCOPED_TRACE(c.name);
         CLumetraDoc* doc = NewDocument();
         doc->SetMeasurementType(c.measurementType);
