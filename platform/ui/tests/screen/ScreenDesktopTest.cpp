@@ -44,7 +44,6 @@
 // A namespace of its own: the screen tests are compiled together.
 namespace desktop_screen {
 
-
 constexpr UINT kFontPage = 7600;
 constexpr int kFontButton = 7601;
 constexpr UINT kBankDialog = 7610;
