@@ -80,6 +80,7 @@ ToleranceMap* CDefaultToleranceDlg::ShownTolerances() {
 
 void CDefaultToleranceDlg::OnSelchangeBank() {
     if (!m_bInitialised) return;
+    TakeShownTolerances();
     if (const auto* combo = static_cast<const CComboBox*>(GetDlgItem(kRecordCombo))) m_nCurrentBank = combo->GetCurSel();
     FillToleranceGrid();
 }
@@ -91,7 +92,7 @@ void CDefaultToleranceDlg::OnOK() {
         return;
     }
     EndPendingCellEdit();
-    if (ToleranceMap* shown = ShownTolerances()) ReadGridInto(*shown);
+    TakeShownTolerances();
     if (m_pDocument != nullptr) {
         CSerializeData& settings = m_pDocument->GetSerializeData();
         for (std::size_t bank = 0; bank < m_bankTolerances.size(); ++bank) {

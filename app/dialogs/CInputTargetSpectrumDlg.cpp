@@ -69,10 +69,28 @@ void CInputTargetSpectrumDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MaxChars(pDX, m_strName, kNameLength);
 }
 
+void CInputTargetSpectrumDlg::TakePlaceOf(int id, int otherId) {
+    CWnd* control = GetDlgItem(id);
+    CWnd* other = GetDlgItem(otherId);
+    if (control == nullptr || other == nullptr) return;
+    CRect mine;
+    CRect theirs;
+    control->GetWindowRect(&mine);
+    other->GetWindowRect(&theirs);
+    ScreenToClient(&mine);
+    ScreenToClient(&theirs);
+    control->MoveWindow(theirs.left, mine.top, theirs.Width(), mine.Height());
+}
+
 BOOL CInputTargetSpectrumDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const int id : m_nNameMode != 0 ? std::vector<int>{kBankCombo, kBankLabel} : std::vector<int>{kNameLabel, kNameEdit}) {
         if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
+    }
+    // The description puts the name beside the bank; asked for instead of the bank, it takes its place.
+    if (m_nNameMode != 0) {
+        TakePlaceOf(kNameLabel, kBankLabel);
+        TakePlaceOf(kNameEdit, kBankCombo);
     }
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
     FillBankList();

@@ -67,6 +67,8 @@ private:
         std::vector<double> spectrum;
     };
 
+    // Moves the control to the other's left edge and width, in its own row.
+    void TakePlaceOf(int id, int otherId);
     void FillBankList();
     void InitSpectrumGrid();
     void ShowEntry(int entry);

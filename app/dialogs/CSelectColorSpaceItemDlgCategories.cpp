@@ -10,6 +10,9 @@ constexpr COLORREF kBandGrey = RGB(128, 128, 128);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kImageSize = 30;
+// The image stands at the top of its button, centred, and the caption centred under it.
+constexpr int kImageTop = 2;
+constexpr int kCaptionTop = kImageTop + kImageSize + 1;
 constexpr int kOtherItemsWavelengthCode = -44000;  // the item -4000 at the wavelength of the box
 
 UINT BitmapOf(ItemCategory category) {
@@ -42,6 +45,8 @@ void CSelectColorSpaceItemDlg::SetUpCategoryButtons() {
             continue;
         }
         button.SetBitmap(BitmapOf(place.category), kImageSize, kImageSize);
+        button.SetImagePos(CPoint(-1, kImageTop));
+        button.SetTextPos(CPoint(-1, kCaptionTop));
         CString caption;
         if (place.category == ItemCategory::illuminant && n >= 2) {
             caption = m_illuminants[static_cast<std::size_t>(place.illuminant - 1)].name;

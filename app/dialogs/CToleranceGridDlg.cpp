@@ -175,11 +175,14 @@ LRESULT CToleranceGridDlg::OnCellEditRefused(WPARAM row, LPARAM column) {
     return 0;
 }
 
+void CToleranceGridDlg::TakeShownTolerances() {
+    m_grid.TransferCurrentCell();
+    if (ToleranceMap* shown = ShownTolerances()) ReadGridInto(*shown);
+}
+
 void CToleranceGridDlg::EndPendingCellEdit() {
     if (!m_bEnterPressed) return;
     if (CWnd* ok = GetDlgItem(IDOK)) ok->SetFocus();
-    // Enter reached OK before the grid: the cell being edited still holds the typed text, not the grid.
-    m_grid.TransferCurrentCell();
     m_bEnterPressed = false;
 }
 

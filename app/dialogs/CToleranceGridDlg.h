@@ -45,11 +45,14 @@ protected:
     void FillToleranceGrid();
     // Reads every row the map holds back from the cells.
     void ReadGridInto(ToleranceMap& tolerances);
+    // Stores the cell being edited and reads the grid back into the tolerances it shows: before it shows
+    // others, and at OK. A cell left for another one tells nothing more, so this is where the typing lands.
+    void TakeShownTolerances();
     void ExchangePolygons(CDataExchange* pDX);
     // From the document settings, into the slot controls.
     void LoadPolygons();
     void StorePolygons();
-    // Moves the focus off the grid when Enter or Escape was pressed, so that a cell being edited is stored.
+    // Moves the focus to OK when Enter or Escape was pressed in the grid.
     void EndPendingCellEdit();
 
     LRESULT OnCellChanged(WPARAM row, LPARAM column);

@@ -169,6 +169,7 @@ ToleranceMap* CToleranceSettingDlg::ShownTolerances() {
 
 void CToleranceSettingDlg::OnSelchangeRecord() {
     if (!m_bInitialised || !UpdateData(TRUE)) return;
+    TakeShownTolerances();
     if (const auto* combo = static_cast<const CComboBox*>(GetDlgItem(kRecordCombo))) m_nCurrentRecord = combo->GetCurSel();
     ShowTargetValues();
     FillToleranceGrid();
@@ -194,7 +195,7 @@ void CToleranceSettingDlg::OnOK() {
         EndPendingCellEdit();
         if (!UpdateData(TRUE)) return;
     }
-    if (ToleranceMap* shown = ShownTolerances()) ReadGridInto(*shown);
+    TakeShownTolerances();
     for (std::size_t i = 0; i < m_recordTolerances.size(); ++i) {
         ItemComponent* record = Record(static_cast<int>(i));
         if (record == nullptr) break;

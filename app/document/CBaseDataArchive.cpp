@@ -4,6 +4,7 @@
 
 #include "ArchiveLists.h"
 #include "CBaseData.h"
+#include "CSerializeData.h"
 #include "mfc/CArchive.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr int kLastKind = 12;
 // The list name follows only when this marker precedes it.
 constexpr int kListNameMarker = 1;
-// A tolerance entry read from a file gets these second limits.
+// A tolerance entry read from a file gets these second limits when its item has no bounds of its own.
 constexpr float kSecondUpperLimit = 5.0f;
 constexpr float kSecondLowerLimit = -5.0f;
 
@@ -150,8 +151,11 @@ void CBaseData::LoadTargetFields(CArchive& ar) {
         int code = 0;
         ToleranceEntry entry;
         ar >> code >> entry.upper >> entry.lower >> entry.enabled;
+        // The file keeps no bounds: the item's own, as the document's default entries get them, so that
+        // the limits read back can be typed again.
         entry.upper2 = kSecondUpperLimit;
         entry.lower2 = kSecondLowerLimit;
+        CSerializeData::SetDefaultRanges(CSerializeData::GetBaseItemCode(code), entry);
         m_tolerances[code] = entry;
     }
     ReadFloatList(ar, m_weights);

@@ -23,6 +23,13 @@ bool isLightnessLike(int base) {
     return isOneOf(base, {1001, 1002, 1003, 1101, 1202, 1601}) || inRange(base, 2000, 2499);
 }
 
+// A light source's tristimulus values are luminances in cd/m², far beyond a surface's 0 .. 200 %.
+bool isTristimulus(int base) { return inRange(base, 1001, 1003); }
+
+// A light source's correlated colour temperature (K) and its distance from the Planckian locus.
+constexpr int kColourTemperature = 2161;
+constexpr int kPlanckianDistance = 2162;
+
 bool isChromaticity(int base) { return isOneOf(base, {1302, 1303, 1502, 1503}); }
 
 // Differences of the colour spaces, judged within +-0.8.
@@ -68,7 +75,11 @@ void CSerializeData::SetDefaultLimits(int baseCode, ToleranceEntry& entry) {
     // Signed values keep their limits; the gross value among them, although its code lies in the range
     // of the instrument properties.
     if (isSignedValue(baseCode)) return;
-    if (isLightnessLike(baseCode)) {
+    if (baseCode == kColourTemperature) {
+        setLimits(entry, 10000.0f, 1000.0f);
+    } else if (baseCode == kPlanckianDistance) {
+        setLimits(entry, 0.01f, -0.01f);
+    } else if (isLightnessLike(baseCode)) {
         setLimits(entry, 100.0f, 0.0f);
     } else if (isChromaticity(baseCode)) {
         setLimits(entry, 0.8f, 0.0f);
@@ -86,6 +97,10 @@ void CSerializeData::SetDefaultLimits(int baseCode, ToleranceEntry& entry) {
 void CSerializeData::SetDefaultRanges(int baseCode, ToleranceEntry& entry) {
     if (isSignedValue(baseCode)) {
         setRanges(entry, 200.0f, -200.0f);
+    } else if (isTristimulus(baseCode) || baseCode == kColourTemperature) {
+        setRanges(entry, 100000.0f, 0.0f);
+    } else if (baseCode == kPlanckianDistance) {
+        setRanges(entry, 1.0f, -1.0f);
     } else if (isLightnessLike(baseCode)) {
         setRanges(entry, 200.0f, 0.0f);
     } else if (baseCode == 1203) {

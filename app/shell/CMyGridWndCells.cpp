@@ -147,7 +147,8 @@ void CMyGridWnd::WriteItemCell(ROWCOL row, ROWCOL col, ItemComponent& record, co
     } else if (code == 1004) {
         style.SetValue(record.GetGroupName());
     } else if (code == 1005) {
-        style.SetValue(record.GetTargetNoText());
+        // The target's number reads at its right end, as the other numbers do.
+        style.SetValue(record.GetTargetNoText()).SetHorizontalAlignment(GX_RIGHT);
     } else if (code == 1007) {
         style.SetValue("").SetInterior(record.GetColor());
     } else if (code >= 1011 && code <= 1015) {

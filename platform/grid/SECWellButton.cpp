@@ -9,11 +9,11 @@
 #include "gdi/StockObjects.h"
 #include "gdi/SystemMetrics.h"
 #include "gdi/UiDrawing.h"
+#include "mfc/CDataExchange.h"
 #include "mfc/CDialog.h"
 #include "mfc/MessageMap.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/ControlMessages.h"
-#include "win32/MessageBeep.h"
 #include "win32/Module.h"
 
 IMPLEMENT_DYNAMIC(SECWellButton, CButton)
@@ -32,39 +32,32 @@ constexpr std::array<COLORREF, SEC_WELL_PALETTE_SIZE> kPalette = {
 };
 
 constexpr INT_PTR kOtherChosen = SEC_IDC_WELLOTHER;
-constexpr UINT kBeepRefused = 0x00000030;  // MB_ICONEXCLAMATION
 
-// Red, green and blue, each typed as 0 to 255.
+// Red, green and blue, each typed as 0 to 255; a number out of range is named with the framework's prompt
+// and the field keeps the focus, its text selected.
 class OtherColourDialog : public CDialog {
 public:
-    OtherColourDialog(COLORREF start, CWnd* pParent) : CDialog(SEC_IDD_WELLOTHER, pParent), m_colour(start) {}
+    OtherColourDialog(COLORREF start, CWnd* pParent)
+        : CDialog(SEC_IDD_WELLOTHER, pParent), m_colour(start), m_parts{GetRValue(start), GetGValue(start), GetBValue(start)} {}
 
     COLORREF m_colour;
 
 protected:
-    BOOL OnInitDialog() override {
-        CDialog::OnInitDialog();
-        SetDlgItemInt(SEC_IDC_WELLRED, GetRValue(m_colour), FALSE);
-        SetDlgItemInt(SEC_IDC_WELLGREEN, GetGValue(m_colour), FALSE);
-        SetDlgItemInt(SEC_IDC_WELLBLUE, GetBValue(m_colour), FALSE);
-        return TRUE;
+    void DoDataExchange(CDataExchange* pDX) override {
+        const int ids[3] = {SEC_IDC_WELLRED, SEC_IDC_WELLGREEN, SEC_IDC_WELLBLUE};
+        for (std::size_t i = 0; i < m_parts.size(); ++i) {
+            DDX_Text(pDX, ids[i], m_parts[i]);
+            DDV_MinMaxInt(pDX, m_parts[i], 0, 255);
+        }
     }
     void OnOK() override {
-        BYTE parts[3] = {};
-        const int ids[3] = {SEC_IDC_WELLRED, SEC_IDC_WELLGREEN, SEC_IDC_WELLBLUE};
-        for (int i = 0; i < 3; ++i) {
-            BOOL ok = FALSE;
-            const UINT value = GetDlgItemInt(ids[i], &ok, FALSE);
-            if (!ok || value > 255) {
-                MessageBeep(kBeepRefused);
-                if (CWnd* edit = GetDlgItem(ids[i])) GotoDlgCtrl(edit);
-                return;
-            }
-            parts[i] = static_cast<BYTE>(value);
-        }
-        m_colour = RGB(parts[0], parts[1], parts[2]);
+        if (!UpdateData(TRUE)) return;
+        m_colour = RGB(m_parts[0], m_parts[1], m_parts[2]);
         EndDialog(IDOK);
     }
+
+private:
+    std::array<int, 3> m_parts;
 };
 
 class PaletteDialog : public CDialog {

@@ -138,6 +138,10 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     if (!m_hWnd || !::IsWindow(m_hWnd)) return FALSE;
+    // A page inside another dialog leaves the keys to the dialog it lies in, whose manager reaches into it:
+    // Tab goes on to the dialog's own controls, Enter and Escape press its buttons.
+    const bool child = (::GetWindowLong(m_hWnd, GWL_STYLE) & WS_CHILD) != 0;
+    if (child && (::GetWindowLong(m_hWnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) return FALSE;
     return ::IsDialogMessage(m_hWnd, pMsg);
 }
 

@@ -55,7 +55,8 @@ void placeEdit(const ComboState& state, HWND hwnd) {
                look.field.bottom - look.field.top, TRUE);
 }
 
-// A drop-down box keeps only its field as its window: a height beyond it is its list's.
+// A drop-down box keeps only its field as its window: a height beyond it is its list's. The height the box
+// gave itself is no such request: a new font makes the field another height, and the list has the rest.
 void fitToField(ComboState& state, HWND hwnd) {
     if ((comboStyle(hwnd) & CBS_TYPEMASK) == CBS_SIMPLE || state.sizing) {
         placeEdit(state, hwnd);
@@ -65,7 +66,8 @@ void fitToField(ComboState& state, HWND hwnd) {
     GetWindowRect(hwnd, &r);
     const int height = static_cast<int>(r.bottom - r.top);
     const int field = fieldHeightOf(hwnd);
-    if (height > field) state.listHeight = height - field;
+    if (height != state.fieldHeight && height > field) state.boxHeight = height;
+    state.fieldHeight = field;
     if (height != field) {
         state.sizing = true;
         SetWindowPos(hwnd, nullptr, 0, 0, static_cast<int>(r.right - r.left), field,
@@ -160,11 +162,12 @@ void gotFocus(ComboState& state, HWND hwnd) {
     notifyParent(hwnd, CBN_SETFOCUS);
 }
 
-// The focus went to a window outside the box: an open list closes as cancelled.
+// The focus went to a window outside the box: an open list closes, and the selection made in it stands
+// (a handler of the choice that shows a message box takes the focus while the list is open).
 void lostFocus(ComboState& state, HWND hwnd) {
     if (!state.focused) return;
     state.focused = false;
-    if (state.dropped) cancelDropDown(state, hwnd);
+    if (state.dropped) closeUp(state, hwnd, false);
     if (!IsWindow(hwnd)) return;
     InvalidateRect(hwnd, nullptr, TRUE);
     notifyParent(hwnd, CBN_KILLFOCUS);
@@ -417,7 +420,7 @@ LRESULT handleCombo(ComboState& state, HWND hwnd, UINT message, WPARAM wParam, L
         // Screen coordinates of the box with its list under it.
         if (auto* out = reinterpret_cast<RECT*>(lParam)) {
             GetWindowRect(hwnd, out);
-            out->bottom += state.listHeight;
+            out->bottom = out->top + std::max(static_cast<int>(out->bottom - out->top), state.boxHeight);
         }
         return CB_OKAY;
     }

@@ -165,7 +165,8 @@ LRESULT listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int visibleRows(const ComboState& state, HWND hwnd) {
-    const int rows = std::max(1, (state.listHeight - 2 * kListFrame) / itemHeightOf(state, hwnd));
+    const int listHeight = state.boxHeight - fieldHeightOf(hwnd);
+    const int rows = std::max(1, (listHeight - 2 * kListFrame) / itemHeightOf(state, hwnd));
     return std::min(rows, std::max(1, state.list.count()));
 }
 

@@ -29,9 +29,12 @@ struct ComboState {
     int droppedWidth = 0;
     // Set by CB_SETITEMHEIGHT; 0 takes the font's.
     int itemHeight = 0;
-    // The height the box was given beyond its field, and the scroll bars it was made with: its list's.
-    int listHeight = 0;
+    // The height the box was given, its field and its list together, and the scroll bars it was made with:
+    // its list's. The list takes what the field leaves, in the field's font of the moment.
+    int boxHeight = 0;
     DWORD listScrollStyle = 0;
+    // The height the box last gave itself: its field's.
+    int fieldHeight = 0;
     // The button is held down, and the press that dropped the list is not yet released.
     bool buttonPushed = false;
     bool openingPress = false;

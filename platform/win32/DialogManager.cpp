@@ -173,7 +173,15 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
         r = RECT{at.x, at.y, at.x + size.cx, at.y + size.cy};
     }
     DialogCreation creation{dialogProc, t.id, units};
-    const HWND dialog = CreateWindowEx(t.exStyle, WC_DIALOG, t.title ? t.title : "", t.style & ~WS_VISIBLE, r.left, r.top,
+    DWORD style = t.style;
+    DWORD exStyle = t.exStyle;
+    // A page inside another dialog: no frame of its own, and its controls join the keys of the dialog it
+    // lies in.
+    if (style & DS_CONTROL) {
+        style &= ~(WS_CAPTION | WS_SYSMENU);
+        exStyle |= WS_EX_CONTROLPARENT;
+    }
+    const HWND dialog = CreateWindowEx(exStyle, WC_DIALOG, t.title ? t.title : "", style & ~WS_VISIBLE, r.left, r.top,
                                        r.right - r.left, r.bottom - r.top, owner, nullptr, instance, &creation);
     if (!dialog) return nullptr;
     // The first message the dialog procedure sees: the dialog's font, which every control gets too.

@@ -72,3 +72,11 @@ std::vector<const DialogTemplate*> moduleDialogs(HMODULE module) {
     }
     return found;
 }
+
+std::vector<HMODULE> modulesWithDialogs() {
+    std::vector<HMODULE> modules;
+    std::lock_guard lock(registryMutex());
+    for (const auto& [module, registration] : registrations())
+        if (modules.empty() || modules.back() != module) modules.push_back(module);
+    return modules;
+}

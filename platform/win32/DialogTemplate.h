@@ -59,3 +59,5 @@ private:
 const DialogTemplate* findModuleDialog(HMODULE module, UINT id);
 // Every dialog description of the module, as EnumResourceNames lists a module's dialogs.
 std::vector<const DialogTemplate*> moduleDialogs(HMODULE module);
+// The modules loaded now that hold dialog descriptions, each once.
+std::vector<HMODULE> modulesWithDialogs();

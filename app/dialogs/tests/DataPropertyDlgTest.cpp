@@ -244,6 +244,7 @@ TEST_F(DataPropertyPictureTest, ThePagesSitUnderTheTabRow) {
     RECT first{}, second{}, client{};
     BOOL haveFirst = FALSE, haveSecond = FALSE, havePastLast = TRUE;
     std::vector<RECT> pages;
+    std::vector<int> cut;
     op.onDialog(CTabDataPropertyDlg::IDD)
         .call("measure the tabs and pages",
               [&](HWND) {
@@ -257,6 +258,18 @@ TEST_F(DataPropertyPictureTest, ThePagesSitUnderTheTabRow) {
                                                      tabs.PicturePage().m_hWnd};
                   for (HWND page : windows) {
                       if (!::IsWindow(page)) continue;
+                      // Each control shows whole in its page.
+                      RECT inside{};
+                      ::GetClientRect(page, &inside);
+                      POINT origin{0, 0};
+                      ::ClientToScreen(page, &origin);
+                      inside = RECT{origin.x, origin.y, origin.x + inside.right, origin.y + inside.bottom};
+                      for (HWND control = ::GetWindow(page, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+                          RECT r{};
+                          ::GetWindowRect(control, &r);
+                          if (r.left < inside.left || r.top < inside.top || r.right > inside.right || r.bottom > inside.bottom)
+                              cut.push_back(::GetDlgCtrlID(control));
+                      }
                       RECT placed{};
                       ::GetWindowRect(page, &placed);
                       POINT topLeft{placed.left, placed.top}, bottomRight{placed.right, placed.bottom};
@@ -286,6 +299,50 @@ TEST_F(DataPropertyPictureTest, ThePagesSitUnderTheTabRow) {
         EXPECT_LE(page.bottom, client.bottom);
     }
     EXPECT_FALSE(havePastLast);
+    EXPECT_EQ(cut, std::vector<int>{});
+}
+
+TEST_F(DataPropertyDlgTest, EveryInstrumentPropertyStandsUnderItsCaption) {
+    // The edits of the instrument page by property, and the captions the instrument control gives the
+    // properties.
+    const std::vector<std::pair<int, std::string>> fields = {
+        {1131, "Instrument Name"},  {1133, "Variation"},           {1135, "Serial No."},        {1137, "Firmware Version"},
+        {1139, "Timestamp"},        {1141, "Group ID"},            {1143, "Measurement Type"},  {1149, "Measurement Angle"},
+        {1176, "Meas.ID"},          {1153, "Measurement Speed"},   {1155, "Measurement Mode"},  {1172, "Calibration Channel"},
+        {1173, "Calibration Mode"}, {1157, "Observer"},            {1159, "Illuminant"},        {1171, "Lens"},
+        {1175, "Integral Time"},
+    };
+    SelectedEntries(CBaseData::kSample, {"S1"});
+    CTabDataPropertyDlg dialog(doc);
+    std::vector<std::string> captions;
+    op.onDialog(CTabDataPropertyDlg::IDD)
+        .call("read the captions",
+              [&](HWND) {
+                  const HWND page = dialog.GetTabCtrl().InstrumentPage().m_hWnd;
+                  for (const auto& [id, caption] : fields) {
+                      // The caption is the static just above the edit, at its left edge.
+                      const HWND edit = ::GetDlgItem(page, id);
+                      RECT box{};
+                      ::GetWindowRect(edit, &box);
+                      std::string above = "(none)";
+                      for (HWND control = ::GetWindow(page, GW_CHILD); control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+                          RECT r{};
+                          ::GetWindowRect(control, &r);
+                          char text[64] = {};
+                          ::GetWindowText(control, text, sizeof text);
+                          if (control != edit && r.left == box.left && r.bottom <= box.top && box.top - r.bottom < 8) above = text;
+                      }
+                      captions.push_back(above);
+                  }
+                  return true;
+              })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    std::vector<std::string> expected;
+    for (const auto& field : fields) expected.push_back(field.second);
+    EXPECT_EQ(captions, expected);
 }
 
 TEST_F(DataPropertyPictureTest, ThePictureAndItsMarkAreSentToTheViewerAndAClickMovesTheMark) {

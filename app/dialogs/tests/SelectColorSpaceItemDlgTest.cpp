@@ -15,8 +15,10 @@
 #include "gdi/Images.h"
 #include "gdi/SystemMetrics.h"
 #include "gdi/Objects.h"
+#include "gdi/Pictures.h"
 #include "ui/ListBoxInput.h"
 #include "ui/PersonInput.h"
+#include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 
 namespace {
@@ -102,10 +104,10 @@ protected:
         auto dialog = std::make_unique<ItemDlg>(&kAttributes, &kProperties, &kColorSpaces);
         dialog->SetColorControl(&m_calculator);
         dialog->SetMeasurementType(2);
-        ListItemIterator slots;
+        ListItemIterator named;
         const char* names[] = {"D65", "A", "F2"};
-        for (int k = 0; k < illuminants; ++k) slots.AddItem(k + 1, names[k]);
-        dialog->SetIlluminants(slots);
+        for (int k = 0; k < illuminants; ++k) named.AddItem(k + 1, names[k]);
+        dialog->SetIlluminants(named);
         dialog->SetWavelengthRange(true, 1, 380, 780);
         dialog->SetSelectedItems(chosen);
         return dialog;
@@ -189,6 +191,58 @@ TEST_F(SelectColorSpaceItemDlgTest, TheClickedCategoryStandsOutOfTheGreyBand) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     ASSERT_NE(face, grey);
     EXPECT_EQ(faces, (std::vector<COLORREF>{grey, grey, grey, grey, face, grey, grey, grey}));
+}
+
+TEST_F(SelectColorSpaceItemDlgTest, EveryCategoryShowsItsCaptionUnderItsImageAndEveryTabWhole) {
+    // Three illuminants: all eight buttons show. The captions the dialog gives them and the tabs each
+    // category puts up are known only once it runs.
+    std::vector<std::string> faults;
+    int looked = 0;
+    auto& script = op.onDialog(ItemDlg::IDD);
+    for (std::size_t k = 0; k < ItemDlg::kCategoryButtons.size(); ++k) {
+        const int id = ItemDlg::kCategoryButtons[k];
+        script.click(id).call("look at the tabs and the captions", Look([&, id](HWND dialog) {
+            ++looked;
+            const HWND tabs = GetDlgItem(dialog, ItemDlg::kTabs);
+            RECT inside{};
+            GetClientRect(tabs, &inside);
+            const auto count = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i) {
+                RECT tab{};
+                SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
+                if (tab.right > inside.right) faults.push_back("category " + std::to_string(id) + ": tab " + std::to_string(i) + " cut");
+            }
+            // The buttons not chosen draw their captions white on the grey band: below the image, and
+            // clear of the button's edges, which a caption cut short would reach.
+            const QImage picture = gdi::renderWindow(dialog);
+            for (const int button : ItemDlg::kCategoryButtons) {
+                if (button == id || !Visible(dialog, button) || ControlText(dialog, button).empty()) continue;
+                RECT r{};
+                GetWindowRect(GetDlgItem(dialog, button), &r);
+                POINT corner{r.left, r.top};
+                ScreenToClient(dialog, &corner);
+                const int width = static_cast<int>(r.right - r.left);
+                const int height = static_cast<int>(r.bottom - r.top);
+                int below = 0;
+                int atEdges = 0;
+                for (int y = 2 + 30; y < height; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        if (picture.pixel(corner.x + x, corner.y + y) != qRgb(255, 255, 255)) continue;
+                        ++below;
+                        if (x < 2 || x >= width - 2) ++atEdges;
+                    }
+                if (below == 0 || atEdges != 0)
+                    faults.push_back("button " + ControlText(dialog, button) + ": caption " +
+                                     (below == 0 ? "not under the image" : "cut at the edge"));
+            }
+        }));
+    }
+    script.click(IDCANCEL);
+
+    EXPECT_EQ(MakeDialog(kLab, 3)->DoModal(), IDCANCEL);
+
+    EXPECT_EQ(looked, 8);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(SelectColorSpaceItemDlgTest, TheButtonImagesAreThirtyPixelsSquare) {

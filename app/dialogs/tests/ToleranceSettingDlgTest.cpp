@@ -192,6 +192,57 @@ TEST_F(ToleranceSettingDlgTest, LimitsTypedInTwoRecordsReachBothOnOkAndNoneOnCan
     }
 }
 
+TEST_F(ToleranceSettingDlgTest, EachValueTypedAfterAClickLandsInTheCellClicked) {
+    // The person clicks a cell, types, clicks the next and types again, each a step of its own (the dialog
+    // handles what it was told in between), then clicks OK.
+    struct Step {
+        int record;  // -1: a cell; otherwise the record chosen in the group list
+        DWORD row;
+        DWORD col;
+        const char* typed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        ToleranceMap first;
+        ToleranceMap second;
+    };
+    const ToleranceEntry dL = Entry(1.0f, -1.0f);
+    const ToleranceEntry da = Entry(2.0f, -2.0f);
+    const std::vector<Case> cases = {
+        {"two cells of one row", {{-1, 1, 2, "2.5"}, {-1, 1, 3, "-1.5"}},
+         {{-11101, Entry(2.5f, -1.5f)}, {-11102, da}}, {{-11101, dL}, {-11102, da}}},
+        {"two rows", {{-1, 1, 2, "2.5"}, {-1, 2, 2, "3"}},
+         {{-11101, Entry(2.5f, -1.0f)}, {-11102, Entry(3.0f, -2.0f)}}, {{-11101, dL}, {-11102, da}}},
+        {"the other record between them", {{-1, 1, 2, "2.5"}, {1, 0, 0, nullptr}, {-1, 1, 3, "-0.5"}},
+         {{-11101, Entry(2.5f, -1.0f)}, {-11102, da}}, {{-11101, Entry(1.0f, -0.5f)}, {-11102, da}}},
+    };
+    const std::vector<ItemMap> items = {{-11101, "dL*"}, {-11102, "da*"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        ItemComposite* target = AddTarget(c.name, {{{-11101, dL}, {-11102, da}}, {{-11101, dL}, {-11102, da}}});
+        auto& script = op.onDialog(kSettingDialog);
+        for (const Step& step : c.steps) {
+            if (step.record >= 0) {
+                script.select(kRecordCombo, step.record);
+                continue;
+            }
+            script.clickCell(kGridControl, step.row, step.col).type(kGridControl, step.typed);
+        }
+        script.click(IDOK);
+        CToleranceSettingDlg dialog(items);
+        dialog.SetDocument(doc);
+
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+
+        EXPECT_EQ(Held(*target, 0, {-11101, -11102}), c.first);
+        EXPECT_EQ(Held(*target, 1, {-11101, -11102}), c.second);
+        EXPECT_TRUE(op.problems().empty());
+    }
+}
+
 TEST_F(ToleranceSettingDlgTest, TheColourSpaceOfTheValuesFollowsTheMeasurementType) {
     // The reflectance type offers XYZ, L*a*b* and Hunter Lab, the others XYZ, Lv x y and Lv u' v'; a stored
     // code not offered opens on the second line.

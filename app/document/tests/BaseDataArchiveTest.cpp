@@ -167,14 +167,15 @@ TEST(BaseDataArchive, TargetBlockMatchesGoldenBytesAndReadsBack) {
     EXPECT_EQ(back.GetWeights(), (std::vector<float>{2.0f, 1.0f}));
     EXPECT_TRUE(back.HasFreeEllipse());
     EXPECT_EQ(back.GetLinkName(), "M");
-    // Every loaded tolerance entry gets the second limits 5 and -5, whatever they were when stored.
+    // The file keeps no bounds: a loaded entry gets those of its item, as a default entry of the document
+    // does (L*: 0 to 200).
     const auto entry = back.FindTolerance(11101);
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->upper, 1.5f);
     EXPECT_EQ(entry->lower, -1.5f);
     EXPECT_TRUE(entry->enabled);
-    EXPECT_EQ(entry->upper2, 5.0f);
-    EXPECT_EQ(entry->lower2, -5.0f);
+    EXPECT_EQ(entry->upper2, 200.0f);
+    EXPECT_EQ(entry->lower2, 0.0f);
     ASSERT_TRUE(back.FindTolerance(11102).has_value());
     EXPECT_FALSE(back.FindTolerance(11102)->enabled);
 }

@@ -190,7 +190,7 @@ TEST_F(ItemModelTest, KindAndDataClassCaptions) {
     AddRecord();
     ItemComponent& component = Component();
     const std::pair<int, const char*> kinds[] = {
-        {0, "Measured spectrum"}, {5, "Bank colour values"}, {6, "Average-data"}, {7, "Copy-data"},
+        {0, "Measured spectrum"}, {5, "Bank colour values"}, {6, "Average data"}, {7, "Copy data"},
         {8, "Entered spectrum"},  {12, "Instrument target colour values"}, {13, "-"}, {-1, "-"},
     };
     for (const auto& [kind, caption] : kinds) {

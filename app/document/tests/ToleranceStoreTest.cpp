@@ -35,7 +35,12 @@ TEST(ToleranceStore, DefaultLimitsPerItemGroup) {
     // A new default entry starts at 1 / -1 with second limits 5 / -5; the item group's tables then apply.
     struct Case { int code; float upper, lower, upper2, lower2; };
     const Case cases[] = {
-        {11001, 100.0f, 0.0f, 200.0f, 0.0f},        // X
+        // X: a light source's in cd/m², up to a hundred thousand (a bright display gives some thousands).
+        {11001, 100.0f, 0.0f, 100000.0f, 0.0f},
+        {21003, 100.0f, 0.0f, 100000.0f, 0.0f},      // Z, slot 2
+        // Tcp in K: lamps from candlelight's 1000 K to a blue sky's 10000 K pass; duv near the locus.
+        {12161, 10000.0f, 1000.0f, 100000.0f, 0.0f},
+        {12162, 0.01f, -0.01f, 1.0f, -1.0f},
         {21101, 100.0f, 0.0f, 200.0f, 0.0f},        // L*, slot 2
         {12000, 100.0f, 0.0f, 200.0f, 0.0f},        // first of 2000 .. 2499
         {12499, 100.0f, 0.0f, 200.0f, 0.0f},

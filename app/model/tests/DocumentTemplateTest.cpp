@@ -212,15 +212,18 @@ TEST_F(TemplateTest, TemplateObjectsReplaceTheSheets) {
 
 namespace {
 
+// The shipped templates, their measurement types and the banks of those.
+struct ShippedTemplate {
+    const char* name;
+    int measurementType;
+    int banks;
+};
+const ShippedTemplate kShippedTemplates[] = {
+    {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
+};
+
 TEST_F(TemplateTest, EachDefaultTemplateApplies) {
-    struct Case {
-        const char* name;
-        int measurementType;
-    };
-    const std::vector<Case> cases = {
-        {"Normal.ctp", 2}, {"Ref.ctp", 3}, {"Cont.ctp", 4}, {"RGB.ctp", 5}, {"RGBCont.ctp", 6},
-    };
-    for (const Case& c : cases) {
+    for (const ShippedTemplate& c : kShippedTemplates) {
         SCOPED_TRACE(c.name);
         const CString path = (std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str();
         const Bytes bytes = model_test::fileBytes(path.GetString());
@@ -247,16 +250,8 @@ TEST_F(TemplateTest, EachDefaultTemplateApplies) {
 // colour item of the template's list (the columns of names, judgements, properties and the like have no
 // tolerances), each with an unused tolerance, as the per-target dialog starts one.
 TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem) {
-    struct Case {
-        const char* name;
-        int measurementType;
-        int banks;
-    };
-    const std::vector<Case> cases = {
-        {"Normal.ctp", 2, 1}, {"Ref.ctp", 3, 1}, {"Cont.ctp", 4, 2}, {"RGB.ctp", 5, 3}, {"RGBCont.ctp", 6, 5},
-    };
     const auto colourItem = [](int code) { return code < 1000 || code > 2999; };
-    for (const Case& c : cases) {
+    for (const ShippedTemplate& c : kShippedTemplates) {
         SCOPED_TRACE(c.name);
         CLumetraDoc* doc = NewDocument();
         doc->SetMeasurementType(c.measurementType);
@@ -295,6 +290,41 @@ TEST_F(TemplateTest, EachDefaultTemplateOffersADefaultToleranceForEachColourItem
             EXPECT_EQ(names[static_cast<std::size_t>(bank)], expected);
             EXPECT_EQ(uses[static_cast<std::size_t>(bank)], std::vector<std::string>(expected.size(), "0"));
         }
+        doc->OnCloseDocument();
+    }
+}
+
+// Every default tolerance of a shipped template lies within the bounds its cells take, so that a person
+// can type the shipped limits again; a light source's luminance (cd/m²) and colour temperature (K) get
+// bounds that hold what lamps and displays give: some thousands of cd/m², 1000 to 25000 K.
+TEST_F(TemplateTest, EachDefaultTemplatesTolerancesLieWithinBoundsThatSuitTheirUnits) {
+    constexpr int kLuminance = 11002;
+    constexpr int kColourTemperature = 12161;
+    for (const ShippedTemplate& c : kShippedTemplates) {
+        SCOPED_TRACE(c.name);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetMeasurementType(c.measurementType);
+        ASSERT_TRUE(doc->LoadTemplateDocument((std::filesystem::path(LUMETRA_TEMPLATE_FOLDER) / c.name).c_str()));
+        int checked = 0;
+        for (int bank = 0; bank < c.banks; ++bank) {
+            for (const ItemMap& item : doc->GetItemList()) {
+                ToleranceEntry entry;
+                if (!doc->GetSerializeData().GetDefaultTolerance(bank, item.id, entry)) continue;
+                SCOPED_TRACE(item.id);
+                ++checked;
+                EXPECT_LE(entry.lower2, entry.lower);
+                EXPECT_LE(entry.lower, entry.upper);
+                EXPECT_LE(entry.upper, entry.upper2);
+                if (item.id == kLuminance) {
+                    EXPECT_GE(entry.upper2, 10000.0f);
+                }
+                if (item.id == kColourTemperature) {
+                    EXPECT_LE(entry.lower2, 1000.0f);
+                    EXPECT_GE(entry.upper2, 25000.0f);
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
         doc->OnCloseDocument();
     }
 }

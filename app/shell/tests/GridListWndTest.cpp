@@ -273,12 +273,15 @@ TEST_F(GridListTest, LoadedColumnsShowWhatTheyHoldAndKeepTheWidthThePersonDragge
     };
     const ROWCOL name = columnOf(1000);
     const ROWCOL y = columnOf(11002);
+    const ROWCOL targetNo = columnOf(1005);
     ASSERT_LE(name, items.size());
     ASSERT_LE(y, items.size());
+    ASSERT_LE(targetNo, items.size());
     EXPECT_GE(grid.GetColWidth(name), grid_text::width(longName));
     for (ROWCOL row = 1; row <= 4; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(styleOf(row, y).GetHorizontalAlignment(), static_cast<DWORD>(GX_RIGHT));
+        EXPECT_EQ(styleOf(row, targetNo).GetHorizontalAlignment(), static_cast<DWORD>(GX_RIGHT));
         EXPECT_GE(grid.GetColWidth(y), grid_text::width(grid.GetShownText(row, y)));
     }
 

@@ -197,6 +197,27 @@ TEST_F(MainFrameMenusTest, EntriesShowTheKeptKeyTexts) {
     }
 }
 
+TEST_F(MainFrameMenusTest, NoTwoEntriesOfAMenuReadTheSame) {
+    // What a person reads: the text without its key and without the mark of its letter.
+    const auto readable = [](std::string text) {
+        text = text.substr(0, text.find('\t'));
+        std::erase(text, '&');
+        return text;
+    };
+    for (const UINT id : {CMainFrame::kNoDocumentMenu, CMainFrame::kDocumentMenu}) {
+        CMenu bar;
+        ASSERT_TRUE(bar.LoadMenu(id));
+        for (int i = 0; i < ::GetMenuItemCount(bar.m_hMenu); ++i) {
+            std::vector<MenuEntry> entries;
+            CollectEntries(::GetSubMenu(bar.m_hMenu, i), entries);
+            for (std::size_t a = 0; a < entries.size(); ++a)
+                for (std::size_t b = a + 1; b < entries.size(); ++b)
+                    EXPECT_NE(readable(entries[a].text), readable(entries[b].text))
+                        << "menu " << id << ": " << entries[a].id << " and " << entries[b].id;
+        }
+    }
+}
+
 TEST_F(MainFrameMenusTest, TheFileMenuListsTheRecentFiles) {
     app->LoadStdProfileSettings(4);
     Open("&File");

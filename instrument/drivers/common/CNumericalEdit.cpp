@@ -83,13 +83,13 @@ void CNumericalEdit::Init(ROWCOL nRow, ROWCOL nCol) {
     CGXEditControl::Init(nRow, nCol);
     // Storing the value makes the grid show the cell again: the same cell, not a new one.
     const bool refresh = m_bStoring;
-    // A notice of a cell left before the last one is stale once the grid has moved on.
-    if (!refresh && !m_bLeftSinceInit && m_pOwner != nullptr && *m_pOwner != nullptr) {
+    // Once the grid has moved on to a cell, a notice still waiting is stale: handled later, it would
+    // make a cell left behind the current one again.
+    if (!refresh && m_pOwner != nullptr && *m_pOwner != nullptr) {
         MSG stale;
         PeekMessage(&stale, *m_pOwner, WM_FIRST_CELL_NOTICE, WM_LAST_CELL_NOTICE, PM_REMOVE);
     }
     if (!refresh) {
-        m_bLeftSinceInit = false;
         CellEntry& cell = entry(nRow, nCol);
         cell.messagePending = false;
         cell.modified = false;
@@ -194,7 +194,6 @@ BOOL CNumericalEdit::Store() {
         notice = WM_CELL_CLAMPED;
     }
     cell.modified = false;
-    m_bLeftSinceInit = true;
     if (m_pOwner != nullptr && *m_pOwner != nullptr)
         PostMessage(*m_pOwner, notice, static_cast<WPARAM>(row), static_cast<LPARAM>(col));
     return TRUE;

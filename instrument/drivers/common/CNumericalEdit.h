@@ -3,7 +3,8 @@
 // (without settings 0 to 100 and 0 decimals); only characters that can still form a decimal number (with an
 // exponent in exponent mode) go in where they stand; a value outside the range is stored as the nearer
 // bound and, when the cell is left, the range and bound texts are shown once and 47200 (row, column) is
-// posted to the owner window; a cell left otherwise posts 47250.
+// posted to the owner window; a cell left otherwise posts 47250. Each cell the grid takes clears one notice of
+// 47249 to 47251 still waiting away: a cell left for another one tells the owner nothing.
 
 #include <map>
 #include <string>
@@ -16,7 +17,7 @@ class CNumericalEdit : public CGXEditControl {
 public:
     static constexpr UINT WM_CELL_CLAMPED = 47200;
     static constexpr UINT WM_CELL_LEFT = 47250;
-    // The owner notifications a new cell clears away when one is still pending.
+    // The owner notifications a cell taken clears away, one of them, when it is still waiting.
     static constexpr UINT WM_FIRST_CELL_NOTICE = 47249;
     static constexpr UINT WM_LAST_CELL_NOTICE = 47251;
 
@@ -82,7 +83,6 @@ private:
     bool m_bExponentMode = false;
     // A separator typed as the first key of a cell is not compared with one already there.
     bool m_bSeparatorFree = true;
-    bool m_bLeftSinceInit = false;
     bool m_bStoring = false;
     int m_nPendingLead = 0;
     std::map<std::pair<ROWCOL, ROWCOL>, CellEntry> m_cells;

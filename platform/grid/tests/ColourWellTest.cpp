@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "mfc/MessageMap.h"
 #include "ui/PersonInput.h"
 #include "ui/ScriptedOperator.h"
+#include "win32/ControlMessages.h"
+#include "win32/Focus.h"
 
 namespace {
 
@@ -64,10 +67,21 @@ TEST_F(ColourWellTest, PickedColourReachesTheParentAs1125) {
 }
 
 TEST_F(ColourWellTest, OtherAsksForRedGreenAndBlue) {
+    bool redFocused = false;
+    DWORD start = 0;
+    DWORD end = 0;
     m_operator.onDialog(SEC_IDD_WELLPALETTE).click(SEC_IDC_WELLOTHER).thenWait();
     m_operator.onDialog(SEC_IDD_WELLOTHER)
-        .setText(SEC_IDC_WELLRED, "300")  // refused: the dialog stays open
+        .setText(SEC_IDC_WELLGREEN, "20")
+        .setText(SEC_IDC_WELLRED, "999")  // refused: the dialog says why and stays open
         .click(IDOK)
+        .call("look at the refused field",
+              [&](HWND d) {
+                  const HWND red = GetDlgItem(d, SEC_IDC_WELLRED);
+                  redFocused = GetFocus() == red;
+                  SendMessage(red, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+                  return true;
+              })
         .setText(SEC_IDC_WELLRED, "10")
         .setText(SEC_IDC_WELLGREEN, "20")
         .setText(SEC_IDC_WELLBLUE, "30")
@@ -76,6 +90,9 @@ TEST_F(ColourWellTest, OtherAsksForRedGreenAndBlue) {
     const std::vector<std::pair<WPARAM, COLORREF>> expected = {{kWellId, RGB(10, 20, 30)}};
     EXPECT_EQ(m_page.reported, expected);
     EXPECT_EQ(m_operator.results(SEC_IDD_WELLOTHER), (std::vector<INT_PTR>{IDOK}));
+    EXPECT_EQ(m_operator.messageBoxTexts(), (std::vector<std::string>{"Type a whole number from 0 to 255."}));
+    EXPECT_TRUE(redFocused);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, DWORD{3}));
 }
 
 TEST_F(ColourWellTest, CancelChangesNothing) {

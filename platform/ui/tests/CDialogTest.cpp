@@ -82,6 +82,25 @@ protected:
     }
 };
 
+constexpr UINT kEntryDialog = 620;
+constexpr UINT kNamesPage = 630;
+constexpr int kNamesPageEdit = 631;
+
+// A dialog holding a page of its own controls, as a tab control's pages.
+class CEntryDlg : public CDialog {
+public:
+    CEntryDlg() : CDialog(kEntryDialog) {}
+    CDialog m_page;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_page.Create(kNamesPage, this);
+        m_page.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+};
+
 class DialogTest : public testing::Test {
 protected:
     void SetUp() override { AfxClearMessageBoxRecords(); }
@@ -216,6 +235,52 @@ TEST_F(DialogTest, ArrowKeysMoveAmongTheGroupsButtonsAndChooseTheRadioReached) {
 
     EXPECT_EQ(dialog.m_kind, 0);
     EXPECT_TRUE(m_operator.problems().empty()) << testing::PrintToString(m_operator.problems());
+}
+
+TEST_F(DialogTest, APageInADialogLeavesTabEnterAndEscapeToTheDialog) {
+    struct Case {
+        UINT key;
+        INT_PTR ends;  // 0: the dialog stays open
+        int focusAfter;
+    };
+    const Case cases[] = {
+        {VK_TAB, 0, IDOK},  // the dialog's first button follows the page's only control
+        {VK_RETURN, IDOK, 0},
+        {VK_ESCAPE, IDCANCEL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        CEntryDlg dialog;
+        int focused = 0;
+        bool open = false;
+        bool captionless = false;
+        op.onDialog(kEntryDialog)
+            .call("focus the page's name",
+                  [&](HWND) {
+                      captionless = (GetWindowLong(dialog.m_page.m_hWnd, GWL_STYLE) & WS_CAPTION) == 0;
+                      SetFocus(GetDlgItem(dialog.m_page.m_hWnd, kNamesPageEdit));
+                      return true;
+                  })
+            .pressKey(c.key)
+            .call("look",
+                  [&](HWND) {
+                      open = true;
+                      focused = GetDlgCtrlID(GetFocus());
+                      return true;
+                  })
+            .click(IDCANCEL);
+
+        const INT_PTR result = dialog.DoModal();
+
+        EXPECT_TRUE(captionless);
+        EXPECT_EQ(open, c.ends == 0);
+        EXPECT_EQ(result, c.ends == 0 ? IDCANCEL : c.ends);
+        if (c.ends == 0) {
+            EXPECT_EQ(focused, c.focusAfter);
+        }
+    }
 }
 
 TEST_F(DialogTest, MaxCharsLimitsTypingWhileOpen) {

@@ -171,7 +171,7 @@ TEST(ComboBox, AnEditableBoxTypesIntoItsEditAndTellsItsParent) {
                                                CBN_EDITCHANGE, CBN_KILLFOCUS}));
 }
 
-TEST(ComboBox, LosingTheFocusClosesTheOpenListAsCancelled) {
+TEST(ComboBox, LosingTheFocusClosesTheOpenListAndKeepsItsSelection) {
     Parent parent;
     const HWND combo = parent.combo(CBS_DROPDOWNLIST);
     add(combo, {"D65", "D50"});
@@ -179,11 +179,12 @@ TEST(ComboBox, LosingTheFocusClosesTheOpenListAsCancelled) {
     SetFocus(combo);
     SendMessage(combo, WM_KEYDOWN, VK_F4, 1);
     SendMessage(combo, WM_KEYDOWN, VK_DOWN, 1);
+    // As a handler of the choice does when it shows a message box: the choice stands, and is not told again.
     SetFocus(parent.hwnd);
-    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 1);
     EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(parent.codes, (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDCANCEL,
-                                               CBN_CLOSEUP, CBN_SELCHANGE, CBN_KILLFOCUS}));
+                                               CBN_CLOSEUP, CBN_KILLFOCUS}));
 }
 
 }  // namespace

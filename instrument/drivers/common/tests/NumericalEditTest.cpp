@@ -142,9 +142,10 @@ TEST_F(NumericalEditTest, LeavingACellStoresTheNearerBoundPromptsAndTellsTheDial
         AfxClearMessageBoxRecords();
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
+        // A click on a row's header leaves the cell for no other number cell: the notice stays for the dialog.
         op.onDialog(kNumericalEditDialog)
             .typeInCell(kGrid, static_cast<DWORD>(c.row), static_cast<DWORD>(c.col), c.typed)
-            .clickCell(kGrid, 1, 10)
+            .clickCell(kGrid, 1, 0)
             .click(IDCANCEL);
         CNumberGridDlg dialog(form);
 
@@ -309,23 +310,46 @@ TEST_F(NumericalEditTest, ShiftSelectsAndControlLeavesTheKeysToTheGrid) {
     }
 }
 
-TEST_F(NumericalEditTest, ANewCellClearsAStaleNoticeAway) {
-    CNumberGridDlg dialog;
-    m_operator.onDialog(kNumericalEditDialog)
-        .clickCell(kGrid, 2, 3)
-        .call("a notice still queued when the next cell is taken",
-              [](HWND d) {
-                  PostMessage(d, CNumericalEdit::WM_LAST_CELL_NOTICE, 2, 3);
+TEST_F(NumericalEditTest, ANewCellTakesOneWaitingNoticeOfALeftCellAway) {
+    // Each case ends in cell (2, 4), typed into and left by a click on the header of row 1, whose notice
+    // reaches the dialog. A notice of a left cell (47249 to 47251) still waiting when a number cell is taken
+    // is stale: handled, it would make the dialog go back to a cell the grid has left. A clamp's notice is
+    // not of them: the dialog takes the person back to the clamped cell.
+    constexpr UINT kLeft = CNumericalEdit::WM_CELL_LEFT;
+    struct Case {
+        const char* name;
+        bool foreignNotice;  // a notice of the range, posted by another hand just before (2, 4) is taken
+        const char* typedBefore;  // typed into (2, 3) before the click on (2, 4); null: nothing
+        std::vector<Notice> heard;
+    };
+    const std::vector<Case> cases = {
+        {"a notice posted before the cell is taken", true, nullptr, {{kLeft, 2, 4}}},
+        {"the notice of the cell left for it", false, "7", {{kLeft, 2, 4}}},
+        {"a clamped cell's notice stays", false, "150", {{CNumericalEdit::WM_CELL_CLAMPED, 2, 3}, {kLeft, 2, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        CNumberGridDlg dialog;
+        auto& script = op.onDialog(kNumericalEditDialog).clickCell(kGrid, 2, 3);
+        if (c.typedBefore) script.type(kGrid, c.typedBefore);
+        script.call("click cell 2,4", [&c](HWND d) {
+                  if (c.foreignNotice) PostMessage(d, CNumericalEdit::WM_LAST_CELL_NOTICE, 2, 3);
                   return ui::clickCell(GetDlgItem(d, kGrid), 2, 4);
               })
-        .typeInCell(kGrid, 2, 4, "5")
-        .clickCell(kGrid, 1, 10)
-        .click(IDCANCEL);
+            .type(kGrid, "5")
+            .clickCell(kGrid, 1, 0)
+            .click(IDCANCEL);
 
-    dialog.DoModal();
+        dialog.DoModal();
 
-    // Only the notice of the cell that was edited and left arrives.
-    EXPECT_EQ(dialog.m_notices, (std::vector<Notice>{{CNumericalEdit::WM_CELL_LEFT, 2, 4}}));
+        EXPECT_EQ(dialog.m_notices, c.heard);
+        if (c.typedBefore) {
+            EXPECT_FALSE(dialog.m_grid.GetValueRowCol(2, 3).IsEmpty());
+        }
+        EXPECT_TRUE(op.problems().empty());
+    }
 }
 
 TEST_F(NumericalEditTest, ShowingAnotherCellLeavesTheEditedCellsDecimals) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "gdi/Pictures.h"
 #include "gdi/SystemMetrics.h"
 #include "grid/SECWellButton.h"
+#include "mfc/AfxMessageBox.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CDialog.h"
 #include "mfc/CFontDialog.h"
@@ -32,7 +34,9 @@
 #include "mfc/CPropertyPage.h"
 #include "mfc/CPropertySheet.h"
 #include "mfc/MessageMap.h"
+#include "win32/ComboBoxLook.h"
 #include "win32/ControlMessages.h"
+#include "win32/Dialogs.h"
 #include "win32/Focus.h"
 #include "win32/MenuBar.h"
 #include "win32/Menus.h"
@@ -44,6 +48,9 @@ constexpr UINT kFontPage = 7600;
 constexpr int kFontButton = 7601;
 constexpr UINT kBankDialog = 7610;
 constexpr int kBankList = 7611;
+constexpr UINT kLineDialog = 7620;
+constexpr int kStyleList = 7621;
+constexpr int kStyleListHeight = 70;  // dialog units, its field included
 // Of ScreenDialogSheetDialogs.txt: a dialog with a colour well.
 constexpr UINT kWellDialog = 7540;
 constexpr int kWell = 7541;
@@ -296,6 +303,144 @@ TEST_F(ScreenOnADesktop, AnEmptyDisabledListShowsTheDisabledLookAndLeavesTheFocu
             if (shown.pixel(x, y) == qRgb(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight))) ++highlighted;
     EXPECT_EQ(highlighted, 0);
     dialog.DestroyWindow();
+}
+
+// A line's style: any style but the first is told about in a message box by the list's own handler, as a
+// graph's line page does; the handler writes down each choice and every notification of the list.
+class LineDialog : public CDialog {
+public:
+    LineDialog() : CDialog(kLineDialog) {}
+    std::vector<int> chosen;
+    std::vector<WORD> heard;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (const char* style : {"Solid", "Dashed", "Dotted", "Dash-dot", "Dash-dot-dot", "Thin", "Medium", "Thick",
+                                  "Double", "Groove", "Ridge", "Inset"})
+            SendDlgItemMessage(kStyleList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(style));
+        SendDlgItemMessage(kStyleList, CB_SETCURSEL, 0, 0);
+        return TRUE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        const WORD code = HIWORD(wParam);
+        // What the list says of its choices; the focus comes and goes with the window manager's activation.
+        if (LOWORD(wParam) == kStyleList && code != CBN_SETFOCUS && code != CBN_KILLFOCUS) {
+            heard.push_back(code);
+            if (code == CBN_SELCHANGE) {
+                const int selected = static_cast<int>(SendDlgItemMessage(kStyleList, CB_GETCURSEL, 0, 0));
+                chosen.push_back(selected);
+                if (selected != 0) AfxMessageBox("Dashed and dotted lines are drawn one unit wide.", MB_OK);
+            }
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+// The middle of item `index` of the open list, on the screen.
+POINT listItemPoint(HWND combo, int index) {
+    COMBOBOXINFO parts;
+    GetComboBoxInfo(combo, &parts);
+    const RECT item = win32::detail::showListItem(parts.hwndList, index);
+    POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(parts.hwndList, &at);
+    return at;
+}
+
+TEST_F(ScreenOnADesktop, AChoiceInADropDownListStaysChosenThroughTheMessageBoxItsHandlerShows) {
+    // The list opens to the height its description gives it and stays open after the click on its arrow;
+    // an item is chosen with the mouse, or with Down on the closed list, or with F4 and Down. The handler's
+    // message box takes the focus from the list: an open list closes as cancelled, and the choice stands.
+    enum class Way { Mouse, DownOnClosedList, F4ThenDown };
+    struct Case {
+        const char* name;
+        Way way;
+        std::vector<WORD> heard;
+    };
+    const std::vector<Case> cases = {
+        {"the mouse on the arrow, then on the item", Way::Mouse, {CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}},
+        {"Down on the closed list", Way::DownOnClosedList, {CBN_SELENDOK, CBN_SELCHANGE}},
+        {"F4, then Down in the open list", Way::F4ThenDown,
+         {CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineDialog dialog;
+        ASSERT_TRUE(dialog.Create(kLineDialog));
+        const HWND combo = GetDlgItem(dialog.m_hWnd, kStyleList);
+        ASSERT_EQ(GetFocus(), combo) << "the list is the dialog's first stop";
+        dialog.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
+        // What the description gives the list below the field, and a row of it.
+        RECT described{0, 0, 0, kStyleListHeight};
+        MapDialogRect(dialog.m_hWnd, &described);
+        RECT field{};
+        GetWindowRect(combo, &field);
+        const int room = static_cast<int>(described.bottom - (field.bottom - field.top));
+        const int row = static_cast<int>(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0));
+        int openHeight = 0;
+        const int choice = c.way == Way::Mouse ? 2 : 1;
+        std::vector<std::unique_ptr<RunningTool>> hands;
+        const auto box = [&] {
+            const HWND shown = screen_test::shownDialog();
+            return shown && shown != dialog.m_hWnd ? shown : nullptr;
+        };
+        const auto keys = [&](HWND top, const std::string& names) {
+            std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", idOf(top), "key", "--clearmodifiers"};
+            std::istringstream words(names);
+            for (std::string word; words >> word;) argv.push_back(word);
+            hands.push_back(std::make_unique<RunningTool>(argv));
+        };
+        std::vector<screen_test::PersonSteps::Step> todo;
+        if (c.way == Way::Mouse) {
+            todo.push_back({"the dialog on the screen", [&] { return screen_test::isShown(dialog.m_hWnd); },
+                            [&] {
+                                COMBOBOXINFO parts;
+                                GetComboBoxInfo(combo, &parts);
+                                POINT arrow{(parts.rcButton.left + parts.rcButton.right) / 2,
+                                            (parts.rcButton.top + parts.rcButton.bottom) / 2};
+                                ClientToScreen(combo, &arrow);
+                                hands.push_back(clickAt(dialog.m_hWnd, arrow));
+                            }});
+            todo.push_back({"the list open on the screen after the click on its arrow",
+                            [&] {
+                                COMBOBOXINFO parts;
+                                GetComboBoxInfo(combo, &parts);
+                                return hands.back()->ended() && !win32::detail::comboLookOf(combo).buttonPushed &&
+                                       SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) && parts.hwndList &&
+                                       screen_test::isShown(parts.hwndList);
+                            },
+                            [&] {
+                                COMBOBOXINFO parts;
+                                GetComboBoxInfo(combo, &parts);
+                                RECT list{};
+                                GetWindowRect(parts.hwndList, &list);
+                                openHeight = static_cast<int>(list.bottom - list.top);
+                                hands.push_back(clickAt(dialog.m_hWnd, listItemPoint(combo, choice)));
+                            }});
+        } else {
+            todo.push_back({"the dialog on the screen", [&] { return screen_test::isShown(dialog.m_hWnd); },
+                            [&] { keys(dialog.m_hWnd, c.way == Way::F4ThenDown ? "F4 Down" : "Down"); }});
+        }
+        todo.push_back({"the handler's message box", [&] { return box() != nullptr && screen_test::isShown(box()); },
+                        [&] { keys(box(), "Return"); }});
+        todo.push_back({"the message box answered", [&] { return box() == nullptr && hands.back()->ended(); }, [] {}});
+        screen_test::PersonSteps steps(todo);
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return steps.done() || !steps.failure().empty(); }, std::chrono::seconds(120)));
+        EXPECT_TRUE(steps.failure().empty()) << steps.failure();
+        for (auto& hand : hands) EXPECT_EQ(hand->wait(), 0);
+
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), choice);
+        EXPECT_EQ(dialog.chosen, std::vector<int>{choice});
+        EXPECT_EQ(dialog.heard, c.heard);
+        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+        if (c.way == Way::Mouse) {
+            // As many whole rows as the room holds, within the list's frame.
+            EXPECT_LE(openHeight, room);
+            EXPECT_GT(openHeight, room - row);
+        }
+        dialog.DestroyWindow();
+    }
 }
 
 TEST_F(ScreenOnADesktop, AFrameWhoseMenuBarGoesAndComesBackStaysWhereItIs) {

@@ -1,0 +1,187 @@
+// The data property dialog worked with the keys on a screen: its pages lie in the dialog, so Tab goes
+// through the page's controls and on to Next, OK and Cancel; Enter is OK, which saves the entry and closes
+// the dialog, and Escape is Cancel, wherever on the data page the focus is.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppOnScreen.h"
+#include "CTabDataPropertyDlg.h"
+#include "ItemComposite.h"
+#include "ListManagerTestSupport.h"
+#include "ScreenDriver.h"
+#include "win32/Focus.h"
+
+namespace data_property_keys_screen {
+
+using app_on_screen::AppOnScreen;
+using app_on_screen::WhenReady;
+using testing_support::RunningTool;
+
+constexpr const char* kTitle = "Data Properties";
+
+// The person's hands at the dialog: one key (or click, or text) at a time, each once the one before has been
+// taken, as the steps' own conditions say; the steps are run from the dialog's own loop.
+class KeySteps {
+public:
+    struct Step {
+        std::function<bool()> taken;  // what the step before made; empty: nothing to wait for
+        std::function<void()> act;
+    };
+
+    explicit KeySteps(std::vector<Step> steps)
+        : m_steps(std::move(steps)), m_when([this] { return next(); }, [] {}) {}
+
+    // Every step has acted (the last may have ended the dialog before its loop ticked again).
+    bool done() const { return m_next == m_steps.size(); }
+    std::size_t reached() const { return m_next; }
+    void hand(std::unique_ptr<RunningTool> hand) { m_hands.push_back(std::move(hand)); }
+
+private:
+    // Called at each tick of the dialog's loop: acts when the step's moment has come; true once all acted.
+    bool next() {
+        if (!m_hands.empty() && !m_hands.back()->ended()) return false;
+        while (m_next < m_steps.size()) {
+            const Step& step = m_steps[m_next];
+            if (step.taken && !step.taken()) return false;
+            ++m_next;
+            step.act();
+            if (!m_hands.empty() && !m_hands.back()->ended()) return false;
+        }
+        return true;
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    std::vector<std::unique_ptr<RunningTool>> m_hands;
+    WhenReady m_when;
+};
+
+std::string idOf(HWND top) { return std::to_string(app_on_screen::screenWindowOf(top)->winId()); }
+
+std::unique_ptr<RunningTool> keys(HWND top, const std::string& key) {
+    return std::make_unique<RunningTool>(
+        std::vector<std::string>{"xdotool", "windowfocus", "--sync", idOf(top), "key", "--clearmodifiers", key});
+}
+
+std::unique_ptr<RunningTool> typed(HWND top, const std::string& text) {
+    return std::make_unique<RunningTool>(
+        std::vector<std::string>{"xdotool", "windowfocus", "--sync", idOf(top), "type", "--delay", "30", text});
+}
+
+// A click on the middle of a control of the dialog `top`.
+std::unique_ptr<RunningTool> clickOn(HWND top, HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    POINT at{r.right / 2, r.bottom / 2};
+    ClientToScreen(control, &at);
+    RECT frame{};
+    GetWindowRect(top, &frame);
+    return std::make_unique<RunningTool>(std::vector<std::string>{"xdotool", "mousemove", "--window", idOf(top),
+                                                                  std::to_string(at.x - frame.left),
+                                                                  std::to_string(at.y - frame.top), "click", "1"});
+}
+
+class DataPropertyKeys : public AppOnScreen {
+protected:
+    // Two samples, both selected in the list of all samples: Next is on, Previous off.
+    void TwoSelectedSamples() {
+        doc = NewDocumentByKeys();
+        ASSERT_NE(doc, nullptr);
+        CListManager& lists = doc->GetListManager();
+        for (const char* name : {"First", "Second"}) list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
+        lists.SetCurrentList(CListManager::kAllSamples, CListManager::kAllSamplesId);
+        lists.SelectRows(false, {1, 2});
+    }
+    std::string FirstName() const {
+        const CListManager::EntryList* samples = doc->GetListManager().GetAllSampleList();
+        return samples && !samples->empty() ? std::string(samples->front()->GetFirstName().GetString()) : std::string();
+    }
+    // The dialog runs as the program runs it while the person's steps act from its loop.
+    INT_PTR Run(KeySteps& steps) {
+        CTabDataPropertyDlg dialog(doc, main);
+        m_dialog = &dialog;
+        const INT_PTR result = dialog.DoModal();
+        m_dialog = nullptr;
+        EXPECT_TRUE(steps.done()) << "the person's step " << steps.reached() << " never came; the screen then: "
+                                   << testing_support::screenAtFailure("data property keys");
+        return result;
+    }
+    HWND Dialog() const { return app_on_screen::shownWindowTitled(kTitle); }
+    HWND NameEdit() const { return m_dialog->GetTabCtrl().DataPage().GetDlgItem(CTabDataPageDlg::kNameEdit)->m_hWnd; }
+
+    CLumetraDoc* doc = nullptr;
+    CTabDataPropertyDlg* m_dialog = nullptr;
+    std::unique_ptr<KeySteps> m_keys;
+};
+
+TEST_F(DataPropertyKeys, TabGoesThroughTheDataPageAndOnToTheDialogsButtons) {
+    TwoSelectedSamples();
+    std::vector<int> reached;
+    HWND before = nullptr;
+    bool cycled = false;
+    const auto focusMoved = [&] { return cycled || GetFocus() != before; };
+    std::vector<KeySteps::Step> steps = {{[&] { return Dialog() != nullptr; }, [] {}}};
+    // Round the dialog once: the person presses Tab until the focus is back where it started.
+    for (int press = 0; press < 40; ++press) {
+        steps.push_back({press == 0 ? std::function<bool()>() : std::function<bool()>(focusMoved), [&] {
+                             if (cycled) return;
+                             const int id = GetDlgCtrlID(GetFocus());
+                             cycled = !reached.empty() && id == reached.front();
+                             if (cycled) return;
+                             reached.push_back(id);
+                             before = GetFocus();
+                             m_keys->hand(keys(Dialog(), "Tab"));
+                         }});
+    }
+    steps.push_back({[&] { return cycled; }, [&] { m_keys->hand(keys(Dialog(), "Escape")); }});
+    m_keys = std::make_unique<KeySteps>(steps);
+
+    EXPECT_EQ(Run(*m_keys), IDCANCEL);
+
+    EXPECT_TRUE(cycled) << "Tab did not come round";
+    const std::set<int> stops(reached.begin(), reached.end());
+    for (const int id : {CTabDataPageDlg::kNameEdit, CTabDataPageDlg::kCommentEdit, CTabDataPropertyDlg::kNextButton, IDOK, IDCANCEL})
+        EXPECT_EQ(stops.count(id), 1u) << "Tab never reached " << id;
+    // A disabled button and the hidden pages' controls are no stops.
+    EXPECT_EQ(stops.count(CTabDataPropertyDlg::kPreviousButton), 0u);
+    EXPECT_EQ(stops.count(1131), 0u) << "a control of the hidden instrument page";
+    EXPECT_EQ(reached.size(), stops.size()) << "a stop reached twice in one round";
+}
+
+TEST_F(DataPropertyKeys, EnterInTheNameSavesTheEntryAndClosesEscapeDropsTheName) {
+    struct Case {
+        const char* key;
+        INT_PTR result;
+        const char* typed;
+        const char* name;  // the first entry's afterwards
+    };
+    const Case cases[] = {{"Return", IDOK, "Renamed", "Renamed"}, {"Escape", IDCANCEL, "Dropped", "Renamed"}};
+    TwoSelectedSamples();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        m_keys = std::make_unique<KeySteps>(std::vector<KeySteps::Step>{
+            {[&] { return Dialog() != nullptr; }, [&] { m_keys->hand(clickOn(Dialog(), NameEdit())); }},
+            {[&] { return GetFocus() == NameEdit(); },
+             [&] {
+                 SetWindowText(NameEdit(), "");
+                 m_keys->hand(typed(Dialog(), c.typed));
+             }},
+            {[&] { return GetWindowTextLength(NameEdit()) == static_cast<int>(std::strlen(c.typed)); },
+             [&] { m_keys->hand(keys(Dialog(), c.key)); }},
+        });
+
+        EXPECT_EQ(Run(*m_keys), c.result);
+
+        EXPECT_EQ(FirstName(), c.name);
+    }
+}
+
+}  // namespace data_property_keys_screen
