@@ -32,6 +32,7 @@ using testing_support::runTool;
 using testing_support::ToolResult;
 
 const std::vector<int> kDocumentWindowDisplays = {160, 161, 162};
+const std::vector<int> kPanelHeightDisplays = {200, 201, 202};
 
 int darkPixels(const QImage& picture) {
     int dark = 0;
@@ -71,7 +72,7 @@ PanelRecord panelRecord(const std::filesystem::path& file) {
 
 class ScreenDocumentWindow : public program_on_screen::ProgramOnScreen {
 protected:
-    ScreenDocumentWindow() : ProgramOnScreen(kDocumentWindowDisplays) {}
+    explicit ScreenDocumentWindow(const std::vector<int>& displays = kDocumentWindowDisplays) : ProgramOnScreen(displays) {}
 
     // A document of many measured samples, made by the program's script runner with the demonstration
     // instrument, that prints its list (print mode 2) on more than one page.
@@ -247,6 +248,108 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
     }
+}
+
+// The first row below the panel's caption (16 pixels high) where the layout shows at the panel's left end:
+// the layout view begins below the panel and its sizing bar. -1 when the layout does not show there.
+int layoutTop(const QImage& picture, const Caption& panel) {
+    for (int y = panel.top + 16; y < picture.height(); ++y)
+        for (int x = panel.left; x < panel.left + 40 && x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(0x7D, 0x9E, 0xC0)) return y;
+    return -1;
+}
+
+// From the top of the panel's caption to the layout below it.
+int panelHeight(const QImage& picture) {
+    const Caption panel = panelCaption(picture);
+    return panel.top >= 0 && layoutTop(picture, panel) >= 0 ? layoutTop(picture, panel) - panel.top : -1;
+}
+
+class ScreenPanelHeight : public ScreenDocumentWindow {
+protected:
+    ScreenPanelHeight() : ScreenDocumentWindow(kPanelHeightDisplays) {}
+};
+
+TEST_F(ScreenPanelHeight, ThePanelComesBackAsHighAsThePersonMadeItHoweverTheDocumentWasSaved) {
+    struct Case {
+        const char* what;
+        bool restored;  // the document window restored before it is saved: it shows a share of the height set
+        bool byExit;    // saved by File › Exit and Yes, else by Ctrl+S before File › Exit
+    };
+    const Case cases[] = {
+        {"maximised, Ctrl+S", false, false},
+        {"maximised, Exit and Yes", false, true},
+        {"restored, Ctrl+S", true, false},
+        {"restored, Exit and Yes", true, true},
+    };
+    std::vector<std::filesystem::path> documents;
+    std::vector<int> heights;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        documents.push_back(m_home.path() / ("height" + std::to_string(documents.size() + 1) + ".lmd"));
+        const std::filesystem::path& document = documents.back();
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Return");
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        press(frame, {"alt+f", "n"});
+        const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelHeight(p) > 0; }, "File New");
+        const Caption panel = panelCaption(made);
+        const int top = layoutTop(made, panel);
+        // The bar between the panel and the layout dragged 60 pixels up.
+        drag(frame, QPoint(panel.left + 100, top - 4), QPoint(panel.left + 100, top - 64));
+        waitUntilShown(frame, [&](const QImage& p) { return panelHeight(p) == top - 60 - panel.top; }, "dragging the panel's bar");
+        heights.push_back(top - 60 - panel.top);
+        if (c.restored) {
+            // The restore button at the menu bar's right end, left of the close button.
+            click(frame, QPoint(made.width() - 2 - 18 - 2 - 9, 9));
+            const QImage restored = waitUntilShown(
+                frame, [&](const QImage& p) { return panelHeight(p) > 0 && panelCaption(p).left != panel.left; },
+                "restoring the document");
+            EXPECT_NE(panelHeight(restored), heights.back()) << "the restored window shows the panel as high";
+        }
+        // View, Zoom List In: a change to save.
+        press(frame, {"alt+v", "i"});
+        settledPicture(frame);
+        if (c.byExit) {
+            const std::set<std::string> windows = visibleWindows(true);
+            press(frame, {"alt+f", "x"});
+            const std::string question = waitForShown(
+                "the question whether to save",
+                [](const testing_support::ShownWindow& w) { return w.role == program_on_screen::kDialogRole; }, windows,
+                std::chrono::seconds(90));
+            ASSERT_FALSE(question.empty());
+            const std::string saveAs = pressForWindow(question, {"Return"}, "Save As");
+            ASSERT_FALSE(saveAs.empty()) << "Yes asked for no name";
+            type(saveAs, document.string());
+            press(saveAs, {"Return"});
+            EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+        } else {
+            saveUnderName(frame, document.string());
+            if (HasFatalFailure()) return;
+            exitFrom(frame);
+        }
+        EXPECT_EQ(lumetra.wait(), 0);
+        ASSERT_TRUE(std::filesystem::exists(document));
+    }
+    // Each opened again, maximised as a document window opens: its panel as high as the person made it.
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window on the last start";
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        open(frame, documents[i]);
+        if (HasFatalFailure()) return;
+        const QImage reopened = settledPicture(frame);
+        reopened.save(QString::fromStdString(buildFolder() + "/panel-height-reopened-" + std::to_string(i + 1) + ".png"));
+        EXPECT_EQ(panelHeight(reopened), heights[i]) << "stored " << panelRecord(documents[i]).height;
+        // File, Close.
+        press(frame, {"alt+f", "c"});
+        waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
+    }
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
 }
 
 }  // namespace screen_document_window
