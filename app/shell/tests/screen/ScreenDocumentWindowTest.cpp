@@ -1,7 +1,8 @@
 // A document window of `lumetra` worked with the mouse on a screen of the test's own: File, Print Preview
 // shows the pages as they are printed, page by page, zoomed out and in, printed from the preview and closed;
 // the list panel dragged by its caption to the left side and sized by its bar stays there when the document
-// is saved and opened again. The pictures compared stay in the build folder.
+// is saved and opened again; the panel made shorter by its bar comes back as high, saved by Ctrl+S or by
+// Exit and Yes, from a maximised or a restored window. The pictures compared stay in the build folder.
 
 #include <array>
 #include <cstdint>
