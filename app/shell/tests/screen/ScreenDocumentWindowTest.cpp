@@ -294,7 +294,10 @@ TEST_F(ScreenPanelHeight, ThePanelComesBackAsHighAsThePersonMadeItHoweverTheDocu
         const std::string frame = startAndCloseWelcome("Return");
         ASSERT_FALSE(frame.empty()) << "no main window";
         press(frame, {"alt+f", "n"});
-        const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelHeight(p) > 0; }, "File New");
+        // The Normal template's panel, 325 pixels high below its caption and above its bar, across the window.
+        const QImage made = waitUntilShown(
+            frame, [](const QImage& p) { return panelHeight(p) == 16 + 325 + 4 && panelCaption(p).width > p.width() / 2; },
+            "File New");
         const Caption panel = panelCaption(made);
         const int top = layoutTop(made, panel);
         // The bar between the panel and the layout dragged 60 pixels up.
@@ -340,11 +343,13 @@ TEST_F(ScreenPanelHeight, ThePanelComesBackAsHighAsThePersonMadeItHoweverTheDocu
     ASSERT_FALSE(frame.empty()) << "no main window on the last start";
     for (std::size_t i = 0; i < documents.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
+        // The file holds the panel window's height: without its caption and its bar.
+        EXPECT_EQ(panelRecord(documents[i]).height, heights[i] - 16 - 4);
         open(frame, documents[i]);
         if (HasFatalFailure()) return;
-        const QImage reopened = settledPicture(frame);
+        const QImage reopened = waitUntilShown(
+            frame, [&](const QImage& p) { return panelHeight(p) == heights[i]; }, "the panel as high as it was made");
         reopened.save(QString::fromStdString(buildFolder() + "/panel-height-reopened-" + std::to_string(i + 1) + ".png"));
-        EXPECT_EQ(panelHeight(reopened), heights[i]) << "stored " << panelRecord(documents[i]).height;
         // File, Close.
         press(frame, {"alt+f", "c"});
         waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
