@@ -33,7 +33,8 @@ using testing_support::runTool;
 using testing_support::ToolResult;
 
 const std::vector<int> kDocumentWindowDisplays = {160, 161, 162};
-const std::vector<int> kPanelHeightDisplays = {200, 201, 202};
+const std::vector<int> kPanelHeightMaximisedDisplays = {200, 201, 202};
+const std::vector<int> kPanelHeightRestoredDisplays = {203, 204, 205};
 
 int darkPixels(const QImage& picture) {
     int dark = 0;
@@ -266,96 +267,107 @@ int panelHeight(const QImage& picture) {
     return panel.top >= 0 && layoutTop(picture, panel) >= 0 ? layoutTop(picture, panel) - panel.top : -1;
 }
 
+// The panel made 60 pixels shorter by its bar in a new document, the document window then restored or left
+// maximised, saved by Ctrl+S before File › Exit and by File › Exit and Yes; each document opened again
+// (maximised, as a document window opens) shows its panel as high as the person made it. A suite for each
+// window state, so that the two run side by side.
 class ScreenPanelHeight : public ScreenDocumentWindow {
 protected:
-    ScreenPanelHeight() : ScreenDocumentWindow(kPanelHeightDisplays) {}
-};
+    explicit ScreenPanelHeight(const std::vector<int>& displays) : ScreenDocumentWindow(displays) {}
 
-TEST_F(ScreenPanelHeight, ThePanelComesBackAsHighAsThePersonMadeItHoweverTheDocumentWasSaved) {
-    struct Case {
-        const char* what;
-        bool restored;  // the document window restored before it is saved: it shows a share of the height set
-        bool byExit;    // saved by File › Exit and Yes, else by Ctrl+S before File › Exit
-    };
-    const Case cases[] = {
-        {"maximised, Ctrl+S", false, false},
-        {"maximised, Exit and Yes", false, true},
-        {"restored, Ctrl+S", true, false},
-        {"restored, Exit and Yes", true, true},
-    };
-    std::vector<std::filesystem::path> documents;
-    std::vector<int> heights;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        documents.push_back(m_home.path() / ("height" + std::to_string(documents.size() + 1) + ".lmd"));
-        const std::filesystem::path& document = documents.back();
+    void SavedAndOpenedAgain(bool restored) {
+        std::vector<std::filesystem::path> documents;
+        std::vector<int> heights;
+        for (const bool byExit : {false, true}) {
+            SCOPED_TRACE(byExit ? "File Exit and Yes" : "Ctrl+S");
+            documents.push_back(m_home.path() / ("height" + std::to_string(documents.size() + 1) + ".lmd"));
+            const std::filesystem::path& document = documents.back();
+            Program lumetra;
+            ASSERT_TRUE(lumetra.running());
+            const std::string frame = startAndCloseWelcome("Return");
+            ASSERT_FALSE(frame.empty()) << "no main window";
+            press(frame, {"alt+f", "n"});
+            // The Normal template's panel, 325 pixels high below its caption and above its bar, across the
+            // window.
+            const QImage made = waitUntilShown(
+                frame,
+                [](const QImage& p) { return panelHeight(p) == 16 + 325 + 4 && panelCaption(p).width > p.width() / 2; },
+                "File New");
+            const Caption panel = panelCaption(made);
+            const int top = layoutTop(made, panel);
+            // The bar between the panel and the layout dragged 60 pixels up.
+            drag(frame, QPoint(panel.left + 100, top - 4), QPoint(panel.left + 100, top - 64));
+            waitUntilShown(frame, [&](const QImage& p) { return panelHeight(p) == top - 60 - panel.top; },
+                           "dragging the panel's bar");
+            heights.push_back(top - 60 - panel.top);
+            if (restored) {
+                // The restore button at the menu bar's right end, left of the close button.
+                click(frame, QPoint(made.width() - 2 - 18 - 2 - 9, 9));
+                const QImage shown = waitUntilShown(
+                    frame, [&](const QImage& p) { return panelHeight(p) > 0 && panelCaption(p).left != panel.left; },
+                    "restoring the document");
+                EXPECT_NE(panelHeight(shown), heights.back()) << "the restored window shows the panel as high";
+            }
+            // View, Zoom List In: a change to save.
+            press(frame, {"alt+v", "i"});
+            settledPicture(frame);
+            if (byExit) {
+                const std::set<std::string> windows = visibleWindows(true);
+                press(frame, {"alt+f", "x"});
+                const std::string question = waitForShown(
+                    "the question whether to save",
+                    [](const testing_support::ShownWindow& w) { return w.role == program_on_screen::kDialogRole; },
+                    windows, std::chrono::seconds(90));
+                ASSERT_FALSE(question.empty());
+                const std::string saveAs = pressForWindow(question, {"Return"}, "Save As");
+                ASSERT_FALSE(saveAs.empty()) << "Yes asked for no name";
+                type(saveAs, document.string());
+                press(saveAs, {"Return"});
+                EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+            } else {
+                saveUnderName(frame, document.string());
+                if (HasFatalFailure()) return;
+                exitFrom(frame);
+            }
+            EXPECT_EQ(lumetra.wait(), 0);
+            ASSERT_TRUE(std::filesystem::exists(document));
+        }
         Program lumetra;
         ASSERT_TRUE(lumetra.running());
-        const std::string frame = startAndCloseWelcome("Return");
-        ASSERT_FALSE(frame.empty()) << "no main window";
-        press(frame, {"alt+f", "n"});
-        // The Normal template's panel, 325 pixels high below its caption and above its bar, across the window.
-        const QImage made = waitUntilShown(
-            frame, [](const QImage& p) { return panelHeight(p) == 16 + 325 + 4 && panelCaption(p).width > p.width() / 2; },
-            "File New");
-        const Caption panel = panelCaption(made);
-        const int top = layoutTop(made, panel);
-        // The bar between the panel and the layout dragged 60 pixels up.
-        drag(frame, QPoint(panel.left + 100, top - 4), QPoint(panel.left + 100, top - 64));
-        waitUntilShown(frame, [&](const QImage& p) { return panelHeight(p) == top - 60 - panel.top; }, "dragging the panel's bar");
-        heights.push_back(top - 60 - panel.top);
-        if (c.restored) {
-            // The restore button at the menu bar's right end, left of the close button.
-            click(frame, QPoint(made.width() - 2 - 18 - 2 - 9, 9));
-            const QImage restored = waitUntilShown(
-                frame, [&](const QImage& p) { return panelHeight(p) > 0 && panelCaption(p).left != panel.left; },
-                "restoring the document");
-            EXPECT_NE(panelHeight(restored), heights.back()) << "the restored window shows the panel as high";
-        }
-        // View, Zoom List In: a change to save.
-        press(frame, {"alt+v", "i"});
-        settledPicture(frame);
-        if (c.byExit) {
-            const std::set<std::string> windows = visibleWindows(true);
-            press(frame, {"alt+f", "x"});
-            const std::string question = waitForShown(
-                "the question whether to save",
-                [](const testing_support::ShownWindow& w) { return w.role == program_on_screen::kDialogRole; }, windows,
-                std::chrono::seconds(90));
-            ASSERT_FALSE(question.empty());
-            const std::string saveAs = pressForWindow(question, {"Return"}, "Save As");
-            ASSERT_FALSE(saveAs.empty()) << "Yes asked for no name";
-            type(saveAs, document.string());
-            press(saveAs, {"Return"});
-            EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
-        } else {
-            saveUnderName(frame, document.string());
+        const std::string frame = startAndCloseWelcome("Escape");
+        ASSERT_FALSE(frame.empty()) << "no main window on the last start";
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "Ctrl+S" : "File Exit and Yes");
+            // The file holds the panel window's height: without its caption and its bar.
+            EXPECT_EQ(panelRecord(documents[i]).height, heights[i] - 16 - 4);
+            open(frame, documents[i]);
             if (HasFatalFailure()) return;
-            exitFrom(frame);
+            const QImage reopened = waitUntilShown(
+                frame, [&](const QImage& p) { return panelHeight(p) == heights[i]; }, "the panel as high as it was made");
+            reopened.save(QString::fromStdString(buildFolder() + "/panel-height-" + (restored ? "restored" : "maximised") +
+                                                 "-reopened-" + std::to_string(i + 1) + ".png"));
+            // File, Close.
+            press(frame, {"alt+f", "c"});
+            waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
         }
+        exitFrom(frame);
         EXPECT_EQ(lumetra.wait(), 0);
-        ASSERT_TRUE(std::filesystem::exists(document));
     }
-    // Each opened again, maximised as a document window opens: its panel as high as the person made it.
-    Program lumetra;
-    ASSERT_TRUE(lumetra.running());
-    const std::string frame = startAndCloseWelcome("Escape");
-    ASSERT_FALSE(frame.empty()) << "no main window on the last start";
-    for (std::size_t i = 0; i < documents.size(); ++i) {
-        SCOPED_TRACE(cases[i].what);
-        // The file holds the panel window's height: without its caption and its bar.
-        EXPECT_EQ(panelRecord(documents[i]).height, heights[i] - 16 - 4);
-        open(frame, documents[i]);
-        if (HasFatalFailure()) return;
-        const QImage reopened = waitUntilShown(
-            frame, [&](const QImage& p) { return panelHeight(p) == heights[i]; }, "the panel as high as it was made");
-        reopened.save(QString::fromStdString(buildFolder() + "/panel-height-reopened-" + std::to_string(i + 1) + ".png"));
-        // File, Close.
-        press(frame, {"alt+f", "c"});
-        waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
-    }
-    exitFrom(frame);
-    EXPECT_EQ(lumetra.wait(), 0);
-}
+};
+
+class ScreenPanelHeightMaximised : public ScreenPanelHeight {
+protected:
+    ScreenPanelHeightMaximised() : ScreenPanelHeight(kPanelHeightMaximisedDisplays) {}
+};
+
+class ScreenPanelHeightRestored : public ScreenPanelHeight {
+protected:
+    ScreenPanelHeightRestored() : ScreenPanelHeight(kPanelHeightRestoredDisplays) {}
+};
+
+TEST_F(ScreenPanelHeightMaximised, ThePanelComesBackAsHighAsThePersonMadeIt) { SavedAndOpenedAgain(false); }
+
+// A restored window shows the panel as its share of a smaller client area when it is saved.
+TEST_F(ScreenPanelHeightRestored, ThePanelComesBackAsHighAsThePersonMadeIt) { SavedAndOpenedAgain(true); }
 
 }  // namespace screen_document_window
