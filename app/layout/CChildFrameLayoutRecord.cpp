@@ -43,9 +43,17 @@ void CChildFrame::SerializeTreeListLayout(CArchive& ar) {
         int first = 0;
         int second = 0;
         m_treeList.GetLayoutSizes(first, second);
-        ar << static_cast<short>(IsTreeListVisible() ? 1 : 0)
-           << static_cast<short>(SideOf(GetLayoutNodeRect(m_pTreeListNode), client));
-        ar << static_cast<int>(screen.left) << static_cast<int>(screen.top) << screen.Width() << screen.Height();
+        const short side = static_cast<short>(SideOf(GetLayoutNodeRect(m_pTreeListNode), client));
+        int width = screen.Width();
+        int height = screen.Height();
+        // A docked panel keeps the size the person gave it: a frame that is not maximised shows it as a share
+        // of a client area that may be another size only for the moment (restored, tiled, being closed).
+        if (m_pTreeListNode != nullptr && m_pTreeListNode->GetSide() != SECDockingNode::floating) {
+            if (side == kTop || side == kBottom) height = m_pTreeListNode->GetGivenSize();
+            if (side == kLeft || side == kRight) width = m_pTreeListNode->GetGivenSize();
+        }
+        ar << static_cast<short>(IsTreeListVisible() ? 1 : 0) << side;
+        ar << static_cast<int>(screen.left) << static_cast<int>(screen.top) << width << height;
         ar << first << second;
         return;
     }

@@ -67,6 +67,9 @@ public:
     const CString& GetCaption() const { return m_caption; }
     Side GetSide() const { return m_side; }
     int GetSize() const { return m_nSize; }
+    // The size the node was docked or dragged to: what GetSize shows while the frame is maximised or its
+    // client area is as large as then, a share of the client area otherwise.
+    int GetGivenSize() const { return m_nGivenSize; }
     // Screen coordinates, while floating.
     const CRect& GetFloatRect() const { return m_floatRect; }
     BOOL IsVisible() const { return m_bVisible; }

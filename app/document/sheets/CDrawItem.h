@@ -54,6 +54,9 @@ public:
 
     // The drawing object takes the item's extent; true when it changed (the object is repainted).
     bool UpdateExtent();
+    // The control's stored state, as the item's block keeps it, without counting it saved; false when the
+    // item holds no control that can store itself.
+    bool GetControlState(std::vector<BYTE>& bytes);
 
     // ---- the item's data on the clipboard and in drags ----
     // The registered format "Embedded Object" holding the item's block, and "Object Descriptor".

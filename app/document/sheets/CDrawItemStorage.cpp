@@ -54,6 +54,11 @@ void CDrawItem::StoreBlock(CArchive& ar) {
     if (!data->empty()) ar.Write(data->data(), static_cast<UINT>(data->size()));
 }
 
+bool CDrawItem::GetControlState(std::vector<BYTE>& bytes) {
+    bytes.clear();
+    return m_lpObject != nullptr && SUCCEEDED(afxole::saveToBytes(m_lpObject, bytes, FALSE));
+}
+
 CLSID CDrawItem::ReadBlockHead(CArchive& ar) {
     char marker[sizeof kBlockMarker] = {};
     ReadExactly(ar, marker, sizeof marker);

@@ -79,7 +79,7 @@ void CDrawOleObj::Draw(CDC* pDC) {
     pDC->RestoreDC(saved);
 }
 
-void CDrawOleObj::OnEditProperties() { CallMethod("showProperty", {}); }
+void CDrawOleObj::OnEditProperties() { CallEditingMethod("showProperty"); }
 
 CDrawObj* CDrawOleObj::Clone(int page, CSheetDocument* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj&, CDrawOleObj&) {});
@@ -200,7 +200,7 @@ void CDrawOleObj::ColourPoint(const ItemComponent& child, int set, int space, fl
     for (int i = 0; i < 3; ++i) point[i] = static_cast<float>(c[i]);
 }
 
-void CDrawOleObj::CallSettingGraphMode() { CallMethod("settingGraphMode", {}); }
+void CDrawOleObj::CallSettingGraphMode() { CallEditingMethod("settingGraphMode"); }
 
 void CDrawOleObj::CallSetPropertyCaption(const CString& text) {
     CallMethod("setPropertyCaption", {LateBoundArgument::Text(text)});

@@ -85,6 +85,10 @@ protected:
     void CallMethod(const char* name, std::initializer_list<LateBoundArgument> args);
     // A getter: the result's 16-bit field, sign-extended; 0 when the control has no such method.
     int CallGetter(const char* name);
+    // A method without arguments through which the person changes the control (its property sheet, its
+    // plot-type dialog). The control's own modified flag cannot tell such a change from a data push, so the
+    // document is marked modified when the control's stored state differs afterwards.
+    void CallEditingMethod(const char* name);
     // The child of the entry whose bank bit is the object's bank value; null when none is.
     ItemComponent* BankChild(ItemComposite& entry) const;
     // The pass/fail colouring of a colour point by the child's judge result, with its "enablePassFail".

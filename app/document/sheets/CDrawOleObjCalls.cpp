@@ -5,6 +5,7 @@
 
 #include "CDrawItem.h"
 #include "CDrawOleObj.h"
+#include "CSheetDocument.h"
 
 const CMethodInfo* CDrawOleObj::FindMethod(const CString& name) const {
     if (m_pClientItem == nullptr) return nullptr;
@@ -28,6 +29,16 @@ void CDrawOleObj::CallMethod(const char* name, std::initializer_list<LateBoundAr
     params.cArgs = static_cast<UINT>(block.size());
     m_pClientItem->InvokeMethod(method->dispid, &params);
     for (VARIANT& value : block) VariantClear(&value);
+}
+
+void CDrawOleObj::CallEditingMethod(const char* name) {
+    std::vector<BYTE> before;
+    const bool saved = m_pClientItem != nullptr && m_pClientItem->GetControlState(before);
+    CallMethod(name, {});
+    std::vector<BYTE> after;
+    // The call may have ended with the object's item or the object's document gone.
+    if (!saved || m_pClientItem == nullptr || m_pDocument == nullptr) return;
+    if (!m_pClientItem->GetControlState(after) || after != before) m_pDocument->SetModifiedFlag();
 }
 
 int CDrawOleObj::CallGetter(const char* name) {

@@ -20,7 +20,6 @@
 #include <QImage>
 
 #include "CDrawItem.h"
-#include "CDrawObjToolBar.h"
 #include "CDrawOleCrm2Obj.h"
 #include "CDrawOleImageObj.h"
 #include "CDrawOleLabelObj.h"
@@ -42,7 +41,6 @@
 #include "gdi/Printing.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
-#include "win32/MouseKeys.h"
 
 namespace {
 
@@ -246,29 +244,6 @@ protected:
         ASSERT_EQ(app->m_pDevolux->getInstrumentName(), "Varo-30");
     }
 
-    static CLumetraView* SheetView(CLumetraDoc& doc, int sheet) {
-        for (POSITION pos = doc.GetFirstViewPosition(); pos != nullptr;) {
-            auto* view = dynamic_cast<CLumetraView*>(doc.GetNextView(pos));
-            if (view != nullptr && view->GetPageIndex() == sheet) return view;
-        }
-        return nullptr;
-    }
-
-    // The component tool of the entry dragged over the position, in edit mode.
-    static void Insert(CLumetraView& view, const JourneyControl& control) {
-        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-        ASSERT_NE(toolBar, nullptr);
-        int entry = 0;
-        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != control.menuText) ++entry;
-        ASSERT_LT(entry, toolBar->GetEntryCount()) << control.menuText << " is not in the component list";
-        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
-        const CPoint from = view.PageToWindow(control.position.TopLeft());
-        const CPoint to = view.PageToWindow(control.position.BottomRight());
-        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-    }
-
     // The sheet's picture once its graphs have settled: the trend control lays its value axis out from its
     // previous paint, so its first paint after new data may differ from every later one by a pixel.
     static QImage SheetPicture(CLumetraDoc& doc, int sheet, const std::string& name) {
@@ -295,7 +270,7 @@ TEST_F(LayoutJourney, GraphsComeBackFromTheFileAsTheyWereUprightAndPrinted) {
     ASSERT_NE(view, nullptr);
     for (const JourneyControl& control : kControls) {
         SCOPED_TRACE(control.menuText);
-        Insert(*view, control);
+        InsertComponent(*view, control.menuText, control.position);
         CDrawObj* made = doc->GetSheetObjects(kSheet).GetTail();
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(typeid(*made), control.objectClass);

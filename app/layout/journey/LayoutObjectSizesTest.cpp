@@ -14,7 +14,6 @@
 
 #include "AutomatedAppTestSupport.h"
 #include "CDrawObj.h"
-#include "CDrawObjToolBar.h"
 #include "CListManager.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
@@ -23,7 +22,6 @@
 #include "LayoutPicture.h"
 #include "Varo30Session.h"
 #include "gdi/TextRecording.h"
-#include "win32/MouseKeys.h"
 
 // The file's own names stay inside this namespace.
 namespace layout_object_sizes_test_file {
@@ -62,32 +60,7 @@ const std::vector<Size> kSizes = {
     {640, 480, 96}, {780, 700, 96}, {1560, 1400, 192},
 };
 
-class LayoutObjectSizes : public layout_journey::Varo30Session {
-protected:
-    static CLumetraView* SheetView(CLumetraDoc& doc) {
-        for (POSITION pos = doc.GetFirstViewPosition(); pos != nullptr;) {
-            auto* view = dynamic_cast<CLumetraView*>(doc.GetNextView(pos));
-            if (view != nullptr && view->GetPageIndex() == kSheet) return view;
-        }
-        return nullptr;
-    }
-
-    // The entry's component dragged over the position, as a person inserts it.
-    static void Insert(CLumetraView& view, const char* menuText, const CRect& position) {
-        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-        ASSERT_NE(toolBar, nullptr);
-        int entry = 0;
-        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
-        ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
-        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
-        const CPoint from = view.PageToWindow(position.TopLeft());
-        const CPoint to = view.PageToWindow(position.BottomRight());
-        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
-    }
-
-};
+class LayoutObjectSizes : public layout_journey::Varo30Session {};
 
 // Below the Normal template's graphs, in 1/100 inch with y up.
 CRect PositionFor(const Size& size) {
@@ -106,13 +79,13 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
     ASSERT_EQ(IntCall("Measure"), -1);
     ASSERT_TRUE(doc->SelectListByName(CListManager::kAllSamples));
     for (int i = 0; i < 3; ++i) app->m_pMainWnd->SendMessage(WM_COMMAND, kMeasure, 0);
-    CLumetraView* view = SheetView(*doc);
+    CLumetraView* view = SheetView(*doc, kSheet);
     ASSERT_NE(view, nullptr);
 
     for (const Component& component : kComponents) {
         SCOPED_TRACE(component.menuText);
         doc->GetSerializeData().SetEditMode(true);
-        Insert(*view, component.menuText, PositionFor(kSizes.front()));
+        InsertComponent(*view, component.menuText, PositionFor(kSizes.front()));
         CDrawObj* object = doc->GetSheetObjects(kSheet).GetTail();
         ASSERT_NE(object, nullptr);
         doc->SelectRows({1, 2, 3}, false);

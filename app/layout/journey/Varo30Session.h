@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "AutomatedAppTestSupport.h"
+#include "CDrawObjToolBar.h"
+#include "CLumetraView.h"
 #include "mfc/CTime.h"
+#include "win32/MouseKeys.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
 
@@ -23,6 +26,30 @@ protected:
         AfxSetOperator(&m_person);
         m_person.onDialog(kDemoConnection).selectText(kDemoModels, "Varo-30").click(IDOK);
         ASSERT_EQ(IntCall("ConnectInstrument", {shell_test::Int(0)}), -1);
+    }
+
+    // The layout view of the document's sheet; null when it has none.
+    static CLumetraView* SheetView(CLumetraDoc& doc, int sheet) {
+        for (POSITION pos = doc.GetFirstViewPosition(); pos != nullptr;) {
+            auto* view = dynamic_cast<CLumetraView*>(doc.GetNextView(pos));
+            if (view != nullptr && view->GetPageIndex() == sheet) return view;
+        }
+        return nullptr;
+    }
+    // The component list's entry dragged over the position (1/100 inch, y up) with its tool, as a person
+    // inserts a control in edit mode.
+    static void InsertComponent(CLumetraView& view, const char* menuText, const CRect& position) {
+        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
+        ASSERT_NE(toolBar, nullptr);
+        int entry = 0;
+        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
+        ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
+        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
+        const CPoint from = view.PageToWindow(position.TopLeft());
+        const CPoint to = view.PageToWindow(position.BottomRight());
+        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     }
 
     ui::ScriptedOperator m_person;

@@ -86,6 +86,51 @@ TEST_F(TreeListLayoutTest, DockedSideSizeAndVisibilityComeBack) {
     }
 }
 
+TEST_F(TreeListLayoutTest, ADockedPanelIsStoredAtTheSizeGivenWhateverTheFrameShowsAtTheMoment) {
+    // A frame that is not maximised shows a docked panel as its share of the client area; the record keeps
+    // the size the panel was given.
+    struct Case {
+        const char* what;
+        Record given;
+        bool restore;
+        int smaller;  // pixels taken off the restored frame's height and width
+    };
+    const Case cases[] = {
+        {"top, maximised", {1, 0, 0, 0, 10, 200, 0, 0}, false, 0},
+        {"top, restored", {1, 0, 0, 0, 10, 200, 0, 0}, true, 0},
+        {"top, restored and made smaller", {1, 0, 0, 0, 10, 200, 0, 0}, true, 150},
+        {"bottom, restored and made smaller", {1, 1, 0, 0, 10, 180, 0, 0}, true, 150},
+        {"left, restored and made smaller", {1, 2, 0, 0, 260, 10, 0, 0}, true, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        frame = CChildFrame::FrameOf(doc);
+        ASSERT_TRUE(frame->IsZoomed());
+        Read(c.given);
+        if (c.restore) {
+            frame->MDIRestore();
+            ASSERT_FALSE(frame->IsZoomed());
+        }
+        if (c.smaller != 0) {
+            CRect window;
+            frame->GetWindowRect(&window);
+            frame->SetWindowPos(nullptr, 0, 0, window.Width() - c.smaller, window.Height() - c.smaller,
+                                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        const bool vertical = c.given.side >= 2;
+        const int given = vertical ? c.given.width : c.given.height;
+        CRect shown;
+        frame->GetTreeList().GetWindowRect(&shown);
+        if (c.restore) EXPECT_NE(vertical ? shown.Width() : shown.Height(), given) << "the frame shows the size given";
+        const Record written = Written();
+        EXPECT_EQ(written.side, c.given.side);
+        EXPECT_EQ(vertical ? written.width : written.height, given);
+        doc->OnCloseDocument();
+    }
+}
+
 TEST_F(TreeListLayoutTest, APanelShownWhileTheMainWindowIsHiddenIsStoredAsShown) {
     // A program driven by a client never shows its main window.
     main->ShowWindow(SW_HIDE);

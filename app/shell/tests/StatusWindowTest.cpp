@@ -154,6 +154,15 @@ TEST_F(StatusWindowTest, SettingsLines) {
     EXPECT_EQ(At(CDockingWnd::kSettings, CDockingWnd::kRemoteLine), (Line{command.substr(command.find('\n') + 1), 12}));
 }
 
+TEST_F(StatusWindowTest, TheSettingsLinesSayWhatTheyCount) {
+    // The first line counts the document's measuring points, the third the measurements averaged into one.
+    bar.ShowAverageItem(5);
+    const int averaged = 2;
+    bar.ShowCountItem(true, &averaged);
+    EXPECT_EQ(At(CDockingWnd::kSettings, CDockingWnd::kAverageLine).text, "Measuring points : 5");
+    EXPECT_EQ(At(CDockingWnd::kSettings, CDockingWnd::kCountLine).text, "Averaging : 2x");
+}
+
 TEST_F(StatusWindowTest, DemonstrationRemovesThePortLinesAndTheNextRefreshAddsThemCollapsed) {
     bar.ShowPortLines(false, States(0, 0, "", 0, "", 2, "RS-232C"));
     EXPECT_EQ(At(CDockingWnd::kCommunication, 1), (Line{"RS-232C", 0}));

@@ -1,7 +1,8 @@
 // A document window of `lumetra` worked with the mouse on a screen of the test's own: File, Print Preview
 // shows the pages as they are printed, page by page, zoomed out and in, printed from the preview and closed;
 // the list panel dragged by its caption to the left side and sized by its bar stays there when the document
-// is saved and opened again. The pictures compared stay in the build folder.
+// is saved and opened again; the panel made shorter by its bar comes back as high, saved by Ctrl+S or by
+// Exit and Yes, from a maximised or a restored window. The pictures compared stay in the build folder.
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,8 @@ using testing_support::runTool;
 using testing_support::ToolResult;
 
 const std::vector<int> kDocumentWindowDisplays = {160, 161, 162};
+const std::vector<int> kPanelHeightMaximisedDisplays = {200, 201, 202};
+const std::vector<int> kPanelHeightRestoredDisplays = {203, 204, 205};
 
 int darkPixels(const QImage& picture) {
     int dark = 0;
@@ -71,7 +74,7 @@ PanelRecord panelRecord(const std::filesystem::path& file) {
 
 class ScreenDocumentWindow : public program_on_screen::ProgramOnScreen {
 protected:
-    ScreenDocumentWindow() : ProgramOnScreen(kDocumentWindowDisplays) {}
+    explicit ScreenDocumentWindow(const std::vector<int>& displays = kDocumentWindowDisplays) : ProgramOnScreen(displays) {}
 
     // A document of many measured samples, made by the program's script runner with the demonstration
     // instrument, that prints its list (print mode 2) on more than one page.
@@ -248,5 +251,123 @@ TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocume
         EXPECT_EQ(lumetra.wait(), 0);
     }
 }
+
+// The first row below the panel's caption (16 pixels high) where the layout shows at the panel's left end:
+// the layout view begins below the panel and its sizing bar. -1 when the layout does not show there.
+int layoutTop(const QImage& picture, const Caption& panel) {
+    for (int y = panel.top + 16; y < picture.height(); ++y)
+        for (int x = panel.left; x < panel.left + 40 && x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(0x7D, 0x9E, 0xC0)) return y;
+    return -1;
+}
+
+// From the top of the panel's caption to the layout below it.
+int panelHeight(const QImage& picture) {
+    const Caption panel = panelCaption(picture);
+    return panel.top >= 0 && layoutTop(picture, panel) >= 0 ? layoutTop(picture, panel) - panel.top : -1;
+}
+
+// The panel made 60 pixels shorter by its bar in a new document, the document window then restored or left
+// maximised, saved by Ctrl+S before File › Exit and by File › Exit and Yes; each document opened again
+// (maximised, as a document window opens) shows its panel as high as the person made it. A suite for each
+// window state, so that the two run side by side.
+class ScreenPanelHeight : public ScreenDocumentWindow {
+protected:
+    explicit ScreenPanelHeight(const std::vector<int>& displays) : ScreenDocumentWindow(displays) {}
+
+    void SavedAndOpenedAgain(bool restored) {
+        std::vector<std::filesystem::path> documents;
+        std::vector<int> heights;
+        for (const bool byExit : {false, true}) {
+            SCOPED_TRACE(byExit ? "File Exit and Yes" : "Ctrl+S");
+            documents.push_back(m_home.path() / ("height" + std::to_string(documents.size() + 1) + ".lmd"));
+            const std::filesystem::path& document = documents.back();
+            Program lumetra;
+            ASSERT_TRUE(lumetra.running());
+            const std::string frame = startAndCloseWelcome("Return");
+            ASSERT_FALSE(frame.empty()) << "no main window";
+            press(frame, {"alt+f", "n"});
+            // The Normal template's panel, 325 pixels high below its caption and above its bar, across the
+            // window.
+            const QImage made = waitUntilShown(
+                frame,
+                [](const QImage& p) { return panelHeight(p) == 16 + 325 + 4 && panelCaption(p).width > p.width() / 2; },
+                "File New");
+            const Caption panel = panelCaption(made);
+            const int top = layoutTop(made, panel);
+            // The bar between the panel and the layout dragged 60 pixels up.
+            drag(frame, QPoint(panel.left + 100, top - 4), QPoint(panel.left + 100, top - 64));
+            waitUntilShown(frame, [&](const QImage& p) { return panelHeight(p) == top - 60 - panel.top; },
+                           "dragging the panel's bar");
+            heights.push_back(top - 60 - panel.top);
+            if (restored) {
+                // The restore button at the menu bar's right end, left of the close button.
+                click(frame, QPoint(made.width() - 2 - 18 - 2 - 9, 9));
+                const QImage shown = waitUntilShown(
+                    frame, [&](const QImage& p) { return panelHeight(p) > 0 && panelCaption(p).left != panel.left; },
+                    "restoring the document");
+                EXPECT_NE(panelHeight(shown), heights.back()) << "the restored window shows the panel as high";
+            }
+            // View, Zoom List In: a change to save.
+            press(frame, {"alt+v", "i"});
+            settledPicture(frame);
+            if (byExit) {
+                const std::set<std::string> windows = visibleWindows(true);
+                press(frame, {"alt+f", "x"});
+                const std::string question = waitForShown(
+                    "the question whether to save",
+                    [](const testing_support::ShownWindow& w) { return w.role == program_on_screen::kDialogRole; },
+                    windows, std::chrono::seconds(90));
+                ASSERT_FALSE(question.empty());
+                const std::string saveAs = pressForWindow(question, {"Return"}, "Save As");
+                ASSERT_FALSE(saveAs.empty()) << "Yes asked for no name";
+                type(saveAs, document.string());
+                press(saveAs, {"Return"});
+                EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+            } else {
+                saveUnderName(frame, document.string());
+                if (HasFatalFailure()) return;
+                exitFrom(frame);
+            }
+            EXPECT_EQ(lumetra.wait(), 0);
+            ASSERT_TRUE(std::filesystem::exists(document));
+        }
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Escape");
+        ASSERT_FALSE(frame.empty()) << "no main window on the last start";
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            SCOPED_TRACE(i == 0 ? "Ctrl+S" : "File Exit and Yes");
+            // The file holds the panel window's height: without its caption and its bar.
+            EXPECT_EQ(panelRecord(documents[i]).height, heights[i] - 16 - 4);
+            open(frame, documents[i]);
+            if (HasFatalFailure()) return;
+            const QImage reopened = waitUntilShown(
+                frame, [&](const QImage& p) { return panelHeight(p) == heights[i]; }, "the panel as high as it was made");
+            reopened.save(QString::fromStdString(buildFolder() + "/panel-height-" + (restored ? "restored" : "maximised") +
+                                                 "-reopened-" + std::to_string(i + 1) + ".png"));
+            // File, Close.
+            press(frame, {"alt+f", "c"});
+            waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
+        }
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
+};
+
+class ScreenPanelHeightMaximised : public ScreenPanelHeight {
+protected:
+    ScreenPanelHeightMaximised() : ScreenPanelHeight(kPanelHeightMaximisedDisplays) {}
+};
+
+class ScreenPanelHeightRestored : public ScreenPanelHeight {
+protected:
+    ScreenPanelHeightRestored() : ScreenPanelHeight(kPanelHeightRestoredDisplays) {}
+};
+
+TEST_F(ScreenPanelHeightMaximised, ThePanelComesBackAsHighAsThePersonMadeIt) { SavedAndOpenedAgain(false); }
+
+// A restored window shows the panel as its share of a smaller client area when it is saved.
+TEST_F(ScreenPanelHeightRestored, ThePanelComesBackAsHighAsThePersonMadeIt) { SavedAndOpenedAgain(true); }
 
 }  // namespace screen_document_window
