@@ -15,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,20 +30,33 @@
 
 namespace {
 
-void BM_TcpPipelinedIdentification(benchmark::State& state) {
+// The test instrument, identified as the generator, served on a free port of the loopback address.
+struct ServedInstrument {
     scpitest::ScpiTestInstrument instrument;
-    if (FAILED(instrument.Start())) {
-        state.SkipWithError("the test instrument did not start");
-        return;
+    std::unique_ptr<ScpiTcpServer> server;
+
+    // False, with the benchmark skipped, when either does not start.
+    bool start(benchmark::State& state) {
+        if (FAILED(instrument.Start())) {
+            state.SkipWithError("the test instrument did not start");
+            return false;
+        }
+        const CBtString identification("Brantel,PAVEX,0,02.00.00.00");
+        instrument.m_service->SetIdentification(identification);
+        server = std::make_unique<ScpiTcpServer>(instrument.m_service);
+        if (FAILED(server->start({ScpiTcpServer::kDefaultBindAddress, 0}))) {
+            state.SkipWithError(server->getLastError().c_str());
+            return false;
+        }
+        return true;
     }
-    const CBtString identification("Brantel,PAVEX,0,02.00.00.00");
-    instrument.m_service->SetIdentification(identification);
-    ScpiTcpServer server(instrument.m_service);
-    if (FAILED(server.start({ScpiTcpServer::kDefaultBindAddress, 0}))) {
-        state.SkipWithError(server.getLastError().c_str());
-        return;
-    }
-    scpitest::ScpiTcpClient client(server.getPort());
+    std::uint16_t port() const { return server->getPort(); }
+};
+
+void BM_TcpPipelinedIdentification(benchmark::State& state) {
+    ServedInstrument served;
+    if (!served.start(state)) return;
+    scpitest::ScpiTcpClient client(served.port());
     const auto batch = static_cast<std::size_t>(state.range(0));
     std::string queries;
     for (std::size_t i = 0; i < batch; ++i) queries += "*IDN?\n";
@@ -63,17 +78,9 @@ double quantile(std::vector<double> values, double share) {
 }
 
 void BM_TcpSettingThenQueryWithNagle(benchmark::State& state) {
-    scpitest::ScpiTestInstrument instrument;
-    if (FAILED(instrument.Start())) {
-        state.SkipWithError("the test instrument did not start");
-        return;
-    }
-    ScpiTcpServer server(instrument.m_service);
-    if (FAILED(server.start({ScpiTcpServer::kDefaultBindAddress, 0}))) {
-        state.SkipWithError(server.getLastError().c_str());
-        return;
-    }
-    scpitest::ScpiTcpClient client(server.getPort());  // Nagle's algorithm stays on
+    ServedInstrument served;
+    if (!served.start(state)) return;
+    scpitest::ScpiTcpClient client(served.port());  // Nagle's algorithm stays on
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -90,18 +97,8 @@ void BM_TcpSettingThenQueryWithNagle(benchmark::State& state) {
 BENCHMARK(BM_TcpSettingThenQueryWithNagle)->UseRealTime();
 
 void BM_TcpQuestionBesideAFlood(benchmark::State& state) {
-    scpitest::ScpiTestInstrument instrument;
-    if (FAILED(instrument.Start())) {
-        state.SkipWithError("the test instrument did not start");
-        return;
-    }
-    const CBtString identification("Brantel,PAVEX,0,02.00.00.00");
-    instrument.m_service->SetIdentification(identification);
-    ScpiTcpServer server(instrument.m_service);
-    if (FAILED(server.start({ScpiTcpServer::kDefaultBindAddress, 0}))) {
-        state.SkipWithError(server.getLastError().c_str());
-        return;
-    }
+    ServedInstrument served;
+    if (!served.start(state)) return;
     std::string flood;
     if (state.range(0) == 1) {
         for (int i = 0; i < 1000; ++i) flood += "*OPC?\n";
@@ -110,13 +107,13 @@ void BM_TcpQuestionBesideAFlood(benchmark::State& state) {
         for (int i = 1; i < 1000; ++i) flood += ";*ESE 0";
         flood += '\n';
     }
-    scpitest::ScpiTcpClient flooding(server.getPort());
+    scpitest::ScpiTcpClient flooding(served.port());
     std::atomic<bool> bStop{false};
     std::thread flooder([&] {
         while (!flood.empty() && !bStop && flooding.sendAll(flood)) {
         }
     });
-    scpitest::ScpiTcpClient asking(server.getPort());
+    scpitest::ScpiTcpClient asking(served.port());
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
