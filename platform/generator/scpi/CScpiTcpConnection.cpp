@@ -88,6 +88,7 @@ void CScpiTcpConnection::executeNext() {
         }
         m_waiting = waiting;
         m_bExecuted = true;
+        m_lastActivity = Clock::now();
         ULONG answered = 0;
         m_pContext->GetResponseLength(&answered);
         if (answered > 0) {

@@ -51,7 +51,8 @@ public:
     bool hasPeerLeft() const { return m_bPeerLeft; }
     void notePeerLeft() { m_bPeerLeft = true; }
 
-    // When the client last sent something or took some of its responses.
+    // When the client last sent something, took some of its responses or had a line run: a client whose
+    // lines wait behind a slow one is not idle.
     Clock::time_point getLastActivity() const { return m_lastActivity; }
     // Ends a session that has been idle too long; the reason names the time.
     void closeIdle(std::chrono::milliseconds idleTime);

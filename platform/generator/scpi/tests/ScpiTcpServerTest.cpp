@@ -1,6 +1,6 @@
 // The SCPI TCP server over real loopback sockets: pipelined queries, blocks, bounds, clients that vanish or
-// stop reading, the connection limit, remote and local state, failures of the socket layer, and PyVISA as
-// a real client.
+// stop reading, clients taking turns beside a flooding one, the connection limit under churn, remote and
+// local state, failures of the socket layer, and PyVISA as a real client.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
