@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
+#include <optional>
+#include <string>
 
 #include "generator/BtQueryInterface.h"
 #include "generator/scpi/CScpiParserManagement.h"
@@ -21,21 +24,61 @@ HRESULT CScpiClientContext::QueryInterface(REFIID riid, void** ppv) {
     return BtAnswerQueryInterface(riid, ppv, {{IID_IBTScpiClientContext, static_cast<IBTScpiClientContext*>(this)}});
 }
 
-void CScpiClientContext::input(std::string_view bytes) {
-    m_framer.Feed(
-        bytes,
-        [this](std::string_view message) {
-            m_pService->ExecuteMessage(message, !m_pending.empty(), kMaxPendingResponse - m_pending.size(), m_pending);
-        },
-        [this] { m_pService->GetStatus().Report(scpi_error::kTooMuchData, {}); });
+void CScpiClientContext::execute(std::string_view message) {
+    m_pService->ExecuteMessage(message, !m_pending.empty(), kMaxPendingResponse - m_pending.size(), m_pending);
+}
+
+void CScpiClientContext::reportTooLong() {
+    m_pService->GetStatus().Report(scpi_error::kTooMuchData, {});
+}
+
+void CScpiClientContext::executeFirstWaiting() {
+    const std::optional<std::string> message = m_waiting.Pop();
+    if (message)
+        execute(*message);
+    else
+        reportTooLong();
+}
+
+ULONG CScpiClientContext::waitingCount() const {
+    return static_cast<ULONG>(std::min<std::size_t>(m_waiting.GetCount(), std::numeric_limits<ULONG>::max()));
 }
 
 HRESULT CScpiClientContext::Input(ULONG uLength, const BYTE* pData) {
     if (uLength > 0 && pData == nullptr) return E_POINTER;
     try {
         std::lock_guard lock(m_lock);
-        input(std::string_view(reinterpret_cast<const char*>(pData), uLength));
+        while (!m_waiting.IsEmpty()) executeFirstWaiting();
+        m_framer.Feed(
+            std::string_view(reinterpret_cast<const char*>(pData), uLength),
+            [this](std::string_view message) { execute(message); }, [this] { reportTooLong(); });
         return S_OK;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+HRESULT CScpiClientContext::Queue(ULONG uLength, const BYTE* pData, ULONG* puWaiting) {
+    if (uLength > 0 && pData == nullptr) return E_POINTER;
+    try {
+        std::lock_guard lock(m_lock);
+        m_framer.Feed(
+            std::string_view(reinterpret_cast<const char*>(pData), uLength),
+            [this](std::string_view message) { m_waiting.Push(message); }, [this] { m_waiting.PushTooLong(); });
+        if (puWaiting != nullptr) *puWaiting = waitingCount();
+        return S_OK;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+HRESULT CScpiClientContext::ExecuteNext(ULONG* puWaiting) {
+    try {
+        std::lock_guard lock(m_lock);
+        const bool bWaited = !m_waiting.IsEmpty();
+        if (bWaited) executeFirstWaiting();
+        if (puWaiting != nullptr) *puWaiting = waitingCount();
+        return bWaited ? S_OK : S_FALSE;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }

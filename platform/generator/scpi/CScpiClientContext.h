@@ -1,7 +1,8 @@
 #pragma once
 // One client of the instrument (a connection of a front end): its input stream cut into program
-// messages, each executed by the management service as it completes, and its responses waiting to be
-// read. Contexts of one service share its error queue and status.
+// messages, each executed by the management service as it completes or kept until the front end gives
+// the client its turn, and its responses waiting to be read. Contexts of one service share its error queue
+// and status.
 
 #include <cstddef>
 #include <mutex>
@@ -10,6 +11,7 @@
 
 #include "generator/CSmartPtr.h"
 #include "generator/scpi/CScpiMessageFramer.h"
+#include "generator/scpi/CScpiMessageQueue.h"
 #include "generator/scpi/ScpiServiceInterfaces.h"
 
 class CScpiParserManagement;
@@ -29,15 +31,21 @@ public:
     HRESULT Input(ULONG uLength, const BYTE* pData) override;
     HRESULT GetResponseLength(ULONG* puLength) override;
     HRESULT ReadResponse(ULONG uMax, BYTE* pBuffer, ULONG* puRead) override;
+    HRESULT Queue(ULONG uLength, const BYTE* pData, ULONG* puWaiting) override;
+    HRESULT ExecuteNext(ULONG* puWaiting) override;
 
 private:
     explicit CScpiClientContext(CScpiParserManagement* pService);
     ~CScpiClientContext() override;
 
-    void input(std::string_view bytes);
+    void execute(std::string_view message);
+    void reportTooLong();
+    void executeFirstWaiting();
+    ULONG waitingCount() const;
 
     CSmartPtr<CScpiParserManagement> m_pService;
     std::mutex m_lock;
     CScpiMessageFramer m_framer;
+    CScpiMessageQueue m_waiting;
     std::string m_pending;
 };

@@ -6,44 +6,66 @@
 #include <sys/socket.h>
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <system_error>
 
 CScpiTcpConnection::CScpiTcpConnection(CScpiFileDescriptor socket, CSmartPtr<IBTScpiClientContext> context,
-                                       std::string peer)
-    : m_socket(std::move(socket)), m_pContext(std::move(context)), m_peer(std::move(peer)) {}
+                                       std::string peer, std::uint64_t number, bool bPeerLeft)
+    : m_socket(std::move(socket)),
+      m_pContext(std::move(context)),
+      m_peer(std::move(peer)),
+      m_number(number),
+      m_bPeerLeft(bPeerLeft) {}
 
 short CScpiTcpConnection::getWantedEvents() const {
+    if (m_bFinished) return 0;
     short events = 0;
-    if (!m_bInputClosed) events |= POLLIN;
-    if (pendingBytes() > 0) events |= POLLOUT;
+    if (!m_bInputClosed && m_waiting == 0 && pendingBytes() == 0) events |= POLLIN;
+    // Heard also while the input is not read, so that a client that has gone frees its place at once.
+    if (!m_bPeerLeft) events |= POLLRDHUP;
+    if (m_bSendBlocked) events |= POLLOUT;
     return events;
 }
 
-bool CScpiTcpConnection::startsFirstMessage(const char* pData, std::size_t length) const {
-    return !m_bSentMessage && std::memchr(pData, '\n', length) != nullptr;
+void CScpiTcpConnection::handleEvents(short events, char* pBuffer, std::size_t capacity) {
+    if (m_bFinished) return;
+    if ((events & (POLLERR | POLLHUP)) != 0) {
+        // Reset, or closed both ways: nothing can reach the client any more.
+        finish({});
+        return;
+    }
+    if ((events & POLLRDHUP) != 0) m_bPeerLeft = true;
+    if ((events & POLLOUT) != 0) send();
+    if ((events & POLLIN) != 0) read(pBuffer, capacity);
 }
 
-bool CScpiTcpConnection::read(char* pBuffer, std::size_t capacity, std::size_t* pLength) {
-    *pLength = 0;
-    if (m_bFinished || m_bInputClosed) return false;
+void CScpiTcpConnection::read(char* pBuffer, std::size_t capacity) {
+    if (m_bFinished || m_bInputClosed) return;
     const ssize_t received = ::recv(m_socket.get(), pBuffer, capacity, 0);
     if (received > 0) {
-        *pLength = static_cast<std::size_t>(received);
         m_lastActivity = Clock::now();
         acknowledgeNow();
-        return true;
+        ULONG waiting = 0;
+        if (FAILED(m_pContext->Queue(static_cast<ULONG>(received), reinterpret_cast<const BYTE*>(pBuffer), &waiting))) {
+            finish("the instrument could not take the client's input");
+            return;
+        }
+        m_waiting = waiting;
+        return;
     }
-    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return false;
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
     if (received < 0 && errno != ECONNRESET) {
         finish("reading failed: " + std::system_category().message(errno));
-        return false;
+        return;
     }
-    // The peer has closed (or reset) its side; what it asked for before still goes out, if it can be.
+    if (received < 0) {
+        finish({});
+        return;
+    }
+    // The peer has closed its side; what it asked for before still runs and goes out, if it can.
     m_bInputClosed = true;
-    if (received < 0 || pendingBytes() == 0) finish({});
-    return false;
+    m_bPeerLeft = true;
+    finishIfDone();
 }
 
 void CScpiTcpConnection::acknowledgeNow() {
@@ -56,39 +78,44 @@ void CScpiTcpConnection::acknowledgeNow() {
     ::setsockopt(m_socket.get(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
-void CScpiTcpConnection::execute(const char* pData, std::size_t length) {
-    if (m_bFinished || length == 0) return;
-    if (std::memchr(pData, '\n', length) != nullptr) m_bSentMessage = true;
+void CScpiTcpConnection::executeNext() {
+    if (!hasWaitingMessage()) return;
     try {
-        if (FAILED(m_pContext->Input(static_cast<ULONG>(length), reinterpret_cast<const BYTE*>(pData)))) {
+        ULONG waiting = 0;
+        if (FAILED(m_pContext->ExecuteNext(&waiting))) {
             finish("the instrument could not take the client's input");
             return;
         }
-        ULONG waiting = 0;
-        m_pContext->GetResponseLength(&waiting);
-        if (waiting > 0) {
+        m_waiting = waiting;
+        m_bExecuted = true;
+        m_lastActivity = Clock::now();
+        ULONG answered = 0;
+        m_pContext->GetResponseLength(&answered);
+        if (answered > 0) {
             if (m_sent > 0) {
                 m_output.erase(0, m_sent);
                 m_sent = 0;
             }
             const std::size_t start = m_output.size();
-            m_output.resize(start + waiting);
+            m_output.resize(start + answered);
             ULONG taken = 0;
-            m_pContext->ReadResponse(waiting, reinterpret_cast<BYTE*>(m_output.data() + start), &taken);
+            m_pContext->ReadResponse(answered, reinterpret_cast<BYTE*>(m_output.data() + start), &taken);
             m_output.resize(start + taken);
         }
     } catch (const std::bad_alloc&) {
         finish("out of memory for the client's responses");
         return;
     }
-    send();
+    if (m_waiting == 0 || pendingBytes() >= kSendChunk) send();
     if (!m_bFinished && pendingBytes() > kMaxPendingOutput) {
         // Reset rather than close: what the system still holds for a client that does not read is thrown
         // away at once instead of waiting there for it.
         const linger abort{1, 0};
         ::setsockopt(m_socket.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
         finish("dropped: the client leaves more than 1 MiB of responses unread");
+        return;
     }
+    finishIfDone();
 }
 
 void CScpiTcpConnection::send() {
@@ -96,7 +123,10 @@ void CScpiTcpConnection::send() {
         const ssize_t sent = ::send(m_socket.get(), m_output.data() + m_sent, pendingBytes(), MSG_NOSIGNAL);
         if (sent < 0) {
             if (errno == EINTR) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                m_bSendBlocked = true;
+                return;
+            }
             finish(errno == EPIPE || errno == ECONNRESET ? std::string()
                                                          : "sending failed: " + std::system_category().message(errno));
             return;
@@ -104,9 +134,14 @@ void CScpiTcpConnection::send() {
         m_sent += static_cast<std::size_t>(sent);
         m_lastActivity = Clock::now();
     }
+    m_bSendBlocked = false;
     m_output.clear();
     m_sent = 0;
-    if (m_bInputClosed) finish({});
+    finishIfDone();
+}
+
+void CScpiTcpConnection::finishIfDone() {
+    if (!m_bFinished && m_bInputClosed && m_waiting == 0 && pendingBytes() == 0) finish({});
 }
 
 void CScpiTcpConnection::closeIdle(std::chrono::milliseconds idleTime) {

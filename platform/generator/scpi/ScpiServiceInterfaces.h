@@ -74,12 +74,19 @@ protected:
 };
 
 struct IBTScpiClientContext : IUnknown {
-    // Takes bytes of program messages; each message complete with its line feed is executed at once.
+    // Takes bytes of program messages; the messages still waiting from Queue run first, then each message
+    // complete with its line feed is executed at once.
     virtual HRESULT Input(ULONG uLength, const BYTE* pData) = 0;
     // Bytes of responses waiting to be read.
     virtual HRESULT GetResponseLength(ULONG* puLength) = 0;
     // Takes up to uMax waiting bytes.
     virtual HRESULT ReadResponse(ULONG uMax, BYTE* pBuffer, ULONG* puRead) = 0;
+    // For a front end that serves several clients in turns: takes bytes of program messages and keeps each
+    // complete message waiting instead of executing it. *puWaiting (may be null): the messages now waiting.
+    virtual HRESULT Queue(ULONG uLength, const BYTE* pData, ULONG* puWaiting) = 0;
+    // Executes the first waiting message as a whole (a message dropped as too long reports its error here,
+    // in its place); S_FALSE when none waits. *puWaiting (may be null): the messages still waiting.
+    virtual HRESULT ExecuteNext(ULONG* puWaiting) = 0;
 
 protected:
     ~IBTScpiClientContext() = default;

@@ -32,9 +32,10 @@ constexpr int kListenerPauseMilliseconds = 1000;
 constexpr int kMaxAcceptsAtOnce = 16;
 // Refused clients whose last bytes are still read away; one more is closed right after its refusal.
 constexpr std::size_t kMaxLingeringRefusals = 16;
-// Reads of the served sockets before a new client is judged: one for a last message, one for the close
-// that follows it, one to spare.
-constexpr int kCatchUpRounds = 3;
+// Sessions of clients that have closed but whose messages still run or whose answers still go out. While
+// this many are held, new clients wait in the system's queue: a client that sends a batch of lines and
+// closes, again and again, cannot make the server hold more than this.
+constexpr std::size_t kMaxLeavingSessions = ScpiTcpServer::kMaxConnections;
 // The error entry a refused client reads.
 constexpr int kRefusalError = -310;
 
@@ -68,11 +69,62 @@ bool isShortOfResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
+enum class NewPeer { Open, LeftAfterSending, LeftWithoutSending, Broken };
+
+// Whether a client just taken from the queue of new connections has closed already, and whether it sent
+// anything before it did.
+NewPeer newPeerState(int socket) {
+    pollfd polled{socket, POLLIN | POLLRDHUP, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&polled, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return NewPeer::Open;
+    if ((polled.revents & (POLLERR | POLLHUP)) != 0) return NewPeer::Broken;
+    if ((polled.revents & POLLRDHUP) == 0) return NewPeer::Open;
+    char first = 0;
+    const ssize_t peeked = ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked > 0) return NewPeer::LeftAfterSending;
+    return peeked == 0 ? NewPeer::LeftWithoutSending : NewPeer::Broken;
+}
+
 }  // namespace
 
 struct ScpiTcpServer::Clients {
-    std::vector<std::unique_ptr<CScpiTcpConnection>> served;
+    std::vector<std::unique_ptr<CScpiTcpConnection>> served;  // in the order they came
     std::vector<CScpiTcpRefusedClient> refused;
+    std::uint64_t taken = 0;     // the number of the last connection taken
+    std::uint64_t lastTurn = 0;  // the number of the connection whose message ran last
+
+    std::size_t countOpen() const {
+        return static_cast<std::size_t>(std::count_if(served.begin(), served.end(), [](const auto& connection) {
+            return !connection->isFinished() && !connection->hasPeerLeft();
+        }));
+    }
+    std::size_t countLeaving() const {
+        return static_cast<std::size_t>(std::count_if(served.begin(), served.end(), [](const auto& connection) {
+            return !connection->isFinished() && connection->hasPeerLeft();
+        }));
+    }
+    // Asks the system which served clients have closed since the last wait, though their sockets are not
+    // read: the close of a client whose messages wait for their turn is heard too.
+    void notePeersLeft() {
+        std::array<pollfd, kMaxConnections> polled{};
+        std::array<CScpiTcpConnection*, kMaxConnections> asked{};
+        std::size_t count = 0;
+        for (const auto& connection : served) {
+            if (connection->isFinished() || connection->hasPeerLeft() || count == polled.size()) continue;
+            polled[count] = {connection->getSocket(), POLLRDHUP, 0};
+            asked[count++] = connection.get();
+        }
+        int ready = 0;
+        do {
+            ready = ::poll(polled.data(), count, 0);
+        } while (ready < 0 && errno == EINTR);
+        for (std::size_t i = 0; ready > 0 && i < count; ++i) {
+            if (polled[i].revents != 0) asked[i]->notePeerLeft();
+        }
+    }
 };
 
 ScpiTcpServer::ScpiTcpServer(IBTScpiParserManagement* pService) : m_pService(pService) {}
@@ -175,18 +227,24 @@ void ScpiTcpServer::run(int listener, int wake, std::chrono::milliseconds idleTi
         polled.clear();
         deadlines.clear();
         const Clock::time_point before = Clock::now();
+        const bool bTakesClients = !bListenerPaused && clients.countLeaving() < kMaxLeavingSessions;
         polled.push_back({wake, POLLIN, 0});
-        polled.push_back({bListenerPaused ? -1 : listener, POLLIN, 0});
+        polled.push_back({bTakesClients ? listener : -1, POLLIN, 0});
         if (bListenerPaused) deadlines.push_back(before + std::chrono::milliseconds(kListenerPauseMilliseconds));
+        bool bMessageWaits = false;
         for (const auto& connection : clients.served) {
             polled.push_back({connection->getSocket(), connection->getWantedEvents(), 0});
             if (idleTimeout.count() > 0) deadlines.push_back(connection->getLastActivity() + idleTimeout);
+            bMessageWaits = bMessageWaits || connection->hasWaitingMessage();
         }
         for (const CScpiTcpRefusedClient& refused : clients.refused) {
             polled.push_back({refused.getSocket(), POLLIN, 0});
             deadlines.push_back(refused.getDeadline());
         }
-        const int ready = ::poll(polled.data(), polled.size(), millisecondsUntil(deadlines, before));
+        // With a message waiting, the wait only looks at the sockets: whatever arrived meanwhile is taken
+        // before the next turn, so that a client that has just sent comes next.
+        const int timeout = bMessageWaits ? 0 : millisecondsUntil(deadlines, before);
+        const int ready = ::poll(polled.data(), polled.size(), timeout);
         if (ready < 0) {
             if (errno == EINTR) continue;
             report("waiting for clients failed: " + std::system_category().message(errno) + "; the server stops");
@@ -197,9 +255,10 @@ void ScpiTcpServer::run(int listener, int wake, std::chrono::milliseconds idleTi
 
         const std::size_t servedCount = clients.served.size();
         for (std::size_t i = 0; i < servedCount; ++i) {
-            if (polled[i + 2].revents != 0) serve(*clients.served[i], buffer);
+            const short events = polled[i + 2].revents;
+            if (events != 0) clients.served[i]->handleEvents(events, buffer.data(), buffer.size());
         }
-        // Taken after serving, whose reads and sends count as activity.
+        // Taken after the reads and sends, which count as activity.
         const Clock::time_point now = Clock::now();
         finishRefusals(clients.refused, polled.data() + 2 + servedCount, now);
         if (idleTimeout.count() > 0) {
@@ -209,21 +268,34 @@ void ScpiTcpServer::run(int listener, int wake, std::chrono::milliseconds idleTi
             }
         }
         dropFinished(clients);
-        if ((polled[1].revents & POLLIN) != 0) acceptClients(listener, clients, buffer, &bListenerPaused);
+        if ((polled[1].revents & POLLIN) != 0) acceptClients(listener, clients, &bListenerPaused);
+        executeTurn(clients);
+        dropFinished(clients);
     }
     clients = Clients{};
     returnToLocalIfIdle(0);
 }
 
-void ScpiTcpServer::serve(CScpiTcpConnection& connection, std::vector<char>& buffer) {
-    connection.send();
-    std::size_t length = 0;
-    if (!connection.read(buffer.data(), buffer.size(), &length)) return;
-    if (connection.startsFirstMessage(buffer.data(), length)) {
+// One message of the first client after the one served last that has a message waiting.
+void ScpiTcpServer::executeTurn(Clients& clients) {
+    CScpiTcpConnection* pFirstWaiting = nullptr;
+    CScpiTcpConnection* pNext = nullptr;
+    for (const auto& connection : clients.served) {
+        if (!connection->hasWaitingMessage()) continue;
+        if (pFirstWaiting == nullptr) pFirstWaiting = connection.get();
+        if (connection->getNumber() > clients.lastTurn) {
+            pNext = connection.get();
+            break;
+        }
+    }
+    if (pNext == nullptr) pNext = pFirstWaiting;
+    if (pNext == nullptr) return;
+    clients.lastTurn = pNext->getNumber();
+    if (pNext->isBeforeFirstMessage()) {
         m_pService->GotoRemote();
         m_bRemote = true;
     }
-    connection.execute(buffer.data(), length);
+    pNext->executeNext();
 }
 
 void ScpiTcpServer::dropFinished(Clients& clients) {
@@ -234,28 +306,6 @@ void ScpiTcpServer::dropFinished(Clients& clients) {
         return true;
     });
     if (clients.served.size() < servedBefore) returnToLocalIfIdle(clients.served.size());
-}
-
-// Clients that closed since the last wait still hold their places until their sockets are read: a client
-// that closes and connects again (or one of several taken together from the backlog) would find its own
-// closed sessions counted. Whatever the served sockets hold now is served, a few rounds so that a last
-// message and the close behind it both come through, and the finished sessions are dropped.
-void ScpiTcpServer::catchUpWithServed(Clients& clients, std::vector<char>& buffer) {
-    std::array<pollfd, kMaxConnections> polled{};
-    for (int round = 0; round < kCatchUpRounds && !clients.served.empty(); ++round) {
-        const std::size_t count = std::min(clients.served.size(), polled.size());
-        for (std::size_t i = 0; i < count; ++i)
-            polled[i] = {clients.served[i]->getSocket(), clients.served[i]->getWantedEvents(), 0};
-        int ready = 0;
-        do {
-            ready = ::poll(polled.data(), count, 0);
-        } while (ready < 0 && errno == EINTR);
-        if (ready <= 0) break;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (polled[i].revents != 0) serve(*clients.served[i], buffer);
-        }
-        dropFinished(clients);
-    }
 }
 
 void ScpiTcpServer::noteClosed(const CScpiTcpConnection& connection) {
@@ -276,8 +326,8 @@ void ScpiTcpServer::refuse(CScpiFileDescriptor socket, const std::string& peer, 
     if (clients.refused.size() < kMaxLingeringRefusals) clients.refused.push_back(std::move(refused));
 }
 
-void ScpiTcpServer::acceptClients(int listener, Clients& clients, std::vector<char>& buffer, bool* pbPauseListener) {
-    for (int accepted = 0; accepted < kMaxAcceptsAtOnce; ++accepted) {
+void ScpiTcpServer::acceptClients(int listener, Clients& clients, bool* pbPauseListener) {
+    for (int accepted = 0; accepted < kMaxAcceptsAtOnce && clients.countLeaving() < kMaxLeavingSessions; ++accepted) {
         sockaddr_in address{};
         socklen_t length = sizeof address;
         CScpiFileDescriptor socket(
@@ -290,9 +340,13 @@ void ScpiTcpServer::acceptClients(int listener, Clients& clients, std::vector<ch
             if (isShortOfResources(error)) *pbPauseListener = true;
             return;
         }
+        const NewPeer state = newPeerState(socket.get());
+        // A client that has gone again without a word has nothing to be served.
+        if (state == NewPeer::LeftWithoutSending || state == NewPeer::Broken) continue;
         const std::string peer = ScpiTcpAddressText(&address);
-        if (clients.served.size() >= kMaxConnections) catchUpWithServed(clients, buffer);
-        if (clients.served.size() >= kMaxConnections) {
+        const bool bPeerLeft = state == NewPeer::LeftAfterSending;
+        if (!bPeerLeft && clients.countOpen() >= kMaxConnections) clients.notePeersLeft();
+        if (!bPeerLeft && clients.countOpen() >= kMaxConnections) {
             refuse(std::move(socket), peer, std::to_string(kMaxConnections) + " clients are connected", clients);
             continue;
         }
@@ -307,7 +361,8 @@ void ScpiTcpServer::acceptClients(int listener, Clients& clients, std::vector<ch
             continue;
         }
         try {
-            clients.served.push_back(std::make_unique<CScpiTcpConnection>(std::move(socket), std::move(context), peer));
+            clients.served.push_back(std::make_unique<CScpiTcpConnection>(std::move(socket), std::move(context), peer,
+                                                                          ++clients.taken, bPeerLeft));
         } catch (const std::bad_alloc&) {
             report("client " + peer + " refused: out of memory");
         }

@@ -2,10 +2,18 @@
 // SCPI over TCP: the instrument's LAN front end. One server thread listens and serves up to
 // kMaxConnections clients at once, each with a client context of the SCPI parser management service; all
 // share the instrument's error queue and status. A client's first program message puts the instrument
-// into remote state; when the last client has gone it returns to local. A client beyond the limit (those
-// that have closed, seen or not, do not count) is told in one line, an SCPI error entry, that it is
-// refused, and is closed; a session that has been idle for the idle timeout is closed, so that clients
-// that went away without a word do not hold the places.
+// into remote state; when the last client has gone it returns to local. A client beyond the limit is told
+// in one line, an SCPI error entry, that it is refused, and is closed. Only clients that can still send
+// count: one that has closed (or shut its sending side), whether it waits in the system's queue of new
+// connections or for its turn, leaves its place, though what it sent before still runs. A session that
+// has been idle for the idle timeout is closed, so that clients that went away without a word do not hold
+// the places.
+//
+// Clients are served in turns: the thread runs one program message (one line, its units together) of
+// each client that has one waiting, in the order the clients came, so a client with many lines queued or
+// with a long line delays the others by one of its lines at most. A client's socket is read only when
+// none of its messages waits and all its responses have gone, so the system's flow control holds back a
+// client that sends faster than it is served or does not read its answers, and no other.
 //
 // Everything a client sends is bounded: program messages by the service's framer, reads by kReadBytes,
 // responses left unread by CScpiTcpConnection::kMaxPendingOutput (the client is dropped). Sockets never
@@ -75,11 +83,10 @@ public:
 private:
     struct Clients;
     void run(int listener, int wake, std::chrono::milliseconds idleTimeout);
-    void acceptClients(int listener, Clients& clients, std::vector<char>& buffer, bool* pbPauseListener);
-    void catchUpWithServed(Clients& clients, std::vector<char>& buffer);
+    void acceptClients(int listener, Clients& clients, bool* pbPauseListener);
+    void executeTurn(Clients& clients);
     void dropFinished(Clients& clients);
     void refuse(CScpiFileDescriptor socket, const std::string& peer, const std::string& reason, Clients& clients);
-    void serve(CScpiTcpConnection& connection, std::vector<char>& buffer);
     void noteClosed(const CScpiTcpConnection& connection);
     void returnToLocalIfIdle(std::size_t connectionCount);
     HRESULT fail(HRESULT result, const std::string& text);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the SCPI parser service into corpus/ (run from anywhere).
 
-The first byte of each input chooses the size of the pieces the harness feeds (1 + byte % 64).
+The first byte of each input chooses the size of the pieces the harness feeds (1 + byte % 64) and, with
+its bit 7, that the pieces are queued and their messages run one at a time.
 """
 import os
 
@@ -17,6 +18,7 @@ SEEDS = {
     "long_string": b"\x3fSOUR:LAB '" + b"s" * 1030 + b"'\nMEAS:VOLT?\n",
     "event_and_query_forms": b"\x10SOUR:RES;RES?;:MEAS:VOLT 5;VOLT? 5;:SOUR:FREQ? MAX;FREQ? MIN\n",
     "indefinite_block": b"\x04DIAG:EEPR GBB,1,#0raw bytes; to the end\n",
+    "in_turns": b"\x83*ESE 1\nSOUR:LAB 'x\n*ESE?;SYST:ERR?\nDIAG:EEPR HDD,2,#18A\n\r\x00\xff\nZ\n\nMEAS:VOLT?;*OPC?\n",
 }
 
 

@@ -179,6 +179,51 @@ TEST_F(ScpiMessageTest, AnswersAClientLeavesUnreadAreBounded) {
     EXPECT_EQ(errors(), (std::vector<int>{-430, -430}));
 }
 
+// A front end that serves clients in turns queues what a client sends and runs one message at a time: the
+// messages keep their order and their units run together, a message dropped as too long reports its
+// error at its place in the order, and a partial message waits for the rest of its bytes.
+TEST_F(ScpiMessageTest, QueuedMessagesRunOneAtATimeInTheirOrder) {
+    const std::string sent = "SYST:ERR?\nSOUR:LAB '" + std::string(70000, 'x') + "'\nSYST:ERR?;*ESE 2;*ESE?\nMEAS:VOL";
+    ULONG waiting = 0;
+    ASSERT_EQ(m_context->Queue(static_cast<ULONG>(sent.size()), reinterpret_cast<const BYTE*>(sent.data()), &waiting),
+              S_OK);
+    EXPECT_EQ(waiting, 3u);
+    EXPECT_TRUE(m_component->m_calls.empty());
+    const auto responses = [this] {
+        ULONG length = 0;
+        m_context->GetResponseLength(&length);
+        std::string response(length, '\0');
+        ULONG read = 0;
+        m_context->ReadResponse(length, reinterpret_cast<BYTE*>(response.data()), &read);
+        return response.substr(0, read);
+    };
+    struct Step {
+        const char* response;
+        ULONG waitingAfter;
+    };
+    const Step steps[] = {
+        {"0,\"No error\"\n", 2},                 // the too-long message is not reported before its turn
+        {"", 1},                                  // its turn: -223 goes to the error queue
+        {"-223,\"Too much data\";2\n", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.response);
+        EXPECT_EQ(m_context->ExecuteNext(&waiting), S_OK);
+        EXPECT_EQ(waiting, step.waitingAfter);
+        EXPECT_EQ(responses(), step.response);
+    }
+    EXPECT_EQ(m_context->ExecuteNext(&waiting), S_FALSE);
+    EXPECT_EQ(waiting, 0u);
+
+    // Input runs what still waits before the bytes it is given, which complete the partial message.
+    const std::string more = "T?\n";
+    ASSERT_EQ(m_context->Queue(static_cast<ULONG>(more.size()), reinterpret_cast<const BYTE*>(more.data()), &waiting),
+              S_OK);
+    EXPECT_EQ(waiting, 1u);
+    EXPECT_EQ(send("*ESE?\n"), "60\n2\n");
+    EXPECT_EQ(calledIds(), (std::vector<ULONG>{60}));
+}
+
 TEST_F(ScpiMessageTest, TwoClientsNeverRunTheHandlerAtOnce) {
     CSmartPtr<IBTScpiClientContext> second;
     ASSERT_EQ(m_service->CreateClientContext(&second), S_OK);

@@ -1,10 +1,14 @@
 // The SCPI TCP server over real loopback sockets: pipelined queries, blocks, bounds, clients that vanish or
-// stop reading, the connection limit, remote and local state, failures of the socket layer, and PyVISA as
-// a real client.
+// stop reading, clients taking turns beside a flooding one, the connection limit under churn, remote and
+// local state, failures of the socket layer, and PyVISA as a real client.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +26,7 @@
 
 #include "ScpiTcpClient.h"
 #include "ScpiTestInstrument.h"
+#include "ScpiTurnRecorder.h"
 #include "TempHome.h"
 #include "generator/BtLogSink.h"
 #include "generator/CBtString.h"
@@ -77,6 +83,18 @@ protected:
     std::unique_ptr<ScpiTcpServer> m_server;
     std::uint16_t m_port = 0;
 };
+
+// Waits, looking again every millisecond, until the state is reached; false when it was not within a
+// minute.
+template <class Check>
+bool waitUntil(Check&& reached) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 bool containsText(const std::vector<std::string>& lines, std::string_view text) {
     return std::any_of(lines.begin(), lines.end(),
@@ -183,6 +201,59 @@ TEST_F(ScpiTcpServerTest, AClientThatStopsReadingIsDroppedPastOneMebibyte) {
     EXPECT_TRUE(containsText(errorLog(), "more than 1 MiB of responses unread"));
 }
 
+// One client sends lines without pause and reads nothing back, another asks once. The recorder in front
+// of the service counts the flooding client's lines that run between the server taking the other
+// client's line and running it: the clients take turns, so the asking client waits for the one line that
+// runs at most, whatever the flooding one has queued and however long its lines are.
+TEST_F(ScpiTcpServerTest, AClientsLineWaitsForOneLineOfAFloodingClientAtMost) {
+    std::string longLine = "*ESE 0";  // a line of 1,000 commands
+    for (int i = 1; i < 1000; ++i) longLine += ";*ESE 0";
+    longLine += '\n';
+    std::string completionQueries;
+    for (int i = 0; i < 1000; ++i) completionQueries += "*OPC?\n";
+    struct Case {
+        const char* what;
+        std::string flood;  // sent again and again
+    };
+    const Case cases[] = {
+        {"thousands of *OPC? lines whose answers stay unread", completionQueries},
+        {"lines of 1,000 commands", longLine},
+    };
+    const std::string question = "*IDN?\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSmartPtr<ScpiTurnRecorder> recorder;
+        recorder.Attach(ScpiTurnRecorder::Create(m_instrument.m_service));
+        ScpiTcpServer server(recorder);
+        ASSERT_EQ(server.start({ScpiTcpServer::kDefaultBindAddress, 0}), S_OK) << server.getLastError();
+        ScpiTcpClient flooding(server.getPort());
+        std::atomic<bool> bStop{false};
+        std::thread flood([&] {
+            while (!bStop && flooding.sendAll(c.flood)) {
+            }
+        });
+        constexpr int kFlooder = 0;  // the first client context the server made
+        ASSERT_TRUE(waitUntil([&] { return recorder->CountExecuted(kFlooder) > 0; })) << "the flood never ran";
+
+        ScpiTcpClient asking(server.getPort());
+        ASSERT_TRUE(asking.sendAll(question));
+        EXPECT_EQ(asking.readLine(), kIdentification);
+        // The flood goes on after the answer: it still had lines to run when the question ran.
+        const std::size_t floodedBeforeAnswer = recorder->CountExecuted(kFlooder);
+        EXPECT_TRUE(waitUntil([&] { return recorder->CountExecuted(kFlooder) > floodedBeforeAnswer; }));
+        bStop = true;
+        flooding.shutdownSending();  // ends a send the server holds back
+        flood.join();
+        server.stop();
+
+        const std::vector<ScpiTurn> turns = recorder->GetTurns();
+        EXPECT_NE(recorder->FindClient(question), kFlooder);
+        const int linesOfOthers = LinesOfOthersWhileWaiting(turns, question);
+        EXPECT_GE(linesOfOthers, 0) << "the question was not taken and run in turns";
+        EXPECT_LE(linesOfOthers, 1);
+    }
+}
+
 TEST_F(ScpiTcpServerTest, AClientThatClosesItsSendingSideStillGetsItsAnswers) {
     ScpiTcpClient client(m_port);
     ASSERT_TRUE(client.sendAll("*IDN?\nMEAS:VOLT?\n"));
@@ -218,66 +289,184 @@ TEST_F(ScpiTcpServerTest, ANinthClientIsToldItIsRefusedAndClosedWhileEightAreSer
     EXPECT_TRUE(containsText(errorLog(), "refused: 8 clients are connected"));
 }
 
-// Sessions held open, two clients that connect and close in loops and a third that connects for each
-// query: never more than eight at once, so none may be refused. Closed clients, also those still waiting
-// in the backlog when the next one is taken, leave their places to it. Bounded by counts, not by time:
-// the loops go on until the third client has asked all its queries and each loop has made its share.
+// Processes that connect to the port and close at once, in a loop, as fast as they can, until they are
+// stopped. Each counts its connections in memory shared with this process. The children make system calls
+// only, as a child of a program with threads may.
+class ChurningProcesses {
+public:
+    ChurningProcesses(std::size_t count, std::uint16_t port) {
+        void* shared = ::mmap(nullptr, sizeof(Counts) * count, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) return;
+        m_pCounts = new (shared) Counts[count];
+        m_countsSize = count;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (std::size_t i = 0; i < count; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) churn(address, m_pCounts[i]);
+            if (child > 0) m_children.push_back(child);
+        }
+    }
+    ~ChurningProcesses() {
+        stop();
+        if (m_pCounts != nullptr) ::munmap(m_pCounts, sizeof(Counts) * m_countsSize);
+    }
+
+    std::size_t count() const { return m_children.size(); }
+    // Stops the processes: the connections each made, -1 for one whose connect failed.
+    std::vector<long> stop() {
+        std::vector<long> made;
+        for (std::size_t i = 0; i < m_children.size(); ++i) {
+            ::kill(m_children[i], SIGKILL);  // at once, also in the middle of a connect the system retries
+            ::waitpid(m_children[i], nullptr, 0);
+            made.push_back(m_pCounts[i].failed.load() ? -1 : m_pCounts[i].made.load());
+        }
+        m_children.clear();
+        return made;
+    }
+
+private:
+    struct Counts {
+        std::atomic<long> made{0};
+        std::atomic<bool> failed{false};
+    };
+
+    [[noreturn]] static void churn(const sockaddr_in& address, Counts& counts) {
+        for (;;) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                ++counts.made;
+            else
+                counts.failed = true;
+            ::close(socket);
+        }
+    }
+
+    Counts* m_pCounts = nullptr;
+    std::size_t m_countsSize = 0;
+    std::vector<pid_t> m_children;
+};
+
+// Sessions held open, clients that connect and close in loops as fast as they can (threads of this
+// program, or processes of their own) and one more that connects
+// for each query: never more than eight at once, so none may be refused. Closed clients, also those still
+// waiting in the backlog when the next one is taken, leave their places to it. Bounded by counts, not by
+// time: the loops go on until the querying client has asked all its queries and each loop has made its
+// share.
 TEST_F(ScpiTcpServerTest, ClientsThatCloseAreNotCountedAndOnlyANinthAtOnceIsRefused) {
-    constexpr std::size_t kChurners = 2;
-    constexpr std::size_t kHeldDuringChurn = ScpiTcpServer::kMaxConnections - kChurners - 1;
-    constexpr int kConnectionsPerChurner = 5000;
-    constexpr int kQueries = 3000;
+    enum class Churners { Threads, Processes };
+    struct Case {
+        const char* what;
+        Churners churners;
+        std::size_t count;
+        int queries;
+    };
+    // Processes churn faster than the server takes connections under the sanitizers: new connections then
+    // wait in the system's queue, the querying client's among them, so they ask fewer queries.
+    const Case cases[] = {
+        {"two threads", Churners::Threads, 2, 3000},
+        {"three processes", Churners::Processes, 3, 1000},
+    };
+    constexpr int kConnectionsPerThread = 5000;
+    const auto served = [](ScpiTcpClient& client) {
+        return client.sendAll("*IDN?\n") && client.readLine() == kIdentification;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startServer();
+        BtErrorLog().Clear();
+        const std::size_t heldDuringChurn = ScpiTcpServer::kMaxConnections - c.count - 1;
+        std::vector<std::unique_ptr<ScpiTcpClient>> held;
+        for (std::size_t i = 0; i < heldDuringChurn; ++i) {
+            held.push_back(std::make_unique<ScpiTcpClient>(m_port));
+            ASSERT_TRUE(served(*held.back())) << "held client " << i;
+        }
+
+        std::atomic<int> failedConnects{0};
+        std::atomic<bool> bQueriesDone{false};
+        std::vector<std::thread> threads;
+        std::optional<ChurningProcesses> processes;
+        if (c.churners == Churners::Threads) {
+            for (std::size_t i = 0; i < c.count; ++i) {
+                threads.emplace_back([&] {
+                    for (int n = 0; n < kConnectionsPerThread || !bQueriesDone; ++n) {
+                        ScpiTcpClient client(m_port);
+                        if (!client.isConnected()) ++failedConnects;
+                    }
+                });
+            }
+        } else {
+            processes.emplace(c.count, m_port);
+            ASSERT_EQ(processes->count(), c.count);
+        }
+        int answered = 0;
+        std::optional<std::string> firstWrongAnswer;
+        for (int n = 0; n < c.queries; ++n) {
+            ScpiTcpClient client(m_port);
+            client.sendAll("*IDN?\n");
+            const std::optional<std::string> answer = client.readLine();
+            if (answer == kIdentification) {
+                ++answered;
+            } else if (!firstWrongAnswer) {
+                firstWrongAnswer = answer.value_or("(connection closed)");
+            }
+        }
+        bQueriesDone = true;
+        for (std::thread& thread : threads) thread.join();
+        if (processes) {
+            for (const long made : processes->stop()) EXPECT_GT(made, 0) << "a churning process failed to connect";
+        }
+        EXPECT_EQ(failedConnects, 0);
+        EXPECT_EQ(answered, c.queries) << "first other answer: " << firstWrongAnswer.value_or("");
+
+        // Eight held at once are served, and a ninth beside them is still refused.
+        while (held.size() < ScpiTcpServer::kMaxConnections) {
+            held.push_back(std::make_unique<ScpiTcpClient>(m_port));
+            ASSERT_TRUE(served(*held.back())) << "held client " << held.size();
+        }
+        ScpiTcpClient ninth(m_port);
+        EXPECT_EQ(ninth.readLine(), "-310,\"System error;refused: 8 clients are connected\"");
+        for (auto& client : held) EXPECT_TRUE(served(*client));
+        m_server->stop();
+        const std::vector<std::string> log = errorLog();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) { return line.find(" refused: ") != std::string::npos; }),
+                  1)
+            << "only the ninth client is refused";
+    }
+}
+
+// A client that sends a run of lines and closes at once: its lines still run, in their turns, but it holds
+// no place meanwhile, although the server does not read its socket while its lines wait: beside seven held
+// clients an eighth is served, and only a ninth open at the same time is refused.
+TEST_F(ScpiTcpServerTest, AClientWhoseLinesWaitAfterItClosedHoldsNoPlace) {
     const auto served = [](ScpiTcpClient& client) {
         return client.sendAll("*IDN?\n") && client.readLine() == kIdentification;
     };
     std::vector<std::unique_ptr<ScpiTcpClient>> held;
-    for (std::size_t i = 0; i < kHeldDuringChurn; ++i) {
+    for (std::size_t i = 0; i + 1 < ScpiTcpServer::kMaxConnections; ++i) {
         held.push_back(std::make_unique<ScpiTcpClient>(m_port));
         ASSERT_TRUE(served(*held.back())) << "held client " << i;
     }
-
-    std::atomic<int> failedConnects{0};
-    std::atomic<bool> bQueriesDone{false};
-    std::vector<std::thread> churners;
-    for (std::size_t i = 0; i < kChurners; ++i) {
-        churners.emplace_back([&] {
-            for (int n = 0; n < kConnectionsPerChurner || !bQueriesDone; ++n) {
-                ScpiTcpClient client(m_port);
-                if (!client.isConnected()) ++failedConnects;
-            }
-        });
+    // Lines of 100 commands, which the system takes whole with the close behind them, so that the server
+    // hears the close at once; they take a while to run. The last line shows when all have run.
+    std::string line = "*ESE 0";
+    for (int i = 1; i < 100; ++i) line += ";*ESE 0";
+    std::string lines;
+    for (int i = 0; i < 50; ++i) lines += line + '\n';
+    lines += "*ESE 7\n";
+    {
+        ScpiTcpClient leaving(m_port);
+        ASSERT_TRUE(leaving.sendAll(lines));
     }
-    int answered = 0;
-    std::optional<std::string> firstWrongAnswer;
-    for (int n = 0; n < kQueries; ++n) {
-        ScpiTcpClient client(m_port);
-        client.sendAll("*IDN?\n");
-        const std::optional<std::string> answer = client.readLine();
-        if (answer == kIdentification) {
-            ++answered;
-        } else if (!firstWrongAnswer) {
-            firstWrongAnswer = answer.value_or("(connection closed)");
-        }
-    }
-    bQueriesDone = true;
-    for (std::thread& churner : churners) churner.join();
-    EXPECT_EQ(failedConnects, 0);
-    EXPECT_EQ(answered, kQueries) << "first other answer: " << firstWrongAnswer.value_or("");
-
-    // Eight held at once are served, and a ninth beside them is still refused.
-    while (held.size() < ScpiTcpServer::kMaxConnections) {
-        held.push_back(std::make_unique<ScpiTcpClient>(m_port));
-        ASSERT_TRUE(served(*held.back())) << "held client " << held.size();
-    }
+    ScpiTcpClient eighth(m_port);
+    EXPECT_TRUE(served(eighth));
     ScpiTcpClient ninth(m_port);
     EXPECT_EQ(ninth.readLine(), "-310,\"System error;refused: 8 clients are connected\"");
-    for (auto& client : held) EXPECT_TRUE(served(*client));
-    m_server->stop();
-    const std::vector<std::string> log = errorLog();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& line) { return line.find(" refused: ") != std::string::npos; }),
-              1)
-        << "only the ninth client is refused";
+    ASSERT_TRUE(waitUntil([&] { return eighth.sendAll("*ESE?\n") && eighth.readLine() == "7"; }))
+        << "the lines of the client that closed did not all run";
 }
 
 TEST_F(ScpiTcpServerTest, IdleSessionsAreClosedAndFreeTheirPlaces) {

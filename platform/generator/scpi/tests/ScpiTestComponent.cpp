@@ -143,8 +143,9 @@ HRESULT ScpiTestComponent::GetDeviceOptions(BSTR* pbsDeviceOptions) {
     return S_OK;
 }
 
-std::string Exchange(IBTScpiClientContext* pContext, std::string_view bytes) {
-    pContext->Input(static_cast<ULONG>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
+namespace {
+
+std::string takeResponses(IBTScpiClientContext* pContext) {
     ULONG length = 0;
     pContext->GetResponseLength(&length);
     std::string response(length, '\0');
@@ -154,10 +155,24 @@ std::string Exchange(IBTScpiClientContext* pContext, std::string_view bytes) {
     return response;
 }
 
+}  // namespace
+
+std::string Exchange(IBTScpiClientContext* pContext, std::string_view bytes) {
+    pContext->Input(static_cast<ULONG>(bytes.size()), reinterpret_cast<const BYTE*>(bytes.data()));
+    return takeResponses(pContext);
+}
+
 void FeedInPieces(IBTScpiClientContext* pContext, const std::uint8_t* data, std::size_t size) {
     const std::size_t piece = size > 0 ? std::size_t{1} + data[0] % 64 : 1;
+    const bool bInTurns = size > 0 && (data[0] & 0x80) != 0;
     for (std::size_t offset = 0; offset < size; offset += piece) {
-        Exchange(pContext, std::string_view(reinterpret_cast<const char*>(data) + offset, std::min(piece, size - offset)));
+        const std::size_t length = std::min(piece, size - offset);
+        if (!bInTurns) {
+            Exchange(pContext, std::string_view(reinterpret_cast<const char*>(data) + offset, length));
+            continue;
+        }
+        pContext->Queue(static_cast<ULONG>(length), data + offset, nullptr);
+        while (pContext->ExecuteNext(nullptr) == S_OK) takeResponses(pContext);
     }
 }
 

@@ -94,7 +94,8 @@ private:
 // Sends bytes through the context and takes every response byte waiting afterwards.
 std::string Exchange(IBTScpiClientContext* pContext, std::string_view bytes);
 // A fuzzing input as a client sends it: in pieces whose sizes its first byte chooses, every response read
-// after each piece.
+// after each piece. Bit 7 of the first byte has the pieces queued and their messages run one at a time,
+// as a front end that serves clients in turns does.
 void FeedInPieces(IBTScpiClientContext* pContext, const std::uint8_t* data, std::size_t size);
 
 }  // namespace scpitest
