@@ -1,7 +1,8 @@
 // Every control of the component list in the layout at the sizes a person draws it: a target and three
 // samples measured on the demonstration instrument, the control inserted from the object toolbar in edit
 // mode and resized from a small box to most of the sheet. In the sheet's picture no two texts a control
-// drew cover each other, each object's part of the picture is not blank, and each graph keeps a plot area.
+// drew cover each other, each object's part of the picture is not blank, and each graph keeps a plot area
+// and shows its data.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,22 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
                 EXPECT_GE(plot.width(), 40 - 2) << where;
                 EXPECT_GE(plot.height(), 40 - 2) << where;
             }
+        }
+        // A graph shows its data: its picture with the document's lists differs from its picture once its
+        // data are taken away (what a graph draws without data, its frame, scales and background, stays).
+        if (component.plot) {
+            const Size shown{640, 480, 96};
+            object->MoveTo(PositionFor(shown), view, TRUE);
+            doc->UpdateAllViews(nullptr, CLumetraView::kHintData, nullptr);
+            const auto part = [&](const char* name) {
+                const std::string path = ::testing::TempDir() + "layout-" + component.menuText + "-" + name + ".png";
+                EXPECT_TRUE(LayoutPicture(*doc, kSheet, shown.dotsPerInch, path));
+                return QImage(QString::fromStdString(path)).copy(20 * shown.dotsPerInch / 100, 360 * shown.dotsPerInch / 100,
+                                                                 shown.width, shown.height);
+            };
+            const QImage withData = part("data");
+            object->SetData(nullptr, nullptr, {}, 0);
+            EXPECT_NE(withData, part("no-data")) << "the graph shows nothing of its data";
         }
         // Deleted as a person deletes it: selected in edit mode, then Delete.
         doc->GetSerializeData().SetEditMode(true);
