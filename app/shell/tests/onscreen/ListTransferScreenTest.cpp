@@ -20,6 +20,7 @@
 #include "ListManagerTestSupport.h"
 #include "ScreenDriver.h"
 #include "ui/GridInput.h"
+#include "ui/ScreenWindow.h"
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
 
@@ -36,6 +37,7 @@ protected:
     void ShowLists(CLumetraDoc* doc) {
         Panel(doc).GetTreeCtrl().DeleteAllItems();
         Panel(doc).AttachDocument(doc);
+        Panel(doc).ReloadGrid();
         SettledPicture();
     }
     // The middle of a grid cell, or of a tree item's label, on the screen.
@@ -73,13 +75,25 @@ protected:
                                       "keydown", "ctrl", "click", "1", "keyup", "ctrl"});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
-    // A press here, the hand's way through the points, and the release at the last: sent all at once, as
-    // the program takes the drag in a loop of its own until the release.
+    // A press here, the hand's way through the points, and the release at the last, as one hand moves:
+    // the program takes a drag in a loop of its own until the release, so the hand goes on while this
+    // thread lets the program work.
     void DragThrough(POINT from, const std::vector<POINT>& way) {
-        MouseMoveTo(from);
-        MouseButton(true);
-        for (const POINT& point : way) MouseMoveTo(point);
-        MouseButton(false);
+        const auto at = [&](POINT screen) {
+            const POINT on = OnMainWindow(screen);
+            return std::vector<std::string>{"mousemove", "--window", window, std::to_string(on.x), std::to_string(on.y),
+                                            "sleep", "0.2"};
+        };
+        std::vector<std::string> hand = {"xdotool"};
+        for (const std::string& step : at(from)) hand.push_back(step);
+        hand.insert(hand.end(), {"mousedown", "1", "sleep", "0.2"});
+        for (const POINT& point : way)
+            for (const std::string& step : at(point)) hand.push_back(step);
+        hand.insert(hand.end(), {"mouseup", "1"});
+        testing_support::RunningTool moving(hand);
+        ASSERT_TRUE(moving.running());
+        ASSERT_EQ(waitForStep("the hand to let go", [&] { return moving.ended() && GetCapture() == nullptr; }), "");
+        EXPECT_EQ(moving.wait(), 0);
     }
     static std::vector<std::string> Group(CLumetraDoc* doc, const char* name) {
         int number = 0;
@@ -184,6 +198,15 @@ protected:
         SettledPicture();
     }
     CMyGridWnd& Grid() { return Panel(doc).GetCategoryGrid(); }
+    // Where a drag of the first row begins: on its entry number, away from where the click that selected it
+    // went, as a hand comes back to it (a press there soon after would be a double click).
+    POINT PressPoint() {
+        RECT cell{};
+        EXPECT_TRUE(ui::findCell(Grid(), 1, 0, cell));
+        POINT at{cell.left + 4, (cell.top + cell.bottom) / 2};
+        Grid().ClientToScreen(&at);
+        return at;
+    }
     // A click on the entry number of the grid's first row selects that entry (a load selects the last).
     void SelectFirstRow() {
         ClickAt(CellOnScreen(Grid(), 1, 0));
@@ -200,7 +223,7 @@ protected:
 
 TEST_F(DragOnScreen, RowsDroppedOnAnotherGroupAreThereAndStayAfterSavingAndOpeningAgain) {
     SelectFirstRow();
-    const POINT row = CellOnScreen(Grid(), 1, 0);
+    const POINT row = PressPoint();
     const POINT group = ItemOnScreen(doc, 3);
     DragThrough(row, {POINT{row.x, row.y + 30}, POINT{(row.x + group.x) / 2, (row.y + group.y) / 2}, group});
     ASSERT_EQ(waitForStep("the row moved onto the second group",
@@ -213,10 +236,20 @@ TEST_F(DragOnScreen, RowsDroppedOnAnotherGroupAreThereAndStayAfterSavingAndOpeni
     const std::string path = (home.path() / "moved.lmd").string();
     ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
     doc->OnCloseDocument();
+    // The template's graphs are controls this program does not link: the opening says so, and the person
+    // takes note.
+    const app_on_screen::WhenReady noted([] { return app_on_screen::shownWindowOfClass("#32770") != nullptr; },
+                                         [] {
+                                             const HWND box = app_on_screen::shownWindowOfClass("#32770");
+                                             runTool({"xdotool", "windowfocus", "--sync",
+                                                      std::to_string(app_on_screen::screenWindowOf(box)->winId()), "key",
+                                                      "Return"});
+                                         });
     auto* reopened = dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path.c_str()));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(Group(reopened, "G1"), std::vector<std::string>{"a2"});
-    EXPECT_EQ(Group(reopened, "G2"), (std::vector<std::string>{"b1", "a1"}));
+    // The file keeps the records in the order they were measured; the group lists them so.
+    EXPECT_EQ(Group(reopened, "G2"), (std::vector<std::string>{"a1", "b1"}));
 }
 
 TEST_F(DragOnScreen, ACopyThenADragEndingNowhereAndPasteCopiesTheRows) {
@@ -225,9 +258,14 @@ TEST_F(DragOnScreen, ACopyThenADragEndingNowhereAndPasteCopiesTheRows) {
     ASSERT_EQ(waitForStep("Edit Copy", [&] { return app->HasTransferSource(); }), "");
     ASSERT_EQ(app->GetDataTransfer().m_copyFlag, 1);
     // Pressed on the row's entry number and moved away, let go over the grid's cells: nothing takes the rows.
-    const POINT row = CellOnScreen(Grid(), 1, 0);
+    const POINT row = PressPoint();
     const POINT cells = CellOnScreen(Grid(), 2, 2);
+    // While the drag lasts the transfer is the drag's own, a move of the row.
+    bool dragged = false;
+    const app_on_screen::WhenReady during([&] { return GetCapture() != nullptr && app->GetDataTransfer().m_copyFlag == 0; },
+                                          [&] { dragged = true; });
     DragThrough(row, {POINT{row.x + 10, row.y + 10}, cells});
+    EXPECT_TRUE(dragged) << "the press and the move did not drag the row";
     ASSERT_EQ(waitForStep("the drag to end",
                           [&] {
                               POINT mouse{};
