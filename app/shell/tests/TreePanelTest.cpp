@@ -11,6 +11,7 @@
 #include "CTreeListDlg.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "TreeEntryItem.h"
 #include "com/ui/COleDataSource.h"
 #include "com/ui/OleDragSession.h"
 #include "mfc/CArchive.h"
@@ -39,19 +40,8 @@ protected:
         PanelOf(document).GetTreeCtrl().DeleteAllItems();
         PanelOf(document).AttachDocument(document);
     }
-    // The item of the entry number, searched through the whole tree.
     static HTREEITEM ItemOf(CLumetraDoc* document, int entry) {
-        CTreeCtrl& tree = PanelOf(document).GetTreeCtrl();
-        std::vector<HTREEITEM> open{tree.GetRootItem()};
-        while (!open.empty()) {
-            HTREEITEM item = open.back();
-            open.pop_back();
-            for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
-                if (static_cast<int>(tree.GetItemData(item)) == entry) return item;
-                open.push_back(tree.GetChildItem(item));
-            }
-        }
-        return nullptr;
+        return shell_test::treeItemOfEntry(PanelOf(document).GetTreeCtrl(), entry);
     }
     // The middle of the item's label, in the tree's client coordinates.
     static CPoint PointOf(CLumetraDoc* document, int entry) {

@@ -18,6 +18,7 @@
 #include "CListManager.h"
 #include "CTreeListDlg.h"
 #include "ListManagerTestSupport.h"
+#include "../TreeEntryItem.h"
 #include "ScreenDriver.h"
 #include "ui/GridInput.h"
 #include "ui/ScreenWindow.h"
@@ -32,12 +33,19 @@ using testing_support::waitForStep;
 
 class ListTransferOnScreen : public AppOnScreen {
 protected:
-    CTreeListDlg& Panel(CLumetraDoc* doc) { return CChildFrame::FrameOf(doc)->GetTreeList(); }
+    // File New by its keys.
+    void SetUp() override {
+        AppOnScreen::SetUp();
+        if (HasFatalFailure()) return;
+        doc = NewDocumentByKeys();
+        ASSERT_NE(doc, nullptr);
+    }
+    CTreeListDlg& Panel(CLumetraDoc* document) { return CChildFrame::FrameOf(document)->GetTreeList(); }
     // The document's lists made anew in its tree, the entry shown.
-    void ShowLists(CLumetraDoc* doc) {
-        Panel(doc).GetTreeCtrl().DeleteAllItems();
-        Panel(doc).AttachDocument(doc);
-        Panel(doc).ReloadGrid();
+    void ShowLists(CLumetraDoc* document) {
+        Panel(document).GetTreeCtrl().DeleteAllItems();
+        Panel(document).AttachDocument(document);
+        Panel(document).ReloadGrid();
         SettledPicture();
     }
     // The middle of a grid cell, or of a tree item's label, on the screen.
@@ -48,25 +56,13 @@ protected:
         grid.ClientToScreen(&at);
         return at;
     }
-    POINT ItemOnScreen(CLumetraDoc* doc, int entry) {
-        CTreeCtrl& tree = Panel(doc).GetTreeCtrl();
-        std::vector<HTREEITEM> open{tree.GetRootItem()};
-        while (!open.empty()) {
-            HTREEITEM item = open.back();
-            open.pop_back();
-            for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
-                if (static_cast<int>(tree.GetItemData(item)) == entry) {
-                    CRect label;
-                    tree.GetItemRect(item, &label, TRUE);
-                    CPoint at = label.CenterPoint();
-                    tree.ClientToScreen(&at);
-                    return at;
-                }
-                open.push_back(tree.GetChildItem(item));
-            }
-        }
-        ADD_FAILURE() << "no tree item " << entry;
-        return POINT{};
+    POINT ItemOnScreen(CLumetraDoc* document, int entry) {
+        CTreeCtrl& tree = Panel(document).GetTreeCtrl();
+        CRect label;
+        EXPECT_TRUE(tree.GetItemRect(shell_test::treeItemOfEntry(tree, entry), &label, TRUE)) << "no tree item " << entry;
+        CPoint at = label.CenterPoint();
+        tree.ClientToScreen(&at);
+        return at;
     }
     // A click of the left button with Ctrl held.
     void CtrlClickAt(POINT screen) {
@@ -95,12 +91,13 @@ protected:
         ASSERT_EQ(waitForStep("the hand to let go", [&] { return moving.ended() && GetCapture() == nullptr; }), "");
         EXPECT_EQ(moving.wait(), 0);
     }
-    static std::vector<std::string> Group(CLumetraDoc* doc, const char* name) {
+    static std::vector<std::string> Group(CLumetraDoc* document, const char* name) {
         int number = 0;
         CString target;
         CString list;
-        return list_test::Names(doc->GetListManager().GetListForKey(name, number, target, list));
+        return list_test::Names(document->GetListManager().GetListForKey(name, number, target, list));
     }
+    CLumetraDoc* doc = nullptr;
 };
 
 // Three samples with the columns name, colour (a swatch without text) and comment, in the list of no
@@ -110,8 +107,6 @@ protected:
     void SetUp() override {
         ListTransferOnScreen::SetUp();
         if (HasFatalFailure()) return;
-        doc = NewDocumentByKeys();
-        ASSERT_NE(doc, nullptr);
         std::vector<ItemMap> items(3);
         const std::pair<int, const char*> columns[] = {{1000, "Name"}, {1007, "Colour"}, {1001, "Comment"}};
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -123,7 +118,6 @@ protected:
         ShowLists(doc);
     }
     CMyGridWnd& Grid() { return Panel(doc).GetCategoryGrid(); }
-    CLumetraDoc* doc = nullptr;
 };
 
 TEST_F(CopyOnScreen, EditCopyPutsTheSelectedCellsOnTheDesktopsClipboard) {
@@ -188,8 +182,6 @@ protected:
     void SetUp() override {
         ListTransferOnScreen::SetUp();
         if (HasFatalFailure()) return;
-        doc = NewDocumentByKeys();
-        ASSERT_NE(doc, nullptr);
         list_test::AddToList(doc->GetListManager(), &doc->GetSerializeData(), "G1", {"a1", "a2"});
         list_test::AddToList(doc->GetListManager(), &doc->GetSerializeData(), "G2", {"b1"});
         ShowLists(doc);
@@ -218,7 +210,6 @@ protected:
                               }),
                   "");
     }
-    CLumetraDoc* doc = nullptr;
 };
 
 TEST_F(DragOnScreen, RowsDroppedOnAnotherGroupAreThereAndStayAfterSavingAndOpeningAgain) {
