@@ -56,8 +56,6 @@ BEGIN_DISPATCH_MAP(ZoVaroXYDiffGraphCtrl, ZoVaroXYGraphCtrl)
                      VTS_PR4 VTS_PR4 VTS_PR4 VTS_PR4 VTS_PR4)
     DISP_FUNCTION_ID(ZoVaroXYDiffGraphCtrl, "setMstFreeEllipse", dispidSetMstFreeEllipse, setMstFreeEllipse,
                      VT_EMPTY, VTS_PR4 VTS_PR4 VTS_PR4 VTS_PR4 VTS_PR4)
-    DISP_PROPERTY_NOTIFY_ID(ZoVaroXYDiffGraphCtrl, "HasTolerance", dispidHasTolerance, m_hasTolerance,
-                            OnPropertyChanged, VT_BOOL)
 END_DISPATCH_MAP()
 
 ZoVaroXYDiffGraphCtrl::ZoVaroXYDiffGraphCtrl() {

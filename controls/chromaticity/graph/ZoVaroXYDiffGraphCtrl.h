@@ -52,7 +52,7 @@ public:
     void setFreeEllipse(float* pfA, float* pfB, float* pfC, float* pfD, float* pfE);
     void setMstFreeEllipse(float* pfA, float* pfB, float* pfC, float* pfD, float* pfE);
 
-    // Draw the tolerances; a property of the control, kept with it.
+    // Draw the tolerances; kept with the control's properties.
     short m_hasTolerance = 1;
 
     void RecomputeDataRange() override;

@@ -156,7 +156,6 @@ inline constexpr DISPID dispidSetDeltaH = 93;
 inline constexpr DISPID dispidSetMstDeltaH = 94;
 inline constexpr DISPID dispidSetFreeEllipse = 95;
 inline constexpr DISPID dispidSetMstFreeEllipse = 96;
-inline constexpr DISPID dispidHasTolerance = 97;
 
 // The one event, declared and never raised.
 inline constexpr DISPID eventidGetCoordinate = 1;
