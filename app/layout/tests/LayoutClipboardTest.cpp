@@ -15,6 +15,7 @@
 #include "ProgramOutput.h"
 #include "ZovSpectralGraphIds.h"
 #include "gdi/ClipboardPictures.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CArchive.h"
 #include "mfc/CCmdUI.h"
 #include "win32/Clipboard.h"
@@ -197,7 +198,7 @@ TEST_F(LayoutClipboardTest, SelectAllIsOfferedOnlyInTheLayoutsEditMode) {
         main->SetListFocus(c.listFocus);
         doc->GetSerializeData().SetEditMode(c.editMode);
         Probe probe;
-        probe.m_nID = 57642;
+        probe.m_nID = ID_EDIT_SELECT_ALL;
         probe.DoUpdate(view, FALSE);
         EXPECT_EQ(probe.enabled != FALSE, c.offered);
     }
