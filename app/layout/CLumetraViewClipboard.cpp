@@ -69,7 +69,12 @@ void CLumetraView::BeginListTransfer(bool copy) {
 void CLumetraView::OnEditCopy() {
     CLumetraDoc* doc = GetDocument();
     if (doc == nullptr) return;
-    if (HasListFocus()) return BeginListTransfer(true);
+    if (HasListFocus()) {
+        // The selected cells go to the clipboard as text for other programs, and the selected entries
+        // wait for Paste in a list.
+        if (CChildFrame* frame = GetChildFrame()) frame->GetTreeList().CopyGridSelection();
+        return BeginListTransfer(true);
+    }
     if (CLumetraApp* app = GetLumetraApp()) app->ClearDataTransfer();
     if (!IsEditMode()) {
         // Outside edit mode a control gives its picture.
@@ -99,7 +104,10 @@ void CLumetraView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
     if (doc == nullptr) return pCmdUI->Enable(FALSE);
     if (HasListFocus()) {
         CChildFrame* frame = GetChildFrame();
-        return pCmdUI->Enable((frame != nullptr && frame->GetTreeList().HasGridSelection()) || doc->HasSelectedItems());
+        // A selection of single cells is copied as text, too.
+        return pCmdUI->Enable((frame != nullptr && (frame->GetTreeList().HasGridSelection() ||
+                                                    frame->GetTreeList().HasGridCellsSelected())) ||
+                              doc->HasSelectedItems());
     }
     if (IsEditMode()) return pCmdUI->Enable(!m_selection.IsEmpty());
     pCmdUI->Enable(m_selection.GetCount() == 1);

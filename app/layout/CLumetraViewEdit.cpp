@@ -137,7 +137,8 @@ void CLumetraView::OnEditSelectAll() {
 
 void CLumetraView::OnUpdateEditSelectAll(CCmdUI* pCmdUI) {
     CLumetraDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && !doc->GetSheetObjects(m_pageIndex).IsEmpty());
+    // It selects layout objects in edit mode only; with the list focused it would select nothing.
+    pCmdUI->Enable(doc != nullptr && !HasListFocus() && IsEditMode() && !doc->GetSheetObjects(m_pageIndex).IsEmpty());
 }
 
 void CLumetraView::OnUpdatePseudoColorSetting(CCmdUI* pCmdUI) {

@@ -156,6 +156,11 @@ public:
     // The documents copy or move the entries, and the target window comes to the front; the record is
     // empty afterwards, whatever the documents answered.
     void CompleteDataTransfer();
+    // The person drags the selected entries of a list (name and tree entry) of the active document window
+    // with the mouse: the transfer records them while the drag lasts and a tree's drop target completes it.
+    // A drag that ends without a drop gives back the transfer pending before it (a Copy or Cut waiting for
+    // Paste) with the rows a Cut marked.
+    void DragEntries(CLumetraDoc* source, const CString& sourceName, int sourceEntry);
 
     // The list panel of the active document window is laid out again in the window's client area: docked
     // at a side it takes the whole client height. The argument is always 0.

@@ -8,6 +8,7 @@
 #include "CLumetraView.h"
 #include "CMainFrame.h"
 #include "CTreeListDlg.h"
+#include "com/ui/COleDataSource.h"
 #include "mfc/CDocTemplate.h"
 
 namespace {
@@ -123,4 +124,18 @@ void CLumetraApp::CompleteDataTransfer() {
         }
     }
     ClearDataTransfer();
+}
+
+void CLumetraApp::DragEntries(CLumetraDoc* source, const CString& sourceName, int sourceEntry) {
+    const DataTransferInfo pending = m_transfer;
+    CChildFrame* frame = CChildFrame::GetActive();
+    const CTreeListDlg::RowMarks marks = frame != nullptr ? frame->GetTreeList().GetRowMarks() : CTreeListDlg::RowMarks{};
+    BeginDataTransfer(source, sourceName, sourceEntry);
+    // The tree judges a drag by the transfer record alone; the data carries nothing of its own.
+    COleDataSource data;
+    data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
+    // A completed drop (or one the documents refused) has emptied the record.
+    if (!HasTransferSource()) return;
+    m_transfer = pending;
+    if (frame != nullptr && CChildFrame::GetActive() == frame) frame->GetTreeList().SetRowMarks(marks);
 }

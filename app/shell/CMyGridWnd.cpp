@@ -44,6 +44,19 @@ void CMyGridWnd::SetRowSelectMode(bool on) {
     SetParamListBoxMode(on ? GX_SELECT_ROWS : GX_SELECT_CELLS);
 }
 
+CMyGridWnd::Marks CMyGridWnd::GetMarks() const {
+    Marks marks;
+    for (INT_PTR i = 0; i < m_markedRows.GetSize(); ++i) marks.rows.push_back(m_markedRows[i]);
+    marks.targets = m_bMarkTargets;
+    return marks;
+}
+
+void CMyGridWnd::SetMarks(const Marks& marks) {
+    m_markedRows.RemoveAll();
+    for (const DWORD row : marks.rows) m_markedRows.Add(row);
+    m_bMarkTargets = marks.targets;
+}
+
 void CMyGridWnd::MarkRows(bool targets, bool keep) {
     if (!keep) {
         GetSelectedRows(m_markedRows, TRUE);

@@ -35,6 +35,13 @@ public:
     int GetRowPositionState() const { return m_nRowPosition; }
     void MarkRows(bool targets, bool keep);
     void ClearMarks() { m_markedRows.RemoveAll(); }
+    // The marked rows and whose list they belong to, to be given back as they were.
+    struct Marks {
+        std::vector<DWORD> rows;
+        bool targets = false;
+    };
+    Marks GetMarks() const;
+    void SetMarks(const Marks& marks);
     // Whole-row multiple selection on clicks, or ordinary cell selection; only while not transposed.
     void SetRowSelectMode(bool on);
 
@@ -63,8 +70,8 @@ public:
 
     // ---- Copy and export ----
     void CopySelection() { CopyRange(GetRowCount()); }
-    // The selection to the clipboard as text; with "OptionAddHeaderCK" 1 the header cells of the selected
-    // rows and columns come along. The document's row selection stays as it is.
+    // The selected cells to the clipboard as text; with "OptionAddHeaderCK" 1 the header cells of each
+    // selected range's rows and columns come along. The document's row selection stays as it is.
     void CopyRange(ROWCOL nRowCount);
     // Asks for a ".txt" or ".csv" file and writes the selected rows (or all rows, or the spectra of the
     // selected entries) to it.
@@ -91,7 +98,8 @@ public:
     void OnSelectionChanged(const CGXRange* pChangedRect, BOOL bIsDragging, BOOL bKey) override;
     // The editing menu, its commands greyed without a selection, owned by the main window.
     BOOL OnRightClick(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint point) override;
-    // Starts the application's transfer of the document's selected entries.
+    // The person drags the document's selected entries away, as the application's transfer (the tree's drop
+    // target completes it); the call returns when the mouse is let go.
     BOOL OnStartDrag(int nDragKind, CGXRangeList& ranges, ROWCOL nRow, ROWCOL nCol) override;
     // The arrows move from entry to entry; other keys go to the main window.
     BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
@@ -190,7 +198,7 @@ protected:
     static BOOL PutTextOnClipboard(const CString& text);
     bool IsLogicalRowHidden(ROWCOL row) const;
     bool IsLogicalColHidden(ROWCOL col) const;
-    // The shown text (an entry number without the blanks that line it up); in a CSV file quoted where it
+    // The shown text (an entry number with the blanks that line it up); in a CSV file quoted where it
     // holds the separator, a quote or a line break.
     CString ExportCell(ROWCOL row, ROWCOL col, bool csv);
     // Columns 0 to the last as one line ended by CR LF; a hidden row writes nothing.

@@ -80,57 +80,58 @@ CString spectralValue(const ItemComponent& record, std::size_t index, const CStr
 }  // namespace
 
 void CMyGridWnd::CopyRange(ROWCOL) {
-    if (profileOption("OptionAddHeaderCK") == 1) {
-        const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
-        CGXRangeList ranges;
-        GetSelectedRanges(ranges);
-        if (ranges.IsEmpty()) {
-            if (GetParam()) GetParam()->SetProgramChange(wasChanging);
-            return;
-        }
-        const ROWCOL rowCount = GetRowCount();
-        const ROWCOL colCount = GetColCount();
-        // The union of the selection, a kind of range only when every range is of that kind.
-        CGXRange::Type kind = ranges.GetAt(0).GetType();
-        CGXRange bounds;
-        for (const CGXRange& range : ranges) {
-            if (range.GetType() != kind) kind = CGXRange::cells;
-            const CGXRange cells = range.Expanded(rowCount, colCount);
-            if (!cells.IsValid()) continue;
-            if (!bounds.IsValid())
-                bounds = cells;
-            else
-                bounds.SetCells(std::min(bounds.top, cells.top), std::min(bounds.left, cells.left),
-                                std::max(bounds.bottom, cells.bottom), std::max(bounds.right, cells.right));
-        }
-        std::vector<CGXRange> headers;
-        if (bounds.IsValid()) {
-            if (kind == CGXRange::rows) {
-                headers = {CGXRange(bounds.top, 0, bounds.bottom, 0), CGXRange(0, 1, 0, colCount)};
-            } else if (kind == CGXRange::cols) {
-                headers = {CGXRange(0, bounds.left, 0, bounds.right), CGXRange(1, 0, rowCount, 0)};
-            } else {
-                headers = {CGXRange(bounds.top, 0, bounds.bottom, 0), CGXRange(0, bounds.left, 0, bounds.right)};
-            }
-        }
-        // The header cells join the selection for the copy only; the document keeps its rows.
-        for (const CGXRange& header : headers) {
-            m_bMirrorSelection = false;
-            SelectRange(header, TRUE, FALSE);
-        }
+    if (profileOption("OptionAddHeaderCK") != 1) {
         PutTextOnClipboard(GetCopyText());
-        m_bMirrorSelection = false;
-        DeselectAll(FALSE);
-        for (const CGXRange& range : ranges) {
-            m_bMirrorSelection = true;
-            SelectRange(range, TRUE, FALSE);
-        }
-        m_bMirrorSelection = true;
-        if (GetParam()) GetParam()->SetProgramChange(wasChanging);
-        Redraw();
         return;
     }
+    const BOOL wasChanging = GetParam() ? GetParam()->SetProgramChange(TRUE) : FALSE;
+    CGXRangeList ranges;
+    GetSelectedRanges(ranges);
+    if (ranges.IsEmpty()) {
+        if (GetParam()) GetParam()->SetProgramChange(wasChanging);
+        return;
+    }
+    const ROWCOL rowCount = GetRowCount();
+    const ROWCOL colCount = GetColCount();
+    // Each range brings the headers of its own rows and columns, so that rows and columns between two
+    // selected ranges stay out of the copy.
+    std::vector<CGXRange> headers;
+    for (const CGXRange& range : ranges) {
+        if (!range.IsValid()) continue;
+        switch (range.GetType()) {
+        case CGXRange::cells:
+            headers.push_back(CGXRange(range.top, 0, range.bottom, 0));
+            headers.push_back(CGXRange(0, range.left, 0, range.right));
+            break;
+        case CGXRange::rows:
+            headers.push_back(CGXRange(range.top, 0, range.bottom, 0));
+            if (colCount >= 1) headers.push_back(CGXRange(0, 1, 0, colCount));
+            break;
+        case CGXRange::cols:
+            headers.push_back(CGXRange(0, range.left, 0, range.right));
+            if (rowCount >= 1) headers.push_back(CGXRange(1, 0, rowCount, 0));
+            break;
+        case CGXRange::table:
+            if (rowCount >= 1) headers.push_back(CGXRange(1, 0, rowCount, 0));
+            if (colCount >= 1) headers.push_back(CGXRange(0, 1, 0, colCount));
+            break;
+        }
+    }
+    // The header cells join the selection for the copy only; the document keeps its rows.
+    for (const CGXRange& header : headers) {
+        m_bMirrorSelection = false;
+        SelectRange(header, TRUE, FALSE);
+    }
     PutTextOnClipboard(GetCopyText());
+    m_bMirrorSelection = false;
+    DeselectAll(FALSE);
+    for (const CGXRange& range : ranges) {
+        m_bMirrorSelection = true;
+        SelectRange(range, TRUE, FALSE);
+    }
+    m_bMirrorSelection = true;
+    if (GetParam()) GetParam()->SetProgramChange(wasChanging);
+    Redraw();
 }
 
 BOOL CMyGridWnd::PutTextOnClipboard(const CString& text) {
@@ -161,9 +162,9 @@ bool CMyGridWnd::IsLogicalColHidden(ROWCOL col) const {
 }
 
 CString CMyGridWnd::ExportCell(ROWCOL row, ROWCOL col, bool csv) {
-    CString text = GetShownCellText(row, col);
-    // The entry numbers are padded to line up in the grid; a file gets the number alone.
-    if (col == 0) text.Trim(' ');
+    // Entry numbers too as the grid shows them, right-aligned with their blanks: programs that read these
+    // files take the fields as they are.
+    const CString text = GetShownCellText(row, col);
     return csv ? csvField(text, GetCopySeparator()) : text;
 }
 

@@ -111,7 +111,7 @@ BOOL CMyGridWnd::OnStartDrag(int, CGXRangeList&, ROWCOL, ROWCOL) {
         CString key;
         int index = 0;
         m_pDoc->GetCurrentListKey(key, index);
-        app->BeginDataTransfer(m_pDoc, key, index);
+        app->DragEntries(m_pDoc, key, index);
     }
     // The entries travel as the application's transfer, not as the grid's own drag.
     return FALSE;

@@ -51,6 +51,11 @@ DROPEFFECT CTreeDropTarget::OnDragOver(CWnd* pWnd, COleDataObject*, DWORD dwKeyS
     return effect;
 }
 
+void CTreeDropTarget::OnDragLeave(CWnd* pWnd) {
+    if (auto* tree = dynamic_cast<CTreeCtrl*>(pWnd)) tree->SelectDropTarget(nullptr);
+    COleDropTarget::OnDragLeave(pWnd);
+}
+
 BOOL CTreeDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {
     auto* tree = dynamic_cast<CTreeCtrl*>(pWnd);
     CLumetraApp* app = GetLumetraApp();

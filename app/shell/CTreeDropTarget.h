@@ -11,4 +11,6 @@ class CTreeDropTarget : public COleDropTarget {
 public:
     DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+    // A drag that leaves the tree (or ends elsewhere) takes the highlight of the item it was over along.
+    void OnDragLeave(CWnd* pWnd) override;
 };

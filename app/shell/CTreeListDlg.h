@@ -96,7 +96,21 @@ public:
     void SelectNextRow();
     void SelectPreviousRow();
     bool HasGridSelection() const;
+    // Cells of the grid on show are selected, whole rows or not.
+    bool HasGridCellsSelected() const;
+    // The selected cells of the grid on show to the clipboard as text (Edit Copy with the panel focused).
+    void CopyGridSelection();
     void MarkRows(bool draw, bool targets);
+    // The rows both grids hold as marked.
+    struct RowMarks {
+        CMyGridWnd::Marks list;
+        CMyGridWnd::Marks category;
+    };
+    RowMarks GetRowMarks() const { return {m_listGrid.GetMarks(), m_categoryGrid.GetMarks()}; }
+    void SetRowMarks(const RowMarks& marks) {
+        m_listGrid.SetMarks(marks.list);
+        m_categoryGrid.SetMarks(marks.category);
+    }
     void SetRowSelectMode(bool on);
     bool ShowsListGrid() const { return m_currentEntry == kAllTargets || m_currentEntry == kAllSamples; }
     CGridListWnd& GetListGrid() { return m_listGrid; }

@@ -7,6 +7,7 @@
 #include "CSerializeData.h"
 #include "CTreeListDlg.h"
 #include "gdi/Objects.h"
+#include "grid/CGXRange.h"
 #include "mfc/CWaitCursor.h"
 #include "win32/VirtualKeys.h"
 
@@ -110,6 +111,17 @@ void CTreeListDlg::SelectPreviousRow() {
 }
 
 bool CTreeListDlg::HasGridSelection() const { return GridOnShow().HasSelection(); }
+
+bool CTreeListDlg::HasGridCellsSelected() const {
+    const CMyGridWnd& grid = GridOnShow();
+    CGXRangeList ranges;
+    return grid.GetParam() != nullptr && grid.GetSelectedRanges(ranges);
+}
+
+void CTreeListDlg::CopyGridSelection() {
+    CMyGridWnd& grid = GridOnShow();
+    if (grid.GetParam() != nullptr) grid.CopySelection();
+}
 
 void CTreeListDlg::MarkRows(bool draw, bool targets) {
     if (draw) {

@@ -3,6 +3,7 @@
 
 #include "mfc/CObject.h"
 #include "chromaticity/ColorValue.h"
+#include "win32/WinTypes.h"
 
 namespace zovaroxy {
 
@@ -32,6 +33,9 @@ public:
     CColorValue* green = nullptr;
     CColorValue* blue = nullptr;
     BOOL active = 0;
+    // A colour of its own (its judgement's), drawn instead of the plot's colour while it is active;
+    // CLR_INVALID for none.
+    COLORREF ownColor = 0xFFFFFFFF;
 };
 
 }  // namespace zovaroxy

@@ -73,9 +73,12 @@ void drawDisplayData(CDC* pDC, CDisplayColorData* target, CObList* samples, cons
             if (!data.active) painter.draw(data, colors.inactive, false);
         });
     }
-    if (target) painter.draw(*target, colors.target, target->active != 0);
+    const auto colourOf = [](const CDisplayColorData& data, COLORREF plotColour) {
+        return data.ownColor != 0xFFFFFFFF ? data.ownColor : plotColour;
+    };
+    if (target) painter.draw(*target, target->active ? colourOf(*target, colors.target) : colors.target, target->active != 0);
     forEachSample(samples, [&](const CDisplayColorData& data) {
-        if (data.active) painter.draw(data, colors.sample, true);
+        if (data.active) painter.draw(data, colourOf(data, colors.sample), true);
     });
 }
 

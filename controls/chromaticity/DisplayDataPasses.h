@@ -1,7 +1,8 @@
 #pragma once
 // The drawing order shared by the data plots: inactive samples (only with allData), then the target, then
 // the active samples, each value set's marks in the order white, black, red, green, blue. With triangles,
-// an active value set holding red, green and blue gets its triangle before its marks.
+// an active value set holding red, green and blue gets its triangle before its marks. An active record with
+// a colour of its own is drawn in it.
 
 #include <functional>
 

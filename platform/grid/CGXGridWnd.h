@@ -196,8 +196,12 @@ public:
     // its top left cell, its other cells are empty.
     BOOL CopyRangeText(CFile& file, const CGXRange& range);
     CString GetRangeText(const CGXRange& range);
-    // The text a copy of the selection puts on the clipboard: the union of the selected ranges (the
-    // current cell when nothing is selected) as CopyRangeText writes it.
+    // The selected cells of the ranges as text: a line for each row that holds one, a field for each column
+    // that holds one in any of these rows, the fields of cells that are not selected empty so that the
+    // columns stay in line, a single cell as its bare text. Whole rows, whole columns and the table give
+    // their cells without the header row and column. Hidden rows and columns are left out.
+    CString GetRangeListText(const CGXRangeList& ranges);
+    // The text a copy of the selection (the current cell when nothing is selected) puts on the clipboard.
     CString GetCopyText();
     void SetCopySeparator(LPCTSTR pszSeparator) { m_copySeparator = pszSeparator; }
     const CString& GetCopySeparator() const { return m_copySeparator; }
@@ -369,6 +373,8 @@ private:
     UINT_PTR m_autoScrollTimer = 0;
     ROWCOL m_nHitRow = GX_INVALID;
     ROWCOL m_nHitCol = GX_INVALID;
+    // Where the press that may become a drag of the selection went down.
+    CPoint m_pressPoint;
     // Where the person's last range of the selection started (mouse down, or the current cell when Shift
     // began it); invalid when the program changed the selection since.
     ROWCOL m_nAnchorRow = GX_INVALID;

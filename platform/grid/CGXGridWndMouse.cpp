@@ -1,11 +1,14 @@
 // The mouse on the grid: a click makes a cell current, on a header selects its rows or columns; Shift
 // selects from the anchor, Ctrl adds; moving with the button held grows the selection (scrolling past the
-// window's edge) or drags it away; a double click reaches the cell's control; the right and middle buttons
-// report their hits. The grid holds the mouse capture while the left button is down.
+// window's edge) or, from the header of a selected row, drags it away; a double click reaches the cell's
+// control; the right and middle buttons report their hits. The grid holds the mouse capture while the left
+// button is down.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "grid/CGXControl.h"
+#include "gdi/SystemMetrics.h"
 #include "grid/CGXGridWnd.h"
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
@@ -87,6 +90,7 @@ void CGXGridWnd::OnGridLButtonDown(UINT nFlags, CPoint point) {
         for (const CGXRange& r : GetParam()->GetRangeList()) wholeRows = wholeRows || (r.IsRows() && r.IsCellInRange(row, 0));
         if (wholeRows) {
             m_tracking = Tracking::pending;
+            m_pressPoint = point;
             return;
         }
     }
@@ -164,7 +168,11 @@ void CGXGridWnd::OnGridMouseMove(UINT nFlags, CPoint point) {
     if (!NearestCell(point, row, col)) return;
     OnLButtonHitCell(m_nHitRow, m_nHitCol, row, col, point, nFlags, GX_HITMOVE);
     if (m_tracking == Tracking::pending) {
-        if (row == m_nHitRow) return;
+        // A drag, as the system detects one: the pointer left the small square around the press, whichever
+        // way it went (towards a window beside the grid too).
+        if (std::abs(point.x - m_pressPoint.x) <= GetSystemMetrics(SM_CXDRAG) &&
+            std::abs(point.y - m_pressPoint.y) <= GetSystemMetrics(SM_CYDRAG))
+            return;
         CGXRangeList ranges;
         GetSelectedRanges(ranges);
         m_tracking = OnBeginDragSelection(GX_DRAG_ROWS, ranges, m_nHitRow, m_nHitCol) ? Tracking::dragging : Tracking::none;

@@ -194,7 +194,13 @@ void CDocument::OnCloseDocument() {
 
 BOOL CDocument::SaveModified() {
     if (!IsModified()) return TRUE;
-    CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+    // The document as its window's caption names it: its title, which for a saved document is its file's
+    // name; a path's folders never show.
+    CString name = m_strTitle;
+    if (name.IsEmpty()) {
+        const int slash = std::max(m_strPathName.ReverseFind('/'), m_strPathName.ReverseFind('\\'));
+        name = m_strPathName.Mid(slash + 1);
+    }
     if (name.IsEmpty()) name = AfxLoadFrameworkText(AFX_IDS_UNTITLED);
     switch (AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_ASK_TO_SAVE, name), MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
     case IDCANCEL: return FALSE;

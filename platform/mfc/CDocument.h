@@ -46,7 +46,8 @@ public:
     // Closes every frame that shows the document, then deletes it when it deletes itself.
     virtual void OnCloseDocument();
     virtual void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault);
-    // Asks whether to save a modified document: Yes saves, No drops the changes, Cancel keeps it open.
+    // Asks whether to save a modified document, named by its title as its window's caption names it: Yes
+    // saves, No drops the changes, Cancel keeps it open.
     virtual BOOL SaveModified();
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
     virtual void PreCloseFrame(CFrameWnd* pFrame);

@@ -236,3 +236,7 @@ BOOL BringWindowToTop(HWND hwnd);
 // one where children overlap, skipping what the flags say; the parent itself when the point lies in its
 // client area but in no child; null outside.
 HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags);
+// The deepest visible, enabled window of the calling thread under the point (screen coordinates): the
+// top-level window made last among those that hold it (pop-ups and dialogs are made after the windows they
+// belong to), then down through its visible, enabled children; null when no window holds the point.
+HWND WindowFromPoint(POINT point);

@@ -9,6 +9,8 @@
 #include "win32/Menus.h"
 #include "win32/NonClient.h"
 #include "win32/Paint.h"
+#include "win32/Threads.h"
+#include "win32/Window.h"
 #include "win32/WindowObject.h"
 #include "win32/WindowObserver.h"
 #include "win32/WindowPlacement.h"
@@ -292,6 +294,29 @@ HWND ChildWindowFromPointEx(HWND parent, POINT point, UINT flags) {
         if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) return *it;
     }
     return parent;
+}
+
+HWND WindowFromPoint(POINT point) {
+    HWND top = nullptr;
+    {
+        std::lock_guard lock(kernelMutex());
+        const std::vector<HWND> tops = topLevelWindowsLocked(GetCurrentThreadId());
+        for (auto it = tops.rbegin(); it != tops.rend() && top == nullptr; ++it) {
+            const WindowObject* w = windowOfLocked(*it);
+            if (w == nullptr || (w->style & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE) continue;
+            const RECT& r = w->rect;
+            if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) top = *it;
+        }
+    }
+    HWND at = top;
+    while (at != nullptr) {
+        POINT inside = point;
+        ScreenToClient(at, &inside);
+        const HWND child = ChildWindowFromPointEx(at, inside, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (child == nullptr || child == at) break;
+        at = child;
+    }
+    return at;
 }
 
 namespace win32 {

@@ -107,6 +107,17 @@ inline void AddEntry(CListManager& manager, CSerializeData* settings, int dataCl
     manager.AddMeasuredEntry(settings, dataClass, number, name, CString("c-") + name, kind, measurements, format);
 }
 
+// Samples in a named list, made the way the group commands make it; the current list stays as it was.
+inline void AddToList(CListManager& manager, CSerializeData* settings, const char* list, const std::vector<const char*>& samples) {
+    manager.CreateList(list);
+    CString key;
+    int index = 0;
+    manager.GetCurrentListKey(key, index);
+    manager.SetCurrentList(list, 99);
+    for (const char* sample : samples) AddEntry(manager, settings, CBaseData::kSample, sample);
+    manager.SetCurrentList(key, index);
+}
+
 class ListManagerTest : public model_test::ResourceTest {
 protected:
     void SetUp() override {

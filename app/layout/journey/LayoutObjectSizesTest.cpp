@@ -1,10 +1,12 @@
 // Every control of the component list in the layout at the sizes a person draws it: a target and three
-// samples measured on the demonstration instrument, the control inserted from the object toolbar in edit
-// mode and resized from a small box to most of the sheet. In the sheet's picture no two texts a control
-// drew cover each other, each object's part of the picture is not blank, and each graph keeps a plot area.
+// samples of a group linked to it measured on the demonstration instrument, the control inserted from the
+// object toolbar in edit mode and resized from a small box to most of the sheet. In the sheet's picture no two texts a control
+// drew cover each other, each object's part of the picture is not blank, and each graph keeps a plot area
+// and shows its data.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -19,8 +21,10 @@
 #include "CLumetraView.h"
 #include "CoveredTexts.h"
 #include "Devolux.h"
+#include "ItemComposite.h"
 #include "LayoutPicture.h"
 #include "Varo30Session.h"
+#include "gdi/FigureRecording.h"
 #include "gdi/TextRecording.h"
 
 // The file's own names stay inside this namespace.
@@ -29,6 +33,9 @@ namespace layout_object_sizes_test_file {
 namespace {
 
 constexpr UINT kMeasure = 10306;
+constexpr UINT kCreateGroup = 10413;
+constexpr UINT kGroupNameDialog = 6200;
+constexpr int kGroupNameEdit = 6201;
 constexpr int kSheet = 0;
 // The plot areas' grey as every graph control starts, give or take the rounding of a background picture
 // drawn over it.
@@ -77,8 +84,22 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(IntCall("SelectTargetList"), -1);
     ASSERT_EQ(IntCall("Measure"), -1);
-    ASSERT_TRUE(doc->SelectListByName(CListManager::kAllSamples));
+    // The samples go into a group linked to the measured target, as Edit › Select Target links them, so
+    // that every graph, the colour difference too, has a target and samples to show.
+    CListManager& lists = doc->GetListManager();
+    ASSERT_EQ(lists.GetAllTargetList()->size(), 1u);
+    ItemComposite& target = *lists.GetAllTargetList()->front();
+    // Edit › Create Group, named in its dialog; the new group is current.
+    m_person.onDialog(kGroupNameDialog).setText(kGroupNameEdit, "Lamps").click(IDOK);
+    app->m_pMainWnd->SendMessage(WM_COMMAND, kCreateGroup, 0);
+    CString group;
+    int entry = 0;
+    lists.GetCurrentListKey(group, entry);
+    ASSERT_GT(entry, 1) << group.GetString();
+    CString targetName = target.GetFirstName();
+    lists.SetCurrentTarget(target.GetFirstNumber(), targetName);
     for (int i = 0; i < 3; ++i) app->m_pMainWnd->SendMessage(WM_COMMAND, kMeasure, 0);
+    ASSERT_NE(lists.GetCurrentTargetList(), nullptr);
     CLumetraView* view = SheetView(*doc, kSheet);
     ASSERT_NE(view, nullptr);
 
@@ -95,10 +116,13 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
             object->MoveTo(PositionFor(size), view, TRUE);
             const std::string path = ::testing::TempDir() + "layout-" + component.menuText + "-" + at + ".png";
             std::vector<gdi::DrawnText> texts;
+            std::vector<gdi::DrawnFigure> planes;
             {
                 gdi::TextRecording recording;
+                gdi::FigureRecording figures;
                 ASSERT_TRUE(LayoutPicture(*doc, kSheet, size.dotsPerInch, path));
                 texts = recording.texts();
+                planes = figures.named("plane");
             }
             const std::vector<std::string> covered = testing_support::coveredTexts(texts);
             EXPECT_TRUE(covered.empty()) << testing_support::joined(covered);
@@ -118,6 +142,13 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
                     if (NearPlotAreaGrey(p)) plot = plot.united(QRect(x, y, 1, 1));
                 }
             EXPECT_GE(colours.size(), 2u) << "a blank object";
+            // A graph that tells where its plane lies (its background may cover the plot area's grey) is
+            // measured by that.
+            if (!planes.empty()) {
+                const POINT a = planes.back().points[0];
+                const POINT b = planes.back().points[1];
+                plot = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+            }
             // The fill inside the frame of the smallest plane.
             if (component.plot) {
                 const std::string where = "plot area " + std::to_string(plot.x()) + ", " + std::to_string(plot.y()) +
@@ -125,6 +156,22 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
                 EXPECT_GE(plot.width(), 40 - 2) << where;
                 EXPECT_GE(plot.height(), 40 - 2) << where;
             }
+        }
+        // A graph shows its data: its picture with the document's lists differs from its picture once its
+        // data are taken away (what a graph draws without data, its frame, scales and background, stays).
+        if (component.plot) {
+            const Size shown{640, 480, 96};
+            object->MoveTo(PositionFor(shown), view, TRUE);
+            doc->UpdateAllViews(nullptr, CLumetraView::kHintData, nullptr);
+            const auto part = [&](const char* name) {
+                const std::string path = ::testing::TempDir() + "layout-" + component.menuText + "-" + name + ".png";
+                EXPECT_TRUE(LayoutPicture(*doc, kSheet, shown.dotsPerInch, path));
+                return QImage(QString::fromStdString(path)).copy(20 * shown.dotsPerInch / 100, 360 * shown.dotsPerInch / 100,
+                                                                 shown.width, shown.height);
+            };
+            const QImage withData = part("data");
+            object->SetData(nullptr, nullptr, {}, 0);
+            EXPECT_NE(withData, part("no-data")) << "the graph shows nothing of its data";
         }
         // Deleted as a person deletes it: selected in edit mode, then Delete.
         doc->GetSerializeData().SetEditMode(true);

@@ -1,13 +1,20 @@
 // The colour-difference object: which targets take the master calls, the tolerances of a target in their
-// order, the dE00 call of samples, its record of version 1.1 and the view's master-swap command.
+// order, the dE00 call of samples, its record of version 1.1 and the view's master-swap command; with the
+// chromaticity graph's difference plot, as the component list pairs them, what the plot draws of it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "ArchiveBytes.h"
 #include "CDrawOleCrmDiffObj.h"
 #include "DataPushTestSupport.h"
+#include "LayoutPicture.h"
+#include "ZoVaroXYGraphIds.h"
+#include "gdi/FigureRecording.h"
 
 namespace {
 
@@ -157,6 +164,89 @@ TEST_F(DataPushTest, MasterSwapCommandTurnsTheSwapOverAndPushesAgain) {
     after.DoUpdate(view, FALSE);
     EXPECT_TRUE(after.enabled);
     EXPECT_EQ(after.checked, 1);
+}
+
+// Where a pair of values lies between the two corners a plane (or column) figure names, in device pixels.
+POINT Between(const gdi::DrawnFigure& frame, double x, double y) {
+    const auto along = [](double v, double v0, double v1, LONG p0, LONG p1) {
+        return static_cast<LONG>(std::lround(p0 + (v - v0) / (v1 - v0) * (p1 - p0)));
+    };
+    return POINT{along(x, frame.values[0].first, frame.values[1].first, frame.points[0].x, frame.points[1].x),
+                 along(y, frame.values[0].second, frame.values[1].second, frame.points[0].y, frame.points[1].y)};
+}
+
+// A target with a dE*ab limit (1.5) and three samples, one of them to the green side (a* below 0), one not
+// selected, on the L*a*b* difference plot: the plot draws each where its L*, a*, b* put it, on the a*b* plane
+// around the origin and on the L* column, and the target's limit as a circle around it, as its drawing
+// record tells. The values come from the records; the places from the plane's corners.
+TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirLabPutsThem) {
+    auto* object = AddPushObject<CDrawOleCrmDiffObj>(zovaroxygraph::CLSID_ZoVaroXYDiffGraph, -1100);
+    object->SetLabMode(TRUE);
+    object->SetPosition(CRect(100, -100, 500, -400));
+    struct Point {
+        const char* figure;
+        double L, a, b;
+        bool selected;
+    };
+    const Point target{"target", 50, 10, -20, true};
+    const std::vector<Point> samples = {{"sample", 52, 11, -19, true}, {"sample", 47, -6, -15, true}, {"sample", 55, 14, -24, false}};
+    EntryList targets{entries->Add({{.selected = true, .lab = {target.L, target.a, target.b}, .enabledTolerances = {kDeltaE}}})};
+    EntryList sampleList;
+    for (const Point& p : samples) sampleList.push_back(entries->Add({{.selected = p.selected, .lab = {p.L, p.a, p.b}}}));
+    object->SetData(&targets, &sampleList, {}, 0);
+
+    gdi::FigureRecording record;
+    ASSERT_TRUE(LayoutPicture(*doc, 0, 96, (Home() / "difference.png").string()));
+    const std::vector<gdi::DrawnFigure> planes = record.named("plane");
+    const std::vector<gdi::DrawnFigure> columns = record.named("column");
+    ASSERT_EQ(planes.size(), 1u);
+    ASSERT_EQ(columns.size(), 1u);
+    const gdi::DrawnFigure& plane = planes[0];
+    // The a*b* plane lies around the origin: as much of each negative side as of the positive one.
+    EXPECT_EQ(plane.values[0].first, -plane.values[1].first);
+    EXPECT_EQ(plane.values[0].second, -plane.values[1].second);
+    const POINT origin = Between(plane, 0, 0);
+
+    std::vector<Point> expected{target};
+    expected.insert(expected.end(), samples.begin(), samples.end());
+    std::vector<gdi::DrawnFigure> drawn = record.named("target");
+    const std::vector<gdi::DrawnFigure> drawnSamples = record.named("sample");
+    drawn.insert(drawn.end(), drawnSamples.begin(), drawnSamples.end());
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Point& p = expected[i];
+        SCOPED_TRACE(std::string(p.figure) + " a* " + std::to_string(p.a));
+        ASSERT_EQ(drawn[i].points.size(), 2u) << "on the plane and on the L* column";
+        EXPECT_NEAR(drawn[i].values[0].first, p.a, 1e-4);
+        EXPECT_NEAR(drawn[i].values[0].second, p.b, 1e-4);
+        EXPECT_NEAR(drawn[i].values[1].first, p.L, 1e-4);
+        const POINT onPlane = Between(plane, p.a, p.b);
+        EXPECT_NEAR(drawn[i].points[0].x, onPlane.x, 1);
+        EXPECT_NEAR(drawn[i].points[0].y, onPlane.y, 1);
+        EXPECT_NEAR(drawn[i].points[1].y, Between(columns[0], p.L, p.L).y, 1);
+        // Left of the plane's centre exactly when a* is negative; below it, as b* is here.
+        EXPECT_EQ(drawn[i].points[0].x < origin.x, p.a < 0);
+        EXPECT_GT(drawn[i].points[0].y, origin.y);
+    }
+
+    // The limit: a circle of radius 1.5 around the target on the plane, and L* 48.5 to 51.5 on the column.
+    const std::vector<gdi::DrawnFigure> outlines = record.named("tolerance");
+    ASSERT_EQ(outlines.size(), 1u);
+    const POINT centre = drawn[0].points[0];
+    LONG left = centre.x, right = centre.x, top = centre.y, bottom = centre.y;
+    for (std::size_t k = 0; k < outlines[0].points.size(); ++k) {
+        const auto& [a, b] = outlines[0].values[k];
+        EXPECT_NEAR(std::hypot(a - target.a, b - target.b), 1.5, 1e-4);
+        left = std::min(left, outlines[0].points[k].x);
+        right = std::max(right, outlines[0].points[k].x);
+        top = std::min(top, outlines[0].points[k].y);
+        bottom = std::max(bottom, outlines[0].points[k].y);
+    }
+    EXPECT_TRUE(left < centre.x && centre.x < right && top < centre.y && centre.y < bottom) << "around the target";
+    const std::vector<gdi::DrawnFigure> limits = record.named("tolerance on column");
+    ASSERT_EQ(limits.size(), 1u);
+    EXPECT_NEAR(limits[0].values[0].first, 48.5, 1e-4);
+    EXPECT_NEAR(limits[0].values[1].first, 51.5, 1e-4);
 }
 
 }  // namespace

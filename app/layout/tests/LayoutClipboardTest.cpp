@@ -1,7 +1,7 @@
 // Copy, cut and paste in a layout view: pasted copies move 10 units right and 10 down per paste since the
 // last copy and their controls answer calls; damaged "Lumetra" data adds nothing, not even the controls it
-// had read; with the list panel focused the commands reach the list's data, never the layout; outside edit
-// mode Copy puts the control's picture on the clipboard.
+// had read; with the list panel focused the commands reach the list's data, never the layout (Copy puts the
+// list's cells on the clipboard as text); outside edit mode Copy puts the control's picture on the clipboard.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +15,9 @@
 #include "ProgramOutput.h"
 #include "ZovSpectralGraphIds.h"
 #include "gdi/ClipboardPictures.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CArchive.h"
+#include "mfc/CCmdUI.h"
 #include "win32/Clipboard.h"
 
 namespace {
@@ -151,10 +153,10 @@ TEST_F(LayoutClipboardTest, WithTheListPanelFocusedTheEditCommandsLeaveTheLayout
         int copyFlag;   // of the data transfer afterwards; -1: none
     };
     const Case cases[] = {
-        {CLumetraView::kEditCopy, 1},
         {CLumetraView::kEditCut, 0},
         {CLumetraView::kEditPaste, -1},
         {CLumetraView::kEditDelete, -1},
+        {CLumetraView::kEditCopy, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -167,9 +169,39 @@ TEST_F(LayoutClipboardTest, WithTheListPanelFocusedTheEditCommandsLeaveTheLayout
             EXPECT_EQ(app->GetDataTransfer().m_pSourceDocument, doc);
             EXPECT_EQ(app->GetDataTransfer().m_copyFlag, c.copyFlag);
         }
+        // The layout's own copy on the clipboard stays until Copy puts the list's cells there as text.
+        EXPECT_EQ(Offered(CLumetraView::GetClipboardFormat()), c.command != CLumetraView::kEditCopy);
     }
-    // The layout's own copy on the clipboard was never replaced.
-    EXPECT_TRUE(Offered(CLumetraView::GetClipboardFormat()));
+    EXPECT_TRUE(Offered(CF_TEXT));
+}
+
+// Select All selects the layout's objects in edit mode; where it would select nothing it is greyed.
+TEST_F(LayoutClipboardTest, SelectAllIsOfferedOnlyInTheLayoutsEditMode) {
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on; }
+        BOOL enabled = TRUE;
+    };
+    doc->AddDrawObject(new CDrawRect(CRect(100, -100, 200, -150)), 0);
+    struct Case {
+        const char* what;
+        int listFocus;
+        bool editMode;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"the layout in edit mode", 0, true, true},
+        {"the list panel focused", 1, true, false},
+        {"the layout outside edit mode", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->SetListFocus(c.listFocus);
+        doc->GetSerializeData().SetEditMode(c.editMode);
+        Probe probe;
+        probe.m_nID = ID_EDIT_SELECT_ALL;
+        probe.DoUpdate(view, FALSE);
+        EXPECT_EQ(probe.enabled != FALSE, c.offered);
+    }
 }
 
 TEST_F(LayoutClipboardTest, CopyOutsideEditModeGivesTheControlsPictureAndNoLayoutData) {

@@ -293,14 +293,16 @@ TEST_F(CategoryGridTest, SampleRowsReachTheDocumentNumberedFromTheFirstSampleRow
         EXPECT_EQ(selectedNames(), c.names);
     }
 
-    // Dragging begins a transfer only with entries selected.
+    // Dragging begins a transfer only with entries selected, and it lasts as long as the drag: let go where
+    // nothing takes the entries, no transfer is left behind.
     grid.DeselectAll();
     CGXRangeList ranges;
     EXPECT_FALSE(grid.OnStartDrag(0, ranges, 16, 1));
     EXPECT_FALSE(app->HasTransferSource());
     grid.SelectRange(CGXRange().SetRows(16));
+    grid.PostMessage(WM_LBUTTONUP, 0, 0);
     EXPECT_FALSE(grid.OnStartDrag(0, ranges, 16, 1));
-    EXPECT_TRUE(app->HasTransferSource());
+    EXPECT_FALSE(app->HasTransferSource());
 }
 
 TEST_F(CategoryGridTest, ArrowKeysMoveOnlyFromASelectionAndStopAtTheFrozenRows) {

@@ -8,8 +8,10 @@
 #include "AutomatedAppTestSupport.h"
 #include "CDrawRect.h"
 #include "CTreeListDlg.h"
+#include "mfc/AfxRes.h"
 #include "mfc/CMultiDocTemplate.h"
 #include "mfc/CTreeCtrl.h"
+#include "ui/DefaultOperator.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace file_new_template_test_file {
@@ -88,6 +90,30 @@ TEST_F(FileNewTemplateTest, ContrastTemplateMakesTheDocumentInItsFolder) {
         EXPECT_FALSE(doc->IsModified());
         app->CloseAllDocuments(TRUE);
     }
+}
+
+// A changed document of a template, closed: the question names it as its window's caption does, by its
+// title, though its path lies in the template's folder.
+TEST_F(FileNewTemplateTest, TheClosePromptNamesTheNewDocumentByItsTitle) {
+    SaveWithRectangle(2, 1, "forms/Normal.ctp", true);
+    app->CloseAllDocuments(TRUE);
+    app->WriteProfileString(CLumetraApp::kSection, "OptionTemplateNormal", PathOf("forms/Normal.ctp"));
+    app->WriteProfileInt(CLumetraApp::kSection, "DocumentType", 2);
+    CLumetraDoc* doc = FileNew();
+    ASSERT_NE(doc, nullptr);
+    const CString title = doc->GetTitle();
+    ASSERT_EQ(doc->GetPathName(), PathOf("forms/") + title);
+    doc->SetModifiedFlag(TRUE);
+    struct Answering : ui::DefaultOperator {
+        int messageBox(const AfxMessageBoxRequest& request) override {
+            recordMessageBox(request);
+            return IDNO;
+        }
+    } answering;
+    ui::ScopedOperator installed(answering);
+    app->m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+    EXPECT_EQ(answering.messageBoxTexts(), std::vector<std::string>{"Save the changes to " + title.str() + "?"});
+    EXPECT_EQ(ActiveDocument(), nullptr) << "No closes the document";
 }
 
 TEST_F(FileNewTemplateTest, OtherFilesOpenAndMissingOnesGiveABlankDocument) {

@@ -124,16 +124,22 @@ struct Host {
     CGridListWnd grid;
 };
 
+// Two single-record entries with the columns name and Y: the empty corner cell and the headers, then per
+// entry its row header as the grid shows it, its name and its Y as the grid shows it.
 TEST_F(GridExportTest, TabSeparatedExportOfTwoEntriesInGoldenBytes) {
     Host h(false);
     fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
     const std::string bytes = exportRows(h.grid, 2, "rows.txt");
-    // Corner cell, headers; then per entry its number (without the blanks that line it up in the grid),
-    // name, Y.
-    EXPECT_EQ(bytes,
-              "\tName\tY\r\n"
-              "1\tfirst\t12.50\r\n"
-              "2\tsecond\t7.25\r\n");
+    const std::vector<unsigned char> expected = {
+        0x09, 0x4E, 0x61, 0x6D, 0x65, 0x09, 0x59, 0x0D, 0x0A,  // (corner) TAB "Name" TAB "Y" CR LF
+        0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x31, 0x20,  // "1" right-aligned in eight, then a blank
+        0x09, 0x66, 0x69, 0x72, 0x73, 0x74,                    // TAB "first"
+        0x09, 0x31, 0x32, 0x2E, 0x35, 0x30, 0x0D, 0x0A,        // TAB "12.50" (two decimals) CR LF
+        0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x32, 0x20,  // "2" right-aligned in eight, then a blank
+        0x09, 0x73, 0x65, 0x63, 0x6F, 0x6E, 0x64,              // TAB "second"
+        0x09, 0x37, 0x2E, 0x32, 0x35, 0x0D, 0x0A,              // TAB "7.25" CR LF
+    };
+    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()), expected);
 }
 
 // The export's dialog starts in the save folder, where Open and Save As start (by default the documents
@@ -151,7 +157,7 @@ TEST_F(GridExportTest, ATransposedGridExportsExchangedSoTheFileHasTheLogicalColu
     Host h(true);
     fill(h.grid, {{"first", 12.5}, {"second", 7.25}});
     EXPECT_EQ(exportRows(h.grid, 2, "rows.txt"),
-              "\t1\t2\r\n"
+              "\t       1 \t       2 \r\n"
               "Name\tfirst\tsecond\r\n"
               "Y\t12.50\t7.25\r\n");
 }
@@ -163,10 +169,10 @@ TEST_F(GridExportTest, CsvTakesTheUserListSeparatorAndQuotesFieldsThatNeedIt) {
         const char* delimiter;
         const char* rows;
     } cases[] = {
-        {"list.csv", false, ",", "\nName\nY|1\nsemi;comma,\"quote\"\n12.50"},
-        {"list.csv", true, ";", "\nName\nY|1\nsemi;comma,\"quote\"\n12,50"},
+        {"list.csv", false, ",", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12.50"},
+        {"list.csv", true, ";", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12,50"},
         // Only "csv" in lower case is a CSV file; anything else is tab-separated and written as shown.
-        {"list.CSV", false, "\t", "\nName\nY|1\nsemi;comma,\"quote\"\n12.50"},
+        {"list.CSV", false, "\t", "\nName\nY|       1 \nsemi;comma,\"quote\"\n12.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.german ? " de_DE" : " C"));
@@ -207,8 +213,8 @@ TEST_F(GridExportTest, TheWholeGridLeavesOutTheEmptyRows) {
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str(),
               "\tName\tY\r\n"
-              "1\tfirst\t12.50\r\n"
-              "2\tsecond\t7.25\r\n");
+              "       1 \tfirst\t12.50\r\n"
+              "       2 \tsecond\t7.25\r\n");
 }
 
 TEST_F(GridExportTest, AFileThatCannotBeCreatedIsNamedInTheMessage) {
@@ -255,7 +261,7 @@ TEST_F(GridExportTest, TheTypedNameIsTheFileWrittenAndItsExtensionGivesTheSepara
         EXPECT_TRUE(typist.problems().empty());
         ASSERT_TRUE(std::filesystem::exists(m_folder + "/" + c.written));
         // Python's csv module reads the header row and both entries.
-        EXPECT_EQ(pythonRows(c.written, c.delimiter), "\nName\nY|1\nfirst\n12.50|2\nsecond\n7.25");
+        EXPECT_EQ(pythonRows(c.written, c.delimiter), "\nName\nY|       1 \nfirst\n12.50|       2 \nsecond\n7.25");
     }
 }
 

@@ -14,11 +14,14 @@
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
 #include "GridTextWidth.h"
+#include "com/ui/COleDropTarget.h"
 #include "ui/GridInput.h"
 #include "ui/PersonInput.h"
 #include "win32/VirtualKeys.h"
 #include "win32/Clipboard.h"
 #include "win32/GlobalMemory.h"
+#include "win32/Capture.h"
+#include "win32/MouseKeys.h"
 
 namespace {
 
@@ -155,15 +158,58 @@ TEST_F(GridListTest, WithASelectionThePickedCommandGoesToTheMainFrame) {
     EXPECT_EQ(frame->m_commands, std::vector<UINT>{10504});
 }
 
-TEST_F(GridListTest, DraggingStartsTheTransferOfTheCurrentList) {
-    grid.SelectRange(CGXRange().SetRows(4));
-    CGXRangeList ranges;
-    EXPECT_FALSE(grid.OnStartDrag(0, ranges, 4, 1));
-    ASSERT_TRUE(app->HasTransferSource());
-    DataTransferInfo transfer;
-    app->GetDragInfo(transfer);
-    EXPECT_STREQ(transfer.m_sourceKey.GetString(), CListManager::kAllSamples);
-    EXPECT_EQ(transfer.m_sourceId, CListManager::kAllSamplesId);
+// A window beside the grid that refuses every drop and notes what the application's transfer held while a
+// drag passed over it.
+class RefusingWindow : public COleDropTarget {
+public:
+    RefusingWindow() {
+        EXPECT_TRUE(window.CreateEx(0, nullptr, "Elsewhere", WS_POPUP | WS_VISIBLE, 700, 40, 100, 100, nullptr, nullptr));
+        EXPECT_TRUE(Register(&window));
+    }
+    ~RefusingWindow() override {
+        Revoke();
+        window.DestroyWindow();
+    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override {
+        GetLumetraApp()->GetDragInfo(seen);
+        return DROPEFFECT_NONE;
+    }
+    CWnd window;
+    DataTransferInfo seen;
+};
+
+// A person's press on the header of a selected row and a move away drags the document's selected entries of
+// the current list; let go where nothing takes them, the transfer pending before (a Copy waiting for
+// Paste) is there again as it was.
+TEST_F(GridListTest, ADragCarriesTheCurrentListsEntriesAndOneEndingNowhereLeavesThePendingCopy) {
+    doc->SelectRows({1}, false);
+    app->BeginDataTransfer(doc, CListManager::kAllSamples, CListManager::kAllSamplesId);
+    app->SetTransferIsCopy(true);
+    ASSERT_EQ(app->GetDataTransfer().m_draggedEntries.size(), 1u);
+    RefusingWindow elsewhere;
+
+    ASSERT_TRUE(ui::clickCell(grid, 4, 0));
+    ASSERT_EQ(selectedNames(), std::vector<std::string>{"s3"});
+    RECT header{};
+    ASSERT_TRUE(ui::findCell(grid, 4, 0, header));
+    const CPoint press((header.left + header.right) / 2, (header.top + header.bottom) / 2);
+    // The hand's way after the drag begins, over the refusing window (its middle, in the grid's coordinates).
+    CPoint over(750, 90);
+    grid.ScreenToClient(&over);
+    const LPARAM there = MAKELPARAM(static_cast<WORD>(over.x), static_cast<WORD>(over.y));
+    grid.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, there);
+    grid.PostMessage(WM_LBUTTONUP, 0, there);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(press.x), static_cast<WORD>(press.y)));
+    grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(press.x + 20), static_cast<WORD>(press.y)));
+
+    EXPECT_STREQ(elsewhere.seen.m_sourceKey.GetString(), CListManager::kAllSamples);
+    EXPECT_EQ(elsewhere.seen.m_sourceId, CListManager::kAllSamplesId);
+    EXPECT_EQ(list_test::Names(&elsewhere.seen.m_draggedEntries), std::vector<std::string>{"s3"});
+    const DataTransferInfo& after = app->GetDataTransfer();
+    EXPECT_EQ(after.m_pSourceDocument, doc);
+    EXPECT_EQ(after.m_copyFlag, 1);
+    EXPECT_EQ(list_test::Names(&after.m_draggedEntries), std::vector<std::string>{"s1"});
+    EXPECT_EQ(::GetCapture(), nullptr) << "the grid lets the mouse go";
 }
 
 TEST_F(GridListTest, MarkedRowsAreFramedOnlyForTheirListWhileATransferIsPending) {

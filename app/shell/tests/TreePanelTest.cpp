@@ -11,10 +11,12 @@
 #include "CTreeListDlg.h"
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "TreeEntryItem.h"
 #include "com/ui/COleDataSource.h"
 #include "com/ui/OleDragSession.h"
 #include "mfc/CArchive.h"
 #include "mfc/CMemFile.h"
+#include "ui/GridInput.h"
 #include "win32/MouseKeys.h"
 
 namespace {
@@ -32,32 +34,14 @@ protected:
     static CTreeListDlg& PanelOf(CLumetraDoc* document) { return CChildFrame::FrameOf(document)->GetTreeList(); }
     // Samples in a named list of the document, made the way the group commands make them.
     static void AddToList(CLumetraDoc* document, const char* list, std::vector<const char*> samples) {
-        CListManager& lists = document->GetListManager();
-        lists.CreateList(list);
-        CString key;
-        int index = 0;
-        lists.GetCurrentListKey(key, index);
-        lists.SetCurrentList(list, 99);
-        for (const char* sample : samples) list_test::AddEntry(lists, &document->GetSerializeData(), CBaseData::kSample, sample);
-        lists.SetCurrentList(key, index);
+        list_test::AddToList(document->GetListManager(), &document->GetSerializeData(), list, samples);
     }
     static void Rebuild(CLumetraDoc* document) {
         PanelOf(document).GetTreeCtrl().DeleteAllItems();
         PanelOf(document).AttachDocument(document);
     }
-    // The item of the entry number, searched through the whole tree.
     static HTREEITEM ItemOf(CLumetraDoc* document, int entry) {
-        CTreeCtrl& tree = PanelOf(document).GetTreeCtrl();
-        std::vector<HTREEITEM> open{tree.GetRootItem()};
-        while (!open.empty()) {
-            HTREEITEM item = open.back();
-            open.pop_back();
-            for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
-                if (static_cast<int>(tree.GetItemData(item)) == entry) return item;
-                open.push_back(tree.GetChildItem(item));
-            }
-        }
-        return nullptr;
+        return shell_test::treeItemOfEntry(PanelOf(document).GetTreeCtrl(), entry);
     }
     // The middle of the item's label, in the tree's client coordinates.
     static CPoint PointOf(CLumetraDoc* document, int entry) {
@@ -287,6 +271,102 @@ TEST_F(TreeDropTest, ADropWithCtrlOnAnotherDocumentCopiesTheEntries) {
     EXPECT_EQ(list_test::Names(other->GetAllSampleList()), (std::vector<std::string>{"a1"}));
     EXPECT_EQ(list_test::Names(doc->GetAllSampleList()).size(), 3u) << "copied, not moved";
     EXPECT_FALSE(app->HasTransferSource());
+}
+
+// The person's hand dragging the rows of a group's grid: a press on the header of a selected row, moves
+// to a point of the screen, and the release there.
+class GridDragTest : public TreePanelTest {
+protected:
+    void SetUp() override {
+        TreePanelTest::SetUp();
+        AddToList(doc, "G1", {"a1", "a2"});
+        AddToList(doc, "G2", {"b1"});
+        Rebuild(doc);
+        Click(doc, 2);
+    }
+    CGridCategoryWnd& Grid() { return PanelOf(doc).GetCategoryGrid(); }
+    // The group's entries by name.
+    std::vector<std::string> Group(const char* name) {
+        int number = 0;
+        CString target;
+        CString list;
+        return list_test::Names(doc->GetListManager().GetListForKey(name, number, target, list));
+    }
+    CPoint OnScreen(int entry) {
+        CPoint at = PointOf(doc, entry);
+        PanelOf(doc).GetTreeCtrl().ClientToScreen(&at);
+        return at;
+    }
+    // The hand's way after the drag begins is on its way first; the move that begins the drag runs the
+    // drag until the release.
+    void DragRow(ROWCOL row, CPoint screen, UINT keys = 0) {
+        CGridCategoryWnd& grid = Grid();
+        RECT header{};
+        ASSERT_TRUE(ui::findCell(grid, row, 0, header));
+        const CPoint press((header.left + header.right) / 2, (header.top + header.bottom) / 2);
+        CPoint over = screen;
+        grid.ScreenToClient(&over);
+        const LPARAM there = MAKELPARAM(static_cast<WORD>(over.x), static_cast<WORD>(over.y));
+        grid.PostMessage(WM_MOUSEMOVE, MK_LBUTTON | keys, there);
+        grid.PostMessage(WM_LBUTTONUP, keys, there);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(static_cast<WORD>(press.x), static_cast<WORD>(press.y)));
+        grid.SendMessage(WM_MOUSEMOVE, MK_LBUTTON | keys, MAKELPARAM(static_cast<WORD>(press.x + 20), static_cast<WORD>(press.y)));
+    }
+};
+
+TEST_F(GridDragTest, RowsDraggedOntoAnotherGroupOfTheTreeMoveThere) {
+    ASSERT_TRUE(ui::clickCell(Grid(), 1, 0));
+    ASSERT_EQ(doc->CountSelectedItems(), 1);
+    DragRow(1, OnScreen(3));
+    EXPECT_EQ(Group("G1"), std::vector<std::string>{"a2"});
+    EXPECT_EQ(Group("G2"), (std::vector<std::string>{"b1", "a1"}));
+    EXPECT_FALSE(app->HasTransferSource());
+    EXPECT_EQ(PanelOf(doc).GetTreeCtrl().GetDropHilightItem(), nullptr);
+}
+
+// After Edit Copy or Cut, a drag of the rows that ends where nothing takes them (back over the grid, or on
+// the tree's root) leaves the pending copy or move as it was, the rows a Cut marked with it; Paste in
+// another list then does what was asked before the drag.
+TEST_F(GridDragTest, ADragEndingNowhereLeavesAPendingCopyOrCutAsItWas) {
+    struct Case {
+        const char* what;
+        bool copy;
+        int endOn;  // a tree entry, 0: back over the grid
+        std::vector<std::string> sourceAfterPaste;
+    };
+    const Case cases[] = {
+        {"copy, back over the grid", true, 0, {"a1", "a2"}},
+        {"cut, on the group root", false, -7, {"a2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rebuild(doc);
+        Click(doc, 2);
+        ASSERT_TRUE(ui::clickCell(Grid(), 1, 0));
+        app->BeginDataTransfer(doc, "G1", 2);
+        app->SetTransferIsCopy(c.copy);
+        const CMyGridWnd::Marks marks = Grid().GetMarks();
+        RECT cell{};
+        ASSERT_TRUE(ui::findCell(Grid(), 2, 1, cell));
+        CPoint grid((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        Grid().ClientToScreen(&grid);
+        DragRow(1, c.endOn == 0 ? grid : OnScreen(c.endOn));
+        const DataTransferInfo& pending = app->GetDataTransfer();
+        EXPECT_EQ(pending.m_pSourceDocument, doc);
+        EXPECT_EQ(pending.m_copyFlag, c.copy ? 1 : 0);
+        EXPECT_EQ(list_test::Names(&pending.m_draggedEntries), std::vector<std::string>{"a1"});
+        EXPECT_EQ(Grid().GetMarks().rows, marks.rows);
+        EXPECT_EQ(Group("G1"), (std::vector<std::string>{"a1", "a2"})) << "nothing moved yet";
+
+        // Pasted into another document's list of no target.
+        CLumetraDoc* other = NewDocument();
+        ASSERT_NE(other, nullptr);
+        app->SetTransferTarget(&PanelOf(other).GetTreeCtrl(), CListManager::kNoList, 1, false, false);
+        app->CompleteDataTransfer();
+        EXPECT_EQ(Group("G1"), c.sourceAfterPaste);
+        EXPECT_EQ(list_test::Names(other->GetAllSampleList()), std::vector<std::string>{"a1"});
+        other->OnCloseDocument();
+    }
 }
 
 class PanelLayoutTest : public TreePanelTest {

@@ -18,7 +18,9 @@ com::TypeLibInfo typeLibrary() {
     info.minorVersion = kVersionMinor;
     info.helpFile = kHelpFile;
     info.interfaces = {{IID_DZoVaroXYGraph, "_DZoVaroXYGraph"},
-                       {IID_DZoVaroXYGraphEvents, "_DZoVaroXYGraphEvents"}};
+                       {IID_DZoVaroXYGraphEvents, "_DZoVaroXYGraphEvents"},
+                       {IID_DZoVaroXYDiffGraph, "_DZoVaroXYDiffGraph"},
+                       {IID_DZoVaroXYDiffGraphEvents, "_DZoVaroXYDiffGraphEvents"}};
     return info;
 }
 

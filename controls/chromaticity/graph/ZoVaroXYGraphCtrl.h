@@ -138,7 +138,8 @@ public:
 
     // Reads the page values that are open; then AutoScale, repaint and modified.
     void ApplyPropertyPages();
-    void RecomputeDataRange();
+    // The data range from nothing, from the data held; then AutoScale.
+    virtual void RecomputeDataRange();
     void AutoScale();
 
 protected:
@@ -149,12 +150,15 @@ protected:
 
     void OnPropertyChanged();
     void OnModifiedOnly();
+    // The target and the samples, last of the picture, over everything else; on the first item's column
+    // too when it is shown.
+    virtual void DrawData(CDC* pDC, bool firstColumn);
 
     DECLARE_DISPATCH_MAP()
     // The empty "General" page, the one page listed for a container's property frame.
     DECLARE_PROPPAGEIDS(ZoVaroXYGraphCtrl)
 
-private:
+    // What a variant of the graph draws with.
     static void deleteAll(CObList& list);
     void setupElements();
     void takeFontSizes();

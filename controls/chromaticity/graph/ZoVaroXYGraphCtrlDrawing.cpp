@@ -196,6 +196,10 @@ void ZoVaroXYGraphCtrl::DrawElements(CDC* pDC) {
             tolerancePlot.DrawPolygon(pDC, &list, TranslateColor(m_toleranceColor), xyPlane());
         if (m_hasBlackBodyLocus) blackBodyLocus.DrawLocus(pDC, xyPlane());
     }
+    DrawData(pDC, firstColumn);
+}
+
+void ZoVaroXYGraphCtrl::DrawData(CDC* pDC, bool firstColumn) {
     const COLORREF targetColour = TranslateColor(m_targetColor);
     const COLORREF sampleColour = TranslateColor(m_sampleColor);
     const COLORREF inactiveColour = TranslateColor(m_nonActColor);

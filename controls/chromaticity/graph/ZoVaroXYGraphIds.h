@@ -12,9 +12,14 @@ inline constexpr IID IID_DZoVaroXYGraph = com::guid("{1B0A6942-F5F5-46B3-B8E9-E6
 inline constexpr IID IID_DZoVaroXYGraphEvents = com::guid("{8F7DDB8E-00CB-40EF-8FEC-0D98A82B46FA}");
 inline constexpr CLSID CLSID_ZoVaroXYGraph = com::guid("{E4E33608-0E45-482B-B9B1-6225717E74A9}");
 inline constexpr CLSID CLSID_ZoVaroXYGraphPropPage = com::guid("{B1BF94DF-BF80-4CCA-83ED-EF7285029664}");
+// The colour-difference plot, the graph's variant registered beside it.
+inline constexpr IID IID_DZoVaroXYDiffGraph = com::guid("{5DE57A6D-7550-4603-8471-65102FC622E3}");
+inline constexpr IID IID_DZoVaroXYDiffGraphEvents = com::guid("{53D371E9-AADB-4A8E-BFA7-03E10837A42B}");
+inline constexpr CLSID CLSID_ZoVaroXYDiffGraph = com::guid("{C63AD84B-BAE3-4393-8C88-2A8366CB0C09}");
 
 inline constexpr const char* kControlProgId = "ZOVAROXYGRAPH.ZoVaroXYGraphCtrl.1";
 inline constexpr const char* kPropPageProgId = "ZOVAROXYGRAPH.ZoVaroXYGraphPropPage.1";
+inline constexpr const char* kDiffControlProgId = "ZOVAROXYGRAPH.ZoVaroXYDiffGraphCtrl.1";
 inline constexpr const char* kTypeLibName = "ZoVaroXYGraphLib";
 inline constexpr const char* kHelpFile = "ZoVaroXYGraph.hlp";
 inline constexpr WORD kVersionMajor = 1;
@@ -25,6 +30,7 @@ inline constexpr DWORD kMiscStatus = 0x20191;
 // Strings.
 inline constexpr UINT IDS_ZOVAROXYGRAPH = 1;
 inline constexpr UINT IDS_ZOVAROXYGRAPH_PPG = 2;
+inline constexpr UINT IDS_ZOVAROXYDIFFGRAPH = 3;
 inline constexpr UINT IDS_ZOVAROXYGRAPH_PPG_CAPTION = 200;
 inline constexpr UINT IDS_COLOR_GRAPH = 1001;
 inline constexpr UINT IDS_EXCHANGE_LIMITS = 1010;
@@ -128,6 +134,28 @@ inline constexpr DISPID dispidAddTolerance = 68;
 inline constexpr DISPID dispidClearTolerance = 69;
 inline constexpr DISPID dispidSetGraphMode = 74;
 inline constexpr DISPID dispidSetObserver = 75;
+// The colour-difference plot's own; setTarget and addData keep their ids with the single-point arguments.
+inline constexpr DISPID dispidSetMstTarget = 76;
+inline constexpr DISPID dispidEnablePassFail = 77;
+inline constexpr DISPID dispidSetLabMode = 78;
+inline constexpr DISPID dispidEnableShowTolerance = 79;
+inline constexpr DISPID dispidGetHasTolerance = 80;
+inline constexpr DISPID dispidSetWarningLevel = 81;
+inline constexpr DISPID dispidSetDeltaE = 82;
+inline constexpr DISPID dispidSetMstDeltaE = 83;
+inline constexpr DISPID dispidSetDeltaE94 = 84;
+inline constexpr DISPID dispidSetMstDeltaE94 = 85;
+inline constexpr DISPID dispidSetCMC = 86;
+inline constexpr DISPID dispidSetMstCMC = 87;
+inline constexpr DISPID dispidSetDeltaE00 = 88;
+inline constexpr DISPID dispidSetBoxTolerance = 89;
+inline constexpr DISPID dispidSetMstBoxTolerance = 90;
+inline constexpr DISPID dispidSetDeltaC = 91;
+inline constexpr DISPID dispidSetMstDeltaC = 92;
+inline constexpr DISPID dispidSetDeltaH = 93;
+inline constexpr DISPID dispidSetMstDeltaH = 94;
+inline constexpr DISPID dispidSetFreeEllipse = 95;
+inline constexpr DISPID dispidSetMstFreeEllipse = 96;
 
 // The one event, declared and never raised.
 inline constexpr DISPID eventidGetCoordinate = 1;

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "com/TypeInfoBuilder.h"
 #include "com/ui/AfxDispatch.h"
@@ -108,16 +111,29 @@ std::vector<AfxDispatchMember> AfxDispatchMembers(const CCmdTarget* target) {
     for (const AFX_DISPMAP* map = target->GetDispatchMap(); map != nullptr; map = map->pfnGetBaseMap()) {
         chain.push_back(map);
     }
-    std::vector<AfxDispatchMember> members;
-    for (std::size_t level = chain.size(); level-- > 0;) {
+    const auto idOf = [](const AFX_DISPMAP_ENTRY* entries, int index, std::size_t level) {
+        return entries[index].lDispID != DISPID_UNKNOWN
+                   ? entries[index].lDispID
+                   : static_cast<DISPID>(MAKELONG(static_cast<WORD>(index + 1), static_cast<WORD>(level)));
+    };
+    // As MFC looks members up from the most derived class: a class's member replaces a base class's of the
+    // same name or the same id.
+    std::vector<std::pair<std::string, DISPID>> taken;
+    std::vector<std::vector<AfxDispatchMember>> perLevel(chain.size());
+    for (std::size_t level = 0; level < chain.size(); ++level) {
         const AFX_DISPMAP_ENTRY* entries = chain[level]->lpEntries;
         for (int index = 0; entries[index].lpszName != nullptr; ++index) {
-            const DISPID id = entries[index].lDispID != DISPID_UNKNOWN
-                                  ? entries[index].lDispID
-                                  : static_cast<DISPID>(MAKELONG(static_cast<WORD>(index + 1), static_cast<WORD>(level)));
-            members.push_back({&entries[index], id});
+            const DISPID id = idOf(entries, index, level);
+            bool replaced = false;
+            for (const auto& [name, takenId] : taken)
+                replaced = replaced || takenId == id || com::sameMemberName(name, entries[index].lpszName);
+            if (!replaced) perLevel[level].push_back({&entries[index], id});
         }
+        for (const AfxDispatchMember& m : perLevel[level]) taken.emplace_back(m.entry->lpszName, m.dispid);
     }
+    std::vector<AfxDispatchMember> members;
+    for (std::size_t level = chain.size(); level-- > 0;)
+        members.insert(members.end(), perLevel[level].begin(), perLevel[level].end());
     return members;
 }
 

@@ -7,6 +7,7 @@
 
 #include "com/ui/OleDataStore.h"
 #include "mfc/CCmdTarget.h"
+#include "win32/DropEffects.h"
 
 struct FORMATETC;
 
@@ -20,6 +21,13 @@ public:
     void Empty();
     // FALSE (and the data source stays the caller's) when the clipboard cannot be opened.
     BOOL SetClipboard();
+    // A drag of the data by the person's mouse, from a press of the left button still held (the window that
+    // took the press keeps the capture): until the button is let go, the drop target of the window under the
+    // pointer (com/ui/OleDragSession.h) answers what a drop there would do, and a refusal shows the no-drop
+    // cursor; letting go drops there, with the capture released first. Escape, or the capture going to
+    // another window, ends the drag without a drop. The effect of the drop; DROPEFFECT_NONE when nothing
+    // was dropped (a drop target may do the work itself and say so, as the list panel's tree does).
+    DROPEFFECT DoDragDrop(DROPEFFECT dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
 
     // The blocks, shared with the data objects of a drag of this data (com/ui/OleDragSession.h).
     std::shared_ptr<com::detail::OleDataStore> GetStore() const { return m_store; }

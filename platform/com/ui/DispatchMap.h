@@ -134,7 +134,7 @@ public:                         \
 inline void* AfxInterfacePart_Dispatch(CCmdTarget* target) { return target->GetIDispatch(FALSE); }
 
 // Every entry of the object's maps with its member id: the base classes' entries first, each map in its
-// own order.
+// own order; an entry of a base class whose name or id a derived class's map has too is replaced by it.
 struct AfxDispatchMember {
     const AFX_DISPMAP_ENTRY* entry;
     DISPID dispid;

@@ -4,7 +4,7 @@
 // ...), move, then leave or drop. The drop target registered on the window (or above it) is asked at each
 // step, with the point in the window's client coordinates; the session keeps the effect each step
 // answered. A drop after an answer of DROPEFFECT_NONE is a leave, as the person's drop would be refused.
-// Tests drive it, and a visible interface may later.
+// The person's drag with the mouse (COleDataSource::DoDragDrop) drives it, and tests do.
 
 #include <memory>
 #include <vector>

@@ -100,3 +100,53 @@ TEST_F(RangeTextTest, CommaUserShowsTheCommaAndKeepsThePoint) {
     EXPECT_EQ(m_grid.GetValueRowCol(3, 3), "2.25");
     EXPECT_EQ(m_grid.GetShownText(3, 3), "2,25");
 }
+
+namespace {
+
+// Five rows and three columns of texts "r<row>c<col>", the headers "R<row>" and "C<col>".
+class SelectedCellsTextTest : public GridHost {
+protected:
+    void SetUp() override {
+        GridHost::SetUp();
+        m_grid.SetRowCount(5);
+        m_grid.SetColCount(3);
+        for (ROWCOL row = 0; row <= 5; ++row)
+            for (ROWCOL col = 0; col <= 3; ++col) {
+                const std::string text = row == 0 ? "C" + std::to_string(col)
+                                         : col == 0 ? "R" + std::to_string(row)
+                                                    : "r" + std::to_string(row) + "c" + std::to_string(col);
+                if (row > 0 || col > 0) m_grid.SetValueRange(CGXRange(row, col), text.c_str());
+            }
+    }
+};
+
+}  // namespace
+
+// A copy writes the selected cells only: a line for each row that holds one, a field for each column that
+// holds one, empty where a cell of those is not selected; whole rows and columns come without the headers.
+TEST_F(SelectedCellsTextTest, OnlyTheSelectedCellsAndTheirColumnsInLine) {
+    struct Case {
+        const char* what;
+        std::vector<CGXRange> ranges;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one block", {CGXRange(2, 1, 3, 2)}, "r2c1\tr2c2\r\nr3c1\tr3c2\r\n"},
+        {"two rows apart", {CGXRange().SetRows(2), CGXRange().SetRows(4)}, "r2c1\tr2c2\tr2c3\r\nr4c1\tr4c2\tr4c3\r\n"},
+        {"two cells of one row", {CGXRange(5, 1), CGXRange(5, 3)}, "r5c1\tr5c3\r\n"},
+        {"cells of two rows and columns", {CGXRange(1, 1), CGXRange(3, 3)}, "r1c1\t\r\n\tr3c3\r\n"},
+        {"a column", {CGXRange().SetCols(2)}, "r1c2\r\nr2c2\r\nr3c2\r\nr4c2\r\nr5c2\r\n"},
+        {"header cells selected as cells", {CGXRange(0, 2), CGXRange(4, 0, 4, 2)}, "\t\tC2\r\nR4\tr4c1\tr4c2\r\n"},
+        {"one cell, bare", {CGXRange(3, 2)}, "r3c2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGXRangeList ranges;
+        for (const CGXRange& range : c.ranges) ranges.AddTail(range);
+        EXPECT_EQ(m_grid.GetRangeListText(ranges), c.text);
+        // The copy of the same selection.
+        m_grid.DeselectAll();
+        for (const CGXRange& range : c.ranges) m_grid.SelectRange(range);
+        EXPECT_EQ(m_grid.GetCopyText(), c.text);
+    }
+}

@@ -357,9 +357,11 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
     for (int i = 0; i <= 3; ++i) {
         const std::vector<std::string> cells = cellsOf(rows[static_cast<std::size_t>(i + 1)]);
         ASSERT_GT(cells.size(), column) << all;
-        // The lamps' entry numbers without the blanks that line them up in the grid.
+        // The lamps' entry numbers as the grid shows them: right-aligned in eight characters, with the
+        // blank after them that a loaded list writes (an entry measured into the shown list has none).
         if (i > 0) {
-            EXPECT_EQ(cells[0], std::to_string(i));
+            const std::string number = std::string(7, ' ') + std::to_string(i);
+            EXPECT_TRUE(cells[0] == number || cells[0] == number + " ") << "[" << cells[0] << "]";
         }
         EXPECT_EQ(cells[1], i == 0 ? std::string("white") : "lamp " + std::to_string(i));
         std::size_t used = 0;

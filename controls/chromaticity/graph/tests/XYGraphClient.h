@@ -49,6 +49,19 @@ public:
     }
 };
 
+// The graph's colour-difference variant, as the layout's colour-difference objects hold it: each point
+// three values, a colour, an active flag and its value set's index.
+constexpr CLSID kDiffControlClsid = com::guid("{C63AD84B-BAE3-4393-8C88-2A8366CB0C09}");
+
+class DiffGraph : public graph_test::DispatchControlClient {
+public:
+    DiffGraph() : DispatchControlClient(kDiffControlClsid) {}
+    // setTarget, setMstTarget or addData of one value set.
+    HRESULT point(const char* name, Triple values, UINT colour, bool active, short index = 0) {
+        return call(name, {r4(values[0]), r4(values[1]), r4(values[2]), graph_test::uintArg(colour), boolean(active), i2(index)});
+    }
+};
+
 // The canvas's pixels as COLORREFs.
 class Pixels {
 public:

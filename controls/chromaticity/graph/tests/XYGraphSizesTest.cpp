@@ -57,7 +57,6 @@ TEST(XYGraphSizes, EveryPlotReadableFromASmallBoxToAFullPage) {
     const std::vector<PlotSetUp> setUps = {
         {"colour-plot", 0, 2, {0, 0, 100, 100, 50}, 0, {lab, lab, lab, lab, lab}, {labSample, {}, {}, {}, {}}},
         {"chromaticity", 1, 4, {0.45f, 0.45f, 0.45f, 0.225f, 0.1125f}, 1, {xy, {}, {}, {}, {}}, {xySample, {}, {}, {}, {}}},
-        {"colour-difference", 0, 2, {0, 0, 100, 100, 50}, -1, {lab, {}, {}, {}, {}}, {labSample, {}, {}, {}, {}}},
     };
     // The templates' diagrams and colour plots.
     const std::vector<graph_test::PictureSize> templates = {{288, 288}, {317, 317}};
@@ -68,6 +67,18 @@ TEST(XYGraphSizes, EveryPlotReadableFromASmallBoxToAFullPage) {
         graph_test::expectReadableAtEverySize(graph, kPlotColour, std::string("xy-") + s.name, templates,
                                               graph_test::kPointPlane);
     }
+    // The colour-difference plot the layout's objects drive: L*a*b* around the origin, the target's limit.
+    DiffGraph difference;
+    difference.put("HasTempImage", boolean(false));
+    difference.put("PlotAreaColor", i4(static_cast<LONG>(kPlotColour)));
+    difference.put("HasGraphTitle", boolean(true));
+    difference.call("setLabMode", {boolean(true)});
+    difference.point("setTarget", lab, 0, true);
+    difference.call("setDeltaE", {r4(3.0f)});
+    difference.point("addData", labSample, 0, true);
+    difference.point("addData", labSample, 0, false);
+    difference.call("Invalidate");
+    graph_test::expectReadableAtEverySize(difference, kPlotColour, "xy-colour-difference", templates, graph_test::kPointPlane);
 }
 
 // The colour plot of the templates keeps its plane at a quarter of the frame or more: the gaps close up

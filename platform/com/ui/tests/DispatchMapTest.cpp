@@ -234,6 +234,52 @@ TEST_F(DispatchMapTest, AnExceptionInAMemberBecomesDispExceptionAndStaysInside) 
     clearExcepInfo(&info);
 }
 
+// A derived class whose map names a member of its base's again (with other arguments) and one of its own.
+class CDerivedAutomation : public CTestAutomation {
+    DECLARE_DYNAMIC(CDerivedAutomation)
+public:
+    long addOne(float value, BOOL active) {
+        m_sum = value;
+        m_active = active;
+        return 1;
+    }
+    void clear() { m_sum = -1; }
+    DECLARE_DISPATCH_MAP()
+};
+
+IMPLEMENT_DYNAMIC(CDerivedAutomation, CTestAutomation)
+
+BEGIN_DISPATCH_MAP(CDerivedAutomation, CTestAutomation)
+    DISP_FUNCTION_ID(CDerivedAutomation, "addData", 30, addOne, VT_I4, VTS_R4 VTS_BOOL)
+    DISP_FUNCTION_ID(CDerivedAutomation, "clear", 31, clear, VT_EMPTY, VTS_NONE)
+END_DISPATCH_MAP()
+
+// As MFC looks members up from the most derived class, a derived class's member replaces its base's of the
+// same name, in the names, the calls and the type information; the base's other members stay.
+TEST(DispatchMapDerived, ADerivedMemberReplacesTheBasesOfTheSameName) {
+    auto* object = new CDerivedAutomation;
+    IDispatch* dispatch = object->GetIDispatch(FALSE);
+    EXPECT_EQ(idOf(dispatch, u"addData"), 30);
+    EXPECT_EQ(idOf(dispatch, u"setCaption"), 20);
+    VARIANT args[2];
+    args[0] = com::makeVariantBool(true);
+    args[1] = com::makeVariantR4(2.5f);
+    DISPPARAMS params{args, nullptr, 2, 0};
+    com::VariantHolder result;
+    ASSERT_EQ(dispatch->Invoke(30, IID_NULL, 0, DISPATCH_METHOD, &params, result.get(), nullptr, nullptr), S_OK);
+    EXPECT_EQ(object->m_sum, 2.5f);
+    EXPECT_EQ(object->m_active, TRUE);
+    // The base's addData, by its old id, is gone.
+    EXPECT_EQ(dispatch->Invoke(2, IID_NULL, 0, DISPATCH_METHOD, &params, result.get(), nullptr, nullptr), DISP_E_MEMBERNOTFOUND);
+    ITypeInfo* info = nullptr;
+    ASSERT_EQ(dispatch->GetTypeInfo(0, 0, &info), S_OK);
+    EXPECT_EQ(describedMembers(info), (std::vector<std::string>{"setCaption()", "addData()", "clear()", "get HasGrid",
+                                                                "put HasGrid", "get BkColor", "put BkColor",
+                                                                "get Version"}));
+    info->Release();
+    object->ExternalRelease();
+}
+
 TEST(DispatchObject, TheLastReleaseDeletesTheObject) {
     auto* object = new CTestAutomation;
     IDispatch* dispatch = object->GetIDispatch(TRUE);
