@@ -10,7 +10,6 @@
 #include "gdi/Painting.h"
 #include "gdi/Text.h"
 #include "mfc/CDialog.h"
-#include "ui/ScreenSession.h"
 #include "win32/ControlStyles.h"
 #include "win32/Focus.h"
 
@@ -163,10 +162,11 @@ private:
 int runMessageBox(const AfxMessageBoxRequest& request) {
     HWND owner = request.owner;
     while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
-    if (!owner || !IsWindowVisible(owner)) {
-        ScreenSession* session = ScreenSession::current();
-        owner = session ? session->activeWindow() : nullptr;
-    }
+    // Without an owner of its own (or one out of sight) the box belongs where a dialog would: the main
+    // window's last active pop-up, which it keeps disabled while it waits.
+    if (!owner || !IsWindowVisible(owner)) owner = AfxModalOwner(nullptr);
+    // A main window not shown yet (a box during start-up) leaves the box on its own.
+    if (owner && !IsWindowVisible(owner)) owner = nullptr;
     CMessageBoxDialog box(request);
     const int answer = box.Run(owner);
     return answer > 0 ? answer : AfxDefaultMessageBoxAnswer(request.type);

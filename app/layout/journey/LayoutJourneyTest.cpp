@@ -125,13 +125,13 @@ struct JourneyControl {
 // Below the Normal template's graphs, which take the top third of the sheet. Edges on whole half inches lie
 // on the layout's grid and on whole pixels at 96 and 600 dots per inch.
 const std::vector<JourneyControl> kControls = {
-    {"Spectral Graph", CRect(50, -400, 400, -650), typeid(CDrawOleRefObj), SpectralGraphUpright},
-    {"Reflectance Graph", CRect(450, -400, 800, -650), typeid(CDrawOleRefObj), nullptr},
-    {"Chromaticity Diagram", CRect(50, -700, 250, -900), typeid(CDrawOleCrm2Obj), ChromaticityUpright},
-    {"Trend Graph", CRect(300, -700, 800, -900), typeid(CDrawOleTrendObj), nullptr},
-    {"Line Graph", CRect(50, -950, 400, -1050), typeid(CDrawOleMultiObj), nullptr},
-    {"Label", CRect(450, -950, 800, -1000), typeid(CDrawOleLabelObj), nullptr},
-    {"Picture", CRect(450, -1000, 800, -1050), typeid(CDrawOleImageObj), nullptr},
+    {"Spectral &Graph", CRect(50, -400, 400, -650), typeid(CDrawOleRefObj), SpectralGraphUpright},
+    {"&Reflectance Graph", CRect(450, -400, 800, -650), typeid(CDrawOleRefObj), nullptr},
+    {"Chro&maticity Diagram", CRect(50, -700, 250, -900), typeid(CDrawOleCrm2Obj), ChromaticityUpright},
+    {"Tre&nd Graph", CRect(300, -700, 800, -900), typeid(CDrawOleTrendObj), nullptr},
+    {"&Line Graph", CRect(50, -950, 400, -1050), typeid(CDrawOleMultiObj), nullptr},
+    {"La&bel", CRect(450, -950, 800, -1000), typeid(CDrawOleLabelObj), nullptr},
+    {"&Picture", CRect(450, -1000, 800, -1050), typeid(CDrawOleImageObj), nullptr},
 };
 
 // What the journey compares of one object before and after the file.
@@ -254,19 +254,8 @@ protected:
         return nullptr;
     }
 
-    // The component tool of the entry dragged over the position, in edit mode.
     static void Insert(CLumetraView& view, const JourneyControl& control) {
-        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-        ASSERT_NE(toolBar, nullptr);
-        int entry = 0;
-        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != control.menuText) ++entry;
-        ASSERT_LT(entry, toolBar->GetEntryCount()) << control.menuText << " is not in the component list";
-        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
-        const CPoint from = view.PageToWindow(control.position.TopLeft());
-        const CPoint to = view.PageToWindow(control.position.BottomRight());
-        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        layout_journey::InsertComponent(view, control.menuText, control.position);
     }
 
     // The sheet's picture once its graphs have settled: the trend control lays its value axis out from its

@@ -44,9 +44,9 @@ struct Component {
 };
 
 const std::vector<Component> kComponents = {
-    {"Spectral Graph", true},     {"Reflectance Graph", true}, {"Chromaticity Diagram", true},
-    {"Colour Plot", true},        {"Colour Difference", true}, {"Trend Graph", true},
-    {"Statistics", false},        {"Line Graph", true},        {"Label", false},
+    {"Spectral &Graph", true},     {"&Reflectance Graph", true}, {"Chro&maticity Diagram", true},
+    {"Colo&ur Plot", true},        {"Colour Diff&erence", true}, {"Tre&nd Graph", true},
+    {"St&atistics", false},        {"&Line Graph", true},        {"La&bel", false},
 };
 
 struct Size {
@@ -70,21 +70,6 @@ protected:
             if (view != nullptr && view->GetPageIndex() == kSheet) return view;
         }
         return nullptr;
-    }
-
-    // The entry's component dragged over the position, as a person inserts it.
-    static void Insert(CLumetraView& view, const char* menuText, const CRect& position) {
-        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-        ASSERT_NE(toolBar, nullptr);
-        int entry = 0;
-        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
-        ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
-        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
-        const CPoint from = view.PageToWindow(position.TopLeft());
-        const CPoint to = view.PageToWindow(position.BottomRight());
-        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
     }
 
 };
@@ -112,7 +97,7 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
     for (const Component& component : kComponents) {
         SCOPED_TRACE(component.menuText);
         doc->GetSerializeData().SetEditMode(true);
-        Insert(*view, component.menuText, PositionFor(kSizes.front()));
+        layout_journey::InsertComponent(*view, component.menuText, PositionFor(kSizes.front()));
         CDrawObj* object = doc->GetSheetObjects(kSheet).GetTail();
         ASSERT_NE(object, nullptr);
         doc->SelectRows({1, 2, 3}, false);
