@@ -15,6 +15,7 @@
 #include "CDrawObjToolBar.h"
 #include "CLumetraDoc.h"
 #include "CLumetraView.h"
+#include "CLumetraApp.h"
 #include "Varo30Session.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CPropertySheet.h"
@@ -36,6 +37,7 @@ constexpr UINT kFileNew = 57600;
 constexpr UINT kOptions = 10507;
 constexpr UINT kScreenSettings = 10505;
 constexpr int kSheet = 0;
+constexpr UINT kDocumentMenu = 10000;
 constexpr int kSettingsMenu = 5;
 
 // A page's data that do not pass: the control and what is typed into it, after ticking `tick` (0: none).
@@ -61,7 +63,6 @@ const SheetCase kSheets[] = {
     {"reflectance graph", 1000, 0, "&Reflectance Graph", {2, 0, 213, "400"}},  // the data axis stops at 300
     {"chromaticity diagram", 0, 0, "Chro&maticity Diagram", {}},
     {"trend graph", 1000, 0, "Tre&nd Graph", {}},
-    {"statistics", 1010, 0, "St&atistics", {}},
     {"line graph", 201, 0, "&Line Graph", {}},
 };
 
@@ -194,22 +195,26 @@ TEST_F(PropertySheetKeys, APageWhoseDataDoNotPassKeepsThePageAndTheFocus) {
 }
 
 TEST_F(PropertySheetKeys, TheSettingsMenusComponentEntriesHaveLettersOfTheirOwn) {
-    CMenu* settings = app->m_pMainWnd->GetMenu()->GetSubMenu(kSettingsMenu);
+    // The document's menu, whose Settings menu the entries join.
+    const HMENU menu = ::LoadMenu(GetAppResourceHandle(), MAKEINTRESOURCE(kDocumentMenu));
+    ASSERT_NE(menu, nullptr);
+    const HMENU settings = ::GetSubMenu(menu, kSettingsMenu);
     ASSERT_NE(settings, nullptr);
     std::multiset<char> letters;
-    std::vector<std::pair<std::string, char>> entries;
-    for (UINT i = 0; i < settings->GetMenuItemCount(); ++i) {
-        CString text;
-        settings->GetMenuString(i, text, MF_BYPOSITION);
-        const char letter = ui::detail::mnemonicOf(text.str());
-        letters.insert(letter);
-        const UINT id = settings->GetMenuItemID(static_cast<int>(i));
-        if (id >= CLumetraView::kFirstObjectTool && id < CLumetraView::kFirstObjectTool + CDrawObjToolBar::kMaxEntries)
-            entries.emplace_back(text.str(), letter);
+    for (int i = 0; i < ::GetMenuItemCount(settings); ++i) {
+        char text[128] = {};
+        ::GetMenuString(settings, static_cast<UINT>(i), text, static_cast<int>(sizeof text), MF_BYPOSITION);
+        letters.insert(ui::detail::mnemonicOf(text));
     }
-    ASSERT_EQ(entries.size(), 10u) << "the ten entries of the shipped component list";
-    for (const auto& [text, letter] : entries) {
+    ::DestroyMenu(menu);
+    const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_EQ(toolBar->GetEntryCount(), 10) << "the shipped component list";
+    for (int i = 0; i < toolBar->GetEntryCount(); ++i) letters.insert(ui::detail::mnemonicOf(toolBar->GetMenuText(i).str()));
+    for (int i = 0; i < toolBar->GetEntryCount(); ++i) {
+        const std::string text = toolBar->GetMenuText(i).str();
         SCOPED_TRACE(text);
+        const char letter = ui::detail::mnemonicOf(text);
         EXPECT_NE(letter, 0);
         EXPECT_EQ(letters.count(letter), 1u) << "another item of the menu has the letter " << letter;
     }

@@ -11,6 +11,7 @@
 #include "mfc/CTime.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
+#include "win32/MouseKeys.h"
 
 namespace layout_journey {
 
