@@ -52,6 +52,17 @@ protected:
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
 
+    // File, New from the File menu opened with a click: the document's list panel shows.
+    void newDocument(const std::string& frame) {
+        settledPicture(frame);
+        const std::set<std::string> known = visibleWindows(true);
+        click(frame, kFileMenu);
+        const std::string fileMenu = waitForMenu(known);
+        ASSERT_FALSE(fileMenu.empty()) << "the File menu did not open";
+        press(fileMenu, {"n"});
+        waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+    }
+
     std::unique_ptr<WindowManager> m_manager;
 };
 
@@ -72,20 +83,14 @@ TEST_F(ScreenDesktop, TheMainWindowOpensInTheWorkAreaKeepsItsPlaceThroughPrintPr
               "")
         << "the frame lies at " << outerFrame(frame).x() << "," << outerFrame(frame).y();
 
-    // A document to preview: File, New.
-    settledPicture(frame);
-    std::set<std::string> known = visibleWindows(true);
-    click(frame, kFileMenu);
-    const std::string fileMenu = waitForMenu(known);
-    ASSERT_FALSE(fileMenu.empty()) << "the File menu did not open";
-    press(fileMenu, {"n"});
-    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+    // A document to preview.
+    ASSERT_NO_FATAL_FAILURE(newDocument(frame));
     const QRect before = clientArea(frame);
 
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         // The maximised document's box now leads the menu bar: File is opened by its key.
-        known = visibleWindows(true);
+        const std::set<std::string> known = visibleWindows(true);
         press(frame, {"alt+f"});
         const std::string menu = waitForMenu(known);
         ASSERT_FALSE(menu.empty()) << "the File menu did not open";
@@ -127,17 +132,11 @@ TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowA
     ASSERT_TRUE(lumetra.running());
     const std::string frame = startAndCloseWelcome("Escape");
     ASSERT_FALSE(frame.empty()) << "no main window";
-    // Shortcut keys want a document: File, New.
-    settledPicture(frame);
-    std::set<std::string> known = visibleWindows(true);
-    click(frame, kFileMenu);
-    const std::string fileMenu = waitForMenu(known);
-    ASSERT_FALSE(fileMenu.empty()) << "the File menu did not open";
-    press(fileMenu, {"n"});
-    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+    // Shortcut keys want a document.
+    ASSERT_NO_FATAL_FAILURE(newDocument(frame));
 
     // Settings, Shortcut Keys: F9 for the first command of the list, then OK.
-    known = visibleWindows(true);
+    std::set<std::string> known = visibleWindows(true);
     press(frame, {"alt+s"});
     const std::string settings = waitForMenu(known);
     ASSERT_FALSE(settings.empty()) << "the Settings menu did not open";
