@@ -11,6 +11,7 @@
 #include "ScreenTestEnvironment.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CWinApp.h"
+#include "mfc/CWnd.h"
 #include "win32/Dialogs.h"
 #include "win32/KernelLock.h"
 #include "win32/Threads.h"
