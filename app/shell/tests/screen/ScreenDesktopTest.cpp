@@ -2,7 +2,8 @@
 // main window lies inside the work area, caption included; File, Print Preview and its Close button leave
 // the main window where it was and as large, every time; the window manager's maximise button maximises it
 // and its restore button gives back its place. The message after Keyboard Shortcuts' OK belongs to the main
-// window: the window manager keeps it above the main window, whose keys wait with it.
+// window: the window manager keeps it above the main window, whose keys (F3, which measures on the
+// demonstration instrument) wait with it.
 
 #include "ProgramOnScreen.h"
 #include "WindowManager.h"
@@ -128,12 +129,19 @@ TEST_F(ScreenDesktop, TheMainWindowOpensInTheWorkAreaKeepsItsPlaceThroughPrintPr
 }
 
 TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowAndTakesItsKeys) {
+    // The demonstration instrument, so that F3 measures.
+    chooseToWorkWithoutAnInstrument();
+    if (HasFatalFailure()) return;
     Program lumetra;
     ASSERT_TRUE(lumetra.running());
     const std::string frame = startAndCloseWelcome("Escape");
     ASSERT_FALSE(frame.empty()) << "no main window";
     // Shortcut keys want a document.
     ASSERT_NO_FATAL_FAILURE(newDocument(frame));
+    const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+    ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+    press(demo, {"Return"});
+    ASSERT_TRUE(waitGone(demo));
 
     // Settings, Shortcut Keys: F9 for the first command of the list, then OK.
     std::set<std::string> known = visibleWindows(true);
@@ -186,6 +194,11 @@ TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowA
     settledPicture(frame);
     for (const testing_support::ShownWindow& w : program_on_screen::windowsOnScreen())
         EXPECT_FALSE(w.role == kDialogRole && !known.count(std::to_string(w.id))) << "F3 opened " << w.title;
+    // Once the box is gone, F3 measures and asks for the name.
+    const std::string naming = pressForWindow(frame, {"F3"}, "Name and Comment");
+    ASSERT_FALSE(naming.empty()) << "F3 measured nothing after the box";
+    press(naming, {"Escape"});
+    ASSERT_TRUE(waitGone(naming));
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
 }
