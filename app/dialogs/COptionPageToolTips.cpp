@@ -1,10 +1,13 @@
 #include "COptionPageToolTips.h"
 
+#include "win32/ToolTips.h"
+
 void COptionPageToolTips::Start(CWnd* page, int editId, const CString& path) {
     CWnd* edit = page != nullptr ? page->GetDlgItem(editId) : nullptr;
     if (edit == nullptr) return;
     auto tip = std::make_unique<CToolTipCtrl>();
-    tip->Create(page);
+    // A path's "&" is a letter of the path, not the mark of an underlined one.
+    tip->Create(page, TTS_NOPREFIX);
     tip->AddTool(edit, path);
     tip->Activate(TRUE);
     m_tips[editId] = std::move(tip);

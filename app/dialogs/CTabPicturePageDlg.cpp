@@ -9,6 +9,7 @@
 #include "mfc/CDataExchange.h"
 #include "mfc/CException.h"
 #include "mfc/CFile.h"
+#include "win32/ToolTips.h"
 
 CTabPicturePageDlg::CTabPicturePageDlg() : CDialog(IDD, nullptr) {}
 
@@ -35,7 +36,7 @@ BOOL CTabPicturePageDlg::OnInitDialog() {
     m_well = std::make_unique<SECWellButton>();
     m_well->Attach(kMarkWell, this, m_markColor);
     SendMarkColor();
-    m_toolTip.Create(this);
+    m_toolTip.Create(this, TTS_NOPREFIX);  // the path as it is, "&" included
     if (CWnd* edit = GetDlgItem(kPathEdit)) m_toolTip.AddTool(edit, m_strPath);
     m_toolTip.Activate(TRUE);
     return TRUE;

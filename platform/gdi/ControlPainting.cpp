@@ -309,7 +309,8 @@ void paintToolTip(HWND hwnd, HDC dc, const RECT& client) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
     RECT place = client;
-    DrawText(dc, text, length, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    const UINT prefix = (GetWindowLong(hwnd, GWL_STYLE) & TTS_NOPREFIX) ? DT_NOPREFIX : DT_HIDEPREFIX;
+    DrawText(dc, text, length, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
 }
 
 }  // namespace

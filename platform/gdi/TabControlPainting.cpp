@@ -1,6 +1,6 @@
 // The tab control as the classic look draws it: the row of tabs along the top, each a raised tab with
 // its text, the current one standing two pixels taller and open towards the raised panel below the row,
-// which holds the pages.
+// which holds the pages. With the focus, the current tab carries the dotted focus frame.
 
 #include <string>
 
@@ -11,13 +11,14 @@
 #include "gdi/Text.h"
 #include "gdi/UiDrawing.h"
 #include "win32/CommonControls.h"
+#include "win32/Focus.h"
 
 namespace {
 
 // How much taller and wider the current tab stands than the others.
 constexpr int kCurrentRaise = 2;
 
-void drawTab(HDC dc, RECT tab, const std::string& text, bool current) {
+void drawTab(HDC dc, RECT tab, const std::string& text, bool current, bool focused) {
     if (current) {
         tab.left -= kCurrentRaise;
         tab.right += kCurrentRaise;
@@ -33,6 +34,11 @@ void drawTab(HDC dc, RECT tab, const std::string& text, bool current) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     RECT place = tab;
     DrawText(dc, text.c_str(), static_cast<int>(text.size()), &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // The control with the focus (where the arrow keys turn the tabs) marks its current tab.
+    if (focused) {
+        RECT mark{tab.left + 3, tab.top + 3, tab.right - 3, tab.bottom - 3};
+        DrawFocusRect(dc, &mark);
+    }
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ void paintTabControl(HWND hwnd, HDC dc, const RECT& client) {
             item.pszText = text;
             item.cchTextMax = sizeof text;
             SendMessage(hwnd, TCM_GETITEM, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-            drawTab(dc, tab, text, i == current);
+            drawTab(dc, tab, text, i == current, i == current && GetFocus() == hwnd);
         }
     }
 }

@@ -24,12 +24,12 @@ CToolTipCtrl::~CToolTipCtrl() {
     if (m_hWnd != nullptr) DestroyWindow();
 }
 
-BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD) {
+BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
     m_pToolParent = pParentWnd;
     InitCommonControls();
     HWND owner = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
     while (owner != nullptr && (::GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = ::GetParent(owner);
-    return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr);
+    return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, "", WS_POPUP | dwStyle, 0, 0, 0, 0, owner, nullptr);
 }
 
 CToolTipCtrl::Tool* CToolTipCtrl::find(CWnd* pWnd, UINT_PTR nIDTool) {

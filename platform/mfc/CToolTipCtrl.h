@@ -16,7 +16,8 @@ public:
     static constexpr UINT kDelay = 500;
 
     ~CToolTipCtrl() override;
-    // Makes the tip window, hidden, owned by the parent's top-level window.
+    // Makes the tip window, hidden, owned by the parent's top-level window, with the style's TTS_ bits
+    // (TTS_NOPREFIX: an "&" shows as it is).
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     // A tool for the control; adding one for a control that has one replaces its text.
     BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);

@@ -13,6 +13,7 @@
 #include "ui/ScreenSession.h"
 #include "win32/ControlStyles.h"
 #include "win32/Focus.h"
+#include "win32/Window.h"
 
 namespace ui::detail {
 
@@ -163,9 +164,14 @@ private:
 int runMessageBox(const AfxMessageBoxRequest& request) {
     HWND owner = request.owner;
     while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
+    // Without an owner of its own (or one out of sight) the box belongs where a dialog would: the main
+    // window's last active pop-up, which it keeps disabled while it waits. Before the main window shows (a
+    // box over a dialog of the start-up) that is the window the person works in.
+    const auto usable = [](HWND w) { return w && IsWindowVisible(w) && IsWindowEnabled(w); };
     if (!owner || !IsWindowVisible(owner)) {
-        ScreenSession* session = ScreenSession::current();
-        owner = session ? session->activeWindow() : nullptr;
+        owner = AfxModalOwner(nullptr);
+        const ScreenSession* session = ScreenSession::current();
+        if (!usable(owner)) owner = session && usable(session->activeWindow()) ? session->activeWindow() : nullptr;
     }
     CMessageBoxDialog box(request);
     const int answer = box.Run(owner);

@@ -1,10 +1,12 @@
 // The tab control: a row of tabs with texts and data and one current tab. Changing it through
-// TCM_SETCURSEL sends no notification; a person's click does (TCN_SELCHANGING, TCN_SELCHANGE).
+// TCM_SETCURSEL sends no notification; a person's click, or Left and Right while it has the focus, does
+// (TCN_SELCHANGING, TCN_SELCHANGE).
 
 #include <algorithm>
 
 #include "win32/ControlSupport.h"
 #include "win32/Paint.h"
+#include "win32/VirtualKeys.h"
 
 namespace win32::detail {
 
@@ -42,6 +44,16 @@ RECT itemRect(HWND hwnd, const TabState& state, int index) {
                 kRowMargin + kTabHeight};
 }
 
+// A person's change of the current tab: the parent may refuse it (a page that cannot be left).
+void turnTo(TabState& state, HWND hwnd, int index) {
+    if (!valid(state, index) || index == state.current) return;
+    NMHDR changing;
+    if (notifyParent(hwnd, changing, TCN_SELCHANGING) != 0) return;
+    state.current = index;
+    NMHDR changed;
+    notifyParent(hwnd, changed, TCN_SELCHANGE);
+}
+
 LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(wParam);
     switch (message) {
@@ -51,16 +63,17 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
         for (int i = 0; i < static_cast<int>(state.tabs.size()); ++i) {
             const RECT tab = itemRect(hwnd, state, i);
             if (at.x < tab.left || at.x >= tab.right || at.y < tab.top || at.y >= tab.bottom) continue;
-            if (i == state.current) break;
-            NMHDR changing;
-            if (notifyParent(hwnd, changing, TCN_SELCHANGING) != 0) break;  // the page refused to be left
-            state.current = i;
-            NMHDR changed;
-            notifyParent(hwnd, changed, TCN_SELCHANGE);
+            turnTo(state, hwnd, i);
             break;
         }
         return 0;
     }
+    case WM_KEYDOWN:
+        if (wParam != VK_LEFT && wParam != VK_RIGHT) return DefWindowProc(hwnd, message, wParam, lParam);
+        // The row ends at its first and last tab.
+        if (wParam == VK_LEFT && state.current > 0) turnTo(state, hwnd, state.current - 1);
+        if (wParam == VK_RIGHT) turnTo(state, hwnd, state.current + 1);
+        return 0;
     case TCM_INSERTITEM: {
         const auto* in = reinterpret_cast<const TCITEM*>(lParam);
         if (!in || index < 0) return -1;

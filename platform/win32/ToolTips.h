@@ -5,8 +5,10 @@
 #include "win32/CommonControls.h"
 
 // The window class of a tool tip: a borderless popup that shows its window text on the info colours and
-// takes neither activation nor the mouse.
+// takes neither activation nor the mouse. It shows a text's "&" as a menu marks a letter with it, left
+// out ("&&" shows one), unless its style has TTS_NOPREFIX.
 constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
+constexpr DWORD TTS_NOPREFIX = 0x02;
 
 namespace win32 {
 

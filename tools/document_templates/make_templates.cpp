@@ -66,11 +66,11 @@ const CRect kUpperRight(430, -50, 800, -380);
 const CRect kUpperWide(50, -50, 800, -380);
 
 const std::vector<DefaultTemplate> kTemplates = {
-    {"Normal.ctp", 2, {{"Spectral Graph", kUpperLeft}, {"Chromaticity Diagram", kUpperRightSquare}}},
-    {"Ref.ctp", 3, {{"Reflectance Graph", kUpperLeft}, {"Colour Plot", kUpperRightSquare}}},
-    {"Cont.ctp", 4, {{"Trend Graph", kUpperWide}}},
-    {"RGB.ctp", 5, {{"Chromaticity Diagram", kUpperLeftSquare}}},
-    {"RGBCont.ctp", 6, {{"Chromaticity Diagram", kUpperLeftSquare}, {"Trend Graph", kUpperRight}}},
+    {"Normal.ctp", 2, {{"Spectral &Graph", kUpperLeft}, {"Chro&maticity Diagram", kUpperRightSquare}}},
+    {"Ref.ctp", 3, {{"&Reflectance Graph", kUpperLeft}, {"Colo&ur Plot", kUpperRightSquare}}},
+    {"Cont.ctp", 4, {{"Tre&nd Graph", kUpperWide}}},
+    {"RGB.ctp", 5, {{"Chro&maticity Diagram", kUpperLeftSquare}}},
+    {"RGBCont.ctp", 6, {{"Chro&maticity Diagram", kUpperLeftSquare}, {"Tre&nd Graph", kUpperRight}}},
 };
 
 // Not one of the columns of names, comments, judgements, kinds, groups, target numbers and instrument

@@ -25,6 +25,7 @@
 #include "ui/PersonInput.h"
 #include "win32/MediaFolder.h"
 #include "win32/PlaySound.h"
+#include "win32/ToolTips.h"
 
 namespace {
 
@@ -404,6 +405,7 @@ TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsItsSepa
         .click(IDOK);
     person.onDialog(UI_IDD_FOLDERBROWSER).click(IDCANCEL);
     std::string tip;
+    bool tipShowsAmpersands = false;
     int relayed = 0;
     COptionFilePage page;
     person.onDialog(kSheetCaption)
@@ -411,6 +413,8 @@ TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsItsSepa
         .click(COptionFilePage::kSaveFolderBrowse)
         .call("tooltip", [&](HWND sheet) {
             tip = std::string(page.GetToolTips().GetText(&page, COptionFilePage::kTemplateFolderEdit));
+            const HWND tipWindow = page.GetToolTips().Find(COptionFilePage::kTemplateFolderEdit)->m_hWnd;
+            tipShowsAmpersands = (::GetWindowLong(tipWindow, GWL_STYLE) & TTS_NOPREFIX) != 0;
             // The pointer passes over the save folder's edit.
             return PostMessage(ui::findControl(sheet, COptionFilePage::kSaveFolderEdit), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3)) != FALSE;
         })
@@ -433,6 +437,7 @@ TEST_F(OptionPagesTest, TheFolderBrowserStartsAtTheFolderAndItsAnswerGetsItsSepa
     // The pointer's message over the page went past the tooltip.
     EXPECT_EQ(relayed, 1);
     EXPECT_TRUE(page.GetToolTips().Find(COptionFilePage::kSaveFolderEdit)->IsActive());
+    EXPECT_TRUE(tipShowsAmpersands) << "a folder's \"&\" is no mark of an underlined letter";
     EXPECT_TRUE(person.problems().empty());
 }
 

@@ -123,13 +123,13 @@ struct JourneyControl {
 // Below the Normal template's graphs, which take the top third of the sheet. Edges on whole half inches lie
 // on the layout's grid and on whole pixels at 96 and 600 dots per inch.
 const std::vector<JourneyControl> kControls = {
-    {"Spectral Graph", CRect(50, -400, 400, -650), typeid(CDrawOleRefObj), SpectralGraphUpright},
-    {"Reflectance Graph", CRect(450, -400, 800, -650), typeid(CDrawOleRefObj), nullptr},
-    {"Chromaticity Diagram", CRect(50, -700, 250, -900), typeid(CDrawOleCrm2Obj), ChromaticityUpright},
-    {"Trend Graph", CRect(300, -700, 800, -900), typeid(CDrawOleTrendObj), nullptr},
-    {"Line Graph", CRect(50, -950, 400, -1050), typeid(CDrawOleMultiObj), nullptr},
-    {"Label", CRect(450, -950, 800, -1000), typeid(CDrawOleLabelObj), nullptr},
-    {"Picture", CRect(450, -1000, 800, -1050), typeid(CDrawOleImageObj), nullptr},
+    {"Spectral &Graph", CRect(50, -400, 400, -650), typeid(CDrawOleRefObj), SpectralGraphUpright},
+    {"&Reflectance Graph", CRect(450, -400, 800, -650), typeid(CDrawOleRefObj), nullptr},
+    {"Chro&maticity Diagram", CRect(50, -700, 250, -900), typeid(CDrawOleCrm2Obj), ChromaticityUpright},
+    {"Tre&nd Graph", CRect(300, -700, 800, -900), typeid(CDrawOleTrendObj), nullptr},
+    {"&Line Graph", CRect(50, -950, 400, -1050), typeid(CDrawOleMultiObj), nullptr},
+    {"La&bel", CRect(450, -950, 800, -1000), typeid(CDrawOleLabelObj), nullptr},
+    {"&Picture", CRect(450, -1000, 800, -1050), typeid(CDrawOleImageObj), nullptr},
 };
 
 // What the journey compares of one object before and after the file.

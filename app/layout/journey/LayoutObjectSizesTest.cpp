@@ -49,9 +49,9 @@ struct Component {
 };
 
 const std::vector<Component> kComponents = {
-    {"Spectral Graph", true},     {"Reflectance Graph", true}, {"Chromaticity Diagram", true},
-    {"Colour Plot", true},        {"Colour Difference", true}, {"Trend Graph", true},
-    {"Statistics", false},        {"Line Graph", true},        {"Label", false},
+    {"Spectral &Graph", true},     {"&Reflectance Graph", true}, {"Chro&maticity Diagram", true},
+    {"Colo&ur Plot", true},        {"Colour Diff&erence", true}, {"Tre&nd Graph", true},
+    {"St&atistics", false},        {"&Line Graph", true},        {"La&bel", false},
 };
 
 struct Size {

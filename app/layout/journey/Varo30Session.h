@@ -1,6 +1,7 @@
 #pragma once
 // The application started as `lumetra --script` starts it, connected to the simulated instrument playing a
-// Varo-30 (a spectroradiometer), with a clock the measurement dialog's timers run on without waiting.
+// Varo-30 (a spectroradiometer), with a clock the measurement dialog's timers run on without waiting; and
+// how a person inserts a control of the component list into the layout.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,27 @@
 #include "CDrawObjToolBar.h"
 #include "CLumetraView.h"
 #include "mfc/CTime.h"
-#include "win32/MouseKeys.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
+#include "win32/MouseKeys.h"
 
 namespace layout_journey {
+
+// The component list's entry of that menu text dragged over the position (1/100 inch, y up) of the view's
+// sheet, as a person inserts a control in edit mode. Fails the calling test when there is no such entry.
+inline void InsertComponent(CLumetraView& view, const char* menuText, const CRect& position) {
+    const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
+    ASSERT_NE(toolBar, nullptr);
+    int entry = 0;
+    while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
+    ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
+    view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
+    const CPoint from = view.PageToWindow(position.TopLeft());
+    const CPoint to = view.PageToWindow(position.BottomRight());
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
 
 // The simulated instrument's connection dialog and its list of models.
 constexpr UINT kDemoConnection = 4000;
@@ -36,20 +53,8 @@ protected:
         }
         return nullptr;
     }
-    // The component list's entry dragged over the position (1/100 inch, y up) with its tool, as a person
-    // inserts a control in edit mode.
     static void InsertComponent(CLumetraView& view, const char* menuText, const CRect& position) {
-        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-        ASSERT_NE(toolBar, nullptr);
-        int entry = 0;
-        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
-        ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
-        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
-        const CPoint from = view.PageToWindow(position.TopLeft());
-        const CPoint to = view.PageToWindow(position.BottomRight());
-        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+        layout_journey::InsertComponent(view, menuText, position);
     }
 
     ui::ScriptedOperator m_person;

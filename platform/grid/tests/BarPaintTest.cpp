@@ -1,7 +1,8 @@
 // The toolkit's bars on the frame's picture: the status bar's panes with their borders, texts, colours
 // and bitmaps, and the repaint of one pane when its text changes; toolbars with their button pictures or
 // texts, greyed, checked and pressed, their states from the update handlers while the program is idle,
-// and a click that sends the command, the tip of a button the mouse rests on; the tab window's strip.
+// and a click that sends the command, the tip of a button the mouse rests on, shown without the "&" of
+// an underlined letter; the tab window's strip.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "win32/Module.h"
 #include "win32/MouseKeys.h"
 #include "win32/Paint.h"
+#include "win32/ToolTips.h"
 
 namespace barpaint_file {
 
@@ -414,6 +416,31 @@ TEST_F(BarPaint, ToolTipShowsWhileTheMouseRestsOnAButton) {
     SetMenu(m_frame->m_hWnd, nullptr);
     DestroyMenu(barMenu);
     m_frame->m_pControlBarManager = nullptr;
+}
+
+TEST_F(BarPaint, ATipShowsAMenuTextWithoutTheMarksOfItsUnderlinedLetter) {
+    InitCommonControls();
+    const auto tipPicture = [&](const char* text, DWORD style) {
+        const HWND tip = ::CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, "", WS_POPUP | style, 0, 0, 0, 0, m_frame->m_hWnd,
+                                          nullptr, nullptr, nullptr);
+        win32::showToolTipBelow(tip, text, POINT{100, 100});
+        const QImage picture = gdi::renderWindow(tip);
+        ::DestroyWindow(tip);
+        return picture;
+    };
+    struct Case {
+        const char* text;
+        const char* shown;  // the text drawn as it is
+    };
+    const Case cases[] = {{"&Line Graph", "Line Graph"}, {"Fish && Chips", "Fish & Chips"}, {"Spectral Graph", "Spectral Graph"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QImage tip = tipPicture(c.text, 0);
+        ASSERT_FALSE(tip.isNull());
+        EXPECT_EQ(tip, tipPicture(c.shown, TTS_NOPREFIX));
+    }
+    // A tip that shows its texts as they are is wider by the mark.
+    EXPECT_GT(tipPicture("&Line Graph", TTS_NOPREFIX).width(), tipPicture("Line Graph", TTS_NOPREFIX).width());
 }
 
 TEST_F(BarPaint, TabWindowShowsItsTabsAlongTheBottom) {

@@ -1,11 +1,12 @@
 // The tool tips of a dialog: tools per control with their texts, the mouse messages a dialog relays, and the
-// tip window that shows while the mouse rests on a control.
+// tip window that shows while the mouse rests on a control, with a text's "&" as its style says.
 
 #include <gtest/gtest.h>
 
 #include "mfc/CToolTipCtrl.h"
 #include "win32/Clock.h"
 #include "win32/Cursors.h"
+#include "win32/ToolTips.h"
 
 TEST(ToolTipCtrl, ToolsKeepTheirTextsAndOnlyMouseMessagesAreRelayed) {
     CWnd host;
@@ -111,5 +112,36 @@ TEST(ToolTipCtrl, TheTipShowsWhileTheMouseRestsOnItsControl) {
     clock.advance(CToolTipCtrl::kDelay);
     pump();
     EXPECT_FALSE(tips.IsTipShown());
+    host.DestroyWindow();
+}
+
+TEST(ToolTipCtrl, ATipMadeWithoutPrefixesShowsAPathsAmpersand) {
+    win32::ManualClock clock(1000);
+    win32::ScopedClock installed(clock);
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr));
+    CWnd path;
+    ASSERT_TRUE(path.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 10, 10, 120, 20, host.m_hWnd, nullptr));
+    // The width of the tip shown for the text while the mouse rests on the control.
+    const auto shownWidth = [&](DWORD style, const char* text) {
+        CToolTipCtrl tips;
+        EXPECT_TRUE(tips.Create(&host, style));
+        tips.AddTool(&path, text);
+        SetCursorPos(150, 120);
+        MSG move{};
+        move.hwnd = path.m_hWnd;
+        move.message = WM_MOUSEMOVE;
+        tips.RelayEvent(&move);
+        clock.advance(CToolTipCtrl::kDelay);
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&message);
+        EXPECT_TRUE(tips.IsTipShown());
+        RECT where{};
+        GetWindowRect(tips.m_hWnd, &where);
+        return where.right - where.left;
+    };
+    // A menu text's "&" marks its underlined letter and takes no room; a path's is one of its letters.
+    EXPECT_EQ(shownWidth(0, "/home/R&D/done.wav"), shownWidth(0, "/home/RD/done.wav"));
+    EXPECT_GT(shownWidth(TTS_NOPREFIX, "/home/R&D/done.wav"), shownWidth(TTS_NOPREFIX, "/home/RD/done.wav"));
     host.DestroyWindow();
 }

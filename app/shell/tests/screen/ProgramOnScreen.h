@@ -376,6 +376,23 @@ protected:
         press(window, keys);
         return waitForWindow(title, before);
     }
+    // A first start: the person chooses to work without an instrument in the starting options, which
+    // counts from the next start, and ends the program.
+    void chooseToWorkWithoutAnInstrument() {
+        Program lumetra;
+        ASSERT_TRUE(lumetra.running());
+        const std::string frame = startAndCloseWelcome("Return");
+        ASSERT_FALSE(frame.empty()) << "no main window";
+        const std::string options = pressForWindow(frame, {"alt+s", "s"}, "Starting Options");
+        ASSERT_FALSE(options.empty()) << "no starting options";
+        // The focus is on the chosen "Work with an instrument"; Down chooses "Work without an instrument".
+        press(options, {"Down", "Return"});
+        ASSERT_TRUE(waitGone(options));
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+        EXPECT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
+    }
+
     // A document of `samples` measurements on the demonstration instrument, made and saved by the program's
     // script runner off the screen; `beforeSave` holds script lines run before the save. True when the
     // runner ended well (its output is reported otherwise).

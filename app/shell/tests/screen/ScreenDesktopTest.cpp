@@ -1,13 +1,16 @@
 // `lumetra` on a desktop run by a window manager (openbox), worked with the mouse: at the first start the
 // main window lies inside the work area, caption included; File, Print Preview and its Close button leave
 // the main window where it was and as large, every time; the window manager's maximise button maximises it
-// and its restore button gives back its place.
+// and its restore button gives back its place. The message after Keyboard Shortcuts' OK belongs to the main
+// window: the window manager keeps it above the main window, whose keys (F3, which measures on the
+// demonstration instrument) wait with it.
 
 #include "ProgramOnScreen.h"
 #include "WindowManager.h"
 
 namespace screen_desktop {
 
+using program_on_screen::kDialogRole;
 using program_on_screen::Program;
 using program_on_screen::kPreviewBarMiddle;
 using program_on_screen::kPreviewCloseButton;
@@ -50,6 +53,17 @@ protected:
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
 
+    // File, New from the File menu opened with a click: the document's list panel shows.
+    void newDocument(const std::string& frame) {
+        settledPicture(frame);
+        const std::set<std::string> known = visibleWindows(true);
+        click(frame, kFileMenu);
+        const std::string fileMenu = waitForMenu(known);
+        ASSERT_FALSE(fileMenu.empty()) << "the File menu did not open";
+        press(fileMenu, {"n"});
+        waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+    }
+
     std::unique_ptr<WindowManager> m_manager;
 };
 
@@ -70,20 +84,14 @@ TEST_F(ScreenDesktop, TheMainWindowOpensInTheWorkAreaKeepsItsPlaceThroughPrintPr
               "")
         << "the frame lies at " << outerFrame(frame).x() << "," << outerFrame(frame).y();
 
-    // A document to preview: File, New.
-    settledPicture(frame);
-    std::set<std::string> known = visibleWindows(true);
-    click(frame, kFileMenu);
-    const std::string fileMenu = waitForMenu(known);
-    ASSERT_FALSE(fileMenu.empty()) << "the File menu did not open";
-    press(fileMenu, {"n"});
-    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+    // A document to preview.
+    ASSERT_NO_FATAL_FAILURE(newDocument(frame));
     const QRect before = clientArea(frame);
 
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         // The maximised document's box now leads the menu bar: File is opened by its key.
-        known = visibleWindows(true);
+        const std::set<std::string> known = visibleWindows(true);
         press(frame, {"alt+f"});
         const std::string menu = waitForMenu(known);
         ASSERT_FALSE(menu.empty()) << "the File menu did not open";
@@ -116,6 +124,81 @@ TEST_F(ScreenDesktop, TheMainWindowOpensInTheWorkAreaKeepsItsPlaceThroughPrintPr
     EXPECT_EQ(testing_support::waitForStep("the main window restored", [&] { return clientArea(frame) == before; },
                                            std::chrono::seconds(60)),
               "");
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+}
+
+TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowAndTakesItsKeys) {
+    // The demonstration instrument, so that F3 measures.
+    chooseToWorkWithoutAnInstrument();
+    if (HasFatalFailure()) return;
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    // Shortcut keys want a document.
+    ASSERT_NO_FATAL_FAILURE(newDocument(frame));
+    const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+    ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+    press(demo, {"Return"});
+    ASSERT_TRUE(waitGone(demo));
+
+    // Settings, Shortcut Keys: F9 for the first command of the list, then OK.
+    std::set<std::string> known = visibleWindows(true);
+    press(frame, {"alt+s"});
+    const std::string settings = waitForMenu(known);
+    ASSERT_FALSE(settings.empty()) << "the Settings menu did not open";
+    known = visibleWindows(true);
+    press(settings, {"h"});
+    const std::string shortcuts = waitForShown(
+        "the Keyboard Shortcuts dialog",
+        [](const testing_support::ShownWindow& w) { return w.role == kDialogRole && w.title == "Keyboard Shortcuts"; }, known,
+        std::chrono::seconds(90));
+    ASSERT_FALSE(shortcuts.empty());
+    settledPicture(shortcuts);
+    press(shortcuts, {"alt+c", "Down", "alt+n"});
+    type(shortcuts, "F9");
+    settledPicture(shortcuts);
+    known = visibleWindows(true);
+    press(shortcuts, {"alt+a", "Tab", "Return"});
+    const std::string box = waitForShown(
+        "the message that the menus show the keys after the next start",
+        [](const testing_support::ShownWindow& w) { return w.role == kDialogRole && w.title == "Lumetra"; }, known,
+        std::chrono::seconds(90));
+    ASSERT_FALSE(box.empty());
+    settledPicture(box);
+    EXPECT_EQ(testing_support::shownWindow(std::stoul(box)).transientFor, std::stoul(frame)) << "the box belongs to the main window";
+
+    // A click on the main window where the box does not cover it: the box stays above it, active.
+    const QRect main = clientArea(frame);
+    click(frame, QPoint(20, main.height() - 10));
+    EXPECT_EQ(testing_support::waitForStep("the click handled and the box active above the main window",
+                                           [&] {
+                                               const auto shown = program_on_screen::windowsOnScreen();
+                                               const auto at = [&](const std::string& id) {
+                                                   const auto it = std::find_if(shown.begin(), shown.end(), [&](const auto& w) {
+                                                       return std::to_string(w.id) == id;
+                                                   });
+                                                   return it - shown.begin();
+                                               };
+                                               return WindowManager::activeWindow() == std::stoul(box) && at(box) > at(frame);
+                                           },
+                                           std::chrono::seconds(60)),
+              "");
+
+    // F3 measures from the main window; while the box waits it does nothing, and Return closes the box.
+    known = visibleWindows(true);
+    press(frame, {"F3"});
+    press(box, {"Return"});
+    EXPECT_TRUE(waitGone(box)) << "Return did not close the box";
+    settledPicture(frame);
+    for (const testing_support::ShownWindow& w : program_on_screen::windowsOnScreen())
+        EXPECT_FALSE(w.role == kDialogRole && !known.count(std::to_string(w.id))) << "F3 opened " << w.title;
+    // Once the box is gone, F3 measures and asks for the name.
+    const std::string naming = pressForWindow(frame, {"F3"}, "Name and Comment");
+    ASSERT_FALSE(naming.empty()) << "F3 measured nothing after the box";
+    press(naming, {"Escape"});
+    ASSERT_TRUE(waitGone(naming));
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
 }

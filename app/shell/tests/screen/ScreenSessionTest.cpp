@@ -34,23 +34,6 @@ class ScreenSession : public program_on_screen::ProgramOnScreen {
 protected:
     ScreenSession() : ProgramOnScreen(kSessionDisplays) {}
 
-    // A first start: the person chooses to work without an instrument in the starting options, which
-    // counts from the next start, and ends the program.
-    void chooseToWorkWithoutAnInstrument() {
-        Program lumetra;
-        ASSERT_TRUE(lumetra.running());
-        const std::string frame = startAndCloseWelcome("Return");
-        ASSERT_FALSE(frame.empty()) << "no main window";
-        const std::string options = pressForWindow(frame, {"alt+s", "s"}, "Starting Options");
-        ASSERT_FALSE(options.empty()) << "no starting options";
-        // The focus is on the chosen "Work with an instrument"; Down chooses "Work without an instrument".
-        press(options, {"Down", "Return"});
-        ASSERT_TRUE(waitGone(options));
-        exitFrom(frame);
-        EXPECT_EQ(lumetra.wait(), 0);
-        EXPECT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
-    }
-
     // Measures with the function key and names the new entry in the naming dialog; the grid's current row
     // then moves below `previous` (the new entry is the current one).
     void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,

@@ -1,10 +1,10 @@
 // Dialogs, property sheets and message boxes on the screen as a person works them: a control's underlined
 // letter works it (alone where the focus takes no characters, always with Alt) as the same keys sent
 // headless do; message boxes answer the keys their buttons name and show the sign of their kind; a page
-// stays painted over its tab control whatever the tab control repaints; what a closed pop-up menu covered
-// is painted again; dialogs open centred on their owner below its menu bar; the file dialog lists the
-// folder and is worked by clicks, and so does the folder browser. The screen shows what the window's own
-// picture holds.
+// stays painted over its tab control whatever the tab control repaints, and the keys from the display turn
+// its pages; what a closed pop-up menu covered is painted again; dialogs open centred on their owner below
+// its menu bar; the file dialog lists the folder and is worked by clicks, and so does the folder browser.
+// The screen shows what the window's own picture holds.
 
 #include <gtest/gtest.h>
 
@@ -326,6 +326,46 @@ TEST(ScreenPropertySheet, APageStaysPaintedWhenItsTabControlRepaints) {
         ASSERT_EQ(acted.status, 0) << acted.output;
         EXPECT_TRUE(testing_support::pumpUntil(c.done)) << "the sheet did not take it";
         EXPECT_EQ(screen_test::waitForOwnPicture(sheet.m_hWnd, "sheet-" + std::to_string(++step)), 0);
+    }
+    sheet.DestroyWindow();
+}
+
+TEST(ScreenPropertySheet, KeysFromTheDisplayTurnThePagesAndTheTabStripTakesTheArrows) {
+    CPropertyPage print(kPrintPage);
+    CPropertyPage list(kListPage);
+    CPropertySheet sheet("Options");
+    sheet.AddPage(&print);
+    sheet.AddPage(&list);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(screen_test::waitUntilShown(sheet.m_hWnd));
+    const HWND tabs = sheet.GetTabControl()->m_hWnd;
+    ::SetFocus(::GetDlgItem(print.m_hWnd, 7513));
+    struct Case {
+        const char* keys;
+        int page;
+        HWND focus;  // null: wherever the sheet puts it
+    };
+    const Case cases[] = {
+        {"ctrl+Tab", 1, tabs},  // the focus left on the page goes to the tab strip
+        {"ctrl+Tab", 0, nullptr},
+        {"ctrl+Next", 1, nullptr},
+        {"ctrl+Prior", 0, nullptr},
+        {"ctrl+shift+Tab", 1, nullptr},
+        {"Left", 0, tabs},
+        {"Left", 0, tabs},
+        {"Right", 1, tabs},
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(step) + ": " + c.keys);
+        const auto pressed = pressKeys(sheet.m_hWnd, c.keys);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        // Each key is taken before the next is pressed.
+        EXPECT_TRUE(testing_support::pumpUntil([&] {
+            return sheet.GetActiveIndex() == c.page && sheet.GetTabControl()->GetCurSel() == c.page &&
+                   (c.focus == nullptr || GetFocus() == c.focus);
+        })) << "page " << sheet.GetActiveIndex();
+        EXPECT_EQ(screen_test::waitForOwnPicture(sheet.m_hWnd, "sheet-keys-" + std::to_string(++step)), 0);
     }
     sheet.DestroyWindow();
 }

@@ -1,5 +1,6 @@
 // A message box on the screen waits for the person: Enter answers with the default button, Esc with
-// Cancel, or with OK on a box whose only button is OK.
+// Cancel, or with OK on a box whose only button is OK. A box the program shows without an owner belongs
+// to the main window and holds it while it waits.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
 #include "mfc/AfxMessageBox.h"
+#include "mfc/CWinApp.h"
+#include "mfc/CWnd.h"
 #include "win32/Dialogs.h"
 #include "win32/KernelLock.h"
 #include "win32/Threads.h"
@@ -63,6 +66,38 @@ TEST(ScreenMessageBox, TheKeysAnswerAsTheBoxesButtonsSay) {
         EXPECT_EQ(AfxMessageBox("Save the changes to the document?", c.type), c.answer);
         EXPECT_EQ(pressed, 0);
     }
+}
+
+TEST(ScreenMessageBox, ABoxWithoutAnOwnerBelongsToTheMainWindowAndHoldsIt) {
+    CWinApp app("Owner");
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400, 300, nullptr, nullptr));
+    ASSERT_TRUE(screen_test::waitUntilShown(main.m_hWnd));
+    app.m_pMainWnd = &main;
+    // Another window of the program was the active one and went out of sight: the box has to find its owner.
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 200, 100, nullptr, nullptr));
+    ASSERT_TRUE(screen_test::waitUntilShown(other.m_hWnd));
+    other.ShowWindow(SW_HIDE);
+    HWND owner = nullptr;
+    bool mainEnabled = true;
+    int pressed = -1;
+    screen_test::WhenReady person([] { return shownBox() != nullptr; },
+                                  [&] {
+                                      owner = GetWindow(shownBox(), GW_OWNER);
+                                      mainEnabled = IsWindowEnabled(main.m_hWnd) != FALSE;
+                                      testing_support::RunningTool press(
+                                          {"xdotool", "windowfocus", "--sync", std::to_string(screen_test::windowIdOf(shownBox())), "key", "Return"});
+                                      pressed = press.wait();
+                                  });
+    EXPECT_EQ(AfxMessageBox("The new keys show in the menus.", MB_OK), IDOK);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(owner, main.m_hWnd);
+    EXPECT_FALSE(mainEnabled) << "the main window takes no input while the box waits";
+    EXPECT_TRUE(IsWindowEnabled(main.m_hWnd)) << "and takes it again once the box is answered";
+    app.m_pMainWnd = nullptr;
+    other.DestroyWindow();
+    main.DestroyWindow();
 }
 
 }  // namespace
