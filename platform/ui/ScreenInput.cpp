@@ -282,8 +282,9 @@ void ScreenSession::activate(HWND top, bool byClick) {
 }
 
 void ScreenSession::applyCursor() {
-    if (ScreenWindow* window = m_pointerWindow ? windowOf(m_pointerWindow) : nullptr)
-        window->showCursorShape(shapeOf(GetCursor()));
+    // A window that went (a dialog closed under the mouse) leaves the one the person works in.
+    const HWND shown = m_pointerWindow ? m_pointerWindow : m_active;
+    if (ScreenWindow* window = shown ? windowOf(shown) : nullptr) window->showCursorShape(shapeOf(GetCursor()));
 }
 
 }  // namespace ui::detail

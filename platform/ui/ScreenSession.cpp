@@ -69,6 +69,7 @@ ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
     loop.sleep = &sleepHook;
     loop.keyboardTarget = &keyboardTargetHook;
     loop.convertInput = &convertInputHook;
+    loop.cursorChanged = &cursorHook;
     win32::detail::installScreenLoop(loop);
     m_sinceFlush.start();
     // Windows shown before the screen started come on it now.
@@ -191,6 +192,10 @@ bool ScreenSession::convertInputHook() {
     g_session->m_input.pop_front();
     convert();
     return true;
+}
+
+void ScreenSession::cursorHook() {
+    if (g_session) g_session->applyCursor();
 }
 
 bool ScreenSession::translateKeyHook(const MSG& msg, std::string& characters) {

@@ -113,6 +113,7 @@ private:
     static bool translateKeyHook(const MSG& msg, std::string& characters);
     static HWND keyboardTargetHook(HWND queuedFor);
     static bool convertInputHook();
+    static void cursorHook();
     static bool sleepHook(DWORD milliseconds);
     static void observerHook(const win32::WindowChangeInfo& info);
     static void pictureHook(HWND top, const QRect& area);
@@ -135,6 +136,7 @@ private:
     void mouseAction(HWND top, const MouseInput& input);
     void keyAction(HWND top, const KeyInput& input);
     void activate(HWND top, bool byClick);
+    // The thread's cursor on the window the mouse is over (else the active one).
     void applyCursor();
     HWND keyboardTarget(HWND top) const;
 

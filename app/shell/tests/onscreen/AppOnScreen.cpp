@@ -230,7 +230,7 @@ long AppOnScreen::OwnPictureDiffers(const RECT& screenArea, const std::string& n
     const QImage shown = SettledPicture();
     if (shown.isNull()) return -1;
     const QRect crop = InPicture(screenArea);
-    return testing_support::differingPixels(gdi::renderWindow(main->m_hWnd).copy(crop), shown.copy(crop), name);
+    return testing_support::differingPixels(testing_support::freshPicture(main->m_hWnd).copy(crop), shown.copy(crop), name);
 }
 
 RECT AppOnScreen::ScreenRectOf(HWND hwnd) {
