@@ -47,6 +47,8 @@ ScreenWindow::ScreenWindow(HWND hwnd, ScreenSession& session)
     char className[256] = {};
     GetClassName(hwnd, className, sizeof className);
     setProperty("_q_xcb_wm_window_role", QByteArray(className));
+    // Until the window's thread sets a cursor the window shows the arrow, not what lies beneath it.
+    setCursor(QCursor(m_shape));
 }
 
 ScreenWindow::~ScreenWindow() = default;
