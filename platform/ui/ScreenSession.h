@@ -96,8 +96,9 @@ public:
 
     // The picture of the top-level window changed in `area` (its client coordinates).
     void pictureChanged(HWND top, const QRect& area);
-    // Puts what was painted on the screen.
-    void flush();
+    // Puts what was painted on the screen; with `settledOnly` only the pictures of windows that have
+    // painted all they were asked to, or have waited long enough for it.
+    void flush(bool settledOnly = false);
 
     // The height of the menu bar drawn above the window's client area; 0 without a menu bar.
     static int menuBarHeight(HWND top);

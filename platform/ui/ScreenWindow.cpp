@@ -69,9 +69,14 @@ void ScreenWindow::setBandHeight(int height) {
     markAllDirty();
 }
 
-void ScreenWindow::markDirty(const QRect& area) { m_dirty += area & QRect(QPoint(0, 0), size()); }
+void ScreenWindow::markDirty(const QRect& area) {
+    const QRect part = area & QRect(QPoint(0, 0), size());
+    if (part.isEmpty()) return;
+    if (m_dirty.isEmpty()) m_dirtySince.start();
+    m_dirty += part;
+}
 
-void ScreenWindow::markAllDirty() { m_dirty = QRegion(QRect(QPoint(0, 0), size())); }
+void ScreenWindow::markAllDirty() { markDirty(QRect(QPoint(0, 0), size())); }
 
 void ScreenWindow::flush() {
     if (!isExposed() || m_dirty.isEmpty()) return;

@@ -24,14 +24,7 @@ constexpr UINT kLookInterval = 20;
 
 }  // namespace
 
-bool waitsForPaint(HWND hwnd) {
-    if (IsIconic(hwnd)) return false;
-    RECT area{};
-    if (GetUpdateRect(hwnd, &area, FALSE)) return true;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsWindowVisible(child) && waitsForPaint(child)) return true;
-    return false;
-}
+bool waitsForPaint(HWND hwnd) { return win32::waitsForPaint(hwnd); }
 
 QImage heldPicture(HWND top) {
     const HDC dc = GetWindowDC(top);

@@ -22,7 +22,7 @@ namespace {
 using testing_support::runTool;
 
 // The displays of this program's screen (the shell's other screen tests use 95 to 97 and 160 up).
-const std::vector<int> kDisplays = {140, 141, 142};
+const std::vector<int> kDisplays = {140, 141, 142, 143, 144, 145};
 
 class ScreenEnvironment : public ::testing::Environment {
 public:
