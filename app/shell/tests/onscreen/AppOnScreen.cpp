@@ -5,6 +5,9 @@
 #include <mutex>
 
 #include "CChildFrame.h"
+#include "CDrawObj.h"
+#include "CDrawObjToolBar.h"
+#include "CLumetraView.h"
 #include "XvfbServer.h"
 #include "gdi/Pictures.h"
 #include "mfc/AfxOperator.h"
@@ -199,6 +202,34 @@ void AppOnScreen::MouseMoveTo(POINT screen) {
 void AppOnScreen::MouseButton(bool down) {
     const auto done = runTool({"xdotool", down ? "mousedown" : "mouseup", "1"});
     ASSERT_EQ(done.status, 0) << done.output;
+}
+
+CDrawObj* AppOnScreen::InsertByMouse(CLumetraView& view, int entry, const RECT& screen) {
+    CLumetraDoc* doc = view.GetDocument();
+    // The object toolbar is there in the layout's edit mode.
+    if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
+    CDrawObjToolBar* objects = CDrawObjToolBar::GetMainToolBar();
+    EXPECT_NE(objects, nullptr);
+    if (objects == nullptr) return nullptr;
+    EXPECT_EQ(testing_support::waitForStep("the object toolbar",
+                                           [&] { return doc->GetSerializeData().IsEditMode() && objects->IsWindowVisible(); }),
+              "");
+    const int index = objects->CommandToIndex(CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry));
+    EXPECT_GE(index, 0) << "no button for entry " << entry;
+    if (index < 0) return nullptr;
+    CRect button = objects->GetButtonRects()[static_cast<std::size_t>(index)];
+    objects->ClientToScreen(&button);
+    ClickAt(button.CenterPoint());
+    DrawObjList& page = doc->GetSheetObjects(view.GetPageIndex());
+    const INT_PTR before = page.GetCount();
+    MouseMoveTo(POINT{screen.left, screen.top});
+    MouseButton(true);
+    MouseMoveTo(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+    MouseMoveTo(POINT{screen.right, screen.bottom});
+    MouseButton(false);
+    const bool made = testing_support::waitForStep("the object to be inserted", [&] { return page.GetCount() == before + 1; }).empty();
+    EXPECT_TRUE(made);
+    return made ? page.GetTail() : nullptr;
 }
 
 QImage AppOnScreen::SettledPicture(const RECT* area) {

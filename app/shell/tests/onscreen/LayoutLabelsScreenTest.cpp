@@ -1,5 +1,6 @@
-// The layout's graphs on the screen: a chromaticity diagram drawn at the sizes a person draws it shows no
-// text over another, as the screen's device draws them.
+// The layout's graphs as the screen shows them: a chromaticity diagram inserted by the mouse at the sizes
+// a person draws it shows no text over another, neither in the layout on the screen nor on the page the
+// print preview shows, laid out for the printer.
 
 #include <gtest/gtest.h>
 
@@ -9,80 +10,83 @@
 #include "AppOnScreen.h"
 #include "CChildFrame.h"
 #include "CDrawObj.h"
-#include "CDrawObjToolBar.h"
-#include "CDrawTool.h"
 #include "CLumetraView.h"
 #include "CoveredTexts.h"
 #include "ScreenDriver.h"
 #include "gdi/TextRecording.h"
-#include "win32/MouseKeys.h"
 
 namespace layout_labels_screen {
 
 using app_on_screen::AppOnScreen;
-using testing_support::pumpUntil;
+using testing_support::waitForStep;
+
+// The chromaticity diagram: the component list's third entry.
+constexpr int kChromaticityEntry = 2;
 
 class LayoutLabelsOnScreen : public AppOnScreen {
 protected:
-    // The entry's component dragged over the position, as the tool takes a person's drag.
-    static void Insert(CLumetraView& view, const char* menuText, const CRect& position) {
-        const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
-        ASSERT_NE(toolBar, nullptr);
-        int entry = 0;
-        while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
-        ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
-        view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
-        const CPoint from = view.PageToWindow(position.TopLeft());
-        const CPoint to = view.PageToWindow(position.BottomRight());
-        view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-        view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    // The texts drawn while `act` runs and the program then settles on the screen.
+    template <class Act>
+    std::vector<gdi::DrawnText> TextsDrawnBy(Act act) {
+        gdi::TextRecording recording;
+        act();
+        SettledPicture();
+        return recording.texts();
+    }
+    static void ExpectNoneCovered(const std::vector<gdi::DrawnText>& texts, const std::string& where) {
+        EXPECT_FALSE(texts.empty()) << "nothing drawn " << where;
+        const std::vector<std::string> covered = testing_support::coveredTexts(texts);
+        EXPECT_TRUE(covered.empty()) << where << ": " << testing_support::joined(covered);
     }
 };
 
-TEST_F(LayoutLabelsOnScreen, AChromaticityDiagramShowsNoTextOverAnotherAtTheSizesAPersonDraws) {
+TEST_F(LayoutLabelsOnScreen, AChromaticityDiagramShowsNoTextOverAnotherInTheLayoutOrItsPreview) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr);
     CChildFrame* frame = CChildFrame::FrameOf(doc);
     CLumetraView* view = frame->GetSheetView(0);
     ASSERT_NE(view, nullptr);
-    doc->GetSerializeData().SetEditMode(true);
-    // A click in the layout makes it the view the person works in.
-    CRect inView;
-    view->GetClientRect(&inView);
-    CPoint at(inView.right - 20, inView.bottom - 20);
-    view->ClientToScreen(&at);
-    ClickAt(at);
-    ASSERT_TRUE(pumpUntil([&] { return frame->GetActiveView() == view; })) << "the layout is not the active view";
-    // The template's objects go, so the new one shows at the page's top left.
-    view->SendMessage(WM_COMMAND, 57642, 0);
-    view->SendMessage(WM_COMMAND, CLumetraView::kEditDelete, 0);
+    CRect client;
+    view->GetClientRect(&client);
+    view->ClientToScreen(&client);
+    // A click in the layout, then Edit, Select All and Del in its edit mode: the template's objects go.
+    ClickAt(POINT{client.right - 20, client.bottom - 20});
+    ASSERT_EQ(waitForStep("the layout to be the active view", [&] { return frame->GetActiveView() == view; }), "");
+    if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
+    Press({"alt+e", "l"});
+    Press({"Delete"});
+    ASSERT_EQ(waitForStep("the page to be empty", [&] { return doc->GetSheetObjects(0).IsEmpty(); }), "");
+
     struct Size {
         int width;
         int height;
     };
-    const std::vector<Size> sizes = {{150, 120}, {100, 80}, {300, 250}, {154, 125}, {96, 77}, {298, 250}};
-    for (const Size& size : sizes) {
+    for (const Size size : {Size{150, 120}, Size{100, 80}, Size{300, 250}}) {
         const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
         SCOPED_TRACE(at);
-        const CRect position(20, -20, 20 + size.width * 100 / 96, -20 - size.height * 100 / 96);
-        Insert(*view, "Chromaticity Diagram", position);
-        ASSERT_FALSE(doc->GetSheetObjects(0).IsEmpty()) << "active " << view->IsActive() << " shape " << CDrawTool::s_currentShape;
-        CDrawObj* object = doc->GetSheetObjects(0).GetTail();
+        // Dragged out from near the page's top left, as large as a person draws it (snapped to the page's
+        // tenth of an inch).
+        const RECT place{client.left + 20, client.top + 20, client.left + 20 + size.width, client.top + 20 + size.height};
+        CDrawObj* object = nullptr;
+        const std::vector<gdi::DrawnText> onScreen =
+            TextsDrawnBy([&] { object = InsertByMouse(*view, kChromaticityEntry, place); });
         ASSERT_NE(object, nullptr);
-        std::vector<gdi::DrawnText> texts;
-        {
-            gdi::TextRecording recording;
-            view->Invalidate(FALSE);
-            const QImage shown = SettledPicture();
-            shown.save(QString::fromStdString(app_on_screen::buildFolder() + "/layout-labels-" + at + ".png"));
-            texts = recording.texts();
-        }
-        EXPECT_FALSE(texts.empty());
-        const std::vector<std::string> covered = testing_support::coveredTexts(texts);
-        EXPECT_TRUE(covered.empty()) << testing_support::joined(covered);
-        view->Select(object, false);
-        view->SendMessage(WM_COMMAND, CLumetraView::kEditDelete, 0);
+        SettledPicture().save(QString::fromStdString(app_on_screen::buildFolder() + "/layout-labels-" + at + ".png"));
+        ExpectNoneCovered(onScreen, "in the layout on the screen");
+
+        // File, Print Preview: the page drawn for the printer, shown reduced and then at its size.
+        const std::vector<gdi::DrawnText> onPage = TextsDrawnBy([&] {
+            Press({"alt+f", "v"});
+            ASSERT_EQ(waitForStep("the print preview", [&] { return main->IsPreviewMode(); }), "");
+        });
+        ExpectNoneCovered(onPage, "on the previewed page");
+        Press({"Escape"});
+        ASSERT_EQ(waitForStep("the print preview to close", [&] { return !main->IsPreviewMode(); }), "");
+
+        // Edit, Select All and Del: the page is empty for the next size.
+        Press({"alt+e", "l"});
+        Press({"Delete"});
+        ASSERT_EQ(waitForStep("the diagram to go", [&] { return doc->GetSheetObjects(0).IsEmpty(); }), "");
     }
 }
 

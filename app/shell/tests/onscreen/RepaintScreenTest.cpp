@@ -12,7 +12,6 @@
 
 #include "AppOnScreen.h"
 #include "CChildFrame.h"
-#include "CDrawObjToolBar.h"
 #include "CLumetraView.h"
 #include "CSplashWnd.h"
 #include "CTreeListDlg.h"
@@ -132,27 +131,11 @@ TEST_F(RepaintOnScreen, AfterEachActionTheScreenShowsWhatTheWindowPaintsAfresh) 
              Press({"alt+v", "l"});
              ASSERT_EQ(waitForStep("the list panel to hide", [&] { return !frame->GetTreeList().IsWindowVisible(); }), "");
              CLumetraView* view = frame->GetSheetView(0);
-             // The object toolbar is there in the layout's edit mode.
-             if (!view->GetDocument()->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
-             CDrawObjToolBar* objects = CDrawObjToolBar::GetMainToolBar();
-             ASSERT_NE(objects, nullptr);
-             ASSERT_EQ(waitForStep("the object toolbar", [&] { return view->GetDocument()->GetSerializeData().IsEditMode() && objects->IsWindowVisible(); }), "");
-             const int index = objects->CommandToIndex(CDrawObjToolBar::kFirstCommand + 2);
-             ASSERT_GE(index, 0);
-             CRect button = objects->GetButtonRects()[static_cast<std::size_t>(index)];
-             objects->ClientToScreen(&button);
-             ClickAt(button.CenterPoint());
              CRect client;
              view->GetClientRect(&client);
              view->ClientToScreen(&client);
-             const auto count = [&] { return view->GetDocument()->GetSheetObjects(0).GetCount(); };
-             const auto before = count();
-             MouseMoveTo(POINT{client.left + 40, client.top + 40});
-             MouseButton(true);
-             MouseMoveTo(POINT{client.left + 120, client.top + 100});
-             MouseMoveTo(POINT{client.left + 200, client.top + 160});
-             MouseButton(false);
-             ASSERT_EQ(waitForStep("the graph to be inserted", [&] { return count() == before + 1; }), "");
+             // The chromaticity diagram, the component list's third entry.
+             ASSERT_NE(InsertByMouse(*view, 2, RECT{client.left + 40, client.top + 40, client.left + 200, client.top + 160}), nullptr);
          }},
     };
     for (const Step& step : steps) {
