@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../MeasuredDocument.h"
 #include "AppOnScreen.h"
 #include "ScreenDriver.h"
 #include "ShownCursor.h"
@@ -25,23 +25,8 @@ protected:
     // Made before the program starts: one program at a time works in the data folder.
     void BeforeStart() override {
         AppOnScreen::BeforeStart();
-        m_made = MakeDocument(m_document, home.path() / "make.txt", 30);
-    }
-    // A document of `samples` measurements on the demonstration instrument, made and saved by the program's
-    // script runner off the screen.
-    static bool MakeDocument(const std::filesystem::path& document, const std::filesystem::path& script, int samples) {
-        {
-            std::ofstream out(script);
-            out << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\nSelectSampleList \"TREE_ALLSAMPLE\" => -1\n";
-            for (int i = 0; i < samples; ++i) out << "Measure => -1\n";
-            out << "SaveFileAs \"" << document.string() << "\" => -1\nCloseFile => -1\n";
-        }
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const testing_support::ToolResult made =
-            testing_support::runTool({LUMETRA_PROGRAM, "--script", script.string()}, std::chrono::seconds(300));
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        EXPECT_EQ(made.status, 0) << made.output;
-        return made.status == 0 && std::filesystem::exists(document);
+        m_made = shell_test::makeMeasuredDocument(home.path() / "make.txt", m_document, 30) &&
+                 std::filesystem::exists(m_document);
     }
     // The cursor the screen shows once it has stayed the same for two looks in a row.
     static ShownCursor::Seen SettledCursor(ShownCursor& cursor, const std::string& step) {

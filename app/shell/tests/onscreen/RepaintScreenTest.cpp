@@ -1,7 +1,9 @@
-// What the screen shows of the main window after a person's actions: a dialog closed over the document's
-// panel, the print preview closed, the document window restored from maximised and tiled, a graph inserted
-// into the layout while the list panel is hidden. After each, the screen shows what the main window paints
-// afresh from its own state: nothing of the old picture stays, nothing hidden shows.
+// What the screen shows of the main window on a desktop after a person's actions: a modal dialog closed over
+// the document's panel (the focus back in its tree), the About box closed, the main window maximised and
+// restored and moved by the window manager, the print preview closed, the document window restored from
+// maximised and tiled, a graph inserted into the layout while the list panel is hidden. After each, the
+// screen shows what the main window paints afresh from its own state: nothing of the old picture stays,
+// nothing hidden shows.
 
 #include <gtest/gtest.h>
 
