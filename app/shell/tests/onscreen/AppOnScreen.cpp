@@ -100,11 +100,12 @@ HWND shownWindowOfClass(const char* windowClass) {
     });
 }
 
-KeyWhenShown::KeyWhenShown(std::string title, std::string key)
+KeyWhenShown::KeyWhenShown(std::string title, std::string key, std::string typed)
     : m_when([title] { return shownWindowTitled(title) != nullptr; },
-             [title, key] {
+             [title, key, typed] {
                  const HWND window = shownWindowTitled(title);
                  const std::string id = std::to_string(screenWindowOf(window)->winId());
+                 if (!typed.empty()) runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", typed});
                  runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key});
              }) {}
 

@@ -46,10 +46,11 @@ HWND shownWindowOfClass(const char* windowClass);
 // A person who acts from inside a dialog's or a menu's own loop.
 using testing_support::WhenReady;
 
-// A key pressed in a window as soon as it shows, from inside whatever loop then runs.
+// A key pressed in a window as soon as it shows, from inside whatever loop then runs; `typed` is typed
+// into it first (a path into a file dialog).
 class KeyWhenShown {
 public:
-    KeyWhenShown(std::string title, std::string key);
+    KeyWhenShown(std::string title, std::string key, std::string typed = {});
     bool done() const { return m_when.done(); }
 
 private:

@@ -86,16 +86,7 @@ TEST_F(BusyCursorOnScreen, ALargeDocumentOpensUnderTheWaitCursorAndTheCursorFrom
     cursor.changes();
 
     // File, Open: the document's path typed into the dialog, then Return.
-    const std::string path = document.string();
-    app_on_screen::WhenReady typePath([] { return app_on_screen::shownWindowTitled("Open") != nullptr; },
-                                      [&] {
-                                          const std::string dialog = std::to_string(
-                                              app_on_screen::screenWindowOf(app_on_screen::shownWindowTitled("Open"))->winId());
-                                          testing_support::runTool({"xdotool", "windowfocus", "--sync", dialog, "type",
-                                                                    "--clearmodifiers", path});
-                                          testing_support::runTool(
-                                              {"xdotool", "windowfocus", "--sync", dialog, "key", "--clearmodifiers", "Return"});
-                                      });
+    const app_on_screen::KeyWhenShown typePath("Open", "Return", document.string());
     Press({"ctrl+o"});
     ASSERT_EQ(waitForStep("the document to open",
                           [&] {

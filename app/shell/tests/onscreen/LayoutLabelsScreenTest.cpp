@@ -1,9 +1,11 @@
-// The layout's graphs as the screen shows them: a chromaticity diagram inserted by the mouse at the sizes
-// a person draws it shows no text over another, neither in the layout on the screen nor on the page the
-// print preview shows, laid out for the printer.
+// The layout's graphs on each device they are drawn on: a chromaticity diagram inserted by the mouse at the
+// sizes a person draws it shows no text over another, neither in the layout on the screen (96 pixels to the
+// inch), nor on the page the print preview shows, nor on the printed page (600 dots to the inch, where the
+// graph is laid out at its size on the screen and scaled).
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "CLumetraView.h"
 #include "CoveredTexts.h"
 #include "ScreenDriver.h"
+#include "gdi/Printing.h"
 #include "gdi/TextRecording.h"
 
 namespace layout_labels_screen {
@@ -40,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(LayoutLabelsOnScreen, AChromaticityDiagramShowsNoTextOverAnotherInTheLayoutOrItsPreview) {
+TEST_F(LayoutLabelsOnScreen, AChromaticityDiagramShowsNoTextOverAnotherInTheLayoutItsPreviewOrItsPrint) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr);
     CChildFrame* frame = CChildFrame::FrameOf(doc);
@@ -83,7 +86,18 @@ TEST_F(LayoutLabelsOnScreen, AChromaticityDiagramShowsNoTextOverAnotherInTheLayo
         Press({"Escape"});
         ASSERT_EQ(waitForStep("the print preview to close", [&] { return !main->IsPreviewMode(); }), "");
 
-        // Edit, Select All and Del: the page is empty for the next size.
+        // File, Print: the page drawn on the printer, into the file the print dialog is given.
+        const std::string pdf = (home.path() / ("layout-labels-" + at + ".pdf")).string();
+        const std::vector<gdi::DrawnText> printed = TextsDrawnBy([&] {
+            const app_on_screen::KeyWhenShown printTo(gdi::kPrinterName, "Return", pdf);
+            Press({"ctrl+p"});
+            ASSERT_EQ(waitForStep("the printed file",
+                                  [&] { return printTo.done() && testing_support::runTool({"pdfinfo", pdf}).status == 0; }),
+                      "");
+        });
+        ExpectNoneCovered(printed, "on the printed page");
+
+        // Edit, Select All and Del (Ctrl of Ctrl+P let go): the page is empty for the next size.
         Press({"alt+e", "l"});
         Press({"Delete"});
         ASSERT_EQ(waitForStep("the diagram to go", [&] { return doc->GetSheetObjects(0).IsEmpty(); }), "");
