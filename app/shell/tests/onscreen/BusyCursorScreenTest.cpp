@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../MeasuredDocument.h"
+#include "../screen/MeasuredDocument.h"
 #include "AppOnScreen.h"
 #include "ScreenDriver.h"
 #include "ShownCursor.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../MeasuredDocument.h"
+#include "MeasuredDocument.h"
 #include "ScreenDriver.h"
 #include "TempHome.h"
 #include "XScreen.h"

@@ -90,6 +90,16 @@ protected:
         frame = nullptr;
     }
 
+    // The frame's shortcut table: F3 alone, for the measure command.
+    void MeasureOnF3() {
+        SECShortcutTable table;
+        ACCEL f3;
+        f3.fVirt = FVIRTKEY;
+        f3.key = static_cast<WORD>(VK_F3);
+        table.Assign(f3, kMeasureCommand);
+        frame->SetAccelTable(table);
+    }
+
     SECMDIMenuBar bar;
     CommandFrame* frame = nullptr;
     std::string window;
@@ -132,12 +142,7 @@ TEST_F(ScreenFrame, AltFOpensTheFileMenuWhereTheMnemonicPicksItsCommand) {
 
 TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     // The menu's loop takes the release of Alt for itself: the next key must not be read as pressed with it.
-    SECShortcutTable table;
-    ACCEL f3;
-    f3.fVirt = FVIRTKEY;
-    f3.key = static_cast<WORD>(VK_F3);
-    table.Assign(f3, kMeasureCommand);
-    frame->SetAccelTable(table);
+    MeasureOnF3();
     screen_test::WhenReady person([] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()); },
                                   [] { testing_support::RunningTool({"xdotool", "key", "n"}).wait(); });
     const auto opened = focusAndPress(window, "alt+f");
@@ -152,12 +157,7 @@ TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
 TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
     // A shortcut's command that opens a modal dialog disables the frame; the person lets go of Ctrl before
     // the dialog has the focus. The next key is not read as pressed with Ctrl.
-    SECShortcutTable table;
-    ACCEL f3;
-    f3.fVirt = FVIRTKEY;
-    f3.key = static_cast<WORD>(VK_F3);
-    table.Assign(f3, kMeasureCommand);
-    frame->SetAccelTable(table);
+    MeasureOnF3();
     const auto held = testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "keydown", "ctrl"});
     ASSERT_EQ(held.status, 0) << held.output;
     ASSERT_TRUE(testing_support::pumpUntil([] { return isKeyHeld(VK_CONTROL); }));
