@@ -23,10 +23,10 @@ SIZE textExtent(HDC dc, const std::string& text) {
     return size;
 }
 
-// The labels of the ticks, thinned where they would run into each other, and each left out where it
-// would cover a text already drawn or leave the picture.
+// The labels of the ticks, thinned where they would run into each other or read alike, and each left
+// out where it would cover a text already drawn or leave the picture.
 void drawLabels(HDC dc, const std::vector<TickLabel>& labels, int gap) {
-    const int step = ThinningStep(labels, gap);
+    const int step = ThinningStep(labels, gap, true);
     for (const TickLabel& label : labels)
         if (label.index % step == 0) DrawLabel(dc, label.x, label.y, label.text);
 }

@@ -69,7 +69,7 @@ bool CLabelSpace::Claim(const RECT& box) {
     return true;
 }
 
-int ThinningStep(const std::vector<TickLabel>& labels, int gap) {
+int ThinningStep(const std::vector<TickLabel>& labels, int gap, bool distinct) {
     int largest = 0;
     for (const TickLabel& label : labels) largest = std::max(largest, std::abs(label.index));
     std::vector<const TickLabel*> kept;
@@ -82,7 +82,8 @@ int ThinningStep(const std::vector<TickLabel>& labels, int gap) {
                 if (label.index % step == 0) kept.push_back(&label);
             std::sort(kept.begin(), kept.end(), [](const TickLabel* a, const TickLabel* b) { return a->index < b->index; });
             bool apart = true;
-            for (std::size_t i = 1; i < kept.size() && apart; ++i) apart = !overlap(kept[i - 1]->box, kept[i]->box, gap);
+            for (std::size_t i = 1; i < kept.size() && apart; ++i)
+                apart = !overlap(kept[i - 1]->box, kept[i]->box, gap) && !(distinct && kept[i - 1]->text == kept[i]->text);
             if (apart && (!kept.empty() || step > largest)) return step;
             if (step > largest) return step;
         }

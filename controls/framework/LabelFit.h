@@ -47,8 +47,9 @@ struct TickLabel {
 };
 
 // The smallest of 1, 2, 5, 10, 20, 50 ... for which the labels whose index it divides keep `gap` pixels
-// between each other; the largest step tried leaves only the base's label, or none.
-int ThinningStep(const std::vector<TickLabel>& labels, int gap);
+// between each other and, with `distinct`, no two neighbours read alike (a scale's ticks finer than the
+// digits it shows); the largest step tried leaves only the base's label, or none.
+int ThinningStep(const std::vector<TickLabel>& labels, int gap, bool distinct = false);
 
 // The box (right and bottom exclusive) of a text drawn at (x, y) with the DC's text alignment and the
 // selected font turned by `escapement` tenths of a degree: its advance by the font's height less the

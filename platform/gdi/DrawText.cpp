@@ -86,6 +86,30 @@ std::vector<QString> wrap(const QString& paragraph, double width, const QFontMet
     return lines;
 }
 
+constexpr UINT kEllipses = DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS;
+
+// A line wider than `width` shortened with "..." as Windows does: at its end (DT_END_ELLIPSIS,
+// DT_WORD_ELLIPSIS), or, for a path, in its middle so that the part after the last backslash stays
+// (DT_PATH_ELLIPSIS). Widths count in whole pixels, as GetTextExtentPoint32 gives them. The prefix's mark
+// goes with the character it marks.
+Line elided(const Line& line, int width, UINT format, const QFont& font) {
+    const auto fits = [&](const QString& text) { return roundHalfAway(textAdvance(font, text)) <= width; };
+    if (!(format & kEllipses) || fits(line.text)) return line;
+    const QString dots = QStringLiteral("...");
+    const qsizetype slash = (format & DT_PATH_ELLIPSIS) ? line.text.lastIndexOf(QLatin1Char('\\')) : -1;
+    // What stays after the dots: the path's last part, or nothing.
+    const QString tail = slash > 0 ? line.text.mid(slash) : QString();
+    const QString head = slash > 0 ? line.text.left(slash) : line.text;
+    qsizetype kept = head.size();
+    while (kept > 0 && !fits(head.left(kept) + dots + tail)) --kept;
+    // A surrogate pair stays whole.
+    if (kept > 0 && head.at(kept - 1).isHighSurrogate()) --kept;
+    Line shortened;
+    shortened.text = head.left(kept) + dots + tail;
+    if (line.underline >= 0 && line.underline < kept) shortened.underline = line.underline;
+    return shortened;
+}
+
 }  // namespace
 
 int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
@@ -128,6 +152,9 @@ int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format) {
         }
     }
 
+    // Measuring (DT_CALCRECT) gives the room the whole text needs.
+    if (!(format & DT_CALCRECT))
+        for (Line& line : lines) line = elided(line, box.width(), format, font.font);
     double widest = 0;
     for (const Line& line : lines) widest = std::max(widest, textAdvance(font.font, line.text));
     const double total = lineHeight * static_cast<double>(lines.size());

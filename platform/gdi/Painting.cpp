@@ -102,9 +102,13 @@ QPoint screenOrigin(HWND hwnd) {
 
 // What the window may draw, in the coordinates of its client area (or, for the whole window, of its
 // window): that area inside every parent's client area, less the siblings over it at each level that
-// clips them (WS_CLIPSIBLINGS) and its visible children when it clips them (WS_CLIPCHILDREN).
+// clips them (WS_CLIPSIBLINGS) and its visible children when it clips them (WS_CLIPCHILDREN). A child
+// that is hidden, or lies in one, draws nothing, as on Windows; a hidden top-level window draws on its
+// own picture, which no screen shows until the window is shown and painted whole.
 QRegion visibleArea(HWND hwnd, bool wholeWindow) {
     const QRect own = wholeWindow ? windowArea(hwnd) : QRect(screenOrigin(hwnd), clientSize(hwnd));
+    for (HWND w = hwnd; (styleOf(w) & WS_CHILD) && GetParent(w); w = GetParent(w))
+        if (!(styleOf(w) & WS_VISIBLE)) return QRegion();
     QRegion area(own);
     for (HWND w = hwnd; (styleOf(w) & WS_CHILD) && GetParent(w);) {
         if (styleOf(w) & WS_CLIPSIBLINGS)

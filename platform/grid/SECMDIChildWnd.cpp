@@ -451,6 +451,6 @@ void SECDockingNodeCaption::OnPaint() {
     text.left += 4;
     CString caption;
     GetWindowText(caption);
-    dc.DrawText(caption, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    dc.DrawText(caption, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     dc.SelectObject(old);
 }

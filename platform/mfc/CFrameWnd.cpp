@@ -37,6 +37,11 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
                     rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr, pContext);
 }
 
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass) cs.lpszClass = AfxRegisterFrameOrViewClass();
+    return CWnd::PreCreateWindow(cs);
+}
+
 int CFrameWnd::OnCreate(CREATESTRUCT* lpCreateStruct) {
     auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
     return OnCreateClient(lpCreateStruct, context) ? 0 : -1;

@@ -54,6 +54,8 @@ public:
     virtual void ActivateFrame(int nCmdShow = -1);
     virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
     virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
+    // A frame made without a class name is of kAfxFrameOrViewClass.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CWnd* CreateView(CCreateContext* pContext, UINT nID = 0xE900);
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // The frame's menu may have to change: an MDI frame's active child changed. The frame keeps no shared

@@ -7,6 +7,11 @@
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
+BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(0);
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
 BOOL CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) {
     InitCommonControls();
     CLIENTCREATESTRUCT client;

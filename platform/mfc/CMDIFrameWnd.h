@@ -17,6 +17,8 @@ public:
     void MDIRestore(CWnd* pWnd);
     CFrameWnd* GetActiveFrame() override;
     BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext) override;
+    // The frame's client area is its bars' and its MDI client's: it is of kAfxWndClass, with no background.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // With a maximised child frame the MDI client adds its title to the frame's text.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;

@@ -21,6 +21,7 @@ CView::~CView() {
 }
 
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass) cs.lpszClass = AfxRegisterFrameOrViewClass();
     cs.style |= WS_CLIPSIBLINGS;
     return TRUE;
 }

@@ -210,7 +210,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     InitCommonControls();
     CREATESTRUCT cs;
     cs.dwExStyle = dwExStyle;
-    cs.lpszClass = lpszClassName ? lpszClassName : AfxRegisterWndClass(0);
+    // A class named by nobody is chosen by PreCreateWindow (a frame's or a view's), else kAfxWndClass.
+    cs.lpszClass = lpszClassName;
     cs.lpszName = lpszWindowName;
     cs.style = static_cast<LONG>(dwStyle);
     cs.x = x;
@@ -224,6 +225,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
+    if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(0);
     AfxHookWindowCreate(this);
     const HWND hwnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                        cs.cx, cs.cy, cs.hwndParent, cs.hMenu, nullptr, cs.lpCreateParams);
@@ -290,6 +292,22 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HANDLE hCursor, HANDLE hbrBackgrou
     (void)hbrBackground;
     (void)hIcon;
     return kAfxWndClass;
+}
+
+LPCTSTR AfxRegisterFrameOrViewClass() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WNDCLASS wndClass;
+        wndClass.style = CS_DBLCLKS;
+        wndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        // A class background names a system colour by its index plus one: COLOR_WINDOW is 5.
+        constexpr UINT_PTR kWindowColour = 5;
+        wndClass.hbrBackground = reinterpret_cast<HBRUSH>(kWindowColour + 1);
+        wndClass.lpfnWndProc = &AfxWndProc;
+        wndClass.lpszClassName = kAfxFrameOrViewClass;
+        RegisterClass(&wndClass);
+    });
+    return kAfxFrameOrViewClass;
 }
 
 void AfxDeleteTempMap() {

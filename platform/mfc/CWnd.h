@@ -45,6 +45,9 @@ constexpr UINT WF_CONTINUEMODAL = 0x0010;
 
 // The class behind windows made by CWnd::Create without a class name.
 constexpr const char* kAfxWndClass = "AfxWnd";
+// The class of frames (but the MDI frame) and views made without a class name: as kAfxWndClass, with the
+// window colour for its background, so that what a frame's children leave of its client area is painted.
+constexpr const char* kAfxFrameOrViewClass = "AfxFrameOrView";
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -279,6 +282,8 @@ BOOL AfxUnhookWindowCreate();
 // Registers (once) a window class whose procedure is AfxWndProc and returns its name.
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HANDLE hCursor = nullptr, HANDLE hbrBackground = nullptr,
                             HANDLE hIcon = nullptr);
+// Registers (once) kAfxFrameOrViewClass and returns its name.
+LPCTSTR AfxRegisterFrameOrViewClass();
 // Deletes the calling thread's temporary window objects.
 void AfxDeleteTempMap();
 // Makes FromHandle give a temporary object of the class for windows of windowClass.

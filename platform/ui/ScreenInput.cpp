@@ -16,6 +16,7 @@
 #include "win32/ControlStyles.h"
 #include "win32/Cursors.h"
 #include "win32/Focus.h"
+#include "win32/KeyboardState.h"
 #include "win32/MouseKeys.h"
 #include "win32/NonClient.h"
 #include "win32/ScreenLoop.h"
@@ -240,7 +241,12 @@ HWND ScreenSession::keyboardTarget(HWND top) const {
 void ScreenSession::keyAction(HWND top, const KeyInput& input) {
     if (input.virtualKey == 0) return;
     const HWND target = keyboardTarget(top);
-    if (!target) return;
+    if (!target) {
+        // A key let go while no window takes keys (a modal dialog on its way up) is up all the same: Ctrl
+        // of the Ctrl+P that opened the dialog must not stay held for the keys after it.
+        if (!input.down) win32::noteKeyMessage(WM_KEYUP, input.virtualKey);
+        return;
+    }
     // Keys pressed with Alt (but not with Ctrl, which makes AltGr), F10 and Alt itself are system keys.
     const bool system = (input.alt && !input.control) || input.virtualKey == VK_F10 || input.virtualKey == VK_MENU;
     const UINT message = input.down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
@@ -282,8 +288,9 @@ void ScreenSession::activate(HWND top, bool byClick) {
 }
 
 void ScreenSession::applyCursor() {
-    if (ScreenWindow* window = m_pointerWindow ? windowOf(m_pointerWindow) : nullptr)
-        window->showCursorShape(shapeOf(GetCursor()));
+    // A window that went (a dialog closed under the mouse) leaves the one the person works in.
+    const HWND shown = m_pointerWindow ? m_pointerWindow : m_active;
+    if (ScreenWindow* window = shown ? windowOf(shown) : nullptr) window->showCursorShape(shapeOf(GetCursor()));
 }
 
 }  // namespace ui::detail

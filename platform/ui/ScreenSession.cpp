@@ -19,6 +19,7 @@
 #include "win32/CodePage932.h"
 #include "win32/KernelLock.h"
 #include "win32/Menus.h"
+#include "win32/Paint.h"
 #include "win32/ScreenLoop.h"
 #include "win32/Sync.h"
 #include "win32/Threads.h"
@@ -34,6 +35,9 @@ std::atomic<DWORD> g_thread{0};
 
 // A loop that never waits still shows what it painted this often (milliseconds).
 constexpr qint64 kFlushInterval = 30;
+// A window whose painting is still under way is shown as it is after this long (milliseconds): until then
+// the screen keeps its last whole picture rather than one with parts erased and not yet painted again.
+constexpr qint64 kPaintPatience = 500;
 
 }  // namespace
 
@@ -69,6 +73,7 @@ ScreenSession::ScreenSession() : m_waitTimer(std::make_unique<QTimer>()) {
     loop.sleep = &sleepHook;
     loop.keyboardTarget = &keyboardTargetHook;
     loop.convertInput = &convertInputHook;
+    loop.cursorChanged = &cursorHook;
     win32::detail::installScreenLoop(loop);
     m_sinceFlush.start();
     // Windows shown before the screen started come on it now.
@@ -115,7 +120,7 @@ void ScreenSession::pump() {
     }
     runActions();
     applyCursor();
-    if (m_sinceFlush.elapsed() >= kFlushInterval) flush();
+    if (m_sinceFlush.elapsed() >= kFlushInterval) flush(true);
 }
 
 void ScreenSession::wait(DWORD milliseconds) {
@@ -156,8 +161,11 @@ void ScreenSession::runActions() {
     }
 }
 
-void ScreenSession::flush() {
-    for (auto& [hwnd, window] : m_windows) window->flush();
+void ScreenSession::flush(bool settledOnly) {
+    for (auto& [hwnd, window] : m_windows) {
+        if (settledOnly && window->dirtyFor() < kPaintPatience && win32::waitsForPaint(hwnd)) continue;
+        window->flush();
+    }
     m_sinceFlush.restart();
 }
 
@@ -191,6 +199,10 @@ bool ScreenSession::convertInputHook() {
     g_session->m_input.pop_front();
     convert();
     return true;
+}
+
+void ScreenSession::cursorHook() {
+    if (g_session) g_session->applyCursor();
 }
 
 bool ScreenSession::translateKeyHook(const MSG& msg, std::string& characters) {

@@ -96,8 +96,9 @@ public:
 
     // The picture of the top-level window changed in `area` (its client coordinates).
     void pictureChanged(HWND top, const QRect& area);
-    // Puts what was painted on the screen.
-    void flush();
+    // Puts what was painted on the screen; with `settledOnly` only the pictures of windows that have
+    // painted all they were asked to, or have waited long enough for it.
+    void flush(bool settledOnly = false);
 
     // The height of the menu bar drawn above the window's client area; 0 without a menu bar.
     static int menuBarHeight(HWND top);
@@ -113,6 +114,7 @@ private:
     static bool translateKeyHook(const MSG& msg, std::string& characters);
     static HWND keyboardTargetHook(HWND queuedFor);
     static bool convertInputHook();
+    static void cursorHook();
     static bool sleepHook(DWORD milliseconds);
     static void observerHook(const win32::WindowChangeInfo& info);
     static void pictureHook(HWND top, const QRect& area);
@@ -135,6 +137,7 @@ private:
     void mouseAction(HWND top, const MouseInput& input);
     void keyAction(HWND top, const KeyInput& input);
     void activate(HWND top, bool byClick);
+    // The thread's cursor on the window the mouse is over (else the active one).
     void applyCursor();
     HWND keyboardTarget(HWND top) const;
 

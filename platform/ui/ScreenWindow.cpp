@@ -47,6 +47,8 @@ ScreenWindow::ScreenWindow(HWND hwnd, ScreenSession& session)
     char className[256] = {};
     GetClassName(hwnd, className, sizeof className);
     setProperty("_q_xcb_wm_window_role", QByteArray(className));
+    // Until the window's thread sets a cursor the window shows the arrow, not what lies beneath it.
+    setCursor(QCursor(m_shape));
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -67,9 +69,14 @@ void ScreenWindow::setBandHeight(int height) {
     markAllDirty();
 }
 
-void ScreenWindow::markDirty(const QRect& area) { m_dirty += area & QRect(QPoint(0, 0), size()); }
+void ScreenWindow::markDirty(const QRect& area) {
+    const QRect part = area & QRect(QPoint(0, 0), size());
+    if (part.isEmpty()) return;
+    if (m_dirty.isEmpty()) m_dirtySince.start();
+    m_dirty += part;
+}
 
-void ScreenWindow::markAllDirty() { m_dirty = QRegion(QRect(QPoint(0, 0), size())); }
+void ScreenWindow::markAllDirty() { markDirty(QRect(QPoint(0, 0), size())); }
 
 void ScreenWindow::flush() {
     if (!isExposed() || m_dirty.isEmpty()) return;

@@ -49,6 +49,8 @@ public:
     void markDirty(const QRect& area);
     void markAllDirty();
     void flush();
+    // How long what is to be shown anew has waited (milliseconds); 0 when nothing waits.
+    qint64 dirtyFor() const { return m_dirty.isEmpty() ? 0 : m_dirtySince.elapsed(); }
 
     void showCursorShape(Qt::CursorShape shape);
 
@@ -62,6 +64,7 @@ private:
     ScreenSession& m_session;
     std::unique_ptr<QBackingStore> m_store;
     QRegion m_dirty;
+    QElapsedTimer m_dirtySince;
     int m_band = 0;
     QRect m_requested;
     QElapsedTimer m_requestAge;

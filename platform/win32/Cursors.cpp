@@ -74,6 +74,13 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
 HCURSOR SetCursor(HCURSOR cursor) {
     const HCURSOR previous = t_cursor;
     t_cursor = cursor;
+    if (cursor == previous) return previous;
+    decltype(win32::detail::ScreenLoop::cursorChanged) show = nullptr;
+    {
+        std::lock_guard lock(win32::detail::kernelMutex());
+        if (win32::detail::onScreenThreadLocked()) show = win32::detail::screenLoopLocked().cursorChanged;
+    }
+    if (show) show();
     return previous;
 }
 

@@ -74,6 +74,9 @@ constexpr int kUnmeasuredLineHeight = 13;
 // kUnmeasuredLineHeight.
 int measureLineHeight(HWND hwnd);
 
+// Whether the window or a visible child of it has yet to paint what it was asked to (its client area or its
+// frame); what lies inside a hidden or minimised window is not painted.
+bool waitsForPaint(HWND hwnd);
 // Whether the window is to erase its background before it paints, and clears that request.
 bool takeEraseRequest(HWND hwnd);
 // Sends WM_NCPAINT when the window's frame is to be painted, and clears that request.

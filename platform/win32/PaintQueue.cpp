@@ -119,3 +119,13 @@ const bool g_installed = [] {
 }  // namespace
 
 }  // namespace win32::detail
+
+namespace win32 {
+
+bool waitsForPaint(HWND hwnd) {
+    std::lock_guard lock(detail::kernelMutex());
+    const detail::WindowObject* w = detail::windowOfLocked(hwnd);
+    return w && detail::firstToPaintLocked(*w) != nullptr;
+}
+
+}  // namespace win32

@@ -43,6 +43,9 @@ struct ScreenLoop {
     // handled, as Windows aims input as the thread reads it: a press, moves and a release that come in one
     // batch go to the window the press gave the capture to.
     bool (*convertInput)() = nullptr;
+    // On that thread, without the kernel lock: the thread's cursor changed (SetCursor). The screen shows it
+    // at once, as Windows does, also while a long command keeps the thread from its queue.
+    void (*cursorChanged)() = nullptr;
 };
 
 // Sleep on the screen's thread on the real clock: a window painted before the sleep is seen during it,

@@ -2,6 +2,7 @@
 // Texts drawn over each other: the pairs of texts recorded on one device context whose boxes share a
 // pixel (gdi/TextRecording.h records them as the control's drawing placed them).
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,9 +26,10 @@ inline std::vector<std::string> coveredTexts(const std::vector<gdi::DrawnText>& 
             const gdi::DrawnText& a = texts[i];
             const gdi::DrawnText& b = texts[j];
             if (a.surface != b.surface) continue;
-            // The same text again in the same place is a window painted twice, not a second text.
-            if (a.text == b.text && a.box.left == b.box.left && a.box.top == b.box.top && a.box.right == b.box.right &&
-                a.box.bottom == b.box.bottom)
+            // The same text again in the same place is a window painted twice, not a second text; a pixel off,
+            // it is the embossed look of a disabled text (its highlight and its shadow).
+            if (a.text == b.text && std::abs(a.box.left - b.box.left) <= 1 && std::abs(a.box.top - b.box.top) <= 1 &&
+                a.box.right - a.box.left == b.box.right - b.box.left && a.box.bottom - a.box.top == b.box.bottom - b.box.top)
                 continue;
             if (a.box.left < b.box.right && b.box.left < a.box.right && a.box.top < b.box.bottom &&
                 b.box.top < a.box.bottom)

@@ -63,6 +63,30 @@ TEST(LabelFit, ThinningTakesTheSmallestStepOfOneTwoFiveThatKeepsLabelsApart) {
     }
 }
 
+TEST(LabelFit, ThinningForDistinctLabelsLeavesNoTwoNeighboursReadingAlike) {
+    // Ticks every 0.005 labelled with two decimals (printf rounds half to even on the binary value).
+    struct Case {
+        const char* what;
+        std::vector<const char*> texts;  // from index 0 up
+        int step;
+    };
+    const std::vector<Case> cases = {
+        {"all different", {"0.03", "0.04", "0.05"}, 1},
+        {"0.030 0.035 0.040 0.045", {"0.03", "0.04", "0.04", "0.04"}, 2},
+        {"the same text thrice", {"1", "1", "1", "2", "2", "2"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> indexes;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) indexes.push_back(static_cast<int>(i));
+        std::vector<TickLabel> labels = row(indexes, 40, 30);
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i].text = c.texts[i];
+        EXPECT_EQ(ThinningStep(labels, 3, true), c.step);
+        // Names of banks may repeat: without asking for distinct texts only the room counts.
+        EXPECT_EQ(ThinningStep(labels, 3), 1);
+    }
+}
+
 TEST(LabelFit, ATextLongerThanItsRoomEndsInAnEllipsis) {
     gdi_test::Canvas canvas(10, 10);
     const gdi_test::Selected font(canvas.dc(), arial(-12));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include "gdi/Drawing.h"
 #include "gdi/Fonts.h"
 #include "gdi/Text.h"
+#include "gdi/TextRecording.h"
 
 using gdi_test::Canvas;
 using gdi_test::Selected;
@@ -273,4 +275,49 @@ TEST(Text, DrawTextPlacesLinesInTheRectangle) {
     DrawText(empty.dc(), "Save", -1, &plain, DT_CALCRECT | DT_SINGLELINE);
     DrawText(empty.dc(), "&Save", -1, &prefixed, DT_CALCRECT | DT_SINGLELINE);
     EXPECT_EQ(plain.right, prefixed.right);
+}
+
+// A text wider than its rectangle is shortened with "..." as Windows does: at its end, or in the middle of
+// a path so that the file's name stays; one that fits, or that is only measured, stays whole.
+TEST(Text, DrawTextShortensWhatDoesNotFitWithAnEllipsis) {
+    Canvas canvas(300, 20);
+    HDC dc = canvas.dc();
+    Selected chosen(dc, font("Arial", -12));
+    const auto width = [&](const char* text) {
+        SIZE size{};
+        GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size);
+        return static_cast<LONG>(size.cx);
+    };
+    struct Case {
+        const char* text;
+        UINT format;
+        LONG room;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"Connection(Demo)", DT_END_ELLIPSIS, width("Connection(Demo)"), "Connection(Demo)"},
+        {"Connection(Demo)", DT_END_ELLIPSIS, width("Connection(D..."), "Connection(D..."},
+        {"Connection(Demo)", DT_END_ELLIPSIS, width("Connection(D...") - 1, "Connection(..."},
+        {"Connection(Demo)", DT_WORD_ELLIPSIS, width("Connection(D..."), "Connection(D..."},
+        {"Connection(Demo)", 0, width("Connection"), "Connection(Demo)"},
+        {"C:\\data\\light\\tiles.lmd", DT_PATH_ELLIPSIS, width("C:\\dat...\\tiles.lmd"), "C:\\dat...\\tiles.lmd"},
+        {"Connection(Demo)", DT_END_ELLIPSIS | DT_CALCRECT, width("Conn"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.room));
+        RECT r{0, 0, c.room, 20};
+        std::vector<gdi::DrawnText> texts;
+        {
+            gdi::TextRecording recording;
+            DrawText(dc, c.text, -1, &r, c.format | DT_SINGLELINE | DT_NOPREFIX);
+            texts = recording.texts();
+        }
+        if (!c.drawn) {
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(r.right, width(c.text)) << "measuring gives the whole text's room";
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.drawn);
+    }
 }

@@ -9,6 +9,7 @@
 #include "gdi/SystemMetrics.h"
 #include "gdi/UiDrawing.h"
 #include "mfc/CButton.h"
+#include "mfc/CFrameWnd.h"
 #include "mfc/CView.h"
 #include "mfc/CWnd.h"
 #include "mfc/MessageMap.h"
@@ -193,6 +194,69 @@ TEST(WindowPaint, ChildrenRenderIntoTheParentsPicture) {
     ShowWindow(grandchild, SW_HIDE);
     EXPECT_EQ(at(gdi::renderWindow(parent), 16, 13), RGB(255, 0, 0));
     DestroyWindow(parent);
+}
+
+// A hidden window draws nothing, whatever it is asked to paint and whoever asks: itself hidden, or lying
+// in a hidden one (a panel put aside). Its parent's picture shows what the parent painted there.
+TEST(WindowPaint, AHiddenWindowDrawsNothingOnItsParentsPicture) {
+    const HWND top = painted(nullptr, 0, 0, 60, 40, RGB(0, 0, 255), WS_CLIPCHILDREN);
+    const HWND panel = painted(top, 5, 5, 40, 30, RGB(0, 255, 0));
+    const HWND tree = painted(panel, 5, 5, 20, 10, RGB(255, 0, 0));
+    gdi::renderWindow(top);
+    struct Case {
+        const char* what;
+        HWND hidden;
+    };
+    for (const Case& c : {Case{"the tree hidden", tree}, Case{"its panel hidden", panel}}) {
+        SCOPED_TRACE(c.what);
+        ShowWindow(c.hidden, SW_HIDE);
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        // The tree asked to paint itself now, and drawing on its own device context.
+        RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const HDC dc = GetDC(tree);
+        const RECT all{0, 0, 20, 10};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(tree, dc);
+        const HDC whole = GetWindowDC(top);
+        const QImage picture = gdi::imageOfDC(whole);
+        ReleaseDC(top, whole);
+        EXPECT_EQ(at(picture, 15, 15), c.hidden == tree ? RGB(0, 255, 0) : RGB(0, 0, 255));
+        ShowWindow(c.hidden, SW_SHOW);
+    }
+    DestroyWindow(top);
+}
+
+// What a frame's children leave of its client area is erased with the window colour, as with MFC's class
+// for frames and views; a window of the plain class, an MDI frame among them, erases nothing.
+TEST(WindowPaint, AFramesClientAreaOutsideItsChildrenIsErasedWithTheWindowColour) {
+    struct Case {
+        const char* what;
+        bool frame;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"a frame", true, GetSysColor(COLOR_WINDOW)},
+        {"a plain window", false, RGB(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFrameWnd* frame = c.frame ? new CFrameWnd : nullptr;
+        CWnd plain;
+        CWnd& window = frame ? static_cast<CWnd&>(*frame) : plain;
+        ASSERT_TRUE(frame ? frame->Create(nullptr, "Frame", WS_POPUP, CRect(0, 0, 60, 40))
+                          : plain.CreateEx(0, nullptr, "Plain", WS_POPUP, 0, 0, 60, 40, nullptr, nullptr));
+        painted(window.m_hWnd, 0, 0, 60, 20, RGB(255, 0, 0));
+        gdi::renderWindow(window.m_hWnd);
+        // What was there before is black.
+        const HDC dc = GetWindowDC(window.m_hWnd);
+        const RECT all{0, 0, 60, 40};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(window.m_hWnd, dc);
+        const QImage picture = gdi::renderWindow(window.m_hWnd);
+        EXPECT_EQ(at(picture, 30, 10), RGB(255, 0, 0));
+        EXPECT_EQ(at(picture, 30, 30), c.expected);
+        window.DestroyWindow();
+    }
 }
 
 TEST(WindowPaint, ClipChildrenLeavesTheChildrensPixels) {

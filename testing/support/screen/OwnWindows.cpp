@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "gdi/BitmapObject.h"
+#include "gdi/ScreenSurface.h"
 #include "gdi/Painting.h"
 #include "gdi/Pictures.h"
 #include "win32/Paint.h"
@@ -22,20 +24,23 @@ constexpr UINT kLookInterval = 20;
 
 }  // namespace
 
-bool waitsForPaint(HWND hwnd) {
-    if (IsIconic(hwnd)) return false;
-    RECT area{};
-    if (GetUpdateRect(hwnd, &area, FALSE)) return true;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (IsWindowVisible(child) && waitsForPaint(child)) return true;
-    return false;
-}
+bool waitsForPaint(HWND hwnd) { return win32::waitsForPaint(hwnd); }
 
 QImage heldPicture(HWND top) {
     const HDC dc = GetWindowDC(top);
     const QImage picture = gdi::imageOfDC(dc);
     ReleaseDC(top, dc);
     return picture;
+}
+
+QImage freshPicture(HWND top) {
+    // Magenta: no window of the program paints it.
+    if (const auto picture = gdi::detail::windowPicture(top)) {
+        const gdi::detail::PixelBuffer pixels = picture->pixels();
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x) pixels.set(x, y, RGB(255, 0, 255));
+    }
+    return gdi::renderWindow(top);
 }
 
 WhenReady::WhenReady(std::function<bool()> ready, std::function<void()> work)

@@ -18,6 +18,10 @@ bool waitsForPaint(HWND hwnd);
 // The picture the top-level window holds now, as its last painting left it.
 QImage heldPicture(HWND top);
 
+// The top-level window painted afresh from its own state: its picture is first filled with a colour no
+// window paints, so that an area nothing paints anew shows in that colour, not as it was last painted.
+QImage freshPicture(HWND top);
+
 // Runs `work` once from the thread's message loop as soon as ready() holds: a person who starts acting
 // once a dialog or a menu is up, inside its own loop.
 class WhenReady {

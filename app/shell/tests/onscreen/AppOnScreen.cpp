@@ -5,6 +5,9 @@
 #include <mutex>
 
 #include "CChildFrame.h"
+#include "CDrawObj.h"
+#include "CDrawObjToolBar.h"
+#include "CLumetraView.h"
 #include "XvfbServer.h"
 #include "gdi/Pictures.h"
 #include "mfc/AfxOperator.h"
@@ -22,7 +25,7 @@ namespace {
 using testing_support::runTool;
 
 // The displays of this program's screen (the shell's other screen tests use 95 to 97 and 160 up).
-const std::vector<int> kDisplays = {140, 141, 142};
+const std::vector<int> kDisplays = {140, 141, 142, 143, 144, 145};
 
 class ScreenEnvironment : public ::testing::Environment {
 public:
@@ -97,11 +100,12 @@ HWND shownWindowOfClass(const char* windowClass) {
     });
 }
 
-KeyWhenShown::KeyWhenShown(std::string title, std::string key)
+KeyWhenShown::KeyWhenShown(std::string title, std::string key, std::string typed)
     : m_when([title] { return shownWindowTitled(title) != nullptr; },
-             [title, key] {
+             [title, key, typed] {
                  const HWND window = shownWindowTitled(title);
                  const std::string id = std::to_string(screenWindowOf(window)->winId());
+                 if (!typed.empty()) runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", typed});
                  runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key});
              }) {}
 
@@ -201,6 +205,34 @@ void AppOnScreen::MouseButton(bool down) {
     ASSERT_EQ(done.status, 0) << done.output;
 }
 
+CDrawObj* AppOnScreen::InsertByMouse(CLumetraView& view, int entry, const RECT& screen) {
+    CLumetraDoc* doc = view.GetDocument();
+    // The object toolbar is there in the layout's edit mode.
+    if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
+    CDrawObjToolBar* objects = CDrawObjToolBar::GetMainToolBar();
+    EXPECT_NE(objects, nullptr);
+    if (objects == nullptr) return nullptr;
+    EXPECT_EQ(testing_support::waitForStep("the object toolbar",
+                                           [&] { return doc->GetSerializeData().IsEditMode() && objects->IsWindowVisible(); }),
+              "");
+    const int index = objects->CommandToIndex(CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry));
+    EXPECT_GE(index, 0) << "no button for entry " << entry;
+    if (index < 0) return nullptr;
+    CRect button = objects->GetButtonRects()[static_cast<std::size_t>(index)];
+    objects->ClientToScreen(&button);
+    ClickAt(button.CenterPoint());
+    DrawObjList& page = doc->GetSheetObjects(view.GetPageIndex());
+    const INT_PTR before = page.GetCount();
+    MouseMoveTo(POINT{screen.left, screen.top});
+    MouseButton(true);
+    MouseMoveTo(POINT{(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2});
+    MouseMoveTo(POINT{screen.right, screen.bottom});
+    MouseButton(false);
+    const bool made = testing_support::waitForStep("the object to be inserted", [&] { return page.GetCount() == before + 1; }).empty();
+    EXPECT_TRUE(made);
+    return made ? page.GetTail() : nullptr;
+}
+
 QImage AppOnScreen::SettledPicture(const RECT* area) {
     const HWND top = main->m_hWnd;
     const int band = ui::detail::ScreenSession::menuBarHeight(top);
@@ -230,7 +262,7 @@ long AppOnScreen::OwnPictureDiffers(const RECT& screenArea, const std::string& n
     const QImage shown = SettledPicture();
     if (shown.isNull()) return -1;
     const QRect crop = InPicture(screenArea);
-    return testing_support::differingPixels(gdi::renderWindow(main->m_hWnd).copy(crop), shown.copy(crop), name);
+    return testing_support::differingPixels(testing_support::freshPicture(main->m_hWnd).copy(crop), shown.copy(crop), name);
 }
 
 RECT AppOnScreen::ScreenRectOf(HWND hwnd) {

@@ -17,6 +17,9 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
+
+class CDrawObj;
+class CLumetraView;
 #include "OwnWindows.h"
 #include "ScreenDriver.h"
 #include "TempHome.h"
@@ -43,10 +46,11 @@ HWND shownWindowOfClass(const char* windowClass);
 // A person who acts from inside a dialog's or a menu's own loop.
 using testing_support::WhenReady;
 
-// A key pressed in a window as soon as it shows, from inside whatever loop then runs.
+// A key pressed in a window as soon as it shows, from inside whatever loop then runs; `typed` is typed
+// into it first (a path into a file dialog).
 class KeyWhenShown {
 public:
-    KeyWhenShown(std::string title, std::string key);
+    KeyWhenShown(std::string title, std::string key, std::string typed = {});
     bool done() const { return m_when.done(); }
 
 private:
@@ -86,6 +90,10 @@ protected:
     // The person's hand moving the mouse there, and pressing or letting go of its left button.
     void MouseMoveTo(POINT screen);
     void MouseButton(bool down);
+    // In the layout's edit mode, the object toolbar's button of the component list's entry clicked and the
+    // mouse dragged over the rectangle (screen coordinates) of the view: the object that made; null when
+    // none was made (a failure of the calling test).
+    CDrawObj* InsertByMouse(CLumetraView& view, int entry, const RECT& screen);
 
     // Waits until the main window has painted what it was asked to and the screen shows its picture (a
     // wait in vain fails the test), then compares the area (screen coordinates) with the window painted

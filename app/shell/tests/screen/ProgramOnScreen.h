@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "MeasuredDocument.h"
 #include "ScreenDriver.h"
 #include "TempHome.h"
 #include "XScreen.h"
@@ -397,19 +398,7 @@ protected:
     // script runner off the screen; `beforeSave` holds script lines run before the save. True when the
     // runner ended well (its output is reported otherwise).
     bool makeMeasuredDocument(const std::filesystem::path& document, int samples, const std::string& beforeSave = {}) {
-        const std::filesystem::path script = m_home.path() / "make.txt";
-        {
-            std::ofstream out(script);
-            out << "ConnectInstrument 0 => -1\nOpenFile \"\" => -1\nSelectSampleList \"TREE_ALLSAMPLE\" => -1\n";
-            for (int i = 0; i < samples; ++i) out << "Measure => -1\n";
-            out << beforeSave << "SaveFileAs \"" << document.string() << "\" => -1\nCloseFile => -1\n";
-        }
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        const testing_support::ToolResult made =
-            testing_support::runTool({LUMETRA_PROGRAM, "--script", script.string()}, std::chrono::seconds(300));
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        EXPECT_EQ(made.status, 0) << made.output;
-        return made.status == 0;
+        return shell_test::makeMeasuredDocument(m_home.path() / "make.txt", document, samples, beforeSave);
     }
     // Ctrl+S on a document that has no name yet: the Save As dialog takes the typed path, and the file is
     // there. Any failure is fatal to the calling test.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,52 @@ TEST(XYGraphSizes, TheColourPlotsPlaneGrowsWithItsFrame) {
         const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {side, side});
         const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
         EXPECT_GE((plane.right - plane.left + 1) * 4, side) << plane;
+    }
+}
+
+// The colour plot's scales laid out for the values they show, small and large: no two labels of one axis
+// read alike, however fine the ticks are for the digits shown (a vertical axis's labels end at one column,
+// a horizontal axis's stand on one row).
+TEST(XYGraphSizes, TheColourPlotsAxisLabelsAllReadDifferently) {
+    struct Range {
+        const char* what;
+        Triple target;
+        Triple sample;
+    };
+    const std::vector<Range> ranges = {
+        {"L* of a few hundredths", {0.031f, 0.2f, -0.1f}, {0.042f, 0.3f, 0.1f}},
+        {"L* of thousandths", {0.0031f, 0.01f, 0.02f}, {0.0044f, 0.02f, 0.03f}},
+        {"L* just below one", {0.91f, 1.0f, 1.0f}, {0.97f, 1.2f, 1.1f}},
+        {"a dark grey", {12.5f, 0.4f, -0.3f}, {12.9f, 0.5f, -0.2f}},
+        {"a mid grey and a red", {52.0f, 12.0f, -20.0f}, {60.0f, 30.0f, 5.0f}},
+        {"whites close together", {99.31f, -0.02f, 0.01f}, {99.36f, 0.01f, 0.04f}},
+    };
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(r.what);
+        XYGraph graph;
+        prepare(graph, {"colour-plot", 0, 2, {0, 0, 100, 100, 50}, 0, {r.target, {}, {}, {}, {}}, {r.sample, {}, {}, {}, {}}});
+        graph.put("AutoScdTrdItemCenterPt", boolean(true));
+        graph.put("AutoScdTrdItemRangeMax", boolean(true));
+        graph.put("AutoScdTrdItemMajorUnit", boolean(true));
+        graph.call("Invalidate");
+        const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, {400, 400});
+        std::string name = std::string("xy-labels-") + r.what;
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+        drawing.picture.save(QString::fromStdString(gdi_test::keptPath(name + ".png")));
+        int numbers = 0;
+        for (std::size_t i = 0; i < drawing.texts.size(); ++i) {
+            const gdi::DrawnText& a = drawing.texts[i];
+            if (a.text.find_first_not_of("-0123456789.") != std::string::npos) continue;
+            ++numbers;
+            for (std::size_t j = i + 1; j < drawing.texts.size(); ++j) {
+                const gdi::DrawnText& b = drawing.texts[j];
+                const bool oneAxis = a.box.right == b.box.right || a.box.top == b.box.top;
+                EXPECT_FALSE(a.text == b.text && oneAxis)
+                    << "\"" << a.text << "\" twice on one axis, at " << a.box.left << "," << a.box.top << " and "
+                    << b.box.left << "," << b.box.top;
+            }
+        }
+        EXPECT_GE(numbers, 6) << "too few labels to read the scales by";
     }
 }
 

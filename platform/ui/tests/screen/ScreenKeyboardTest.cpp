@@ -1,5 +1,6 @@
 // Keys on the screen: Tab moves the focus through a dialog in its order, a shortcut reaches the frame as
-// its command, Alt with a mnemonic opens the menu bar's pop-up.
+// its command, Alt with a mnemonic opens the menu bar's pop-up, a key let go while no window takes keys
+// is up.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "mfc/CDialog.h"
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
+#include "win32/KeyboardState.h"
 #include "win32/Menus.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
@@ -88,6 +90,16 @@ protected:
         frame = nullptr;
     }
 
+    // The frame's shortcut table: F3 alone, for the measure command.
+    void MeasureOnF3() {
+        SECShortcutTable table;
+        ACCEL f3;
+        f3.fVirt = FVIRTKEY;
+        f3.key = static_cast<WORD>(VK_F3);
+        table.Assign(f3, kMeasureCommand);
+        frame->SetAccelTable(table);
+    }
+
     SECMDIMenuBar bar;
     CommandFrame* frame = nullptr;
     std::string window;
@@ -130,12 +142,7 @@ TEST_F(ScreenFrame, AltFOpensTheFileMenuWhereTheMnemonicPicksItsCommand) {
 
 TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     // The menu's loop takes the release of Alt for itself: the next key must not be read as pressed with it.
-    SECShortcutTable table;
-    ACCEL f3;
-    f3.fVirt = FVIRTKEY;
-    f3.key = static_cast<WORD>(VK_F3);
-    table.Assign(f3, kMeasureCommand);
-    frame->SetAccelTable(table);
+    MeasureOnF3();
     screen_test::WhenReady person([] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()); },
                                   [] { testing_support::RunningTool({"xdotool", "key", "n"}).wait(); });
     const auto opened = focusAndPress(window, "alt+f");
@@ -145,6 +152,24 @@ TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return frame->commands.size() == 2; }));
     EXPECT_EQ(frame->commands, (std::vector<UINT>{kNewCommand, kMeasureCommand}));
+}
+
+TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
+    // A shortcut's command that opens a modal dialog disables the frame; the person lets go of Ctrl before
+    // the dialog has the focus. The next key is not read as pressed with Ctrl.
+    MeasureOnF3();
+    const auto held = testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "keydown", "ctrl"});
+    ASSERT_EQ(held.status, 0) << held.output;
+    ASSERT_TRUE(testing_support::pumpUntil([] { return isKeyHeld(VK_CONTROL); }));
+    frame->EnableWindow(FALSE);
+    const auto letGo = testing_support::runTool({"xdotool", "keyup", "ctrl"});
+    ASSERT_EQ(letGo.status, 0) << letGo.output;
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !isKeyHeld(VK_CONTROL); })) << "Ctrl stays held";
+    frame->EnableWindow(TRUE);
+    const auto pressed = focusAndPress(window, "F3");
+    ASSERT_EQ(pressed.status, 0) << pressed.output;
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty(); }));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kMeasureCommand});
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Repainting on the screen: what another window uncovers is painted anew, a frame the window manager
-// resizes is laid out and painted at its new size, and a window made visible in a window on the screen
-// paints itself as it comes.
+// resizes is laid out and painted at its new size, a window made visible in a window on the screen
+// paints itself as it comes, and a window painted anew shows no half-painted picture on the way.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
@@ -13,8 +15,80 @@
 #include "grid/SECMDIFrameWnd.h"
 #include "mfc/CButton.h"
 #include "mfc/CDialog.h"
+#include "gdi/Drawing.h"
+#include "gdi/Objects.h"
+#include "gdi/Painting.h"
+#include "XScreen.h"
 
 namespace {
+
+// A frame that takes its time to paint, filled with the colour of its window's number, and a panel in it
+// filled with its own, which looks at the screen as it starts painting.
+struct SlowFrame {
+    static inline COLORREF frameColour = RGB(200, 200, 200);
+    static inline COLORREF panelColour = RGB(200, 0, 0);
+    static inline HWND frame = nullptr;
+    static inline QImage seenByPanel;
+
+    static void fill(HWND hwnd, COLORREF colour) {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(hwnd, &paint);
+        const HBRUSH brush = CreateSolidBrush(colour);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(hwnd, &paint);
+    }
+    static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+        fill(hwnd, frameColour);
+        // Longer than the screen lets a busy loop go without showing what was painted.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return 0;
+    }
+    static LRESULT CALLBACK panelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+        seenByPanel = testing_support::screenPicture(screen_test::windowIdOf(frame));
+        fill(hwnd, panelColour);
+        return 0;
+    }
+    static void registerClasses() {
+        WNDCLASS frameClass;
+        frameClass.lpfnWndProc = &frameProc;
+        frameClass.lpszClassName = "SlowFrame";
+        RegisterClass(&frameClass);
+        WNDCLASS panelClass;
+        panelClass.lpfnWndProc = &panelProc;
+        panelClass.lpszClassName = "SlowPanel";
+        RegisterClass(&panelClass);
+    }
+};
+
+TEST(ScreenRepaint, AWindowPaintedAnewShowsNoPictureHalfPaintedOnTheWay) {
+    SlowFrame::registerClasses();
+    SlowFrame::frame = CreateWindowEx(0, "SlowFrame", "Slow", WS_POPUP | WS_VISIBLE, 60, 60, 300, 200, nullptr, nullptr,
+                                      nullptr, nullptr);
+    ASSERT_NE(SlowFrame::frame, nullptr);
+    const HWND panel = CreateWindowEx(0, "SlowPanel", "", WS_CHILD | WS_VISIBLE, 40, 40, 200, 100, SlowFrame::frame,
+                                      nullptr, nullptr, nullptr);
+    ASSERT_TRUE(screen_test::waitUntilShown(SlowFrame::frame));
+    const unsigned long window = screen_test::windowIdOf(SlowFrame::frame);
+    ASSERT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(SlowFrame::frame), "slow-before"), 0);
+    const QImage before = testing_support::screenPicture(window);
+
+    // Both painted anew in another colour: the frame first, the panel after it.
+    SlowFrame::panelColour = RGB(0, 0, 200);
+    SlowFrame::seenByPanel = QImage();
+    RedrawWindow(SlowFrame::frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    EXPECT_TRUE(screen_test::awaitStep("the panel's WM_PAINT", [] { return !SlowFrame::seenByPanel.isNull(); }));
+    // As the panel started, the screen still showed the whole picture from before, not the frame painted
+    // over the panel's place.
+    EXPECT_EQ(testing_support::differingPixels(before, SlowFrame::seenByPanel, "slow-on-the-way"), 0);
+    EXPECT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(SlowFrame::frame), "slow-after"), 0);
+    DestroyWindow(panel);
+    DestroyWindow(SlowFrame::frame);
+}
 
 TEST(ScreenRepaint, WhatAnotherWindowUncoversIsPaintedAnew) {
     CDialog dialog;

@@ -104,7 +104,7 @@ long waitForOwnPicture(HWND top, const std::string& name) {
         return !shown.isNull() && shown == testing_support::heldPicture(top);
     });
     // What it held is what it paints afresh.
-    return testing_support::differingPixels(gdi::renderWindow(top), shown, name);
+    return testing_support::differingPixels(testing_support::freshPicture(top), shown, name);
 }
 
 }  // namespace screen_test

@@ -36,7 +36,7 @@ bool awaitStep(const std::string& step, const std::function<bool()>& done);
 
 // Waits until the top-level window has painted what it was asked to and the screen shows its picture
 // below its menu bar (a wait in vain fails the test), then compares what the screen shows with the window
-// painted afresh (gdi::renderWindow); the pictures stay in the build folder under `name`. The number of
+// painted afresh (testing_support::freshPicture); the pictures stay in the build folder under `name`. The number of
 // pixels that differ.
 long waitForOwnPicture(HWND top, const std::string& name);
 
