@@ -35,6 +35,7 @@ using testing_support::ToolResult;
 const std::vector<int> kDocumentWindowDisplays = {160, 161, 162};
 const std::vector<int> kPanelHeightMaximisedDisplays = {200, 201, 202};
 const std::vector<int> kPanelHeightRestoredDisplays = {203, 204, 205};
+const std::vector<int> kPanelSideDisplays = {206, 207, 208};
 
 int darkPixels(const QImage& picture) {
     int dark = 0;
@@ -195,7 +196,13 @@ TEST_F(ScreenDocumentWindow, PrintPreviewShowsThePrintedPagesPageByPageAndCloses
     EXPECT_EQ(lumetra.wait(), 0);
 }
 
-TEST_F(ScreenDocumentWindow, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsOpenedAgain) {
+// A suite of its own, so that it runs beside the preview's rather than after it.
+class ScreenPanelSide : public ScreenDocumentWindow {
+protected:
+    ScreenPanelSide() : ScreenDocumentWindow(kPanelSideDisplays) {}
+};
+
+TEST_F(ScreenPanelSide, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsOpenedAgain) {
     const std::filesystem::path document = m_home.path() / "left.lmd";
     Caption docked;
     {
