@@ -123,7 +123,9 @@ TEST_F(TreeListLayoutTest, ADockedPanelIsStoredAtTheSizeGivenWhateverTheFrameSho
         const int given = vertical ? c.given.width : c.given.height;
         CRect shown;
         frame->GetTreeList().GetWindowRect(&shown);
-        if (c.restore) EXPECT_NE(vertical ? shown.Width() : shown.Height(), given) << "the frame shows the size given";
+        if (c.restore) {
+            EXPECT_NE(vertical ? shown.Width() : shown.Height(), given) << "the frame shows the size given";
+        }
         const Record written = Written();
         EXPECT_EQ(written.side, c.given.side);
         EXPECT_EQ(vertical ? written.width : written.height, given);

@@ -286,12 +286,21 @@ TEST(ScreenMessageBoxIcon, TheBoxShowsTheSignOfItsKind) {
 
 // ---- Property sheets ----
 
+// The options sheet of two pages, shown.
+struct OptionsSheet {
+    CPropertyPage print{kPrintPage};
+    CPropertyPage list{kListPage};
+    CPropertySheet sheet{"Options"};
+    OptionsSheet() {
+        sheet.AddPage(&print);
+        sheet.AddPage(&list);
+    }
+};
+
 TEST(ScreenPropertySheet, APageStaysPaintedWhenItsTabControlRepaints) {
-    CPropertyPage print(kPrintPage);
-    CPropertyPage list(kListPage);
-    CPropertySheet sheet("Options");
-    sheet.AddPage(&print);
-    sheet.AddPage(&list);
+    OptionsSheet options;
+    CPropertyPage& print = options.print;
+    CPropertySheet& sheet = options.sheet;
     ASSERT_TRUE(sheet.Create());
     ASSERT_TRUE(screen_test::waitUntilShown(sheet.m_hWnd));
     CTabCtrl* tabs = sheet.GetTabControl();
@@ -331,11 +340,9 @@ TEST(ScreenPropertySheet, APageStaysPaintedWhenItsTabControlRepaints) {
 }
 
 TEST(ScreenPropertySheet, KeysFromTheDisplayTurnThePagesAndTheTabStripTakesTheArrows) {
-    CPropertyPage print(kPrintPage);
-    CPropertyPage list(kListPage);
-    CPropertySheet sheet("Options");
-    sheet.AddPage(&print);
-    sheet.AddPage(&list);
+    OptionsSheet options;
+    CPropertyPage& print = options.print;
+    CPropertySheet& sheet = options.sheet;
     ASSERT_TRUE(sheet.Create());
     ASSERT_TRUE(screen_test::waitUntilShown(sheet.m_hWnd));
     const HWND tabs = sheet.GetTabControl()->m_hWnd;
