@@ -61,6 +61,7 @@ protected:
         m_person.onDialog(kPlotTypeDialog).click(IDOK);
         for (const Component* component : {&kTrend, &kLabel, &kColourPlot}) {
             InsertComponent(*view, component->menuText, component->position);
+            if (HasFatalFailure()) return;
             objects.push_back(dynamic_cast<CDrawOleObj*>(doc->GetSheetObjects(kSheet).GetTail()));
             ASSERT_NE(objects.back(), nullptr) << component->menuText;
         }

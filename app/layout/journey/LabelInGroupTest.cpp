@@ -95,6 +95,7 @@ TEST_F(LabelInGroup, ASelectedSampleOfTheGroupShowsItsValue) {
     CLumetraView* view = SheetView(*doc, kSheet);
     ASSERT_NE(view, nullptr);
     InsertComponent(*view, "Label", kLabelPosition);
+    if (HasFatalFailure()) return;
     auto* label = dynamic_cast<CDrawOleLabelObj*>(doc->GetSheetObjects(kSheet).GetTail());
     ASSERT_NE(label, nullptr);
     doc->GetSerializeData().SetEditMode(false);

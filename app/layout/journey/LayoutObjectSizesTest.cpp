@@ -107,6 +107,7 @@ TEST_F(LayoutObjectSizes, EveryComponentReadableFromASmallBoxToMostOfTheSheet) {
         SCOPED_TRACE(component.menuText);
         doc->GetSerializeData().SetEditMode(true);
         InsertComponent(*view, component.menuText, PositionFor(kSizes.front()));
+        if (HasFatalFailure()) return;
         CDrawObj* object = doc->GetSheetObjects(kSheet).GetTail();
         ASSERT_NE(object, nullptr);
         doc->SelectRows({1, 2, 3}, false);

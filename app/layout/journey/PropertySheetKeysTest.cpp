@@ -97,6 +97,7 @@ protected:
         }
         m_doc->GetSerializeData().SetEditMode(true);
         layout_journey::InsertComponent(*m_view, c.component, CRect(50, -400, 450, -700));
+        if (HasFatalFailure()) return;
         CDrawObj* object = m_doc->GetSheetObjects(kSheet).GetTail();
         ASSERT_NE(object, nullptr);
         object->OnEditProperties();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "AutomatedAppTestSupport.h"
 #include "CDrawObjToolBar.h"
 #include "CLumetraView.h"
@@ -15,13 +18,25 @@
 
 namespace layout_journey {
 
-// The component list's entry of that menu text dragged over the position (1/100 inch, y up) of the view's
-// sheet, as a person inserts a control in edit mode. Fails the calling test when there is no such entry.
+// A menu text as the person reads it: without the marks of its underlined letter ("&&" reads "&").
+inline std::string ReadMenuText(const std::string& text) {
+    std::string read;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        read += text[i];
+    }
+    return read;
+}
+
+// The component list's entry of that menu text (as read, with or without its marks) dragged over the
+// position (1/100 inch, y up) of the view's sheet, as a person inserts a control in edit mode. Fails the
+// calling test when there is no such entry.
 inline void InsertComponent(CLumetraView& view, const char* menuText, const CRect& position) {
     const CDrawObjToolBar* toolBar = CDrawObjToolBar::GetMainToolBar();
     ASSERT_NE(toolBar, nullptr);
+    const std::string wanted = ReadMenuText(menuText);
     int entry = 0;
-    while (entry < toolBar->GetEntryCount() && toolBar->GetMenuText(entry) != menuText) ++entry;
+    while (entry < toolBar->GetEntryCount() && ReadMenuText(toolBar->GetMenuText(entry).GetString()) != wanted) ++entry;
     ASSERT_LT(entry, toolBar->GetEntryCount()) << menuText << " is not in the component list";
     view.SendMessage(WM_COMMAND, CDrawObjToolBar::kFirstCommand + static_cast<UINT>(entry), 0);
     const CPoint from = view.PageToWindow(position.TopLeft());

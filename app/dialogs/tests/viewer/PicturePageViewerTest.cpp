@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CMyTabCtrl.h"
 #include "DataPropertyTestSupport.h"
 #include "com/ui/COleControlSite.h"
 #include "gdi/Pictures.h"
@@ -55,6 +56,9 @@ bool markAround(const gdi_test::ColourBox& b, int x, int y) {
            (b.bottom == y + 12 || b.bottom == y + 11);
 }
 
+// The tab of the Picture page, the third.
+constexpr int kPictureTab = 2;
+
 class PicturePageViewerTest : public data_property_test::DataPropertyDlgTest {
 protected:
     void SetUp() override {
@@ -95,6 +99,16 @@ TEST_F(PicturePageViewerTest, ADoubleClickOnThePictureMovesTheMarkThereAndIntoTh
     QImage before, after;
     POINT clicked{};
     op.onDialog(CTabDataPropertyDlg::IDD)
+        .call("click the Picture tab",
+              [&](HWND) {
+                  CMyTabCtrl& tabs = dialog.GetTabCtrl();
+                  RECT tab{};
+                  ::SendMessage(tabs.m_hWnd, TCM_GETITEMRECT, kPictureTab, reinterpret_cast<LPARAM>(&tab));
+                  const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+                  ::SendMessage(tabs.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                  ::SendMessage(tabs.m_hWnd, WM_LBUTTONUP, 0, at);
+                  return tabs.GetVisiblePage() == kPictureTab;
+              })
         .call("look at the viewer",
               [&](HWND) {
                   const HWND viewer = Viewer(dialog);
