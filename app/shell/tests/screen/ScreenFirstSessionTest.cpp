@@ -9,7 +9,10 @@
 // the document from the recent files. The pictures first-session-1.png and first-session-2.png stay in the
 // build folder.
 
+#include <chrono>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "ProgramOnScreen.h"
 
@@ -226,8 +229,15 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         const std::string demo = chooseFromMenu(frame, kInstrumentTitle, 0, 0, "Connection(Demo)");
         ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
         const QSize demoUnits(126, 81);
+        const std::set<std::string> beforeList = visibleWindows(true);
         click(demo, inDialog(demo, demoUnits, QPoint(110, 30)));
+        // The click on OK waits until Return has closed the list: a click while it is open only closes it.
+        const std::string list = waitForShown(
+            "the instrument list", [](const testing_support::ShownWindow& w) { return w.role == "ComboLBox"; },
+            beforeList, std::chrono::seconds(90));
+        ASSERT_FALSE(list.empty()) << "the list did not open";
         press(demo, {"End", "Return"});
+        ASSERT_TRUE(waitGone(list));
         click(demo, inDialog(demo, demoUnits, QPoint(63, 63)));
         ASSERT_TRUE(waitGone(demo));
 
