@@ -29,8 +29,9 @@ inline bool makeMeasuredDocument(const std::filesystem::path& script, const std:
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const std::string previous = platform ? platform : "";
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const testing_support::ToolResult made =
-        testing_support::runTool({LUMETRA_PROGRAM, "--script", script.string()}, std::chrono::seconds(300));
+    // The sanitized program takes up to about 3 s a measurement on a loaded machine.
+    const testing_support::ToolResult made = testing_support::runTool(
+        {LUMETRA_PROGRAM, "--script", script.string()}, std::chrono::seconds(300 + 3 * samples));
     if (platform) ::setenv("QT_QPA_PLATFORM", previous.c_str(), 1);
     else ::unsetenv("QT_QPA_PLATFORM");
     EXPECT_EQ(made.status, 0) << made.output;

@@ -257,8 +257,8 @@ TEST_F(ScreenTwoDocuments, TheLayoutViewScrollsByTheWheelAndItsScrollBarAndBackB
 
     // Three notches of the wheel over the view: the picture moves up.
     turnWheel(frame, area.center(), 3);
-    const QImage wheeled =
-        waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(top, shown(p)) > 0; }, "the wheel to scroll the layout");
+    waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(top, shown(p)) > 0; }, "the wheel to scroll the layout");
+    const QImage wheeled = settledPicture(frame);
     const int byWheel = scrolledUp(top, shown(wheeled));
     EXPECT_GT(byWheel, 0) << "the wheel did not scroll the layout";
 
@@ -267,14 +267,17 @@ TEST_F(ScreenTwoDocuments, TheLayoutViewScrollsByTheWheelAndItsScrollBarAndBackB
     const int bar = area.right() + 1 + 8;
     const QImage afterWheel = shown(wheeled);
     click(frame, QPoint(bar, area.bottom() - 8));
-    const QImage arrowed = waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(afterWheel, shown(p)) > 0; },
-                                          "the lower arrow to scroll the layout");
+    waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(afterWheel, shown(p)) > 0; },
+                   "the lower arrow to scroll the layout");
+    // Measured once the view is still: a press held long on a loaded machine repeats the arrow.
+    const QImage arrowed = settledPicture(frame);
     const int byArrow = scrolledUp(afterWheel, shown(arrowed));
     EXPECT_GT(byArrow, 0) << "the lower arrow did not scroll the layout";
     const QImage afterArrow = shown(arrowed);
     click(frame, QPoint(bar, area.bottom() - 16 - 6));
-    const QImage paged = waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(afterArrow, shown(p)) > 0; },
-                                        "the trough to scroll the layout");
+    waitUntilShown(frame, [&](const QImage& p) { return scrolledUp(afterArrow, shown(p)) > 0; },
+                   "the trough to scroll the layout");
+    const QImage paged = settledPicture(frame);
     EXPECT_GT(scrolledUp(afterArrow, shown(paged)), byArrow) << "the trough scrolled no further than the arrow";
     paged.save(QString::fromStdString(buildFolder() + "/two-documents-layout-paged.png"));
 
