@@ -229,7 +229,8 @@ TEST_F(ScreenPanelSide, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsO
         const int bar = docked.left + docked.width + 2;
         drag(frame, QPoint(bar, docked.top + 200), QPoint(bar + 60, docked.top + 200));
         const QImage wider =
-            waitUntilShown(frame, [&](const QImage& p) { return panelCaption(p).width != docked.width; }, "dragging the panel's bar");
+            waitUntilShown(frame, [&](const QImage& p) { return panelCaption(p).top >= 0 && panelCaption(p).width != docked.width; },
+                           "dragging the panel's bar");
         EXPECT_EQ(panelCaption(wider).width, docked.width + 60);
         docked = panelCaption(wider);
 
