@@ -228,9 +228,9 @@ TEST_F(ScreenPanelSide, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsO
         // The bar right of the panel dragged 60 pixels further: the panel grows.
         const int bar = docked.left + docked.width + 2;
         drag(frame, QPoint(bar, docked.top + 200), QPoint(bar + 60, docked.top + 200));
-        const QImage wider =
-            waitUntilShown(frame, [&](const QImage& p) { return panelCaption(p).top >= 0 && panelCaption(p).width != docked.width; },
-                           "dragging the panel's bar");
+        const QImage wider = waitUntilShown(
+            frame, [&](const QImage& p) { return panelCaption(p).top >= 0 && panelCaption(p).width != docked.width; },
+            "dragging the panel's bar");
         EXPECT_EQ(panelCaption(wider).width, docked.width + 60);
         docked = panelCaption(wider);
 
