@@ -211,8 +211,11 @@ TEST_F(ScreenPanelSide, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsO
         const std::string frame = startAndCloseWelcome("Return");
         ASSERT_FALSE(frame.empty()) << "no main window";
         press(frame, {"alt+f", "n"});
-        const QImage made = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
-        // The new document's panel lies along the top of its window, its caption across the whole width.
+        // The new document's panel lies along the top of its window, its caption across the whole width: a
+        // picture of the window still on its way shows only part of it.
+        const QImage made = waitUntilShown(
+            frame, [](const QImage& p) { return panelCaption(p).top >= 0 && panelCaption(p).width > p.width() / 2; },
+            "File New");
         const Caption top = panelCaption(made);
         ASSERT_GE(top.top, 0) << "no panel caption";
         // Its caption dragged to the left side of the document window.
