@@ -253,7 +253,9 @@ TEST_F(ScreenPanelSide, TheListPanelDraggedToTheLeftStaysThereWhenTheDocumentIsO
         const std::string frame = startAndCloseWelcome("Escape");
         ASSERT_FALSE(frame.empty()) << "no main window on the second start";
         press(frame, {"alt+f", "1"});
-        const QImage reopened = waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "opening the recent file");
+        waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "opening the recent file");
+        // Looked at once the window is still: on a loaded machine a picture on its way shows part of the panel.
+        const QImage reopened = settledPicture(frame);
         reopened.save(QString::fromStdString(buildFolder() + "/document-window-panel-reopened.png"));
         const Caption again = panelCaption(reopened);
         EXPECT_EQ(again.left, docked.left);
