@@ -270,6 +270,20 @@ protected:
         EXPECT_EQ(failed, "");
         return failed.empty();
     }
+    // Waits until every titled window shown is one of `known` again: the windows a command opened (its
+    // dialogs, the instrument's Measurement window that stays up a moment after the data came in) have gone,
+    // and the main window takes the person's next key or click.
+    bool waitForOnly(const std::set<std::string>& known, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
+        const std::string failed = testing_support::waitForStep(
+            "the windows the command opened to go",
+            [&] {
+                const std::set<std::string> now = visibleWindows();
+                return std::includes(known.begin(), known.end(), now.begin(), now.end());
+            },
+            limit);
+        EXPECT_EQ(failed, "");
+        return failed.empty();
+    }
     // File, Exit, typed in one stroke.
     void exitFrom(const std::string& frame) {
         settledPicture(frame);

@@ -151,8 +151,10 @@ protected:
         return windowTitle.empty() ? std::string() : waitForWindow(windowTitle, before);
     }
     // Measures with the function key, names the new entry in the naming dialog, and waits for the grid's
-    // current row to move below `previous` (the new entry becomes the current one); the row then.
+    // current row to move below `previous` (the new entry becomes the current one) and for the measuring
+    // window to go; the row then.
     Band measureAndName(const std::string& frame, const char* key, const std::string& name, const Band& previous) {
+        const std::set<std::string> before = visibleWindows();
         const std::string naming = pressForWindow(frame, {key}, "Name and Comment");
         EXPECT_FALSE(naming.empty()) << "no naming dialog after " << key;
         if (naming.empty()) return previous;
@@ -167,6 +169,7 @@ protected:
                                                    return now.top > previous.bottom;
                                                }),
                   "");
+        EXPECT_TRUE(waitForOnly(before));
         return now;
     }
     // The welcome dialog the program opens on its start, answered by a click on its button (dialog units of

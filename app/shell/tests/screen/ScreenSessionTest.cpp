@@ -35,9 +35,10 @@ protected:
     ScreenSession() : ProgramOnScreen(kSessionDisplays) {}
 
     // Measures with the function key and names the new entry in the naming dialog; the grid's current row
-    // then moves below `previous` (the new entry is the current one).
+    // then moves below `previous` (the new entry is the current one), and the measuring window goes.
     void measureAndName(const std::string& frame, const std::vector<std::string>& keys, const std::string& name,
                         const char* picture, Band& previous) {
+        const std::set<std::string> before = visibleWindows();
         const std::string naming = pressForWindow(frame, keys, "Name and Comment");
         ASSERT_FALSE(naming.empty()) << "no naming dialog after " << keys.front();
         if (picture) {
@@ -56,6 +57,7 @@ protected:
                       },
                       std::chrono::seconds(60)),
                   "");
+        EXPECT_TRUE(waitForOnly(before));
         previous = now;
     }
 };
