@@ -42,4 +42,13 @@ Fault Fault::extraTerminators(std::string commandPrefix) {
     return f;
 }
 
+Fault Fault::pausedReply(std::size_t keepBytes, std::chrono::milliseconds delay, std::string commandPrefix) {
+    Fault f;
+    f.kind = Kind::PausedReply;
+    f.keepBytes = keepBytes;
+    f.delay = delay;
+    f.commandPrefix = std::move(commandPrefix);
+    return f;
+}
+
 }  // namespace instrumentkit

@@ -15,6 +15,7 @@ struct Fault {
         LateReply,         // the model's answer after `delay`
         PartialReply,      // only the first `keepBytes` bytes of the model's answer
         ExtraTerminators,  // the model's answer with an empty line before it and a line end after it
+        PausedReply,       // the first `keepBytes` bytes of the model's answer at once, the rest after `delay`
     };
 
     Kind kind = Kind::NoReply;
@@ -28,6 +29,7 @@ struct Fault {
     static Fault lateReply(std::chrono::milliseconds delay, std::string commandPrefix = {});
     static Fault partialReply(std::size_t keepBytes, std::string commandPrefix = {});
     static Fault extraTerminators(std::string commandPrefix = {});
+    static Fault pausedReply(std::size_t keepBytes, std::chrono::milliseconds delay, std::string commandPrefix = {});
 };
 
 }  // namespace instrumentkit

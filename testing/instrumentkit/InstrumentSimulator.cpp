@@ -188,6 +188,14 @@ void InstrumentSimulator::handle(const std::string& command) {
         case Fault::Kind::ExtraTerminators:
             answer = "\r\n" + answer + "\r\n";
             break;
+        case Fault::Kind::PausedReply:
+            if (fault.keepBytes < answer.size()) {
+                send(answer.substr(0, fault.keepBytes));
+                answer.erase(0, fault.keepBytes);
+                if (sleepUnlessStopped(fault.delay))
+                    return;
+            }
+            break;
         default:
             break;
         }

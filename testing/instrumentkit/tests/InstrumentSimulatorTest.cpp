@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -38,6 +39,23 @@ public:
     explicit Host(const std::string& path) : m_fd(::open(path.c_str(), O_RDWR | O_NOCTTY)) {}
     ~Host() { ::close(m_fd); }
     void send(const std::string& text) { ASSERT_EQ(::write(m_fd, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    // `count` bytes, or what came of them within two seconds.
+    std::string receive(std::size_t count) {
+        std::string got;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        pollfd fd{m_fd, POLLIN, 0};
+        while (got.size() < count) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || ::poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+                break;
+            char chunk[256];
+            const ssize_t n = ::read(m_fd, chunk, std::min(sizeof chunk, count - got.size()));
+            if (n <= 0)
+                break;
+            got.append(chunk, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
     // Everything that arrives until the line is quiet for 200 ms.
     std::string drain() {
         std::string got;
@@ -110,6 +128,19 @@ TEST(InstrumentSimulator, ALateAnswerComesAfterItsDelay) {
     ASSERT_TRUE(sim.waitForCommands(1, std::chrono::seconds(2)));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
     EXPECT_EQ(host.drain(), "OK00\r\n");
+}
+
+TEST(InstrumentSimulator, APausedAnswerSendsItsRestAfterThePause) {
+    FunctionModel model([](const std::string&) { return InstrumentSimulator::line("OK00"); });
+    InstrumentSimulator sim(model);
+    Host host(sim.devicePath());
+    sim.injectFault(Fault::pausedReply(2, std::chrono::milliseconds(400)));
+    const auto start = std::chrono::steady_clock::now();
+    host.send("A\r\n");
+    EXPECT_EQ(host.receive(2), "OK");
+    EXPECT_EQ(host.receive(4), "00\r\n");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    EXPECT_EQ(sim.transcriptLines(), (std::vector<std::string>{"> A", "< OK", "< 00\\r\\n"}));
 }
 
 TEST(InstrumentSimulator, StopsWhileALateAnswerIsPending) {
