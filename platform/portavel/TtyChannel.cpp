@@ -160,6 +160,7 @@ void TtyChannel::open(const std::string& devicePath, const LineSettings& setting
     m_device = devicePath;
     m_pending.clear();
     m_scanned = 0;
+    m_restOfLineOwed = false;
     clearCancel();
 }
 
@@ -177,9 +178,7 @@ void TtyChannel::close() noexcept {
 void TtyChannel::sendCommand(const char* data, std::size_t length, std::chrono::milliseconds timeout) {
     requireOpen();
     clearCancel();
-    ::tcflush(m_fd, TCIFLUSH);
-    m_pending.clear();
-    m_scanned = 0;
+    dropUnreadInput();
     const auto deadline = Clock::now() + timeout;
     std::size_t done = 0;
     while (done < length) {
@@ -200,15 +199,20 @@ std::string TtyChannel::receiveLine(std::chrono::milliseconds timeout) {
     requireOpen();
     throwIfCanceled();
     const auto deadline = Clock::now() + timeout;
+    if (!finishRefusedLine(deadline))
+        throw TtyError(noAnswerWithin(timeout));
     for (;;) {
         const std::size_t lf = m_pending.find('\n', m_scanned);
         if (lf == std::string::npos) {
             m_scanned = m_pending.size();
             if (m_scanned > kMaxLineLength) {
-                m_pending.clear();
-                m_scanned = 0;
-                throw TtyError("reply line from " + m_device + " longer than " + std::to_string(kMaxLineLength) +
-                               " bytes");
+                // The instrument is still sending the rest of the line; refused now, the rest would be read as
+                // the reply to the next command.
+                m_restOfLineOwed = true;
+                if (!finishRefusedLine(deadline))
+                    throw TtyError(lineTooLong() + ", and its end did not come within " +
+                                   std::to_string(timeout.count()) + " ms");
+                throw TtyError(lineTooLong());
             }
             waitFor(POLLIN, deadline, timeout);
             continue;
@@ -217,8 +221,7 @@ std::string TtyChannel::receiveLine(std::chrono::milliseconds timeout) {
         m_pending.erase(0, lf + 1);
         m_scanned = 0;
         if (line.size() > kMaxLineLength)
-            throw TtyError("reply line from " + m_device + " longer than " + std::to_string(kMaxLineLength) +
-                           " bytes");
+            throw TtyError(lineTooLong());
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty())
@@ -230,6 +233,8 @@ void TtyChannel::receiveExact(unsigned char* buffer, std::size_t length, std::ch
     requireOpen();
     throwIfCanceled();
     const auto deadline = Clock::now() + timeout;
+    if (!finishRefusedLine(deadline))
+        throw TtyError(noAnswerWithin(timeout));
     while (m_pending.size() < length)
         waitFor(POLLIN, deadline, timeout);
     std::copy_n(m_pending.begin(), length, buffer);
@@ -268,11 +273,16 @@ void TtyChannel::throwIfCanceled() const {
 }
 
 void TtyChannel::waitFor(short events, Clock::time_point deadline, std::chrono::milliseconds timeout) {
+    if (!waitUntil(events, deadline))
+        throw TtyError(noAnswerWithin(timeout));
+}
+
+bool TtyChannel::waitUntil(short events, Clock::time_point deadline) {
     for (;;) {
         throwIfCanceled();
         const auto now = Clock::now();
         if (now >= deadline)
-            throw TtyError("no answer from " + m_device + " within " + std::to_string(timeout.count()) + " ms");
+            return false;
         const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
         pollfd fds[2] = {{m_fd, events, 0}, {m_cancelFd, POLLIN, 0}};
         const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(remaining, INT_MAX)));
@@ -290,10 +300,10 @@ void TtyChannel::waitFor(short events, Clock::time_point deadline, std::chrono::
             throw TtyError("the port " + m_device + " was closed");
         if ((events & POLLIN) && (got & (POLLIN | POLLHUP | POLLERR))) {
             readAvailable();
-            return;
+            return true;
         }
         if ((events & POLLOUT) && (got & (POLLOUT | POLLHUP | POLLERR)))
-            return;  // the write that follows tells a hang-up from room to write
+            return true;  // the write that follows tells a hang-up from room to write
     }
 }
 
@@ -309,6 +319,51 @@ void TtyChannel::readAvailable() {
     if (n == 0 || errno == EIO)
         throw TtyError(m_device + " hung up");
     throw TtyError(systemError("cannot read from " + m_device));
+}
+
+// While a refused line's end is owed, unread input is read rather than flushed: a flush could drop that
+// line feed unseen, and the skipping would then swallow the next reply instead.
+void TtyChannel::dropUnreadInput() {
+    m_pending.clear();
+    m_scanned = 0;
+    std::size_t drained = 0;
+    while (m_restOfLineOwed && drained <= kMaxLineLength) {
+        char chunk[4096];
+        const ssize_t n = ::read(m_fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;  // the rest is still on its way, or a hang-up that the receive reports
+        drained += static_cast<std::size_t>(n);
+        if (std::memchr(chunk, '\n', static_cast<std::size_t>(n)) != nullptr)
+            m_restOfLineOwed = false;
+    }
+    if (!m_restOfLineOwed)
+        ::tcflush(m_fd, TCIFLUSH);
+}
+
+bool TtyChannel::finishRefusedLine(Clock::time_point deadline) {
+    while (m_restOfLineOwed) {
+        const std::size_t lf = m_pending.find('\n');
+        if (lf == std::string::npos) {
+            m_pending.clear();
+            if (!waitUntil(POLLIN, deadline))
+                return false;
+        } else {
+            m_pending.erase(0, lf + 1);
+            m_restOfLineOwed = false;
+        }
+    }
+    m_scanned = 0;
+    return true;
+}
+
+std::string TtyChannel::lineTooLong() const {
+    return "reply line from " + m_device + " longer than " + std::to_string(kMaxLineLength) + " bytes";
+}
+
+std::string TtyChannel::noAnswerWithin(std::chrono::milliseconds timeout) const {
+    return "no answer from " + m_device + " within " + std::to_string(timeout.count()) + " ms";
 }
 
 }  // namespace portavel

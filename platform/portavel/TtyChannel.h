@@ -51,6 +51,9 @@ public:
     // Starts a new exchange: clears a cancellation, drops unread input (the line buffer included), then
     // writes every byte.
     void sendCommand(const char* data, std::size_t length, std::chrono::milliseconds timeout);
+    // A line over the limit is refused once its line feed has been read, so that nothing of it is left to
+    // pass for the next reply; when the time-out comes first, the bytes up to the next line feed are skipped
+    // before the next reply is read.
     std::string receiveLine(std::chrono::milliseconds timeout);
     void receiveExact(unsigned char* buffer, std::size_t length, std::chrono::milliseconds timeout);
 
@@ -64,9 +67,17 @@ private:
     void drainCancelEvent() noexcept;
     void requireOpen() const;
     void throwIfCanceled() const;
-    // Waits until the device is readable (reading what is there into the buffer) or writable.
+    // Waits until the device is readable (reading what is there into the buffer) or writable; false when
+    // the deadline came first.
+    bool waitUntil(short events, Clock::time_point deadline);
+    // As waitUntil, throwing when the deadline came first.
     void waitFor(short events, Clock::time_point deadline, std::chrono::milliseconds timeout);
     void readAvailable();
+    void dropUnreadInput();
+    // Reads on to the end of a refused line, dropping it; false when the deadline came first.
+    bool finishRefusedLine(Clock::time_point deadline);
+    std::string lineTooLong() const;
+    std::string noAnswerWithin(std::chrono::milliseconds timeout) const;
 
     int m_fd = -1;
     int m_cancelFd = -1;  // eventfd, readable while cancelled
@@ -74,6 +85,7 @@ private:
     std::string m_device;
     std::string m_pending;        // received, not yet handed out
     std::size_t m_scanned = 0;    // bytes of m_pending known to hold no line feed
+    bool m_restOfLineOwed = false; // a refused line's line feed is still to come
 };
 
 }  // namespace portavel

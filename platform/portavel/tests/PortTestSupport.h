@@ -47,7 +47,7 @@ inline std::string awkwardBlock() {
 }
 
 // Answers: "IDDR" -> "OK00,Varo-T,123"; "TWO" -> two lines at once; "LINE+BLK" -> a line followed by
-// awkwardBlock(); "BLK" -> awkwardBlock() alone; "LONG" -> 70000 bytes without a line end; "ECHO,x" ->
+// awkwardBlock(); "BLK" -> awkwardBlock() alone; "LONG" -> a line of 70000 bytes, over the limit; "ECHO,x" ->
 // "OK00,x"; anything else "ER99".
 inline std::string answer(const std::string& command) {
     using instrumentkit::InstrumentSimulator;
@@ -60,7 +60,7 @@ inline std::string answer(const std::string& command) {
     if (command == "BLK")
         return awkwardBlock();
     if (command == "LONG")
-        return std::string(70000, 'A');
+        return InstrumentSimulator::line(std::string(70000, 'A'));
     if (command.rfind("ECHO,", 0) == 0)
         return InstrumentSimulator::line("OK00," + command.substr(5));
     return InstrumentSimulator::line("ER99");

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -144,6 +145,45 @@ TEST_F(SerialPortExchange, AnOverlongLineIsRefusedBeforeTheTimeOut) {
     EXPECT_THROW(exchange("LONG"), SerialPortException);
     EXPECT_LT(secondsSince(start), 5.0);
     EXPECT_EQ(exchange("ECHO,after"), "OK00,after");
+}
+
+TEST_F(SerialPortExchange, TheRestOfAnOverlongLineIsNeverTakenForTheNextReply) {
+    // The instrument sends 66000 bytes of its 70000-byte line at once and the rest after a pause: long
+    // enough for the refusal and the next command to come before it.
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds pause;
+        int timeoutSeconds;
+        bool endOfLineWithinTheTimeOut;
+        bool restArrivesBeforeTheNextCommand;
+    };
+    const Case cases[] = {
+        {"the rest comes within the time-out", std::chrono::milliseconds(500), 10, true, false},
+        {"the time-out passes first, the rest comes after the next command", std::chrono::milliseconds(1500), 1,
+         false, false},
+        {"the time-out passes first, the rest comes before the next command", std::chrono::milliseconds(1500), 1,
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.clearTranscript();
+        sim.injectFault(Fault::pausedReply(66000, c.pause, "LONG"));
+        port.setTimeout(c.timeoutSeconds);
+        std::string refusal;
+        try {
+            exchange("LONG");
+        } catch (const SerialPortException& e) {
+            refusal = e.what();
+        }
+        EXPECT_NE(refusal.find("longer than 65536 bytes"), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("its end did not come") == std::string::npos, c.endOfLineWithinTheTimeOut) << refusal;
+        if (c.restArrivesBeforeTheNextCommand) {
+            ASSERT_TRUE(sim.waitForCommands(1, std::chrono::seconds(5))) << "the rest of the line never came";
+        }
+        port.setTimeout(5);
+        EXPECT_EQ(exchange("ECHO,after"), "OK00,after");
+        EXPECT_EQ(exchange("ECHO,again"), "OK00,again");
+    }
 }
 
 TEST_F(SerialPortExchange, TheSimulatorSurvivesCloseAndReopen) {
