@@ -138,9 +138,28 @@ TEST_F(ScpiMessageTest, AMessageOver64KiBIsDroppedToItsTerminator) {
     const std::string tooLong = "MEAS:VOLT?" + std::string(65536 - 9, ' ');
     EXPECT_EQ(send(tooLong.substr(0, 40000)), "");
     EXPECT_EQ(send(tooLong.substr(40000) + "\nMEAS:STAT?\n"), "61\n");
-    // A block that announces more than a message may hold: dropped up to the next line feed.
-    EXPECT_EQ(send("DIAG:EEPR GBB,1,#9999999999" + std::string(70000, 'x') + "\nMEAS:VOLT?\n"), "60\n");
-    EXPECT_EQ(errors(), (std::vector<int>{-223, -223}));
+    // A block longer than a message may be: the message is dropped to its end, and the block's bytes,
+    // line feeds and a query among them, are counted by its length and never read as messages.
+    const std::string block = std::string(40000, 'x') + "\nMEAS:VOLT?\n" + std::string(39988, 'x');
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#580000" + block.substr(0, 70000)), "");
+    EXPECT_EQ(send(block.substr(70000) + "\nMEAS:STAT?\n"), "61\n");
+    // A block announcing more bytes than a client will ever send takes everything that client sends.
+    CSmartPtr<IBTScpiClientContext> other;
+    ASSERT_EQ(m_service->CreateClientContext(&other), S_OK);
+    EXPECT_EQ(Exchange(other, "DIAG:EEPR GBB,1,#9999999999" + std::string(70000, 'x') + "\nMEAS:VOLT?\n"), "");
+    EXPECT_EQ(Exchange(other, "MEAS:VOLT?\n"), "");
+    EXPECT_EQ(errors(), (std::vector<int>{-223, -223, -223}));
+    EXPECT_EQ(calledIds(), (std::vector<ULONG>{60, 61, 61}));
+}
+
+TEST_F(ScpiMessageTest, AnIndefiniteBlockRunsToTheLineFeed) {
+    // Its bytes hold what would be a block header and a quote; the line feed ends block and message.
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#0#15'b\nMEAS:VOLT?\n"), "60\n");
+    ASSERT_EQ(calledIds(), (std::vector<ULONG>{5, 60}));
+    EXPECT_EQ(m_component->m_calls[0].parameters[2].block, "#15'b");
+    // In a message over the limit too: the rest of the message is dropped up to that line feed.
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#0" + std::string(70000, 'x') + "#9'\nMEAS:STAT?\n"), "61\n");
+    EXPECT_EQ(errors(), (std::vector<int>{-223}));
 }
 
 TEST_F(ScpiMessageTest, StringsParametersAndHeadersAreBounded) {
