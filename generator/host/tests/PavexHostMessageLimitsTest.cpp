@@ -1,6 +1,6 @@
 // pavex-host and the limits of what one client sends and asks for, over a plain loopback socket: a block's
 // bytes are data whatever they hold, however long the block and however its bytes arrive; a line longer
-// than 64 KiB is refused whole.
+// than 64 KiB is refused whole; a line whose answers pass 4 MiB loses its answers but not its commands.
 
 #include <gtest/gtest.h>
 
@@ -114,6 +114,32 @@ TEST_F(PavexHostMessageLimits, ABlocksBytesNeverRunAsCommandsAndALineOver64KiBIs
         }
     }
     EXPECT_EQ(Ask(client, "*IDN?"), kIdentification);
+}
+
+// IEEE 488.2's deadlock: the answers are discarded and -430 queued, but the line goes on and its commands
+// run; the client is served as before.
+TEST_F(PavexHostMessageLimits, ALineWhoseAnswersPass4MiBRunsOnWithoutThemAndQueuesQueryDeadlocked) {
+    ScpiTcpClient& client = *m_client;
+    const std::string eeprom = BlockHoldingACommand(10000);  // the most the board's EEPROM takes
+    ASSERT_TRUE(client.sendAll("DIAG:EEPR GBB,1," + eeprom + "\n" + kSetting + " 0\n"));
+    ASSERT_EQ(ErrorQueue(client), std::vector<std::string>{});
+
+    // 420 answers of 10,007 bytes with their separators come to 4,203,359 bytes; 4 MiB is 4,194,304.
+    std::string line;
+    for (int i = 0; i < 420; ++i) line += ":DIAG:EEPR? GBB,1;";
+    line += std::string(kSetting) + " 9;" + kSetting + "?\n";
+    ASSERT_TRUE(client.sendAll(line));
+
+    // Nothing of that line's answers comes before the next answer.
+    EXPECT_EQ(Ask(client, "*IDN?"), kIdentification);
+    EXPECT_EQ(Ask(client, std::string(kSetting) + "?"), "9");
+    const std::vector<std::string> errors = ErrorQueue(client);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("-430,\"Query DEADLOCKED")) << errors[0];
+
+    // The connection goes on: a line of answers within the limit comes back whole.
+    ASSERT_TRUE(client.sendAll("DIAG:EEPR? GBB,1;:DIAG:EEPR? GBB,1\n"));
+    EXPECT_EQ(client.readBytes(2 * eeprom.size() + 2), eeprom + ";" + eeprom + "\n");
 }
 
 }  // namespace

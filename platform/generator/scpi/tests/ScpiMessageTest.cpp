@@ -186,16 +186,46 @@ TEST_F(ScpiMessageTest, StringsParametersAndHeadersAreBounded) {
     EXPECT_EQ(errors(), (std::vector<int>{-223, -108, -113}));
 }
 
-TEST_F(ScpiMessageTest, AnswersAClientLeavesUnreadAreBounded) {
-    m_component->m_answers[60] = std::string(1u << 20, 'v');
+// A client's responses take 4 MiB at most (IEEE 488.2's output queue); past it the client is deadlocked:
+// the queue is cleared, -430 queued and the message runs on, its further responses discarded.
+TEST_F(ScpiMessageTest, ResponsesPastFourMebibytesAreDiscardedAndTheMessageRunsOn) {
+    constexpr std::size_t kMebibyte = 1u << 20;
+    // Four answers of the same length, then a setting and a query: the response is the four answers and
+    // "255", joined by four separators, and the line feed.
+    const std::string message = "MEAS:VOLT?;VOLT?;VOLT?;VOLT?;*ESE 255;*ESE?\n";
+    struct Case {
+        const char* what;
+        std::size_t answerBytes;
+        std::size_t responseBytes;
+        std::vector<int> errors;
+    };
+    const Case cases[] = {
+        {"exactly 4 MiB", kMebibyte - 2, 4 * kMebibyte, {}},
+        {"one byte more, at the last query", kMebibyte - 1, 0, {-430}},
+        {"past the limit at the fourth query, before the setting", kMebibyte, 0, {-430}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        send("*ESE 0\n");
+        m_component->m_answers[60] = std::string(c.answerBytes, 'v');
+        EXPECT_EQ(send(message).size(), c.responseBytes);
+        EXPECT_EQ(send("*ESE?\n"), "255\n");
+        EXPECT_EQ(errors(), c.errors);
+    }
+
+    // Answers left unread count too, and are cleared with the rest.
+    m_component->m_answers[60] = std::string(kMebibyte, 'v');
     CSmartPtr<IBTScpiClientContext> lazy;
     ASSERT_EQ(m_service->CreateClientContext(&lazy), S_OK);
     const std::string query = "MEAS:VOLT?\n";
-    for (int i = 0; i < 5; ++i) lazy->Input(static_cast<ULONG>(query.size()), reinterpret_cast<const BYTE*>(query.data()));
-    ULONG waiting = 0;
-    lazy->GetResponseLength(&waiting);
-    EXPECT_EQ(waiting, 3u * ((1u << 20) + 1));  // the fourth answer would pass 4 MiB
-    EXPECT_EQ(errors(), (std::vector<int>{-430, -430}));
+    // The fourth answer would pass 4 MiB.
+    for (const ULONG answersWaiting : {1u, 2u, 3u, 0u, 1u}) {
+        lazy->Input(static_cast<ULONG>(query.size()), reinterpret_cast<const BYTE*>(query.data()));
+        ULONG waiting = 0;
+        lazy->GetResponseLength(&waiting);
+        EXPECT_EQ(waiting, answersWaiting * (kMebibyte + 1));
+    }
+    EXPECT_EQ(errors(), (std::vector<int>{-430}));
 }
 
 // A front end that serves clients in turns queues what a client sends and runs one message at a time: the
