@@ -41,6 +41,8 @@ bool hasDisplay() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAY
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The registry and INI files without a folder live in PAVEX_HOME.
+    setProgramFamily(ProgramFamily::Pavex);
     PavexHostOptions options;
     std::string error;
     if (!ParsePavexHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

@@ -3,8 +3,6 @@
 // Skipped only when PyVISA with its Python backend is not installed.
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,120 +18,27 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "PavexHostProcess.h"
 #include "ProgramOutput.h"
 #include "TempHome.h"
 #include "generator/board/EdidBlocks.h"
 
 namespace {
 
-constexpr const char* kPython = "/usr/bin/python3";
+using pavexhosttest::HostProcess;
+using pavexhosttest::ProgramFolder;
 
-// The program's folder, where pavex-host is built beside this test.
-std::string programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+constexpr const char* kPython = "/usr/bin/python3";
 
 bool pyvisaInstalled() {
     const std::string command = std::string(kPython) + " -c 'import pyvisa, pyvisa_py' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
-
-// One running pavex-host: its process and the port it printed.
-class HostProcess {
-public:
-    // Starts the host on a free port with the further options and reads its first line; false with the
-    // reason when it did not say where it listens.
-    bool Start(std::string& error, const std::vector<std::string>& options = {}) {
-        int output[2];
-        if (::pipe(output) != 0)
-            return false;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(output[1], STDOUT_FILENO);
-            ::close(output[0]);
-            ::close(output[1]);
-            const std::string program = programFolder() + "/pavex-host";
-            std::vector<std::string> arguments{program, "--port", "0"};
-            arguments.insert(arguments.end(), options.begin(), options.end());
-            std::vector<char*> argv;
-            for (std::string& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(output[1]);
-        // The start takes a few seconds under the sanitizers; a host that never speaks fails here.
-        std::string line;
-        pollfd wait{output[0], POLLIN, 0};
-        char byte = 0;
-        while (line.find('\n') == std::string::npos && ::poll(&wait, 1, 60000) == 1 &&
-               ::read(output[0], &byte, 1) == 1) {
-            line += byte;
-        }
-        ::close(output[0]);
-        const std::string prefix = "listening on 127.0.0.1:";
-        if (!line.starts_with(prefix) || line.back() != '\n') {
-            error = "the host said \"" + line + "\"";
-            return false;
-        }
-        m_port = line.substr(prefix.size(), line.size() - prefix.size() - 1);
-        return true;
-    }
-    // SIGTERM; the exit code, or -1 when the host did not exit normally, -2 when it was still running
-    // after the time allowed (it is killed then).
-    int Terminate(std::chrono::seconds allowed = std::chrono::seconds(60)) {
-        if (m_pid <= 0)
-            return -1;
-        ::kill(m_pid, SIGTERM);
-        const auto end = std::chrono::steady_clock::now() + allowed;
-        int status = 0;
-        pid_t ended = 0;
-        while ((ended = ::waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (ended == 0)
-            return -2;  // the destructor kills it
-        m_pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    // SIGKILL: the host ends without a word, as after a power cut.
-    void Kill() {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-    // The processor time the host has used so far (user and system, all threads).
-    std::chrono::milliseconds CpuTime() const {
-        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        // The fields after the command name, which is in parentheses and may hold blanks: state is the
-        // first of them, utime and stime the 12th and 13th.
-        std::istringstream fields(text.substr(text.rfind(')') + 2));
-        std::string field;
-        long long ticks = 0;
-        for (int i = 1; i <= 13 && fields >> field; ++i) {
-            if (i >= 12)
-                ticks += std::stoll(field);
-        }
-        return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
-    }
-    ~HostProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& Port() const { return m_port; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_port;
-};
 
 // The client's answers; an empty object when it failed.
 QJsonObject runClient(const std::string& port, const std::string& arguments) {
@@ -492,7 +397,7 @@ TEST_F(PavexHostEndToEnd, ASecondHostOnTheSameDataFolderEndsAndWritesNothing) {
     // after all is ended after a minute.
     std::string output;
     const int exitCode =
-        testing_support::RunProgram("timeout --kill-after=10 60 " + programFolder() + "/pavex-host --port 0", output);
+        testing_support::RunProgram("timeout --kill-after=10 60 " + ProgramFolder() + "/pavex-host --port 0", output);
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(output, "pavex-host did not start: another pavex-host works on " + m_home.path().string() +
                           "/ (PAVEX_HOME)\n");
@@ -525,7 +430,7 @@ TEST(PavexHostCommandLine, HelpListsEveryOptionAndAnUnknownOptionIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const std::string command =
-            programFolder() + "/pavex-host " + c.arguments + " >" + output + " 2>" + errors;
+            ProgramFolder() + "/pavex-host " + c.arguments + " >" + output + " 2>" + errors;
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode);

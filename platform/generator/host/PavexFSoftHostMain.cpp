@@ -8,8 +8,11 @@
 #include <string>
 
 #include "CPavexFSoftHost.h"
+#include "win32/Module.h"
 
 int main(int argc, char** argv) {
+    // The registry and INI files without a folder live in PAVEX_HOME.
+    setProgramFamily(ProgramFamily::Pavex);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder of the database descriptions>\n", argv[0]);
         return 2;

@@ -18,8 +18,8 @@ class CScpiParserManagement;
 
 class CScpiClientContext final : public IBTScpiClientContext, public com::RefCounted {
 public:
-    // Responses a client leaves unread take at most this much; the service drops what would go beyond
-    // it (-430: the client does not read what it asked for).
+    // The client's output queue: its responses left unread take at most this much. A message whose
+    // responses would go beyond it deadlocks the client: the queue is cleared and -430 queued.
     static constexpr std::size_t kMaxPendingResponse = 4u << 20;
 
     // One reference for the caller; null when it cannot be made.

@@ -37,7 +37,10 @@ std::size_t CScpiMessageFramer::scan(std::string_view bytes, std::size_t pos) {
             ++pos;
             break;
         case State::Hash:
-            if (c >= '1' && c <= '9') {
+            if (c == '0') {
+                m_state = State::IndefiniteBlock;
+                ++pos;
+            } else if (c >= '1' && c <= '9') {
                 m_lengthDigitsLeft = static_cast<unsigned>(c - '0');
                 m_blockLeft = 0;
                 m_state = State::LengthDigits;
@@ -62,6 +65,9 @@ std::size_t CScpiMessageFramer::scan(std::string_view bytes, std::size_t pos) {
             if (m_blockLeft == 0) m_state = State::Text;
             break;
         }
+        case State::IndefiniteBlock:
+            // Quotes and block headers among its bytes are data: only the line feed ends it.
+            return bytes.find('\n', pos);
         }
     }
     return std::string_view::npos;

@@ -176,7 +176,8 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
     CScpiMessageReader reader(message);
     ScpiProgramUnit unit;
     std::string unitResponse;
-    const std::size_t start = response.size();
+    std::size_t start = response.size();
+    bool bDeadlocked = false;
     for (;;) {
         int error = scpi_error::kNoError;
         const CScpiMessageReader::Result read = reader.Next(unit, &error);
@@ -189,14 +190,19 @@ void CScpiParserManagement::ExecuteMessage(std::string_view message, bool bMessa
         waitWhileSettling();
         error = executeUnit(unit, *list, bMessageAvailable || response.size() > start, unitResponse);
         // Responses of the units of one message are joined by ';'.
-        if (!unitResponse.empty()) {
+        if (!unitResponse.empty() && !bDeadlocked) {
             if (response.size() - start + unitResponse.size() + 2 > responseRoom) {
-                response.resize(start);
+                // IEEE 488.2's way out of a deadlock: the output queue is cleared and the message goes on,
+                // its further responses discarded.
+                response.clear();
+                start = 0;
+                bMessageAvailable = false;
+                bDeadlocked = true;
                 m_status.Report(scpi_error::kQueryDeadlocked, unit.header);
-                return;
+            } else {
+                if (response.size() > start) response += ';';
+                response += unitResponse;
             }
-            if (response.size() > start) response += ';';
-            response += unitResponse;
         }
         if (error != scpi_error::kNoError) {
             m_status.Report(error, unit.header);

@@ -42,8 +42,10 @@ public:
     HRESULT DoUnregisterObject(REFGUID guidId, LONG iFlags) override;
 
     // Executes one program message (without its terminator) and appends its response, if any, with the
-    // terminating line feed. bMessageAvailable: the client has responses waiting unread. A response that
-    // would take more than responseRoom bytes ends the message there, with -430 and no response.
+    // terminating line feed. bMessageAvailable: the client has responses waiting unread (the start of
+    // response). A response that would take more than responseRoom bytes deadlocks the client: -430 is
+    // queued, response (its unread responses too) is cleared, and the rest of the message runs with its
+    // responses discarded.
     void ExecuteMessage(std::string_view message, bool bMessageAvailable, std::size_t responseRoom,
                         std::string& response);
 

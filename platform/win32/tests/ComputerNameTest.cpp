@@ -10,6 +10,7 @@
 #include "win32/LastError.h"
 #include "win32/Module.h"
 #include "win32/Registry.h"
+#include "win32/Winsock.h"
 
 namespace {
 
@@ -91,6 +92,22 @@ TEST_F(ComputerNameTest, RenamingChangesTheSimulatedIdentityOnly) {
               ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_STREQ(stored, "OTHER");
+}
+
+TEST_F(ComputerNameTest, TheSocketsHostNameIsTheSimulatedComputers) {
+    const std::string full = hostName();
+    char name[128] = {};
+    ASSERT_EQ(winsock::gethostname(name, sizeof name), 0);
+    EXPECT_EQ(name, full.substr(0, full.find('.')));
+    ASSERT_TRUE(SetComputerNameExW(ComputerNamePhysicalDnsHostname, u"BTPAVEX-123456"));
+    ASSERT_EQ(winsock::gethostname(name, sizeof name), 0);
+    EXPECT_STREQ(name, "BTPAVEX-123456");
+    EXPECT_EQ(hostName(), full);
+    // The name and its NUL, 15 bytes, do not fit in 14.
+    SetLastError(0);
+    EXPECT_EQ(winsock::gethostname(name, 14), winsock::SOCKET_ERROR);
+    EXPECT_EQ(GetLastError(), 10014u);  // WSAEFAULT
+    EXPECT_EQ(winsock::gethostname(name, 15), 0);
 }
 
 TEST_F(ComputerNameTest, NamesThatAreNotHostNamesAndUnsettableFormatsAreRefused) {

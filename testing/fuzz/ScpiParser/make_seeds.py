@@ -18,6 +18,10 @@ SEEDS = {
     "long_string": b"\x3fSOUR:LAB '" + b"s" * 1030 + b"'\nMEAS:VOLT?\n",
     "event_and_query_forms": b"\x10SOUR:RES;RES?;:MEAS:VOLT 5;VOLT? 5;:SOUR:FREQ? MAX;FREQ? MIN\n",
     "indefinite_block": b"\x04DIAG:EEPR GBB,1,#0raw bytes; to the end\n",
+    "indefinite_block_header": b"\x09DIAG:EEPR GBB,1,#0#15'b\nMEAS:VOLT?\n",
+    # Past the 64 KiB a message may hold, with a line feed and a query inside the block that ends it.
+    "over_limit_block": b"\x3fDIAG:EEPR GBB,1,#570000" + b"x" * 66000 + b"\nMEAS:VOLT?\n" + b"x" * 3988
+    + b"\nMEAS:STAT?\n",
     "in_turns": b"\x83*ESE 1\nSOUR:LAB 'x\n*ESE?;SYST:ERR?\nDIAG:EEPR HDD,2,#18A\n\r\x00\xff\nZ\n\nMEAS:VOLT?;*OPC?\n",
 }
 

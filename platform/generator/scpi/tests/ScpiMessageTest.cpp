@@ -138,9 +138,28 @@ TEST_F(ScpiMessageTest, AMessageOver64KiBIsDroppedToItsTerminator) {
     const std::string tooLong = "MEAS:VOLT?" + std::string(65536 - 9, ' ');
     EXPECT_EQ(send(tooLong.substr(0, 40000)), "");
     EXPECT_EQ(send(tooLong.substr(40000) + "\nMEAS:STAT?\n"), "61\n");
-    // A block that announces more than a message may hold: dropped up to the next line feed.
-    EXPECT_EQ(send("DIAG:EEPR GBB,1,#9999999999" + std::string(70000, 'x') + "\nMEAS:VOLT?\n"), "60\n");
-    EXPECT_EQ(errors(), (std::vector<int>{-223, -223}));
+    // A block longer than a message may be: the message is dropped to its end, and the block's bytes,
+    // line feeds and a query among them, are counted by its length and never read as messages.
+    const std::string block = std::string(40000, 'x') + "\nMEAS:VOLT?\n" + std::string(39988, 'x');
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#580000" + block.substr(0, 70000)), "");
+    EXPECT_EQ(send(block.substr(70000) + "\nMEAS:STAT?\n"), "61\n");
+    // A block announcing more bytes than a client will ever send takes everything that client sends.
+    CSmartPtr<IBTScpiClientContext> other;
+    ASSERT_EQ(m_service->CreateClientContext(&other), S_OK);
+    EXPECT_EQ(Exchange(other, "DIAG:EEPR GBB,1,#9999999999" + std::string(70000, 'x') + "\nMEAS:VOLT?\n"), "");
+    EXPECT_EQ(Exchange(other, "MEAS:VOLT?\n"), "");
+    EXPECT_EQ(errors(), (std::vector<int>{-223, -223, -223}));
+    EXPECT_EQ(calledIds(), (std::vector<ULONG>{60, 61, 61}));
+}
+
+TEST_F(ScpiMessageTest, AnIndefiniteBlockRunsToTheLineFeed) {
+    // Its bytes hold what would be a block header and a quote; the line feed ends block and message.
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#0#15'b\nMEAS:VOLT?\n"), "60\n");
+    ASSERT_EQ(calledIds(), (std::vector<ULONG>{5, 60}));
+    EXPECT_EQ(m_component->m_calls[0].parameters[2].block, "#15'b");
+    // In a message over the limit too: the rest of the message is dropped up to that line feed.
+    EXPECT_EQ(send("DIAG:EEPR GBB,1,#0" + std::string(70000, 'x') + "#9'\nMEAS:STAT?\n"), "61\n");
+    EXPECT_EQ(errors(), (std::vector<int>{-223}));
 }
 
 TEST_F(ScpiMessageTest, StringsParametersAndHeadersAreBounded) {
@@ -167,16 +186,46 @@ TEST_F(ScpiMessageTest, StringsParametersAndHeadersAreBounded) {
     EXPECT_EQ(errors(), (std::vector<int>{-223, -108, -113}));
 }
 
-TEST_F(ScpiMessageTest, AnswersAClientLeavesUnreadAreBounded) {
-    m_component->m_answers[60] = std::string(1u << 20, 'v');
+// A client's responses take 4 MiB at most (IEEE 488.2's output queue); past it the client is deadlocked:
+// the queue is cleared, -430 queued and the message runs on, its further responses discarded.
+TEST_F(ScpiMessageTest, ResponsesPastFourMebibytesAreDiscardedAndTheMessageRunsOn) {
+    constexpr std::size_t kMebibyte = 1u << 20;
+    // Four answers of the same length, then a setting and a query: the response is the four answers and
+    // "255", joined by four separators, and the line feed.
+    const std::string message = "MEAS:VOLT?;VOLT?;VOLT?;VOLT?;*ESE 255;*ESE?\n";
+    struct Case {
+        const char* what;
+        std::size_t answerBytes;
+        std::size_t responseBytes;
+        std::vector<int> errors;
+    };
+    const Case cases[] = {
+        {"exactly 4 MiB", kMebibyte - 2, 4 * kMebibyte, {}},
+        {"one byte more, at the last query", kMebibyte - 1, 0, {-430}},
+        {"past the limit at the fourth query, before the setting", kMebibyte, 0, {-430}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        send("*ESE 0\n");
+        m_component->m_answers[60] = std::string(c.answerBytes, 'v');
+        EXPECT_EQ(send(message).size(), c.responseBytes);
+        EXPECT_EQ(send("*ESE?\n"), "255\n");
+        EXPECT_EQ(errors(), c.errors);
+    }
+
+    // Answers left unread count too, and are cleared with the rest.
+    m_component->m_answers[60] = std::string(kMebibyte, 'v');
     CSmartPtr<IBTScpiClientContext> lazy;
     ASSERT_EQ(m_service->CreateClientContext(&lazy), S_OK);
     const std::string query = "MEAS:VOLT?\n";
-    for (int i = 0; i < 5; ++i) lazy->Input(static_cast<ULONG>(query.size()), reinterpret_cast<const BYTE*>(query.data()));
-    ULONG waiting = 0;
-    lazy->GetResponseLength(&waiting);
-    EXPECT_EQ(waiting, 3u * ((1u << 20) + 1));  // the fourth answer would pass 4 MiB
-    EXPECT_EQ(errors(), (std::vector<int>{-430, -430}));
+    // The fourth answer would pass 4 MiB.
+    for (const ULONG answersWaiting : {1u, 2u, 3u, 0u, 1u}) {
+        lazy->Input(static_cast<ULONG>(query.size()), reinterpret_cast<const BYTE*>(query.data()));
+        ULONG waiting = 0;
+        lazy->GetResponseLength(&waiting);
+        EXPECT_EQ(waiting, answersWaiting * (kMebibyte + 1));
+    }
+    EXPECT_EQ(errors(), (std::vector<int>{-430}));
 }
 
 // A front end that serves clients in turns queues what a client sends and runs one message at a time: the

@@ -2,8 +2,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace scpitest {
@@ -32,6 +34,17 @@ bool ScpiTcpClient::sendAll(std::string_view bytes) {
     return true;
 }
 
+bool ScpiTcpClient::sendInPieces(std::string_view bytes, std::size_t pieceSize) {
+    const int on = 1;
+    ::setsockopt(m_socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    while (!bytes.empty()) {
+        const std::size_t piece = std::min(pieceSize, bytes.size());
+        if (!sendAll(bytes.substr(0, piece))) return false;
+        bytes.remove_prefix(piece);
+    }
+    return true;
+}
+
 bool ScpiTcpClient::fill() {
     char chunk[65536];
     for (;;) {
@@ -51,6 +64,15 @@ std::optional<std::string> ScpiTcpClient::readLine() {
     std::string line = m_received.substr(0, lineFeed);
     m_received.erase(0, lineFeed + 1);
     return line;
+}
+
+std::optional<std::string> ScpiTcpClient::readBytes(std::size_t count) {
+    while (m_received.size() < count) {
+        if (!fill()) return std::nullopt;
+    }
+    std::string bytes = m_received.substr(0, count);
+    m_received.erase(0, count);
+    return bytes;
 }
 
 std::vector<std::string> ScpiTcpClient::readLines(std::size_t count) {

@@ -23,8 +23,13 @@ public:
 
     bool isConnected() const { return m_socket.isOpen(); }
     bool sendAll(std::string_view bytes);
+    // Sends the bytes in pieces of pieceSize, each in a send of its own that the system passes on at once
+    // (no coalescing of small pieces).
+    bool sendInPieces(std::string_view bytes, std::size_t pieceSize);
     // The next line without its line feed; nothing when the connection ends first.
     std::optional<std::string> readLine();
+    // The next count bytes, line feeds included; nothing when the connection ends first.
+    std::optional<std::string> readBytes(std::size_t count);
     // Up to count lines; fewer when the connection ends first.
     std::vector<std::string> readLines(std::size_t count);
     // Reads and throws away until the server closes the connection; the bytes read. *pbClosed: the end was

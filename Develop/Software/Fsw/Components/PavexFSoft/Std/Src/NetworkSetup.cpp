@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "win32/IpHelper.h"
 #include "win32/Module.h"
 #include "win32/Registry.h"
+#include "win32/Winsock.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void ReportRename() {
 
 void RefreshNetworkSettings(CDbTaWrite& transaction) {
     char hostName[128] = {};
-    if (gethostname(hostName, sizeof hostName - 1) == 0)
+    if (winsock::gethostname(hostName, static_cast<int>(sizeof hostName)) == 0)
         CDbParStringScalar(transaction, CBtString(kFullComputerName), 0).SetVal(hostName);
 
     const std::unique_ptr<HINSTANCE__, LibraryDeleter> library(LoadLibrary("IPHLPAPI.DLL"));

@@ -1,7 +1,6 @@
 #include "NetworkSetup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "SetupFixture.h"
 #include "win32/ComputerName.h"
@@ -32,12 +31,6 @@ void SetRegistryValue(const char* pszKey, const char* pszName, const void* pData
               ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueEx(key, pszName, 0, type, static_cast<const BYTE*>(pData), size), ERROR_SUCCESS);
     RegCloseKey(key);
-}
-
-std::string HostName() {
-    char name[128] = {};
-    gethostname(name, sizeof name - 1);
-    return name;
 }
 
 std::u16string ComputerName() {
@@ -90,6 +83,8 @@ TEST_F(NetworkSetupTest, TheLastAdapterWithAValidAddressGivesTheSettings) {
     const DWORD on = 1;
     SetRegistryValue("SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\wlan0", "EnableDHCP", &on,
                      REG_DWORD, sizeof on);
+    // The simulated computer's host name, which is not this host's.
+    ASSERT_TRUE(SetComputerNameExW(ComputerNamePhysicalDnsHostname, u"PAVEX-LAB-7"));
     const Strings kept = {"old address", "old mask", "old gateway", "old type"};
     struct Case {
         const char* pszName;
@@ -124,7 +119,7 @@ TEST_F(NetworkSetupTest, TheLastAdapterWithAValidAddressGivesTheSettings) {
         setNetworkAdapterSource([adapters] { return adapters; });
         Refresh();
         EXPECT_EQ(AdapterValues(), c.expected);
-        EXPECT_EQ(Text(Value("Setup:Communication:FullComputerName")), HostName());
+        EXPECT_EQ(Text(Value("Setup:Communication:FullComputerName")), "PAVEX-LAB-7");
     }
 }
 

@@ -1,0 +1,70 @@
+// pavex-host and the simulated computer's name: the name query answers the name kept in the registry under
+// PAVEX_HOME, and the default name set through SCPI is the name the query answers next.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "PavexHostProcess.h"
+#include "ScopedVariable.h"
+#include "ScpiTcpClient.h"
+#include "TempFolder.h"
+#include "TempHome.h"
+
+namespace {
+
+using pavexhosttest::HostProcess;
+using scpitest::ScpiTcpClient;
+
+constexpr const char* kNameQuery = "SYST:COMM:NETW:COMP?\n";
+
+// Asks for the computer name until it is the one expected, a minute at most (the setup task reads the
+// network values every 10 seconds); the last answer.
+std::string WaitForName(ScpiTcpClient& client, const std::string& expected) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::string answer;
+    while (std::chrono::steady_clock::now() < end) {
+        if (!client.sendAll(kNameQuery))
+            return "(the host closed the connection)";
+        answer = client.readLine().value_or("(no answer)");
+        if (answer == expected)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return answer;
+}
+
+TEST(PavexHostComputerName, TheQueryAnswersTheSimulatedComputersNameAndTheDefaultNameOnceSet) {
+    testing_support::TempHome home{"pavex-host-name"};
+    // The application family's folder apart, so that what lands there shows.
+    testing_support::TempFolder lumetraHome("pavex-host-name-lumetra");
+    testing_support::ScopedVariable lumetra("LUMETRA_HOME", lumetraHome.path().string());
+    // The simulated computer as it was left, and the instrument's serial number.
+    std::ofstream(home / "HKEY_LOCAL_MACHINE.reg") << "REGEDIT4\n\n"
+                                                      "[HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\"
+                                                      "Parameters]\n\"Hostname\"=\"PAVEX-LAB-7\"\n";
+    std::ofstream(home / "Settings.ini") << "[Brantel]\nHardware\\SerialNo=123456\n";
+
+    HostProcess host;
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    ScpiTcpClient client(static_cast<std::uint16_t>(std::stoi(host.Port())));
+    ASSERT_TRUE(client.isConnected());
+    EXPECT_EQ(WaitForName(client, "\"PAVEX-LAB-7\""), "\"PAVEX-LAB-7\"");
+
+    // "BT", the device name, a hyphen and the serial number; the device name is PAVEX unless set.
+    ASSERT_TRUE(client.sendAll("SYST:COMM:NETW:SET:COMP\nSYST:ERR?\n"));
+    EXPECT_EQ(client.readLine(), "0,\"No error\"");
+    EXPECT_EQ(WaitForName(client, "\"BTPAVEX-123456\""), "\"BTPAVEX-123456\"");
+    EXPECT_EQ(host.Terminate(), 0);
+
+    EXPECT_TRUE(std::filesystem::is_empty(lumetraHome.path()));
+}
+
+}  // namespace
