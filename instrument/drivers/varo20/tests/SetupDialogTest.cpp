@@ -99,6 +99,34 @@ TEST_F(Varo20SetupDialogTest, EnterWithNoTimeKeepsTheDialogOpenUntilTheTimeIsMen
     EXPECT_EQ(sent[1], "SPS,5,12");
 }
 
+TEST_F(Varo20SetupDialogTest, ATimeAndAFrequencyThatCannotBeShownAreAskedForNotReplaced) {
+    // The body answers a manual time of -5 s and an internal frequency of -1.00 Hz: no number the fields take.
+    {
+        auto lock = body().lockModel();
+        body().model().speedDigit = 5;
+        body().model().manualSeconds = -5;
+        body().model().syncDigit = 1;
+        body().model().syncHundredthsHz = -100;
+    }
+    std::vector<std::string> shown;
+    const auto look = [&](HWND d) {
+        shown.push_back(testing_support::dialogItemText(d, kTime) + " s, " +
+                        testing_support::dialogItemText(d, kFrequency) + " Hz");
+        return true;
+    };
+    person().onDialog(kSettings).call("opened", look).click(IDOK).call("asked for the time", look)
+        .setText(kTime, "12").click(IDOK).call("asked for the frequency", look)
+        .setText(kFrequency, "60").click(IDOK);
+    ASSERT_EQ(strategy().setupInstrument(), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{" s,  Hz", " s,  Hz", "12 s,  Hz"}));
+    EXPECT_EQ(messageBoxTexts(),
+              (std::vector<std::string>{
+                  "The manual time the instrument holds cannot be shown. Type a time from 1 to 60 s.",
+                  "The internal frequency the instrument holds cannot be shown. Type a frequency from 40.00 to "
+                  "200.00 Hz."}));
+    EXPECT_EQ(writes(), (std::vector<std::string>{"LNS,0", "SPS,5,12", "SCS,1, 6000", "CHS, 0"}));
+}
+
 TEST_F(Varo20SetupDialogTest, OnlyChannelsOfTheObserverInUseAreOffered) {
     {
         auto lock = body().lockModel();
