@@ -11,8 +11,7 @@
 #include "AppOnScreen.h"
 #include "CBaseData.h"
 #include "CEditSpectralDlg.h"
-#include "FormatMap.h"
-#include "MeasData.h"
+#include "ListManagerTestSupport.h"
 #include "ScreenDriver.h"
 #include "gdi/Pictures.h"
 #include "mfc/AfxMessageBox.h"
@@ -49,18 +48,9 @@ class SpectrumCalculatorOnScreen : public AppOnScreen {};
 TEST_F(SpectrumCalculatorOnScreen, OkWithoutAFullSpectrumSaysWhyAndTheCalculatorStays) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr);
-    // A sample measured from 380 to 780 nm in 10-nm steps: 41 values, no 1-nm spectrum to calculate with.
+    // A sample measured in 10-nm steps: no 1-nm spectrum to calculate with.
     CListManager& lists = doc->GetListManager();
-    MeasData measurement;
-    measurement.values.assign(41, 50.0);
-    FormatMap format;
-    format.type = 3;
-    format.amount = 41;
-    format.output = 1;
-    format.pitch = 10;
-    format.shortWave = 380;
-    format.longWave = 780;
-    lists.AddMeasuredEntry(&doc->GetSerializeData(), CBaseData::kSample, 1, "Ten-nm", "", 2, {measurement}, format);
+    list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, "Ten-nm");
     lists.SetCurrentList(CListManager::kAllSamples, CListManager::kAllSamplesId);
     lists.SelectRows(false, {1});
     AfxClearMessageBoxRecords();

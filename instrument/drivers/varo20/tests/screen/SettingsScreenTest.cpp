@@ -4,20 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "OwnWindows.h"
+#include "ScreenEnvironment.h"
 #include "ScreenDriver.h"
 #include "SetupStatus.h"
 #include "Varo20Fixture.h"
-#include "XvfbServer.h"
 #include "gdi/Pictures.h"
 #include "ui/DefaultOperator.h"
-#include "ui/Screen.h"
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
@@ -29,27 +26,8 @@
 namespace {
 
 // The displays of this program's screen, apart from those of the platform's and the application's tests.
-const std::vector<int> kDisplays = {180, 181, 182};
-
-class ScreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_server = std::make_unique<testing_support::XvfbServer>(kDisplays);
-        ASSERT_TRUE(m_server->running()) << m_server->error();
-        // CTest runs every test headless; these run on the server.
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ASSERT_TRUE(ui::startScreen("ZeltVaro20Pro_screen_tests")) << "no screen on " << m_server->display();
-    }
-    void TearDown() override {
-        ui::stopScreen();
-        m_server.reset();
-    }
-
-private:
-    std::unique_ptr<testing_support::XvfbServer> m_server;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ScreenEnvironment({180, 181, 182}, "ZeltVaro20Pro_screen_tests"));
 
 constexpr int kTime = 1004;
 constexpr int kFrequency = 1007;
@@ -95,16 +73,6 @@ protected:
         Varo20Test::SetUp();
         connectOne();
     }
-    // The commands that write the settings.
-    std::vector<std::string> writes() {
-        std::vector<std::string> found;
-        for (const std::string& command : commands())
-            if (command.starts_with("LNS") || command.starts_with("SPS") || command.starts_with("SCS") ||
-                command.starts_with("CHS"))
-                found.push_back(command);
-        return found;
-    }
-
     ui::ScreenOperator m_screenPerson;
     ui::ScopedOperator m_screenPersonInstalled{m_screenPerson};
 };
@@ -143,7 +111,7 @@ TEST_F(Varo20SettingsOnScreen, OkWithNothingChangedLeavesTheBodysTimeAndFrequenc
     EXPECT_EQ(frequency, "250.00");
     ASSERT_TRUE(closed) << "Return did not close the dialog: " << pressed.output;
     // Nothing was changed, so nothing is written; the body and the strategy keep 99 s and 250 Hz.
-    EXPECT_EQ(writes(), std::vector<std::string>{});
+    EXPECT_EQ(settingWrites(), std::vector<std::string>{});
     EXPECT_TRUE(messageBoxTexts().empty());
     {
         auto lock = body().lockModel();
