@@ -281,7 +281,11 @@ void CEditSpectralDlg::OnClickedShowFirst() {
 void CEditSpectralDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     // The document stores the result under a 401-point format: anything else would be read past its end.
-    EndDialog(m_result.size() == static_cast<std::size_t>(kPointCount) ? IDOK : IDCANCEL);
+    if (m_result.size() != static_cast<std::size_t>(kPointCount)) {
+        AfxMessageBox(kTextNoResult, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 void CEditSpectralDlg::ShowCurve(const std::vector<double>& values, int active) {

@@ -40,6 +40,7 @@ public:
     static constexpr int kLoadButton = 1305;
     static constexpr int kClearButton = 1310;
     static constexpr UINT kTextBadFile = 11008;
+    static constexpr UINT kTextNoResult = 11012;
 
     // The graph's dispatch ids.
     static constexpr LONG kDispSetWaveLength = 52;

@@ -1,6 +1,6 @@
 // The spectrum calculator: the point-wise operations and their missing-value rules, the characters a
-// typed constant keeps (for a C and a German user), operands from entries and files, OK on a short
-// spectrum, and the calls the graph receives, recorded by a stand-in registered under the graph's class id.
+// typed constant keeps (for a C and a German user), operands from entries and files, OK without a
+// full spectrum, and the calls the graph receives, recorded by a stand-in registered under the graph's class id.
 
 #include <gtest/gtest.h>
 
@@ -371,7 +371,34 @@ TEST_F(EditSpectralDlgTest, AFileOperandOfExactly401LinesIsTakenAndAShorterOneRe
     EXPECT_EQ(afterClear, Spectrum(3.0));
 }
 
-TEST_F(EditSpectralDlgTest, AShortSpectrumIsNoOperandAndOkOnItCancels) {
+TEST_F(EditSpectralDlgTest, OkWithNoFullSpectrumSaysWhyAndTheDialogStays) {
+    Add(CBaseData::kSample, "Short", std::vector<double>(41, 50.0));
+    Add(CBaseData::kSample, "Full", Spectrum(2.0));
+    struct Case {
+        const char* what;
+        std::vector<int> selected;  // rows of the all-samples list
+    };
+    const Case cases[] = {{"nothing selected", {}}, {"two selected", {1, 2}}, {"a 10-nm spectrum", {1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfxClearMessageBoxRecords();
+        doc->GetListManager().SetCurrentList(CListManager::kAllSamples, CListManager::kAllSamplesId);
+        doc->GetListManager().SelectRows(false, c.selected);
+        bool stayed = false;
+        std::vector<UINT> saidAtOk;
+        CEditSpectralDlg dialog(doc);
+        op.onDialog(CEditSpectralDlg::IDD)
+            .click(IDOK)
+            .call("still open after OK", [&](HWND) { return stayed = true, saidAtOk = MessageIds(), true; })
+            .click(IDCANCEL);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(op.problems().empty()) << op.problems().front();
+        EXPECT_TRUE(stayed) << "OK closed the dialog";
+        EXPECT_EQ(saidAtOk, std::vector<UINT>{CEditSpectralDlg::kTextNoResult});
+    }
+}
+
+TEST_F(EditSpectralDlgTest, AShortSpectrumIsNoOperandAndNothingIsComputedFromIt) {
     Add(CBaseData::kSample, "Short", std::vector<double>(41, 50.0));
     Add(CBaseData::kSample, "Full", Spectrum(2.0));
     SelectSample(1);
@@ -382,7 +409,7 @@ TEST_F(EditSpectralDlgTest, AShortSpectrumIsNoOperandAndOkOnItCancels) {
         .click(CEditSpectralDlg::kAddButton)
         .click(CEditSpectralDlg::kLog10Button)
         .call("nothing computed", [&](HWND) { return dialog.GetResultSpectrum(afterAdd), true; })
-        .click(IDOK);
+        .click(IDCANCEL);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(afterAdd, std::vector<double>(41, 50.0)) << "the copy of the first operand stays";
 

@@ -1,5 +1,6 @@
 #include "CSetupVaro20Dlg.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "CapIterator.h"
@@ -23,6 +24,8 @@ constexpr int kSyncInternal = 3;
 constexpr int kFirstAdapterLens = 4;
 constexpr int kIdInText = 4;
 constexpr UINT kStringAskLens = 20570;
+constexpr UINT kStringNoTime = 20574;
+constexpr UINT kStringNoFrequency = 20575;
 
 }  // namespace
 
@@ -82,18 +85,20 @@ BOOL CSetupVaro20Dlg::OnInitDialog() {
         fillChannels();
     }
 
+    // The fields show what the instrument holds, even beyond their own ranges, so that OK with nothing typed
+    // keeps it; what is no whole number the field could show stays empty, to be typed.
     m_timeEdit->SetRange(kMinSeconds, kMaxSeconds);
     m_timeEdit->SetDecimals(0);
-    m_time = driver_reply::roundedWithin(m_status->getSyncManualParam(), kMaxSeconds).value_or(kMinSeconds);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", m_time);
+    m_time = driver_reply::roundedWithin(m_status->getSyncManualParam(), INT_MAX);
+    char text[32] = "";
+    if (m_time)
+        std::snprintf(text, sizeof text, "%d", *m_time);
     m_timeEdit->SetText(text);
     m_timeSpin.SetRange32(kMinSeconds, kMaxSeconds);
 
     m_frequencyEdit->SetRange(kMinHz, kMaxHz);
     m_frequencyEdit->SetDecimals(kFrequencyDecimals);
-    m_frequency = driver_reply::roundedWithin(m_status->getSyncInternalParam() * 100.0, kMaxHundredths)
-                      .value_or(kMinHundredths);
+    m_frequency = driver_reply::roundedWithin(m_status->getSyncInternalParam() * 100.0, INT_MAX);
     writeFrequency();
     m_frequencySpin.SetRange32(kMinHundredths, kMaxHundredths);
 
@@ -218,6 +223,8 @@ void CSetupVaro20Dlg::OnOK() {
     }
     if (m_rangeError)
         return;
+    if (!valuesKnown())
+        return;
     const int lens = selectedCode(m_lensBox);
     if (lens != m_startLens &&
         AfxMessageBox(driver_text::driverString(kStringAskLens), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
@@ -227,12 +234,24 @@ void CSetupVaro20Dlg::OnOK() {
     m_status->setMeasurementArea(selectedCode(m_areaBox));
     m_status->setSpeed(selectedCode(m_speedBox));
     if (m_status->getSpeed() == kSpeedManual)
-        m_status->setSyncManualParam(static_cast<float>(m_time));
+        m_status->setSyncManualParam(static_cast<float>(*m_time));
     m_status->setSync(selectedCode(m_syncBox));
     if (m_status->getSync() == kSyncInternal)
-        m_status->setSyncInternalParam(static_cast<float>(m_frequency * 0.01));
+        m_status->setSyncInternalParam(static_cast<float>(*m_frequency * 0.01));
     m_status->setCalibrationCh(selectedCode(m_channelBox));
     EndDialog(IDOK);
+}
+
+bool CSetupVaro20Dlg::valuesKnown() {
+    const auto known = [this](const std::optional<int>& value, UINT text, int field) {
+        if (value)
+            return true;
+        AfxMessageBox(driver_text::driverString(text), MB_OK | MB_ICONEXCLAMATION);
+        GetDlgItem(field)->SetFocus();
+        return false;
+    };
+    return (selectedCode(m_speedBox) != kSpeedManual || known(m_time, kStringNoTime, IDC_TIME)) &&
+           (selectedCode(m_syncBox) != kSyncInternal || known(m_frequency, kStringNoFrequency, IDC_FREQUENCY));
 }
 
 void CSetupVaro20Dlg::OnCancel() {

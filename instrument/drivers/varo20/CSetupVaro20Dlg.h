@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "AdapterSlots.h"
 #include "CNumericEditCtrl.h"
@@ -80,6 +81,9 @@ private:
     void fillChannels();
     void rebuildModeNames();
     void writeFrequency();
+    // Whether the time and the frequency the chosen speed and synchronisation use are numbers; the person
+    // is told of one that is not.
+    bool valuesKnown();
     // The frequency text in hundredths of a hertz: without a decimal separator whole hertz.
     static int hundredthsOf(const CString& text);
 
@@ -91,8 +95,9 @@ private:
     bool m_key = false;
     AdapterSlots m_slots;
     int m_startLens = 0;
-    int m_time = 0;
-    int m_frequency = 0;
+    // Empty while the field shows no number: the instrument's value could not be shown and none was typed.
+    std::optional<int> m_time;
+    std::optional<int> m_frequency;
     std::map<int, CString> m_modeNames;
     std::array<CString, 21> m_channelModes{};
     CString m_modeLabel;

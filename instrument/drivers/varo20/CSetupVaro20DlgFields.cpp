@@ -40,8 +40,12 @@ int CSetupVaro20Dlg::hundredthsOf(const CString& text) {
 }
 
 void CSetupVaro20Dlg::writeFrequency() {
+    if (!m_frequency) {
+        m_frequencyEdit->SetText("");
+        return;
+    }
     // "%.2f" of the hertz, in the user's notation as the field takes it.
-    std::string text = fixedText(m_frequency * 0.01, kFrequencyDecimals).GetString();
+    std::string text = fixedText(*m_frequency * 0.01, kFrequencyDecimals).GetString();
     const std::size_t point = text.find('.');
     if (point != std::string::npos)
         text.replace(point, 1, grid::userDecimalSeparator());
@@ -54,7 +58,7 @@ void CSetupVaro20Dlg::OnDeltaposTime(NMHDR* pNMHDR, LRESULT* pResult) {
     GetDlgItemText(IDC_TIME, text);
     m_time = driver_reply::fieldInt(text) + deltaOf(pNMHDR);
     m_spin = true;
-    m_timeEdit->SetText(CString(std::to_string(m_time)));
+    m_timeEdit->SetText(CString(std::to_string(*m_time)));
     // A field that reports no change of its own takes the step here.
     if (m_spin)
         OnChangeTime();
@@ -65,8 +69,8 @@ void CSetupVaro20Dlg::OnChangeTime() {
     if (m_initialised) {
         if (m_spin) {
             m_spin = false;
-            m_time = clampedToSpin(m_timeSpin, m_time);
-            m_timeEdit->SetText(CString(std::to_string(m_time)));
+            m_time = clampedToSpin(m_timeSpin, m_time.value_or(0));
+            m_timeEdit->SetText(CString(std::to_string(*m_time)));
         } else {
             CString text;
             GetDlgItemText(IDC_TIME, text);
@@ -92,7 +96,7 @@ void CSetupVaro20Dlg::OnChangeFrequency() {
     if (m_initialised) {
         if (m_spin) {
             m_spin = false;
-            m_frequency = clampedToSpin(m_frequencySpin, m_frequency);
+            m_frequency = clampedToSpin(m_frequencySpin, m_frequency.value_or(0));
             writeFrequency();
         } else {
             CString text;

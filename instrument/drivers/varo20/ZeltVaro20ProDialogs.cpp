@@ -7,6 +7,8 @@
 #include "CSetupVaro20Dlg.h"
 #include "DriverText.h"
 #include "FrameworkIds.h"
+#include "SetupStatus.h"
+#include "Varo20Digits.h"
 #include "Varo20Ids.h"
 #include "ZeltVaro20Pro.h"
 #include "mfc/AfxMessageBox.h"
@@ -22,6 +24,16 @@ constexpr double kEmptyMemory = -1.0;
 // The comment begins with two flags, "Y" for a lens and an ND correction held; the user's text follows.
 constexpr int kCommentFlags = 2;
 constexpr char kFlagSet = 'Y';
+
+// Whether the instrument would be told the same lens, speed, synchronisation and channel for both.
+bool sameInInstrument(const SetupStatus& chosen, const SetupStatus& held) {
+    return chosen.getLens() == held.getLens() &&
+           speedText(chosen.getSpeed(), chosen.getSyncManualParam()) ==
+               speedText(held.getSpeed(), held.getSyncManualParam()) &&
+           syncText(chosen.getSync(), chosen.getSyncInternalParam()) ==
+               syncText(held.getSync(), held.getSyncInternalParam()) &&
+           chosen.getCalibrationCh() == held.getCalibrationCh();
+}
 
 }  // namespace
 
@@ -58,6 +70,10 @@ int ZeltVaro20Pro::setupInstrument() {
     if (runSetupDialog(slots, chosen) != IDOK)
         return kResultOk;
     setupStatus = chosen;
+    // Settings left as the instrument holds them are not written back: it may hold a value it would not
+    // be given, and nothing of it should change that the person did not change.
+    if (sameInInstrument(chosen, kept))
+        return checkInstrumentState();
     result = setSetupStatus();
     if (result != kResultOk)
         setupStatus = kept;

@@ -8,10 +8,9 @@
 #include "CDrawObj.h"
 #include "CDrawObjToolBar.h"
 #include "CLumetraView.h"
-#include "XvfbServer.h"
+#include "ScreenEnvironment.h"
 #include "gdi/Pictures.h"
 #include "mfc/AfxOperator.h"
-#include "ui/Screen.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
 #include "win32/KernelLock.h"
@@ -25,27 +24,8 @@ namespace {
 using testing_support::runTool;
 
 // The displays of this program's screen (the shell's other screen tests use 95 to 97 and 160 up).
-const std::vector<int> kDisplays = {140, 141, 142, 143, 144, 145};
-
-class ScreenEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_server = std::make_unique<testing_support::XvfbServer>(kDisplays);
-        ASSERT_TRUE(m_server->running()) << m_server->error();
-        // CTest runs every test headless; these run on the server.
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ASSERT_TRUE(ui::startScreen("LumetraShell_screen_tests")) << "no screen on " << m_server->display();
-    }
-    void TearDown() override {
-        ui::stopScreen();
-        m_server.reset();
-    }
-
-private:
-    std::unique_ptr<testing_support::XvfbServer> m_server;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(
+    new testing_support::ScreenEnvironment({140, 141, 142, 143, 144, 145}, "LumetraShell_screen_tests"));
 
 std::string number(LONG n) { return std::to_string(n); }
 

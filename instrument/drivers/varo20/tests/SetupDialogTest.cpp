@@ -35,15 +35,6 @@ protected:
         Varo20Test::SetUp();
         connectOne();
     }
-    // The commands of slot 7 after its reads: those that write the settings.
-    std::vector<std::string> writes() {
-        std::vector<std::string> found;
-        for (const std::string& command : commands())
-            if (command.starts_with("LNS") || command.starts_with("SPS") || command.starts_with("SCS") ||
-                command.starts_with("CHS"))
-                found.push_back(command);
-        return found;
-    }
 };
 
 TEST_F(Varo20SetupDialogTest, TheFrequencyTextIsTakenInHundredthsOfAHertz) {
@@ -61,7 +52,7 @@ TEST_F(Varo20SetupDialogTest, TheFrequencyTextIsTakenInHundredthsOfAHertz) {
         forget();
         person().onDialog(kSettings).select(kSync, kInternalSyncEntry).setText(kFrequency, c.typed).click(IDOK);
         ASSERT_EQ(strategy().setupInstrument(), 0);
-        const std::vector<std::string> sent = writes();
+        const std::vector<std::string> sent = settingWrites();
         ASSERT_EQ(sent.size(), 4u);
         EXPECT_EQ(sent[2], c.sent);
     }
@@ -94,9 +85,37 @@ TEST_F(Varo20SetupDialogTest, EnterWithNoTimeKeepsTheDialogOpenUntilTheTimeIsMen
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("60"), std::string::npos);  // the range of the time
     EXPECT_EQ(person().results(kSettings), (std::vector<INT_PTR>{IDOK}));
-    const std::vector<std::string> sent = writes();
+    const std::vector<std::string> sent = settingWrites();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[1], "SPS,5,12");
+}
+
+TEST_F(Varo20SetupDialogTest, ATimeAndAFrequencyThatCannotBeShownAreAskedForNotReplaced) {
+    // The body answers a manual time of -5 s and an internal frequency of -1.00 Hz: no number the fields take.
+    {
+        auto lock = body().lockModel();
+        body().model().speedDigit = 5;
+        body().model().manualSeconds = -5;
+        body().model().syncDigit = 1;
+        body().model().syncHundredthsHz = -100;
+    }
+    std::vector<std::string> shown;
+    const auto look = [&](HWND d) {
+        shown.push_back(testing_support::dialogItemText(d, kTime) + " s, " +
+                        testing_support::dialogItemText(d, kFrequency) + " Hz");
+        return true;
+    };
+    person().onDialog(kSettings).call("opened", look).click(IDOK).call("asked for the time", look)
+        .setText(kTime, "12").click(IDOK).call("asked for the frequency", look)
+        .setText(kFrequency, "60").click(IDOK);
+    ASSERT_EQ(strategy().setupInstrument(), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{" s,  Hz", " s,  Hz", "12 s,  Hz"}));
+    EXPECT_EQ(messageBoxTexts(),
+              (std::vector<std::string>{
+                  "The manual time the instrument holds cannot be shown. Type a time from 1 to 60 s.",
+                  "The internal frequency the instrument holds cannot be shown. Type a frequency from 40.00 to "
+                  "200.00 Hz."}));
+    EXPECT_EQ(settingWrites(), (std::vector<std::string>{"LNS,0", "SPS,5,12", "SCS,1, 6000", "CHS, 0"}));
 }
 
 TEST_F(Varo20SetupDialogTest, OnlyChannelsOfTheObserverInUseAreOffered) {
@@ -131,13 +150,13 @@ TEST_F(Varo20SetupDialogTest, OkWritesLensSpeedSyncAndChannelInOrderAfterTheLens
     ASSERT_EQ(strategy().setupInstrument(), 0);
     EXPECT_EQ(lenses.size(), 4u);  // three fixed lenses and the one adapter memory that holds a correction
     EXPECT_NE(lenses.back().find("(close-up)"), std::string::npos);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"LNS,4", "SPS,0, 0", "SCS,0,    0", "CHS, 0"}));
+    EXPECT_EQ(settingWrites(), (std::vector<std::string>{"LNS,4", "SPS,0, 0", "SCS,0,    0", "CHS, 0"}));
     EXPECT_EQ(messageBoxTexts(), (std::vector<std::string>{"Are you sure you change Lens? "}));
     EXPECT_EQ(strategy().getSetupStatus()->getLens(), 5);
 
     forget();
     person().onDialog(kSettings).select(kLens, 0).click(IDCANCEL);
     EXPECT_EQ(strategy().setupInstrument(), 0);
-    EXPECT_TRUE(writes().empty());
+    EXPECT_TRUE(settingWrites().empty());
     EXPECT_EQ(strategy().getSetupStatus()->getLens(), 5);
 }

@@ -46,6 +46,15 @@ void Varo20Test::connectOne() {
     forget();
 }
 
+std::vector<std::string> Varo20Test::settingWrites(int index) {
+    std::vector<std::string> found;
+    for (const std::string& command : commands(index))
+        if (command.starts_with("LNS") || command.starts_with("SPS") || command.starts_with("SCS") ||
+            command.starts_with("CHS"))
+            found.push_back(command);
+    return found;
+}
+
 void Varo20Test::forget() {
     for (auto& body : m_bodies)
         body->kit().clearTranscript();

@@ -97,6 +97,8 @@ protected:
     varo20sim::Varo20Simulator& body(int index = 0) { return *m_bodies.at(static_cast<std::size_t>(index)); }
     std::vector<std::string> transcript(int index = 0) { return body(index).kit().transcriptLines(); }
     std::vector<std::string> commands(int index = 0) { return body(index).kit().commands(); }
+    // The commands that wrote measuring settings (lens, speed, synchronisation, channel), in order.
+    std::vector<std::string> settingWrites(int index = 0);
     void forget();  // the transcripts and message boxes so far
     static std::vector<std::string> messageBoxTexts();
 

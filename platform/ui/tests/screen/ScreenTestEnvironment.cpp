@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
 
 #include "ScreenDriver.h"
+#include "ScreenEnvironment.h"
 #include "XvfbServer.h"
-#include "ui/Screen.h"
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
@@ -24,28 +23,25 @@ namespace screen_test {
 
 namespace {
 
-class ScreenEnvironment : public ::testing::Environment {
+// The screen, with the person at it answering for the whole program.
+class ScreenWithPerson : public testing_support::ScreenEnvironment {
 public:
+    ScreenWithPerson()
+        : testing_support::ScreenEnvironment(testing_support::XvfbServer::reservedDisplays(), "platform_ui_screen_tests") {}
     void SetUp() override {
-        m_server = std::make_unique<testing_support::XvfbServer>();
-        ASSERT_TRUE(m_server->running()) << m_server->error();
-        // CTest runs every test headless; these run on the server.
-        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        ASSERT_TRUE(ui::startScreen("platform_ui_screen_tests")) << "no screen on " << m_server->display();
+        testing_support::ScreenEnvironment::SetUp();
         AfxSetOperator(&m_person);
     }
     void TearDown() override {
         AfxSetOperator(nullptr);
-        ui::stopScreen();
-        m_server.reset();
+        testing_support::ScreenEnvironment::TearDown();
     }
 
 private:
-    std::unique_ptr<testing_support::XvfbServer> m_server;
     ui::ScreenOperator m_person;
 };
 
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ScreenWithPerson);
 
 }  // namespace
 
