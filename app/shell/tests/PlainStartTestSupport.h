@@ -101,7 +101,12 @@ protected:
     // keepHome. False when start-up ended the program.
     bool Start(const Profile& profile, std::vector<std::string> arguments = {}, bool keepHome = false) {
         Stop();
-        if (!keepHome || m_home == nullptr) m_home = std::make_unique<testing_support::TempHome>("lumetra-plain");
+        if (!keepHome || m_home == nullptr) {
+            // The old folder goes first: it restores the variables it set, which would otherwise undo the
+            // new folder's and leave the program in the shared data folder of every test run at once.
+            m_home.reset();
+            m_home = std::make_unique<testing_support::TempHome>("lumetra-plain");
+        }
         app = std::make_unique<CLumetraApp>();
         app->SetRegistryKey("Lumetra");
         app->WriteProfileInt("Instrument", "Connect", kVaro40Code);

@@ -17,25 +17,6 @@ std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/e
 
 namespace {
 
-// The environment of the host: this process's, with one more sanitizer option. The sanitizer runtime of
-// GCC 12 takes a dynamic TLS block that happens to begin 16 bytes into a page for one of glibc before
-// 2.25 and reads a size from before it; the leak check's tracer then crashes at exit and the host ends
-// with 1 though nothing leaked. Without the interception, dynamic TLS is still reached through the heap.
-std::vector<std::string> HostEnvironment() {
-    std::vector<std::string> environment;
-    bool bAsanOptions = false;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        environment.emplace_back(*variable);
-        if (environment.back().starts_with("ASAN_OPTIONS=")) {
-            environment.back() += ":intercept_tls_get_addr=0";
-            bAsanOptions = true;
-        }
-    }
-    if (!bAsanOptions)
-        environment.emplace_back("ASAN_OPTIONS=intercept_tls_get_addr=0");
-    return environment;
-}
-
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
     for (std::string& text : texts) pointers.push_back(text.data());
@@ -49,7 +30,8 @@ bool HostProcess::Start(std::string& error, const std::vector<std::string>& opti
     const std::string program = ProgramFolder() + "/pavex-host";
     std::vector<std::string> arguments{program, "--port", "0"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<std::string> environment = HostEnvironment();
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
     // Made before the fork: the child of a process with threads only execs.
     const std::vector<char*> argv = Pointers(arguments);
     const std::vector<char*> envp = Pointers(environment);
