@@ -123,7 +123,8 @@ public:
     LOGFONT scdLabelFont;
     LOGFONT trdLabelFont;
 
-    // The data range seen so far, the 2-degree observer flag and the background made at the first paint.
+    // The data range seen so far, the 2-degree observer flag and the background made at the first paint
+    // that has a template for it.
     zovaroxy::XYDataRange dataRange;
     bool twoDegree = true;
     const zovaroxy::CTemplateImage* background() const { return m_background.get(); }
@@ -228,7 +229,6 @@ protected:
     CObList tolerances[kToleranceLists];
     bool m_laidOut = false;
     int m_layoutLevel = kWholeLayout;
-    bool m_backgroundTried = false;
 };
 
 }  // namespace zovaroxygraph
