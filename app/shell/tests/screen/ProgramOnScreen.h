@@ -438,6 +438,26 @@ protected:
         EXPECT_TRUE(waitForOnly(before));
         return now;
     }
+    // Instrument, Connect, with a document open: the demonstration asks which instrument it plays, and
+    // Return takes the one it offers. Any failure is fatal to the calling test.
+    void connectDemonstration(const std::string& frame) {
+        const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+        ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+        press(demo, {"Return"});
+        ASSERT_TRUE(waitGone(demo));
+    }
+    // Edit, Select Target: "Target:" with the only target links the current group to it, and the grid
+    // shows the target above the samples (`step` names what the grid then shows).
+    void linkToTheOnlyTarget(const std::string& frame, const std::string& step) {
+        const QImage unlinked = settledPicture(frame);
+        const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
+        ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
+        const QSize choiceUnits(230, 70);
+        click(choice, inDialog(choice, choiceUnits, QPoint(12, 14)));
+        click(choice, inDialog(choice, choiceUnits, QPoint(198, 14)));
+        ASSERT_TRUE(waitGone(choice));
+        waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, step);
+    }
     // Closes the welcome dialog the program opens on its start and gives back the main window.
     std::string startAndCloseWelcome(const char* welcomeKey) {
         const std::string welcome = waitForWindow("Type of New Documents");

@@ -27,7 +27,6 @@ namespace screen_difference_plot {
 using program_on_screen::Band;
 using program_on_screen::buildFolder;
 using program_on_screen::kColourDifferenceButton;
-using program_on_screen::kEditTitle;
 using program_on_screen::objectButton;
 using program_on_screen::panelCaption;
 using program_on_screen::Program;
@@ -200,10 +199,7 @@ TEST_F(ScreenDifferencePlot, TheGreenerLampLiesLeftOfTheTargetOnScalesOfDifferen
     ASSERT_FALSE(frame.empty()) << "no main window";
     press(frame, {"alt+f", "n"});
     waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "a document window after File New");
-    const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
-    ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
-    press(demo, {"Return"});
-    ASSERT_TRUE(waitGone(demo));
+    ASSERT_NO_FATAL_FAILURE(connectDemonstration(frame));
 
     // Measurement, Input Target: the colour space offered first is Lv x y; the focus on it, Tab goes to each
     // value with its text selected, and typing replaces it.
@@ -230,14 +226,7 @@ TEST_F(ScreenDifferencePlot, TheGreenerLampLiesLeftOfTheTargetOnScalesOfDifferen
     press(group, {"Return"});
     ASSERT_TRUE(waitGone(group));
     measureAndName(frame, "F4", "lamp", Band{});
-    const QImage unlinked = settledPicture(frame);
-    const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
-    ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
-    const QSize choiceUnits(230, 70);
-    click(choice, inDialog(choice, choiceUnits, QPoint(12, 14)));
-    click(choice, inDialog(choice, choiceUnits, QPoint(198, 14)));
-    ASSERT_TRUE(waitGone(choice));
-    waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, "the grid to show the linked lamp");
+    ASSERT_NO_FATAL_FAILURE(linkToTheOnlyTarget(frame, "the grid to show the linked lamp"));
     if (HasFailure()) return;
 
     // The wheel over the layout scrolls it to the empty part of its page; the Colour Difference button and a

@@ -213,13 +213,7 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         // Edit, Select Target: "Target:" with the only target, white, links the group to it and the grid
         // shows the target above the samples.
         const QImage unlinked = settledPicture(frame);
-        const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
-        ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
-        const QSize choiceUnits(230, 70);
-        click(choice, inDialog(choice, choiceUnits, QPoint(12, 14)));
-        click(choice, inDialog(choice, choiceUnits, QPoint(198, 14)));
-        ASSERT_TRUE(waitGone(choice));
-        waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, "the grid to show the linked samples");
+        ASSERT_NO_FATAL_FAILURE(linkToTheOnlyTarget(frame, "the grid to show the linked samples"));
 
         // Linked, the group's list shows its target above the samples. A click on the entry number of the
         // grid's second row (where lamp 2 was measured, now lamp 1) makes it the current row; the layout's
