@@ -1,12 +1,14 @@
 #include "chromaticity/DominantWavelengthLocus.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chromaticity/ChromaticityTables.h"
 #include "framework/DcGuards.h"
 #include "framework/LabelFit.h"
+#include "gdi/Text.h"
 
 namespace zovaroxy {
 
@@ -52,9 +54,25 @@ void CDominantWavelengthLocus::DrawLocus(CDC* pDC, bool xyPlane) {
         const std::string label = std::to_string(row.wavelength);
         const graphfw::TextColorScope textColor(dc, color);
         const graphfw::BkModeScope bkMode(dc, TRANSPARENT);
-        const graphfw::TextAlignScope align(dc, static_cast<UINT>(row.labelAlign));
+        const std::optional<UINT> side = labelSide(dc, p, label, static_cast<UINT>(row.labelAlign));
+        if (!side) continue;
+        const graphfw::TextAlignScope align(dc, *side);
         graphfw::DrawLabel(dc, p.x, p.y, label);
     }
+}
+
+std::optional<UINT> CDominantWavelengthLocus::labelSide(HDC dc, POINT dot, const std::string& label, UINT align) const {
+    const UINT across = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
+    const UINT down = align & (TA_TOP | TA_BOTTOM | TA_BASELINE);
+    const UINT otherAcross = across == TA_RIGHT ? TA_LEFT : across == TA_LEFT ? TA_RIGHT : across;
+    const UINT otherDown = down == TA_TOP ? TA_BOTTOM : TA_TOP;
+    for (const UINT tried : {align, otherAcross | down, across | otherDown, otherAcross | otherDown}) {
+        const graphfw::TextAlignScope scope(dc, tried);
+        const RECT box = graphfw::TextBox(dc, dot.x, dot.y, label);
+        // Inside the frame with a pixel to spare (the box's right and bottom are exclusive).
+        if (box.left >= left + 2 && box.top >= top + 2 && box.right <= right - 1 && box.bottom <= bottom - 1) return tried;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zovaroxy

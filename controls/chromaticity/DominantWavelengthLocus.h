@@ -1,5 +1,9 @@
 #pragma once
-// The closed spectrum locus with a dot and a wavelength number at the labelled wavelengths.
+// The closed spectrum locus with a dot and a wavelength number at the labelled wavelengths, each number
+// whole inside the plane.
+
+#include <optional>
+#include <string>
 
 #include "framework/GraphElement.h"
 #include "gdi/Fonts.h"
@@ -18,6 +22,11 @@ public:
     LOGFONT labelFont;
     COLORREF color = 0;
     bool twoDegree = false;
+
+private:
+    // The text alignment that keeps a wavelength's label whole inside the plane: its own, else the same
+    // mirrored to the other side of the dot across, then up or down, then both; none when no side fits.
+    std::optional<UINT> labelSide(HDC dc, POINT dot, const std::string& label, UINT align) const;
 };
 
 }  // namespace zovaroxy

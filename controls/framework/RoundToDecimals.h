@@ -9,7 +9,7 @@ namespace graphfw {
 // "%.<digits>f", with a negative count taken as 0.
 std::string fixedFormat(int digits);
 
-// printf of one value in the user's conventions.
+// printf of one value in the user's conventions; a text that reads as zero has no minus sign.
 std::string formatNumber(const std::string& format, double value);
 
 // v printed with `digits` decimals and read back, in the user's conventions.

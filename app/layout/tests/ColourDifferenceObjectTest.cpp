@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 #include "ArchiveBytes.h"
 #include "CDrawOleCrmDiffObj.h"
@@ -175,11 +178,12 @@ POINT Between(const gdi::DrawnFigure& frame, double x, double y) {
                  along(y, frame.values[0].second, frame.values[1].second, frame.points[0].y, frame.points[1].y)};
 }
 
-// A target with a dE*ab limit (1.5) and three samples, one of them to the green side (a* below 0), one not
-// selected, on the L*a*b* difference plot: the plot draws each where its L*, a*, b* put it, on the a*b* plane
-// around the origin and on the L* column, and the target's limit as a circle around it, as its drawing
-// record tells. The values come from the records; the places from the plane's corners.
-TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirLabPutsThem) {
+// A target with a dE*ab limit (1.5) and three samples, one of them greener than the target (a* lower), one
+// not selected, on the L*a*b* difference plot: the plot draws each where its differences from the target put
+// it, the target at the middle of the a*b* plane and at 0 on the L* column, and the target's limit as a
+// circle around it, as its drawing record tells. The values come from the records; the places from the
+// plane's corners.
+TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirDifferencesPutThem) {
     auto* object = AddPushObject<CDrawOleCrmDiffObj>(zovaroxygraph::CLSID_ZoVaroXYDiffGraph, -1100);
     object->SetLabMode(TRUE);
     object->SetPosition(CRect(100, -100, 500, -400));
@@ -189,7 +193,7 @@ TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirLabPut
         bool selected;
     };
     const Point target{"target", 50, 10, -20, true};
-    const std::vector<Point> samples = {{"sample", 52, 11, -19, true}, {"sample", 47, -6, -15, true}, {"sample", 55, 14, -24, false}};
+    const std::vector<Point> samples = {{"sample", 52, 11, -19, true}, {"sample", 47, 6, -15, true}, {"sample", 55, 14, -24, false}};
     EntryList targets{entries->Add({{.selected = true, .lab = {target.L, target.a, target.b}, .enabledTolerances = {kDeltaE}}})};
     EntryList sampleList;
     for (const Point& p : samples) sampleList.push_back(entries->Add({{.selected = p.selected, .lab = {p.L, p.a, p.b}}}));
@@ -202,7 +206,7 @@ TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirLabPut
     ASSERT_EQ(planes.size(), 1u);
     ASSERT_EQ(columns.size(), 1u);
     const gdi::DrawnFigure& plane = planes[0];
-    // The a*b* plane lies around the origin: as much of each negative side as of the positive one.
+    // The plane lies around no difference: as much of each negative side as of the positive one.
     EXPECT_EQ(plane.values[0].first, -plane.values[1].first);
     EXPECT_EQ(plane.values[0].second, -plane.values[1].second);
     const POINT origin = Between(plane, 0, 0);
@@ -215,28 +219,30 @@ TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirLabPut
     ASSERT_EQ(drawn.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Point& p = expected[i];
-        SCOPED_TRACE(std::string(p.figure) + " a* " + std::to_string(p.a));
+        const double dL = p.L - target.L, da = p.a - target.a, db = p.b - target.b;
+        SCOPED_TRACE(std::string(p.figure) + " da* " + std::to_string(da));
         ASSERT_EQ(drawn[i].points.size(), 2u) << "on the plane and on the L* column";
-        EXPECT_NEAR(drawn[i].values[0].first, p.a, 1e-4);
-        EXPECT_NEAR(drawn[i].values[0].second, p.b, 1e-4);
-        EXPECT_NEAR(drawn[i].values[1].first, p.L, 1e-4);
-        const POINT onPlane = Between(plane, p.a, p.b);
+        EXPECT_NEAR(drawn[i].values[0].first, da, 1e-4);
+        EXPECT_NEAR(drawn[i].values[0].second, db, 1e-4);
+        EXPECT_NEAR(drawn[i].values[1].first, dL, 1e-4);
+        const POINT onPlane = Between(plane, da, db);
         EXPECT_NEAR(drawn[i].points[0].x, onPlane.x, 1);
         EXPECT_NEAR(drawn[i].points[0].y, onPlane.y, 1);
-        EXPECT_NEAR(drawn[i].points[1].y, Between(columns[0], p.L, p.L).y, 1);
-        // Left of the plane's centre exactly when a* is negative; below it, as b* is here.
-        EXPECT_EQ(drawn[i].points[0].x < origin.x, p.a < 0);
-        EXPECT_GT(drawn[i].points[0].y, origin.y);
+        EXPECT_NEAR(drawn[i].points[1].y, Between(columns[0], dL, dL).y, 1);
+        // Left of the target exactly when da* is negative.
+        EXPECT_EQ(drawn[i].points[0].x < origin.x, da < 0);
     }
+    EXPECT_EQ(drawn[0].points[0].x, origin.x);
+    EXPECT_EQ(drawn[0].points[0].y, origin.y);
 
-    // The limit: a circle of radius 1.5 around the target on the plane, and L* 48.5 to 51.5 on the column.
+    // The limit: a circle of radius 1.5 around the target on the plane, and dL* -1.5 to 1.5 on the column.
     const std::vector<gdi::DrawnFigure> outlines = record.named("tolerance");
     ASSERT_EQ(outlines.size(), 1u);
     const POINT centre = drawn[0].points[0];
     LONG left = centre.x, right = centre.x, top = centre.y, bottom = centre.y;
     for (std::size_t k = 0; k < outlines[0].points.size(); ++k) {
         const auto& [a, b] = outlines[0].values[k];
-        EXPECT_NEAR(std::hypot(a - target.a, b - target.b), 1.5, 1e-4);
+        EXPECT_NEAR(std::hypot(a, b), 1.5, 1e-4);
         left = std::min(left, outlines[0].points[k].x);
         right = std::max(right, outlines[0].points[k].x);
         top = std::min(top, outlines[0].points[k].y);
@@ -245,8 +251,85 @@ TEST_F(DataPushTest, TheDifferencePlotDrawsTargetSamplesAndLimitWhereTheirLabPut
     EXPECT_TRUE(left < centre.x && centre.x < right && top < centre.y && centre.y < bottom) << "around the target";
     const std::vector<gdi::DrawnFigure> limits = record.named("tolerance on column");
     ASSERT_EQ(limits.size(), 1u);
-    EXPECT_NEAR(limits[0].values[0].first, 48.5, 1e-4);
-    EXPECT_NEAR(limits[0].values[1].first, 51.5, 1e-4);
+    EXPECT_NEAR(limits[0].values[0].first, -1.5, 1e-4);
+    EXPECT_NEAR(limits[0].values[1].first, 1.5, 1e-4);
 }
 
 }  // namespace
+
+namespace difference_pixels {
+
+bool isTargetMark(QRgb p) { return p == qRgb(255, 255, 0); }
+bool isSampleMark(QRgb p) { return p == qRgb(255, 255, 255); }
+bool isLabelInk(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 60; }
+
+// The middle of the rightmost run of the colour in the picture's rows, or (-1, -1).
+QPoint rightmostMark(const QImage& picture, bool (*colour)(QRgb), int fromRow = 0, int toRow = -1) {
+    QPoint best(-1, -1);
+    for (int y = fromRow; y <= (toRow < 0 ? picture.height() - 1 : toRow); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (colour(picture.pixel(x, y)) && x > best.x()) best = QPoint(x, y);
+    return best;
+}
+
+}  // namespace difference_pixels
+
+// The layout's colour-difference object at the size a person first draws it (260 x 220 pixels), drawn to
+// pixels through the object and the plot: a target (yellow mark) and a sample greener than it (da* -0.5,
+// white mark) on the target's row, the target on the middle of the plane under its scale's middle label,
+// the sample's mark left of the target's and clear of it, and the plane larger than half the frame's width.
+TEST_F(DataPushTest, TheDifferencePlotsPixelsShowTheGreenerSampleLeftOfTheTargetAtTheScalesMiddle) {
+    using namespace difference_pixels;
+    auto* object = AddPushObject<CDrawOleCrmDiffObj>(zovaroxygraph::CLSID_ZoVaroXYDiffGraph, -1100);
+    object->SetLabMode(TRUE);
+    // 260 x 220 pixels at 96 dots per inch, in hundredths of an inch.
+    object->SetPosition(CRect(100, -100, 100 + 271, -100 - 229));
+    EntryList targets{entries->Add({{.selected = true, .lab = {132.2, 10.0, -20.0}}})};
+    EntryList samples{entries->Add({{.selected = true, .lab = {132.35, 9.5, -20.0}}})};
+    object->SetData(&targets, &samples, {}, 0);
+    // Kept in the build folder.
+    const char* folder = std::getenv("LUMETRA_TEST_BUILD_DIR");
+    const std::string path = std::string(folder ? folder : ".") + "/difference-pixels.png";
+    ASSERT_TRUE(LayoutPicture(*doc, 0, 96, path));
+    const QImage picture(QString::fromStdString(path));
+    ASSERT_FALSE(picture.isNull());
+
+    // The target's mark on the plane: the yellow right of its mark on the L* column.
+    const QPoint target = rightmostMark(picture, isTargetMark);
+    ASSERT_GE(target.x(), 0) << "no target mark";
+    // Below the target: the plane's lower frame (the last row before the control's background). The plane
+    // reaches as far on each side of the target, the target being in its middle.
+    const QRgb background = qRgb(125, 158, 192);
+    int frame = target.y() + 5;
+    while (frame + 1 < picture.height() && picture.pixel(target.x() + 3, frame + 1) != background) ++frame;
+    const int half = frame - target.y();
+    // The sample's white mark on the plane in the target's rows, left of the target's.
+    QPoint sample(-1, -1);
+    for (int y = target.y() - 2; y <= target.y() + 2; ++y)
+        for (int x = target.x() - 1; x >= target.x() - half && sample.x() < 0; --x)
+            if (isSampleMark(picture.pixel(x, y)) && !isTargetMark(picture.pixel(x + 1, y))) sample = QPoint(x, y);
+    ASSERT_GE(sample.x(), 0) << "no sample mark on the plane left of the target";
+    // Clear of it: the two marks (7 pixels across) with the plane showing between them.
+    EXPECT_GT(target.x() - sample.x(), 12) << "the sample's mark lies on the target's";
+
+    // Below the frame and the scale's ticks, the middle label of the da* scale centred under the target.
+    const auto inkInColumn = [&](int x) {
+        for (int y = frame + 9; y < std::min(frame + 24, picture.height()); ++y)
+            if (isLabelInk(picture.pixel(x, y))) return true;
+        return false;
+    };
+    // The label's columns: ink with gaps narrower than the space between two labels.
+    const auto labelEnd = [&](int x, int step) {
+        for (int gap = 0; gap < 4 && x + step >= 0 && x + step < picture.width(); x += step)
+            gap = inkInColumn(x + step) ? 0 : gap + 1;
+        return x;
+    };
+    int start = target.x();
+    while (start > target.x() - 3 && !inkInColumn(start)) --start;
+    ASSERT_TRUE(inkInColumn(start)) << "no label under the target";
+    const int labelLeft = labelEnd(start, -1), labelRight = labelEnd(start, 1);
+    EXPECT_NEAR((labelLeft + labelRight) / 2.0, target.x(), 4) << "the middle label is not the target's";
+    // The plane, from the frame below the target as far above it: not the small square in a large frame a
+    // layout of fixed margins leaves (about 60 pixels).
+    EXPECT_GT(2 * half, 110) << "a small plane in a large frame";
+}

@@ -1,8 +1,12 @@
 #include "ZoVaroXYDiffGraphCtrl.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <utility>
 
 #include "ZoVaroXYGraphIds.h"
+#include "chromaticity/DifferenceScale.h"
 
 namespace zovaroxygraph {
 
@@ -60,6 +64,12 @@ END_DISPATCH_MAP()
 
 ZoVaroXYDiffGraphCtrl::ZoVaroXYDiffGraphCtrl() {
     InitializeIIDs(&IID_DZoVaroXYDiffGraph, &IID_DZoVaroXYDiffGraphEvents);
+    // The first and third items' captions level over their axes, the third's from the plane's left edge.
+    for (graphfw::CGraphTitle* caption : {&fstCaption, &trdCaption}) {
+        caption->SetHorizontal(true);
+        caption->escapement = 0;
+    }
+    trdCaption.centred = false;
     applyPlaneMode(true);
 }
 
@@ -76,15 +86,12 @@ void ZoVaroXYDiffGraphCtrl::resetCaptions() {
 }
 
 void ZoVaroXYDiffGraphCtrl::applyPlaneMode(bool lab) {
-    // L*a*b*: the a*b* plane on the colour circle, around the origin so that its negative sides show, as
-    // large as the data need; any other space: the plain plane, centred on the data.
+    // L*a*b*: the colour circle behind the plane; any other space: the plain plane. Both around the target.
     m_templateNumber = lab ? 0 : -1;
     m_graphMode = 0;
-    m_autoScdTrdItemCenterPt = lab ? 0 : 1;
-    if (lab) {
-        m_scdItemCenter = 0;
-        m_trdItemCenter = 0;
-    }
+    m_autoScdTrdItemCenterPt = 1;
+    m_scdItemCenter = 0;
+    m_trdItemCenter = 0;
     m_autoScdTrdItemRangeMax = 1;
     m_autoScdTrdItemMajorUnit = 1;
     m_autoScdTrdItemMinorUnit = 1;
@@ -124,7 +131,8 @@ void ZoVaroXYDiffGraphCtrl::addPoint(Kind kind, float first, float second, float
             if (it->kind == kind) record = &*it;
     }
     if (record == nullptr) {
-        m_records.push_back(Record{std::make_unique<zovaroxy::CDisplayColorData>(), kind, {}});
+        m_records.push_back(Record{std::make_unique<zovaroxy::CDisplayColorData>(),
+                                   std::make_unique<zovaroxy::CDisplayColorData>(), kind, {}});
         record = &m_records.back();
     }
     const float values[3] = {first, second, third};
@@ -133,8 +141,47 @@ void ZoVaroXYDiffGraphCtrl::addPoint(Kind kind, float first, float second, float
                         active);
     // A judgement's colour when the object sends one; otherwise the plot's colours.
     record->values->ownColor = m_passFail ? static_cast<COLORREF>(colour) : 0xFFFFFFFF;
-    dataRange.Extend(first, second, third);
+    if (record == reference()) {
+        // Every difference is taken from it anew.
+        for (Record& each : m_records) showDifferences(each);
+        rangeOfRecords();
+    } else {
+        showDifferences(*record);
+        dataRange.Extend(*record->shown);
+    }
     InvalidateControl();
+}
+
+const ZoVaroXYDiffGraphCtrl::Record* ZoVaroXYDiffGraphCtrl::reference() const {
+    for (const Kind kind : {Kind::target, Kind::master})
+        for (const Record& record : m_records)
+            if (record.kind == kind) return &record;
+    return nullptr;
+}
+
+void ZoVaroXYDiffGraphCtrl::showDifferences(Record& record) const {
+    const Record* from = reference();
+    const zovaroxy::CDisplayColorData& values = *record.values;
+    zovaroxy::CDisplayColorData& shown = *record.shown;
+    const zovaroxy::CColorValue* sets[3] = {values.white, values.black, values.red};
+    float differences[3][3] = {};
+    const float* given[3] = {};
+    for (int set = 0; set < 3; ++set) {
+        if (sets[set] == nullptr) continue;
+        const zovaroxy::CColorValue* base = nullptr;
+        if (from != nullptr) {
+            const zovaroxy::CColorValue* own[3] = {from->values->white, from->values->black, from->values->red};
+            base = own[set] != nullptr ? own[set] : own[0];
+        }
+        const float value[3] = {sets[set]->first, sets[set]->second, sets[set]->third};
+        const float origin[3] = {base ? base->first : 0.0f, base ? base->second : 0.0f, base ? base->third : 0.0f};
+        // A missing value stays missing.
+        for (int item = 0; item < 3; ++item)
+            differences[set][item] = value[item] == FLT_MAX || origin[item] == FLT_MAX ? FLT_MAX : value[item] - origin[item];
+        given[set] = differences[set];
+    }
+    shown.Set(given[0], given[1], given[2], nullptr, nullptr, values.active);
+    shown.ownColor = values.ownColor;
 }
 
 void ZoVaroXYDiffGraphCtrl::setTarget(float fFirst, float fSecond, float fThird, UINT nColor, BOOL bActive, short nIndex) {
@@ -163,8 +210,8 @@ void ZoVaroXYDiffGraphCtrl::addTolerance(bool master, Tolerance::Kind kind, std:
 }
 
 void ZoVaroXYDiffGraphCtrl::extendByTolerances(const Record& target) {
-    if (!m_hasTolerance || target.values->GetWhite() == nullptr) return;
-    const zovaroxy::CColorValue& centre = *target.values->GetWhite();
+    if (!m_hasTolerance || target.shown->GetWhite() == nullptr) return;
+    const zovaroxy::CColorValue& centre = *target.shown->GetWhite();
     for (const zovaroxy::ToleranceShape& shape : shapesOf(target)) {
         for (const auto& line : shape.lines)
             for (const auto& [x, y] : line) dataRange.Extend(centre.first, static_cast<float>(x), static_cast<float>(y));
@@ -179,7 +226,20 @@ std::vector<zovaroxy::ToleranceShape> ZoVaroXYDiffGraphCtrl::shapesOf(const Reco
     std::vector<zovaroxy::ToleranceShape> shapes;
     const zovaroxy::CColorValue* centre = target.values->GetWhite();
     if (centre == nullptr) return shapes;
-    for (const Tolerance& tolerance : target.tolerances) shapes.push_back(zovaroxy::toleranceShape(tolerance, *centre));
+    // The shapes lie around the target's own values (the weighted ones depend on them), then move with the
+    // differences.
+    const Record* from = reference();
+    const zovaroxy::CColorValue* origin = from != nullptr ? from->values->GetWhite() : nullptr;
+    for (const Tolerance& tolerance : target.tolerances) {
+        zovaroxy::ToleranceShape shape = zovaroxy::toleranceShape(tolerance, *centre);
+        if (origin != nullptr) {
+            for (auto& line : shape.lines)
+                for (auto& [x, y] : line) x -= origin->second, y -= origin->third;
+            shape.firstLow -= origin->first;
+            shape.firstHigh -= origin->first;
+        }
+        shapes.push_back(std::move(shape));
+    }
     return shapes;
 }
 
@@ -247,15 +307,51 @@ void ZoVaroXYDiffGraphCtrl::setMstFreeEllipse(float* pfA, float* pfB, float* pfC
     if (fifteen(pfA, pfB, pfC, pfD, pfE, values)) addTolerance(true, Tolerance::Kind::freeEllipse, std::move(values));
 }
 
-void ZoVaroXYDiffGraphCtrl::RecomputeDataRange() {
+void ZoVaroXYDiffGraphCtrl::rangeOfRecords() {
     dataRange.Reset();
     for (const Record& record : m_records) {
-        const zovaroxy::CDisplayColorData& values = *record.values;
-        if (record.kind == Kind::sample && !values.active && !m_allData) continue;
-        dataRange.Extend(values);
+        const zovaroxy::CDisplayColorData& shown = *record.shown;
+        if (record.kind == Kind::sample && !shown.active && !m_allData) continue;
+        dataRange.Extend(shown);
         if (record.kind != Kind::sample) extendByTolerances(record);
     }
+}
+
+void ZoVaroXYDiffGraphCtrl::RecomputeDataRange() {
+    rangeOfRecords();
     AutoScale();
+}
+
+void ZoVaroXYDiffGraphCtrl::AutoScale() {
+    if (!dataRange.IsSet()) return;
+    // The first item's column around no difference, the target's.
+    const double firstFarthest = std::max(std::fabs(dataRange.firstMin), std::fabs(dataRange.firstMax));
+    const zovaroxy::DifferenceScale first = zovaroxy::differenceScale(firstFarthest, m_fstDecimalDigit);
+    if (m_autoFirstItemMax) m_firstItemMax = first.halfWidth;
+    if (m_autoFirstItemMin) m_firstItemMin = -first.halfWidth;
+    if (m_autoFirstItemMajorUnit) m_firstItemMajorUnit = first.majorUnit;
+    if (m_autoFirstItemMinorUnit) m_firstItemMinorUnit = first.minorUnit;
+    // The plane around the target unless a centre was chosen.
+    if (m_autoScdTrdItemCenterPt) {
+        m_scdItemCenter = 0;
+        m_trdItemCenter = 0;
+    }
+    const double planeFarthest = std::max({std::fabs(dataRange.secondMin - m_scdItemCenter),
+                                           std::fabs(dataRange.secondMax - m_scdItemCenter),
+                                           std::fabs(dataRange.thirdMin - m_trdItemCenter),
+                                           std::fabs(dataRange.thirdMax - m_trdItemCenter)});
+    const zovaroxy::DifferenceScale plane = zovaroxy::differenceScale(planeFarthest, m_scdTrdDecimalDigit);
+    if (m_autoScdTrdItemRangeMax) m_scdTrdItemRangeMax = plane.halfWidth;
+    if (m_autoScdTrdItemMajorUnit) m_scdTrdItemMajorUnit = plane.majorUnit;
+    if (m_autoScdTrdItemMinorUnit) m_scdTrdItemMinorUnit = plane.minorUnit;
+}
+
+void ZoVaroXYDiffGraphCtrl::ApplyScales() {
+    ZoVaroXYGraphCtrl::ApplyScales();
+    // The whole colour circle behind the plane, whatever its scale: it tells which way a difference turns
+    // the colour, redder, greener, yellower or bluer.
+    if (m_background) m_background->SetRange(m_background->imageXMin, m_background->imageXMax,
+                                             m_background->imageYMin, m_background->imageYMax);
 }
 
 }  // namespace zovaroxygraph

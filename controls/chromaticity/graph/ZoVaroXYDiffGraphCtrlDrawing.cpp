@@ -1,5 +1,6 @@
-// The colour-difference plot's picture of its data: the targets' tolerances, then the targets and the
-// samples with the graph's own marks, and what an open drawing record is told of them.
+// The colour-difference plot's picture of its data, as differences from its reference target: the targets'
+// tolerances, then the targets and the samples with the graph's own marks, and what an open drawing record
+// is told of them.
 
 #include <utility>
 #include <vector>
@@ -23,12 +24,12 @@ void ZoVaroXYDiffGraphCtrl::DrawData(CDC* pDC, bool firstColumn) {
     CObList samplesShown;
     for (const Record& record : m_records) {
         if (record.kind == Kind::sample) {
-            samplesShown.AddTail(record.values.get());
+            samplesShown.AddTail(record.shown.get());
             continue;
         }
         if (firstColumn)
-            fstDataPlot.DrawData(pDC, record.values.get(), nullptr, targetColour, sampleColour, inactiveColour, m_allData);
-        planeDataPlot.DrawData(pDC, record.values.get(), nullptr, targetColour, sampleColour, inactiveColour, m_allData);
+            fstDataPlot.DrawData(pDC, record.shown.get(), nullptr, targetColour, sampleColour, inactiveColour, m_allData);
+        planeDataPlot.DrawData(pDC, record.shown.get(), nullptr, targetColour, sampleColour, inactiveColour, m_allData);
     }
     if (firstColumn) fstDataPlot.DrawData(pDC, nullptr, &samplesShown, targetColour, sampleColour, inactiveColour, m_allData);
     planeDataPlot.DrawData(pDC, nullptr, &samplesShown, targetColour, sampleColour, inactiveColour, m_allData);
@@ -83,9 +84,9 @@ void ZoVaroXYDiffGraphCtrl::tellDrawing(CDC* pDC, bool firstColumn) {
                                    {POINT{column, fstDataPlot.ValueToPixel(lowest)}, POINT{column, fstDataPlot.ValueToPixel(highest)}},
                                    {{lowest, lowest}, {highest, highest}});
     for (const Record& record : m_records) {
-        if (record.kind == Kind::sample && !record.values->active && !m_allData) continue;
+        if (record.kind == Kind::sample && !record.shown->active && !m_allData) continue;
         const char* name = record.kind == Kind::sample ? "sample" : record.kind == Kind::master ? "master target" : "target";
-        for (const zovaroxy::CColorValue* value : {record.values->GetWhite(), record.values->GetBlack(), record.values->GetRed()}) {
+        for (const zovaroxy::CColorValue* value : {record.shown->GetWhite(), record.shown->GetBlack(), record.shown->GetRed()}) {
             if (value == nullptr) continue;
             // The point on the plane, and on the column when it is shown.
             std::vector<POINT> points{planeDataPlot.ValueToPoint(value->second, value->third)};

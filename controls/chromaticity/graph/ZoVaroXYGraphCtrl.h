@@ -123,7 +123,8 @@ public:
     LOGFONT scdLabelFont;
     LOGFONT trdLabelFont;
 
-    // The data range seen so far, the 2-degree observer flag and the background made at the first paint.
+    // The data range seen so far, the 2-degree observer flag and the background made at the first paint
+    // that has a template for it.
     zovaroxy::XYDataRange dataRange;
     bool twoDegree = true;
     const zovaroxy::CTemplateImage* background() const { return m_background.get(); }
@@ -140,7 +141,7 @@ public:
     void ApplyPropertyPages();
     // The data range from nothing, from the data held; then AutoScale.
     virtual void RecomputeDataRange();
-    void AutoScale();
+    virtual void AutoScale();
 
 protected:
     OLE_COLOR graphBackColor() override { return m_bkColor; }
@@ -164,7 +165,7 @@ protected:
     void takeFontSizes();
     void createBackground();
     void ApplyColors();
-    void ApplyScales();
+    virtual void ApplyScales();
     // What a layout shows around the plane. Where the whole layout leaves the plane too small to read, or
     // under a third of the frame, the gaps close up around labels measured as drawn; where that is not
     // enough the layout leaves out the title, then the captions, the first item's labels, the plane's labels
@@ -180,6 +181,11 @@ protected:
         kLayoutLevels
     };
     bool Shows(LayoutLevel leftOutFrom) const { return m_layoutLevel < leftOutFrom; }
+    // The first level a variant of the graph lays itself out at.
+    virtual LayoutLevel FirstLayoutLevel() const { return kWholeLayout; }
+    // Whether the first and third items' captions stand level above their axes (from the compact layout on)
+    // rather than turned beside them.
+    virtual bool CaptionsOverAxes() const { return false; }
     bool LayoutElements(const CRect& area, CDC* pDC);
     // The layout at a level above the whole one, its gaps closed up; false when nothing of the plane is left.
     bool LayoutCompact(const CRect& area, CDC* pDC);
@@ -228,7 +234,6 @@ protected:
     CObList tolerances[kToleranceLists];
     bool m_laidOut = false;
     int m_layoutLevel = kWholeLayout;
-    bool m_backgroundTried = false;
 };
 
 }  // namespace zovaroxygraph

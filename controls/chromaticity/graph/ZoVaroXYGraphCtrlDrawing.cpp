@@ -1,5 +1,5 @@
-// The picture: the background made at the first paint, colours and scales pushed into the elements, their
-// layout and the drawing order.
+// The picture: the background made at the first paint that has a template for it, colours and scales
+// pushed into the elements, their layout and the drawing order.
 
 #include <algorithm>
 
@@ -209,10 +209,9 @@ void ZoVaroXYGraphCtrl::DrawData(CDC* pDC, bool firstColumn) {
 }
 
 void ZoVaroXYGraphCtrl::drawGraph(CDC* pMemDC, const CRect& rect) {
-    if (!m_background && !m_backgroundTried) {
-        m_backgroundTried = true;
-        createBackground();
-    }
+    // Made before every paint while there is none, so that a template given after a paint without one
+    // gets its picture; once made it stays.
+    if (!m_background) createBackground();
     if (m_background) m_background->twoDegree = twoDegree;
     ApplyColors();
     ApplyScales();

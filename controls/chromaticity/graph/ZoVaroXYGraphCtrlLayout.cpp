@@ -25,6 +25,7 @@ RECT ZoVaroXYGraphCtrl::LayoutAtLevel(const CRect& area, CDC* pDC) {
     fstAxis.ShowLabels(Shows(kNoFirstItemLabels));
     for (graphfw::CGraphAxis* axis : {&scdAxis, &trdAxis}) axis->ShowLabels(Shows(kNoPlaneLabels));
     const RECT none{0, 0, -1, -1};
+    if (m_layoutLevel < FirstLayoutLevel()) return none;
     if (m_layoutLevel == kWholeLayout) {
         if (!LayoutElements(area, pDC)) return none;
         // The whole layout's fixed margins can leave a small plane in a large frame; the plane and the
@@ -43,9 +44,13 @@ bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
     const bool firstColumn = m_graphMode == 0 && Shows(kNoFirstItemColumn);
     const int g = fstAxis.GetLabelHeight(pDC);
     const int tT = title.GetTextHeight(pDC);
-    const int hF = captions ? fstCaption.GetTextHeight(pDC) : 0;
+    // Captions over their axes take a row above the plane instead of a column each beside it.
+    const bool over = captions && CaptionsOverAxes();
+    const int hF = captions && !over ? fstCaption.GetTextHeight(pDC) : 0;
     const int hS = captions ? scdCaption.GetTextHeight(pDC) : 0;
-    const int hT = captions ? trdCaption.GetTextHeight(pDC) : 0;
+    const int hT = captions && !over ? trdCaption.GetTextHeight(pDC) : 0;
+    const int captionRow =
+        over ? std::max(firstColumn ? fstCaption.GetTextHeight(pDC) : 0, trdCaption.GetTextHeight(pDC)) + g : 0;
     const auto ticks = [pDC](const graphfw::CGraphAxis& axis) { return graphfw::pointsToPixels(pDC, axis.GetTickLength()); };
     // The first item's line runs down the middle of its area with the labels left of it; right of the line
     // there are only ticks and the points, so what follows starts there.
@@ -60,7 +65,7 @@ bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
     // A caption keeps a gap after it; with none the gap goes too.
     const auto withGap = [g](int size) { return size > 0 ? size + g : 0; };
 
-    const int V = g + (titled ? tT + g : 0) + secondHeight + (captions ? g + hS : 0) + g;
+    const int V = g + (titled ? tT + g : 0) + captionRow + secondHeight + (captions ? g + hS : 0) + g;
     const int firstColumnWidth = firstColumn ? withGap(hF) + firstAdvance + b + g : 0;
     const int Z = g + firstColumnWidth + withGap(hT) + thirdWidth + rightMargin;
     if (V >= H || Z >= W) return false;
@@ -71,14 +76,21 @@ bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
         graphfw::placeElement(title, L + g, yTop, L + W - g, yTop + tT);
         yTop += tT + g;
     }
+    yTop += captionRow;
     const int yBottom = yTop + S;
+    // A caption over its axis ends half a label above the axis's top label.
+    const auto placeOver = [&](graphfw::CGraphElement& caption, int from, int to) {
+        graphfw::placeElement(caption, from, yTop - captionRow, to, yTop - g);
+    };
 
     int x = L + dx + g;
+    int firstLeft = x;
     if (firstColumn) {
         graphfw::placeElement(fstCaption, x, yTop, x + hF, yBottom);
         x += withGap(hF);
         for (graphfw::CGraphElement* e : std::initializer_list<graphfw::CGraphElement*>{&fstAxis, &fstMinorAxis, &fstDataPlot})
             graphfw::placeElement(*e, x, yTop, x + firstWidth, yBottom);
+        firstLeft = x;
         x += firstAdvance;
         graphfw::placeElement(lightnessBar, x, yTop, x + b, yBottom);
         x += b + g;
@@ -87,6 +99,11 @@ bool ZoVaroXYGraphCtrl::LayoutCompact(const CRect& area, CDC* pDC) {
     x += withGap(hT);
     graphfw::placeElement(trdAxis, x, yTop, x + thirdWidth, yBottom);
     graphfw::placeElement(trdMinorAxis, x, yTop, x + thirdWidth, yBottom);
+    // The first item's caption over its column as far as the plane; the third item's over the plane.
+    if (over) {
+        placeOver(fstCaption, firstLeft, x + thirdWidth);
+        placeOver(trdCaption, x + thirdWidth, x + thirdWidth + S);
+    }
     x += thirdWidth;
     const int planeLeft = x, planeRight = x + S;
     graphfw::placeElement(scdAxis, planeLeft, yBottom, planeRight, yBottom + secondHeight);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -328,4 +329,63 @@ TEST(SpectralGraphPicture, ThePeakCaptionNamesTheWavelengthAtThePeaksIndex) {
 
     EXPECT_TRUE(oneNm == tenNm);
     EXPECT_FALSE(falling == tenNm);
+}
+
+// A difference axis whose ticks step in ten-thousandths from -0.0003 labels its middle tick, where the
+// differences are none, as a zero without a minus sign: read from the pixels of the label beside the axis's
+// middle tick, whose first character is a "0", not a dash.
+TEST(SpectralGraphPicture, TheDifferenceAxisLabelsItsZeroWithoutAMinusSign) {
+    constexpr COLORREF kDifferenceAxis = RGB(255, 0, 255);
+    const auto isAxisInk = [](COLORREF c) { return GetRValue(c) > 150 && GetBValue(c) > 150 && GetGValue(c) < 110; };
+    SpectralGraph graph;
+    std::vector<float> target = spectrum([](int nm) { return 0.002f + 0.001f * std::sin(static_cast<float>(nm) / 40.0f); });
+    std::vector<float> sample = spectrum([](int nm) { return 0.0021f + 0.001f * std::sin(static_cast<float>(nm) / 38.0f); });
+    std::vector<float> wavelengths = spectrum([](int nm) { return static_cast<float>(nm); });
+    graph.setTarget(target);
+    graph.callWithValues("setWaveLength", wavelengths);
+    graph.addData(sample, true);
+    graph.callWithValues("setWaveLength", wavelengths);
+    graph.call("enableRefDiff", {SpectralGraph::shortValue(1)});
+    graph.put("TrdAxisColor", SpectralGraph::colour(static_cast<LONG>(kDifferenceAxis)));
+    for (const char* automatic : {"AutoTrdMin", "AutoTrdMax", "AutoTrdMajorUnit"}) graph.put(automatic, graph_test::flag(false));
+    graph.put("TrdItemMin", graph_test::r4(-0.0003f));
+    graph.put("TrdItemMax", graph_test::r4(0.0003f));
+    graph.put("TrdItemMajorUnit", graph_test::r4(0.0001f));
+    gdi_test::Canvas canvas(480, 360);
+    graph.draw(canvas, 480, 360);
+    gdi::imageOfBitmap(canvas.bitmap()).save(QString::fromStdString(gdi_test::keptPath("spectral-difference-zero.png")));
+    const Pixels pixels(canvas);
+    const auto ink = [&](int x, int y) { return x >= 0 && y >= 0 && x < pixels.width() && y < pixels.height() && isAxisInk(pixels.at(x, y)); };
+
+    // The axis's line: the longest column of its colour.
+    int lineX = -1, lineTop = 0, lineBottom = -1;
+    for (int x = 0; x < pixels.width(); ++x) {
+        int top = -1;
+        for (int y = 0; y <= pixels.height(); ++y) {
+            if (y < pixels.height() && ink(x, y)) {
+                if (top < 0) top = y;
+                continue;
+            }
+            if (top >= 0 && y - top > lineBottom - lineTop + 1) lineX = x, lineTop = top, lineBottom = y - 1;
+            top = -1;
+        }
+    }
+    ASSERT_GT(lineBottom - lineTop, 100) << "no difference axis";
+    // Right of the line: its middle tick, a gap, then the label's first character.
+    const int middle = (lineTop + lineBottom) / 2;
+    const auto columnInk = [&](int x) {
+        for (int y = middle - 8; y <= middle + 8; ++y)
+            if (ink(x, y)) return true;
+        return false;
+    };
+    int x = lineX + 1;
+    while (x < pixels.width() && columnInk(x)) ++x;
+    while (x < pixels.width() && !columnInk(x)) ++x;
+    ASSERT_LT(x, pixels.width()) << "no label beside the middle tick";
+    // The first two columns of a "0" reach over most of the digits' height; those of a dash over a row.
+    int inkTop = pixels.height(), inkBottom = -1;
+    for (const int column : {x, x + 1})
+        for (int y = middle - 8; y <= middle + 8; ++y)
+            if (ink(column, y)) inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+    EXPECT_GE(inkBottom - inkTop + 1, 4) << "the zero's label begins with a dash";
 }

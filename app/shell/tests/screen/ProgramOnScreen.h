@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
 #include "MeasuredDocument.h"
 #include "ScreenDriver.h"
 #include "TempHome.h"
@@ -56,6 +60,24 @@ constexpr const char* kDialogRole = "#32770";
 // A pop-up menu's items are 20 pixels high below a margin of 3, its separators 8: the middle of the item
 // below so many of each.
 inline int menuItemMiddle(int itemsAbove, int separatorsAbove) { return 3 + 20 * itemsAbove + 8 * separatorsAbove + 10; }
+
+// The menu bars' titles: a point inside each in the main window (the bar without a document is File, View,
+// Instrument, Settings, Help; with one File, Edit, View, Instrument, Measurement, Settings, Window, Help).
+// A maximised document's system menu box moves the titles 18 pixels right; each point lies inside its title
+// on both bars.
+constexpr int kBarMiddle = 9;
+constexpr int kFileTitle = 30;
+constexpr int kPlainSettingsTitle = 190;
+constexpr int kInstrumentTitle = 155;
+constexpr int kEditTitle = 66;
+
+// The object toolbar along the bottom of the main window, its buttons' middle 33 above the window's bottom
+// edge: select, line, ellipse, then the graphs of the component list, 23 pixels apart, the spectral graph
+// first and the colour-difference plot fifth.
+constexpr int kObjectBarAboveBottom = 33;
+constexpr int kSpectralGraphButton = 82;
+constexpr int kColourDifferenceButton = kSpectralGraphButton + 4 * 23;
+inline QPoint objectButton(const QImage& window, int button) { return QPoint(button, window.height() - kObjectBarAboveBottom); }
 
 // The grid's current row, drawn in the selection colour across the grid's cells: the top and bottom of the
 // first band of picture rows holding at least kRowPixels such pixels, and the first and last of them; top -1
@@ -372,6 +394,69 @@ protected:
     static bool keepPicture(const std::string& window, const std::string& name) {
         const QImage shown = settledPicture(window);
         return !shown.isNull() && shown.save(QString::fromStdString(buildFolder() + "/" + name + ".png"));
+    }
+    // The size of the window as the screen shows it.
+    static QSize sizeOf(const std::string& window) { return settledPicture(window).size(); }
+    // A point of a dialog given in the dialog units of its template, `units` wide and high.
+    static QPoint inDialog(const std::string& dialog, QSize units, QPoint at) {
+        const QSize shown = sizeOf(dialog);
+        return QPoint(at.x() * shown.width() / units.width(), at.y() * shown.height() / units.height());
+    }
+    // Opens the menu of the bar by a click on its title and clicks its item; waits for a window of the
+    // title when one is given.
+    std::string chooseFromMenu(const std::string& frame, int title, int itemsAbove, int separatorsAbove,
+                               const std::string& windowTitle = {}) {
+        const std::set<std::string> withoutMenu = visibleWindows(true);
+        settledPicture(frame);
+        click(frame, QPoint(title, kBarMiddle));
+        const std::string popup = waitForMenu(withoutMenu);
+        EXPECT_FALSE(popup.empty()) << "the menu did not open";
+        if (popup.empty()) return {};
+        const std::set<std::string> before = visibleWindows();
+        click(popup, QPoint(40, menuItemMiddle(itemsAbove, separatorsAbove)));
+        return windowTitle.empty() ? std::string() : waitForWindow(windowTitle, before);
+    }
+    // Measures with the function key, names the new entry in the naming dialog, and waits for the grid's
+    // current row to move below `previous` (the new entry becomes the current one) and for the measuring
+    // window to go; the row then.
+    Band measureAndName(const std::string& frame, const char* key, const std::string& name, const Band& previous) {
+        const std::set<std::string> before = visibleWindows();
+        const std::string naming = pressForWindow(frame, {key}, "Name and Comment");
+        EXPECT_FALSE(naming.empty()) << "no naming dialog after " << key;
+        if (naming.empty()) return previous;
+        // The name field has the focus with its proposal selected: typing replaces it.
+        type(naming, name);
+        press(naming, {"Return"});
+        EXPECT_TRUE(waitGone(naming));
+        Band now;
+        EXPECT_EQ(testing_support::waitForStep("the grid's current row to move down to the new entry " + name,
+                                               [&] {
+                                                   now = currentRow(testing_support::screenshot(std::stoul(frame)));
+                                                   return now.top > previous.bottom;
+                                               }),
+                  "");
+        EXPECT_TRUE(waitForOnly(before));
+        return now;
+    }
+    // Instrument, Connect, with a document open: the demonstration asks which instrument it plays, and
+    // Return takes the one it offers. Any failure is fatal to the calling test.
+    void connectDemonstration(const std::string& frame) {
+        const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+        ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+        press(demo, {"Return"});
+        ASSERT_TRUE(waitGone(demo));
+    }
+    // Edit, Select Target: "Target:" with the only target links the current group to it, and the grid
+    // shows the target above the samples (`step` names what the grid then shows).
+    void linkToTheOnlyTarget(const std::string& frame, const std::string& step) {
+        const QImage unlinked = settledPicture(frame);
+        const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
+        ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
+        const QSize choiceUnits(230, 70);
+        click(choice, inDialog(choice, choiceUnits, QPoint(12, 14)));
+        click(choice, inDialog(choice, choiceUnits, QPoint(198, 14)));
+        ASSERT_TRUE(waitGone(choice));
+        waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, step);
     }
     // Closes the welcome dialog the program opens on its start and gives back the main window.
     std::string startAndCloseWelcome(const char* welcomeKey) {

@@ -138,10 +138,7 @@ TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowA
     ASSERT_FALSE(frame.empty()) << "no main window";
     // Shortcut keys want a document.
     ASSERT_NO_FATAL_FAILURE(newDocument(frame));
-    const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
-    ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
-    press(demo, {"Return"});
-    ASSERT_TRUE(waitGone(demo));
+    ASSERT_NO_FATAL_FAILURE(connectDemonstration(frame));
 
     // Settings, Shortcut Keys: F9 for the first command of the list, then OK.
     std::set<std::string> known = visibleWindows(true);

@@ -23,9 +23,14 @@ using program_on_screen::buildFolder;
 using program_on_screen::Caption;
 using program_on_screen::currentRow;
 using program_on_screen::differingAwayFromEdges;
+using program_on_screen::kEditTitle;
+using program_on_screen::kFileTitle;
+using program_on_screen::kInstrumentTitle;
+using program_on_screen::kPlainSettingsTitle;
 using program_on_screen::kPreviewBarMiddle;
-using program_on_screen::menuItemMiddle;
 using program_on_screen::kPreviewCloseButton;
+using program_on_screen::kSpectralGraphButton;
+using program_on_screen::objectButton;
 using program_on_screen::panelCaption;
 using program_on_screen::printedPage;
 using program_on_screen::Program;
@@ -36,16 +41,6 @@ using testing_support::runTool;
 using testing_support::ToolResult;
 
 const std::vector<int> kFirstSessionDisplays = {175, 176, 177};
-
-// The menu bars' titles: a point inside each in the main window (the bar without a document is File, View,
-// Instrument, Settings, Help; with one File, Edit, View, Instrument, Measurement, Settings, Window, Help).
-// A maximised document's system menu box moves the titles 18 pixels right; each point lies inside its title
-// on both bars.
-constexpr int kBarMiddle = 9;
-constexpr int kFileTitle = 30;
-constexpr int kPlainSettingsTitle = 190;
-constexpr int kInstrumentTitle = 155;
-constexpr int kEditTitle = 66;
 
 // The list panel's tree below its caption: items 16 pixels high, the first one's middle 24 below the
 // caption's top; the texts of the groups and lists reach past 100 to the right of its left edge.
@@ -67,10 +62,6 @@ constexpr int kNotchPixels = 30;
 // Six notches bring the empty part of the page below the template's graphs into view.
 constexpr int kNotches = 6;
 
-// The object toolbar along the bottom of the main window, its buttons' middle 33 above the window's bottom
-// edge: select, line, ellipse, then the graphs, 23 pixels apart; the first graph is the spectral one.
-constexpr int kObjectBarAboveBottom = 33;
-constexpr int kSpectralGraphButton = 82;
 // The frame dragged for the new graph, in the main window: in the layout scrolled down by the wheel, the
 // page is empty there, right of the template's spectral graph and below its chromaticity diagram.
 const QRect kNewGraph(QPoint(650, 545), QPoint(990, 690));
@@ -129,49 +120,6 @@ class ScreenFirstSession : public program_on_screen::ProgramOnScreen {
 protected:
     ScreenFirstSession() : ProgramOnScreen(kFirstSessionDisplays) {}
 
-    // The size of the window as the screen shows it.
-    static QSize sizeOf(const std::string& window) { return settledPicture(window).size(); }
-    // A point of a dialog given in the dialog units of its template, `units` wide and high.
-    static QPoint inDialog(const std::string& dialog, QSize units, QPoint at) {
-        const QSize shown = sizeOf(dialog);
-        return QPoint(at.x() * shown.width() / units.width(), at.y() * shown.height() / units.height());
-    }
-    // Opens the menu of the bar by a click on its title and clicks its item; waits for a window of the
-    // title when one is given.
-    std::string chooseFromMenu(const std::string& frame, int title, int itemsAbove, int separatorsAbove,
-                               const std::string& windowTitle = {}) {
-        const std::set<std::string> withoutMenu = visibleWindows(true);
-        settledPicture(frame);
-        click(frame, QPoint(title, kBarMiddle));
-        const std::string popup = waitForMenu(withoutMenu);
-        EXPECT_FALSE(popup.empty()) << "the menu did not open";
-        if (popup.empty()) return {};
-        const std::set<std::string> before = visibleWindows();
-        click(popup, QPoint(40, menuItemMiddle(itemsAbove, separatorsAbove)));
-        return windowTitle.empty() ? std::string() : waitForWindow(windowTitle, before);
-    }
-    // Measures with the function key, names the new entry in the naming dialog, and waits for the grid's
-    // current row to move below `previous` (the new entry becomes the current one) and for the measuring
-    // window to go; the row then.
-    Band measureAndName(const std::string& frame, const char* key, const std::string& name, const Band& previous) {
-        const std::set<std::string> before = visibleWindows();
-        const std::string naming = pressForWindow(frame, {key}, "Name and Comment");
-        EXPECT_FALSE(naming.empty()) << "no naming dialog after " << key;
-        if (naming.empty()) return previous;
-        // The name field has the focus with its proposal selected: typing replaces it.
-        type(naming, name);
-        press(naming, {"Return"});
-        EXPECT_TRUE(waitGone(naming));
-        Band now;
-        EXPECT_EQ(testing_support::waitForStep("the grid's current row to move down to the new entry " + name,
-                                               [&] {
-                                                   now = currentRow(testing_support::screenshot(std::stoul(frame)));
-                                                   return now.top > previous.bottom;
-                                               }),
-                  "");
-        EXPECT_TRUE(waitForOnly(before));
-        return now;
-    }
     // The welcome dialog the program opens on its start, answered by a click on its button (dialog units of
     // its 290 x 184 template); it opens on the light-source type, after `reflectance` the documents File New
     // makes measure object colours.
@@ -265,13 +213,7 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         // Edit, Select Target: "Target:" with the only target, white, links the group to it and the grid
         // shows the target above the samples.
         const QImage unlinked = settledPicture(frame);
-        const std::string choice = chooseFromMenu(frame, kEditTitle, 14, 3, "Select Target");
-        ASSERT_FALSE(choice.empty()) << "no Select Target dialog";
-        const QSize choiceUnits(230, 70);
-        click(choice, inDialog(choice, choiceUnits, QPoint(12, 14)));
-        click(choice, inDialog(choice, choiceUnits, QPoint(198, 14)));
-        ASSERT_TRUE(waitGone(choice));
-        waitUntilShown(frame, [&](const QImage& p) { return p != unlinked; }, "the grid to show the linked samples");
+        ASSERT_NO_FATAL_FAILURE(linkToTheOnlyTarget(frame, "the grid to show the linked samples"));
 
         // Linked, the group's list shows its target above the samples. A click on the entry number of the
         // grid's second row (where lamp 2 was measured, now lamp 1) makes it the current row; the layout's
@@ -302,7 +244,7 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         EXPECT_EQ(curvePixels(scrolled, rightHalf(layout)), 0) << "curves in the layout's right half before a graph is put there";
         // The spectral graph's button on the object toolbar, clicked, and the new graph's frame dragged in
         // the layout: it shows the current entry's spectrum and its target's.
-        click(frame, QPoint(kSpectralGraphButton, scrolled.height() - kObjectBarAboveBottom));
+        click(frame, objectButton(scrolled, kSpectralGraphButton));
         settledPicture(frame);
         drag(frame, kNewGraph.topLeft(), kNewGraph.bottomRight());
         const QImage inserted = waitUntilShown(frame, [&](const QImage& p) { return curvePixels(p, kNewGraph) > 100; },

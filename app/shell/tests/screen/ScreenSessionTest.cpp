@@ -79,11 +79,8 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
                       "a document window after File New",
                       [&] { return testing_support::screenshot(std::stoul(frame)) != empty; }),
                   "");
-        // Instrument, Connect, with the document open: the demonstration asks which instrument it plays.
-        const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
-        ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
-        press(demo, {"Return"});
-        ASSERT_TRUE(waitGone(demo));
+        // Instrument, Connect, with the document open.
+        ASSERT_NO_FATAL_FAILURE(connectDemonstration(frame));
         // Measure Target and Measure Sample by their function keys; each entry comes into the grid as its
         // current row, one row below the last. The names are in small letters: under load a shift that xdotool
         // presses may come too late.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "XYGraphClient.h"
@@ -89,9 +90,9 @@ TEST(XYDiffGraphDispatch, TakesTheColourDifferenceCallsWithTheirArgumentTypes) {
               (std::vector<VARTYPE>{VT_BYREF | VT_R4, VT_BYREF | VT_R4, VT_BYREF | VT_R4, VT_BYREF | VT_R4, VT_BYREF | VT_R4, VT_BOOL}));
 }
 
-// Outside L*a*b* the plane is centred on the data; the tolerance display follows enableShowTolerance and
-// clearAll takes everything away.
-TEST(XYDiffGraphPicture, AnotherSpaceCentresThePlaneOnTheDataAndTolerancesShowOnlyWhenAsked) {
+// Outside L*a*b* too the plane shows differences from the target, centred on it; the tolerance display
+// follows enableShowTolerance and clearAll takes everything away.
+TEST(XYDiffGraphPicture, AnotherSpaceCentresThePlaneOnTheTargetAndTolerancesShowOnlyWhenAsked) {
     DiffGraph graph;
     graph.call("setLabMode", {boolean(false)});
     graph.point("setTarget", {40.0f, 0.31f, 0.33f}, 0, true);
@@ -121,13 +122,15 @@ TEST(XYDiffGraphPicture, AnotherSpaceCentresThePlaneOnTheDataAndTolerancesShowOn
         const std::vector<gdi::DrawnFigure> plane = record.named("plane");
         ASSERT_EQ(plane.size(), 1u);
         if (s.points == 0) continue;
-        // The data, not the origin, in the middle of the plane.
-        const double middleX = (plane[0].values[0].first + plane[0].values[1].first) / 2;
-        const double middleY = (plane[0].values[0].second + plane[0].values[1].second) / 2;
-        EXPECT_GT(middleX, 0.25);
-        EXPECT_LT(middleX, 0.4);
-        EXPECT_GT(middleY, 0.25);
-        EXPECT_LT(middleY, 0.4);
+        // The target, no difference, in the middle of the plane; the sample by its difference.
+        EXPECT_FLOAT_EQ(static_cast<float>(plane[0].values[0].first + plane[0].values[1].first), 0.0f);
+        EXPECT_FLOAT_EQ(static_cast<float>(plane[0].values[0].second + plane[0].values[1].second), 0.0f);
+        const gdi::DrawnFigure target = record.named("target").at(0);
+        EXPECT_EQ(target.values[0], (std::pair<double, double>{0.0, 0.0}));
+        const gdi::DrawnFigure sample = record.named("sample").at(0);
+        EXPECT_NEAR(sample.values[0].first, 0.01, 1e-6);
+        EXPECT_NEAR(sample.values[0].second, 0.005, 1e-6);
+        EXPECT_NEAR(sample.values[1].first, 2.0, 1e-6);
     }
     VARIANT shown;
     VariantInit(&shown);

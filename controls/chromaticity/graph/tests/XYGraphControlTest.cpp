@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "../../../framework/tests/ControlLibraryLookup.h"
 #include "RecordingBag.h"
 #include "XYGraphClient.h"
+#include "gdi/Pictures.h"
 #include "gdi/TextRecording.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
@@ -240,6 +243,30 @@ TEST(XYGraphPicture, LociAndTolerancesFollowTheTemplateNumberAndIgnoreListsOutsi
         EXPECT_EQ(pixels.count(kBlackBody) > 0, c.blackBody);
         EXPECT_EQ(pixels.count(kTolerance) > 0, c.tolerance);
     }
+}
+
+// A graph first painted without a background picture (template -1) gets the picture of the template it is
+// given later, at its next paint: the xy diagram's greens show on the plane.
+TEST(XYGraphPicture, ATemplateGivenAfterAPaintWithoutOneGetsItsPicture) {
+    const auto greenPixels = [](XYGraph& graph) {
+        gdi_test::Canvas canvas(500, 400);
+        graph.draw(canvas, 500, 400);
+        const QImage picture = gdi::imageOfBitmap(canvas.bitmap());
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                count += qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40 ? 1 : 0;
+            }
+        return count;
+    };
+    XYGraph graph;
+    // The plane from 0 to 1 in x and y, the whole diagram.
+    graph.call("setScdTrdDefaultVal", {r4(0.5f), r4(0.5f), r4(0.5f), r4(0.1f), r4(0.05f)});
+    graph.call("setTemplateNo", {i4(-1)});
+    EXPECT_EQ(greenPixels(graph), 0) << "a plain plot area";
+    graph.call("setTemplateNo", {i4(1)});
+    EXPECT_GT(greenPixels(graph), 2000) << "the xy diagram's picture";
 }
 
 TEST(XYGraphPicture, TitleOnlyWhenShownAndItsSizeOnlyAfterALoad) {

@@ -82,6 +82,36 @@ TEST(XYGraphSizes, EveryPlotReadableFromASmallBoxToAFullPage) {
     graph_test::expectReadableAtEverySize(difference, kPlotColour, "xy-colour-difference", templates, graph_test::kPointPlane);
 }
 
+// The chromaticity diagram at sizes where its plane's edges come close to the spectrum locus's wavelength
+// labels: every label lies whole inside the plane, clear of its frame, as the pixels of the labels' colour
+// show. Nothing else is drawn in that colour (no background picture, no black-body locus, no data), and the
+// plane reaches far enough past the locus for its line and dots to keep off the frame.
+TEST(XYGraphSizes, TheLocusWavelengthsShowWholeInsideThePlane) {
+    constexpr COLORREF kLocus = RGB(255, 0, 255);
+    XYGraph graph;
+    prepare(graph, {"chromaticity", 1, 4, {0.37f, 0.42f, 0.5f, 0.25f, 0.125f}, 1, {}, {}});
+    graph.put("HasBlackBodyLocus", boolean(false));
+    graph.put("DomiWaveColor", i4(static_cast<LONG>(kLocus)));
+    graph.put("HasGraphTitle", boolean(false));
+    for (const graph_test::PictureSize size : {graph_test::PictureSize{100, 80}, {180, 130}, {180, 180}, {300, 250}}) {
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(at);
+        const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, size);
+        drawing.picture.save(QString::fromStdString(gdi_test::keptPath("xy-locus-labels-" + at + ".png")));
+        const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
+        ASSERT_LT(plane.left, plane.right);
+        // The first and last columns and rows inside the frame.
+        int atEdge = 0;
+        for (int y = plane.top; y <= plane.bottom; ++y)
+            for (int x = plane.left; x <= plane.right; ++x) {
+                const bool edge = x == plane.left || x == plane.right || y == plane.top || y == plane.bottom;
+                const QRgb p = drawing.picture.pixel(x, y);
+                atEdge += edge && qRed(p) > 150 && qBlue(p) > 150 && qGreen(p) < 110 ? 1 : 0;
+            }
+        EXPECT_EQ(atEdge, 0) << "a wavelength label runs into the plane's edge";
+    }
+}
+
 // The colour plot of the templates keeps its plane at a quarter of the frame or more: the gaps close up
 // around the labels rather than leave the plane and the L* bar small in the middle of the frame.
 TEST(XYGraphSizes, TheColourPlotsPlaneGrowsWithItsFrame) {
