@@ -14,6 +14,7 @@
 #include "gdi/Fonts.h"
 #include "gdi/Objects.h"
 #include "grid/CGXFont.h"
+#include "grid/CGXGridParam.h"
 #include "mfc/CComboBox.h"
 
 using namespace MeasureIds;
@@ -54,6 +55,10 @@ void CMeasureAverageDlg::InitGrid() {
     const auto banks = static_cast<ROWCOL>(m_nBankCount);
     m_grid.SubclassDlgItem(kGridControl, this);
     m_grid.Initialize();
+    // The header column names the average, the deviation and each measurement by its number; the rows not
+    // yet measured, and the check boxes' column, have no name.
+    m_grid.GetParam()->SetNumberedRowHeaders(FALSE);
+    m_grid.GetParam()->SetNumberedColHeaders(FALSE);
     LOGFONT font{};
     ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
     m_grid.SetStyleRange(CGXRange().SetTable(), CGXStyle().SetFont(CGXFont().SetLogFont(font)));

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "CSelectColorSpaceItemDlg.h"
+#include "gdi/CDC.h"
+#include "gdi/CGdiObject.h"
 
 namespace {
 
@@ -10,9 +12,6 @@ constexpr COLORREF kBandGrey = RGB(128, 128, 128);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kImageSize = 30;
-// The image stands at the top of its button, centred, and the caption centred under it.
-constexpr int kImageTop = 2;
-constexpr int kCaptionTop = kImageTop + kImageSize + 1;
 constexpr int kOtherItemsWavelengthCode = -44000;  // the item -4000 at the wavelength of the box
 
 UINT BitmapOf(ItemCategory category) {
@@ -22,6 +21,19 @@ UINT BitmapOf(ItemCategory category) {
     case ItemCategory::wavelengths: return 10823;
     default: return 10821;
     }
+}
+
+// The top of the image of a category button: the image and the caption under it stand centred in the
+// button, so that both lie inside the focus frame the button draws 3 pixels within its edges.
+int ImageTopOf(CWnd& button) {
+    CRect client;
+    button.GetClientRect(&client);
+    CClientDC dc(&button);
+    CFont* font = button.GetFont();
+    CFont* before = font != nullptr ? dc.SelectObject(font) : nullptr;
+    const int captionHeight = dc.GetTextExtent(CString("Xg")).cy;
+    if (before != nullptr) dc.SelectObject(before);
+    return std::max(0, (client.Height() - kImageSize - captionHeight) / 2);
 }
 
 }  // namespace
@@ -45,8 +57,9 @@ void CSelectColorSpaceItemDlg::SetUpCategoryButtons() {
             continue;
         }
         button.SetBitmap(BitmapOf(place.category), kImageSize, kImageSize);
-        button.SetImagePos(CPoint(-1, kImageTop));
-        button.SetTextPos(CPoint(-1, kCaptionTop));
+        const int imageTop = ImageTopOf(button);
+        button.SetImagePos(CPoint(-1, imageTop));
+        button.SetTextPos(CPoint(-1, imageTop + kImageSize));
         CString caption;
         if (place.category == ItemCategory::illuminant && n >= 2) {
             caption = m_illuminants[static_cast<std::size_t>(place.illuminant - 1)].name;

@@ -48,6 +48,10 @@ void CTabDataPageDlg::AddBank(const CString& text, COLORREF color) {
     if (m_bankCombo.m_hWnd != nullptr) m_bankCombo.AddColor(text, color);
 }
 
+void CTabDataPageDlg::SelectBank(int index) {
+    if (m_bankCombo.m_hWnd != nullptr) m_bankCombo.SetCurSel(index);
+}
+
 void CTabDataPageDlg::OnChangeName() {
     CString name;
     GetDlgItemText(kNameEdit, name);

@@ -47,6 +47,8 @@ public:
     void ShowColor();
     void ClearBanks();
     void AddBank(const CString& text, COLORREF color);
+    // The Bank box shows that entry.
+    void SelectBank(int index);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

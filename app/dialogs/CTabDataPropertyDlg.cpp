@@ -22,6 +22,14 @@ CString PropertyText(const ItemComponent& bank, int id) {
     return CString();
 }
 
+// The colour of a bank's entry in the Bank box: its measured colour, or where the document does not compute
+// that item, the colour the bank is shown in (not black, which would be a colour it does not have).
+COLORREF BankColor(const ItemComponent& bank, int colorItem) {
+    const double measured = bank.GetItemValue(colorItem);
+    if (measured >= 0.0 && measured <= static_cast<double>(0xFFFFFF)) return static_cast<COLORREF>(measured);
+    return bank.GetColor();
+}
+
 }  // namespace
 
 CTabDataPropertyDlg::CTabDataPropertyDlg(CLumetraDoc* pDoc, CWnd* pParent) : CDialog(IDD, pParent), m_pDoc(pDoc) {
@@ -103,9 +111,12 @@ void CTabDataPropertyDlg::LoadEntry(int index, int bank) {
             page.m_strJudge = settings->GetFailText();
         else
             page.m_strJudge = loadedString(kNotJudgedText);
-        page.AddBank(PropertyText(*component, kGroupProperty),
-                     static_cast<COLORREF>(component->GetItemValueAsInt(kColorItem)));
+        // A bank without a group name (the one bank of a document of one bank) is named as the lists name it.
+        CString name = PropertyText(*component, kGroupProperty);
+        if (name.IsEmpty()) name = loadedString(kDefaultText);
+        page.AddBank(name, BankColor(*component, kColorItem));
     }
+    page.SelectBank(0);
     page.UpdateData(FALSE);
     page.ShowColor();
     ShowBank(*entry, bank);

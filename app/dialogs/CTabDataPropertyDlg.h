@@ -24,6 +24,8 @@ public:
     static constexpr UINT kLinkedText = 11753;
     static constexpr UINT kUnlinkedText = 11514;
     static constexpr UINT kNotJudgedText = 11515;
+    // What shows where a name or a value is missing.
+    static constexpr UINT kDefaultText = 11515;
     static constexpr UINT kNoName = 11173;
     static constexpr int kColorItem = 12110;
 

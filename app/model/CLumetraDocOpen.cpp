@@ -79,6 +79,8 @@ void CLumetraDoc::ShowLoadedDocument(const CString& rootText) {
     if (MainWindowDisplay* display = GetMainWindowDisplay()) {
         COLORREF color = m_settings.GetStatusWindowColor();
         display->SetStatusWindowColor(color);
+        // The mode pane was last written while the document's window stood empty, before its file was read.
+        display->ShowModeStatus(GetMeasurementType());
     }
     UpdatePageSize();
 }

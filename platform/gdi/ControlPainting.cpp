@@ -49,12 +49,12 @@ HBRUSH controlBrush(HWND hwnd, HDC dc, UINT message) {
     return reinterpret_cast<HBRUSH>(answer);
 }
 
-void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT& rect, ULONG_PTR data) {
+void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT& rect, ULONG_PTR data, UINT action) {
     DRAWITEMSTRUCT item;
     item.CtlType = type;
     item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
     item.itemID = itemId;
-    item.itemAction = ODA_DRAWENTIRE;
+    item.itemAction = action;
     item.itemState = state;
     item.hwndItem = hwnd;
     item.hDC = dc;
@@ -94,6 +94,15 @@ void text(HDC dc, HWND hwnd, const std::string& caption, RECT rect, UINT format)
     SetTextColor(dc, saved);
 }
 
+// The state an owner-drawn button tells its owner.
+UINT ownerDrawnButtonState(HWND hwnd) {
+    UINT itemState = 0;
+    if (SendMessage(hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) itemState |= ODS_SELECTED;
+    if (GetFocus() == hwnd) itemState |= ODS_FOCUS;
+    if (!enabled(hwnd)) itemState |= ODS_DISABLED;
+    return itemState;
+}
+
 void paintButton(HWND hwnd, HDC dc, const RECT& client) {
     const DWORD style = styleOf(hwnd);
     const DWORD type = style & BS_TYPEMASK;
@@ -102,11 +111,7 @@ void paintButton(HWND hwnd, HDC dc, const RECT& client) {
     const bool focused = GetFocus() == hwnd;
     if (type == BS_OWNERDRAW) {
         FillRect(dc, &client, controlBrush(hwnd, dc, WM_CTLCOLORBTN));
-        UINT itemState = 0;
-        if (pushed) itemState |= ODS_SELECTED;
-        if (focused) itemState |= ODS_FOCUS;
-        if (!enabled(hwnd)) itemState |= ODS_DISABLED;
-        drawItem(hwnd, ODT_BUTTON, 0, itemState, dc, client, 0);
+        drawItem(hwnd, ODT_BUTTON, 0, ownerDrawnButtonState(hwnd), dc, client, 0);
         return;
     }
     const std::string caption = textOf(hwnd);
@@ -347,6 +352,17 @@ bool paintStandardControl(HWND hwnd) {
     painter(hwnd, dc, client);
     EndPaint(hwnd, &paint);
     return true;
+}
+
+void drawButtonFocus(HWND hwnd) {
+    if (!IsWindowVisible(hwnd)) return;
+    const HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    selectFont(hwnd, dc);
+    drawItem(hwnd, ODT_BUTTON, 0, ownerDrawnButtonState(hwnd), dc, client, 0, ODA_FOCUS);
+    ReleaseDC(hwnd, dc);
 }
 
 }  // namespace gdi::detail

@@ -20,8 +20,14 @@ void paintDateTime(HWND hwnd, HDC dc, const RECT& client);
 // The brush the parent answers for the control's colours (WM_CTLCOLOR..., setting the text and background
 // colours of the device context), or the default one.
 HBRUSH controlBrush(HWND hwnd, HDC dc, UINT message);
-// Asks the control's parent to draw an owner-drawn item (WM_DRAWITEM).
-void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT& rect, ULONG_PTR data);
+// Asks the control's parent to draw an owner-drawn item (WM_DRAWITEM), the whole item unless `action` says
+// what changed.
+void drawItem(HWND hwnd, UINT type, UINT itemId, UINT state, HDC dc, const RECT& rect, ULONG_PTR data,
+              UINT action = ODA_DRAWENTIRE);
+// An owner-drawn button gained or lost the focus: its owner draws that change alone (ODA_FOCUS) on the
+// button as it stands, as on Windows, where a whole new picture would show the focus frame of an owner that
+// toggles it.
+void drawButtonFocus(HWND hwnd);
 // The header of a list view: the columns' titles, as the list places them.
 void paintHeader(HWND hwnd, HDC dc, const RECT& client);
 // The tree view's outline: lines, buttons, pictures and labels, the selection and the focus.

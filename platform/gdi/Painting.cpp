@@ -246,6 +246,7 @@ const bool g_hooksInstalled = [] {
     hooks.paintFrame = gdi::detail::paintWindowFrame;
     hooks.dialogFont = [](LPCSTR face, int points) -> HANDLE { return gdi::dialogFont(face, points); };
     hooks.dialogBaseUnits = [](HANDLE font) { return gdi::dialogBaseUnits(static_cast<HFONT>(font)); };
+    hooks.drawButtonFocus = gdi::detail::drawButtonFocus;
     win32::setPaintHooks(hooks);
     return true;
 }();

@@ -131,11 +131,13 @@ LRESULT handleButton(ButtonState& state, HWND hwnd, UINT message, WPARAM wParam,
     case WM_CAPTURECHANGED: setPushed(state, hwnd, false); return 0;
     case WM_SETFOCUS:
         state.focused = true;
+        if (type == BS_OWNERDRAW && paintHooks().drawButtonFocus) paintHooks().drawButtonFocus(hwnd);
         notifyIf(hwnd, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         state.focused = false;
-        state.pushed = false;
+        setPushed(state, hwnd, false);
+        if (type == BS_OWNERDRAW && paintHooks().drawButtonFocus) paintHooks().drawButtonFocus(hwnd);
         notifyIf(hwnd, BN_KILLFOCUS);
         return 0;
     case WM_CHAR:

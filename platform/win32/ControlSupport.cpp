@@ -7,6 +7,7 @@
 #include "win32/Capture.h"
 #include "win32/ClipboardMessages.h"
 #include "win32/ControlMessages.h"
+#include "win32/ControlStyles.h"
 #include "win32/Cursors.h"
 #include "win32/Paint.h"
 #include "win32/WindowObserver.h"
@@ -45,7 +46,13 @@ bool changesLook(UINT message) {
 }  // namespace
 
 void repaintAfter(HWND hwnd, UINT message) {
-    if (win32::windowsObserved() && changesLook(message) && IsWindow(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
+    if (!win32::windowsObserved() || !changesLook(message) || !IsWindow(hwnd)) return;
+    // An owner-drawn button has its owner draw a change of its focus alone.
+    const bool focus = message == WM_SETFOCUS || message == WM_KILLFOCUS;
+    if (focus && paintHooks().drawButtonFocus && hasClass(hwnd, WC_BUTTON) &&
+        (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & BS_TYPEMASK) == BS_OWNERDRAW)
+        return;
+    InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void registerControlClass(const char* name, WNDPROC proc, LPCSTR cursor) {

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "win32/ControlScrolling.h"
+#include "win32/ControlStyles.h"
 #include "win32/GdiTypes.h"
 #include "win32/ListBoxState.h"
+#include "win32/Window.h"
 
 namespace win32::detail {
 
@@ -105,6 +107,21 @@ void measureItems(ListBoxState& state, HWND hwnd) {
     if (measure.itemHeight > 0) state.itemHeight = static_cast<int>(measure.itemHeight);
 }
 
+// A list box is as high as a whole number of its rows, as on Windows, unless it is made with
+// LBS_NOINTEGRALHEIGHT or its rows have heights of their own: it gives up the part of a row its bottom would
+// show. Its rows are known once it has its font, and again whenever it is sized.
+void fitWholeRows(const ListBoxState& state, HWND hwnd) {
+    if (GetWindowLong(hwnd, GWL_STYLE) & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE)) return;
+    const RECT inside = clientArea(hwnd);
+    const int height = static_cast<int>(inside.bottom - inside.top);
+    const int row = itemHeightOf(state, hwnd);
+    if (row <= 0 || height <= row || height % row == 0) return;
+    RECT outside{};
+    GetWindowRect(hwnd, &outside);
+    SetWindowPos(hwnd, nullptr, 0, 0, outside.right - outside.left, outside.bottom - outside.top - height % row,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
 LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT answer = 0; handleListBoxInput(state, hwnd, message, wParam, lParam, answer)) return answer;
     const int index = static_cast<int>(wParam);
@@ -112,9 +129,19 @@ LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wPara
     case WM_CREATE:
         state.wantsBar = (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) != 0;
         measureItems(state, hwnd);
+        fitWholeRows(state, hwnd);
         placeTopIndex(state, hwnd, 0);
         return 0;
-    case WM_SIZE: placeTopIndex(state, hwnd, state.topIndex); return 0;
+    case WM_SIZE:
+        fitWholeRows(state, hwnd);
+        placeTopIndex(state, hwnd, state.topIndex);
+        return 0;
+    case WM_SETFONT: {
+        const LRESULT answer = DefWindowProc(hwnd, message, wParam, lParam);
+        fitWholeRows(state, hwnd);
+        placeTopIndex(state, hwnd, state.topIndex);
+        return answer;
+    }
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -229,6 +256,7 @@ LRESULT handleListBox(ListBoxState& state, HWND hwnd, UINT message, WPARAM wPara
         const int height = static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam)));
         if (height <= 0 || height > 255) return LB_ERR;
         state.itemHeight = height;
+        fitWholeRows(state, hwnd);
         placeTopIndex(state, hwnd, state.topIndex);
         return LB_OKAY;
     }

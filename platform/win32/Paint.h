@@ -59,6 +59,8 @@ struct PaintHooks {
     // the average width of the letters A to Z and a to z (rounded up by half a pixel), and the height.
     HANDLE (*dialogFont)(LPCSTR face, int points) = nullptr;
     SIZE (*dialogBaseUnits)(HANDLE font) = nullptr;
+    // An owner-drawn button's focus changed: its owner draws that change (WM_DRAWITEM with ODA_FOCUS).
+    void (*drawButtonFocus)(HWND hwnd) = nullptr;
 };
 void setPaintHooks(const PaintHooks& hooks);
 const PaintHooks& paintHooks();

@@ -167,18 +167,11 @@ long paintsOf(unsigned long id) {
     return paints;
 }
 
-QImage screenPicture(unsigned long id) {
-    const Connection connection;
-    Display* display = connection.get();
-    if (!display) return QImage();
+namespace {
+
+// What the screen shows in the area of the desktop, read through the connection; black beyond the screen.
+QImage pictureOf(Display* display, const QRect& window) {
     const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes{};
-    if (!viewable(display, id, attributes)) return QImage();
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(display, id, root, 0, 0, &x, &y, &child)) return QImage();
-    const QRect window(x, y, attributes.width, attributes.height);
     const QRect seen = window & QRect(0, 0, DisplayWidth(display, DefaultScreen(display)),
                                       DisplayHeight(display, DefaultScreen(display)));
     QImage picture(window.size(), QImage::Format_RGB32);
@@ -220,6 +213,27 @@ QImage screenPicture(unsigned long id) {
         }
     }
     return picture;
+}
+
+}  // namespace
+
+QImage screenPicture(unsigned long id) {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return QImage();
+    XWindowAttributes attributes{};
+    if (!viewable(display, id, attributes)) return QImage();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child)) return QImage();
+    return pictureOf(display, QRect(x, y, attributes.width, attributes.height));
+}
+
+QImage screenArea(const QRect& area) {
+    const Connection connection;
+    Display* display = connection.get();
+    return display ? pictureOf(display, area) : QImage();
 }
 
 }  // namespace testing_support

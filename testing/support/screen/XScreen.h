@@ -44,5 +44,8 @@ long paintsOf(unsigned long id);
 // What the screen shows where the window lies (the windows over it included, as a person sees it); parts
 // outside the screen are black. A null image when the window is not on the screen.
 QImage screenPicture(unsigned long id);
+// What the screen shows in the area (the screen's coordinates), a window manager's frames included; parts
+// outside the screen are black. A null image when the server cannot be reached.
+QImage screenArea(const QRect& area);
 
 }  // namespace testing_support

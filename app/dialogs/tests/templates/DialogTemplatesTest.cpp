@@ -5,8 +5,8 @@
 // group box or a frame that holds the other; every caption shows its whole text in the font the control
 // draws it with (a label's words wrap within its height, a push button's caption within its face, a check
 // box's or radio button's beside its box, a group's title along its frame, a tab's within the tab control);
-// every drop-down list opens to the height its description gives it. The dialogs are those the modules
-// hold, whatever they are.
+// every drop-down list opens to the height its description gives it; every list box shows whole rows. The
+// dialogs are those the modules hold, whatever they are.
 
 #include <gtest/gtest.h>
 
@@ -214,6 +214,8 @@ protected:
             if (p.hwnd) CheckCaptions(control, p.hwnd);
         }
         for (std::size_t i = 0; i < items.size(); ++i) CheckDroppedList(name, dialog, items[i]);
+        for (const Placed& p : placed)
+            if (p.hwnd) CheckWholeRows(name + " control " + std::to_string(p.id), p.hwnd);
         DestroyWindow(dialog);
     }
 
@@ -267,9 +269,22 @@ protected:
                      << room << " (rows of " << row << ")\n";
     }
 
+    // A list box shows whole rows, no part of a row at its bottom, unless it is made to
+    // (LBS_NOINTEGRALHEIGHT) or its rows have heights of their own.
+    void CheckWholeRows(const std::string& control, HWND list) {
+        if (classOf(list) != WC_LISTBOX || (styleOf(list) & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE))) return;
+        ++m_listBoxes;
+        RECT client{};
+        GetClientRect(list, &client);
+        const auto row = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+        if (row <= 0 || client.bottom % row != 0)
+            m_faults << control << ": shows " << client.bottom << " pixels of rows " << row << " high\n";
+    }
+
     int m_dialogs = 0;
     int m_captions = 0;
     int m_lists = 0;
+    int m_listBoxes = 0;
     std::ostringstream m_faults;
 };
 
@@ -286,5 +301,6 @@ TEST_F(DialogTemplates, EveryDialogOfTheLoadedLibrariesShowsItsControlsWholeAndA
     EXPECT_GT(m_dialogs, 100);
     EXPECT_GT(m_captions, 400);
     EXPECT_GT(m_lists, 20);
+    EXPECT_GT(m_listBoxes, 5);
     EXPECT_EQ(m_faults.str(), "");
 }

@@ -3,10 +3,12 @@
 // the main window where it was and as large, every time; the window manager's maximise button maximises it
 // and its restore button gives back its place. The message after Keyboard Shortcuts' OK belongs to the main
 // window: the window manager keeps it above the main window, whose keys (F3, which measures on the
-// demonstration instrument) wait with it.
+// demonstration instrument) wait with it. The demonstration's Connect dialog shows its whole caption on the
+// title bar the window manager gives it.
 
 #include "ProgramOnScreen.h"
 #include "WindowManager.h"
+#include "XScreen.h"
 
 namespace screen_desktop {
 
@@ -66,6 +68,39 @@ protected:
 
     std::unique_ptr<WindowManager> m_manager;
 };
+
+// How wide the text is in the title font of openbox's standard settings (sans, bold, 8 points) at the
+// screen's 96 dots per inch, as ImageMagick draws it with the font fontconfig gives; -1 when it cannot tell.
+int titleFontWidth(const std::string& text) {
+    const testing_support::ToolResult font = testing_support::runTool({"fc-match", "-f", "%{file}", "sans:bold"});
+    if (font.status != 0 || font.output.empty()) return -1;
+    const testing_support::ToolResult drawn = testing_support::runTool(
+        {"convert", "-font", font.output, "-pointsize", "8", "-density", "96", "label:" + text, "-trim", "-format", "%w", "info:"});
+    try {
+        return drawn.status == 0 ? std::stoi(drawn.output) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+// How wide the title is drawn on the title bar: the widest run of columns holding its light letters, which
+// the window's icon at the left and the buttons at the right, narrower, lie apart from.
+int titleWidthOn(const QImage& bar) {
+    int widest = 0;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x <= bar.width(); ++x) {
+        bool light = false;
+        for (int y = 0; x < bar.width() && y < bar.height(); ++y) light = light || qGray(bar.pixel(x, y)) >= 224;
+        if (light) {
+            // Letters stand at most a few columns apart.
+            if (first < 0 || x - last > 4) first = x;
+            last = x;
+            widest = std::max(widest, last - first + 1);
+        }
+    }
+    return widest;
+}
 
 }  // namespace screen_desktop
 
@@ -196,6 +231,39 @@ TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowA
     ASSERT_FALSE(naming.empty()) << "F3 measured nothing after the box";
     press(naming, {"Escape"});
     ASSERT_TRUE(waitGone(naming));
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+}
+
+TEST_F(ScreenDesktop, TheDemonstrationsConnectDialogShowsItsWholeCaptionOnItsTitleBar) {
+    chooseToWorkWithoutAnInstrument();
+    if (HasFatalFailure()) return;
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    const std::string demo = pressForWindow(frame, {"alt+i", "c"}, "Connection(Demo)");
+    ASSERT_FALSE(demo.empty()) << "the demonstration instrument did not ask";
+    settledPicture(demo);
+    const int whole = titleFontWidth("Connection(Demo)");
+    ASSERT_GT(whole, 0) << "the title's width in the window manager's font is not known";
+    QImage bar;
+    EXPECT_EQ(testing_support::waitForStep("the caption on the dialog's title bar",
+                                           [&] {
+                                               const QMargins margins = WindowManager::frameOf(std::stoul(demo));
+                                               if (margins.top() <= 0) return false;
+                                               const QRect outer = outerFrame(demo);
+                                               bar = testing_support::screenArea(QRect(outer.left(), outer.top(), outer.width(), margins.top()));
+                                               return titleWidthOn(bar) > 0;
+                                           },
+                                           std::chrono::seconds(60)),
+              "");
+    bar.save(QString::fromStdString(program_on_screen::buildFolder() + "/connect-title-bar.png"));
+    // A title shortened with an ellipsis is far narrower; letters drawn apart differ by a pixel or two.
+    EXPECT_GE(titleWidthOn(bar), whole - 3) << "the caption is drawn " << titleWidthOn(bar) << " pixels wide, whole it takes " << whole
+                                            << " (see connect-title-bar.png)";
+    press(demo, {"Return"});
+    ASSERT_TRUE(waitGone(demo));
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
 }
