@@ -88,7 +88,8 @@ public:
     void ExportGridText();
     // The tree's background takes the document's list colour.
     void ApplyTreeColor();
-    // Active, the tree draws in full colour; inactive (the layout view has the focus), dimmed.
+    // Active or inactive (the layout view has the focus), the labels stay black; the tree's selection on
+    // the button face shows the panel inactive.
     void SetActiveLook(bool active);
     int GetGridZoom() const;
     void SetGridZoom(int percent);
