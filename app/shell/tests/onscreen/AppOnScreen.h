@@ -36,6 +36,12 @@ std::string buildFolder();
 int pixelsOf(const QImage& picture, const QRect& area, QRgb colour);
 QRgb rgbOf(COLORREF colour);
 
+// Whether the area of the picture shows the text written in the window's font (WM_GETFONT, else the default
+// GUI font) somewhere in it: the text written afresh in the area's two colours, its background (the colour
+// most of the area has) and its ink (the colour farthest from that, away from the area's edges, where a
+// focus frame may run), equals the pixels at some place of the area.
+bool showsText(const QImage& picture, const QRect& area, const std::string& text, HWND window);
+
 ui::detail::ScreenWindow* screenWindowOf(HWND top);
 // The visible top-level window of this thread that `matches` and is on the screen; null when there is none.
 HWND shownTopLevel(const std::function<bool(HWND)>& matches);
