@@ -84,6 +84,9 @@ public:
 
     // ---- The grids (CTreeListDlgGrids.cpp) ----
     void ReloadGrid();
+    // A reload that leaves the grid's selected rows selected, where a load selects the last entry (the
+    // entries kept their places: only what they show changed).
+    void ReloadGridKeepingSelection();
     void RefreshGrid();
     void ExportGridText();
     // The tree's background takes the document's list colour.

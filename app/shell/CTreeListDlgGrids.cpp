@@ -43,6 +43,14 @@ void CTreeListDlg::ReloadGrid() {
     }
 }
 
+void CTreeListDlg::ReloadGridKeepingSelection() {
+    CMyGridWnd& grid = GridOnShow();
+    CRowColArray rows;
+    if (grid.GetParam() != nullptr) grid.GetSelectedRows(rows, TRUE);
+    ReloadGrid();
+    if (grid.GetParam() != nullptr) grid.ReselectRows(rows);
+}
+
 void CTreeListDlg::RefreshGrid() {
     if (m_gridArea.m_hWnd == nullptr) return;
     if (ShowsListGrid()) {
