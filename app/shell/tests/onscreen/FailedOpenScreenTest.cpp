@@ -1,0 +1,200 @@
+// Opening files on a screen of the test's own, with a document maximised in the layout's edit mode: File,
+// Open of a damaged file of the earlier product line shows a message that names the file over the main
+// window as it was (no empty document window behind it, the caption as before), and after OK the main
+// window is again just as before, its object toolbar included. While a package is opened (the question
+// whether to replace the document unpacked before) the main window shows what it showed, and then the
+// document opened, maximised, and its title.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AppOnScreen.h"
+#include "CChildFrame.h"
+#include "CDrawObjToolBar.h"
+#include "CLumetraView.h"
+#include "OwnWindows.h"
+#include "ScreenDriver.h"
+#include "XScreen.h"
+#include "win32/Focus.h"
+
+namespace failed_open_screen {
+
+using app_on_screen::AppOnScreen;
+using testing_support::waitForStep;
+
+// The message box the program shows, known by its window class and its text.
+HWND shownMessageBox() {
+    return app_on_screen::shownTopLevel([](HWND top) {
+        char name[64] = {};
+        GetClassName(top, name, sizeof name);
+        return std::string(name) == "#32770" && GetDlgItem(top, IDOK) != nullptr && GetDlgItem(top, 0xFFFF) != nullptr;
+    });
+}
+
+class FailedOpenOnScreen : public AppOnScreen {
+protected:
+    // A document maximised in the layout's edit mode, the layout with the focus.
+    void SetUp() override {
+        AppOnScreen::SetUp();
+        if (HasFatalFailure()) return;
+        doc = NewDocumentByKeys();
+        ASSERT_NE(doc, nullptr);
+        CChildFrame* frame = CChildFrame::FrameOf(doc);
+        ASSERT_TRUE(frame->IsZoomed());
+        if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
+        CDrawObjToolBar* objects = CDrawObjToolBar::GetMainToolBar();
+        ASSERT_NE(objects, nullptr);
+        ASSERT_EQ(waitForStep("the layout's edit mode with its toolbar",
+                              [&] { return doc->GetSerializeData().IsEditMode() && objects->IsWindowVisible(); }),
+                  "");
+        CLumetraView* view = frame->GetSheetView(0);
+        CRect layout;
+        view->GetClientRect(&layout);
+        view->ClientToScreen(&layout);
+        ClickAt(POINT{layout.right - 20, layout.bottom - 20});
+        ASSERT_EQ(waitForStep("the layout to take the focus", [&] { return ::GetFocus() == view->m_hWnd; }), "");
+    }
+    // What the program's own message loop does once no message waits (the toolbar's buttons take their
+    // states); the test's waits stand in for that loop and leave it out.
+    void Idle() {
+        for (LONG count = 0; app->OnIdle(count); ++count) {
+        }
+    }
+    std::string Caption() const { return testing_support::shownWindow(std::stoul(window)).title; }
+    static unsigned long IdOf(HWND top) { return app_on_screen::screenWindowOf(top)->winId(); }
+
+    CLumetraDoc* doc = nullptr;
+};
+
+TEST_F(FailedOpenOnScreen, TheMessageNamesTheFileAndTheMainWindowStaysAsItWas) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // The signature of a binary file and the start of its first record's date.
+        {"a cut binary file", "cut.lmb", std::string("OBJECTCOLBINS1", 14) + std::string(14, '\0') + "2004/01/02"},
+        {"a data file of no measurement", "bad.dat", "not a measurement\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = home.path() / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        Idle();
+        const QImage before = SettledPicture();
+        ASSERT_FALSE(before.isNull());
+        const std::string caption = Caption();
+        ASSERT_EQ(caption, "Lumetra - [" + std::string(doc->GetTitle().GetString()) + "]");
+
+        // What the person sees while the message is up, then OK.
+        std::string captionAtMessage;
+        QImage mainAtMessage;
+        QRect uncovered;
+        bool namesFile = false;
+        const testing_support::WhenReady atMessage([] { return shownMessageBox() != nullptr; }, [&] {
+            const HWND box = shownMessageBox();
+            EXPECT_EQ(waitForStep("the message to show its picture",
+                                  [&] {
+                                      return !testing_support::waitsForPaint(box) &&
+                                             testing_support::screenshot(IdOf(box)) == testing_support::heldPicture(box);
+                                  }),
+                      "");
+            // Its first line, whole (a part of a line may be drawn a fraction of a pixel apart).
+            const QImage message = testing_support::screenshot(IdOf(box));
+            message.save(QString::fromStdString(app_on_screen::buildFolder() + "/failed-open-message-" + c.name + ".png"));
+            namesFile = app_on_screen::showsText(message, message.rect(), "The document " + path.string() + " could not be opened.",
+                                                 GetDlgItem(box, 0xFFFF));
+            // The main window's client area above the message box, once the main window has painted.
+            RECT boxRect = ScreenRectOf(box);
+            RECT client = ScreenRectOf(main->m_hWndMDIClient);
+            client.bottom = std::min(client.bottom, boxRect.top);
+            uncovered = InPicture(client);
+            mainAtMessage = SettledPicture(&client);
+            captionAtMessage = Caption();
+            app_on_screen::pressLater(box, "Return")->wait();
+        });
+        // In File, Open: all files as the type (Alt+T and End), the path as the name (Alt+N), and Return.
+        const testing_support::WhenReady typePath([] { return app_on_screen::shownWindowTitled("Open") != nullptr; }, [&] {
+            const std::string id = std::to_string(IdOf(app_on_screen::shownWindowTitled("Open")));
+            testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "alt+t", "End", "alt+n"});
+            testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", path.string()});
+            testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "Return"});
+        });
+        Press({"ctrl+o"});
+        ASSERT_EQ(waitForStep("the message to be answered", [&] { return atMessage.done() && shownMessageBox() == nullptr; }), "");
+
+        EXPECT_TRUE(namesFile) << "the message does not name " << c.name;
+        EXPECT_EQ(captionAtMessage, caption) << "the caption while the message was up";
+        ASSERT_FALSE(mainAtMessage.isNull());
+        EXPECT_EQ(testing_support::differingPixels(before.copy(uncovered), mainAtMessage.copy(uncovered),
+                                                   std::string("failed-open-at-message-") + c.name),
+                  0)
+            << "the main window behind the message is not as before";
+
+        Idle();
+        const QImage after = SettledPicture();
+        EXPECT_EQ(Caption(), caption);
+        EXPECT_EQ(testing_support::differingPixels(before, after, std::string("failed-open-after-") + c.name), 0)
+            << "the main window is not as before (see failed-open-after-" << c.name << "-*.png)";
+        EXPECT_TRUE(CDrawObjToolBar::GetMainToolBar()->IsWindowVisible()) << "the object toolbar went";
+        EXPECT_TRUE(doc->GetSerializeData().IsEditMode());
+        EXPECT_EQ(ActiveDocument(), doc);
+    }
+}
+
+TEST_F(FailedOpenOnScreen, WhileAPackageOpensTheMainWindowShowsWhatItShowedThenTheDocumentOpened) {
+    // The document as a package, and a document where its unpacked document goes.
+    const std::filesystem::path package = home.path() / "package.lmx";
+    ASSERT_TRUE(doc->OnSaveDocument(package.string().c_str()));
+    std::ofstream(home.path() / "package.lmd") << "unpacked before";
+    Idle();
+    const QImage before = SettledPicture();
+    ASSERT_FALSE(before.isNull());
+    const std::string caption = Caption();
+
+    std::string captionAtQuestion;
+    QImage mainAtQuestion;
+    QRect uncovered;
+    const testing_support::WhenReady atQuestion([] { return shownMessageBox() != nullptr; }, [&] {
+        const HWND box = shownMessageBox();
+        RECT client = ScreenRectOf(main->m_hWndMDIClient);
+        client.bottom = std::min(client.bottom, ScreenRectOf(box).top);
+        uncovered = InPicture(client);
+        mainAtQuestion = SettledPicture(&client);
+        captionAtQuestion = Caption();
+        app_on_screen::pressLater(box, "Return")->wait();
+    });
+    const testing_support::WhenReady typePath([] { return app_on_screen::shownWindowTitled("Open") != nullptr; }, [&] {
+        const std::string id = std::to_string(IdOf(app_on_screen::shownWindowTitled("Open")));
+        testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "alt+t", "End", "alt+n"});
+        testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", package.string()});
+        testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "Return"});
+    });
+    Press({"ctrl+o"});
+    CLumetraDoc* opened = nullptr;
+    ASSERT_EQ(waitForStep("the package to open",
+                          [&] {
+                              opened = ActiveDocument();
+                              return atQuestion.done() && opened != nullptr && opened != doc &&
+                                     CChildFrame::FrameOf(opened)->IsWindowVisible();
+                          }),
+              "");
+
+    EXPECT_EQ(captionAtQuestion, caption) << "the caption while the package was opened";
+    ASSERT_FALSE(mainAtQuestion.isNull());
+    EXPECT_EQ(testing_support::differingPixels(before.copy(uncovered), mainAtQuestion.copy(uncovered), "package-at-question"), 0)
+        << "the main window behind the question is not as before";
+    // Open, the document is maximised in front, the one before restored behind it.
+    EXPECT_TRUE(CChildFrame::FrameOf(opened)->IsZoomed());
+    EXPECT_FALSE(CChildFrame::FrameOf(doc)->IsZoomed());
+    EXPECT_EQ(Caption(), "Lumetra - [" + std::string(opened->GetTitle().GetString()) + "]");
+    Idle();
+    EXPECT_EQ(OwnPictureDiffers(ScreenRectOf(main->m_hWnd), "package-opened"), 0)
+        << "the screen does not show what the main window paints (see package-opened-*.png)";
+}
+
+}  // namespace failed_open_screen
