@@ -343,4 +343,11 @@ QRect AppOnScreen::InPicture(const RECT& screen) const {
     return QRect(screen.left - frame.left, screen.top - frame.top, screen.right - screen.left, screen.bottom - screen.top);
 }
 
+QRect AppOnScreen::LabelInPicture(CTreeCtrl& tree, HTREEITEM item) const {
+    CRect label;
+    EXPECT_TRUE(tree.GetItemRect(item, &label, TRUE));
+    tree.ClientToScreen(&label);
+    return InPicture(label);
+}
+
 }  // namespace app_on_screen

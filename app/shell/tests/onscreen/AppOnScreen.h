@@ -24,6 +24,7 @@ class CLumetraView;
 #include "ScreenDriver.h"
 #include "TempHome.h"
 #include "mfc/AfxOperator.h"
+#include "mfc/CTreeCtrl.h"
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenWindow.h"
 #include "win32/WinTypes.h"
@@ -112,6 +113,8 @@ protected:
     // A window's rectangle on the screen, and the same in the main window's picture.
     static RECT ScreenRectOf(HWND hwnd);
     QRect InPicture(const RECT& screen) const;
+    // Where the label of a tree's item lies in the main window's picture.
+    QRect LabelInPicture(CTreeCtrl& tree, HTREEITEM item) const;
 
     testing_support::TempHome home{"lumetra-on-screen"};
     Person person;

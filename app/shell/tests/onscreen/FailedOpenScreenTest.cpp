@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "AppOnScreen.h"
 #include "CChildFrame.h"
@@ -65,6 +68,33 @@ protected:
     }
     std::string Caption() const { return testing_support::shownWindow(std::stoul(window)).title; }
     static unsigned long IdOf(HWND top) { return app_on_screen::screenWindowOf(top)->winId(); }
+    // In File, Open once it shows: all files as the type (Alt+T and End), the path as the name (Alt+N), and
+    // Return.
+    static std::unique_ptr<testing_support::WhenReady> OpenAs(const std::filesystem::path& path) {
+        return std::make_unique<testing_support::WhenReady>(
+            [] { return app_on_screen::shownWindowTitled("Open") != nullptr; },
+            [path] {
+                const std::string id = std::to_string(IdOf(app_on_screen::shownWindowTitled("Open")));
+                for (const std::vector<std::string>& hand :
+                     {std::vector<std::string>{"key", "--clearmodifiers", "alt+t", "End", "alt+n"},
+                      std::vector<std::string>{"type", "--clearmodifiers", path.string()},
+                      std::vector<std::string>{"key", "--clearmodifiers", "Return"}}) {
+                    std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", id};
+                    command.insert(command.end(), hand.begin(), hand.end());
+                    testing_support::runTool(command);
+                }
+            });
+    }
+    // What the screen shows of the main window's documents above the message box, once it has painted.
+    struct Behind {
+        QImage picture;
+        QRect area;
+    };
+    Behind BehindMessage(HWND box) {
+        RECT client = ScreenRectOf(main->m_hWndMDIClient);
+        client.bottom = std::min(client.bottom, ScreenRectOf(box).top);
+        return Behind{SettledPicture(&client), InPicture(client)};
+    }
 
     CLumetraDoc* doc = nullptr;
 };
@@ -92,8 +122,7 @@ TEST_F(FailedOpenOnScreen, TheMessageNamesTheFileAndTheMainWindowStaysAsItWas) {
 
         // What the person sees while the message is up, then OK.
         std::string captionAtMessage;
-        QImage mainAtMessage;
-        QRect uncovered;
+        Behind behind;
         bool namesFile = false;
         const testing_support::WhenReady atMessage([] { return shownMessageBox() != nullptr; }, [&] {
             const HWND box = shownMessageBox();
@@ -108,29 +137,18 @@ TEST_F(FailedOpenOnScreen, TheMessageNamesTheFileAndTheMainWindowStaysAsItWas) {
             message.save(QString::fromStdString(app_on_screen::buildFolder() + "/failed-open-message-" + c.name + ".png"));
             namesFile = app_on_screen::showsText(message, message.rect(), "The document " + path.string() + " could not be opened.",
                                                  GetDlgItem(box, 0xFFFF));
-            // The main window's client area above the message box, once the main window has painted.
-            RECT boxRect = ScreenRectOf(box);
-            RECT client = ScreenRectOf(main->m_hWndMDIClient);
-            client.bottom = std::min(client.bottom, boxRect.top);
-            uncovered = InPicture(client);
-            mainAtMessage = SettledPicture(&client);
+            behind = BehindMessage(box);
             captionAtMessage = Caption();
             app_on_screen::pressLater(box, "Return")->wait();
         });
-        // In File, Open: all files as the type (Alt+T and End), the path as the name (Alt+N), and Return.
-        const testing_support::WhenReady typePath([] { return app_on_screen::shownWindowTitled("Open") != nullptr; }, [&] {
-            const std::string id = std::to_string(IdOf(app_on_screen::shownWindowTitled("Open")));
-            testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "alt+t", "End", "alt+n"});
-            testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", path.string()});
-            testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "Return"});
-        });
+        const auto typePath = OpenAs(path);
         Press({"ctrl+o"});
         ASSERT_EQ(waitForStep("the message to be answered", [&] { return atMessage.done() && shownMessageBox() == nullptr; }), "");
 
         EXPECT_TRUE(namesFile) << "the message does not name " << c.name;
         EXPECT_EQ(captionAtMessage, caption) << "the caption while the message was up";
-        ASSERT_FALSE(mainAtMessage.isNull());
-        EXPECT_EQ(testing_support::differingPixels(before.copy(uncovered), mainAtMessage.copy(uncovered),
+        ASSERT_FALSE(behind.picture.isNull());
+        EXPECT_EQ(testing_support::differingPixels(before.copy(behind.area), behind.picture.copy(behind.area),
                                                    std::string("failed-open-at-message-") + c.name),
                   0)
             << "the main window behind the message is not as before";
@@ -157,23 +175,14 @@ TEST_F(FailedOpenOnScreen, WhileAPackageOpensTheMainWindowShowsWhatItShowedThenT
     const std::string caption = Caption();
 
     std::string captionAtQuestion;
-    QImage mainAtQuestion;
-    QRect uncovered;
+    Behind behind;
     const testing_support::WhenReady atQuestion([] { return shownMessageBox() != nullptr; }, [&] {
         const HWND box = shownMessageBox();
-        RECT client = ScreenRectOf(main->m_hWndMDIClient);
-        client.bottom = std::min(client.bottom, ScreenRectOf(box).top);
-        uncovered = InPicture(client);
-        mainAtQuestion = SettledPicture(&client);
+        behind = BehindMessage(box);
         captionAtQuestion = Caption();
         app_on_screen::pressLater(box, "Return")->wait();
     });
-    const testing_support::WhenReady typePath([] { return app_on_screen::shownWindowTitled("Open") != nullptr; }, [&] {
-        const std::string id = std::to_string(IdOf(app_on_screen::shownWindowTitled("Open")));
-        testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "alt+t", "End", "alt+n"});
-        testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", package.string()});
-        testing_support::runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", "Return"});
-    });
+    const auto typePath = OpenAs(package);
     Press({"ctrl+o"});
     CLumetraDoc* opened = nullptr;
     ASSERT_EQ(waitForStep("the package to open",
@@ -185,8 +194,8 @@ TEST_F(FailedOpenOnScreen, WhileAPackageOpensTheMainWindowShowsWhatItShowedThenT
               "");
 
     EXPECT_EQ(captionAtQuestion, caption) << "the caption while the package was opened";
-    ASSERT_FALSE(mainAtQuestion.isNull());
-    EXPECT_EQ(testing_support::differingPixels(before.copy(uncovered), mainAtQuestion.copy(uncovered), "package-at-question"), 0)
+    ASSERT_FALSE(behind.picture.isNull());
+    EXPECT_EQ(testing_support::differingPixels(before.copy(behind.area), behind.picture.copy(behind.area), "package-at-question"), 0)
         << "the main window behind the question is not as before";
     // Open, the document is maximised in front, the one before restored behind it.
     EXPECT_TRUE(CChildFrame::FrameOf(opened)->IsZoomed());

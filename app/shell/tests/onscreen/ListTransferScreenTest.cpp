@@ -296,10 +296,7 @@ protected:
     // Where the label of the group's tree item lies in the main window's picture.
     QRect LabelInPicture(int entry) {
         CTreeCtrl& tree = Panel(doc).GetTreeCtrl();
-        CRect label;
-        EXPECT_TRUE(tree.GetItemRect(shell_test::treeItemOfEntry(tree, entry), &label, TRUE));
-        tree.ClientToScreen(&label);
-        return InPicture(label);
+        return AppOnScreen::LabelInPicture(tree, shell_test::treeItemOfEntry(tree, entry));
     }
     // The tree's label shows its item selected: on the highlight, or on the button face without the focus.
     static bool ShownSelected(const QImage& shown, const QRect& label) {

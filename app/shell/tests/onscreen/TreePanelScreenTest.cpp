@@ -73,13 +73,6 @@ protected:
         OffsetRect(&rect, origin.x - mainOrigin.x, origin.y - mainOrigin.y);
         return rect;
     }
-    // Where the label of the tree's item lies in the main window's picture.
-    QRect LabelInPicture(CTreeCtrl& tree, HTREEITEM item) const {
-        CRect label;
-        EXPECT_TRUE(tree.GetItemRect(item, &label, TRUE));
-        tree.ClientToScreen(&label);
-        return InPicture(label);
-    }
     // The screen shows what the main window paints of the control afresh.
     bool screenShowsOwnPicture(HWND control, const std::string& name) {
         const long differing = OwnPictureDiffers(ScreenRectOf(control), name);
