@@ -151,7 +151,8 @@ void mdiActivate(HWND client, HWND child) {
     const bool wasMaximized = !hidden && shownBefore && IsZoomed(shownBefore);
     s->active = child;
     if (previous) {
-        SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
+        // Its caption stays drawn active while the new one is hidden.
+        if (!hidden) SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
         SendMessage(previous, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(previous), reinterpret_cast<LPARAM>(child));
     }
     if (child && IsWindow(child)) {
@@ -169,9 +170,10 @@ void mdiActivate(HWND client, HWND child) {
 void mdiShowing(HWND client, HWND child) {
     MdiClientState* s = mdiStateOf(client);
     if (!s || s->active != child) return;
-    // The active document was hidden while it was made or read: now shown, it is maximised when the one shown
-    // before it was, and that one is restored behind it.
+    // The active document was hidden while it was made or read: now shown, the others' captions are drawn
+    // inactive, and it is maximised when the one shown before it was, which is restored behind it.
     for (HWND other : documentsBottomUp(client, child)) {
+        SendMessage(other, WM_NCACTIVATE, FALSE, 0);
         if (!IsZoomed(other)) continue;
         ShowWindow(other, SW_RESTORE);
         if (!IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);

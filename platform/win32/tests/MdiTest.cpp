@@ -243,6 +243,7 @@ TEST_F(Mdi, AHiddenActiveDocumentTakesTheMaximisedStateOnlyWhenItShows) {
         EXPECT_EQ(GetWindowLong(hidden, GWL_STYLE) & WS_VISIBLE, 0);
         EXPECT_EQ(frameText(), "Frame - [Shown]");
         EXPECT_EQ(win32::maximizedDocument(frame), shown);
+        EXPECT_TRUE(win32::captionActive(shown)) << "drawn as it was";
         BOOL maximized = FALSE;
         SendMessage(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized));
         EXPECT_TRUE(maximized) << "a window shown now comes maximised";
@@ -252,6 +253,7 @@ TEST_F(Mdi, AHiddenActiveDocumentTakesTheMaximisedStateOnlyWhenItShows) {
             EXPECT_FALSE(IsZoomed(shown)) << "one document is maximised at a time";
             EXPECT_EQ(frameText(), "Frame - [Read]");
             EXPECT_EQ(win32::maximizedDocument(frame), hidden);
+            EXPECT_FALSE(win32::captionActive(shown));
             DestroyWindow(hidden);
             SendMessage(shown, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         } else {

@@ -22,6 +22,7 @@
 #include "ScreenDriver.h"
 #include "XScreen.h"
 #include "win32/Focus.h"
+#include "win32/MenuBar.h"
 
 namespace failed_open_screen {
 
@@ -165,45 +166,62 @@ TEST_F(FailedOpenOnScreen, TheMessageNamesTheFileAndTheMainWindowStaysAsItWas) {
 }
 
 TEST_F(FailedOpenOnScreen, WhileAPackageOpensTheMainWindowShowsWhatItShowedThenTheDocumentOpened) {
-    // The document as a package, and a document where its unpacked document goes.
-    const std::filesystem::path package = home.path() / "package.lmx";
-    ASSERT_TRUE(doc->OnSaveDocument(package.string().c_str()));
-    std::ofstream(home.path() / "package.lmd") << "unpacked before";
-    Idle();
-    const QImage before = SettledPicture();
-    ASSERT_FALSE(before.isNull());
-    const std::string caption = Caption();
+    // The document before maximised, or restored by the button on the menu bar.
+    for (const bool maximised : {true, false}) {
+        const std::string what = maximised ? "maximised" : "restored";
+        SCOPED_TRACE("the document before " + what);
+        CChildFrame* frame = CChildFrame::FrameOf(doc);
+        if (!maximised) {
+            const RECT button = win32::menuBarLayout(main->m_hWnd).restore;
+            ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+            ASSERT_EQ(waitForStep("the document window to be restored", [&] { return !frame->IsZoomed(); }), "");
+        }
+        // The document as a package, and a document where its unpacked document goes.
+        const std::filesystem::path package = home.path() / ("package-" + what + ".lmx");
+        ASSERT_TRUE(doc->OnSaveDocument(package.string().c_str()));
+        std::ofstream(home.path() / ("package-" + what + ".lmd")) << "unpacked before";
+        Idle();
+        const QImage before = SettledPicture();
+        ASSERT_FALSE(before.isNull());
+        const std::string caption = Caption();
+        EXPECT_NE(caption.find(doc->GetTitle().GetString()), std::string::npos) << caption;
 
-    std::string captionAtQuestion;
-    Behind behind;
-    const testing_support::WhenReady atQuestion([] { return shownMessageBox() != nullptr; }, [&] {
-        const HWND box = shownMessageBox();
-        behind = BehindMessage(box);
-        captionAtQuestion = Caption();
-        app_on_screen::pressLater(box, "Return")->wait();
-    });
-    const auto typePath = OpenAs(package);
-    Press({"ctrl+o"});
-    CLumetraDoc* opened = nullptr;
-    ASSERT_EQ(waitForStep("the package to open",
-                          [&] {
-                              opened = ActiveDocument();
-                              return atQuestion.done() && opened != nullptr && opened != doc &&
-                                     CChildFrame::FrameOf(opened)->IsWindowVisible();
-                          }),
-              "");
+        std::string captionAtQuestion;
+        Behind behind;
+        const testing_support::WhenReady atQuestion([] { return shownMessageBox() != nullptr; }, [&] {
+            const HWND box = shownMessageBox();
+            behind = BehindMessage(box);
+            captionAtQuestion = Caption();
+            app_on_screen::pressLater(box, "Return")->wait();
+        });
+        const auto typePath = OpenAs(package);
+        Press({"ctrl+o"});
+        CLumetraDoc* opened = nullptr;
+        ASSERT_EQ(waitForStep("the package to open",
+                              [&] {
+                                  opened = ActiveDocument();
+                                  return atQuestion.done() && opened != nullptr && opened != doc &&
+                                         CChildFrame::FrameOf(opened)->IsWindowVisible();
+                              }),
+                  "");
 
-    EXPECT_EQ(captionAtQuestion, caption) << "the caption while the package was opened";
-    ASSERT_FALSE(behind.picture.isNull());
-    EXPECT_EQ(testing_support::differingPixels(before.copy(behind.area), behind.picture.copy(behind.area), "package-at-question"), 0)
-        << "the main window behind the question is not as before";
-    // Open, the document is maximised in front, the one before restored behind it.
-    EXPECT_TRUE(CChildFrame::FrameOf(opened)->IsZoomed());
-    EXPECT_FALSE(CChildFrame::FrameOf(doc)->IsZoomed());
-    EXPECT_EQ(Caption(), "Lumetra - [" + std::string(opened->GetTitle().GetString()) + "]");
-    Idle();
-    EXPECT_EQ(OwnPictureDiffers(ScreenRectOf(main->m_hWnd), "package-opened"), 0)
-        << "the screen does not show what the main window paints (see package-opened-*.png)";
+        EXPECT_EQ(captionAtQuestion, caption) << "the caption while the package was opened";
+        ASSERT_FALSE(behind.picture.isNull());
+        EXPECT_EQ(testing_support::differingPixels(before.copy(behind.area), behind.picture.copy(behind.area),
+                                                   "package-at-question-" + what),
+                  0)
+            << "the main window behind the question is not as before";
+        // Open, the document is maximised in front, as every document window opens, the one before restored
+        // behind it.
+        EXPECT_TRUE(CChildFrame::FrameOf(opened)->IsZoomed());
+        EXPECT_FALSE(frame->IsZoomed());
+        EXPECT_EQ(Caption(), "Lumetra - [" + std::string(opened->GetTitle().GetString()) + "]");
+        Idle();
+        EXPECT_EQ(OwnPictureDiffers(ScreenRectOf(main->m_hWnd), "package-opened-" + what), 0)
+            << "the screen does not show what the main window paints (see package-opened-" << what << "-*.png)";
+        opened->OnCloseDocument();
+        ASSERT_EQ(ActiveDocument(), doc);
+    }
 }
 
 }  // namespace failed_open_screen
