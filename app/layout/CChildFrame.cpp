@@ -32,8 +32,10 @@ CChildFrame* CChildFrame::FrameOf(CDocument* document) {
 }
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    // Every document window opens maximised.
-    cs.style |= WS_VISIBLE | WS_MAXIMIZE;
+    // Every document window opens maximised. It is the active one at once, but shows only once its document
+    // is made or read: meanwhile the main window goes on showing what it showed, and a document that does
+    // not open leaves no empty window behind.
+    cs.style |= WS_MAXIMIZE;
     return SECMDIChildWnd::PreCreateWindow(cs);
 }
 

@@ -26,6 +26,9 @@ void CLumetraView::MakeInstrumentContext() {
         display->ShowStatusInterval(control, settings.IsIntervalMeasure(), settings.GetIntervalTimes(),
                                     settings.GetIntervalHour(), settings.GetIntervalMinute(), settings.GetIntervalSecond());
         display->ShowStatusAverage(doc->GetMultiPoint());
+        // The mode pane too, which otherwise follows only the focus: a document opened in vain was active
+        // while the focus moved, and the one active again keeps the focus it had.
+        display->ShowModeStatus(doc->HasBank() ? doc->GetMeasurementType() : 0);
     }
     doc->SyncRemoteMeasure();
     doc->ApplyObserverAndIlluminant();

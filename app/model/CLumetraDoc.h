@@ -314,6 +314,8 @@ private:
     // After a file was read: the tree's root text and current list, the name counters, the views, the
     // toolbar, the status colour and the page.
     void ShowLoadedDocument(const CString& rootText);
+    // The open itself: the file read, converted or unpacked and read.
+    BOOL ReadDocumentFile(LPCTSTR lpszPathName);
     BOOL OpenPackage(LPCTSTR lpszPathName);
     BOOL SavePackage(LPCTSTR lpszPathName);
     // Every record of the all-samples list, then of the all-targets list.

@@ -141,17 +141,23 @@ void CLumetraDoc::RefreshTreeGroups(int index, CChildFrame* frame, const std::ve
 }
 
 void CLumetraDoc::FinishDrop(DataTransferInfo& transfer) {
-    const auto finish = [&transfer](CLumetraDoc* document, CChildFrame* frame, const CString& key, int index) {
+    const auto finish = [&transfer](CLumetraDoc* document, CChildFrame* frame, int index) {
         if (document == nullptr || frame == nullptr) return;
         CTreeListDlg& tree = frame->GetTreeList();
+        // The tree selects the list the transfer left current (samples dropped onto a group make that group
+        // current), so that it names the list the grid shows.
+        CString key;
+        int current = 0;
+        document->GetCurrentListKey(key, current);
         if (!tree.SelectGroup(key)) tree.ReloadGrid();
-        document->RefreshTreeGroups(index, frame, transfer.m_movedNames);
+        // Samples taken from one group into another change the counts of both.
+        const int refreshed = index == CListManager::kAllTargetsId ? index : CListManager::kAllSamplesId;
+        document->RefreshTreeGroups(refreshed, frame, transfer.m_movedNames);
         tree.MarkRows(false, index == CListManager::kAllTargetsId);
     };
-    finish(transfer.m_pSourceDocument, transfer.m_pSourceFrame, transfer.m_sourceKey, transfer.m_sourceId);
+    finish(transfer.m_pSourceDocument, transfer.m_pSourceFrame, transfer.m_sourceId);
     if (transfer.m_pDestinationDocument != transfer.m_pSourceDocument)
-        finish(transfer.m_pDestinationDocument, transfer.m_pDestinationFrame, transfer.m_destinationKey,
-               transfer.m_destinationId);
+        finish(transfer.m_pDestinationDocument, transfer.m_pDestinationFrame, transfer.m_destinationId);
     m_nextSampleNumber = static_cast<int>(m_listManager.GetAllSampleList()->size()) + 1;
     m_nextTargetNumber = static_cast<int>(m_listManager.GetAllTargetList()->size()) + 1;
     SetModifiedFlag();

@@ -197,7 +197,10 @@ void CLumetraDoc::OnDataProperty() {
                 tree->RenameGroupItem(oldNames[i], newNames[i], m_listManager.GetEntryCount(newNames[i]));
         }
     }
-    FinishListCommand(false);
+    // The entries edited stay selected in the grid, as the person left them.
+    SetModifiedFlag();
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGridKeepingSelection();
+    ClearTransfer();
 }
 
 void CLumetraDoc::OnUpdateDataProperty(CCmdUI* pCmdUI) { pCmdUI->Enable(m_listManager.HasListSelection()); }

@@ -40,9 +40,16 @@ std::vector<CBaseData*> CLumetraDoc::AllRecords() {
 }
 
 BOOL CLumetraDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    const BOOL opened = ReadDocumentFile(lpszPathName);
+    // However the open ended without a document (refused, failed, not converted, a choice cancelled), the
+    // document shown before keeps its object toolbar when this one's window goes.
+    if (!opened) ClearToolBarFlag();
+    return opened;
+}
+
+BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {
     UpdatePageSize();
     if (CLumetraApp* app = GetLumetraApp(); app != nullptr && ++app->m_nOpenDocuments > kMaxOpenDocuments) {
-        ClearToolBarFlag();
         AfxMessageBox(DocumentStrings::kTooManyDocuments, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -56,7 +63,6 @@ BOOL CLumetraDoc::OnOpenDocument(LPCTSTR lpszPathName) {
         return OpenPackage(lpszPathName);
     }
     if (!CDocument::OnOpenDocument(path)) {
-        ClearToolBarFlag();
         SetModifiedFlag(FALSE);
         return FALSE;
     }
@@ -103,7 +109,6 @@ BOOL CLumetraDoc::OpenPackage(LPCTSTR lpszPathName) {
         CFile file(package, CFile::modeRead | CFile::shareDenyWrite);
         if (!DocumentPackage::Read(file, pictures, separator, target)) return FALSE;
     } catch (CException* e) {
-        ClearToolBarFlag();
         ReportSaveLoadException(lpszPathName, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         e->Delete();
         return FALSE;
@@ -113,7 +118,6 @@ BOOL CLumetraDoc::OpenPackage(LPCTSTR lpszPathName) {
     m_strPathName = target;
     m_loadedFilePath = target;
     if (!CDocument::OnOpenDocument(target)) {
-        ClearToolBarFlag();
         SetModifiedFlag(FALSE);
         return FALSE;
     }

@@ -7,6 +7,7 @@
 #include "CLumetraDocFileCommands.h"
 #include "ConvertManager.h"
 #include "PathParts.h"
+#include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CFileDialog.h"
 
@@ -51,7 +52,9 @@ CString ConvertForOpening(const CString& path) {
     converter.SetDataMaxSize(GetMaxNumberOfData());
     converter.OnConvstart();
     if (converter.GetbErrorFile() != 0) {
-        AfxMessageBox(kNotConverted, MB_OK | MB_ICONEXCLAMATION);
+        // Named as the other failed opens name their file.
+        const CString text = AfxFormatFrameworkText(AFX_IDP_FAILED_TO_OPEN_DOC, path) + "\n" + LoadAppString(kNotConverted);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION, kNotConverted);
         return CString();
     }
     if (converter.GetConvertedFile_Count() < 2) return converter.GetOutFilePath();

@@ -10,7 +10,8 @@ namespace earlier_files {
 bool IsEarlierFile(const CString& path);
 
 // Converts the file and answers the document to read: the one written, or the one the person chose
-// among several. Empty when the conversion failed (after message 11008) or the choice was cancelled.
+// among several. Empty when the conversion failed (after message 11008, which names the file) or the
+// choice was cancelled.
 CString ConvertForOpening(const CString& path);
 
 }  // namespace earlier_files

@@ -44,6 +44,9 @@ public:
     void SetMarks(const Marks& marks);
     // Whole-row multiple selection on clicks, or ordinary cell selection; only while not transposed.
     void SetRowSelectMode(bool on);
+    // Selects the rows (logical, in ascending order) again as the document's selection after a load, the
+    // first of them current and on show.
+    void ReselectRows(const CRowColArray& rows);
 
     // ---- Cell writing ----
     // Column i (1-based) shows item i-1.

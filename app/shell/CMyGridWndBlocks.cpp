@@ -85,6 +85,23 @@ void CMyGridWnd::SelectLoadedEntry(ROWCOL first, ROWCOL last) {
     m_bHasSelection = true;
 }
 
+void CMyGridWnd::ReselectRows(const CRowColArray& rows) {
+    const INT_PTR count = rows.GetSize();
+    if (count == 0) return;
+    DeselectAll(FALSE);
+    // Each run of neighbouring rows is one range, as a drag over them makes it.
+    for (INT_PTR i = 0; i < count;) {
+        INT_PTR end = i + 1;
+        while (end < count && rows[end] == rows[end - 1] + 1) ++end;
+        m_bMirrorSelection = true;
+        SelectRange(CGXRange().SetRows(rows[i], rows[end - 1]));
+        i = end;
+    }
+    MoveToCell(rows[count - 1], 0);
+    MoveToCell(rows[0], 0);
+    m_bHasSelection = true;
+}
+
 ROWCOL CMyGridWnd::GetEntryRow(int entry) const {
     const auto found = m_entryRows.find(entry);
     return found == m_entryRows.end() ? 0 : found->second;

@@ -84,11 +84,15 @@ public:
 
     // ---- The grids (CTreeListDlgGrids.cpp) ----
     void ReloadGrid();
+    // A reload that leaves the grid's selected rows selected, where a load selects the last entry (the
+    // entries kept their places: only what they show changed).
+    void ReloadGridKeepingSelection();
     void RefreshGrid();
     void ExportGridText();
     // The tree's background takes the document's list colour.
     void ApplyTreeColor();
-    // Active, the tree draws in full colour; inactive (the layout view has the focus), dimmed.
+    // Active or inactive (the layout view has the focus), the labels stay black; the tree's selection on
+    // the button face shows the panel inactive.
     void SetActiveLook(bool active);
     int GetGridZoom() const;
     void SetGridZoom(int percent);

@@ -15,11 +15,7 @@ namespace {
 
 constexpr int kListSheet = 0;
 constexpr int kCategorySheet = 1;
-constexpr COLORREF kActiveText = RGB(0, 0, 0);
-// Active, the lines take the tree's own colour (the white of the active look would hide them on the
-// list colour); inactive, they dim with the texts.
-constexpr COLORREF kActiveLines = CLR_DEFAULT;
-constexpr COLORREF kInactive = RGB(128, 128, 128);
+constexpr COLORREF kLabelText = RGB(0, 0, 0);
 
 }  // namespace
 
@@ -45,6 +41,14 @@ void CTreeListDlg::ReloadGrid() {
         const int count = m_categoryGrid.Reload(m_currentEntry, m_previousEntry);
         UpdateGroupCount(m_currentEntry, count);
     }
+}
+
+void CTreeListDlg::ReloadGridKeepingSelection() {
+    CMyGridWnd& grid = GridOnShow();
+    CRowColArray rows;
+    if (grid.GetParam() != nullptr) grid.GetSelectedRows(rows, TRUE);
+    ReloadGrid();
+    if (grid.GetParam() != nullptr) grid.ReselectRows(rows);
 }
 
 void CTreeListDlg::RefreshGrid() {
@@ -74,10 +78,12 @@ void CTreeListDlg::ApplyTreeColor() {
     m_tree.SetBkColor(m_pDocument->GetSerializeData().GetListColor1902());
 }
 
-void CTreeListDlg::SetActiveLook(bool active) {
+// The panel shows that it is inactive as any tree without the focus does, by its selection on the button
+// face: greyed labels and lines would read as a disabled tree.
+void CTreeListDlg::SetActiveLook(bool /*active*/) {
     if (m_tree.m_hWnd == nullptr) return;
-    m_tree.SetLineColor(active ? kActiveLines : kInactive);
-    m_tree.SetTextColor(active ? kActiveText : kInactive);
+    m_tree.SetLineColor(CLR_DEFAULT);
+    m_tree.SetTextColor(kLabelText);
     m_tree.Invalidate();
     m_tree.UpdateWindow();
 }

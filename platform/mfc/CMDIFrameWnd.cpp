@@ -64,6 +64,9 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     if (!(GetStyle() & FWS_ADDTOTITLE)) return;
     BOOL maximized = FALSE;
     CMDIChildWnd* child = MDIGetActive(&maximized);
+    // A document window not shown yet (its document is being made or read) leaves the caption naming the
+    // document shown.
+    if (child && !(child->GetStyle() & WS_VISIBLE)) return;
     CDocument* doc = child ? child->GetActiveDocument() : nullptr;
     // A maximised child's title is added by the MDI client, in brackets.
     UpdateFrameTitleForDocument(bAddToTitle && doc && !maximized ? doc->GetTitle().GetString() : nullptr);

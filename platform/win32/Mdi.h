@@ -10,8 +10,10 @@
 // A new document window is cascaded below and to the right of the one before, and is maximised when the
 // active one was: a maximised document window fills the client with its frame outside, and the frame's
 // text becomes "<frame title> - [<document title>]". Activating another document window while one is
-// maximised restores that one and maximises the other. The active window is closed with Ctrl+F4 and the
-// next one activated with Ctrl+F6 or Ctrl+Tab (with Shift the one before), through TranslateMDISysAccel.
+// maximised restores that one and maximises the other; a hidden one (a document being made or read) does
+// so only when it shows, and until then the frame's text and menu bar go on naming the one shown. The
+// active window is closed with Ctrl+F4 and the next one activated with Ctrl+F6 or Ctrl+Tab (with Shift the
+// one before), through TranslateMDISysAccel.
 
 #include "win32/Messages.h"
 #include "win32/Window.h"

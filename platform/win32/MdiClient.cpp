@@ -58,11 +58,14 @@ void activateNext(HWND client, HWND from, bool previous) {
     if (!previous && IsWindow(from)) SetWindowPos(from, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void refitMaximized(const MdiClientState& s) {
-    if (!IsWindow(s.active) || !IsZoomed(s.active)) return;
+bool isShown(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void refitMaximized(HWND client) {
+    const HWND shown = shownActiveDocument(client);
+    if (!shown || !IsZoomed(shown)) return;
     RECT place{};
-    if (maximizedPlace(s.active, place))
-        SetWindowPos(s.active, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+    if (maximizedPlace(shown, place))
+        SetWindowPos(shown, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -80,7 +83,8 @@ LRESULT handleClient(MdiClientState& s, HWND hwnd, UINT message, WPARAM wParam, 
     case WM_MDIACTIVATE: mdiActivate(hwnd, reinterpret_cast<HWND>(wParam)); return 0;
     case WM_MDIGETACTIVE: {
         const HWND active = IsWindow(s.active) ? s.active : nullptr;
-        if (lParam) *reinterpret_cast<BOOL*>(lParam) = active && IsZoomed(active);
+        const HWND shown = shownActiveDocument(hwnd);
+        if (lParam) *reinterpret_cast<BOOL*>(lParam) = shown && IsZoomed(shown);
         return reinterpret_cast<LRESULT>(active);
     }
     case WM_MDINEXT: activateNext(hwnd, reinterpret_cast<HWND>(wParam), lParam != 0); return 0;
@@ -105,7 +109,7 @@ LRESULT handleClient(MdiClientState& s, HWND hwnd, UINT message, WPARAM wParam, 
             if (child != s.active && isDocumentOf(hwnd, child)) SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         }
         return 0;
-    case WM_SIZE: refitMaximized(s); return 0;
+    case WM_SIZE: refitMaximized(hwnd); return 0;
     case WM_SETFOCUS:
         if (IsWindow(s.active) && !IsIconic(s.active)) SetFocus(s.active);
         return 0;
@@ -124,6 +128,14 @@ MdiClientState* mdiStateOf(HWND client) {
     return controlStateOf<MdiClientState>(client);
 }
 
+HWND shownActiveDocument(HWND client) {
+    MdiClientState* s = mdiStateOf(client);
+    if (!s || !IsWindow(s->active)) return nullptr;
+    if (isShown(s->active)) return s->active;
+    const std::vector<HWND> shown = documentsBottomUp(client);
+    return shown.empty() ? nullptr : shown.back();
+}
+
 void mdiActivate(HWND client, HWND child) {
     MdiClientState* s = mdiStateOf(client);
     if (!s || (child && !isDocumentOf(client, child))) return;
@@ -132,15 +144,19 @@ void mdiActivate(HWND client, HWND child) {
         if (child) SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return;
     }
-    // A maximised document hands its state on.
-    const bool wasMaximized = previous && IsZoomed(previous);
+    // A maximised document hands its state on; a hidden one (a document being made or read) takes it only
+    // when it shows (mdiShowing), and the one shown stays as it is meanwhile.
+    const HWND shownBefore = shownActiveDocument(client);
+    const bool hidden = child && !isShown(child);
+    const bool wasMaximized = !hidden && shownBefore && IsZoomed(shownBefore);
     s->active = child;
     if (previous) {
-        SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
+        // Its caption stays drawn active while the new one is hidden.
+        if (!hidden) SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
         SendMessage(previous, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(previous), reinterpret_cast<LPARAM>(child));
     }
     if (child && IsWindow(child)) {
-        if (wasMaximized && IsWindow(previous)) ShowWindow(previous, SW_RESTORE);
+        if (wasMaximized && shownBefore != child) ShowWindow(shownBefore, SW_RESTORE);
         SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (wasMaximized && !IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
         SendMessage(child, WM_NCACTIVATE, TRUE, 0);
@@ -151,11 +167,28 @@ void mdiActivate(HWND client, HWND child) {
     mdiShowMaximized(client);
 }
 
+void mdiShowing(HWND client, HWND child) {
+    MdiClientState* s = mdiStateOf(client);
+    if (!s || s->active != child) return;
+    // The active document was hidden while it was made or read: now shown, the others' captions are drawn
+    // inactive, and it is maximised when the one shown before it was, which is restored behind it.
+    for (HWND other : documentsBottomUp(client, child)) {
+        SendMessage(other, WM_NCACTIVATE, FALSE, 0);
+        if (!IsZoomed(other)) continue;
+        ShowWindow(other, SW_RESTORE);
+        if (!IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
+    }
+    const HWND focus = GetFocus();
+    if (focusInFrame(client) && focus != child && !IsChild(child, focus)) SetFocus(child);
+    mdiShowMaximized(client);
+}
+
 void mdiShowMaximized(HWND client) {
     MdiClientState* s = mdiStateOf(client);
     const HWND frame = GetParent(client);
     if (!s || !frame || s->closing) return;
-    const HWND maximized = IsWindow(s->active) && IsZoomed(s->active) ? s->active : nullptr;
+    const HWND shown = shownActiveDocument(client);
+    const HWND maximized = shown && IsZoomed(shown) ? shown : nullptr;
     std::string text = s->frameTitle;
     if (maximized) {
         char title[512] = {};

@@ -24,6 +24,11 @@ struct MdiClientState {
 MdiClientState* mdiStateOf(HWND client);
 // Makes the document window the active one (null: none), as WM_MDIACTIVATE does.
 void mdiActivate(HWND client, HWND child);
+// The active document window, or while that is hidden (made or read before it shows) the top one of those
+// shown: the one the frame's text and menu bar name when it is maximised. Null when none is active.
+HWND shownActiveDocument(HWND client);
+// The active document window, hidden until now, shows (WM_SHOWWINDOW).
+void mdiShowing(HWND client, HWND child);
 // The frame's text and menu bar follow the maximised document window, when that changed.
 void mdiShowMaximized(HWND client);
 

@@ -134,6 +134,9 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (s->active == hwnd) mdiShowMaximized(client);
         return result;
     }
+    case WM_SHOWWINDOW:
+        if (wParam && s->active == hwnd) mdiShowing(client, hwnd);
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SIZE:
         if (s->active == hwnd) mdiShowMaximized(client);
         if (wParam == SIZE_MINIMIZED && s->active == hwnd) activateOtherThanMinimized(client, hwnd);
@@ -197,7 +200,10 @@ namespace win32 {
 
 HWND maximizedDocument(HWND frame) {
     for (HWND c = GetWindow(frame, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (const MdiClientState* s = mdiStateOf(c)) return IsWindow(s->active) && IsZoomed(s->active) ? s->active : nullptr;
+        if (mdiStateOf(c)) {
+            const HWND shown = shownActiveDocument(c);
+            return shown && IsZoomed(shown) ? shown : nullptr;
+        }
     }
     return nullptr;
 }

@@ -122,16 +122,18 @@ TEST_F(MainFramePrintTest, WithoutADocumentNothingIsPrintedOrPreviewed) {
     EXPECT_EQ(Preview(), nullptr);
 }
 
-TEST_F(MainFramePrintTest, TheListFocusSetsThePanelsLookAndTheModePane) {
+TEST_F(MainFramePrintTest, TheListFocusKeepsTheTreesLabelsBlackAndSetsTheModePane) {
     CLumetraDoc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     CTreeListDlg* panel = main->GetActiveTreeList();
     ASSERT_NE(panel, nullptr);
+    // Inactive, the panel shows only by its tree's selection (TreePanelOnScreen looks at it).
     main->SetListFocus(0);
-    const COLORREF inactive = panel->GetTreeCtrl().GetTextColor();
+    EXPECT_EQ(main->GetListFocus(), 0);
+    EXPECT_EQ(panel->GetTreeCtrl().GetTextColor(), RGB(0, 0, 0));
     main->SetListFocus(1);
     EXPECT_EQ(main->GetListFocus(), 1);
-    EXPECT_NE(panel->GetTreeCtrl().GetTextColor(), inactive);
+    EXPECT_EQ(panel->GetTreeCtrl().GetTextColor(), RGB(0, 0, 0));
     // A document without a bank shows the default text as its mode.
     ASSERT_FALSE(doc->HasBank());
     EXPECT_EQ(main->GetPaneText(CMainFrame::kPaneMode), text(11515));

@@ -182,6 +182,41 @@ TEST_F(TreePanelTest, AGroupIsRelabelledWithTheCountTheGridReturnedZeroIncluded)
     EXPECT_EQ(TextOf(doc, 1), noTarget + " : 0");
 }
 
+// A reload after the entries' properties changed selects again what was selected, rows apart included,
+// where a load selects the last entry.
+TEST_F(TreePanelTest, AReloadKeepingTheSelectionSelectsTheSameRowsAgain) {
+    struct Case {
+        const char* what;
+        std::vector<DWORD> clicks;  // entry-number cells, the later ones with Ctrl
+        std::vector<std::string> selected;
+    };
+    const Case cases[] = {
+        {"one row", {2}, {"s2"}},
+        {"two rows apart", {1, 3}, {"s1", "s3"}},
+        {"a row and the two after it", {1, 2, 3}, {"s1", "s2", "s3"}},
+    };
+    AddToList(doc, "G1", {"s1", "s2", "s3", "s4"});
+    Rebuild(doc);
+    Click(doc, 2);
+    CTreeListDlg& panel = PanelOf(doc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < c.clicks.size(); ++i)
+            ASSERT_TRUE(ui::clickCell(panel.GetCategoryGrid(), c.clicks[i], 0, i == 0 ? 0 : MK_CONTROL));
+        CListManager::EntryList selected;
+        doc->GetSelectedItems(selected);
+        ASSERT_EQ(list_test::Names(&selected), c.selected);
+
+        panel.ReloadGridKeepingSelection();
+        selected.clear();
+        doc->GetSelectedItems(selected);
+        EXPECT_EQ(list_test::Names(&selected), c.selected);
+        CRowColArray rows;
+        panel.GetCategoryGrid().GetSelectedRows(rows, TRUE);
+        EXPECT_EQ(rows.GetSize(), static_cast<INT_PTR>(c.selected.size()));
+    }
+}
+
 class TreeDropTest : public TreePanelTest {
 protected:
     void SetUp() override {

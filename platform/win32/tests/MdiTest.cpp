@@ -225,3 +225,43 @@ TEST_F(Mdi, AMaximisedDocumentFillsTheClientAndNamesItselfInTheFrame) {
     EXPECT_FALSE(IsZoomed(second));
     EXPECT_EQ(frameText(), "Frame - [Three]");
 }
+
+// A document window made hidden and activated at once (a document being read before its window shows):
+// while it is hidden, the maximised one shown keeps its state, its place and the frame's text; shown, it
+// takes them over; destroyed before it showed, it leaves everything as it was.
+TEST_F(Mdi, AHiddenActiveDocumentTakesTheMaximisedStateOnlyWhenItShows) {
+    const HWND shown = newDocument("Shown");
+    SendMessage(shown, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    for (const bool showIt : {false, true}) {
+        SCOPED_TRACE(showIt ? "shown" : "destroyed unseen");
+        const HWND hidden = newDocument("Read", WS_MAXIMIZE);
+        SendMessage(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hidden), 0);
+        EXPECT_EQ(active(), hidden);
+        EXPECT_TRUE(IsZoomed(shown));
+        // (The frame itself is not shown: the windows' own styles say whether they are.)
+        EXPECT_NE(GetWindowLong(shown, GWL_STYLE) & WS_VISIBLE, 0);
+        EXPECT_EQ(GetWindowLong(hidden, GWL_STYLE) & WS_VISIBLE, 0);
+        EXPECT_EQ(frameText(), "Frame - [Shown]");
+        EXPECT_EQ(win32::maximizedDocument(frame), shown);
+        EXPECT_TRUE(win32::captionActive(shown)) << "drawn as it was";
+        BOOL maximized = FALSE;
+        SendMessage(client, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized));
+        EXPECT_TRUE(maximized) << "a window shown now comes maximised";
+        if (showIt) {
+            ShowWindow(hidden, SW_SHOWMAXIMIZED);
+            EXPECT_TRUE(IsZoomed(hidden));
+            EXPECT_FALSE(IsZoomed(shown)) << "one document is maximised at a time";
+            EXPECT_EQ(frameText(), "Frame - [Read]");
+            EXPECT_EQ(win32::maximizedDocument(frame), hidden);
+            EXPECT_FALSE(win32::captionActive(shown));
+            DestroyWindow(hidden);
+            SendMessage(shown, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        } else {
+            DestroyWindow(hidden);
+        }
+        EXPECT_EQ(active(), shown);
+        EXPECT_TRUE(IsZoomed(shown));
+        EXPECT_TRUE(win32::captionActive(shown));
+        EXPECT_EQ(frameText(), "Frame - [Shown]");
+    }
+}

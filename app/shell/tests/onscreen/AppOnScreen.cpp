@@ -1,15 +1,24 @@
 #include "AppOnScreen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <tuple>
 
 #include "CChildFrame.h"
 #include "CDrawObj.h"
 #include "CDrawObjToolBar.h"
 #include "CLumetraView.h"
 #include "ScreenEnvironment.h"
+#include "gdi/Bitmaps.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Drawing.h"
+#include "gdi/Objects.h"
+#include "gdi/Painting.h"
 #include "gdi/Pictures.h"
+#include "gdi/Text.h"
 #include "mfc/AfxOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
@@ -45,6 +54,63 @@ int pixelsOf(const QImage& picture, const QRect& area, QRgb colour) {
 }
 
 QRgb rgbOf(COLORREF colour) { return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+namespace {
+
+int distance(QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)); }
+
+// The text written in the font, in the ink on the background, in a picture just as large as the text.
+QImage writtenText(const std::string& text, HFONT font, QRgb ink, QRgb background) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    // A bitmap of the screen's colours (one compatible with a memory device context is monochrome).
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const RECT all{0, 0, size.cx, size.cy};
+    const HBRUSH brush = CreateSolidBrush(RGB(qRed(background), qGreen(background), qBlue(background)));
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(qRed(ink), qGreen(ink), qBlue(ink)));
+    TextOut(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    const QImage written = gdi::imageOfDC(dc).convertToFormat(QImage::Format_RGB32);
+    SelectObject(dc, oldBitmap);
+    SelectObject(dc, oldFont);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return written;
+}
+
+}  // namespace
+
+bool showsText(const QImage& picture, const QRect& area, const std::string& text, HWND window) {
+    const QRect inside = area & picture.rect();
+    if (inside.isEmpty()) return false;
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[picture.pixel(x, y) | 0xFF000000u];
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) std::tie(background, most) = std::tie(colour, count);
+    QRgb ink = background;
+    const QRect core = inside.adjusted(2, 2, -2, -2);
+    for (int y = core.top(); y <= core.bottom(); ++y)
+        for (int x = core.left(); x <= core.right(); ++x)
+            if (distance(picture.pixel(x, y), background) > distance(ink, background)) ink = picture.pixel(x, y) | 0xFF000000u;
+    auto font = reinterpret_cast<HFONT>(SendMessage(window, WM_GETFONT, 0, 0));
+    if (font == nullptr) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const QImage written = writtenText(text, font, ink, background);
+    for (int top = inside.top(); top + written.height() - 1 <= inside.bottom(); ++top)
+        for (int left = inside.left(); left + written.width() - 1 <= inside.right(); ++left)
+            if ((picture.copy(left, top, written.width(), written.height()).convertToFormat(QImage::Format_RGB32)) == written)
+                return true;
+    return false;
+}
 
 ui::detail::ScreenWindow* screenWindowOf(HWND top) {
     ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
@@ -255,6 +321,13 @@ QRect AppOnScreen::InPicture(const RECT& screen) const {
     RECT frame{};
     main->GetWindowRect(&frame);
     return QRect(screen.left - frame.left, screen.top - frame.top, screen.right - screen.left, screen.bottom - screen.top);
+}
+
+QRect AppOnScreen::LabelInPicture(CTreeCtrl& tree, HTREEITEM item) const {
+    CRect label;
+    EXPECT_TRUE(tree.GetItemRect(item, &label, TRUE));
+    tree.ClientToScreen(&label);
+    return InPicture(label);
 }
 
 }  // namespace app_on_screen

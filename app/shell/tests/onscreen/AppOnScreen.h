@@ -24,6 +24,7 @@ class CLumetraView;
 #include "ScreenDriver.h"
 #include "TempHome.h"
 #include "mfc/AfxOperator.h"
+#include "mfc/CTreeCtrl.h"
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenWindow.h"
 #include "win32/WinTypes.h"
@@ -35,6 +36,12 @@ std::string buildFolder();
 // The pixels of the picture's area in the colour (a COLORREF turned into the picture's by rgbOf).
 int pixelsOf(const QImage& picture, const QRect& area, QRgb colour);
 QRgb rgbOf(COLORREF colour);
+
+// Whether the area of the picture shows the text written in the window's font (WM_GETFONT, else the default
+// GUI font) somewhere in it: the text written afresh in the area's two colours, its background (the colour
+// most of the area has) and its ink (the colour farthest from that, away from the area's edges, where a
+// focus frame may run), equals the pixels at some place of the area.
+bool showsText(const QImage& picture, const QRect& area, const std::string& text, HWND window);
 
 ui::detail::ScreenWindow* screenWindowOf(HWND top);
 // The visible top-level window of this thread that `matches` and is on the screen; null when there is none.
@@ -106,6 +113,8 @@ protected:
     // A window's rectangle on the screen, and the same in the main window's picture.
     static RECT ScreenRectOf(HWND hwnd);
     QRect InPicture(const RECT& screen) const;
+    // Where the label of a tree's item lies in the main window's picture.
+    QRect LabelInPicture(CTreeCtrl& tree, HTREEITEM item) const;
 
     testing_support::TempHome home{"lumetra-on-screen"};
     Person person;

@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "AppOnScreen.h"
+#include "CChildFrame.h"
 #include "CTabDataPropertyDlg.h"
+#include "CTreeListDlg.h"
 #include "ItemComposite.h"
 #include "ListManagerTestSupport.h"
 #include "ScreenDriver.h"
+#include "gdi/SystemMetrics.h"
+#include "ui/GridInput.h"
 #include "win32/Focus.h"
 
 namespace data_property_keys_screen {
@@ -115,7 +119,12 @@ protected:
         return result;
     }
     HWND Dialog() const { return app_on_screen::shownWindowTitled(kTitle); }
-    HWND NameEdit() const { return m_dialog->GetTabCtrl().DataPage().GetDlgItem(CTabDataPageDlg::kNameEdit)->m_hWnd; }
+    // The dialog run here, or the one the program opened.
+    HWND NameEdit() const {
+        CTabDataPropertyDlg* dialog =
+            m_dialog != nullptr ? m_dialog : dynamic_cast<CTabDataPropertyDlg*>(CWnd::FromHandlePermanent(Dialog()));
+        return dialog != nullptr ? dialog->GetTabCtrl().DataPage().GetDlgItem(CTabDataPageDlg::kNameEdit)->m_hWnd : nullptr;
+    }
 
     CLumetraDoc* doc = nullptr;
     CTabDataPropertyDlg* m_dialog = nullptr;
@@ -182,6 +191,79 @@ TEST_F(DataPropertyKeys, EnterInTheNameSavesTheEntryAndClosesEscapeDropsTheName)
 
         EXPECT_EQ(FirstName(), c.name);
     }
+}
+
+// A group of three samples on show in its grid.
+class DataPropertySelection : public DataPropertyKeys {
+protected:
+    void SetUp() override {
+        DataPropertyKeys::SetUp();
+        if (HasFatalFailure()) return;
+        doc = NewDocumentByKeys();
+        ASSERT_NE(doc, nullptr);
+        list_test::AddToList(doc->GetListManager(), &doc->GetSerializeData(), "G1", {"s1", "s2", "s3"});
+        CTreeListDlg& panel = Panel();
+        panel.GetTreeCtrl().DeleteAllItems();
+        panel.AttachDocument(doc);
+        ASSERT_TRUE(doc->SelectListByName("G1"));
+        ASSERT_EQ(testing_support::waitForStep("the group on show", [&] { return panel.GetCurrentEntry() == 2; }), "");
+        SettledPicture();
+    }
+    CTreeListDlg& Panel() const { return CChildFrame::FrameOf(doc)->GetTreeList(); }
+    CMyGridWnd& Grid() const { return Panel().GetCategoryGrid(); }
+    // The grid's cell on the screen, and where it lies in the main window's picture.
+    RECT CellOnScreen(ROWCOL row, ROWCOL col) const {
+        RECT cell{};
+        EXPECT_TRUE(ui::findCell(Grid(), row, col, cell)) << row << ", " << col;
+        POINT corners[2] = {{cell.left, cell.top}, {cell.right, cell.bottom}};
+        Grid().ClientToScreen(&corners[0]);
+        Grid().ClientToScreen(&corners[1]);
+        return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    }
+    // The row's name cell shows it selected: the highlight fills most of it.
+    bool RowShownSelected(const QImage& shown, ROWCOL row) const {
+        const QRect cell = InPicture(CellOnScreen(row, 1));
+        return app_on_screen::pixelsOf(shown, cell, app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT))) >
+               cell.width() * cell.height() / 2;
+    }
+    std::vector<std::string> Selected() const {
+        CListManager::EntryList selected;
+        doc->GetSelectedItems(selected);
+        return list_test::Names(&selected);
+    }
+};
+
+TEST_F(DataPropertySelection, TheRowRenamedInDataPropertiesStaysSelected) {
+    const RECT second = CellOnScreen(2, 0);
+    ClickAt(POINT{(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+    ASSERT_EQ(testing_support::waitForStep("the second row selected",
+                                           [&] { return Selected() == std::vector<std::string>{"s2"}; }),
+              "");
+    ASSERT_TRUE(RowShownSelected(SettledPicture(), 2));
+
+    // Edit, Data Properties; in the dialog the name replaced by a new one, and Enter.
+    m_keys = std::make_unique<KeySteps>(std::vector<KeySteps::Step>{
+        {[&] { return Dialog() != nullptr; }, [&] { m_keys->hand(clickOn(Dialog(), NameEdit())); }},
+        {[&] { return GetFocus() == NameEdit(); },
+         [&] {
+             m_keys->hand(std::make_unique<RunningTool>(std::vector<std::string>{
+                 "xdotool", "windowfocus", "--sync", idOf(Dialog()), "key", "--clearmodifiers", "End", "shift+Home"}));
+         }},
+        {[&] { return (SendMessage(NameEdit(), EM_GETSEL, 0, 0) >> 16) == 2; }, [&] { m_keys->hand(typed(Dialog(), "Renamed")); }},
+        {[&] { return GetWindowTextLength(NameEdit()) == 7; }, [&] { m_keys->hand(keys(Dialog(), "Return")); }},
+    });
+    Press({"alt+e", "i"});
+    ASSERT_EQ(testing_support::waitForStep("the dialog to take the name and close",
+                                           [&] { return m_keys->done() && Dialog() == nullptr; }),
+              "");
+
+    EXPECT_EQ(list_test::Names(doc->GetCurrentSampleList()), (std::vector<std::string>{"s1", "Renamed", "s3"}));
+    EXPECT_EQ(Selected(), std::vector<std::string>{"Renamed"});
+    const QImage shown = SettledPicture();
+    ASSERT_FALSE(shown.isNull());
+    shown.save(QString::fromStdString(app_on_screen::buildFolder() + "/data-properties-selection.png"));
+    EXPECT_TRUE(RowShownSelected(shown, 2)) << "the renamed row is not shown selected (see data-properties-selection.png)";
+    EXPECT_FALSE(RowShownSelected(shown, 3)) << "the last row is shown selected";
 }
 
 }  // namespace data_property_keys_screen

@@ -20,6 +20,7 @@
 #include "ListManagerTestSupport.h"
 #include "../TreeEntryItem.h"
 #include "ScreenDriver.h"
+#include "gdi/SystemMetrics.h"
 #include "ui/GridInput.h"
 #include "ui/ScreenWindow.h"
 #include "win32/Capture.h"
@@ -64,13 +65,14 @@ protected:
         tree.ClientToScreen(&at);
         return at;
     }
-    // A click of the left button with Ctrl held.
-    void CtrlClickAt(POINT screen) {
+    // A click of the left button with a key ("ctrl", "shift") held.
+    void ClickWith(const char* key, POINT screen) {
         const POINT at = OnMainWindow(screen);
         const auto clicked = runTool({"xdotool", "mousemove", "--window", window, std::to_string(at.x), std::to_string(at.y),
-                                      "keydown", "ctrl", "click", "1", "keyup", "ctrl"});
+                                      "keydown", key, "click", "1", "keyup", key});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
     }
+    void CtrlClickAt(POINT screen) { ClickWith("ctrl", screen); }
     // A press here, the hand's way through the points, and the release at the last, as one hand moves:
     // the program takes a drag in a loop of its own until the release, so the hand goes on while this
     // thread lets the program work.
@@ -275,6 +277,81 @@ TEST_F(DragOnScreen, ACopyThenADragEndingNowhereAndPasteCopiesTheRows) {
     ASSERT_EQ(waitForStep("Edit Paste", [&] { return !app->HasTransferSource(); }), "");
     EXPECT_EQ(list_test::Names(doc->GetAllTargetList()), std::vector<std::string>{"a1"});
     EXPECT_EQ(Group(doc, "G1"), (std::vector<std::string>{"a1", "a2"})) << "copied, not moved";
+}
+
+// Groups of nine and of two samples, the first on show.
+class DragOntoGroupOnScreen : public ListTransferOnScreen {
+protected:
+    void SetUp() override {
+        ListTransferOnScreen::SetUp();
+        if (HasFatalFailure()) return;
+        list_test::AddToList(doc->GetListManager(), &doc->GetSerializeData(), "G1",
+                             {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"});
+        list_test::AddToList(doc->GetListManager(), &doc->GetSerializeData(), "G2", {"b1", "b2"});
+        ShowLists(doc);
+        ClickAt(ItemOnScreen(doc, kFirstGroup));
+        ASSERT_EQ(waitForStep("the first group on show", [&] { return Panel(doc).GetCurrentEntry() == kFirstGroup; }), "");
+        SettledPicture();
+    }
+    // Where the label of the group's tree item lies in the main window's picture.
+    QRect LabelInPicture(int entry) {
+        CTreeCtrl& tree = Panel(doc).GetTreeCtrl();
+        return AppOnScreen::LabelInPicture(tree, shell_test::treeItemOfEntry(tree, entry));
+    }
+    // The tree's label shows its item selected: on the highlight, or on the button face without the focus.
+    static bool ShownSelected(const QImage& shown, const QRect& label) {
+        const int half = label.width() * label.height() / 2;
+        return app_on_screen::pixelsOf(shown, label, app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT))) > half ||
+               app_on_screen::pixelsOf(shown, label, app_on_screen::rgbOf(GetSysColor(COLOR_3DFACE))) > half;
+    }
+    // The tree item of the no-target list comes first; the groups follow.
+    static constexpr int kFirstGroup = 2;
+    static constexpr int kSecondGroup = 3;
+};
+
+TEST_F(DragOntoGroupOnScreen, AfterTheDropTheTreeShowsTheCountsAndTheGroupTheGridShows) {
+    CMyGridWnd& grid = Panel(doc).GetCategoryGrid();
+    // The load selected the last row; Shift and a click on the entry number of the row above add that one.
+    ClickWith("shift", CellOnScreen(grid, 8, 0));
+    ASSERT_EQ(waitForStep("the first group's last two rows selected",
+                          [&] {
+                              CListManager::EntryList selected;
+                              doc->GetSelectedItems(selected);
+                              return list_test::Names(&selected) == std::vector<std::string>{"a8", "a9"} &&
+                                     GetCapture() == nullptr;
+                          }),
+              "");
+    RECT cell{};
+    ASSERT_TRUE(ui::findCell(grid, 9, 0, cell));
+    POINT row{cell.left + 4, (cell.top + cell.bottom) / 2};
+    grid.ClientToScreen(&row);
+    const POINT group = ItemOnScreen(doc, kSecondGroup);
+    DragThrough(row, {POINT{row.x, row.y + 30}, POINT{(row.x + group.x) / 2, (row.y + group.y) / 2}, group});
+    ASSERT_EQ(waitForStep("the rows moved onto the second group", [&] { return Group(doc, "G2").size() == 4u; }), "");
+
+    // The tree says what the grid shows: the second group, current, with its four samples, and the first
+    // with seven.
+    const QImage shown = SettledPicture();
+    ASSERT_FALSE(shown.isNull());
+    shown.save(QString::fromStdString(app_on_screen::buildFolder() + "/drop-onto-group.png"));
+    CTreeCtrl& tree = Panel(doc).GetTreeCtrl();
+    EXPECT_TRUE(app_on_screen::showsText(shown, LabelInPicture(kFirstGroup), "G1 : 7", tree.m_hWnd))
+        << "the first group's label does not read \"G1 : 7\" (see drop-onto-group.png)";
+    EXPECT_TRUE(app_on_screen::showsText(shown, LabelInPicture(kSecondGroup), "G2 : 4", tree.m_hWnd))
+        << "the second group's label does not read \"G2 : 4\" (see drop-onto-group.png)";
+    EXPECT_TRUE(ShownSelected(shown, LabelInPicture(kSecondGroup))) << "the second group is not shown selected";
+    EXPECT_FALSE(ShownSelected(shown, LabelInPicture(kFirstGroup))) << "the first group is shown selected";
+    EXPECT_EQ(Panel(doc).GetCurrentEntry(), kSecondGroup);
+    EXPECT_EQ(list_test::Names(doc->GetCurrentSampleList()), (std::vector<std::string>{"b1", "b2", "a8", "a9"}));
+
+    // A click on the first group shows its seven samples.
+    ClickAt(ItemOnScreen(doc, kFirstGroup));
+    ASSERT_EQ(waitForStep("the first group on show again", [&] { return Panel(doc).GetCurrentEntry() == kFirstGroup; }), "");
+    EXPECT_EQ(list_test::Names(doc->GetCurrentSampleList()),
+              (std::vector<std::string>{"a1", "a2", "a3", "a4", "a5", "a6", "a7"}));
+    const QImage again = SettledPicture();
+    EXPECT_TRUE(ShownSelected(again, LabelInPicture(kFirstGroup)));
+    EXPECT_TRUE(app_on_screen::showsText(again, LabelInPicture(kFirstGroup), "G1 : 7", tree.m_hWnd));
 }
 
 }  // namespace list_transfer_screen

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,18 +15,23 @@
 #include "CListManager.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
+#include "CLumetraView.h"
 #include "CMainFrame.h"
+#include "CSplashWnd.h"
 #include "CTreeListDlg.h"
 #include "AppOnScreen.h"
 #include "ScreenDriver.h"
 #include "gdi/Pictures.h"
 #include "gdi/RectFunctions.h"
+#include "gdi/SystemMetrics.h"
+#include "win32/Focus.h"
 
 namespace tree_panel_screen {
 
 using app_on_screen::AppOnScreen;
 using app_on_screen::KeyWhenShown;
 using testing_support::pumpUntil;
+using testing_support::waitForStep;
 
 // The dark (text) pixels in the area; the pixels other than the background's.
 int darkPixels(const QImage& picture, const RECT& area) {
@@ -34,6 +40,16 @@ int darkPixels(const QImage& picture, const RECT& area) {
         for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, picture.width()); ++x)
             if (qGray(picture.pixel(x, y)) < 96) ++dark;
     return dark;
+}
+
+// The grey level of the darkest pixel in the area: text drawn black reaches the bottom of the scale, text
+// drawn grey stays half way up.
+int darkest(const QImage& picture, const QRect& area) {
+    int level = 255;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) level = std::min(level, qGray(picture.pixel(x, y)));
+    return level;
 }
 
 int pixelsUnlike(const QImage& picture, const RECT& area, QRgb background) {
@@ -131,6 +147,79 @@ TEST_F(TreePanelOnScreen, ShowsTheListsAndAClickOnTheTargetListMakesItCurrent) {
     Press({"F4"});
     EXPECT_TRUE(pumpUntil([&] { return count(doc->GetAllTargetList()) == targetsBefore + 1; })) << "no target was measured";
     EXPECT_EQ(count(doc->GetAllSampleList()), 0u);
+}
+
+// The layout taking the focus away from the list panel leaves the tree's labels as black as ever; only the
+// selected item's highlight turns to the button face, as a tree without the focus shows its selection.
+TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
+    CLumetraDoc* doc = NewDocumentByKeys();
+    ASSERT_NE(doc, nullptr) << "File New made no document";
+    CChildFrame* frame = CChildFrame::FrameOf(doc);
+    CTreeCtrl& tree = frame->GetTreeList().GetTreeCtrl();
+    CLumetraView* view = frame->GetSheetView(0);
+    ASSERT_NE(view, nullptr);
+    CRect layout;
+    view->GetClientRect(&layout);
+    view->ClientToScreen(&layout);
+
+    struct Away {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Away aways[] = {
+        {"a click on an empty spot of the layout",
+         [&] {
+             ClickAt(POINT{layout.right - 20, layout.bottom - 20});
+             ASSERT_EQ(waitForStep("the layout to take the focus", [&] { return ::GetFocus() == view->m_hWnd; }), "");
+         }},
+        {"Help About closed",
+         [&] {
+             Press({"alt+h", "a"});
+             ASSERT_EQ(waitForStep("the About box", [] {
+                           CSplashWnd* about = CSplashWnd::GetSplashWnd();
+                           return about != nullptr && app_on_screen::screenWindowOf(about->m_hWnd) != nullptr &&
+                                  app_on_screen::screenWindowOf(about->m_hWnd)->isExposed();
+                       }),
+                       "");
+             app_on_screen::pressLater(CSplashWnd::GetSplashWnd()->m_hWnd, "Escape")->wait();
+             ASSERT_EQ(waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }), "");
+         }},
+        {"the print preview closed",
+         [&] {
+             Press({"alt+f", "v"});
+             ASSERT_EQ(waitForStep("the print preview", [&] { return main->IsPreviewMode(); }), "");
+             SettledPicture();
+             Press({"Escape"});
+             ASSERT_EQ(waitForStep("the print preview to close", [&] { return !main->IsPreviewMode(); }), "");
+         }},
+    };
+    const QRgb face = app_on_screen::rgbOf(GetSysColor(COLOR_3DFACE));
+    for (const Away& away : aways) {
+        SCOPED_TRACE(away.what);
+        // The person works in the tree first: a click on its selected item.
+        CRect selected;
+        ASSERT_TRUE(tree.GetItemRect(tree.GetSelectedItem(), &selected, TRUE));
+        tree.ClientToScreen(&selected);
+        ClickAt(selected.CenterPoint());
+        ASSERT_EQ(waitForStep("the tree to take the focus", [&] { return ::GetFocus() == tree.m_hWnd; }), "");
+        SettledPicture();
+
+        away.act();
+        if (HasFatalFailure()) return;
+        const QImage shown = SettledPicture();
+        ASSERT_FALSE(shown.isNull());
+        const std::string name = std::string("tree-without-focus-") + std::to_string(&away - aways);
+        shown.save(QString::fromStdString(app_on_screen::buildFolder() + "/" + name + ".png"));
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItem(item, TVGN_NEXTVISIBLE)) {
+            SCOPED_TRACE(tree.GetItemText(item).GetString());
+            const QRect label = LabelInPicture(tree, item);
+            EXPECT_LT(darkest(shown, label), 80) << "the label is drawn grey (see " << name << ".png)";
+            if (item == tree.GetSelectedItem()) {
+                EXPECT_GT(app_on_screen::pixelsOf(shown, label, face), label.width() * label.height() / 2)
+                    << "the selection does not show on the button face";
+            }
+        }
+    }
 }
 
 }  // namespace tree_panel_screen
