@@ -63,6 +63,12 @@ CTreeListDlg* CLumetraDoc::GetActiveTreeList() {
 }
 
 BOOL CLumetraDoc::OnNewDocument() {
+    const BOOL made = MakeNewDocument();
+    if (!made) KeepToolBarOnClose();
+    return made;
+}
+
+BOOL CLumetraDoc::MakeNewDocument() {
     UpdatePageSize();
     if (CLumetraApp* app = GetLumetraApp()) {
         // The count rises also for a refused document: closing its frame lowers it again.

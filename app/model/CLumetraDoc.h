@@ -316,6 +316,10 @@ private:
     void ShowLoadedDocument(const CString& rootText);
     // The open itself: the file read, converted or unpacked and read.
     BOOL ReadDocumentFile(LPCTSTR lpszPathName);
+    // File New itself: refused past the count of open documents.
+    BOOL MakeNewDocument();
+    // A document that ends up not made or not read leaves the object toolbar of the one shown before.
+    static void KeepToolBarOnClose();
     BOOL OpenPackage(LPCTSTR lpszPathName);
     BOOL SavePackage(LPCTSTR lpszPathName);
     // Every record of the all-samples list, then of the all-targets list.

@@ -19,14 +19,6 @@
 #include "mfc/ResourceHandle.h"
 #include "win32/FileOperations.h"
 
-namespace {
-
-void ClearToolBarFlag() {
-    if (CLumetraApp* app = GetLumetraApp()) app->m_bCloseHidesToolBar = false;
-}
-
-}  // namespace
-
 std::vector<CBaseData*> CLumetraDoc::AllRecords() {
     std::vector<CBaseData*> records;
     for (CListManager::EntryList* list : {m_listManager.GetAllSampleList(), m_listManager.GetAllTargetList()}) {
@@ -43,8 +35,12 @@ BOOL CLumetraDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     const BOOL opened = ReadDocumentFile(lpszPathName);
     // However the open ended without a document (refused, failed, not converted, a choice cancelled), the
     // document shown before keeps its object toolbar when this one's window goes.
-    if (!opened) ClearToolBarFlag();
+    if (!opened) KeepToolBarOnClose();
     return opened;
+}
+
+void CLumetraDoc::KeepToolBarOnClose() {
+    if (CLumetraApp* app = GetLumetraApp()) app->m_bCloseHidesToolBar = false;
 }
 
 BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {

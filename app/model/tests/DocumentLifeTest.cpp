@@ -56,7 +56,7 @@ TEST_F(DocumentTest, TwentyDocumentsAreOpenAtMostAndClosingOneMakesRoom) {
     EXPECT_EQ(person.shown, std::vector<UINT>{11071});
     EXPECT_EQ(app->GetOpenDocumentCount(), 20);
     EXPECT_EQ(app->m_nOpenDocuments, 20) << "the refused document's close counted it down again";
-    EXPECT_EQ(main->GetStatusLog().drawObjToolBar, false) << "closing the refused frame hides the toolbar";
+    EXPECT_EQ(main->GetStatusLog().drawObjToolBar, true) << "the document before keeps its toolbar";
 
     documents.back()->OnCloseDocument();
     EXPECT_NE(NewDocument(), nullptr);
