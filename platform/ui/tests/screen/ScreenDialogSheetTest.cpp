@@ -24,6 +24,7 @@
 #include "ScreenWindowParts.h"
 #include "TempFolder.h"
 #include "gdi/Pictures.h"
+#include "gdi/SystemMetrics.h"
 #include "grid/SECWellButton.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDialog.h"
