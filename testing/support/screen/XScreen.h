@@ -45,4 +45,11 @@ long paintsOf(unsigned long id);
 // outside the screen are black. A null image when the window is not on the screen.
 QImage screenPicture(unsigned long id);
 
+// Whether the display repeats a key held down by itself (its keyboard's auto-repeat); false when it cannot
+// be reached.
+bool displayRepeatsKeys();
+
+// Whether the display holds the key of the name (an X key name: "Shift_L", "Return") down.
+bool keyHeldDown(const char* keyName);
+
 }  // namespace testing_support
