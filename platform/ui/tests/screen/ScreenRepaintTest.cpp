@@ -57,15 +57,15 @@ struct SlowFrame {
         fill(hwnd, panelColour);
         return 0;
     }
+    static void registerClass(const char* name, WNDPROC proc) {
+        WNDCLASS windowClass;
+        windowClass.lpfnWndProc = proc;
+        windowClass.lpszClassName = name;
+        RegisterClass(&windowClass);
+    }
     static void registerClasses() {
-        WNDCLASS frameClass;
-        frameClass.lpfnWndProc = &frameProc;
-        frameClass.lpszClassName = "SlowFrame";
-        RegisterClass(&frameClass);
-        WNDCLASS panelClass;
-        panelClass.lpfnWndProc = &panelProc;
-        panelClass.lpszClassName = "SlowPanel";
-        RegisterClass(&panelClass);
+        registerClass("SlowFrame", &frameProc);
+        registerClass("SlowPanel", &panelProc);
     }
 };
 
@@ -129,19 +129,13 @@ struct LookingWindow {
         SlowFrame::fill(hwnd, RGB(200, 200, 200));
         return 0;
     }
-    static void registerClass() {
-        WNDCLASS lookingClass;
-        lookingClass.lpfnWndProc = &proc;
-        lookingClass.lpszClassName = "LookingWindow";
-        RegisterClass(&lookingClass);
-    }
 };
 
 // Where a message box was, the screen shows the window under it again at once, as a desktop that keeps each
 // window's picture does: the window painting the place anew (or the program going on with its work) does
 // not leave the box's picture there meanwhile.
 TEST(ScreenRepaint, WhatAnAnsweredMessageBoxCoveredShowsBeforeTheWindowUnderItPaintsAnew) {
-    LookingWindow::registerClass();
+    SlowFrame::registerClass("LookingWindow", &LookingWindow::proc);
     LookingWindow::window = CreateWindowEx(0, "LookingWindow", "Under the box", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60,
                                            500, 300, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(LookingWindow::window, nullptr);
