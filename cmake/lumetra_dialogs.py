@@ -15,7 +15,9 @@ skipped. Positions and sizes are dialog units.
 Control ids are numbers; -1 for controls without one. Kinds: pushbutton, defpushbutton, checkbox,
 radiobutton, groupbox, edit, static (or ltext), ctext, rtext, combobox, listbox, listview, treeview, spin,
 progress, datetime, tab; any other kind is taken as the window class name. Combo and list boxes take their
-initial items from the text, separated by '|'. Every control is a visible child.
+initial items from the text, separated by '|'. Every control is a visible child. Texts start a group
+(WS_GROUP), as the resource compiler makes its texts, so that the group of radio buttons before a label ends
+there.
 
 Flags are the Windows style names (WS_DISABLED, ES_NUMBER, CBS_DROPDOWNLIST, ...) and are added to the
 kind's styles; ~NAME removes a style (~WS_TABSTOP, ~WS_VISIBLE). WS_EX_ names go to the extended style.
@@ -35,10 +37,10 @@ KINDS = {
     "radiobutton": ("Button", ["BS_AUTORADIOBUTTON"]),
     "groupbox": ("Button", ["BS_GROUPBOX"]),
     "edit": ("Edit", ["WS_TABSTOP", "WS_BORDER", "ES_AUTOHSCROLL"]),
-    "static": ("Static", ["SS_LEFT"]),
-    "ltext": ("Static", ["SS_LEFT"]),
-    "ctext": ("Static", ["SS_CENTER"]),
-    "rtext": ("Static", ["SS_RIGHT"]),
+    "static": ("Static", ["SS_LEFT", "WS_GROUP"]),
+    "ltext": ("Static", ["SS_LEFT", "WS_GROUP"]),
+    "ctext": ("Static", ["SS_CENTER", "WS_GROUP"]),
+    "rtext": ("Static", ["SS_RIGHT", "WS_GROUP"]),
     "combobox": ("ComboBox", ["WS_TABSTOP", "WS_VSCROLL"]),
     "listbox": ("ListBox", ["WS_TABSTOP", "WS_BORDER", "LBS_NOTIFY"]),
     "listview": ("SysListView32", ["WS_TABSTOP", "WS_BORDER"]),

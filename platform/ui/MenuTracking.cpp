@@ -434,17 +434,23 @@ private:
         }
     }
 
+    // An item's mnemonic picks it when no other item of the menu has that letter; when several share it,
+    // each press moves the highlight on to the next of them (round again after the last), and Enter picks.
     void character(char c) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         const std::size_t last = m_levels.size() - 1;
-        const auto& items = m_levels[last]->items;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].enabled() && mnemonicOf(items[i].label) == c) {
-                setHot(last, static_cast<int>(i));
-                choose(last, static_cast<int>(i));
-                return;
-            }
+        const Level& level = *m_levels[last];
+        std::vector<int> sharing;
+        for (std::size_t i = 0; i < level.items.size(); ++i)
+            if (level.items[i].enabled() && mnemonicOf(level.items[i].label) == c) sharing.push_back(static_cast<int>(i));
+        if (sharing.empty()) return;
+        if (sharing.size() == 1) {
+            setHot(last, sharing.front());
+            choose(last, sharing.front());
+            return;
         }
+        const auto after = std::upper_bound(sharing.begin(), sharing.end(), level.hot);
+        setHot(last, after == sharing.end() ? sharing.front() : *after);
     }
 
 public:

@@ -132,6 +132,10 @@ private:
     void moveOntoScreen(HWND top, const QMargins& frame);
     void childChanged(const win32::WindowChangeInfo& info);
     void forget(HWND top);
+    // A window that covered the area (native pixels of the screen) went: the windows under it show their
+    // pictures there at once, as a desktop that keeps each window's picture does, even while the thread goes
+    // on with its work before it reads its queue again.
+    void showUncovered(const QRect& area);
 
     // Input (ScreenInput.cpp).
     void mouseAction(HWND top, const MouseInput& input);

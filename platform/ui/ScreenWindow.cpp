@@ -80,10 +80,24 @@ void ScreenWindow::markAllDirty() { markDirty(QRect(QPoint(0, 0), size())); }
 
 void ScreenWindow::flush() {
     if (!isExposed() || m_dirty.isEmpty()) return;
-    if (m_store->size() != size()) m_store->resize(size());
     const QRegion area = m_dirty & QRect(QPoint(0, 0), size());
     m_dirty = QRegion();
+    put(area);
+}
+
+void ScreenWindow::showNow(const QRegion& area) {
+    if (!isExposed()) {
+        for (const QRect& part : area) markDirty(part);
+        return;
+    }
+    const QRegion part = area & QRect(QPoint(0, 0), size());
+    m_dirty -= part;
+    put(part);
+}
+
+void ScreenWindow::put(const QRegion& area) {
     if (area.isEmpty()) return;
+    if (m_store->size() != size()) m_store->resize(size());
     m_store->beginPaint(area);
     {
         QPainter painter(m_store->paintDevice());

@@ -49,6 +49,8 @@ public:
     void markDirty(const QRect& area);
     void markAllDirty();
     void flush();
+    // Puts the window's picture of the area (native pixels) on the screen now, whatever else waits.
+    void showNow(const QRegion& area);
     // How long what is to be shown anew has waited (milliseconds); 0 when nothing waits.
     qint64 dirtyFor() const { return m_dirty.isEmpty() ? 0 : m_dirtySince.elapsed(); }
 
@@ -58,6 +60,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void put(const QRegion& area);
     void paintBand(QPainter& painter);
 
     HWND m_hwnd;

@@ -101,7 +101,9 @@ void ScreenSession::syncTopLevel(HWND top) {
     auto it = m_windows.find(top);
     if (!(style & WS_VISIBLE)) {
         if (it != m_windows.end() && it->second->isVisible()) {
+            const QRect covered = it->second->frameGeometry();
             it->second->setVisible(false);
+            showUncovered(covered);
             it->second->m_framed = false;
             if (m_active == top) {
                 m_active = nullptr;
@@ -254,7 +256,11 @@ void ScreenSession::forget(HWND top) {
     // The native window goes after the loop that may be delivering its events.
     std::shared_ptr<ScreenWindow> gone(it->second.release());
     m_windows.erase(it);
-    gone->setVisible(false);
+    if (gone->isVisible()) {
+        const QRect covered = gone->frameGeometry();
+        gone->setVisible(false);
+        showUncovered(covered);
+    }
     later([gone] {});
     if (wasActive && owner) {
         if (ScreenWindow* ownerWindow = windowOf(owner); ownerWindow && ownerWindow->isVisible()) {
@@ -281,10 +287,19 @@ void ScreenSession::exposed(ScreenWindow& window) {
     });
 }
 
+void ScreenSession::showUncovered(const QRect& area) {
+    for (auto& [hwnd, window] : m_windows) {
+        if (!window->isVisible()) continue;
+        const QRect under = area & window->geometry();
+        if (!under.isEmpty()) window->showNow(QRegion(under.translated(-window->geometry().topLeft())));
+    }
+}
+
 void ScreenSession::exposedAgain(ScreenWindow& window, const QRegion& area) {
-    // The window's picture holds what the area shows: it goes on the screen at once, and the window paints
-    // the area anew as Windows has it do.
-    for (const QRect& part : area) window.markDirty(part);
+    // The window's picture holds what the area shows: it goes on the screen at once, whatever painting is
+    // under way elsewhere in the window (the screen shows what covered the area, not the window's last whole
+    // picture), and the window paints the area anew as Windows has it do.
+    window.showNow(area);
     const QRect box = area.boundingRect().translated(0, -window.bandHeight());
     const HWND hwnd = window.hwnd();
     later([hwnd, box] {

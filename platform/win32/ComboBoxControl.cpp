@@ -202,7 +202,7 @@ void pressButton(ComboState& state, HWND hwnd, POINT point) {
     if (!focusInside(hwnd)) SetFocus(hwnd);
     if (!IsWindow(hwnd)) return;
     if (state.dropped) {
-        cancelDropDown(state, hwnd);
+        closeUp(state, hwnd, false);
         return;
     }
     const ComboLook look = comboLookOf(hwnd);

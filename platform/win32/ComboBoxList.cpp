@@ -1,6 +1,7 @@
 // The dropped list of a combo box: a pop-up window under the box (so that it may reach beyond the dialog)
 // that holds the mouse while it is open. The item under the mouse is highlighted; a release over an item
-// picks it; a press outside closes the list as cancelled, and goes no further. Keys stay with the box.
+// picks it; a press outside closes the list as cancelled, and goes no further: the selection the arrow keys
+// made in the open list stands, only the item the mouse merely pointed at is dropped. Keys stay with the box.
 
 #include <algorithm>
 
@@ -130,7 +131,7 @@ LRESULT listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
         const POINT p = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (!isInside(list, p)) {
-            cancelDropDown(*state, combo);
+            closeUp(*state, combo, false);
             return 0;
         }
         state->pressedInList = true;
@@ -154,8 +155,8 @@ LRESULT listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_VSCROLL: scrollBy(*state, combo, wParam); return 0;
     case WM_CAPTURECHANGED:
-        // Another window took the mouse: the list closes as cancelled.
-        if (state->dropped && !state->closing) cancelDropDown(*state, combo);
+        // Another window took the mouse: the list closes as cancelled, the selection as the keys left it.
+        if (state->dropped && !state->closing) closeUp(*state, combo, false);
         return 0;
     case WM_ERASEBKGND: return 1;
     default: return DefWindowProc(list, message, wParam, lParam);

@@ -21,7 +21,7 @@ struct ComboState {
     bool dropped = false;
     // The combo box (or its edit) has the focus.
     bool focused = false;
-    // What was selected when the list opened, taken back when the person cancels.
+    // What was selected when the list opened, taken back when the person cancels with Escape.
     int selectionWhenDropped = -1;
     // The item the dropped list highlights, and its first item shown.
     int hot = -1;
@@ -64,8 +64,9 @@ void select(ComboState& state, HWND hwnd, int index);
 // before CBN_CLOSEUP.
 void dropDown(ComboState& state, HWND hwnd);
 void closeUp(ComboState& state, HWND hwnd, bool accepted);
-// Closes the list as cancelled: the selection it had when it opened is taken back (CBN_SELCHANGE after
-// CBN_CLOSEUP when that changes it).
+// Closes the list as Escape (or disabling the box) cancels it: the selection it had when it opened is taken
+// back (CBN_SELCHANGE after CBN_CLOSEUP when that changes it). The mouse closing it elsewhere keeps the
+// selection the arrow keys made meanwhile (closeUp, not accepted).
 void cancelDropDown(ComboState& state, HWND hwnd);
 // The person picked the item in the list with the mouse: CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE.
 void pickItem(ComboState& state, HWND hwnd, int index);

@@ -66,11 +66,19 @@ void pressCommand(HWND dialog, int id) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-// The next (or previous) control of the focus's group gets the focus; a radio button reached so is
-// clicked, which checks it and tells the dialog, as a person's click on it would.
+bool isStatic(HWND control) { return (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0; }
+
+// The next (or previous) control of the focus's group gets the focus, going round within the group; a
+// label or a group box in the group is passed over, as Windows' dialog manager does. A radio button reached
+// so is clicked, which checks it and tells the dialog, as a person's click on it would.
 void moveInGroup(HWND dialog, HWND focus, bool previous) {
-    const HWND next = GetNextDlgGroupItem(dialog, focus, previous ? TRUE : FALSE);
-    if (!next || next == focus) return;
+    HWND next = focus;
+    const std::size_t members = win32::detail::groupOf(focus).size();
+    for (std::size_t tried = 0; tried < members; ++tried) {
+        next = GetNextDlgGroupItem(dialog, next, previous ? TRUE : FALSE);
+        if (!next || next == focus || !isStatic(next)) break;
+    }
+    if (!next || next == focus || isStatic(next)) return;
     SetFocus(next);
     const auto type = static_cast<DWORD>(GetWindowLong(next, GWL_STYLE)) & BS_TYPEMASK;
     if (type == BS_AUTORADIOBUTTON && SendMessage(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
@@ -104,8 +112,6 @@ bool hasMnemonic(HWND control, char wanted) {
     text.resize(static_cast<std::size_t>(GetWindowText(control, text.data(), length + 1)));
     return mnemonicIn(text) == wanted;
 }
-
-bool isStatic(HWND control) { return (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0; }
 
 // Works the control whose mnemonic the person typed: a label (a static or a group box) hands the focus
 // to the control after it; a button alone with its letter is clicked; when several controls share the

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,6 +24,8 @@ namespace {
 
 // How often a waiting test looks again (milliseconds).
 constexpr int kPollInterval = 10;
+// How long a hand put away is let finish what it does.
+constexpr std::chrono::seconds kHandFinishes{10};
 
 // Handles every message waiting; false when WM_QUIT came (it stays queued for the loop that wants it).
 bool dispatchWaiting() {
@@ -114,10 +117,17 @@ ToolResult runTool(const std::vector<std::string>& argv, std::chrono::millisecon
     return result;
 }
 
-RunningTool::RunningTool(const std::vector<std::string>& argv) : m_pid(argv.empty() ? -1 : spawn(argv, -1)) {}
+RunningTool::RunningTool(const std::vector<std::string>& argv)
+    : m_pid(argv.empty() ? -1 : spawn(argv, -1)), m_hand(!argv.empty() && argv.front() == "xdotool") {}
 
 RunningTool::~RunningTool() {
     if (m_pid <= 0) return;
+    // A tap, a click or a drag ends with its release, as a person's does; a hand that waits for a window
+    // that never comes is stopped all the same.
+    if (m_hand) {
+        wait(kHandFinishes);
+        return;
+    }
     ::kill(m_pid, SIGTERM);
     int status = 0;
     ::waitpid(m_pid, &status, 0);

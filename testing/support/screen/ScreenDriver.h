@@ -28,7 +28,8 @@ ToolResult runTool(const std::vector<std::string>& argv,
 
 // A program started now and left to run while the test goes back to its loop (another program's window
 // over ours; keys meant for a loop of the program's own, such as a menu's); stopped with the object unless
-// it was waited for.
+// it was waited for. The person's hands (xdotool) are let finish what they do first, for a while: a hand
+// stopped between a key's press and its release would leave the key held down on the display.
 class RunningTool {
 public:
     explicit RunningTool(const std::vector<std::string>& argv);
@@ -44,6 +45,8 @@ public:
 
 private:
     pid_t m_pid = -1;
+    // xdotool: the person's hand.
+    bool m_hand = false;
     // The exit status once ended() saw the end; -2 before.
     int m_status = -2;
 };

@@ -236,4 +236,23 @@ QImage screenArea(const QRect& area) {
     return display ? pictureOf(display, area) : QImage();
 }
 
+bool displayRepeatsKeys() {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return false;
+    XKeyboardState keyboard{};
+    XGetKeyboardControl(display, &keyboard);
+    return keyboard.global_auto_repeat == AutoRepeatModeOn;
+}
+
+bool keyHeldDown(const char* keyName) {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return false;
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keyName));
+    char keys[32] = {};
+    XQueryKeymap(display, keys);
+    return code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
+}
+
 }  // namespace testing_support

@@ -72,6 +72,8 @@ XvfbServer::~XvfbServer() {
 
 // Xvfb writes the display number on -displayfd once it accepts clients; it ends at once when the display
 // is taken. It is told to end with the test program, so that a test program that crashes leaves no server.
+// Its keyboard repeats no key by itself (-r): on a busy machine the release of a tap can come later than
+// the repeat would, and a person's tap is one press.
 bool XvfbServer::startOn(int number) {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) {
@@ -80,7 +82,7 @@ bool XvfbServer::startOn(int number) {
     }
     const std::string display = ":" + std::to_string(number);
     const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-dpi", "96",
-                          "-noreset", "-displayfd", "3", nullptr};
+                          "-noreset", "-r", "-displayfd", "3", nullptr};
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {

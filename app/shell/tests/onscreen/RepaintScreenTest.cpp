@@ -83,7 +83,8 @@ TEST_F(RepaintOnScreen, AfterEachActionTheScreenShowsWhatTheWindowPaintsAfresh) 
              ClickAt(at);
              ASSERT_EQ(waitForStep("the tree to take the focus", [&] { return ::GetFocus() == tree.m_hWnd; }), "");
              SettledPicture();
-             OpenAndClose({"alt+s", "i"}, "Observer and Illuminant", "Escape");
+             // Colour Items shares the "i": it highlights the first, Enter picks it.
+             OpenAndClose({"alt+s", "i", "Return"}, "Observer and Illuminant", "Escape");
              EXPECT_EQ(waitForStep("the focus back in the tree", [&] { return ::GetFocus() == tree.m_hWnd; }), "");
          }},
         {"about-closed",

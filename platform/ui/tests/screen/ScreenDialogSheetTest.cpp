@@ -24,6 +24,7 @@
 #include "ScreenWindowParts.h"
 #include "TempFolder.h"
 #include "gdi/Pictures.h"
+#include "gdi/SystemMetrics.h"
 #include "grid/SECWellButton.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDialog.h"
@@ -282,6 +283,62 @@ TEST(ScreenMessageBoxIcon, TheBoxShowsTheSignOfItsKind) {
             EXPECT_EQ(signPixels, 0);
         }
     }
+}
+
+// ---- Radio groups ----
+
+constexpr UINT kRadioDialog = 7550;
+constexpr int kSample = 7551;
+constexpr int kTarget = 7552;
+constexpr int kAll = 7553;
+constexpr int kSelected = 7554;
+
+// Whether the screen shows the radio button checked: the dot in the middle of its 13-pixel circle is drawn
+// in the window text's colour, the circle's inside otherwise in the window's.
+bool shownChecked(const QImage& shown, HWND radio) {
+    RECT r{};
+    ::GetClientRect(radio, &r);
+    const POINT centre = pointOnScreenWindow(radio, POINT{6, (r.bottom - 13) / 2 + 6});
+    const COLORREF ink = ::GetSysColor(COLOR_WINDOWTEXT);
+    return shown.pixel(centre.x, centre.y) == qRgb(GetRValue(ink), GetGValue(ink), GetBValue(ink));
+}
+
+TEST(ScreenRadioGroup, TheArrowKeysGoRoundTheRadioButtonsOfTheirGroupAndNoFurther) {
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(kRadioDialog));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
+    struct Case {
+        const char* what;
+        int from;  // clicked first
+        const char* key;
+        int to;
+    };
+    // A group box or a label after a group is no stop of the arrows, nor anything after it.
+    const Case cases[] = {
+        {"Up on the first goes round past the group box to the last", kSample, "Up", kTarget},
+        {"Down on the last goes round past the group box to the first", kTarget, "Down", kSample},
+        {"Up on the first of a group a label follows goes round to its last", kAll, "Up", kSelected},
+        {"Down on that last goes round to the first", kSelected, "Down", kAll},
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HWND from = ::GetDlgItem(dialog.m_hWnd, c.from);
+        const HWND to = ::GetDlgItem(dialog.m_hWnd, c.to);
+        const auto clicked = clickAt(from, POINT{6, 6});
+        ASSERT_EQ(clicked.status, 0) << clicked.output;
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return ::GetFocus() == from && ::IsDlgButtonChecked(dialog.m_hWnd, c.from); }));
+        const auto pressed = pressKeys(dialog.m_hWnd, c.key);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return ::GetFocus() == to && ::IsDlgButtonChecked(dialog.m_hWnd, c.to); }))
+            << "the focus went to control " << ::GetDlgCtrlID(::GetFocus());
+        ASSERT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "radio-group-" + std::to_string(++step)), 0);
+        const QImage shown = testing_support::screenshot(screen_test::windowIdOf(dialog.m_hWnd));
+        EXPECT_TRUE(shownChecked(shown, to)) << "the screen does not show the radio button reached checked";
+        EXPECT_FALSE(shownChecked(shown, from)) << "the screen still shows the one left checked";
+    }
+    dialog.DestroyWindow();
 }
 
 // ---- Property sheets ----

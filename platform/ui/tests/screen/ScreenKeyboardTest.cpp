@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 #include "CommandFrame.h"
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
 #include "gdi/Pictures.h"
+#include "gdi/SystemMetrics.h"
 #include "mfc/CDialog.h"
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
@@ -152,6 +156,41 @@ TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return frame->commands.size() == 2; }));
     EXPECT_EQ(frame->commands, (std::vector<UINT>{kNewCommand, kMeasureCommand}));
+}
+
+// Whether the screen shows item `index` of the open pop-up menu highlighted: its check column, left of its
+// text, in the highlight's colour. Items stand 20 pixels high below the menu's 3-pixel frame.
+bool shownHighlighted(HWND menu, int index) {
+    const QImage shown = testing_support::screenshot(screen_test::windowIdOf(menu));
+    const QPoint at(3 + 5, 3 + 20 * index + 10);
+    if (shown.isNull() || !shown.rect().contains(at)) return false;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    return shown.pixel(at) == qRgb(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight));
+}
+
+TEST_F(ScreenFrame, AMnemonicTwoItemsShareMovesBetweenThemAndEnterPicksTheOneReached) {
+    // The Edit menu: Copy, Paste, Cu&t, Select &Target...
+    constexpr int kCut = 2;
+    constexpr int kSelectTarget = 3;
+    constexpr UINT kSelectTargetCommand = 814;
+    const auto menu = [] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()) ? openMenus().front() : nullptr; };
+    const auto press = [](const char* key) { testing_support::RunningTool({"xdotool", "key", key}).wait(); };
+    // The menu's loop takes the keys: each is pressed once the screen shows what the one before did.
+    screen_test::PersonSteps person({
+        {"the Edit menu", [&] { return menu() != nullptr; }, [&] { press("t"); }},
+        {"T to highlight Cut",
+         [&] { return menu() && shownHighlighted(menu(), kCut) && !shownHighlighted(menu(), kSelectTarget); },
+         [&] { press("t"); }},
+        {"T again to move on to Select Target",
+         [&] { return menu() && shownHighlighted(menu(), kSelectTarget) && !shownHighlighted(menu(), kCut); },
+         [&] { press("Return"); }},
+    });
+    const auto opened = focusAndPress(window, "alt+e");
+    ASSERT_EQ(opened.status, 0) << opened.output;
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return (person.done() || !person.failure().empty()) && openMenus().empty(); },
+                                           std::chrono::seconds(120)));
+    EXPECT_EQ(person.failure(), "");
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kSelectTargetCommand});
 }
 
 TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {

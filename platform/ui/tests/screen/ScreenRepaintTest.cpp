@@ -14,7 +14,11 @@
 #include "gdi/Pictures.h"
 #include "grid/SECMDIFrameWnd.h"
 #include "mfc/CButton.h"
+#include "mfc/AfxMessageBox.h"
 #include "mfc/CDialog.h"
+#include "mfc/CWinApp.h"
+#include "mfc/CWnd.h"
+#include "win32/Dialogs.h"
 #include "gdi/Drawing.h"
 #include "gdi/Objects.h"
 #include "gdi/Painting.h"
@@ -53,15 +57,15 @@ struct SlowFrame {
         fill(hwnd, panelColour);
         return 0;
     }
+    static void registerClass(const char* name, WNDPROC proc) {
+        WNDCLASS windowClass;
+        windowClass.lpfnWndProc = proc;
+        windowClass.lpszClassName = name;
+        RegisterClass(&windowClass);
+    }
     static void registerClasses() {
-        WNDCLASS frameClass;
-        frameClass.lpfnWndProc = &frameProc;
-        frameClass.lpszClassName = "SlowFrame";
-        RegisterClass(&frameClass);
-        WNDCLASS panelClass;
-        panelClass.lpfnWndProc = &panelProc;
-        panelClass.lpszClassName = "SlowPanel";
-        RegisterClass(&panelClass);
+        registerClass("SlowFrame", &frameProc);
+        registerClass("SlowPanel", &panelProc);
     }
 };
 
@@ -111,6 +115,64 @@ TEST(ScreenRepaint, WhatAnotherWindowUncoversIsPaintedAnew) {
     EXPECT_TRUE(testing_support::pumpUntil([&] { return log.count(WM_PAINT) > 0; })) << "no WM_PAINT after uncovering";
     EXPECT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(dialog.m_hWnd), "controls-after"), 0);
     dialog.DestroyWindow();
+}
+
+// A window in one colour that looks at the screen as it starts painting, once it is asked to.
+struct LookingWindow {
+    static inline HWND window = nullptr;
+    static inline bool looking = false;
+    static inline QImage seen;
+
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+        if (looking && seen.isNull()) seen = testing_support::screenPicture(screen_test::windowIdOf(window));
+        SlowFrame::fill(hwnd, RGB(200, 200, 200));
+        return 0;
+    }
+};
+
+// Where a message box was, the screen shows the window under it again at once, as a desktop that keeps each
+// window's picture does: the window painting the place anew (or the program going on with its work) does
+// not leave the box's picture there meanwhile.
+TEST(ScreenRepaint, WhatAnAnsweredMessageBoxCoveredShowsBeforeTheWindowUnderItPaintsAnew) {
+    SlowFrame::registerClass("LookingWindow", &LookingWindow::proc);
+    LookingWindow::window = CreateWindowEx(0, "LookingWindow", "Under the box", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60,
+                                           500, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(LookingWindow::window, nullptr);
+    ASSERT_TRUE(screen_test::waitUntilShown(LookingWindow::window));
+    const unsigned long window = screen_test::windowIdOf(LookingWindow::window);
+    ASSERT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(LookingWindow::window), "under-the-box-before"), 0);
+    const QImage before = testing_support::screenPicture(window);
+    CWinApp app("Under the box");
+    CWnd main;
+    main.Attach(LookingWindow::window);
+    app.m_pMainWnd = &main;
+    int pressed = -1;
+    screen_test::WhenReady person([] { return !screen_test::shownWindows(WC_DIALOG).empty(); },
+                                  [&] {
+                                      LookingWindow::looking = true;
+                                      testing_support::RunningTool press({"xdotool", "windowfocus", "--sync",
+                                                                          std::to_string(screen_test::windowIdOf(screen_test::shownDialog())),
+                                                                          "key", "Return"});
+                                      pressed = press.wait();
+                                  });
+    EXPECT_EQ(AfxMessageBox("The measurement is done.", MB_OK), IDOK);
+    EXPECT_EQ(pressed, 0);
+    // The program goes on with its work before it reads its queue again (no message is taken here).
+    QImage shown;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        shown = testing_support::screenPicture(window);
+    } while (shown != before && std::chrono::steady_clock::now() < end);
+    EXPECT_EQ(testing_support::differingPixels(before, shown, "under-the-box-while-busy"), 0)
+        << "the box's picture stays while the program works on";
+    EXPECT_TRUE(screen_test::awaitStep("the WM_PAINT of the window the box covered", [] { return !LookingWindow::seen.isNull(); }));
+    EXPECT_EQ(testing_support::differingPixels(before, LookingWindow::seen, "under-the-box-as-it-paints"), 0)
+        << "the box's picture stays until the window under it has painted";
+    app.m_pMainWnd = nullptr;
+    main.Detach();
+    DestroyWindow(LookingWindow::window);
+    LookingWindow::looking = false;
 }
 
 TEST(ScreenRepaint, AFrameResizedOnTheScreenIsLaidOutAndPaintedAtItsNewSize) {

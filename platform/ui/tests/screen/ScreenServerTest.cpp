@@ -1,4 +1,5 @@
-// The tests' X server on the display numbers a test program names.
+// The tests' X server on the display numbers a test program names, and the person's hands on it: a key is
+// tapped as a person taps it, never left held down to repeat into the windows that come after.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenDriver.h"
+#include "XScreen.h"
 #include "XvfbServer.h"
 
 namespace {
@@ -37,6 +40,23 @@ TEST(ScreenServer, NoNumbersNoServer) {
     testing_support::XvfbServer none(std::vector<int>{});
     EXPECT_FALSE(none.running());
     EXPECT_FALSE(none.error().empty());
+}
+
+TEST(ScreenServer, TheDisplayRepeatsNoKeyByItself) {
+    // A key whose release comes late on a busy machine is one press, not a string of them.
+    EXPECT_FALSE(testing_support::displayRepeatsKeys());
+}
+
+TEST(ScreenServer, AHandPutAwayInTheMiddleOfATapStillLetsGoOfTheKey) {
+    {
+        // Shift pressed, and let go three quarters of a second later; the hand is put away as soon as the key
+        // is down, as a test that has seen what the press did goes on to its next step.
+        testing_support::RunningTool tap({"xdotool", "key", "--delay", "1500", "shift"});
+        ASSERT_TRUE(testing_support::pumpUntil([] { return testing_support::keyHeldDown("Shift_L"); }))
+            << "the key never went down";
+    }
+    EXPECT_TRUE(testing_support::pumpUntil([] { return !testing_support::keyHeldDown("Shift_L"); }))
+        << "the key stays held down on the display";
 }
 
 }  // namespace

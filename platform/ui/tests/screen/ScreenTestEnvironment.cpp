@@ -12,6 +12,7 @@
 #include "ui/ScreenOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "win32/Capture.h"
 #include "win32/Dialogs.h"
 #include "win32/KernelLock.h"
 #include "win32/Threads.h"
@@ -112,10 +113,12 @@ void PersonSteps::tick(HWND, UINT, UINT_PTR, DWORD) {
         step.act();
     } else if (std::chrono::steady_clock::now() - self->m_since > kStepLimit) {
         // The screen as it was, kept in the build folder; then every dialog open is cancelled, the one on top
-        // first, so that each modal loop ends.
+        // first, and a menu open is closed, so that each modal loop ends.
         self->m_failure = testing_support::screenAtFailure(step.what);
         const std::vector<HWND> dialogs = shownWindows(WC_DIALOG);
         for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) PostMessage(*it, WM_COMMAND, IDCANCEL, 0);
+        // A pop-up menu's loop ends with its capture.
+        if (!shownWindows("#32768").empty()) ReleaseCapture();
     }
     self->m_busy = false;
 }

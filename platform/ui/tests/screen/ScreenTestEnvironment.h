@@ -34,7 +34,7 @@ HWND shownDialog();
 
 // A person's steps in a dialog that runs its own modal loop: each waits (at most kStepLimit) until its
 // moment has come and then acts. A step whose moment does not come is written down with a picture of the
-// screen, and every dialog shown is cancelled so that the test goes on.
+// screen, and every dialog shown is cancelled (and a menu open closed) so that the test goes on.
 class PersonSteps {
 public:
     struct Step {
