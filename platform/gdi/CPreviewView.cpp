@@ -11,6 +11,7 @@
 #include "gdi/PrintPreview.h"
 #include "gdi/SystemMetrics.h"
 #include "mfc/AfxRes.h"
+#include "mfc/CWaitCursor.h"
 #include "mfc/MessageMap.h"
 #include "win32/VirtualKeys.h"
 
@@ -103,6 +104,8 @@ BOOL CPreviewView::Start(CView* pPrintView, CFrameWnd* pFrame) {
 
 BOOL CPreviewView::RenderPage(UINT nPage) {
     if (m_nLastPage != 0 && nPage > m_nLastPage) return FALSE;
+    // Drawing a page at the printer's resolution takes a while; the person sees that the command was taken.
+    CWaitCursor wait;
     // The page is drawn as the printer takes it, at the printer's resolution (the view laid its job out
     // for the printer), and then reduced to the screen's.
     const int dpi = m_printer.GetDeviceCaps(LOGPIXELSX);
