@@ -27,7 +27,9 @@ function(lumetra_add_test name)
   configure_file(${LUMETRA_TEMPLATES_DIR}/TestEnvironment.cpp.in ${environment_source} @ONLY)
   add_executable(${name} ${ARG_SOURCES} ${environment_source})
   set_source_files_properties(${environment_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # testing_data_folder_guard: the tests never reach the person's data folders (testing/support).
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testing_data_folder_guard GTest::gtest GTest::gmock GTest::gtest_main
+                                        Threads::Threads)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${LUMETRA_UNITY} UNITY_BUILD_BATCH_SIZE ${LUMETRA_UNITY_BATCH})
   # The resource libraries are loaded by name from the program's folder, so they must be built first.
   foreach(resource_library Vocabrix ZeltLumetra)

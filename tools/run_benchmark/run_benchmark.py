@@ -2,13 +2,25 @@
 """Runs a Google Benchmark program and fails when it does, or when any of its benchmarks reported an error.
 
 A benchmark that stops with SkipWithError leaves the program's exit status 0; its JSON report marks it with
-"error_occurred". Usage: run_benchmark.py PROGRAM [ARGUMENTS...]; the console report goes to standard output.
+"error_occurred". The program runs with a HOME of its own and LUMETRA_HOME and PAVEX_HOME unset, and fails when
+it wrote into the default data folders below that HOME: a benchmark takes a data folder of its own.
+Usage: run_benchmark.py PROGRAM [ARGUMENTS...]; the console report goes to standard output.
 """
 import json
 import os
 import subprocess
 import sys
 import tempfile
+
+# Where the programs keep their data when LUMETRA_HOME and PAVEX_HOME are unset.
+DEFAULT_DATA_FOLDERS = (".local/share/lumetra", ".local/share/pavex")
+
+
+def written_files(home):
+    return sorted(os.path.relpath(os.path.join(root, name), home)
+                  for folder in DEFAULT_DATA_FOLDERS
+                  for root, _, names in os.walk(os.path.join(home, folder))
+                  for name in names)
 
 
 def main():
@@ -18,9 +30,19 @@ def main():
     program, arguments = sys.argv[1], sys.argv[2:]
     with tempfile.TemporaryDirectory() as folder:
         report = os.path.join(folder, "report.json")
-        status = subprocess.run([program, *arguments, f"--benchmark_out={report}", "--benchmark_out_format=json"]).returncode
+        home = os.path.join(folder, "home")
+        os.mkdir(home)
+        environment = {k: v for k, v in os.environ.items() if k not in ("LUMETRA_HOME", "PAVEX_HOME")}
+        environment["HOME"] = home
+        status = subprocess.run([program, *arguments, f"--benchmark_out={report}", "--benchmark_out_format=json"],
+                                env=environment).returncode
         if status != 0:
             print(f"{os.path.basename(program)}: ended with {status}", file=sys.stderr)
+            return 1
+        written = written_files(home)
+        if written:
+            print(f"{os.path.basename(program)}: wrote into the default data folders below HOME: {', '.join(written)}",
+                  file=sys.stderr)
             return 1
         try:
             with open(report, encoding="utf-8") as f:

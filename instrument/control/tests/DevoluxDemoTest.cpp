@@ -2,12 +2,16 @@
 
 #include "DevoluxTestAccess.h"
 #include "InstrumentId.h"
+#include "TempHomeTest.h"
 #include "ZeltDemo.h"
 #include "ZeltNone.h"
 #include "tests/ZeltDemoTestAccess.h"
 
-// With the linked drivers: the simulation in demo mode and the no-instrument strategy otherwise.
-TEST(DevoluxLinkedDrivers, DemoModeUsesTheSimulatedInstrument) {
+// With the linked drivers: the simulation in demo mode and the no-instrument strategy otherwise. A change of
+// instrument is kept in the registry, so each test has a data folder of its own.
+class DevoluxLinkedDrivers : public testing_support::TempHomeTest {};
+
+TEST_F(DevoluxLinkedDrivers, DemoModeUsesTheSimulatedInstrument) {
     Devolux control;
     EXPECT_NE(dynamic_cast<ZeltNone*>(DevoluxTestAccess::strategy(control)), nullptr);
     control.setDemoMode(true);
@@ -18,7 +22,7 @@ TEST(DevoluxLinkedDrivers, DemoModeUsesTheSimulatedInstrument) {
     EXPECT_NE(dynamic_cast<ZeltNone*>(DevoluxTestAccess::strategy(control)), nullptr);
 }
 
-TEST(DevoluxLinkedDrivers, EachCodeSelectsItsDriverOrNoInstrumentWhenNotBuilt) {
+TEST_F(DevoluxLinkedDrivers, EachCodeSelectsItsDriverOrNoInstrumentWhenNotBuilt) {
     Devolux control;
     struct Case {
         int code;
@@ -36,7 +40,7 @@ TEST(DevoluxLinkedDrivers, EachCodeSelectsItsDriverOrNoInstrumentWhenNotBuilt) {
     }
 }
 
-TEST(DevoluxLinkedDrivers, ColourSelectionReachesTheSimulationInDemoModeOnly) {
+TEST_F(DevoluxLinkedDrivers, ColourSelectionReachesTheSimulationInDemoModeOnly) {
     struct Case {
         int colour;
         int stored;

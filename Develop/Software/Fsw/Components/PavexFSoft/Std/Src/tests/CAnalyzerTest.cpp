@@ -26,8 +26,11 @@ namespace {
 using TestAnalyzer = DrainingAnalyzer;
 constexpr std::int32_t kHold = DrainingAnalyzer::kHold;
 
+// The end of the analyzer's worker is logged into PAVEX_HOME as a repaired error: on the manual clock the
+// wait for it times out at once.
 class Analyzer : public ::testing::Test {
 protected:
+    testing_support::TempHome m_home{"pavex-analyzer"};
     win32::ManualClock m_clock;
     win32::ScopedClock m_scope{m_clock};
 };
@@ -246,7 +249,6 @@ namespace {
 
 // The shipped analyzer library beside the program, with the partner's database playing a fixture.
 TEST_F(Analyzer, LiveTreeComesFromTheAnalyzerLibrary) {
-    testing_support::TempHome home{"pavex-analyzer-live"};
     const std::filesystem::path media(BtMediaFolder());
     std::filesystem::create_directories(media / "streams");
     std::filesystem::copy_file(std::filesystem::path(ANALYZER_TS_FIXTURES) / "two_programs.ts", media / "streams/two.ts");
