@@ -117,8 +117,8 @@ ToolResult runTool(const std::vector<std::string>& argv, std::chrono::millisecon
     return result;
 }
 
-RunningTool::RunningTool(const std::vector<std::string>& argv)
-    : m_pid(argv.empty() ? -1 : spawn(argv, -1)), m_hand(!argv.empty() && argv.front() == "xdotool") {}
+RunningTool::RunningTool(const std::vector<std::string>& argv, int outputFd)
+    : m_pid(argv.empty() ? -1 : spawn(argv, outputFd)), m_hand(!argv.empty() && argv.front() == "xdotool") {}
 
 RunningTool::~RunningTool() {
     if (m_pid <= 0) return;

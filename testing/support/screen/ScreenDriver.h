@@ -32,11 +32,14 @@ ToolResult runTool(const std::vector<std::string>& argv,
 // stopped between a key's press and its release would leave the key held down on the display.
 class RunningTool {
 public:
-    explicit RunningTool(const std::vector<std::string>& argv);
+    // Its output goes to outputFd when one is given, else nowhere.
+    explicit RunningTool(const std::vector<std::string>& argv, int outputFd = -1);
     ~RunningTool();
     RunningTool(const RunningTool&) = delete;
     RunningTool& operator=(const RunningTool&) = delete;
     bool running() const { return m_pid > 0; }
+    // Its process id while it runs; -1 once it ended or when it did not start.
+    pid_t pid() const { return m_pid; }
     // Whether it has ended, without waiting; wait() then answers its status at once.
     bool ended();
     // Waits for its end: its exit status, -1 when it did not run or end normally or was stopped because it

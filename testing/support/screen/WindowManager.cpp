@@ -1,5 +1,9 @@
 #include "WindowManager.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -24,6 +28,18 @@ constexpr auto kStartLimit = std::chrono::seconds(60);
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
+// All that was written to the file so far.
+std::string writtenTo(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    for (off_t at = 0; fd >= 0 && (n = ::pread(fd, buffer, sizeof buffer, at)) > 0; at += n)
+        text.append(buffer, static_cast<std::size_t>(n));
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    return text;
+}
+
 // The CARDINAL or WINDOW values of a property; empty when it is not there.
 std::vector<long> values(Display* display, Window window, const char* name, Atom type) {
     Atom actualType = None;
@@ -36,14 +52,16 @@ std::vector<long> values(Display* display, Window window, const char* name, Atom
                            &count, &after, &data) == Success &&
         data && format == 32)
         found.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
-    if (data) XFree(data);
+    if (data)
+        XFree(data);
     return found;
 }
 
 template <class Look>
 auto lookAtScreen(Look look) -> decltype(look(nullptr)) {
     Display* display = XOpenDisplay(nullptr);
-    if (!display) return {};
+    if (!display)
+        return {};
     const auto previous = XSetErrorHandler(&ignoreError);
     const auto seen = look(display);
     XSync(display, False);
@@ -52,23 +70,15 @@ auto lookAtScreen(Look look) -> decltype(look(nullptr)) {
     return seen;
 }
 
-// What an earlier window manager left on the root window goes, so that only the new one's signs count.
-void forgetEarlierManager() {
-    lookAtScreen([](Display* display) {
-        const Window root = DefaultRootWindow(display);
-        for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"})
-            XDeleteProperty(display, root, XInternAtom(display, name, False));
-        return true;
-    });
-}
-
 // The window manager's check window, named on the root window and naming itself (the EWMH's sign that a
-// compliant window manager runs), and the work area it set.
+// compliant window manager runs: an earlier manager's went with it), and the work area it set.
 bool announced(Display* display) {
     const Window root = DefaultRootWindow(display);
     const std::vector<long> check = values(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.size() != 1) return false;
-    const std::vector<long> self = values(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.size() != 1)
+        return false;
+    const std::vector<long> self =
+        values(display, static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return self.size() == 1 && self[0] == check[0] && values(display, root, "_NET_WORKAREA", XA_CARDINAL).size() >= 4;
 }
 
@@ -77,19 +87,23 @@ bool announced(Display* display) {
 class Probe {
 public:
     Probe() : m_display(XOpenDisplay(nullptr)) {
-        if (!m_display) return;
+        if (!m_display)
+            return;
         m_previous = XSetErrorHandler(&ignoreError);
         const Window root = DefaultRootWindow(m_display);
         m_window = XCreateSimpleWindow(m_display, root, 0, 0, 1, 1, 0, 0, 0);
         const Atom type = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
         const long splash = static_cast<long>(XInternAtom(m_display, "_NET_WM_WINDOW_TYPE_SPLASH", False));
-        XChangeProperty(m_display, m_window, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&splash), 1);
+        XChangeProperty(m_display, m_window, type, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&splash), 1);
         XMapWindow(m_display, m_window);
         XSync(m_display, False);
     }
     ~Probe() {
-        if (!m_display) return;
-        if (m_window) XDestroyWindow(m_display, m_window);
+        if (!m_display)
+            return;
+        if (m_window)
+            XDestroyWindow(m_display, m_window);
         XSync(m_display, False);
         XSetErrorHandler(m_previous);
         XCloseDisplay(m_display);
@@ -97,8 +111,12 @@ public:
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
 
-    bool taken() const {
-        return m_display && announced(m_display) && !values(m_display, m_window, "WM_STATE", XInternAtom(m_display, "WM_STATE", False)).empty();
+    // Taken by the openbox of the process given: one that runs already would take it as well.
+    bool taken(long manager) const {
+        return m_display && announced(m_display) &&
+               values(m_display, DefaultRootWindow(m_display), "_OPENBOX_PID", XA_CARDINAL) ==
+                   std::vector<long>{manager} &&
+               !values(m_display, m_window, "WM_STATE", XInternAtom(m_display, "WM_STATE", False)).empty();
     }
 
 private:
@@ -111,18 +129,43 @@ private:
 
 WindowManager::WindowManager() {
     std::vector<std::string> argv = {"openbox", "--sm-disable"};
-    if (std::filesystem::exists(kSystemSettings)) argv.insert(argv.end(), {"--config-file", kSystemSettings});
-    forgetEarlierManager();
-    m_process = std::make_unique<RunningTool>(argv);
+    if (std::filesystem::exists(kSystemSettings))
+        argv.insert(argv.end(), {"--config-file", kSystemSettings});
+    // What openbox says goes into the failure message, should it not take over.
+    const int output = ::memfd_create("openbox-output", MFD_CLOEXEC);
+    m_process = std::make_unique<RunningTool>(argv, output);
     if (!m_process->running()) {
         m_error = "openbox cannot be started (scripts/setup installs it)";
-        return;
+    } else {
+        const Probe probe;
+        const long manager = m_process->pid();
+        bool ended = false;
+        m_error = waitForStep(
+            "openbox to manage the screen", [&] { return probe.taken(manager) || (ended = m_process->ended()); },
+            kStartLimit);
+        if (m_error.empty() && ended)
+            m_error = "openbox ended (status " + std::to_string(m_process->wait()) + ") before it managed the screen";
+        if (!m_error.empty())
+            m_error += "; openbox said: \"" + writtenTo(output) + "\"";
     }
-    const Probe probe;
-    m_error = waitForStep("openbox to manage the screen", [&] { return probe.taken(); }, kStartLimit);
+    if (output >= 0)
+        ::close(output);
 }
 
-WindowManager::~WindowManager() = default;
+WindowManager::~WindowManager() {
+    const bool managed = running();
+    m_process.reset();
+    // The X server lets go of the screen only once it has seen the manager's connection close, which a busy
+    // machine delays; an openbox started meanwhile would find it taken and end.
+    if (managed)
+        pumpUntil(
+            [] {
+                return lookAtScreen([](Display* display) {
+                    return XGetSelectionOwner(display, XInternAtom(display, "WM_S0", False)) == None;
+                });
+            },
+            kStartLimit);
+}
 
 QRect WindowManager::workArea() {
     return lookAtScreen([](Display* display) {
@@ -138,7 +181,7 @@ QMargins WindowManager::frameOf(unsigned long window) {
         const std::vector<long> e = values(display, static_cast<Window>(window), "_NET_FRAME_EXTENTS", XA_CARDINAL);
         // Left, right, top, bottom.
         return e.size() == 4 ? QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
-                                         static_cast<int>(e[3]))
+                                        static_cast<int>(e[3]))
                              : QMargins();
     });
 }
@@ -148,11 +191,13 @@ std::vector<std::string> WindowManager::allowedActions(unsigned long window) {
         std::vector<std::string> names;
         for (long atom : values(display, static_cast<Window>(window), "_NET_WM_ALLOWED_ACTIONS", XA_ATOM)) {
             char* name = XGetAtomName(display, static_cast<Atom>(atom));
-            if (!name) continue;
+            if (!name)
+                continue;
             std::string text = name;
             XFree(name);
             constexpr std::string_view kPrefix = "_NET_WM_ACTION_";
-            if (text.starts_with(kPrefix)) text.erase(0, kPrefix.size());
+            if (text.starts_with(kPrefix))
+                text.erase(0, kPrefix.size());
             names.push_back(text);
         }
         return names;
@@ -168,18 +213,21 @@ unsigned long WindowManager::activeWindow() {
 
 WindowManager::ClientStates::ClientStates(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window) {
     auto* display = static_cast<Display*>(m_display);
-    if (!display) return;
+    if (!display)
+        return;
     XSelectInput(display, static_cast<Window>(window), PropertyChangeMask);
     XSync(display, False);
 }
 
 WindowManager::ClientStates::~ClientStates() {
-    if (m_display) XCloseDisplay(static_cast<Display*>(m_display));
+    if (m_display)
+        XCloseDisplay(static_cast<Display*>(m_display));
 }
 
 void WindowManager::ClientStates::askToMinimise() {
     auto* display = static_cast<Display*>(m_display);
-    if (!display) return;
+    if (!display)
+        return;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = static_cast<Window>(m_window);
@@ -192,15 +240,19 @@ void WindowManager::ClientStates::askToMinimise() {
 
 const std::vector<long>& WindowManager::ClientStates::seen() {
     auto* display = static_cast<Display*>(m_display);
-    if (!display) return m_seen;
+    if (!display)
+        return m_seen;
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
     XSync(display, False);
     while (XPending(display) > 0) {
         XEvent event{};
         XNextEvent(display, &event);
-        if (event.type != PropertyNotify || event.xproperty.atom != wmState || event.xproperty.state != PropertyNewValue) continue;
+        if (event.type != PropertyNotify || event.xproperty.atom != wmState ||
+            event.xproperty.state != PropertyNewValue)
+            continue;
         const std::vector<long> state = values(display, static_cast<Window>(m_window), "WM_STATE", wmState);
-        if (!state.empty()) m_seen.push_back(state[0]);
+        if (!state.empty())
+            m_seen.push_back(state[0]);
     }
     return m_seen;
 }

@@ -520,3 +520,14 @@ TEST_F(ScreenOnADesktop, TheWindowManagersMaximiseButtonMaximisesAFrameAndItsRes
     });
     frame->DestroyWindow();
 }
+
+// A window manager that cannot take over says so as it ends, in openbox's own words, rather than waiting
+// out the time limit.
+TEST_F(ScreenOnADesktop, ASecondWindowManagerThatCannotTakeOverSaysWhyAtOnce) {
+    const WindowManager second;
+    EXPECT_FALSE(second.running());
+    EXPECT_NE(second.error().find("openbox ended"), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find("already running"), std::string::npos) << second.error();
+    // The first goes on managing the screen.
+    EXPECT_FALSE(WindowManager::workArea().isNull());
+}
