@@ -11,6 +11,7 @@
 #include "CDrawObj.h"
 #include "CDrawObjToolBar.h"
 #include "CLumetraView.h"
+#include "CSplashWnd.h"
 #include "ScreenEnvironment.h"
 #include "gdi/Bitmaps.h"
 #include "gdi/DeviceContext.h"
@@ -218,6 +219,37 @@ CLumetraDoc* AppOnScreen::NewDocumentByKeys() {
                                            }),
               "");
     return made != before ? made : nullptr;
+}
+
+void AppOnScreen::EmptyFirstPageByKeys(CLumetraDoc* doc) {
+    CChildFrame* frame = CChildFrame::FrameOf(doc);
+    CLumetraView* view = frame->GetSheetView(0);
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    view->ClientToScreen(&client);
+    ClickAt(POINT{client.right - 20, client.bottom - 20});
+    ASSERT_EQ(testing_support::waitForStep("the layout to be the active view",
+                                           [&] { return frame->GetActiveView() == view; }),
+              "");
+    if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
+    Press({"alt+e", "l"});
+    Press({"Delete"});
+    ASSERT_EQ(testing_support::waitForStep("the page to be empty", [&] { return doc->GetSheetObjects(0).IsEmpty(); }), "");
+}
+
+void AppOnScreen::OpenAndCloseAboutBox() {
+    Press({"alt+h", "a"});
+    ASSERT_EQ(testing_support::waitForStep("the About box",
+                                           [] {
+                                               CSplashWnd* about = CSplashWnd::GetSplashWnd();
+                                               return about != nullptr && screenWindowOf(about->m_hWnd) != nullptr &&
+                                                      screenWindowOf(about->m_hWnd)->isExposed();
+                                           }),
+              "");
+    pressLater(CSplashWnd::GetSplashWnd()->m_hWnd, "Escape")->wait();
+    ASSERT_EQ(testing_support::waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }),
+              "");
 }
 
 void AppOnScreen::Press(const std::vector<std::string>& keys) {

@@ -86,6 +86,11 @@ protected:
     CLumetraDoc* ActiveDocument() const;
     // File New by its keys; the document made.
     CLumetraDoc* NewDocumentByKeys();
+    // The objects of the document's first layout page gone as a person takes them away: a click in the
+    // layout, then Edit, Select All and Del in its edit mode.
+    void EmptyFirstPageByKeys(CLumetraDoc* doc);
+    // Help, About by its keys, and the About box closed with Escape once it shows.
+    void OpenAndCloseAboutBox();
 
     // Keys one after the other, in one go: a loop that the first opens takes the next ones itself.
     void Press(const std::vector<std::string>& keys);

@@ -127,18 +127,7 @@ TEST_F(PreviewCursorOnScreen, PrintPreviewLaysItsPageOutUnderTheWaitCursor) {
     ASSERT_NE(doc, nullptr);
     // The template's objects go (a click in the layout, then Edit, Select All and Del in its edit mode), so
     // that nothing but the page's own drawing takes the time.
-    CChildFrame* frame = CChildFrame::FrameOf(doc);
-    CLumetraView* view = frame->GetSheetView(0);
-    ASSERT_NE(view, nullptr);
-    CRect client;
-    view->GetClientRect(&client);
-    view->ClientToScreen(&client);
-    ClickAt(POINT{client.right - 20, client.bottom - 20});
-    ASSERT_EQ(waitForStep("the layout to be the active view", [&] { return frame->GetActiveView() == view; }), "");
-    if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
-    Press({"alt+e", "l"});
-    Press({"Delete"});
-    ASSERT_EQ(waitForStep("the page to be empty", [&] { return doc->GetSheetObjects(0).IsEmpty(); }), "");
+    ASSERT_NO_FATAL_FAILURE(EmptyFirstPageByKeys(doc));
 
     ShownCursor cursor;
     ASSERT_TRUE(cursor.watching()) << "the screen tells no cursor changes";

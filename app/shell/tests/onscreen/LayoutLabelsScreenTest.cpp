@@ -46,19 +46,11 @@ protected:
 TEST_F(LayoutLabelsOnScreen, AChromaticityDiagramShowsNoTextOverAnotherInTheLayoutItsPreviewOrItsPrint) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr);
-    CChildFrame* frame = CChildFrame::FrameOf(doc);
-    CLumetraView* view = frame->GetSheetView(0);
-    ASSERT_NE(view, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EmptyFirstPageByKeys(doc));
+    CLumetraView* view = CChildFrame::FrameOf(doc)->GetSheetView(0);
     CRect client;
     view->GetClientRect(&client);
     view->ClientToScreen(&client);
-    // A click in the layout, then Edit, Select All and Del in its edit mode: the template's objects go.
-    ClickAt(POINT{client.right - 20, client.bottom - 20});
-    ASSERT_EQ(waitForStep("the layout to be the active view", [&] { return frame->GetActiveView() == view; }), "");
-    if (!doc->GetSerializeData().IsEditMode()) Press({"alt+e", "e"});
-    Press({"alt+e", "l"});
-    Press({"Delete"});
-    ASSERT_EQ(waitForStep("the page to be empty", [&] { return doc->GetSheetObjects(0).IsEmpty(); }), "");
 
     struct Size {
         int width;

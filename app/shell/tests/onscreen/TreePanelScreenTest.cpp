@@ -174,15 +174,7 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
          }},
         {"Help About closed",
          [&] {
-             Press({"alt+h", "a"});
-             ASSERT_EQ(waitForStep("the About box", [] {
-                           CSplashWnd* about = CSplashWnd::GetSplashWnd();
-                           return about != nullptr && app_on_screen::screenWindowOf(about->m_hWnd) != nullptr &&
-                                  app_on_screen::screenWindowOf(about->m_hWnd)->isExposed();
-                       }),
-                       "");
-             app_on_screen::pressLater(CSplashWnd::GetSplashWnd()->m_hWnd, "Escape")->wait();
-             ASSERT_EQ(waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }), "");
+             OpenAndCloseAboutBox();
          }},
         {"the print preview closed",
          [&] {
