@@ -252,6 +252,16 @@ void AppOnScreen::OpenAndCloseAboutBox() {
               "");
 }
 
+void AppOnScreen::OpenAndClosePreview(const std::vector<std::string>& keys) {
+    // The preview lays its page out at the printer's resolution first, which a loaded machine makes slow.
+    constexpr std::chrono::seconds kPreviewLimit{120};
+    Press(keys);
+    ASSERT_EQ(testing_support::waitForStep("the print preview", [&] { return main->IsPreviewMode() != FALSE; }, kPreviewLimit), "");
+    SettledPicture();
+    Press({"Escape"});
+    ASSERT_EQ(testing_support::waitForStep("the print preview to close", [&] { return main->IsPreviewMode() == FALSE; }), "");
+}
+
 void AppOnScreen::Press(const std::vector<std::string>& keys) {
     std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
     command.insert(command.end(), keys.begin(), keys.end());

@@ -91,6 +91,8 @@ protected:
     void EmptyFirstPageByKeys(CLumetraDoc* doc);
     // Help, About by its keys, and the About box closed with Escape once it shows.
     void OpenAndCloseAboutBox();
+    // The print preview opened by its keys and closed with Escape once the screen shows it.
+    void OpenAndClosePreview(const std::vector<std::string>& keys = {"alt+f", "v"});
 
     // Keys one after the other, in one go: a loop that the first opens takes the next ones itself.
     void Press(const std::vector<std::string>& keys);

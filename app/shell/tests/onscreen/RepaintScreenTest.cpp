@@ -88,9 +88,7 @@ TEST_F(RepaintOnScreen, AfterEachActionTheScreenShowsWhatTheWindowPaintsAfresh) 
              EXPECT_EQ(waitForStep("the focus back in the tree", [&] { return ::GetFocus() == tree.m_hWnd; }), "");
          }},
         {"about-closed",
-         [&] {
-             OpenAndCloseAboutBox();
-         }},
+         [&] { OpenAndCloseAboutBox(); }},
         {"main-maximised-and-restored",
          [&] {
              ClickMaximiseButton();
@@ -106,13 +104,7 @@ TEST_F(RepaintOnScreen, AfterEachActionTheScreenShowsWhatTheWindowPaintsAfresh) 
              ASSERT_EQ(waitForStep("the main window moved", [&] { return testing_support::shownWindow(std::stoul(window)).geometry.topLeft() != before.topLeft(); }), "");
          }},
         {"preview-closed",
-         [&] {
-             Press({"alt+f", "v"});
-             ASSERT_EQ(waitForStep("the print preview", [&] { return main->IsPreviewMode(); }), "");
-             SettledPicture();
-             Press({"Escape"});
-             ASSERT_EQ(waitForStep("the print preview to close", [&] { return !main->IsPreviewMode(); }), "");
-         }},
+         [&] { OpenAndClosePreview(); }},
         {"document-restored",
          [&] {
              ASSERT_TRUE(frame->IsZoomed());

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +17,6 @@ using testing_support::waitForStep;
 constexpr UINT kNewCommand = 57600;
 constexpr UINT kPrintPreviewCommand = 57609;
 constexpr UINT kStatusWindowCommand = 10202;
-// Print Preview lays the page out at the printer's resolution first, which takes a while in a checked build.
-constexpr std::chrono::seconds kPreviewLimit{120};
 
 class ShortcutKeysOnScreen : public AppOnScreen {
 protected:
@@ -39,13 +36,6 @@ protected:
             ++n;
         }
         app->WriteProfileInt(CMainFrame::kShortcutTableSection, "Count", n);
-    }
-
-    void OpenAndClosePreview(const std::vector<std::string>& keys) {
-        Press(keys);
-        ASSERT_EQ(waitForStep("the print preview", [&] { return main->IsPreviewMode(); }, kPreviewLimit), "");
-        Press({"Escape"});
-        ASSERT_EQ(waitForStep("the print preview to close", [&] { return !main->IsPreviewMode(); }), "");
     }
 };
 

@@ -173,17 +173,9 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
              ASSERT_EQ(waitForStep("the layout to take the focus", [&] { return ::GetFocus() == view->m_hWnd; }), "");
          }},
         {"Help About closed",
-         [&] {
-             OpenAndCloseAboutBox();
-         }},
+         [&] { OpenAndCloseAboutBox(); }},
         {"the print preview closed",
-         [&] {
-             Press({"alt+f", "v"});
-             ASSERT_EQ(waitForStep("the print preview", [&] { return main->IsPreviewMode(); }), "");
-             SettledPicture();
-             Press({"Escape"});
-             ASSERT_EQ(waitForStep("the print preview to close", [&] { return !main->IsPreviewMode(); }), "");
-         }},
+         [&] { OpenAndClosePreview(); }},
     };
     const QRgb face = app_on_screen::rgbOf(GetSysColor(COLOR_3DFACE));
     for (const Away& away : aways) {
