@@ -27,7 +27,8 @@ constexpr int kNotStarted = 127;
 }  // namespace
 
 const std::vector<int>& XvfbServer::reservedDisplays() {
-    static const std::vector<int> numbers = {91, 92, 93, 94};
+    // As many as the platform's screen suites CTest may run at once, so that none waits for another's.
+    static const std::vector<int> numbers = {91, 92, 93, 94, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
     return numbers;
 }
 

@@ -33,9 +33,17 @@ namespace {
 
 using testing_support::runTool;
 
-// The displays of this program's screen (the shell's other screen tests use 95 to 97 and 160 up).
+// The displays of this program's screen, one for each of its suites that CTest may run at once (the
+// shell's other screen tests use 95 to 97 and 160 up).
+std::vector<int> ownDisplays() {
+    std::vector<int> numbers;
+    for (int number = 140; number <= 157; ++number)
+        numbers.push_back(number);
+    return numbers;
+}
+
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(
-    new testing_support::ScreenEnvironment({140, 141, 142, 143, 144, 145}, "LumetraShell_screen_tests"));
+    new testing_support::ScreenEnvironment(ownDisplays(), "LumetraShell_screen_tests"));
 
 std::string number(LONG n) { return std::to_string(n); }
 
