@@ -6,7 +6,7 @@
 #include "InputTargetIds.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
-#include "win32/Locale.h"
+#include "mfc/UserNumberExchange.h"
 
 using namespace InputTargetIds;
 
@@ -15,7 +15,7 @@ namespace {
 struct FieldFormat {
     double minimum;
     double maximum;
-    const char* format;
+    int decimals;
 };
 
 struct SpaceFormat {
@@ -28,13 +28,13 @@ SpaceFormat FormatOf(int space, int measurementType) {
     switch (space) {
     case kSpaceXYZ: {
         const double maximum = measurementType == 3 ? 200.0 : kLargest;
-        return {{{0.00001, maximum, "%.5lf"}, {0.00001, maximum, "%.5lf"}, {0.00001, maximum, "%.5lf"}}};
+        return {{{0.00001, maximum, 5}, {0.00001, maximum, 5}, {0.00001, maximum, 5}}};
     }
     case kSpaceYxy:
     case kSpaceYuv:
-        return {{{0.00001, kLargest, "%.5lf"}, {0.0001, 1.0, "%.4lf"}, {0.0001, 1.0, "%.4lf"}}};
+        return {{{0.00001, kLargest, 5}, {0.0001, 1.0, 4}, {0.0001, 1.0, 4}}};
     default:
-        return {{{0.01, 200.0, "%.2lf"}, {-200.0, 200.0, "%.2lf"}, {-200.0, 200.0, "%.2lf"}}};
+        return {{{0.01, 200.0, 2}, {-200.0, 200.0, 2}, {-200.0, 200.0, 2}}};
     }
 }
 
@@ -49,14 +49,11 @@ void CInputTargetDlg::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < 3; ++i) {
         const FieldFormat& field = format.fields[i];
         double& value = m_shown[static_cast<std::size_t>(i)];
-        if (pDX->m_bSaveAndValidate) {
-            DDX_Text(pDX, kFirstValue + i, value);
-            DDV_MinMaxDouble(pDX, value, field.minimum, field.maximum);
-        }
-        // The edit always holds the value in the field's fixed format.
+        // The edit always holds the value in the field's fixed format, as the person writes numbers. Read back,
+        // the text changes only where the person typed it otherwise.
         const bool writing = m_bWriting;
-        m_bWriting = true;
-        SetDlgItemText(kFirstValue + i, formatInCLocale(field.format, value).c_str());
+        m_bWriting = m_bWriting || !pDX->m_bSaveAndValidate;
+        DDX_UserNumber(pDX, kFirstValue + i, value, field.decimals, field.minimum, field.maximum);
         m_bWriting = writing;
     }
 }

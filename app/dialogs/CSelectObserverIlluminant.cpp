@@ -7,14 +7,7 @@
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
-#include "win32/Locale.h"
-
-namespace {
-
-// The white point as the edits show it, in the form their exchange reads.
-CString WhiteText(double value) { return CString(formatInCLocale("%.2lf", value).c_str()); }
-
-}  // namespace
+#include "mfc/UserNumberExchange.h"
 
 BEGIN_MESSAGE_MAP(CSelectObserverIlluminant, CDialog)
     ON_CBN_SELCHANGE(CSelectObserverIlluminant::kIlluminantCombo, OnSelchangeIlluminant)
@@ -59,13 +52,13 @@ void CSelectObserverIlluminant::ExchangeWhite(CDataExchange* pDX, int id, double
         CString shown;
         GetDlgItemText(id, shown);
         // An edit still showing the value keeps it unrounded, so opening and closing changes nothing.
-        if (shown != WhiteText(value))
-            DDX_Text(pDX, id, value);
-        else
+        if (shown == mfc::userNumberText(value, kWhiteDecimals)) {
             pDX->PrepareEditCtrl(id);
-        DDV_MinMaxDouble(pDX, value, kWhiteMinimum, kWhiteMaximum);
+            DDV_MinMaxDouble(pDX, value, kWhiteMinimum, kWhiteMaximum);
+            return;
+        }
     }
-    SetDlgItemText(id, WhiteText(value));
+    DDX_UserNumber(pDX, id, value, kWhiteDecimals, kWhiteMinimum, kWhiteMaximum);
 }
 
 void CSelectObserverIlluminant::DoDataExchange(CDataExchange* pDX) {

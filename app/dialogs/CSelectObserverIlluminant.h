@@ -42,6 +42,7 @@ public:
     static constexpr int kLastUserIlluminant = 103;
     static constexpr double kWhiteMinimum = 0.01;
     static constexpr double kWhiteMaximum = 99999000000.0;
+    static constexpr int kWhiteDecimals = 2;
     static constexpr int kNameLength = 60;
 
     // The lists stay the caller's and must outlive the dialog.

@@ -14,5 +14,11 @@ constexpr UINT kDocumentFilter = 11000;
 constexpr UINT kPackageFilter = 11003;
 // A saved document that no mail program took: %1 is where it is.
 constexpr UINT kMailNotStarted = 11039;
+// A package saved without some of its pictures: %1 is the package, then one line per picture (%1 its path)
+// with the reason.
+constexpr UINT kPicturesLeftOut = 11086;
+constexpr UINT kLeftOutNotAPicture = 11087;
+constexpr UINT kLeftOutTooLarge = 11088;
+constexpr UINT kLeftOutUnreadable = 11089;
 
 }  // namespace DocumentFileStrings

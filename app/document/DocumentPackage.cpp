@@ -2,11 +2,13 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 
 #include "PathParts.h"
 #include "ReplacingFile.h"
 #include "mfc/CArchiveException.h"
 #include "mfc/CFile.h"
+#include "mfc/CFileException.h"
 #include "win32/FileOperations.h"
 #include "win32/LastError.h"
 
@@ -60,18 +62,31 @@ bool BeginsAsPicture(CFile& file) {
     return jpeg || bitmap;
 }
 
-// The size and bytes of one file; size 0 for a file that is not packed.
-void WriteEntry(CFile& package, const CString& path, bool picture) {
+// The size and bytes of one picture; size 0, and the reason, for one that is not packed.
+std::optional<DocumentPackage::LeftOut> WritePicture(CFile& package, const CString& path) {
+    using DocumentPackage::LeftOut;
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+    std::optional<LeftOut> left;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        left = LeftOut::Unreadable;
+    else if (file.GetLength() > static_cast<ULONGLONG>(INT_MAX))
+        left = LeftOut::TooLarge;
+    else if (!BeginsAsPicture(file))
+        left = LeftOut::NotAPicture;
+    if (left) {
         WriteInt(package, 0);
-        return;
+        return left;
     }
     const ULONGLONG size = file.GetLength();
-    if (size > static_cast<ULONGLONG>(INT_MAX) || (picture && !BeginsAsPicture(file))) {
-        WriteInt(package, 0);
-        return;
-    }
+    WriteInt(package, size);
+    Copy(file, &package, size);
+    return std::nullopt;
+}
+
+void WriteDocument(CFile& package, const CString& path) {
+    CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+    const ULONGLONG size = file.GetLength();
+    if (size > static_cast<ULONGLONG>(INT_MAX)) AfxThrowFileException(CFileException::badSeek, -1, path);
     WriteInt(package, size);
     Copy(file, &package, size);
 }
@@ -89,14 +104,20 @@ bool MakeFolder(const CString& folder) {
 
 namespace DocumentPackage {
 
-void Write(CFile& package, const std::vector<PackagePicture>& pictures, const CString& documentPath) {
+std::vector<LeftOutPicture> Write(CFile& package, const std::vector<PackagePicture>& pictures,
+                                  const CString& documentPath) {
     CString names;
     for (const PackagePicture& picture : pictures) names += picture.storedName + "\r\n";
     WriteInt(package, pictures.size() + kEntriesBesidePictures);
     WriteInt(package, static_cast<ULONGLONG>(names.GetLength()));
     if (!names.IsEmpty()) package.Write(names.GetString(), static_cast<UINT>(names.GetLength()));
-    for (const PackagePicture& picture : pictures) WriteEntry(package, picture.path, true);
-    WriteEntry(package, documentPath, false);
+    std::vector<LeftOutPicture> leftOut;
+    for (const PackagePicture& picture : pictures) {
+        if (const std::optional<LeftOut> reason = WritePicture(package, picture.path))
+            leftOut.push_back({picture.path, *reason});
+    }
+    WriteDocument(package, documentPath);
+    return leftOut;
 }
 
 CString PictureFileName(const CString& storedName) {

@@ -13,9 +13,24 @@ class CFile;
 
 namespace DocumentPackage {
 
-// Writes the package. Only files that begin as a JPEG or a bitmap file are packed; any other picture,
-// and one that cannot be read, is stored with size 0.
-void Write(CFile& package, const std::vector<PackagePicture>& pictures, const CString& documentPath);
+// Why a picture is stored with size 0.
+enum class LeftOut {
+    NotAPicture,  // it begins as neither a JPEG nor a bitmap file
+    TooLarge,     // its size does not fit the package's 32-bit size field
+    Unreadable,   // it does not exist or cannot be read
+};
+
+struct LeftOutPicture {
+    CString path;
+    LeftOut reason;
+};
+
+// Writes the package. Only files that begin as a JPEG or a bitmap file (what the picture viewer shows) are
+// packed; any other picture, one too large for the size field and one that cannot be read is stored with
+// size 0 and answered, in storage order. A document too large for the size field throws the file exception
+// badSeek: a package without its document is no package.
+std::vector<LeftOutPicture> Write(CFile& package, const std::vector<PackagePicture>& pictures,
+                                  const CString& documentPath);
 
 // The name a stored name gives to its file in the picture folder: the part after the last backslash or
 // slash; empty for a name that would not make a file inside the folder ("", "." or "..").

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "CChildFrame.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CTreeListDlg.h"
+#include "DocumentFileStrings.h"
 #include "DocumentPackage.h"
 #include "DocumentStrings.h"
 #include "PackagePictures.h"
@@ -25,6 +27,7 @@
 #include "mfc/CFile.h"
 #include "mfc/CFileDialog.h"
 #include "mfc/CWaitCursor.h"
+#include "mfc/ResourceHandle.h"
 #include "win32/FileOperations.h"
 
 namespace {
@@ -39,6 +42,22 @@ public:
 private:
     std::optional<CSingleLock> m_lock;
 };
+
+// What a package was saved without, one picture a line, each with its reason.
+CString LeftOutText(const CString& package, const std::vector<DocumentPackage::LeftOutPicture>& leftOut) {
+    CString text;
+    AfxFormatString1(text, DocumentFileStrings::kPicturesLeftOut, package);
+    for (const DocumentPackage::LeftOutPicture& picture : leftOut) {
+        UINT reason = DocumentFileStrings::kLeftOutUnreadable;
+        if (picture.reason == DocumentPackage::LeftOut::NotAPicture)
+            reason = DocumentFileStrings::kLeftOutNotAPicture;
+        if (picture.reason == DocumentPackage::LeftOut::TooLarge) reason = DocumentFileStrings::kLeftOutTooLarge;
+        CString line;
+        AfxFormatString1(line, reason, picture.path);
+        text += "\r\n" + line;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -78,9 +97,11 @@ BOOL CLumetraDoc::SavePackage(LPCTSTR lpszPathName) {
     BOOL saved = CDocument::OnSaveDocument(document);
     pictures.RestoreRecords();
     m_strPathName = remembered;
+    std::vector<DocumentPackage::LeftOutPicture> leftOut;
     if (saved) {
         try {
-            WriteReplacing(package, [&](CFile& out) { DocumentPackage::Write(out, pictures.GetFiles(), document); });
+            WriteReplacing(package,
+                           [&](CFile& out) { leftOut = DocumentPackage::Write(out, pictures.GetFiles(), document); });
         } catch (CException* e) {
             ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
             e->Delete();
@@ -89,6 +110,10 @@ BOOL CLumetraDoc::SavePackage(LPCTSTR lpszPathName) {
         }
     }
     ::DeleteFile(document);
+    // A picture the package could not take stays behind; the person hears which and why.
+    if (saved && !leftOut.empty())
+        AfxMessageBox(LeftOutText(path_parts::FileNameOf(package), leftOut), MB_OK | MB_ICONEXCLAMATION,
+                      DocumentFileStrings::kPicturesLeftOut);
     return saved;
 }
 

@@ -130,8 +130,11 @@ TEST(MunsellConversion, TableHoldsTheReferenceEntries) {
     for (int k = 0; k < kMunsellLevelCount; ++k)
         EXPECT_EQ(munsellLevels[k].rowCount, rows[k]) << k;
 
-    // Value 5, row 1 (chroma 1), pages 10RP, 2.5R, 5R, 7.5R. The public renotation set has no chroma 1,
-    // so the row is interpolated and comes within 0.2 degrees and 0.15 C*ab of the reference.
+    // Value 5, row 1 (chroma 1), pages 10RP, 2.5R, 5R, 7.5R: the reference entries. The public renotation set
+    // has no chroma 1, so the row is interpolated and comes within 0.2 degrees and 0.15 C*ab of them; no
+    // derivation from the public data gives them exactly (tools/colour_tables/munsell_reference_row.py tries
+    // the Y scales, whites of C and interpolations: the closest is 9 codes off, and the data's four decimals
+    // alone move these hues by up to 12 codes).
     const short hue[] = {10620, 10913, 11284, 11640};
     const short chroma[] = {390, 397, 407, 438};
     const MunsellLevel& value5 = munsellLevels[8];

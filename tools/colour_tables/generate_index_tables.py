@@ -46,7 +46,8 @@ How the Munsell table is made:
   * Checks: the first row of value 5 must come within 10 hue codes and 15 chroma codes of the four
     reference entries 10620, 10913, 11284, 11640 and 390, 397, 407, 438 (the public renotation set has no
     chroma 1, so the interpolated row cannot repeat them exactly); the script stops otherwise and prints
-    the differences either way.
+    the differences either way. munsell_reference_row.py tries the other scales of Y, whites of C and
+    interpolations of chroma 1: none gives the reference row, the closest comes within 9 codes.
 
 How the density weights are made:
   * Source: the status A and status T spectral products of densitometry_status_A_T_10nm.csv, linear and

@@ -11,7 +11,10 @@
 #include "CalculateColorControl.h"
 #include "InputTargetIds.h"
 #include "ListItemIterator.h"
+#include "DialogTestSupport.h"
 #include "MeasuringDialogTestSupport.h"
+#include "mfc/AfxFrameworkTexts.h"
+#include "mfc/AfxMessageBox.h"
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
 
@@ -155,6 +158,32 @@ TEST_F(InputTargetDlgTest, ChromaticitiesGoToXYZAndBack) {
     EXPECT_NEAR(XYZ[0], 50.0, 1e-9);
     EXPECT_NEAR(XYZ[1], 50.0, 1e-9);
     EXPECT_NEAR(XYZ[2], 200.0 / 3.0, 1e-9);
+}
+
+// A German user types and reads the values with a decimal comma, as in every number field: "0.3" is no
+// number there, "0,3" is.
+TEST_F(InputTargetDlgTest, AGermanUserTypesAndReadsDecimalCommas) {
+    dialog_test::GermanUser german;
+    if (!german.entered()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    std::vector<std::string> asXYZ;
+    auto& script = op.onDialog(kValuesDialog);
+    script.select(kColorSpaceCombo, 1);  // Yxy
+    TypeTriple(script, "50", "0.3", "0.4");
+    script.select(kColorSpaceCombo, 0);  // refused: the selection stays
+    TypeTriple(script, "50", "0,3", "0,4");
+    script.select(kColorSpaceCombo, 0).call("XYZ", Shows(asXYZ)).click(IDOK);
+    auto dialog = MakeDialog(2, 4, 1, 2, kSpaceXYZ);
+    AfxClearMessageBoxRecords();
+    ASSERT_EQ(dialog->DoModal(), IDOK);
+
+    std::vector<UINT> prompts;
+    for (const AfxMessageBoxRecord& record : AfxGetMessageBoxRecords()) prompts.push_back(record.textId != 0 ? record.textId : record.helpId);
+    EXPECT_EQ(prompts, std::vector<UINT>{AFX_IDP_PARSE_REAL});
+    EXPECT_EQ(asXYZ, (std::vector<std::string>{"37,50000", "50,00000", "37,50000"}));
+    const std::vector<double> XYZ = XYZOf(*dialog, 0);
+    ASSERT_EQ(XYZ.size(), 3u);
+    EXPECT_NEAR(XYZ[0], 37.5, 1e-9);
+    EXPECT_NEAR(XYZ[2], 37.5, 1e-9);
 }
 
 TEST_F(InputTargetDlgTest, ChromaticitiesAddingUpToMoreThanOneAreRefused) {

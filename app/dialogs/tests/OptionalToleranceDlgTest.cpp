@@ -413,4 +413,36 @@ TEST_F(OptionalToleranceDlgTest, AnEditThatMakesTheOutlineCrossIsRolledBack) {
     EXPECT_EQ(op.problems(), std::vector<std::string>{});
 }
 
+// A German user reads and types a corner with decimal commas, as in every number field.
+TEST_F(OptionalToleranceDlgTest, AGermanUserEditsACornerWithDecimalCommas) {
+    dialog_test::GermanUser german;
+    if (!german.entered()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    std::string shown;
+    op.onDialog(kEditorDialog)
+        .call("select the second corner", selectRow(1))
+        .click(kEditButton)
+        .click(IDOK);
+    op.onDialog(kPointDialog)
+        .call("look at the point",
+              [&shown](HWND dialog) {
+                  shown = ControlText(dialog, kXEdit) + " " + ControlText(dialog, kYEdit);
+                  return true;
+              })
+        .setText(kXEdit, "0,35")
+        .setText(kYEdit, "0,25")
+        .click(IDOK);
+    COptionalToleranceDlg dialog;
+    Fill(dialog, square);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(shown, "0,4000 0,2000");
+    EXPECT_EQ(MessageIds(), std::vector<UINT>{});
+    const auto corners = pointsOf(dialog);
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[1].x, 0.35);
+    EXPECT_EQ(corners[1].y, 0.25);
+    EXPECT_EQ(op.problems(), std::vector<std::string>{});
+}
+
 }  // namespace optional_tolerance_dlg_test_file

@@ -13,6 +13,7 @@
 #include "DocumentTestSupport.h"
 #include "ItemComposite.h"
 #include "ListManagerTestSupport.h"
+#include "mfc/AfxMessageBox.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ protected:
     }
     CString PathOf(const fs::path& relative) const { return (Home() / relative).c_str(); }
     CLumetraDoc* Open(const CString& path) { return dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path)); }
+    // The texts of the message boxes shown since the last call.
+    static std::vector<std::string> ShownTexts() {
+        std::vector<std::string> texts;
+        for (const AfxMessageBoxRecord& record : AfxGetMessageBoxRecords()) texts.push_back(record.text.str());
+        AfxClearMessageBoxRecords();
+        return texts;
+    }
 
     // A document with one sample per picture path, in order.
     CLumetraDoc* DocumentWithPictures(const std::vector<std::string>& pictures) {
@@ -106,7 +114,9 @@ TEST_F(PackageTest, TwoPicturesOfOneNameArePackedAndUnpackedApart) {
     WriteText(Home() / "b" / "p.jpg", Jpeg("second!"));
     const std::vector<std::string> pictures = {(Home() / "a/p.jpg").string(), (Home() / "b/p.jpg").string()};
     CLumetraDoc* doc = DocumentWithPictures(pictures);
+    person.shown.clear();
     ASSERT_TRUE(doc->DoSave(PathOf("Data/run.lmx"), TRUE));
+    EXPECT_TRUE(person.shown.empty()) << "every picture travels, nothing to say";
     EXPECT_EQ(PicturePaths(doc), pictures) << "the records keep their own files";
     EXPECT_EQ(Listing(Home() / "Data/run.lmx"),
               (std::vector<std::string>{"N 4", "L 25", "name .\\run\\p.jpg", "name .\\p001.jpg", "picture 9",
@@ -143,13 +153,41 @@ TEST_F(PackageTest, SharedFilesAreStoredOnceAndClashingNamesGetNumbers) {
                                              (Home() / "x/p.jpg").string(), (Home() / "z/q.txt").string(),
                                              (Home() / "z/missing.jpg").string(), (Home() / "w/p.jpg").string(),
                                              (Home() / "z/b.bmp").string()});
+    person.shown.clear();
+    AfxClearMessageBoxRecords();
     ASSERT_TRUE(doc->DoSave(PathOf("Data/run.lmx"), TRUE));
+    // The package goes without the text file and the missing one, and says so: no picture stays behind unnamed.
+    EXPECT_EQ(person.shown, std::vector<UINT>{11086});
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"run.lmx was saved, but these pictures are not in it:\r\n" +
+                                                     (Home() / "z/q.txt").string() +
+                                                     " (not a JPEG or bitmap picture)\r\n" +
+                                                     (Home() / "z/missing.jpg").string() + " (it cannot be read)"});
     // Each file where its last record stands; a text file and a missing one with size 0.
     EXPECT_EQ(Listing(Home() / "Data/run.lmx"),
               (std::vector<std::string>{"N 8", "L 85", "name .\\p001.jpg", "name .\\run\\p.jpg", "name .\\run\\q.txt",
                                         "name .\\run\\missing.jpg", "name .\\p001001.jpg", "name .\\run\\b.bmp",
                                         "picture 6", "picture 5", "picture 0", "picture 0", "picture 7", "picture 32",
                                         "document", "left 0"}));
+}
+
+// A picture the package's 32-bit size field cannot hold (a JPEG of 2 GiB, written sparse) stays behind
+// with size 0, and the save names it; the pictures beside it travel.
+TEST_F(PackageTest, APictureTooLargeForThePackageIsNamed) {
+    fs::create_directory(Home() / "big");
+    WriteText(Home() / "big/huge.jpg", Jpeg("head"));
+    fs::resize_file(Home() / "big/huge.jpg", std::uintmax_t{1} << 31);
+    WriteText(Home() / "big/small.jpg", Jpeg("small"));
+    CLumetraDoc* doc = DocumentWithPictures({(Home() / "big/huge.jpg").string(), (Home() / "big/small.jpg").string()});
+    person.shown.clear();
+    AfxClearMessageBoxRecords();
+    ASSERT_TRUE(doc->DoSave(PathOf("Data/run.lmx"), TRUE));
+    EXPECT_EQ(person.shown, std::vector<UINT>{11086});
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"run.lmx was saved, but these pictures are not in it:\r\n" +
+                                                     (Home() / "big/huge.jpg").string() +
+                                                     " (larger than 2 GB, more than a package can hold)"});
+    EXPECT_EQ(Listing(Home() / "Data/run.lmx"),
+              (std::vector<std::string>{"N 4", "L 33", "name .\\run\\huge.jpg", "name .\\run\\small.jpg", "picture 0",
+                                        "picture 9", "document", "left 0"}));
 }
 
 TEST_F(PackageTest, NamesThatWouldLeaveThePictureFolderStayInIt) {

@@ -11,6 +11,9 @@
 #include "CalculateColorControl.h"
 #include "InstrumentCommandsTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "ScopedVariable.h"
+#include "mfc/AfxFrameworkTexts.h"
+#include "mfc/AfxMessageBox.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Locale.h"
 
@@ -119,6 +122,50 @@ TEST_F(ObserverIlluminantCommand, TheStoredWhitePointKeepsItsDecimalPointUnderAC
     EXPECT_EQ(Profile("Ill-WP_X"), "95.047000");
     EXPECT_EQ(Profile("Ill-WP_Y"), "100.000000");
     EXPECT_EQ(Profile("Ill-WP_Z"), "108.883000");
+}
+
+// The white point is read and shown in the person's notation, as every number field is: under a German user
+// "95.5" is no number, "95,5" is taken, and the next opening shows it as "95,50". The profile keeps '.'.
+TEST_F(ObserverIlluminantCommand, AGermanUserTypesTheWhitePointWithADecimalComma) {
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMeasurementType(2);
+    StoreWhitePoint("100", "100", "100");
+    // The person's settings and the interface thread, where the controls switched it, are German.
+    const testing_support::ScopedVariable german("LC_ALL", "de_DE.UTF-8");
+    if (setThreadLocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    auto shown = [](std::string& text) {
+        return [&text](HWND dialog) {
+            char buffer[64] = {};
+            GetDlgItemText(dialog, kWhiteX, buffer, sizeof buffer);
+            text = buffer;
+            return true;
+        };
+    };
+    std::string first;
+    std::string again;
+    AfxClearMessageBoxRecords();
+    op.onDialog(kDialog)
+        .call("read X", shown(first))
+        .setText(kWhiteX, "95.5")
+        .click(IDOK)
+        .setText(kWhiteX, "95,5")
+        .click(IDOK);
+    op.onDialog(kDialog).call("read X again", shown(again)).click(IDCANCEL);
+
+    main->SendMessage(WM_COMMAND, 10406, 0);
+    main->SendMessage(WM_COMMAND, 10406, 0);
+    setThreadLocale(LC_ALL, "C");
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_EQ(first, "100,00");
+    std::vector<UINT> prompts;
+    for (const AfxMessageBoxRecord& record : AfxGetMessageBoxRecords()) prompts.push_back(record.textId != 0 ? record.textId : record.helpId);
+    EXPECT_EQ(prompts, (std::vector<UINT>{AFX_IDP_PARSE_REAL, 11041})) << "'.' is refused, then the change is asked";
+    EXPECT_EQ(again, "95,50");
+    EXPECT_EQ(Profile("Ill-WP_X"), "95.500000");
+    EXPECT_EQ(Profile("Ill-WP_Y"), "100.000000");
+    EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(ObserverIlluminantCommand, ATypedWhitePointIsStoredAndTheDocumentRecalculated) {

@@ -2,8 +2,13 @@
 
 #include <span>
 
+#include "com/Bstr.h"
+#include "com/Stream.h"
+#include "com/Unknown.h"
+#include "com/Variant.h"
 #include "com/ui/DispatchMap.h"
 #include "com/ui/InvokeHelper.h"
+#include "com/ui/OleFont.h"
 #include "mfc/CException.h"
 #include "mfc/CWnd.h"
 
@@ -92,6 +97,41 @@ constexpr Property kPercentSecondAxis[] = {
     {20, VT_BOOL, 0, nullptr}, {21, VT_BOOL, 0, nullptr}, {22, VT_BOOL, 0, nullptr}, {23, VT_BOOL, 0, nullptr},
 };
 
+// The title and the three axis captions are drawn in this font; the graph has no dispatch property for
+// them, so they reach it as its stored state does, through its property bag.
+constexpr const char16_t* kFontProperties[] = {u"TitleFont", u"FstLabelFont", u"ScdLabelFont", u"TrdLabelFont"};
+constexpr char16_t kFontFace[] = u"MS UI Gothic";
+constexpr LONGLONG kFontSizeCy = 90000;  // 9 points
+constexpr SHORT kFontWeight = 400;
+constexpr SHORT kFontCharset = 128;      // SHIFTJIS_CHARSET
+
+void applyFonts(IUnknown* control) {
+    com::ComPtr<IPersistPropertyBag> persist;
+    if (FAILED(control->QueryInterface(IID_IPersistPropertyBag, persist.putVoid())))
+        return;
+    const auto bag = com::ComPtr<com::MemoryPropertyBag>::attach(new com::MemoryPropertyBag);
+    if (FAILED(persist->Save(bag.get(), FALSE, TRUE)))
+        return;
+    const com::BstrHolder face(SysAllocString(kFontFace));
+    FONTDESC desc;
+    desc.lpstrName = face.get();
+    desc.cySize.int64 = kFontSizeCy;
+    desc.sWeight = kFontWeight;
+    desc.sCharset = kFontCharset;
+    for (const char16_t* name : kFontProperties) {
+        IDispatch* font = nullptr;
+        if (FAILED(OleCreateFontIndirect(&desc, IID_IFontDisp, reinterpret_cast<void**>(&font))))
+            return;
+        VARIANT value;
+        VariantInit(&value);
+        value.vt = VT_DISPATCH;
+        value.pdispVal = font;
+        bag->Write(name, &value);
+        VariantClear(&value);
+    }
+    persist->Load(bag.get(), nullptr);
+}
+
 void apply(CWnd& graph, const Property& property) {
     try {
         switch (property.type) {
@@ -117,6 +157,7 @@ void applyInitialProperties(CWnd& graph, bool percentAxis) {
         percentAxis ? std::span<const Property>(kPercentSecondAxis) : std::span<const Property>(kAutomaticSecondAxis);
     for (const Property& property : secondAxis)
         apply(graph, property);
+    applyFonts(graph.GetControlUnknown());
 }
 
 }  // namespace calibration_graph

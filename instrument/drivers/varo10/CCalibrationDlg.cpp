@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "CalculateColorControl.h"
-#include "UserNumberExchange.h"
 #include "Varo10Ids.h"
 #include "Varo10Text.h"
 #include "mfc/CDataExchange.h"
+#include "mfc/UserNumberExchange.h"
 #include "win32/Locale.h"
 
 using namespace varo10;
@@ -114,13 +114,13 @@ void CCalibrationDlg::DoDataExchange(CDataExchange* pDX) {
     {
         FlagScope writing(m_writingValues);
         const bool chromaticity = m_colorSpaceIndex != kIndexXyz;
-        exchangeUserNumber(pDX, kEdits[0], m_values[0], kLevelMin, kLevelMax, kLevelDecimals);
+        DDX_UserNumber(pDX, kEdits[0], m_values[0], kLevelDecimals, kLevelMin, kLevelMax);
         for (std::size_t i = 1; i < m_values.size(); ++i) {
             if (chromaticity)
-                exchangeUserNumber(pDX, kEdits[i], m_values[i], kChromaticityMin, kChromaticityMax,
-                                   kChromaticityDecimals);
+                DDX_UserNumber(pDX, kEdits[i], m_values[i], kChromaticityDecimals, kChromaticityMin,
+                               kChromaticityMax);
             else
-                exchangeUserNumber(pDX, kEdits[i], m_values[i], kLevelMin, kLevelMax, kLevelDecimals);
+                DDX_UserNumber(pDX, kEdits[i], m_values[i], kLevelDecimals, kLevelMin, kLevelMax);
         }
     }
     DDX_Control(pDX, kComboMethod, m_methodCombo);

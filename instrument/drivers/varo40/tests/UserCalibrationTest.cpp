@@ -3,14 +3,22 @@
 // wavelength out of range holds Calculate back.
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 #include "CCorrectLevelDlg.h"
 #include "CCorrectWavelengthDlg.h"
 #include "CNumericEditCtrl.h"
 #include "Varo40Fixture.h"
 #include "com/Variant.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Fonts.h"
+#include "gdi/Objects.h"
+#include "gdi/Pictures.h"
+#include "gdi/Text.h"
 #include "instrumentkit/Fault.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Focus.h"
@@ -52,6 +60,75 @@ ui::DialogScript::Action selectAll(int id) {
         SendMessage(GetDlgItem(dialog, id), EM_SETSEL, 0, -1);
         return true;
     };
+}
+
+// Where a picture holds ink: a pixel darker than mid-grey.
+bool isInk(QRgb pixel) { return qGray(pixel) < 128; }
+
+// The ink of the area, one '#' or '.' a pixel, row by row, cropped to the ink.
+std::vector<std::string> inkOf(const QImage& picture, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isInk(picture.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    std::vector<std::string> rows;
+    for (int y = ink.top(); y <= ink.bottom() && !ink.isNull(); ++y) {
+        std::string row;
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            row += isInk(picture.pixel(x, y)) ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The text drawn black on white in a font of the face, size in pixels, weight and character set, as ink.
+std::vector<std::string> textInk(const char* text, const char* face, int pixels, int weight, BYTE charset) {
+    const HDC dc = gdi::createPageDC(200, 60, 96);
+    LOGFONT font{};
+    font.lfHeight = -pixels;
+    font.lfWeight = weight;
+    font.lfCharSet = charset;
+    std::strcpy(font.lfFaceName, face);
+    const HFONT handle = CreateFontIndirect(&font);
+    const HGDIOBJ previous = SelectObject(dc, handle);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOut(dc, 10, 10, text, static_cast<int>(std::strlen(text)));
+    const QImage picture = gdi::imageOfDC(dc);
+    SelectObject(dc, previous);
+    DeleteObject(handle);
+    DeleteDC(dc);
+    return inkOf(picture, picture.rect());
+}
+
+// Whether the ink appears somewhere in the picture with no other ink touching it.
+bool showsInk(const QImage& picture, const std::vector<std::string>& ink) {
+    if (ink.empty())
+        return false;
+    const int width = static_cast<int>(ink.front().size());
+    const int height = static_cast<int>(ink.size());
+    std::vector<std::vector<bool>> inked(static_cast<std::size_t>(picture.height()),
+                                         std::vector<bool>(static_cast<std::size_t>(picture.width())));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            inked[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = isInk(picture.pixel(x, y));
+    // The ink with a clear border of one pixel.
+    auto wanted = [&](int dx, int dy) {
+        return dx >= 0 && dy >= 0 && dx < width && dy < height &&
+               ink[static_cast<std::size_t>(dy)][static_cast<std::size_t>(dx)] == '#';
+    };
+    for (int y = 1; y + height < picture.height(); ++y) {
+        for (int x = 1; x + width < picture.width(); ++x) {
+            bool same = true;
+            for (int dy = -1; same && dy <= height; ++dy)
+                for (int dx = -1; same && dx <= width; ++dx)
+                    same = inked[static_cast<std::size_t>(y + dy)][static_cast<std::size_t>(x + dx)] == wanted(dx, dy);
+            if (same)
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -174,4 +251,33 @@ TEST_F(UserCalibrationTest, TheTemplatesCreateTheSpectralGraphWithTheAxesOfEachC
     EXPECT_FALSE(wavelength.automatic);
     EXPECT_TRUE(m_operator.problems().empty());
     EXPECT_TRUE(commandsStarting("UCPS").empty());
+}
+
+// The graphs of both calibrations write their captions in the template's font, "MS UI Gothic" of 9 points
+// (12 pixels on the screen), which the platform draws in IPAGothic: the wavelength axis' "(nm)" shows that
+// font's letters, not those of the default GUI font.
+TEST_F(UserCalibrationTest, TheCalibrationGraphsWriteTheirCaptionsInTheTemplatesFont) {
+    QImage level;
+    QImage wavelength;
+    auto picture = [](QImage& image) {
+        return [&image](HWND dialog) {
+            image = gdi::renderWindow(GetDlgItem(dialog, CCorrectLevelDlg::IDC_GRAPH));
+            return !image.isNull();
+        };
+    };
+    m_operator.onDialog(CCorrectLevelDlg::IDD).call("picture the graph", picture(level)).click(IDCANCEL);
+    m_operator.onDialog(CCorrectWavelengthDlg::IDD).call("picture the graph", picture(wavelength)).click(IDCANCEL);
+
+    EXPECT_EQ(strategy().runLevelCalibration(kUserChannel, "ID"), IDCANCEL);
+    EXPECT_EQ(strategy().runWavelengthCalibration(kUserChannel, "ID"), IDCANCEL);
+
+    const std::vector<std::string> gothic = textInk("(nm)", "MS UI Gothic", 12, FW_NORMAL, SHIFTJIS_CHARSET);
+    const std::vector<std::string> guiFont = textInk("(nm)", "MS Sans Serif", 12, FW_NORMAL, ANSI_CHARSET);
+    ASSERT_NE(gothic, guiFont) << "the two faces must be told apart";
+    for (const QImage* graph : {&level, &wavelength}) {
+        ASSERT_FALSE(graph->isNull());
+        EXPECT_TRUE(showsInk(*graph, gothic)) << "no \"(nm)\" in MS UI Gothic";
+        EXPECT_FALSE(showsInk(*graph, guiFont));
+    }
+    EXPECT_TRUE(m_operator.problems().empty());
 }
