@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -25,20 +26,34 @@ using scpitest::ScpiTcpClient;
 
 constexpr const char* kNameQuery = "SYST:COMM:NETW:COMP?\n";
 
-// Asks for the computer name until it is the one expected, a minute at most (the setup task reads the
-// network values every 10 seconds); the last answer.
-std::string WaitForName(ScpiTcpClient& client, const std::string& expected) {
+// Asks the query until its answer is one `done` takes, a minute at most (the setup task reads the network
+// values every 10 seconds); the last answer.
+std::string AskUntil(ScpiTcpClient& client, const char* pszQuery, const std::function<bool(const std::string&)>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     std::string answer;
     while (std::chrono::steady_clock::now() < end) {
-        if (!client.sendAll(kNameQuery))
+        if (!client.sendAll(pszQuery))
             return "(the host closed the connection)";
         answer = client.readLine().value_or("(no answer)");
-        if (answer == expected)
+        if (done(answer))
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return answer;
+}
+
+std::string WaitForName(ScpiTcpClient& client, const std::string& expected) {
+    return AskUntil(client, kNameQuery, [&expected](const std::string& answer) { return answer == expected; });
+}
+
+// The error queue's first entry once there is one.
+std::string WaitForError(ScpiTcpClient& client) {
+    return AskUntil(client, "SYST:ERR?\n", [](const std::string& answer) { return answer.rfind("0,", 0) != 0; });
+}
+
+std::string ErrorLogText(const std::filesystem::path& home) {
+    std::ifstream file(home / "ErrorLog.txt");
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 TEST(PavexHostComputerName, TheQueryAnswersTheSimulatedComputersNameAndTheDefaultNameOnceSet) {
@@ -66,26 +81,6 @@ TEST(PavexHostComputerName, TheQueryAnswersTheSimulatedComputersNameAndTheDefaul
     EXPECT_EQ(host.Terminate(), 0);
 
     EXPECT_TRUE(std::filesystem::is_empty(lumetraHome.path()));
-}
-
-// The error queue's first entry, asking until one comes, a minute at most; the last answer.
-std::string WaitForError(ScpiTcpClient& client) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    std::string answer;
-    while (std::chrono::steady_clock::now() < end) {
-        if (!client.sendAll("SYST:ERR?\n"))
-            return "(the host closed the connection)";
-        answer = client.readLine().value_or("(no answer)");
-        if (answer.rfind("0,", 0) != 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return answer;
-}
-
-std::string ErrorLogText(const std::filesystem::path& home) {
-    std::ifstream file(home / "ErrorLog.txt");
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 TEST(PavexHostComputerName, ADefaultNameTheComputerDoesNotTakeIsAnErrorTheClientReads) {

@@ -90,7 +90,8 @@ void ReadPlay(const CParamReader& read, Snapshot& s) {
 // The shifts follow the switch and the two values together, at activation as on a notification of any of
 // them: 0 while the pixel shift is Off, whatever values are stored for it.
 void ReadMotion(const CParamReader& read, Snapshot& s) {
-    if (!read.Changed("AVGenerator:Timing:Pixelshift") && !read.Changed("AVGenerator:Timing:PixelshiftHorizontal") &&
+    if (!read.Changed("AVGenerator:Timing:Pixelshift") &&
+        !read.Changed("AVGenerator:Timing:PixelshiftHorizontal") &&
         !read.Changed("AVGenerator:Timing:PixelshiftVertical")) {
         return;
     }
