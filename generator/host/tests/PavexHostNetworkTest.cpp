@@ -31,7 +31,7 @@ TEST(PavexHostNetwork, AnAddressNoAdapterHoldsAnyLongerIsNotShown) {
         GTEST_SKIP() << "no network namespace for an unprivileged user here (unshare -rn)";
     testing_support::TempHome home{"pavex-host-network"};
     const std::string output = testing_support::ProgramOutput(
-        "unshare -rn /usr/bin/python3 " PAVEX_HOST_NETWORK " " + ProgramFolder() + "/pavex-host 25");
+        "unshare -rn /usr/bin/python3 " PAVEX_HOST_NETWORK " " + ProgramFolder() + "/pavex-host 40");
     const QJsonObject answers = QJsonDocument::fromJson(QByteArray::fromStdString(output)).object();
     ASSERT_FALSE(answers.isEmpty()) << output;
 

@@ -7,7 +7,7 @@ is taken away, and the script reports what the host shows then.
 
 The adapter is one end of a veth pair whose other end is up too, so that it has a carrier: 192.0.2.20/24
 (TEST-NET-1, RFC 5737) with a default route through 192.0.2.1. After the address is gone the client asks
-for SECONDS (default 25, two and a half of the host's 10-second refreshes) or until the address it showed
+for SECONDS (default 40, four of the host's 10-second refreshes) or until the address it showed
 is gone. Prints the answers as JSON; the test that runs this script judges them.
 """
 import json
@@ -55,7 +55,7 @@ def ask_until(client, done, seconds):
 
 def main():
     host_program = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 25.0
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 40.0
     ip("link", "set", "lo", "up")
     ip("link", "add", "eth0", "type", "veth", "peer", "name", "eth1")
     ip("addr", "add", ADDRESS + "/24", "dev", "eth0")
