@@ -4,7 +4,7 @@
 // signalled, into the SCPI error queue as an execution error with its number and meaning as the
 // device-dependent text ("303754 the outputs cannot carry the video format"). An entry that still waits
 // unread is not queued twice. A changed computer name is news for the front panel, not a failed command,
-// and stays out.
+// and stays out; a default name the computer did not take goes in like any failure.
 
 #include "generator/scpi/CScpiDeviceStatus.h"
 

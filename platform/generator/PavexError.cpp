@@ -11,6 +11,7 @@ const char* Text(int iError) {
     case ERR_AVPLAYER_COMPUTER_NAME:
     case ERR_AVGENERATOR_COMPUTER_NAME: return "the computer name was changed";
     case ERR_FORMAT_NOT_DELIVERABLE: return "the outputs cannot carry the format";
+    case ERR_COMPUTER_NAME_REFUSED: return "the computer did not take the default name";
     case ERR_FILE_WRITE_OR_OPEN: return "a file cannot be opened or written";
     case ERR_NOT_AN_AV_FILE: return "the file is no valid AV file";
     case ERR_VIDEO_FORMAT_NOT_CARRIED: return "the outputs cannot carry the video format";

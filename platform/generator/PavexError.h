@@ -11,6 +11,7 @@ enum ERR_e : int {
     ERR_TS_FILE_NOT_DESCRIBED = 303512,       // transport-stream file: the reader's 303041
     ERR_AVPLAYER_COMPUTER_NAME = 303545,      // the computer name changed (AV player)
     ERR_FORMAT_NOT_DELIVERABLE = 303546,      // the format cannot be put out
+    ERR_COMPUTER_NAME_REFUSED = 303547,       // the computer did not take the default name
     ERR_FILE_WRITE_OR_OPEN = 303750,          // a file could not be written or opened
     ERR_NOT_AN_AV_FILE = 303752,              // the file is no valid AV file
     ERR_AVGENERATOR_COMPUTER_NAME = 303753,   // the computer name changed (AV generator)

@@ -85,6 +85,41 @@ def changed_since(root, base):
     return changed
 
 
+def included_names(source, cache):
+    """The file names (without folders) that `source` includes with quotes."""
+    if source not in cache:
+        names = set()
+        try:
+            with open(source, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    stripped = line.strip()
+                    if stripped.startswith("#") and "include" in stripped and stripped.count('"') >= 2:
+                        names.add(os.path.basename(stripped.split('"')[1]))
+        except OSError:
+            pass
+        cache[source] = names
+    return cache[source]
+
+
+def header_flags(header, folder_sources, folder_flags, root, cache):
+    """The compile command a header is checked with: that of the source of its own name beside it, else of a
+    source beside it that includes it (a folder may hold the sources of several targets, each with its own
+    flags), else of the first source beside it or in the nearest folder above; None without any."""
+    folder, name = os.path.split(header)
+    stem = os.path.splitext(name)[0]
+    beside = folder_sources.get(folder, [])
+    for source, directory, arguments in beside:
+        if os.path.splitext(os.path.basename(source))[0] == stem:
+            return directory, arguments
+    for source, directory, arguments in beside:
+        if name in included_names(source, cache):
+            return directory, arguments
+    near = folder
+    while near not in folder_flags and near.startswith(root) and near != root:
+        near = os.path.dirname(near)
+    return folder_flags.get(near)
+
+
 def why_not_checked(path, root):
     """The reason a changed file that has no check gets none."""
     if not os.path.exists(path):
@@ -118,6 +153,7 @@ def main():
 
     checks = {}
     folder_flags = {}
+    folder_sources = {}
     for entry in database:
         source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
         if not own_file(source, root) or not source.endswith((".cpp", ".cc", ".cxx")):
@@ -125,10 +161,14 @@ def main():
         arguments = entry.get("arguments") or shlex.split(entry["command"])
         if arguments[-1] != entry["file"] and arguments[-1] != source:
             arguments = arguments + [source]
+        if source not in checks:
+            folder_sources.setdefault(os.path.dirname(source), []).append((source, entry["directory"], arguments))
         checks.setdefault(source, (entry["directory"], syntax_only(arguments, source, False)))
         folder_flags.setdefault(os.path.dirname(source), (entry["directory"], arguments))
 
-    # A header is checked with the flags of a source beside it, or of the nearest folder above that has one.
+    # A header is checked with the flags of a source beside it (header_flags), or of the nearest folder above
+    # that has one.
+    included = {}
     for folder, _, files in os.walk(root):
         if not own_file(folder, root) or any(part.startswith(".") for part in os.path.relpath(folder, root).split(os.sep)):
             continue
@@ -136,12 +176,12 @@ def main():
             if not name.endswith(HEADER_SUFFIXES):
                 continue
             header = os.path.join(folder, name)
-            near = folder
-            while near not in folder_flags and near.startswith(root) and near != root:
-                near = os.path.dirname(near)
-            if near not in folder_flags:
+            if wanted is not None and header not in wanted:
                 continue
-            directory, arguments = folder_flags[near]
+            flags = header_flags(header, folder_sources, folder_flags, root, included)
+            if flags is None:
+                continue
+            directory, arguments = flags
             checks[header] = (directory, syntax_only(arguments, header, True))
 
     if wanted is not None:

@@ -87,6 +87,29 @@ class CheckSources(unittest.TestCase):
         ])
         self.assertIn("check_sources: 2 sources and headers, 0 failing", done.stdout)  # lib/a.cpp and lib/a.h
 
+    def test_a_header_takes_the_flags_of_its_own_source_or_of_one_that_includes_it(self):
+        # Two targets' sources in one folder: `false` stands for flags a header cannot compile with.
+        base = git(self.root, "rev-parse", "HEAD")
+        write(self.root, "mixed/aaa_other.cpp", "int other;\n")
+        write(self.root, "mixed/own.cpp", '#include "own.h"\n')
+        write(self.root, "mixed/own.h", "int own();\n")
+        write(self.root, "mixed/user.cpp", '#include "mixed/used.h"\n')
+        write(self.root, "mixed/used.h", "int used();\n")
+        write(self.root, "mixed/alone.h", "int alone();\n")
+        git(self.root, "add", "-A")
+        git(self.root, "commit", "-q", "-m", "mixed")
+        entries = [("mixed/aaa_other.cpp", "false"), ("mixed/own.cpp", "true"), ("mixed/user.cpp", "true")]
+        with open(os.path.join(self.build, "compile_commands.json"), "w", encoding="utf-8") as f:
+            json.dump([{"directory": self.build, "file": os.path.join(self.root, name),
+                        "arguments": [compiler, "-c", os.path.join(self.root, name)]} for name, compiler in entries], f)
+        done = self.run_check(base)
+        self.assertEqual(done.returncode, 1)
+        failing = sorted(line for line in done.stderr.splitlines() if line.startswith("=="))
+        # The header no source includes takes the first source's flags; so does that source itself.
+        self.assertEqual(failing, ["== mixed/aaa_other.cpp does not compile alone:",
+                                   "== mixed/alone.h does not compile alone:"])
+        self.assertIn("check_sources: 6 sources and headers, 2 failing", done.stdout)
+
     def test_the_head_itself_is_a_base(self):
         done = self.run_check(git(self.root, "rev-parse", "HEAD"))
         self.assertEqual(done.returncode, 0, done.stderr)

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
+#include <optional>
 
 #include "generator/ProjectName.h"
 #include "generator/SettingsStore.h"
@@ -40,6 +42,19 @@ QPalette::ColorGroup colorGroup(const QString& group) {
     return QPalette::Active;
 }
 
+// A colour as stored: "0xRRGGBB" as a person writes it, or the decimal number the store writes itself.
+std::optional<QRgb> storedColour(const QVariant& stored) {
+    if (!stored.isValid()) return std::nullopt;
+    const QString text = stored.toString().trimmed();
+    bool bNumber = false;
+    // A decimal number may carry an alpha byte and so be negative as an int; only the low 24 bits count.
+    const qlonglong rgb = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                              ? static_cast<qlonglong>(text.mid(2).toUInt(&bNumber, 16))
+                              : text.toLongLong(&bNumber, 10);
+    if (!bNumber) return std::nullopt;
+    return QRgb(rgb & 0xFFFFFF);
+}
+
 QString projectName() {
     CBtString name;
     GetProjectName(&name);
@@ -56,9 +71,8 @@ void LoadPalette(QWidget* widget, const QString& group, const QString& paletteNa
 
     CBtSettings settings;
     for (const auto& role : kRoles) {
-        bool stored = false;
-        const int rgb = settings.value(path + QLatin1String(role.setting)).toInt(&stored);
-        if (stored) palette.setColor(colours, role.role, QColor(QRgb(rgb & 0xFFFFFF)));
+        if (const std::optional<QRgb> rgb = storedColour(settings.value(path + QLatin1String(role.setting))))
+            palette.setColor(colours, role.role, QColor(*rgb));
     }
 
     if (widget != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
-// A palette from the settings store: one colour (0xRRGGBB) per role under
-// "/Brantel/SoftwarePlatform/<project>/Settings/<palette>/<group>/<role>".
+// A palette from the settings store: one colour per role under
+// "/Brantel/SoftwarePlatform/<project>/Settings/<palette>/<group>/<role>", written as "0xRRGGBB" or as
+// the decimal number of 0xRRGGBB.
 
 #include <QString>
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <fstream>
+#include <optional>
 
 #include "LoadPalette.h"
 #include "TempHome.h"
@@ -65,6 +67,39 @@ TEST(LoadPalette, NothingStoredOrNotANumberLeavesThePalette) {
     for (QPalette::ColorGroup g : kGroups)
         for (int r = 0; r < QPalette::NColorRoles; ++r)
             EXPECT_EQ(widget.palette().color(g, QPalette::ColorRole(r)), before.color(g, QPalette::ColorRole(r)));
+}
+
+// The colour as a person writes it into Settings.ini: "0xRRGGBB", or the decimal number the store writes
+// itself. Text that is neither leaves the colour.
+TEST(LoadPalette, AColourIsReadAsHexadecimalOrDecimalText) {
+    WidgetTestApplication();
+    struct Case {
+        const char* stored;
+        std::optional<QColor> colour;  // none: the palette stays
+    };
+    const Case cases[] = {
+        {"0x123456", QColor(0x12, 0x34, 0x56)},
+        {"0XFF8000", QColor(0xFF, 0x80, 0x00)},
+        {"0xff8000", QColor(0xFF, 0x80, 0x00)},
+        {"0x0000FF", QColor(0x00, 0x00, 0xFF)},
+        {"1193046", QColor(0x12, 0x34, 0x56)},  // 0x123456 in decimal
+        {"0x", std::nullopt},
+        {"0x12345G", std::nullopt},
+        {"#123456", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        testing_support::TempHome home;
+        std::ofstream(home / "Settings.ini") << "[Brantel]\n"
+                                                "SoftwarePlatform\\PavexTest\\Settings\\GuiDefaultPalette\\Active\\"
+                                                "Highlight="
+                                             << c.stored << "\n";
+        QWidget widget;
+        const QPalette before = widget.palette();
+        LoadPalette(&widget, "Active", "");
+        expectOnlyChanged(before, widget.palette(), QPalette::Active, QPalette::Highlight,
+                          c.colour.value_or(before.color(QPalette::Active, QPalette::Highlight)));
+    }
 }
 
 TEST(LoadPalette, WithoutAWidgetSetsTheApplicationPalette) {

@@ -1,5 +1,8 @@
 #include "DepWindowSoftKeys.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "RuleParameters.h"
 
 namespace {
@@ -33,16 +36,23 @@ struct Window {
     double maxStart, minStop, maxStop;
 };
 
-Window limitsOf(double start, double stop, double current, double loop) {
-    Window w{start, stop, current, 0, loop, loop};
-    if (loop <= 1) return w;
-    w.maxStart = stop - 1;
-    w.minStop = start + 1;
-    if (w.minStop > loop || w.maxStart < 0) {
-        w.minStop = loop - 1;
-        w.maxStart = (loop - 1) + 1;
+// The window keeps at least a second inside a loop longer than a second, so that it never starts after it
+// stops: a stop before the first second moves to it, and a start later than a second before the stop moves
+// down to it. A loop of a second or less is played whole. The limits are those of the window as it stands.
+void keepInLoop(Window& w, double loop) {
+    if (loop <= 1) {
+        w.start = 0;
+        w.stop = loop;
+        w.maxStart = 0;
+        w.minStop = loop;
+        w.maxStop = loop;
+        return;
     }
-    return w;
+    w.stop = std::clamp(w.stop, 1.0, loop);
+    w.start = std::clamp(w.start, 0.0, w.stop - 1);
+    w.maxStart = w.stop - 1;
+    w.minStop = w.start + 1;
+    w.maxStop = loop;
 }
 
 // False for a value that is no soft key.
@@ -85,9 +95,12 @@ void DepWindowSoftKeys::Calculate() {
         return;
     }
 
-    Window w = limitsOf(par.NumberVal(kStartTime), par.NumberVal(kStopTime), par.NumberVal(kCurrentTime),
-                        par.NumberVal(kAVPlayerLoopTime));
+    const double loop = par.NumberVal(kAVPlayerLoopTime);
+    Window w{par.NumberVal(kStartTime), par.NumberVal(kStopTime), par.NumberVal(kCurrentTime), 0, 0, 0};
+    keepInLoop(w, loop);
     if (applyKey(par.EnumVal(kWindowSoftkey), w)) par.SetEnum(kWindowSoftkey, kKeyDone);
+    // The limits written are those of the window the key made.
+    keepInLoop(w, loop);
 
     // The database checks each write against the limits standing at that moment: hence this order.
     CDbParNumScalar<double> start = par.Number(kStartTime);

@@ -240,12 +240,18 @@ TEST_F(PlayerRulesTest, SoftKeysMoveTheWindowWithinTheLoop) {
          {num("Player:LoopTime", 100), num("Window:Stop", 60), num("Window:Start", 30), num("Window:Current", 40)},
          {en("Player:Softkey", 2)},
          {{"Window:Start", 0}, {"Window:Stop", 100}, {"Window:Current", 0}, {"Player:Softkey", 4}}},
-        // start + 1 passes the loop: minStop = L - 1 = 99, maxStart = L = 100.
+        // A window shorter than a second at the end of the loop: the start stays a second below the stop,
+        // maxStart = 99.8 - 1.
         {"a start at the end of the loop",
          {num("Player:LoopTime", 100), num("Window:Stop", 99.8), num("Window:Start", 99.5),
           num("Window:Current", 100)},
          {en("Player:Softkey", 0)},
-         {{"Window:Start", 100}, {"Window:Current", 100}, {"Window:Stop", 99.8}, {"Player:Softkey", 4}}},
+         {{"Window:Start", 98.8}, {"Window:Current", 98.8}, {"Window:Stop", 99.8}, {"Player:Softkey", 4}}},
+        // A stop before the first second of the loop: the stop comes a second after the start.
+        {"a stop at the beginning of the loop",
+         {num("Player:LoopTime", 100), num("Window:Stop", 0.5), num("Window:Start", 0), num("Window:Current", 0.2)},
+         {en("Player:Softkey", 1)},
+         {{"Window:Start", 0}, {"Window:Stop", 1}, {"Window:Current", 1}, {"Player:Softkey", 4}}},
         {"a value that is no key", {num("Player:LoopTime", 100), num("Window:Current", 40)},
          {en("Player:Softkey", 3)},
          {{"Window:Start", 0}, {"Window:Current", 40}, {"Player:Softkey", 3}}},
@@ -260,11 +266,51 @@ TEST_F(PlayerRulesTest, StopTimeLimitsFollowTheWindow) {
     CDbParNumScalar<double> start(m_navigation, CBtString("Window:Start"), 0);
     CDbParNumScalar<double> stop(m_navigation, CBtString("Window:Stop"), 0);
     EXPECT_DOUBLE_EQ(start.Min(), 0);
-    // The limits come from the window the key found: stop - 1 and start + 1.
-    EXPECT_DOUBLE_EQ(start.Max(), 59);
-    EXPECT_DOUBLE_EQ(stop.Min(), 31);
+    // The limits come from the window the key made, 0 to 100: stop - 1 and start + 1.
+    EXPECT_DOUBLE_EQ(start.Max(), 99);
+    EXPECT_DOUBLE_EQ(stop.Min(), 1);
     EXPECT_DOUBLE_EQ(stop.Max(), 100);
     EXPECT_DOUBLE_EQ(stop.Default(), 100);
+}
+
+// A play file chosen, then the window's start and stop set one after the other, as a client sets them: the
+// start stays at least a second below the stop whatever is asked.
+TEST_F(PlayerRulesTest, TheWindowNeverStartsAfterItStops) {
+    // tools/tsfixtures/two_programs.ts: 379,572 bytes at ffmpeg's mux rate of 1,000,000 bit/s, 3.036576 s.
+    constexpr double kLoop = 379572 * 8 / 1000000.0;
+    g_script = {.fileType = TSRELO_FILE_TS, .size = 379572, .tsRate = 1000000, .tsLoopUs = kLoop * 1000000};
+    SetTsreloFactory(makeScriptedReader);
+    Open();
+    ASSERT_NE(m_navigation, nullptr);
+    ASSERT_EQ(Commit({text("Player:Absolute", "two_programs.ts")}), nullptr);
+    CDbParNumScalar<double> start(m_navigation, CBtString("Window:Start"), 0);
+    CDbParNumScalar<double> stop(m_navigation, CBtString("Window:Stop"), 0);
+    EXPECT_DOUBLE_EQ(Read("Player:LoopTime"), kLoop);
+    EXPECT_DOUBLE_EQ(start.Val(), 0);
+    EXPECT_DOUBLE_EQ(stop.Val(), kLoop);
+    EXPECT_DOUBLE_EQ(start.Max(), kLoop - 1);
+    EXPECT_DOUBLE_EQ(stop.Min(), 1);
+
+    // The database takes a value beyond the limits as the limit.
+    struct Step {
+        const char* path;
+        double value;
+        double start, stop;
+    };
+    const Step steps[] = {
+        {"Window:Start", 3, kLoop - 1, kLoop},  // past the last second of the loop
+        {"Window:Start", 1.5, 1.5, kLoop},
+        {"Window:Stop", 2.2, 1.5, 2.5},  // less than a second after the start
+        {"Window:Stop", 2.8, 1.5, 2.8},
+        {"Window:Start", 2, 1.8, 2.8},  // less than a second before the stop
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.path << " " << step.value);
+        ASSERT_EQ(Commit({num(step.path, step.value)}), nullptr);
+        EXPECT_DOUBLE_EQ(Read("Window:Start"), step.start);
+        EXPECT_DOUBLE_EQ(Read("Window:Stop"), step.stop);
+        EXPECT_LE(Read("Window:Start") + 1, Read("Window:Stop"));
+    }
 }
 
 TEST_F(PlayerRulesTest, SharedRulesAnswerAsInTheGenerator) {

@@ -87,17 +87,17 @@ void ReadPlay(const CParamReader& read, Snapshot& s) {
     }
 }
 
+// The shifts follow the switch and the two values together, at activation as on a notification of any of
+// them: 0 while the pixel shift is Off, whatever values are stored for it.
 void ReadMotion(const CParamReader& read, Snapshot& s) {
-    if (read.Changed("AVGenerator:Timing:Pixelshift")) {
-        const bool bOn = read.Int("AVGenerator:Timing:Pixelshift") == 1;
-        s.motion.horizontalShift = bOn ? read.Int("AVGenerator:Timing:PixelshiftHorizontal") : 0;
-        s.motion.verticalShift = bOn ? read.Int("AVGenerator:Timing:PixelshiftVertical") : 0;
+    if (!read.Changed("AVGenerator:Timing:Pixelshift") &&
+        !read.Changed("AVGenerator:Timing:PixelshiftHorizontal") &&
+        !read.Changed("AVGenerator:Timing:PixelshiftVertical")) {
         return;
     }
-    if (read.Changed("AVGenerator:Timing:PixelshiftHorizontal"))
-        s.motion.horizontalShift = read.Int("AVGenerator:Timing:PixelshiftHorizontal");
-    if (read.Changed("AVGenerator:Timing:PixelshiftVertical"))
-        s.motion.verticalShift = read.Int("AVGenerator:Timing:PixelshiftVertical");
+    const bool bOn = read.Int("AVGenerator:Timing:Pixelshift") == 1;
+    s.motion.horizontalShift = bOn ? read.Int("AVGenerator:Timing:PixelshiftHorizontal") : 0;
+    s.motion.verticalShift = bOn ? read.Int("AVGenerator:Timing:PixelshiftVertical") : 0;
 }
 
 void ReadVideo(const CParamReader& read, Snapshot& s) {
@@ -160,11 +160,8 @@ void ReadInterfaces(const CParamReader& read, Snapshot& s) {
         const std::int32_t format = read.Int("InterfaceSettings:Scart:Format");
         av.m_scart.formatCode = format == 1 ? 2 : format == 2 ? 1 : 0;
     }
-    if (read.Changed("InterfaceSettings:Scart:MonitorInputSelect")) {
-        const std::int32_t select = read.Int("InterfaceSettings:Scart:MonitorInputSelect");
-        av.m_scart.secondFlag = select == 1;
-        av.m_scart.firstFlag = select == 2;
-    }
+    if (read.Changed("InterfaceSettings:Scart:MonitorInputSelect"))
+        av.m_scart.SetMonitorInput(read.Int("InterfaceSettings:Scart:MonitorInputSelect"));
 }
 
 void ReadFields(const CParamReader& read, Snapshot& s) {

@@ -48,21 +48,10 @@ void ReadSwitch(const CPlayerParams& params, const char* pszPath, SwitchRecord& 
     record.Update(read);
 }
 
-// The monitor input is read one way at activation and another on notification.
 void ReadMonitorInput(const CPlayerParams& params, CDBInterfaceSettings& av) {
     if (!params.Wanted(kMonitorInput)) return;
-    const std::int32_t select = params.Int(kMonitorInput);
     ScartRecord scart = av.m_scart;
-    if (params.FullRead()) {
-        scart.secondFlag = select == 1;
-        scart.firstFlag = select == 2;
-    } else if (select == 1 || select == 2) {
-        scart.firstFlag = select == 2;
-        scart.secondFlag = av.m_componentColour.value == 0;
-    } else {
-        scart.firstFlag = false;
-        scart.secondFlag = false;
-    }
+    scart.SetMonitorInput(params.Int(kMonitorInput));
     av.m_scart.Update(scart);
 }
 

@@ -51,8 +51,8 @@ void DecoderInformation::UpdateFromRaw(const RawDecoderState* raw) {
         newAudio.samplingRate = (*raw)[10];
         newAudio.coding = (*raw)[11];
     }
-    const bool changed = video.Differs(newVideo) || output.Differs(newOutput) ||
-                         audio.dataRate != newAudio.dataRate || audio.samplingRate != newAudio.samplingRate;
+    // A new coding at the same rates is a new stream description too.
+    const bool changed = video.Differs(newVideo) || output.Differs(newOutput) || audio != newAudio;
     video = newVideo;
     output = newOutput;
     audio = newAudio;

@@ -24,6 +24,11 @@ bool ComponentColourRecord::Update(const ComponentColourRecord& other) {
     return true;
 }
 
+void ScartRecord::SetMonitorInput(std::int32_t select) {
+    secondFlag = select == 1;
+    firstFlag = select == 2;
+}
+
 bool ScartRecord::Update(const ScartRecord& other) {
     if (firstFlag == other.firstFlag && secondFlag == other.secondFlag && formatCode == other.formatCode) {
         return false;

@@ -34,6 +34,10 @@ struct ScartRecord {
     std::int32_t formatCode = 0;
     bool changed = false;
 
+    // The monitor flags from "InterfaceSettings:Scart:MonitorInputSelect" alone (1 component: the second,
+    // 2 Y/C: the first, anything else neither), the same for both applications whether the value was read
+    // at activation or on a notification. Leaves the changed flag to Update.
+    void SetMonitorInput(std::int32_t select);
     bool Update(const ScartRecord& other);
     bool operator==(const ScartRecord&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "generator/BtError.h"
 #include "generator/KorrinCommon.h"
 #include "generator/PavexCommon.h"
+#include "generator/PavexError.h"
 #include "generator/Tsrelocommon.h"
 #include "generator/database/CDbParStringScalar.h"
 #include "win32/ComputerName.h"
@@ -34,9 +35,11 @@ constexpr DWORD kDeviceNameBytes = 200;
 constexpr DWORD kComputerNameChars = 100;
 
 // The error each current application reports after a rename.
-constexpr int kRenamedAvPlayer = 303545;
-constexpr int kRenamedAvGenerator = 303753;
+constexpr int kRenamedAvPlayer = PavexError::ERR_AVPLAYER_COMPUTER_NAME;
+constexpr int kRenamedAvGenerator = PavexError::ERR_AVGENERATOR_COMPUTER_NAME;
 constexpr int kRenamedTsPlayer = 303087;
+
+constexpr const char* kNoAddress = "---";
 
 constexpr COMPUTER_NAME_FORMAT kRenamedFormats[] = {
     ComputerNameNetBIOS,         ComputerNameDnsHostname,         ComputerNameDnsFullyQualified,
@@ -73,6 +76,27 @@ std::string SerialNumber(const CTaNotification& notification) {
     return serialNo.GetSize() > 0 ? serialNo.ValString(0).ToUtf8() : std::string();
 }
 
+// The computer takes the name when it sets the names it is known by: its NetBIOS name and its host name
+// (the fully qualified formats are no names of their own and are refused anyway).
+bool Rename(const std::u16string& name) {
+    bool bNetBios = false;
+    bool bHostName = false;
+    for (COMPUTER_NAME_FORMAT format : kRenamedFormats) {
+        const bool bSet = SetComputerNameExW(format, name.c_str()) != FALSE;
+        if (format == ComputerNamePhysicalNetBIOS) bNetBios = bSet;
+        if (format == ComputerNamePhysicalDnsHostname) bHostName = bSet;
+    }
+    return bNetBios && bHostName;
+}
+
+void WriteAdapter(CDbTaWrite& transaction, const char* pszAddress, const char* pszMask, const char* pszGateway,
+                  const char* pszType) {
+    CDbParStringScalar(transaction, CBtString(kIpAddress), 0).SetVal(pszAddress);
+    CDbParStringScalar(transaction, CBtString(kSubnetMask), 0).SetVal(pszMask);
+    CDbParStringScalar(transaction, CBtString(kGateway), 0).SetVal(pszGateway);
+    CDbParStringScalar(transaction, CBtString(kAddressType), 0).SetVal(pszType);
+}
+
 void ReportRename() {
     switch (PavexCommon::GetCurrentApplication()) {
     case ApplicationTracker::kAvPlayer: PavexCommon::SetError(kRenamedAvPlayer); break;
@@ -98,7 +122,13 @@ void RefreshNetworkSettings(CDbTaWrite& transaction) {
         return;
 
     ULONG size = 0;
-    if (getAdaptersInfo(nullptr, &size) != ERROR_BUFFER_OVERFLOW)
+    const DWORD sizing = getAdaptersInfo(nullptr, &size);
+    // No adapter at all holds no address either: the values of one that held one are gone.
+    if (sizing == ERROR_NO_DATA) {
+        WriteAdapter(transaction, kNoAddress, kNoAddress, kNoAddress, kNoAddress);
+        return;
+    }
+    if (sizing != ERROR_BUFFER_OVERFLOW)
         return;
     const std::unique_ptr<IP_ADAPTER_INFO[]> adapters(new (std::nothrow)
                                                           IP_ADAPTER_INFO[size / sizeof(IP_ADAPTER_INFO) + 1]);
@@ -107,15 +137,17 @@ void RefreshNetworkSettings(CDbTaWrite& transaction) {
     if (getAdaptersInfo(adapters.get(), &size) != NO_ERROR)
         return;
 
+    const IP_ADAPTER_INFO* shown = nullptr;
     for (const IP_ADAPTER_INFO* adapter = adapters.get(); adapter != nullptr; adapter = adapter->Next) {
-        if (!IsValidAddress(adapter->IpAddressList.IpAddress.String))
-            continue;
-        CDbParStringScalar(transaction, CBtString(kIpAddress), 0).SetVal(adapter->IpAddressList.IpAddress.String);
-        CDbParStringScalar(transaction, CBtString(kSubnetMask), 0).SetVal(adapter->IpAddressList.IpMask.String);
-        CDbParStringScalar(transaction, CBtString(kGateway), 0).SetVal(adapter->GatewayList.IpAddress.String);
-        CDbParStringScalar(transaction, CBtString(kAddressType), 0)
-            .SetVal(adapter->DhcpEnabled != 0 ? "DHCP ENABLED" : "DHCP DISABLED");
+        if (IsValidAddress(adapter->IpAddressList.IpAddress.String))
+            shown = adapter;
     }
+    if (shown == nullptr) {
+        WriteAdapter(transaction, kNoAddress, kNoAddress, kNoAddress, kNoAddress);
+        return;
+    }
+    WriteAdapter(transaction, shown->IpAddressList.IpAddress.String, shown->IpAddressList.IpMask.String,
+                 shown->GatewayList.IpAddress.String, shown->DhcpEnabled != 0 ? "DHCP ENABLED" : "DHCP DISABLED");
 }
 
 void SetDefaultComputerName(const CTaNotification& notification) {
@@ -133,10 +165,12 @@ void SetDefaultComputerName(const CTaNotification& notification) {
     if (wideName == std::u16string(current))
         return;
 
-    // A name the computer does not take leaves it as it was; the rename is reported all the same.
-    if (!KorrinCommon::IsSimulation()) {
-        for (COMPUTER_NAME_FORMAT format : kRenamedFormats)
-            SetComputerNameExW(format, wideName.c_str());
+    // A name the computer does not take leaves it as it was and is no rename: whoever asked for it hears of
+    // the refusal, whichever application is current. In simulation nothing is renamed and the rename is
+    // reported as done.
+    if (!KorrinCommon::IsSimulation() && !Rename(wideName)) {
+        PavexCommon::SignalError(PavexError::ERR_COMPUTER_NAME_REFUSED);
+        return;
     }
     ReportRename();
 }

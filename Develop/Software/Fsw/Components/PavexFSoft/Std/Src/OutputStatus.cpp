@@ -1,24 +1,10 @@
 #include "OutputStatus.h"
 
-#include <cstdio>
-
+#include "FormatTexts.h"
 #include "VideoFormatInfo.h"
 
 std::string VideoFormatText(const AvVideoRecord& video) {
-    if (video.height == -1 || video.width == -1) return "---";
-    const char scan = video.interlaced ? 'i' : 'p';
-    const std::int32_t rate = video.frameRate;
-    // Integers only, so the text is the same under any locale.
-    char text[96];
-    if (rate == -1) {
-        std::snprintf(text, sizeof text, "%d x %d%c", video.width, video.height, scan);
-    } else if (rate % 1000 == 0) {
-        std::snprintf(text, sizeof text, "%d x %d%c %dHz", video.width, video.height, scan, rate / 1000);
-    } else {
-        std::snprintf(text, sizeof text, "%d x %d%c %d.%03dHz", video.width, video.height, scan, rate / 1000,
-                      rate % 1000);
-    }
-    return text;
+    return VideoFormatText(video.width, video.height, video.interlaced, video.frameRate);
 }
 
 OutputAvailability ComputeOutputAvailability(const AvVideoRecord& video, const HdmiInterfaceRecord& hdmi,

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "FormatTexts.h"
+
 namespace {
 
 constexpr std::int32_t kUnknown = -1;
@@ -51,29 +53,11 @@ std::string PlayerDataRateText(std::int32_t bitsPerSecond) {
 
 std::string PlayerFrameRateText(std::int32_t milliHz) {
     if (milliHz == kUnknown) return kNone;
-    char text[48];
-    if (milliHz % 1000 != 0) {
-        std::snprintf(text, sizeof text, "%d.%d Hz", milliHz / 1000, milliHz % 1000);
-    } else {
-        std::snprintf(text, sizeof text, "%d Hz", milliHz / 1000);
-    }
-    return text;
+    return HertzText(milliHz) + " Hz";
 }
 
 std::string PlayerVideoFormatText(const DecoderVideoBlock& output) {
-    if (output.height == kUnknown || output.width == kUnknown) return kNone;
-    const char scan = output.scan == 2 ? 'i' : 'p';
-    const std::int32_t rate = output.frameRate;
-    char text[96];
-    if (rate == kUnknown) {
-        std::snprintf(text, sizeof text, "%d x %d%c", output.width, output.height, scan);
-    } else if (rate % 1000 != 0) {
-        std::snprintf(text, sizeof text, "%d x %d%c %d.%dHz", output.width, output.height, scan, rate / 1000,
-                      rate % 1000);
-    } else {
-        std::snprintf(text, sizeof text, "%d x %d%c %dHz", output.width, output.height, scan, rate / 1000);
-    }
-    return text;
+    return VideoFormatText(output.width, output.height, output.scan == 2, output.frameRate);
 }
 
 PlayerStreamInfoTexts MakePlayerStreamInfoTexts(const DecoderInformation* pInfo) {

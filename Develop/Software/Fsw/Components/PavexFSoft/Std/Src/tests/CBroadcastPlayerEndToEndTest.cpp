@@ -131,6 +131,35 @@ TEST_F(BroadcastPlayerEndToEnd, TheDecodedFormatReachesTheTextsAndTheOutputs) {
     }
 }
 
+// What the decoder reports as it changes: a rate with a remainder below 100 mHz and a new audio coding at
+// the same data and sampling rates reach the texts a client reads.
+TEST_F(BroadcastPlayerEndToEnd, ARateRemainderAndACodingChangeReachTheTexts) {
+    std::int32_t decoded[20] = {1, 1080, 1920, 1, 2, 5000, 25050, 0, 1, 192, 48000, 2,
+                                1, 1080, 1920, 1, 2, 5000, 50050, 0};
+    xpAnalyzerSimSetDecodedFormat(decoded);
+    Play("streams/two.ts");
+    Tick();
+    for (int poll = 0; poll < 5; ++poll) {
+        m_pTask->Analyzer().Tick();
+        Tick();
+    }
+    EXPECT_EQ(Text("AVPlayer:Service:VideoFrameRate"), "25.050 Hz");
+    EXPECT_EQ(Text("AVPlayer:VideoFormat"), "1920 x 1080i 50.050Hz");
+    EXPECT_EQ(Text("AVPlayer:Service:AudioCoding"), "MPEG L2");
+
+    const std::pair<std::int32_t, const char*> codings[] = {{1, "MPEG L1"}, {3, "MPEG L3"}, {2, "MPEG L2"}};
+    for (const auto& [coding, text] : codings) {
+        SCOPED_TRACE(text);
+        decoded[11] = coding;
+        xpAnalyzerSimSetDecodedFormat(decoded);
+        m_pTask->Analyzer().Tick();
+        Tick();
+        EXPECT_EQ(Text("AVPlayer:Service:AudioCoding"), text);
+        EXPECT_EQ(Text("AVPlayer:Service:AudioESDataRate"), "0.192 Mb/s");
+        EXPECT_EQ(Text("AVPlayer:Service:AudioSamplingRate"), "48000 Hz");
+    }
+}
+
 TEST_F(BroadcastPlayerEndToEnd, AStreamOutsideTheMediaFolderDoesNotOpen) {
     const std::filesystem::path media = m_media.lexically_normal().parent_path();  // without its trailing '/'
     const std::filesystem::path outside = media.parent_path() / "outside.ts";

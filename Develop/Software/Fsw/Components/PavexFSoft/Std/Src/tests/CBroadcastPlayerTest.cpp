@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -234,6 +235,42 @@ TEST_F(BroadcastPlayer, ThePartnersPacketLengthAndSerialOutputReachTheInterfaceP
         Settle();
         EXPECT_EQ(Number("InterfaceSettings:Ts:PacketLength"), c.packetCode);
         EXPECT_EQ(Number("InterfaceSettings:Ts:Asi"), c.asi);
+    }
+}
+
+// The board's SCART setting {first flag, second flag, format} from the component colour and the monitor
+// input: the same whether the player found the settings when it started or they were made while it ran.
+TEST_F(BroadcastPlayer, TheScartOutputIsTheSameLiveAsAfterARestart) {
+    using playertest::Values;
+    struct Case {
+        long colour;  // InterfaceSettings:Component:Color: 0 RGB, 1 YPbPr
+        long select;  // InterfaceSettings:Scart:MonitorInputSelect: 0 composite, 1 component, 2 Y/C
+        std::array<int, 3> board;
+    };
+    // As the AV generator drives it: component sets the second flag, Y/C the first.
+    const Case cases[] = {
+        {0, 1, {0, 1, 0}},
+        {1, 1, {0, 1, 0}},
+        {1, 2, {1, 0, 0}},
+        {0, 2, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "colour " << c.colour << ", select " << c.select);
+        const Values settings = {{"InterfaceSettings:Component:Color", CParValue(c.colour)},
+                                 {"InterfaceSettings:Scart:MonitorInputSelect", CParValue(c.select)}};
+        Start(false, "AV PLAYER", settings);
+        EXPECT_EQ(OrlixBoard::GetState().scart, c.board) << "found at the start";
+        TearDown();
+
+        Start(false);
+        Write({settings[1]});
+        Settle();
+        Write({{"InterfaceSettings:Component:Color", CParValue(1 - c.colour)}});
+        Settle();
+        Write({settings[0]});
+        Settle();
+        EXPECT_EQ(OrlixBoard::GetState().scart, c.board) << "made while it ran";
+        TearDown();
     }
 }
 

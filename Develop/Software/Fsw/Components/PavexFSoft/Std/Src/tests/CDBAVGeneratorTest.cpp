@@ -132,6 +132,51 @@ TEST_F(CDBAVGeneratorTest, NotificationsChangeOnlyWhatReallyDiffers) {
     EXPECT_EQ(m_binding.m_command.previous, 0);
 }
 
+// The shifts are those the current settings give, whether the binding read them at activation or as
+// they changed: 0 while the pixel shift is Off, whatever the shift values hold.
+TEST_F(CDBAVGeneratorTest, AShiftIsZeroWhilePixelShiftIsOffOnEitherRoad) {
+    Attach();
+    struct Step {
+        const char* what;
+        Values values;
+        std::int32_t horizontal, vertical;
+        bool changed;
+    };
+    const Step steps[] = {
+        {"Off with shifts stored", {{"AVGenerator:Timing:PixelshiftHorizontal", CParValue(5.0)},
+                                     {"AVGenerator:Timing:PixelshiftVertical", CParValue(-3.0)}}, 0, 0, false},
+        {"a horizontal shift while Off", {{"AVGenerator:Timing:PixelshiftHorizontal", CParValue(7.0)}}, 0, 0, false},
+        {"a vertical shift while Off", {{"AVGenerator:Timing:PixelshiftVertical", CParValue(2.0)}}, 0, 0, false},
+        {"On", {{"AVGenerator:Timing:Pixelshift", CParValue(1L)}}, 7, 2, true},
+        {"a horizontal shift while On", {{"AVGenerator:Timing:PixelshiftHorizontal", CParValue(-4.0)}}, -4, 2, true},
+        {"Off again", {{"AVGenerator:Timing:Pixelshift", CParValue(0L)}}, 0, 0, true},
+        {"a vertical shift while Off again", {{"AVGenerator:Timing:PixelshiftVertical", CParValue(6.0)}}, 0, 0, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        {
+            CSectionLock lock(m_binding.Lock());
+            m_binding.m_motion.changed = false;
+        }
+        Write(step.values);
+        MotionRecord live;
+        {
+            CSectionLock lock(m_binding.Lock());
+            live = m_binding.m_motion;
+        }
+        EXPECT_EQ(live.horizontalShift, step.horizontal);
+        EXPECT_EQ(live.verticalShift, step.vertical);
+        EXPECT_EQ(live.changed, step.changed);
+
+        // A binding that reads the same settings at activation takes the same shifts.
+        CDBAVGenerator restarted;
+        restarted.AttachReadTransaction(m_pDatabase->ReadControl());
+        CSectionLock lock(restarted.Lock());
+        EXPECT_EQ(restarted.m_motion.horizontalShift, step.horizontal);
+        EXPECT_EQ(restarted.m_motion.verticalShift, step.vertical);
+    }
+}
+
 TEST_F(CDBAVGeneratorTest, AToneFrequencyWaitsForAPlayCommand) {
     Attach();
     {

@@ -162,36 +162,47 @@ TEST_F(AVPlayerBinding, CommandStatusOfEachCommand) {
     }
 }
 
-TEST_F(AVPlayerBinding, MonitorInputIsReadOneWayAtActivationAndAnotherOnNotification) {
+// The two monitor flags follow the select as the AV generator reads it (component: the second, Y/C: the
+// first), at activation, on a notification of the select and after a change of the colour alone, so that
+// the same settings drive the SCART output the same live and after a restart.
+TEST_F(AVPlayerBinding, MonitorInputGivesTheSameFlagsAtActivationAndOnNotification) {
     struct Case {
         long colour;   // InterfaceSettings:Component:Color: 0 RGB sets the component colour flag
-        long select;   // InterfaceSettings:Scart:MonitorInputSelect
-        bool fullFirst, fullSecond;
-        bool notifiedFirst, notifiedSecond;
+        long select;   // InterfaceSettings:Scart:MonitorInputSelect: 0 composite, 1 component, 2 Y/C
+        bool first, second;
     };
     const Case cases[] = {
-        {1, 1, false, true, false, true},
-        {0, 1, false, true, false, false},
-        {1, 2, true, false, true, true},
-        {0, 2, true, false, true, false},
-        {1, 0, false, false, false, false},
+        {1, 1, false, true},
+        {0, 1, false, true},
+        {1, 2, true, false},
+        {0, 2, true, false},
+        {1, 0, false, false},
+    };
+    const auto flags = [this] {
+        CSectionLock lock(m_binding->Lock());
+        const ScartRecord& scart = m_binding->m_avSettings.m_scart;
+        return std::pair(scart.firstFlag, scart.secondFlag);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "colour " << c.colour << ", select " << c.select);
+        const std::pair expected(c.first, c.second);
         Close();
         Open();
         Write({{"InterfaceSettings:Component:Color", CParValue(c.colour)},
                {"InterfaceSettings:Scart:MonitorInputSelect", CParValue(c.select)}});
         Attach();
-        {
-            CSectionLock lock(m_binding->Lock());
-            EXPECT_EQ(m_binding->m_avSettings.m_scart.firstFlag, c.fullFirst);
-            EXPECT_EQ(m_binding->m_avSettings.m_scart.secondFlag, c.fullSecond);
-        }
+        EXPECT_EQ(flags(), expected) << "at activation";
         Notify({"InterfaceSettings:Scart:MonitorInputSelect"});
-        CSectionLock lock(m_binding->Lock());
-        EXPECT_EQ(m_binding->m_avSettings.m_scart.firstFlag, c.notifiedFirst);
-        EXPECT_EQ(m_binding->m_avSettings.m_scart.secondFlag, c.notifiedSecond);
+        EXPECT_EQ(flags(), expected) << "on a notification of the select";
+
+        // Live: the select first, then the colour alone, each through the notification it causes.
+        Close();
+        Open();
+        Attach();
+        Write({{"InterfaceSettings:Component:Color", CParValue(1 - c.colour)}});
+        Write({{"InterfaceSettings:Scart:MonitorInputSelect", CParValue(c.select)}});
+        Write({{"InterfaceSettings:Component:Color", CParValue(c.colour)}});
+        EXPECT_EQ(flags(), expected) << "after the colour changed alone";
     }
 }
 

@@ -42,16 +42,23 @@ TEST(DecoderInformation, UpdateFromRawConvertsRatesAndCountsChanges) {
     EXPECT_EQ(info.audio.dataRate, 192000);
     EXPECT_EQ(info.modificationCount, 2u);
 
+    // MPEG layer 2 to layer 1 at the same 192 kbit/s and 48 kHz: a change of its own.
+    raw[11] = 1;
+    info.UpdateFromRaw(&raw);
+    EXPECT_EQ(info.audio.coding, 1);
+    EXPECT_EQ(info.modificationCount, 3u);
+
     raw[5] = 3000000;  // beyond int32 in bit/s: held at the largest rate
     info.UpdateFromRaw(&raw);
     EXPECT_EQ(info.video.dataRate, INT32_MAX);
+    EXPECT_EQ(info.modificationCount, 4u);
 
     info.UpdateFromRaw(nullptr);
-    EXPECT_EQ(info.modificationCount, 3u);
+    EXPECT_EQ(info.modificationCount, 4u);
 
     info.reset();
     EXPECT_EQ(info.video, DecoderVideoBlock{});
-    EXPECT_EQ(info.modificationCount, 3u);
+    EXPECT_EQ(info.modificationCount, 4u);
 }
 
 TEST(DecoderInformation, CountsPlainOrSaturating) {

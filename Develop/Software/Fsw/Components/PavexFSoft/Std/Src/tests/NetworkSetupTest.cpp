@@ -86,17 +86,19 @@ TEST_F(NetworkSetupTest, TheLastAdapterWithAValidAddressGivesTheSettings) {
     // The simulated computer's host name, which is not this host's.
     ASSERT_TRUE(SetComputerNameExW(ComputerNamePhysicalDnsHostname, u"PAVEX-LAB-7"));
     const Strings kept = {"old address", "old mask", "old gateway", "old type"};
+    // No adapter holds an address: the values of one that held one before are not shown any longer.
+    const Strings none = {"---", "---", "---", "---"};
     struct Case {
         const char* pszName;
         std::vector<NetworkAdapter> adapters;
         Strings expected;
     };
     const Case cases[] = {
-        {"no adapter", {}, kept},
+        {"no adapter", {}, none},
         {"none valid",
          {Adapter("eth0", "0.0.0.0", "0.0.0.0", ""), Adapter("eth1", nullptr, "", ""),
           Adapter("eth2", "255.255.255.255", "255.255.255.255", ""), Adapter("eth3", "no address", "", "")},
-         kept},
+         none},
         {"one",
          {Adapter("eth0", "192.168.2.20", "255.255.255.0", "192.168.2.1")},
          {"192.168.2.20", "255.255.255.0", "192.168.2.1", "DHCP DISABLED"}},
@@ -151,6 +153,7 @@ TEST_F(NetworkSetupTest, TheDefaultNameIsMadeOfDeviceAndSerialNumberAndReportedB
         EXPECT_EQ(std::u16string(host), u"BTPAVEX-123456");
         EXPECT_EQ(PavexCommon::GetErrors(), c.pavexErrors);
         EXPECT_EQ(Tsrelocommon::GetErrors(), c.tsErrors);
+        EXPECT_TRUE(PavexCommon::GetSignalledErrors().empty());
     }
 }
 
@@ -179,12 +182,31 @@ TEST_F(NetworkSetupTest, InSimulationTheNameStaysButTheRenameIsReported) {
     EXPECT_EQ(PavexCommon::GetErrors(), (std::vector<int>{303545}));
 }
 
-TEST_F(NetworkSetupTest, ANameThatIsNoHostNameLeavesTheComputerAsItWas) {
+TEST_F(NetworkSetupTest, ANameTheComputerDoesNotTakeIsSignalledAndNoRenameIsReported) {
     UsePlatform(false);
-    UseDevice("PAVEX EXTENDED", "123456");  // a space, and 21 characters in all
-    ASSERT_TRUE(SetComputerNameExW(ComputerNamePhysicalNetBIOS, u"BEFORE"));
-    PavexCommon::SetCurrentApplication(10104);
-    RenameThroughANotification();
-    EXPECT_EQ(ComputerName(), u"BEFORE");
-    EXPECT_EQ(PavexCommon::GetErrors(), (std::vector<int>{303753}));
+    struct Case {
+        const char* pszDevice;
+        const char* pszSerialNo;
+        long iApplication;
+    };
+    const Case cases[] = {
+        {"PAVEX EXTENDED", "123456", 10104},  // a space, and 21 characters in all
+        {"PAVEX", "1234567890", 10103},       // 18 characters
+        {"PAVEX", "1234567890", 10102},
+        {"PAVEX", "1234567890", 10101},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszDevice << " " << c.pszSerialNo << " in " << c.iApplication);
+        UseDevice(c.pszDevice, c.pszSerialNo);
+        ASSERT_TRUE(SetComputerNameExW(ComputerNamePhysicalDnsHostname, u"BEFORE"));
+        PavexCommon::Reset();
+        Tsrelocommon::Reset();
+        PavexCommon::SetCurrentApplication(c.iApplication);
+        RenameThroughANotification();
+        EXPECT_EQ(ComputerName(), u"BEFORE");
+        // Whichever application is current: the refusal, never the rename.
+        EXPECT_TRUE(PavexCommon::GetErrors().empty());
+        EXPECT_TRUE(Tsrelocommon::GetErrors().empty());
+        EXPECT_EQ(PavexCommon::GetSignalledErrors(), (std::vector<int>{303547}));  // the name was refused
+    }
 }

@@ -60,8 +60,9 @@ protected:
 
 class PlayerHarness : public ::testing::Test {
 protected:
-    // Simulation as the platform has it, or the simulated board driven as real hardware.
-    void Start(bool bSimulation, const char* pszApplication = "AV PLAYER") {
+    // Simulation as the platform has it, or the simulated board driven as real hardware; the player's
+    // database holds the stored values before the player starts.
+    void Start(bool bSimulation, const char* pszApplication = "AV PLAYER", const Values& stored = {}) {
         {
             CBtSettings settings;
             settings.setValue(kHardwareKey + "Simulation", bSimulation);
@@ -80,6 +81,7 @@ protected:
 
         m_player = LoadPlayerDatabase();
         ASSERT_NE(m_player, nullptr);
+        if (!stored.empty()) Write(stored);
         m_applications = CreateApplicationsDatabase("");
         ASSERT_NE(m_applications, nullptr);
         std::string error;

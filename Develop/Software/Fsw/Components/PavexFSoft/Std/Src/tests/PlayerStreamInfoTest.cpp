@@ -33,7 +33,8 @@ TEST(PlayerStreamInfo, RatesKeepTheirRemaindersAsThePlayerPrintsThem) {
         {5000000, "5.000 Mb/s", "5000 Hz"},
         {29970, "0.029 Mb/s", "29.970 Hz"},
         {50000, "0.050 Mb/s", "50 Hz"},
-        {25050, "0.025 Mb/s", "25.50 Hz"},  // the remainder is not padded
+        {25050, "0.025 Mb/s", "25.050 Hz"},  // the remainder in three digits, as the generator's own texts
+        {59001, "0.059 Mb/s", "59.001 Hz"},
         {1234567, "1.234 Mb/s", "1234.567 Hz"},
         {-1, "---", "---"},
     };
@@ -50,7 +51,8 @@ TEST(PlayerStreamInfo, VideoFormatShowsTheOutputsGeometryScanAndRate) {
     const Case cases[] = {
         {Output(1920, 1080, 2, 25000), "1920 x 1080i 25Hz"},
         {Output(1280, 720, 1, 59940), "1280 x 720p 59.940Hz"},
-        {Output(720, 480, 2, 29050), "720 x 480i 29.50Hz"},
+        {Output(720, 480, 2, 29050), "720 x 480i 29.050Hz"},
+        {Output(1920, 1080, 2, 50050), "1920 x 1080i 50.050Hz"},
         {Output(720, 576, 2, -1), "720 x 576i"},
         {Output(-1, 576, 2, 25000), "---"},
         {Output(720, -1, 2, 25000), "---"},
