@@ -22,6 +22,26 @@ bool readTextFile(const CString& path, std::string& text) {
     return std::ferror(file.get()) == 0;
 }
 
+LeadingLines readLeadingLines(const CString& path, std::size_t count, std::size_t bound, std::string& text) {
+    const std::string native = nativePath(path.GetString());
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(native.c_str(), "rb"), &std::fclose);
+    if (!file)
+        return LeadingLines::Unreadable;
+    text.clear();
+    std::size_t lineEnds = 0;
+    char buffer[4096];
+    for (std::size_t got; lineEnds < count && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        std::size_t taken = 0;
+        while (taken < got && lineEnds < count)
+            if (buffer[taken++] == '\n')
+                ++lineEnds;
+        if (text.size() + taken > bound)
+            return LeadingLines::TooLarge;
+        text.append(buffer, taken);
+    }
+    return std::ferror(file.get()) == 0 ? LeadingLines::Read : LeadingLines::Unreadable;
+}
+
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
