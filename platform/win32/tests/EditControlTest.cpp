@@ -165,7 +165,8 @@ TEST(EditKeys, EveryClipboardKeyAsksTheWindowSoThatAWindowRefusingThePasteRefuse
     CloseClipboard();
     Host host;
     const HWND edit = host.edit(ES_AUTOHSCROLL, "AB", 100, 20);
-    g_editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&refusingClipboard)));
+    g_editProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&refusingClipboard)));
     g_clipboardAsks.clear();
     struct Case {
         const char* keys;
@@ -175,9 +176,12 @@ TEST(EditKeys, EveryClipboardKeyAsksTheWindowSoThatAWindowRefusingThePasteRefuse
         UINT asked;
     };
     const Case cases[] = {
-        {"Ctrl+V", VK_CONTROL, WM_CHAR, 0x16, WM_PASTE},      {"Shift+Insert", VK_SHIFT, WM_KEYDOWN, VK_INSERT, WM_PASTE},
-        {"Ctrl+C", VK_CONTROL, WM_CHAR, 0x03, WM_COPY},       {"Ctrl+Insert", VK_CONTROL, WM_KEYDOWN, VK_INSERT, WM_COPY},
-        {"Ctrl+X", VK_CONTROL, WM_CHAR, 0x18, WM_CUT},        {"Shift+Delete", VK_SHIFT, WM_KEYDOWN, VK_DELETE, WM_CUT},
+        {"Ctrl+V", VK_CONTROL, WM_CHAR, 0x16, WM_PASTE},
+        {"Shift+Insert", VK_SHIFT, WM_KEYDOWN, VK_INSERT, WM_PASTE},
+        {"Ctrl+C", VK_CONTROL, WM_CHAR, 0x03, WM_COPY},
+        {"Ctrl+Insert", VK_CONTROL, WM_KEYDOWN, VK_INSERT, WM_COPY},
+        {"Ctrl+X", VK_CONTROL, WM_CHAR, 0x18, WM_CUT},
+        {"Shift+Delete", VK_SHIFT, WM_KEYDOWN, VK_DELETE, WM_CUT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

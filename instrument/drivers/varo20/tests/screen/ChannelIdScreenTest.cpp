@@ -117,8 +117,9 @@ TEST_F(Varo20ChannelIdOnScreen, ShiftInsertPastesNothingIntoTheIdSoTheBodyGetsWh
         POINT at{row.left + 10, (row.top + row.bottom) / 2};
         ClientToScreen(list, &at);
         const std::vector<std::string> spot = inWindow(editor, at);
-        const auto clicked = testing_support::runTool({"xdotool", "mousemove", "--window", std::to_string(windowIdOf(editor)),
-                                                       spot[0], spot[1], "click", "--repeat", "2", "--delay", "80", "1"});
+        const std::string window = std::to_string(windowIdOf(editor));
+        const auto clicked = testing_support::runTool(
+            {"xdotool", "mousemove", "--window", window, spot[0], spot[1], "click", "--repeat", "2", "--delay", "80", "1"});
         if (clicked.status != 0)
             failure += clicked.output;
         testing_support::pumpUntil([&] { return idPerson.done() && shownWindowTitled(idTitle) == nullptr; });
