@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardText.h"
 #include "WindowTestSupport.h"
-#include "win32/Clipboard.h"
 #include "win32/ClipboardMessages.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
-#include "win32/GlobalMemory.h"
 #include "win32/KeyboardState.h"
 #include "win32/Paint.h"
 #include "win32/ScrollBars.h"
@@ -156,13 +155,7 @@ LRESULT CALLBACK refusingClipboard(HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 TEST(EditKeys, EveryClipboardKeyAsksTheWindowSoThatAWindowRefusingThePasteRefusesItByAnyKey) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 7);
-    std::memcpy(GlobalLock(block), "PASTED", 7);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
+    ASSERT_TRUE(testing_support::setClipboardText("PASTED"));
     Host host;
     const HWND edit = host.edit(ES_AUTOHSCROLL, "AB", 100, 20);
     g_editProc = reinterpret_cast<WNDPROC>(

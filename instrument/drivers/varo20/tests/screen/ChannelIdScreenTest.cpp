@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardText.h"
 #include "OwnWindows.h"
 #include "ScreenDriver.h"
 #include "Varo20OnScreen.h"
 #include "gdi/Pictures.h"
-#include "win32/Clipboard.h"
 #include "win32/CommonControls.h"
 #include "win32/Cursors.h"
 #include "win32/Dialogs.h"
-#include "win32/GlobalMemory.h"
 #include "win32/Messages.h"
 #include "win32/Window.h"
 
@@ -28,19 +27,6 @@ using namespace varo20_screen;
 constexpr int kList = 1202;
 constexpr int kIdField = 1502;
 constexpr int kChannel = 6;
-
-// What the program reads from the desktop's clipboard.
-std::string clipboardText() {
-    if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(nullptr))
-        return {};
-    std::string text;
-    if (HANDLE block = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return text;
-}
 
 // A point of the top-level window in xdotool's --window coordinates.
 std::vector<std::string> inWindow(HWND top, POINT onScreen) {
@@ -92,7 +78,7 @@ TEST_F(Varo20ChannelIdOnScreen, ShiftInsertPastesNothingIntoTheIdSoTheBodyGetsWh
         shownBefore = itemText(dialog, kIdField);
         // Another program of the desktop holds the clipboard's text.
         const auto copied = testing_support::runTool({"xclip", "-i", "-selection", "clipboard", clipboardFile});
-        if (copied.status != 0 || !testing_support::pumpUntil([] { return clipboardText() == "PASTED"; }))
+        if (copied.status != 0 || !testing_support::pumpUntil([] { return testing_support::clipboardText() == "PASTED"; }))
             failure = "the clipboard does not hold the other program's text: " + copied.output;
         // The keys go to the window that has the focus: the dialog, with the field focused.
         const auto pasted = testing_support::runTool({"xdotool", "key", "--clearmodifiers", "shift+Insert"});
