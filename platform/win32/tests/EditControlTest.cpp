@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ClipboardText.h"
 #include "WindowTestSupport.h"
+#include "screen/ClipboardText.h"
 #include "win32/ClipboardMessages.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ClipboardText.h"
+#include "screen/ClipboardText.h"
 #include "ui/PersonInput.h"
 #include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"

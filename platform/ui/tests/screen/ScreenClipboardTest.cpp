@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "ClipboardText.h"
 #include "ScreenDriver.h"
+#include "screen/ClipboardText.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ClipboardText.h"
 #include "OwnWindows.h"
 #include "ScreenDriver.h"
 #include "Varo20OnScreen.h"
 #include "gdi/Pictures.h"
+#include "screen/ClipboardText.h"
 #include "win32/CommonControls.h"
 #include "win32/Cursors.h"
 #include "win32/Dialogs.h"
