@@ -61,6 +61,15 @@ constexpr int kPropBuiltInNd = 2037;
 constexpr int kPropWarning = 2040;
 constexpr int kPropColorSpace = 2050;
 
+// The speed row's value carries the manual speed's time or a multi-integration count above these bases. A
+// Varo-40 manual time goes in microseconds above kVaro40ManualBase as long as the 32-bit value holds it (up
+// to 14.748364 s); a longer one, up to the instrument's 120 s, as the negative of the same code without the
+// base, which no other speed value takes.
+constexpr int kSpeedManual = 7;
+constexpr int kVaro40ManualBase = 2000000000;
+constexpr int kManualBase = 1000000000;
+constexpr int kMultiIntegrationBase = 10000;
+
 // The "Select Instrument" dialog and its controls.
 constexpr UINT kDialogSelectInstrument = 1001;
 constexpr int kButtonCheck = 1002;

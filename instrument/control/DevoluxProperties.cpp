@@ -84,13 +84,16 @@ void Devolux::createPropertyMap(InstrumentId& id, SetupStatus& status, std::vect
     const float manual = status.getSyncManualParam();
     int speedValue = speed;
     CString speedShown = speedText;
-    if (speed == 7 && manual != -1.0F) {
+    if (speed == kSpeedManual && manual != -1.0F) {
         if (isVaro40(name)) {
             const double seconds = status.getSyncManualDouble();
-            speedValue = saturate(speed + nearest(seconds * 1000000.0) * 10 + 2000000000LL);
+            const std::int64_t code = speed + nearest(seconds * 1000000.0) * 10;
+            speedValue = code <= std::numeric_limits<int>::max() - kVaro40ManualBase
+                             ? static_cast<int>(code + kVaro40ManualBase)
+                             : saturate(-code);
             speedShown.Format("%s %.06lf%s", speedText.GetString(), seconds, ownText(kTextSeconds).GetString());
         } else {
-            speedValue = saturate(speed + nearest(manual * 1000.0) * 10 + 1000000000LL);
+            speedValue = saturate(speed + nearest(manual * 1000.0) * 10 + kManualBase);
             speedShown.Format("%s %.03f%s", speedText.GetString(), static_cast<double>(manual),
                               ownText(kTextSeconds).GetString());
         }

@@ -1,5 +1,7 @@
 // Captions of the property ids and the display texts of their coded values.
 
+#include <cstdint>
+#include <limits>
 #include <span>
 
 #include "Devolux.h"
@@ -70,11 +72,6 @@ constexpr UvPair kUvPairs[] = {
     {16, 22603, 22607}, {17, 22603, 22606}, {18, 22602, 22608},
 };
 
-// The manual speed is 7; the speed codes carry their parameter above these bases.
-constexpr int kSpeedManual = 7;
-constexpr int kVaro40ManualBase = 2000000000;
-constexpr int kManualBase = 1000000000;
-constexpr int kMultiIntegrationBase = 10000;
 constexpr int kSyncInternal = 3;
 
 UINT wordOf(int property, int value) {
@@ -126,7 +123,12 @@ void Devolux::getPropertyStatusString(int id, int value, CString& text) {
         break;
     case kPropSpeed: {
         const CString manual = wordText(wordOf(kPropSpeed, kSpeedManual));
-        if (value > kVaro40ManualBase) {
+        if (const std::int64_t code = -static_cast<std::int64_t>(value);
+            code > std::numeric_limits<int>::max() - kVaro40ManualBase && code % 10 == kSpeedManual) {
+            // A Varo-40 manual time too long for the base.
+            text.Format("%s %.06lf%s", manual.GetString(), static_cast<double>(code / 10) / 1000000.0,
+                        ownText(kTextSeconds).GetString());
+        } else if (value > kVaro40ManualBase) {
             // Microseconds behind the speed digit.
             text.Format("%s %.06lf%s", manual.GetString(), ((value - kVaro40ManualBase) / 10) / 1000000.0,
                         ownText(kTextSeconds).GetString());

@@ -7,11 +7,13 @@
 
 #include "win32/Capture.h"
 #include "win32/Clipboard.h"
+#include "win32/ClipboardMessages.h"
 #include "win32/ControlSupport.h"
 #include "win32/EditState.h"
 #include "win32/Focus.h"
 #include "win32/GlobalMemory.h"
 #include "win32/KeyboardState.h"
+#include "win32/Messages.h"
 #include "win32/MessageBeep.h"
 #include "win32/Paint.h"
 #include "win32/VirtualKeys.h"
@@ -86,6 +88,10 @@ std::size_t lineEnd(const EditState& state, HWND hwnd) {
     return line.end;
 }
 
+// The clipboard keys ask the window itself, as on Windows: a window that takes no WM_PASTE (a subclass that
+// swallows it) pastes by no key either.
+void askClipboard(HWND hwnd, UINT message) { SendMessage(hwnd, message, 0, 0); }
+
 void deleteAtCaret(EditState& state, HWND hwnd, bool forward) {
     if (readOnly(hwnd)) return;
     if (state.anchor == state.caret) {
@@ -147,9 +153,9 @@ void typeCharacter(EditState& state, HWND hwnd, char ch) {
         state.anchor = 0;
         moveCaret(state, hwnd, state.text.size(), true);
         return;
-    case kCtrlC: copySelection(state, hwnd); return;
-    case kCtrlV: paste(state, hwnd); return;
-    case kCtrlX: cutSelection(state, hwnd); return;
+    case kCtrlC: askClipboard(hwnd, WM_COPY); return;
+    case kCtrlV: askClipboard(hwnd, WM_PASTE); return;
+    case kCtrlX: askClipboard(hwnd, WM_CUT); return;
     case '\b': deleteAtCaret(state, hwnd, false); return;
     default: break;
     }
@@ -197,12 +203,12 @@ void pressKey(EditState& state, HWND hwnd, WPARAM key) {
     case VK_HOME: moveCaret(state, hwnd, control || !multiline ? 0 : lineStart(state, hwnd), shift); return;
     case VK_END: moveCaret(state, hwnd, control || !multiline ? text.size() : lineEnd(state, hwnd), shift); return;
     case VK_DELETE:
-        if (shift) cutSelection(state, hwnd);
+        if (shift) askClipboard(hwnd, WM_CUT);
         else deleteAtCaret(state, hwnd, true);
         return;
     case VK_INSERT:
-        if (shift) paste(state, hwnd);
-        else if (control) copySelection(state, hwnd);
+        if (shift) askClipboard(hwnd, WM_PASTE);
+        else if (control) askClipboard(hwnd, WM_COPY);
         return;
     default: return;
     }

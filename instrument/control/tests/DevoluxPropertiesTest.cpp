@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -173,8 +174,9 @@ TEST_F(DevoluxProperties, SpeedCodesCarryTheirParameterAndSaturate) {
         // Varo-40: microseconds of the manual time.
         {"Varo-40", 7, 1.0F, 0.0125, 2000125007, "Manual 0.012500(s)"},
         {"Varo-40A", 7, 1.0F, 0.0125, 2000125007, "Manual 0.012500(s)"},
-        // 15 s would need 2150000007: the field holds its largest value instead of wrapping.
-        {"Varo-40", 7, 1.0F, 15.0, 2147483647, "Manual 15.000000(s)"},
+        // 14.748364 s is the longest the base holds; 15 s would need 2150000007, so its code goes negative.
+        {"Varo-40", 7, 1.0F, 14.748364, 2147483647, "Manual 14.748364(s)"},
+        {"Varo-40", 7, 1.0F, 15.0, -150000007, "Manual 15.000000(s)"},
         {"Varo-20", 7, 200000.0F, 0.0, 2147483647, "Manual 200000.000(s)"},
         {"Varo-20", 7, -1.0F, 0.0, 7, "Manual"},  // no manual parameter
         {"Varo-20", 12, 3.0F, 0.0, 30012, "Multi Integration 3"},
@@ -195,6 +197,26 @@ TEST_F(DevoluxProperties, SpeedCodesCarryTheirParameterAndSaturate) {
         DevoluxTestAccess::createPropertyMap(*control, id, s, rows, 2);
         EXPECT_EQ(row(rows, 2016).value, c.value);
         EXPECT_EQ(row(rows, 2016).text, c.text);
+    }
+}
+
+TEST_F(DevoluxProperties, AVaro40ManualTimeReadsBackFromItsValueUpTo120Seconds) {
+    driver->setCapabilitySpeed(7);
+    // The shortest and longest manual times of the Varo-40's settings, and both sides of what the base holds.
+    for (const double seconds : {0.005, 14.748364, 14.748365, 15.0, 60.5, 120.0}) {
+        SCOPED_TRACE(seconds);
+        InstrumentId id;
+        id.setName("Varo-40");
+        SetupStatus s;
+        s.setSpeed(7);
+        s.setSyncManualParam(1.0F);
+        s.setSyncManualDouble(seconds);
+        std::vector<PropertyMap> rows;
+        DevoluxTestAccess::createPropertyMap(*control, id, s, rows, 2);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "Manual %.06lf(s)", seconds);
+        EXPECT_EQ(row(rows, 2016).text, expected);
+        EXPECT_EQ(status(2016, row(rows, 2016).value), expected);
     }
 }
 
@@ -315,6 +337,8 @@ TEST_F(DevoluxProperties, CodedValuesReadAsWords) {
         {2016, 1000025007, "Manual 2.500(s)"},
         {2016, 2000125007, "Manual 0.012500(s)"},
         {2016, 5007, "Manual 5.000(s)"},  // (5007 / 10) x 0.01
+        {2016, -1200000007, "Manual 120.000000(s)"},  // a Varo-40 time too long for the base
+        {2016, -49987, ""},  // a count of -5 at speed 13 is no time
         {2016, 0, ""}, {2016, -1, ""},
         {2017, 8, "No Sync"}, {2017, 59943, "Internal 59.94(Hz)"}, {2017, 9, ""},
         {2020, 0, "CH00"}, {2020, 12, "CH12"}, {2020, -1, ""},

@@ -7,6 +7,7 @@
 #include "CSingleMeasureDlg.h"
 #include "CsvLine.h"
 #include "DriverReply.h"
+#include "DriverText.h"
 #include "FrameworkIds.h"
 #include "SetupStatus.h"
 #include "ZeltVaro20Pro.h"
@@ -68,6 +69,7 @@ constexpr int kListLine = 20;
 
 constexpr const char* kNoCentroid = "------";
 constexpr const char* kPleaseClear = "Please clear.";
+constexpr UINT kStringProfileTooLarge = 20540;
 
 CString line(const char* command) { return CString(command) + "\r\n"; }
 
@@ -108,7 +110,14 @@ BOOL CDisplaySpectralDlg::OnInitDialog() {
             return TRUE;
         }
     } else {
-        m_profileFileComplete = loadProfileFile(profileFilePath(), m_profiles);
+        const ProfileFileRead read = loadProfileFile(profileFilePath(), m_profiles);
+        if (read == ProfileFileRead::TooLarge) {
+            CString text;
+            text.Format(driver_text::driverString(kStringProfileTooLarge).GetString(),
+                        profileFileName(areaCode()).GetString());
+            AfxMessageBox(text, MB_OK);
+        }
+        m_profileFileComplete = read == ProfileFileRead::Complete;
         if (m_profileFileComplete && m_nProfileSource == 2)
             GetDlgItem(kWrite)->ShowWindow(SW_SHOW);
     }

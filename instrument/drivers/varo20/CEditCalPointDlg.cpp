@@ -19,6 +19,16 @@ namespace {
 constexpr double kSettingLow = 0.01;
 constexpr double kSettingHigh = 9.9999e10;
 
+// Whether the chromaticity of a shown triple belongs to a colour: one whose Z would come out below 0 (x + y
+// above 1; 3u' + 20v' above 12, the same bound in u', v') does not.
+bool isRealChromaticity(int code, const DisplayTriple& shown) {
+    if (code == kSpaceLvxy)
+        return shown[1] + shown[2] <= 1.0;
+    if (code == kSpaceLvuv)
+        return 3.0 * shown[1] + 20.0 * shown[2] <= 12.0;
+    return true;
+}
+
 }  // namespace
 
 DisplayTriple pointDisplayOf(CalculateColorControl& calc, const ZeltVaro20Pro& sensor, int code, const double xyz[3]) {
@@ -102,7 +112,7 @@ void CEditCalPointDlg::OnMeasure() {
 
 bool CEditCalPointDlg::settingToXYZ() {
     const DisplayTriple& shown = m_settingDisplay;
-    if (m_colorSpace == kSpaceLvxy && shown[1] + shown[2] > 1.0) {
+    if (!isRealChromaticity(m_colorSpace, shown)) {
         AfxMessageBox(driver_text::driverString(kStringIncorrectInput), MB_OK);
         if (auto* x = static_cast<CEdit*>(GetDlgItem(IDC_SETTING_FIRST + 1)); x != nullptr) {
             GotoDlgCtrl(x);

@@ -83,7 +83,8 @@ BOOL CUploadVaro20Dlg::OnInitDialog() {
         EndDialog(kEndReadingCancelled);
         return TRUE;
     }
-    if (shownRecords().empty()) {
+    // Nothing stored is said only of a reading that went through; a failed one leaves its own error.
+    if (shownRecords().empty() && result == 0) {
         const CString text = driverString(kStringNoData);
         m_pSensor->getInstrumentState()->setErrorCode(kStateNothingStored);
         m_pSensor->getInstrumentState()->setErrorMessage(text);

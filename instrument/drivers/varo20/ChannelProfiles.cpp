@@ -84,9 +84,14 @@ bool parseProfileText(std::string_view text, ChannelProfiles& profiles) {
     return complete;
 }
 
-bool loadProfileFile(const CString& path, ChannelProfiles& profiles) {
+ProfileFileRead loadProfileFile(const CString& path, ChannelProfiles& profiles) {
     std::string text;
-    return readTextFile(path, text) && parseProfileText(text, profiles);
+    switch (readLeadingLines(path, kProfileChannels, kMaxProfileFileBytes, text)) {
+    case LeadingLines::TooLarge: return ProfileFileRead::TooLarge;
+    case LeadingLines::Unreadable: return ProfileFileRead::Incomplete;
+    case LeadingLines::Read: break;
+    }
+    return parseProfileText(text, profiles) ? ProfileFileRead::Complete : ProfileFileRead::Incomplete;
 }
 
 CString profileFileName(int areaCode) {

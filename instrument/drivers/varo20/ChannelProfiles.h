@@ -4,6 +4,7 @@
 // by them and given in percent of the largest.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,13 @@ struct ChannelProfiles {
 // further lines and fields are ignored. Rows are taken as far as they read; true only when all 40 were
 // complete and every value a finite number.
 bool parseProfileText(std::string_view text, ChannelProfiles& profiles);
-// The same from a file; false also when it cannot be read.
-bool loadProfileFile(const CString& path, ChannelProfiles& profiles);
+// Far more than 40 lines of 81 numbers take in any notation; lines past the 40th are not read at all.
+constexpr std::size_t kMaxProfileFileBytes = 4 * 1024 * 1024;
+
+enum class ProfileFileRead { Complete, Incomplete, TooLarge };
+// The same from a file: Incomplete also when it cannot be read; TooLarge, with no row taken, when its first
+// 40 lines hold more than kMaxProfileFileBytes.
+ProfileFileRead loadProfileFile(const CString& path, ChannelProfiles& profiles);
 
 // "Profile01.csv" for the measuring-angle code 21, "Profile02.csv" for 22, "Profile10.csv" otherwise.
 CString profileFileName(int areaCode);

@@ -56,7 +56,8 @@ BOOL CUploadVaro30Dlg::OnInitDialog() {
         EndDialog(kEndReadingCancelled);
         return TRUE;
     }
-    if (shownRecords().empty()) {
+    // Nothing stored is said only of a reading that went through; a failed one leaves its own error.
+    if (shownRecords().empty() && result == 0) {
         const CString text = driverString(kTextNoDataAvailable);
         m_sensor->getInstrumentState()->setErrorCode(kErrorNothingStored);
         m_sensor->getInstrumentState()->setErrorMessage(text);

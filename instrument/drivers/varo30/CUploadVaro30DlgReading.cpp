@@ -92,12 +92,9 @@ int CUploadVaro30Dlg::readTargets(const std::function<bool(int)>& nextSlot) {
         // A slot without colour values counts as empty, whatever else it holds.
         if (colors.values.empty())
             continue;
+        // A spectrum that cannot be read leaves the target its colour values; the next slots are read as well.
         MeasuringData spectrum;
-        if (m_sensor->readStoredRecord("TDR", 0, 0, 1, slot, spectrum) != kResultOk) {
-            addRecord(m_targetsRead, slot, kKindColorValues, colors);
-            return kResultNoResponse;
-        }
-        if (spectrum.values.empty())
+        if (m_sensor->readStoredRecord("TDR", 0, 0, 1, slot, spectrum) != kResultOk || spectrum.values.empty())
             addRecord(m_targetsRead, slot, kKindColorValues, colors);
         else
             addRecord(m_targetsRead, slot, kKindSpectrum, spectrum);

@@ -72,8 +72,9 @@ public:
     // One stored record: "MDR" (samples) or "TDR" (targets) with its four numbers; the last says what is
     // read, 1 the spectrum (seven binary blocks, observer 0), 0 the colour values X, Y, Z (one "&" line,
     // the application observer). The head's settings go into the record's status when its mode and lens
-    // indexes are known. An empty slot (ER20, ER21) is no failure and gives no values; a failed transfer
-    // leaves no values and is returned (-10).
+    // indexes are known. An empty slot (ER20, ER21) is no failure and gives no values; nor is a spectrum
+    // whose blocks do not come whole, which leaves no values. A colour-values line that does not come is
+    // returned (-10).
     int readStoredRecord(const char* kind, int first, int second, int third, int number, MeasuringData& data);
     // The colour space of the data dialogs, kept in the registry ("Common", "ColorSpace"; 1300 at first).
     int readColorSpace() const;

@@ -69,11 +69,11 @@ int ZeltVaro30::readStoredRecord(const char* kind, int first, int second, int th
 
     if (third == kReadSpectrum) {
         data.status.setObserver(0);
-        const int transferred = getMesBinaryData(data);
-        // Part of a spectrum is no spectrum.
-        if (transferred != kResultOk)
+        // Part of a spectrum is no spectrum: the slot counts as holding none, and the other slots can still
+        // be read.
+        if (getMesBinaryData(data) != kResultOk)
             data.values.clear();
-        return transferred;
+        return kResultOk;
     }
     CString line;
     const int colors = doCommunication(kCommandNext, line, kTimeoutTransfer, false);

@@ -140,7 +140,9 @@ void CDownloadTargetDlg::OnChangeTargetNumber() {
 void CDownloadTargetDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
-    if (m_slotTexts[1] != driverString(kTextNotAvailable) &&
+    // Whatever the slot's values show (a black target's show no chromaticity, or none at all), a record it
+    // holds is overwritten only after the question.
+    if (m_heldSlots.count(m_targetNumber) != 0 &&
         AfxMessageBox(driverString(kTextOverwrite), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     int result = 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "CEditCharCtrl.h"
@@ -80,6 +81,8 @@ private:
     double m_luminance = 0.0;
     CString m_name;
     std::map<int, StoredTarget> m_stored;
+    // Every slot that holds a record, with values to show or without (a black target's X, Y, Z of 0).
+    std::set<int> m_heldSlots;
     CEditCharCtrl m_nameEdit;
     CComboBox m_colorSpaceBox;
     CSpinButtonCtrl m_spin;

@@ -46,6 +46,7 @@ std::array<double, 8> CDownloadTargetDlg::eightValues(const std::vector<double>&
 
 int CDownloadTargetDlg::readTargets() {
     m_stored.clear();
+    m_heldSlots.clear();
     if (m_sensor == nullptr)
         return framework_ids::kResultNoResponse;
     CUploadProgDlg progress;
@@ -63,14 +64,17 @@ int CDownloadTargetDlg::readTargets() {
 
         DataPack record;
         bool irregular = false;
+        bool held = false;
         int result = CUploadVaro40Dlg::readStoredRecord(*m_sensor, CUploadVaro40Dlg::Reading::Download, false, slot,
-                                                        true, record, irregular);
+                                                        true, record, irregular, &held);
         if (result == 0 && record.data.front().values.empty())
             result = CUploadVaro40Dlg::readStoredRecord(*m_sensor, CUploadVaro40Dlg::Reading::Download, false, slot,
                                                         false, record, irregular);
         if (result != 0)
             return framework_ids::kResultNoResponse;
         std::vector<double>& values = record.data.front().values;
+        if (held || !values.empty())
+            m_heldSlots.insert(slot);
         if (values.empty())
             continue;
         StoredTarget target;

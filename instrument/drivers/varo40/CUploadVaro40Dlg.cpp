@@ -67,7 +67,8 @@ BOOL CUploadVaro40Dlg::OnInitDialog() {
         return TRUE;
     }
     std::map<int, DataPack>& records = recordsOfList();
-    if (records.empty()) {
+    // Nothing stored is said only of a reading that went through; a failed one leaves its own error.
+    if (records.empty() && result == 0) {
         const CString text = driverString(kTextNoData);
         if (m_sensor != nullptr) {
             m_sensor->getInstrumentState()->setErrorCode(kErrorNothingStored);

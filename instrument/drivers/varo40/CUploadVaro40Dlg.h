@@ -46,10 +46,12 @@ public:
 
     // One stored record: its settings, for a target its name, then its spectrum or its X, Y, Z. Fails (the
     // strategy's error code) only when the settings could not be read; a slot without usable values gives
-    // a record without values, with `irregular` set when the values were not all finite numbers.
+    // a record without values, with `irregular` set when the values were not all finite numbers. `held`,
+    // when given, tells whether the instrument answered the settings, so holds a record in the slot (one
+    // whose values read as none, X, Y and Z all 0, among them).
     int readStoredRecord(bool sample, int slot, bool spectral, DataPack& record, bool& irregular);
     static int readStoredRecord(ZeltVaro40& sensor, Reading reading, bool sample, int slot, bool spectral,
-                                DataPack& record, bool& irregular);
+                                DataPack& record, bool& irregular, bool* held = nullptr);
     // Every occupied slot of the list kind into the records read (targets: the spectrum, else X, Y, Z);
     // `cancelled` is asked before each slot and after each record, `progress` (slot, slot count) before
     // each slot is read. 0, -5 when cancelled, -10 when a read failed; the records read before a failure stay.

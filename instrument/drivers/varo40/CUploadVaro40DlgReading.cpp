@@ -165,7 +165,7 @@ int CUploadVaro40Dlg::readStoredRecord(bool sample, int slot, bool spectral, Dat
 }
 
 int CUploadVaro40Dlg::readStoredRecord(ZeltVaro40& sensor, Reading reading, bool sample, int slot, bool spectral,
-                                       DataPack& record, bool& irregular) {
+                                       DataPack& record, bool& irregular, bool* held) {
     const char* kind = sample ? commands::kStoredSamples : commands::kStoredTargets;
     irregular = false;
     record = DataPack();
@@ -186,6 +186,8 @@ int CUploadVaro40Dlg::readStoredRecord(ZeltVaro40& sensor, Reading reading, bool
         sensor.setErrorMessage(code);
         return result;
     }
+    if (held != nullptr)
+        *held = result == kResultOk;
     decodeSettings(settings, sensor.getRomNumber(), data.status);
 
     if (!sample) {

@@ -1,13 +1,17 @@
 // The edit control's layout and keys: a multi-line edit wraps its words to its width and scrolls to keep
 // the caret in sight, a single line scrolls sideways, positions stay on whole characters of code page 932,
-// Ctrl with the arrows moves by words, and the limit never splits a character.
+// Ctrl with the arrows moves by words, the limit never splits a character, and the clipboard keys ask the
+// window itself.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "WindowTestSupport.h"
+#include "screen/ClipboardText.h"
+#include "win32/ClipboardMessages.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
@@ -136,6 +140,55 @@ TEST(EditKeys, CtrlWithTheArrowsMovesByWords) {
         EXPECT_EQ(selection(edit).second, c.caret) << c.key;
     }
     win32::noteKeyMessage(WM_KEYUP, VK_CONTROL);
+}
+
+// The clipboard messages a window was sent, which it swallows, as a control that takes no clipboard does.
+std::vector<UINT> g_clipboardAsks;
+WNDPROC g_editProc = nullptr;
+
+LRESULT CALLBACK refusingClipboard(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CUT || message == WM_COPY || message == WM_PASTE) {
+        g_clipboardAsks.push_back(message);
+        return 0;
+    }
+    return CallWindowProc(g_editProc, hwnd, message, wParam, lParam);
+}
+
+TEST(EditKeys, EveryClipboardKeyAsksTheWindowSoThatAWindowRefusingThePasteRefusesItByAnyKey) {
+    ASSERT_TRUE(testing_support::setClipboardText("PASTED"));
+    Host host;
+    const HWND edit = host.edit(ES_AUTOHSCROLL, "AB", 100, 20);
+    g_editProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&refusingClipboard)));
+    g_clipboardAsks.clear();
+    struct Case {
+        const char* keys;
+        UINT modifier;
+        UINT message;  // WM_CHAR or WM_KEYDOWN
+        WPARAM key;
+        UINT asked;
+    };
+    const Case cases[] = {
+        {"Ctrl+V", VK_CONTROL, WM_CHAR, 0x16, WM_PASTE},
+        {"Shift+Insert", VK_SHIFT, WM_KEYDOWN, VK_INSERT, WM_PASTE},
+        {"Ctrl+C", VK_CONTROL, WM_CHAR, 0x03, WM_COPY},
+        {"Ctrl+Insert", VK_CONTROL, WM_KEYDOWN, VK_INSERT, WM_COPY},
+        {"Ctrl+X", VK_CONTROL, WM_CHAR, 0x18, WM_CUT},
+        {"Shift+Delete", VK_SHIFT, WM_KEYDOWN, VK_DELETE, WM_CUT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        g_clipboardAsks.clear();
+        SendMessage(edit, EM_SETSEL, 0, 1);
+        win32::noteKeyMessage(WM_KEYDOWN, c.modifier);
+        SendMessage(edit, c.message, c.key, 1);
+        win32::noteKeyMessage(WM_KEYUP, c.modifier);
+        EXPECT_EQ(g_clipboardAsks, std::vector<UINT>{c.asked});
+        char text[16] = {};
+        GetWindowText(edit, text, sizeof text);
+        EXPECT_STREQ(text, "AB");
+    }
+    SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_editProc));
 }
 
 }  // namespace

@@ -160,6 +160,38 @@ TEST_F(Varo20OptionalCalibrationTest, PointInputInFootLambertsIsCheckedConverted
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Incorrect Input Value"), 1);
 }
 
+TEST_F(Varo20OptionalCalibrationTest, AnLvUvPointOfNoRealColourIsRefusedAsAnLvXyOneIs) {
+    // u' 0.2, v' 0.6 would need Z = Y (12 - 3u' - 20v') / 4v' = -25 for Lv 100: no colour has it. u' 0.1978,
+    // v' 0.4683 (D65) gives X = 9u' Y / 4v' = 95.04 and Z = 108.94 (CIE 15, worked by hand).
+    bool focusOnU = false;
+    person().answerMessageBox("Incorrect Input Value", IDOK);
+    person().onDialog(kPoint)
+        .click(kMeasure)
+        .setText(kSettingFirst, "100").setText(kSettingFirst + 1, "0.2").setText(kSettingFirst + 2, "0.6")
+        .click(IDOK)
+        .call("refused", [&](HWND d) {
+            focusOnU = GetFocus() == GetDlgItem(d, kSettingX);
+            return true;
+        })
+        .setText(kSettingFirst + 1, "0.1978").setText(kSettingFirst + 2, "0.4683")
+        .click(IDOK);
+    std::vector<bool> calibrate;
+    person().onDialog(kCalibration)
+        .click(kEditWhite)
+        .call("after the point", [&](HWND d) {
+            calibrate.push_back(enabled(d, IDOK));
+            return true;
+        })
+        .click(IDCANCEL);
+
+    EXPECT_EQ(runDialog(false, 1500), IDCANCEL);
+
+    EXPECT_TRUE(focusOnU);
+    EXPECT_EQ(pointCommands("UWT"), std::vector<std::string>{"UWT,999,3,      95.04,     100.00,     108.94"});
+    EXPECT_EQ(messageBoxTexts(), std::vector<std::string>{"Incorrect Input Value"});
+    EXPECT_EQ(calibrate, std::vector<bool>{true});
+}
+
 TEST_F(Varo20OptionalCalibrationTest, ValuesChooseTheirDecimalsByMagnitude) {
     struct Case {
         double value;

@@ -3,7 +3,9 @@
 // measurements as grid columns and graph curves.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,23 @@ std::string writeProfileFile(const std::string& name, int lines) {
     return path;
 }
 
+// A profile file of 40 lines written with 17 significant digits ("%.17g"), 66,835 bytes: value k of line n
+// is 0.0123 + (81 (n - 1) + k) x 73 / 13000000, so that the first reads 0.0123.
+std::string writeSeventeenDigitProfileFile(const std::string& name) {
+    const std::string path = programFolder() + name;
+    std::ofstream file(path, std::ios::trunc | std::ios::binary);
+    const double step = 73.0 / 13e6;
+    for (int n = 1; n <= kChannels; ++n) {
+        for (int k = 0; k < kPoints; ++k) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%s%.17g", k == 0 ? "" : ",", 0.0123 + step * (81 * (n - 1) + k));
+            file << text;
+        }
+        file << "\n";
+    }
+    return path;
+}
+
 }  // namespace
 
 class Varo20SpectralDisplayTest : public Varo20Test {
@@ -168,6 +187,7 @@ protected:
         m.channelValues[39] = -3.0;
     }
     void profileFile(const std::string& name, int lines) { m_files.push_back(writeProfileFile(name, lines)); }
+    void keepFile(const std::string& path) { m_files.push_back(path); }
 
 private:
     std::vector<std::string> m_files;
@@ -277,6 +297,80 @@ TEST_F(Varo20SpectralDisplayTest, WriteSendsEveryChannelOfAFullFileInCNotation) 
     EXPECT_DOUBLE_EQ(profiles[0][80], 1.80);
     EXPECT_DOUBLE_EQ(profiles[39][0], 40.00);
     EXPECT_DOUBLE_EQ(profiles[39][57], 40.57);
+}
+
+TEST_F(Varo20SpectralDisplayTest, AProfileFileOfSeventeenDigitNumbersIsReadWhateverItsSize) {
+    setArea(24);  // "Profile10.csv", angle digit 2
+    const std::string path = writeSeventeenDigitProfileFile("Profile10.csv");
+    keepFile(path);
+    ASSERT_EQ(std::filesystem::file_size(path), 66835u);  // more than 64 KiB
+    bool writeOffered = false;
+    std::string firstCentroid;
+    person().onDialog(kOptions).click(kSpectralButton).click(IDCANCEL);
+    person().onDialog(kSpectral).call("write", [&](HWND d) {
+        writeOffered = visible(d, kWrite);
+        firstCentroid = cell(d, 4, 1);
+        forget();
+        return true;
+    }).click(kWrite).click(IDOK);
+
+    EXPECT_EQ(strategy().doInstrumentOption(), 0);
+
+    EXPECT_TRUE(writeOffered);
+    EXPECT_NE(firstCentroid, "------");
+    EXPECT_TRUE(messageBoxTexts().empty());
+    const std::vector<std::string> sent = commands();
+    ASSERT_EQ(sent.size(), 40u * 27u);
+    EXPECT_EQ(sent[0].substr(0, 26), "sps,2,01,        0.012300,");
+    auto lock = body().lockModel();
+    EXPECT_DOUBLE_EQ(body().model().profiles[2][0][0], 0.0123);
+}
+
+TEST_F(Varo20SpectralDisplayTest, ProfilesLargerThanAnyAreSaidToBeSoWhileLinesPastTheFortiethAreNotRead) {
+    setArea(24);
+    const std::string tooLarge = "The profile file Profile10.csv was not read: its first 40 lines hold more than 4 MB.";
+    struct Case {
+        const char* what;
+        bool padFirstLine;  // else a 41st line as long is added
+        std::vector<std::string> messages;
+        bool writeOffered;
+    };
+    const Case cases[] = {
+        {"the first line padded with zeros past 4 MiB", true, {tooLarge}, false},
+        {"a 41st line longer than 4 MiB", false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        const std::string path = writeProfileFile("Profile10.csv", 40);
+        keepFile(path);
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string padding(4 * 1024 * 1024 + 1, '0');
+        if (c.padFirstLine)
+            text.insert(text.find(','), padding);  // "1.00" becomes 1.000...0
+        else
+            text += padding + "\n";
+        std::ofstream(path, std::ios::trunc | std::ios::binary) << text;
+        bool writeOffered = !c.writeOffered;
+        std::string firstCentroid;
+        person().onDialog(kOptions).click(kSpectralButton).click(IDCANCEL);
+        person().onDialog(kSpectral).call("look", [&](HWND d) {
+            writeOffered = visible(d, kWrite);
+            firstCentroid = cell(d, 4, 1);
+            return true;
+        }).click(IDOK);
+
+        EXPECT_EQ(strategy().doInstrumentOption(), 0);
+
+        EXPECT_EQ(messageBoxTexts(), c.messages);
+        EXPECT_EQ(writeOffered, c.writeOffered);
+        EXPECT_EQ(firstCentroid == "------", c.padFirstLine);
+    }
+    EXPECT_EQ(person().results(kSpectral), (std::vector<INT_PTR>{IDOK, IDOK}));
 }
 
 TEST_F(Varo20SpectralDisplayTest, AMeasurementFillsAColumnAndDrawsThePercentagesOverTheCentroids) {

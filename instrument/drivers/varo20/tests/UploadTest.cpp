@@ -8,6 +8,7 @@
 
 #include "StoredRecordReply.h"
 #include "Varo20Fixture.h"
+#include "instrumentkit/Fault.h"
 #include "mfc/CListCtrl.h"
 #include "win32/Window.h"
 
@@ -54,6 +55,33 @@ TEST_F(Varo20UploadTest, NothingStoredAsksEveryNumberThenSaysSo) {
     EXPECT_EQ(messageBoxTexts(), std::vector<std::string>{"No Data Available."});
     EXPECT_EQ(strategy().state().getErrorCode(), 150);
     EXPECT_TRUE(samples.empty());
+}
+
+TEST_F(Varo20UploadTest, AFailedReadSaysItsErrorAndNotThatNothingIsStored) {
+    struct Case {
+        const char* what;
+        bool samples;
+        const char* command;  // the first read
+    };
+    const Case cases[] = {{"targets", false, "TDR, 1,3"}, {"samples", true, "SDR,  0,3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        body().kit().injectFault(instrumentkit::Fault::errorReply("ER15", c.command));
+        std::vector<DataPack> targets;
+        std::vector<DataPack> samples;
+
+        const int result = c.samples ? strategy().uploadSampleData(targets, samples, nullptr, nullptr)
+                                     : strategy().uploadTargetData(targets, nullptr, nullptr);
+
+        EXPECT_EQ(result, 10);
+        EXPECT_EQ(commands(), std::vector<std::string>{c.command});
+        EXPECT_EQ(messageBoxTexts(), std::vector<std::string>{"ER15 : Communication Parameter Error"});
+        EXPECT_EQ(strategy().state().getErrorCode(), 15);
+        EXPECT_EQ(strategy().state().getErrorMessage().str(), "ER15 : Communication Parameter Error");
+        EXPECT_TRUE(targets.empty());
+        EXPECT_TRUE(samples.empty());
+    }
 }
 
 // Replies written out by hand from the field positions: a sample, then a target two characters further on.

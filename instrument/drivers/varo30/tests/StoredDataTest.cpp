@@ -201,23 +201,73 @@ TEST_F(StoredDataTest, TheLuminanceColumnFollowsTheObserverAndTheUnit) {
     }
 }
 
-TEST_F(StoredDataTest, ATargetWhoseSpectrumCannotBeReadEndsTheUploadWithTheFailure) {
-    storeTarget(1, true, false);
-    storeTarget(4, true, true);
-    storeTarget(6, true, false);
-    {
-        auto lock = sim().lockModel();
-        sim().model().cutBlock = 3;
-        sim().model().cutBlockBytes = 100;
+TEST_F(StoredDataTest, ATargetWhoseSpectrumCannotBeReadIsListedWithItsColourValues) {
+    struct Case {
+        const char* what;
+        bool blockCut;      // every binary transfer cut in its third block
+        const char* fault;  // the reply to the spectrum's read command, when it is refused
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"the spectrum's third block cut short", true, nullptr, {}},
+        {"the spectrum's read refused with ER30", false, "ER30", {"ER30 : Circuit Error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeTarget(1, true, false);
+        storeTarget(4, true, true);
+        storeTarget(6, true, false);
+        {
+            auto lock = sim().lockModel();
+            sim().model().cutBlock = c.blockCut ? 3 : 0;
+            sim().model().cutBlockBytes = 100;
+        }
+        if (c.fault != nullptr)
+            sim().kit().injectFault(Fault::errorReply(c.fault, "TDR,0,0,1,4"));
+        forget();
+        person().onDialog(7101).call("look", noteRows()).click(IDOK);
+        std::vector<DataPack> targets;
+
+        EXPECT_EQ(strategy().uploadTargetData(targets, nullptr, nullptr), 0);
+
+        // Slot 4 keeps its colour values; the slots after it are read as well.
+        ASSERT_EQ(m_rows.size(), 3u);
+        EXPECT_EQ(m_rows[1][0], "4");
+        EXPECT_EQ(m_rows[1][1], "Colorimetric");
+        ASSERT_EQ(targets.size(), 3u);
+        EXPECT_EQ(targets[1].targetNo, 4);
+        EXPECT_EQ(targets[1].format.getType(), 2);
+        EXPECT_EQ(targets[1].data.front().values, (std::vector<double>{kD65[0], kD65[1], kD65[2]}));
+        EXPECT_EQ(targets[2].targetNo, 6);
+        EXPECT_EQ(count("TDR,1,0,0,"), 20);
+        EXPECT_EQ(messageBoxTexts(), c.messages);
     }
+}
+
+TEST_F(StoredDataTest, ASampleWhoseSpectrumIsCutShortCountsAsEmptyAndTheOthersUpload) {
+    for (int slot = 1; slot <= 30; ++slot)
+        storeSample(slot);
+    // The first block of slot 1's spectrum stops after 100 of its 240 bytes.
+    sim().kit().injectFault(Fault::partialReply(100, "&"));
+    person().onDialog(7101).call("look", noteRows()).click(IDOK);
     std::vector<DataPack> targets;
+    std::vector<DataPack> samples;
 
-    EXPECT_EQ(strategy().uploadTargetData(targets, nullptr, nullptr), -10);
+    EXPECT_EQ(strategy().uploadSampleData(targets, samples, nullptr, nullptr), 0);
 
-    EXPECT_TRUE(targets.empty());
-    EXPECT_EQ(person().openings(7101), 1);
-    // The list ends at slot 4: slot 6 is never asked for.
-    EXPECT_EQ(count("TDR,1,0,0,"), 4);
+    EXPECT_TRUE(messageBoxTexts().empty());
+    EXPECT_EQ(m_rows.size(), 29u);
+    ASSERT_EQ(samples.size(), 29u);
+    EXPECT_EQ(samples.front().sampleNo, 2);
+    EXPECT_EQ(samples.back().sampleNo, 30);
+    // Each the simulator's ramp, 0.125 x (i + 1) at point i.
+    for (const DataPack& sample : samples) {
+        SCOPED_TRACE(sample.sampleNo);
+        const std::vector<double>& values = sample.data.front().values;
+        ASSERT_EQ(values.size(), 401u);
+        EXPECT_EQ(values.front(), 0.125);
+        EXPECT_EQ(values.back(), 50.125);
+    }
 }
 
 TEST_F(StoredDataTest, SamplesAreListedAsSpectraAndNothingStoredIsSaid) {
@@ -249,6 +299,32 @@ TEST_F(StoredDataTest, SamplesAreListedAsSpectraAndNothingStoredIsSaid) {
     EXPECT_TRUE(samples.empty());
     EXPECT_EQ(messageBoxTexts(), std::vector<std::string>{"No Data Available."});
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 150);
+}
+
+TEST_F(StoredDataTest, AFailedReadSaysItsErrorAndNotThatNothingIsStored) {
+    struct Case {
+        const char* what;
+        bool samples;
+        const char* command;  // the first read, refused
+    };
+    const Case cases[] = {{"samples", true, "MDR,0,0,1,1"}, {"targets", false, "TDR,1,0,0,1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forget();
+        sim().kit().injectFault(Fault::errorReply("ER30", c.command));
+        std::vector<DataPack> targets;
+        std::vector<DataPack> samples;
+
+        const int result = c.samples ? strategy().uploadSampleData(targets, samples, nullptr, nullptr)
+                                     : strategy().uploadTargetData(targets, nullptr, nullptr);
+
+        EXPECT_EQ(result, -10);
+        EXPECT_EQ(commands(), std::vector<std::string>{c.command});
+        EXPECT_EQ(messageBoxTexts(), std::vector<std::string>{"ER30 : Circuit Error"});
+        EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 30);
+        EXPECT_TRUE(targets.empty());
+        EXPECT_TRUE(samples.empty());
+    }
 }
 
 TEST_F(StoredDataTest, ACancelInTheProgressWindowEndsTheUploadWithTen) {

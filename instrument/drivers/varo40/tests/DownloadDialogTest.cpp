@@ -111,17 +111,34 @@ TEST_F(DownloadDialogTest, TristimulusValuesAreWrittenInEightCharacters) {
 }
 
 TEST_F(DownloadDialogTest, AnOccupiedSlotIsOverwrittenOnlyAfterTheQuestion) {
-    varo40sim::StoredRecord stored;
-    stored.spectrum = std::vector<float>(varo40sim::kPoints, 1.0f);
-    storeTarget(3, stored);
+    varo40sim::StoredRecord spectrum;
+    spectrum.spectrum = std::vector<float>(varo40sim::kPoints, 1.0f);
+    // Black targets: a spectrum of zeros, whose chromaticity cannot be computed (its x and y show as
+    // "------"), and X, Y, Z of 0, which read as no values at all.
+    varo40sim::StoredRecord blackSpectrum;
+    blackSpectrum.spectrum = std::vector<float>(varo40sim::kPoints, 0.0f);
+    blackSpectrum.name = "BLACK";
+    varo40sim::StoredRecord blackXyz;
+    blackXyz.xyz[1] = {0.0, 0.0, 0.0};
+    blackXyz.name = "BLACK";
     struct Case {
+        const char* what;
+        const varo40sim::StoredRecord& stored;
         int answer;
         std::vector<INT_PTR> ends;
         std::size_t writes;
     };
-    const Case cases[] = {{IDCANCEL, {IDCANCEL}, 0}, {IDOK, {IDOK}, 2}};
+    const Case cases[] = {
+        {"a spectrum, kept", spectrum, IDCANCEL, {IDCANCEL}, 0},
+        {"a spectrum, replaced", spectrum, IDOK, {IDOK}, 2},
+        {"a black spectrum, kept", blackSpectrum, IDCANCEL, {IDCANCEL}, 0},
+        {"a black spectrum, replaced", blackSpectrum, IDOK, {IDOK}, 2},
+        {"black X, Y, Z, kept", blackXyz, IDCANCEL, {IDCANCEL}, 0},
+        {"black X, Y, Z, replaced", blackXyz, IDOK, {IDOK}, 2},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(c.what);
+        storeTarget(3, c.stored);
         ui::ScriptedOperator op;
         ui::ScopedOperator installed(op);
         op.answerMessageBox("Are you sure to overwrite existing Target data?", c.answer);

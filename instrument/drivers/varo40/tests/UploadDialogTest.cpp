@@ -11,11 +11,14 @@
 #include "CapIterator.h"
 #include "SetupCapability.h"
 #include "Varo40Fixture.h"
+#include "instrumentkit/Fault.h"
 #include "mfc/CListCtrl.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Window.h"
 
 namespace {
+
+using instrumentkit::Fault;
 
 constexpr UINT kUpload = 7101;
 constexpr int kList = 7102;
@@ -100,6 +103,34 @@ TEST_F(UploadDialogTest, NoStoredSamplesAsksEverySlotAndReportsNoData) {
     EXPECT_EQ(countLinesStartingWith(commands(), "STDR,", ",0,0,001"), 100);
     EXPECT_EQ(m_operator.messageBoxTexts(), (std::vector<std::string>{"No Data Available."}));
     EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 150);
+}
+
+TEST_F(UploadDialogTest, AFailedReadSaysItsErrorAndNotThatNothingIsStored) {
+    struct Case {
+        const char* what;
+        bool samples;
+        const char* command;  // the first read, refused
+    };
+    const Case cases[] = {{"samples", true, "STDR,00,0,0,001"}, {"targets", false, "TGDR,01,0,0,001"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ScriptedOperator person;
+        ui::ScopedOperator installed(person);
+        sim().kit().clearTranscript();
+        sim().kit().injectFault(Fault::errorReply("ER10", c.command));
+        std::vector<DataPack> targets;
+        std::vector<DataPack> samples;
+
+        const int result = c.samples ? strategy().uploadSampleData(targets, samples, nullptr, nullptr)
+                                     : strategy().uploadTargetData(targets, nullptr, nullptr);
+
+        EXPECT_EQ(result, -10);
+        EXPECT_EQ(commands(), std::vector<std::string>{c.command});
+        EXPECT_EQ(person.messageBoxTexts(), (std::vector<std::string>{"ER10 : Over Error"}));
+        EXPECT_EQ(strategy().getInstrumentState()->getErrorCode(), 10);
+        EXPECT_TRUE(targets.empty());
+        EXPECT_TRUE(samples.empty());
+    }
 }
 
 TEST_F(UploadDialogTest, CancelInTheProgressWindowEndsTheUploadWith10) {

@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "screen/ClipboardText.h"
 #include "ui/PersonInput.h"
-#include "win32/Clipboard.h"
 #include "win32/ComboBoxLook.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
@@ -23,7 +22,6 @@
 #include "win32/DateTimeLook.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
-#include "win32/GlobalMemory.h"
 #include "win32/Paint.h"
 #include "win32/Window.h"
 
@@ -426,26 +424,9 @@ inline int focusedControl(HWND dialog) {
     return focus ? GetDlgCtrlID(focus) : 0;
 }
 
-inline void setClipboard(const std::string& text) {
-    if (!OpenClipboard(nullptr)) return;
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-}
+inline void setClipboard(const std::string& text) { testing_support::setClipboardText(text); }
 
-inline std::string clipboardText() {
-    if (!OpenClipboard(nullptr)) return {};
-    std::string text;
-    if (const HANDLE block = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return text;
-}
+using testing_support::clipboardText;
 
 // What must hold after the case: the notifications heard, the control's state, the focus, the clipboard.
 inline void expectOutcome(HWND dialog, const NotificationLog& log, const Case& c) {

@@ -3,38 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "ScreenDriver.h"
-#include "win32/Clipboard.h"
+#include "screen/ClipboardText.h"
 
 namespace {
 
-void copy(const std::string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    EXPECT_NE(SetClipboardData(CF_TEXT, block), nullptr);
-    CloseClipboard();
-}
-
-std::string pasted() {
-    if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(nullptr)) return {};
-    std::string text;
-    if (HANDLE block = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return text;
-}
-
 TEST(ScreenClipboard, TextCrossesBetweenTheProgramAndTheDesktopsOtherPrograms) {
-    copy("Sample 12\tx=0.3127");
+    ASSERT_TRUE(testing_support::setClipboardText("Sample 12\tx=0.3127"));
     const auto other = testing_support::runTool({"xclip", "-o", "-selection", "clipboard"});
     ASSERT_EQ(other.status, 0) << other.output;
     EXPECT_EQ(other.output, "Sample 12\tx=0.3127");
@@ -45,7 +24,8 @@ TEST(ScreenClipboard, TextCrossesBetweenTheProgramAndTheDesktopsOtherPrograms) {
     // xclip stays in the background to hand its text to whoever asks.
     const auto copied = testing_support::runTool({"xclip", "-i", "-selection", "clipboard", file});
     ASSERT_EQ(copied.status, 0) << copied.output;
-    EXPECT_TRUE(testing_support::pumpUntil([] { return pasted() == "Target 3"; })) << pasted();
+    EXPECT_TRUE(testing_support::pumpUntil([] { return testing_support::clipboardText() == "Target 3"; }))
+        << testing_support::clipboardText();
 }
 
 }  // namespace

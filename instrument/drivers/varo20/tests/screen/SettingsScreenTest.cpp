@@ -4,78 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "OwnWindows.h"
-#include "ScreenEnvironment.h"
 #include "ScreenDriver.h"
 #include "SetupStatus.h"
-#include "Varo20Fixture.h"
+#include "Varo20OnScreen.h"
 #include "gdi/Pictures.h"
-#include "ui/DefaultOperator.h"
-#include "ui/ScreenOperator.h"
-#include "ui/ScreenSession.h"
-#include "ui/ScreenWindow.h"
 #include "win32/Dialogs.h"
-#include "win32/KernelLock.h"
-#include "win32/Threads.h"
-#include "win32/WindowObject.h"
 
 namespace {
 
-// The displays of this program's screen, apart from those of the platform's and the application's tests.
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(
-    new testing_support::ScreenEnvironment({180, 181, 182}, "ZeltVaro20Pro_screen_tests"));
+using namespace varo20_screen;
 
 constexpr int kTime = 1004;
 constexpr int kFrequency = 1007;
 
-ui::detail::ScreenWindow* screenWindowOf(HWND top) {
-    ui::detail::ScreenSession* session = ui::detail::ScreenSession::current();
-    return session != nullptr ? session->windowOf(top) : nullptr;
-}
-
-// The thread's top-level window of that title while the screen shows it; null otherwise.
-HWND shownWindowTitled(const std::string& title) {
-    std::vector<HWND> tops;
-    {
-        std::lock_guard lock(win32::detail::kernelMutex());
-        tops = win32::detail::topLevelWindowsLocked(GetCurrentThreadId());
-    }
-    for (HWND top : tops) {
-        char text[128] = {};
-        GetWindowText(top, text, sizeof text);
-        ui::detail::ScreenWindow* shown = screenWindowOf(top);
-        if (title == text && IsWindowVisible(top) && shown != nullptr && shown->isExposed())
-            return top;
-    }
-    return nullptr;
-}
-
-std::string itemText(HWND dialog, int id) {
-    char text[64] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
-
-bool ended(HWND dialog) { return !IsWindow(dialog) || win32::dialogEnded(dialog, nullptr); }
-
 }  // namespace
 
-// The simulated body and the strategy on the platform's real clock, with the person at the screen in place
-// of the scripted operator.
-class Varo20SettingsOnScreen : public Varo20Test {
-protected:
-    Varo20SettingsOnScreen() : Varo20Test(false) {}
-    void SetUp() override {
-        Varo20Test::SetUp();
-        connectOne();
-    }
-    ui::ScreenOperator m_screenPerson;
-    ui::ScopedOperator m_screenPersonInstalled{m_screenPerson};
-};
+using Varo20SettingsOnScreen = Varo20OnScreen;
 
 TEST_F(Varo20SettingsOnScreen, OkWithNothingChangedLeavesTheBodysTimeAndFrequency) {
     // The body measures for a manual 99 s, synchronised internally at 250 Hz: both beyond what the dialog's
@@ -94,7 +42,7 @@ TEST_F(Varo20SettingsOnScreen, OkWithNothingChangedLeavesTheBodysTimeAndFrequenc
     bool closed = false;
     testing_support::WhenReady person([] { return shownWindowTitled("Instrument Settings") != nullptr; }, [&] {
         const HWND dialog = shownWindowTitled("Instrument Settings");
-        const unsigned long id = screenWindowOf(dialog)->winId();
+        const unsigned long id = windowIdOf(dialog);
         difference = testing_support::waitForPicture(id, gdi::renderWindow(dialog), "varo20-settings");
         time = itemText(dialog, kTime);
         frequency = itemText(dialog, kFrequency);
