@@ -25,6 +25,7 @@
 #include "ListManagerTestSupport.h"
 #include "MeasData.h"
 #include "MeasureStrings.h"
+#include "OptionalTolerancePolygon.h"
 #include "enumBANK.h"
 #include "ScreenDriver.h"
 #include "gdi/SystemMetrics.h"
@@ -49,7 +50,10 @@ constexpr int kNameItem = 1000;
 constexpr int kCommentItem = 1001;
 constexpr int kJudgementItem = 1002;
 constexpr int kGroupItem = 1004;
+// The column of optional tolerance (polygon slot) 0.
+constexpr int kFirstPolygonItem = 1011;
 constexpr int kX = 11302;
+constexpr int kColourTemperature = 12161;
 constexpr int kDx = -11302;
 // The tolerance dialogs' grid and its columns.
 constexpr int kToleranceGrid = 1203;
@@ -111,13 +115,13 @@ protected:
         // The lamps are measured as the demonstration instrument measures, as light sources.
         doc->SetMeasurementType(BANK_NORMAL);
         CSerializeData& settings = doc->GetSerializeData();
-        // The lists show dx and the Judgement besides the document's columns; dx gets its default limits.
+        // The lists show dx and the Judgement besides the template's columns, whose default limits the
+        // targets take; dx comes with its own.
         std::vector<ItemMap> items = settings.GetItemList();
         items.push_back({kDx, "dx", 4, 8});
         // The Judgement next to the names, where the grid shows it without scrolling.
         items.insert(items.begin() + 1, ItemMap{kJudgementItem, "Judgement", -1, -1});
-        std::vector<int> added;
-        settings.SyncDefaultTolerances(items, added);
+        settings.AddMissingDefaultTolerance(kDx);
         settings.SetItemList(items);
         CListManager& lists = doc->GetListManager();
         lists.SetCurrentList(CListManager::kAllTargets, CListManager::kAllTargetsId);
@@ -203,17 +207,17 @@ protected:
         auto grid = [title, gridId] { return GridOf(Dialog(title), gridId); };
         auto row = [grid, rowName] { return RowNamed(*grid(), rowName); };
         return {
-            {[grid] { return grid() != nullptr; },
+            {[grid, row] { return grid() != nullptr && row() != 0; },
              [=, this] { m_keys->hand(clickAtPoint(Dialog(title), Middle(CellOnScreen(*grid(), row(), col)))); }},
             {[=] {
                  ROWCOL r = 0;
                  ROWCOL c = 0;
-                 return grid()->GetCurrentCell(r, c) && r == row() && c == col;
+                 return grid() != nullptr && grid()->GetCurrentCell(r, c) && r == row() && c == col;
              },
              [=, this] { m_keys->hand(typedToFocus(text)); }},
             {[=] {
                  CString typed;
-                 CGXControl* control = grid()->GetCurrentCellControl();
+                 CGXControl* control = grid() != nullptr ? grid()->GetCurrentCellControl() : nullptr;
                  return control != nullptr && control->GetCurrentText(typed) && typed.str() == text;
              },
              [] {}},
@@ -231,7 +235,9 @@ protected:
         keysToFocus(keys)->wait();
         const std::string failed = waitForStep(std::string("the person's steps in ") + title,
                                                [&] { return m_keys->done() && Dialog(title) == nullptr; });
-        EXPECT_EQ(failed, "") << "the person's step " << m_keys->reached() << " never came";
+        std::string said;
+        for (const std::string& text : Said()) said += " \"" + text + "\"";
+        EXPECT_EQ(failed, "") << "the person's step " << m_keys->reached() << " never came; the message boxes said:" << said;
         m_keys.reset();
         return failed.empty();
     }
@@ -319,6 +325,14 @@ protected:
             ClickButton(kSelectItems, IDOK),
         };
     }
+    // A click on the check box of the item's row of a tolerance dialog.
+    KeySteps::Step TickRow(const char* title, const char* rowName) {
+        auto grid = [title] { return GridOf(Dialog(title), kToleranceGrid); };
+        return {[grid, rowName] { return grid() != nullptr && RowNamed(*grid(), rowName) != 0; },
+                [this, grid, title, rowName] {
+                    m_keys->hand(clickAtPoint(Dialog(title), Middle(CellOnScreen(*grid(), RowNamed(*grid(), rowName), kUseColumn))));
+                }};
+    }
     std::vector<KeySteps::Step> TickAndTypeXLimits();
     void SetXLimitsOfT1();
 
@@ -338,13 +352,7 @@ void LampChecks::SetXLimitsOfT1() {
 // In the tolerance dialog: x ticked, upper limit 0.3340 and lower 0.3320 typed, OK.
 std::vector<KeySteps::Step> LampChecks::TickAndTypeXLimits() {
     constexpr const char* kTitle = "Tolerance Setting";
-    auto grid = [] { return GridOf(Dialog(kTitle), kToleranceGrid); };
-    std::vector<KeySteps::Step> steps = {
-        {[grid] { return grid() != nullptr && RowNamed(*grid(), "x") != 0; },
-         [this, grid] {
-             m_keys->hand(clickAtPoint(Dialog(kTitle), Middle(CellOnScreen(*grid(), RowNamed(*grid(), "x"), kUseColumn))));
-         }},
-    };
+    std::vector<KeySteps::Step> steps = {TickRow(kTitle, "x")};
     Append(steps, TypeInCell(kTitle, kToleranceGrid, "x", kUpperColumn, "0.3340"));
     Append(steps, TypeInCell(kTitle, kToleranceGrid, "x", kLowerColumn, "0.3320"));
     steps.push_back(ClickButton(kTitle, IDOK));
@@ -366,8 +374,17 @@ TEST_F(LampChecks, LimitsOfXTypedWithFourDecimalsPassTheLampInsideAndFailTheOneO
 }
 
 TEST_F(LampChecks, ColumnsAddedAfterTheLimitsKeepTheLimitsAndTheirVerdicts) {
-    SetXLimitsOfT1();
-    if (HasFatalFailure()) return;
+    // T1's colour temperature ticked, 5450 K to 5600 K: A at 5493 K passes, B at 5433 K fails.
+    ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+    ClickRow(1);
+    ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+    constexpr const char* kTitle = "Tolerance Setting";
+    std::vector<KeySteps::Step> steps = {TickRow(kTitle, "Tcp")};
+    Append(steps, TypeInCell(kTitle, kToleranceGrid, "Tcp", kUpperColumn, "5600"));
+    Append(steps, TypeInCell(kTitle, kToleranceGrid, "Tcp", kLowerColumn, "5450"));
+    steps.push_back(ClickButton(kTitle, IDOK));
+    ASSERT_TRUE(Work("alt+s t", kTitle, steps));
+    ShowList("G1", kGroupEntry);
     ClickGridRow(1);
     ASSERT_EQ(Verdicts(), (std::vector<Verdict>{{"Pass", true, false}, {"Fail", false, true}}));
 
@@ -376,9 +393,58 @@ TEST_F(LampChecks, ColumnsAddedAfterTheLimitsKeepTheLimitsAndTheirVerdicts) {
     ASSERT_TRUE(Work("alt+s i i Return", kSelectItems, AddComment()));
 
     ASSERT_NE(Column(kCommentItem), 0u) << "the column was not added";
-    EXPECT_TRUE(HeldBy("T1", kX).enabled) << "the limit of x is gone";
+    EXPECT_TRUE(HeldBy("T1", kColourTemperature).enabled) << "the limit of Tcp is gone";
     ClickGridRow(1);
     EXPECT_EQ(Verdicts(), (std::vector<Verdict>{{"Pass", true, false}, {"Fail", false, true}}));
+}
+
+TEST_F(LampChecks, ALampNothingJudgesShowsNoVerdictAndAPolygonOfTheDocumentPassesEveryLampInside) {
+    // Optional tolerance 1 shown as well; lamps measured into No target and into G2, compared with T2,
+    // none of whose limits is ticked.
+    CSerializeData& settings = doc->GetSerializeData();
+    std::vector<ItemMap> items = settings.GetItemList();
+    items.insert(items.begin() + 2, ItemMap{kFirstPolygonItem, "Optional tolerance 1", -1, -1});
+    settings.SetItemList(items);
+    CListManager& lists = doc->GetListManager();
+    lists.SetCurrentList(CListManager::kNoList, 1);
+    MeasureLamp(*doc, false, "N", kXofA, kY);
+    lists.CreateList("G2");
+    lists.SetCurrentList("G2", 3);
+    CString name = "T2";
+    lists.SetCurrentTarget(2, name);
+    MeasureLamp(*doc, false, "C", kXofA, kY);
+    Panel().GetTreeCtrl().DeleteAllItems();
+    Panel().AttachDocument(doc);
+    struct Case {
+        const char* list;
+        int entry;
+    };
+    const Case cases[] = {{CListManager::kNoList, 1}, {"G2", 3}};
+    // The polygon slot 0 holds none: its column judges nothing; neither does anything else.
+    const auto shown = [&](const char* judgement) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.list) + (std::strcmp(judgement, "-") == 0 ? "" : ", a polygon in slot 3"));
+            ShowList(c.list, c.entry);
+            // A click below the lamp, so that its cells show their own colours.
+            ClickGridRow(LampRow(1) + 1);
+            const Verdict verdict = VerdictOf(SettledPicture(), 1);
+            EXPECT_EQ(verdict.text, judgement);
+            EXPECT_EQ(verdict.passColoured, std::strcmp(judgement, "Pass") == 0);
+            EXPECT_FALSE(verdict.failColoured);
+            EXPECT_EQ(Grid().GetValueRowCol(LampRow(1), Column(kFirstPolygonItem)).str(), "-");
+        }
+    };
+    shown("-");
+
+    // A triangle around the lamps in slot 3 for group 1, as the polygon editor makes it by default, which a
+    // single bank's records take as theirs: the lamps pass, target or not, limits or not.
+    OptionalTolerancePolygon around;
+    around.name = "lamps";
+    around.inUse = 1;
+    around.groupFlags = 1;
+    around.points = {{0.30, 0.30, 0}, {0.40, 0.30, 0}, {0.35, 0.42, 0}};
+    settings.SetOptionalTolerance(doc->GetObserver(), 2, around);
+    shown("Pass");
 }
 
 TEST_F(LampChecks, ALimitTypedAtItsBoundIsTakenInBothToleranceDialogs) {
@@ -430,9 +496,9 @@ TEST_F(LampChecks, TheLampSelectedStaysSelectedThroughTheCommandsThatReloadTheGr
              return Work("alt+e o", "Sort", {ClickButton("Sort", CSortItemDlg::kOrderSecondRadio), ClickButton("Sort", IDOK)});
          },
          1},
-        // A, below B since the sort, is not the last lamp here either: a reload selects B.
-        {"Colour Items, Comment added", "G1", kGroupEntry, 2, "A",
-         [this] { return Work("alt+s i i Return", kSelectItems, AddComment()); }, 2},
+        // B, above A since the sort, is not the last lamp: a load selects A.
+        {"Colour Items, Comment added", "G1", kGroupEntry, 1, "B",
+         [this] { return Work("alt+s i i Return", kSelectItems, AddComment()); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
