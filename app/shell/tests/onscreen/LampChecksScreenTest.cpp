@@ -477,6 +477,38 @@ TEST_F(LampChecks, ALimitTypedAtItsBoundIsTakenInBothToleranceDialogs) {
     }
 }
 
+TEST_F(LampChecks, ALimitRefusedKeepsTheLimitsTypedBeforeAndAfterIt) {
+    // T1's dx: upper 0.0050 typed, then the lower limit "-0.0005", beyond its bound -0.0010. The click on
+    // the colour temperature's upper limit brings the message, which Return answers; the refused cell, set
+    // to its bound, is the current one again, and a second click reaches the colour temperature's cell.
+    ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+    ClickRow(1);
+    ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+    AfxClearMessageBoxRecords();
+    constexpr const char* kTitle = "Tolerance Setting";
+    std::vector<KeySteps::Step> steps = TypeInCell(kTitle, kToleranceGrid, "dx", kUpperColumn, "0.0050");
+    Append(steps, TypeInCell(kTitle, kToleranceGrid, "dx", kLowerColumn, "-0.0005"));
+    std::vector<KeySteps::Step> tcp = TypeInCell(kTitle, kToleranceGrid, "Tcp", kUpperColumn, "5600");
+    steps.push_back(tcp.front());
+    steps.push_back({[title = kTitle] {
+                         CGXGridWnd* grid = GridOf(Dialog(title), kToleranceGrid);
+                         ROWCOL r = 0;
+                         ROWCOL c = 0;
+                         return !Said().empty() && grid != nullptr && grid->GetCurrentCell(r, c) &&
+                                r == RowNamed(*grid, "dx") && c == kLowerColumn;
+                     },
+                     [] {}});
+    Append(steps, tcp);
+    steps.push_back(ClickButton(kTitle, IDOK));
+    ASSERT_TRUE(Work("alt+s t", kTitle, steps));
+
+    EXPECT_EQ(Said(), std::vector<std::string>{"Input numbers from -0.2000 to -0.0010.\nSet upper input limit on -0.0010."});
+    const ToleranceEntry dx = HeldBy("T1", kDx);
+    EXPECT_FLOAT_EQ(dx.upper, 0.005f);
+    EXPECT_FLOAT_EQ(dx.lower, -0.001f);
+    EXPECT_FLOAT_EQ(HeldBy("T1", kColourTemperature).upper, 5600.0f);
+}
+
 TEST_F(LampChecks, TheLampSelectedStaysSelectedThroughTheCommandsThatReloadTheGrid) {
     struct Case {
         const char* command;
@@ -499,6 +531,8 @@ TEST_F(LampChecks, TheLampSelectedStaysSelectedThroughTheCommandsThatReloadTheGr
         // B, above A since the sort, is not the last lamp: a load selects A.
         {"Colour Items, Comment added", "G1", kGroupEntry, 1, "B",
          [this] { return Work("alt+s i i Return", kSelectItems, AddComment()); }, 1},
+        {"Data Properties, OK", "G1", kGroupEntry, 1, "B",
+         [this] { return Work("alt+e i", "Data Properties", {ClickButton("Data Properties", IDOK)}); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
