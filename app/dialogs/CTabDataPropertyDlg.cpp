@@ -150,8 +150,11 @@ bool CTabDataPropertyDlg::SaveCurrent() {
         if (m_pDoc != nullptr && !m_pDoc->CheckNameUnique(dataClass, name)) return false;
         if (dataClass == CBaseData::kTarget) m_currentNames[entry->GetFirstNumber()] = name;
         entry->SetName(name);
+        m_bChangedEntries = true;
     }
-    entry->SetComment(m_tab.GetComment());
+    const CString comment = m_tab.GetComment();
+    if (comment != entry->GetFirstComment()) m_bChangedEntries = true;
+    entry->SetComment(comment);
     return true;
 }
 
@@ -198,22 +201,30 @@ void CTabDataPropertyDlg::GetChangedItems(std::vector<CString>& oldNames, std::v
 
 void CTabDataPropertyDlg::SetDisplayColor(COLORREF color) {
     if (ItemComposite* entry = Current()) {
+        m_bChangedEntries = true;
         for (entry->First(); !entry->IsDone(); entry->Next()) entry->CurrentItem()->SetColor(color);
     }
 }
 
 void CTabDataPropertyDlg::SetPicturePath(const CString& path) {
-    if (ItemComposite* entry = Current()) entry->SetPicturePath(path);
+    if (ItemComposite* entry = Current()) {
+        m_bChangedEntries = true;
+        entry->SetPicturePath(path);
+    }
 }
 
 void CTabDataPropertyDlg::SetMarkColor(COLORREF color) {
     if (ItemComposite* entry = Current()) {
+        m_bChangedEntries = true;
         for (entry->First(); !entry->IsDone(); entry->Next()) entry->CurrentItem()->SetMarkColor(color);
     }
 }
 
 void CTabDataPropertyDlg::SetMeasurePosition(float x, float y) {
-    if (ItemComposite* entry = Current()) entry->SetPicturePosition(x, y);
+    if (ItemComposite* entry = Current()) {
+        m_bChangedEntries = true;
+        entry->SetPicturePosition(x, y);
+    }
 }
 
 void CTabDataPropertyDlg::SelectBank(int index) {

@@ -35,6 +35,9 @@ public:
     bool HasChanges() const;
     // The old and the new names of the renamed targets.
     void GetChangedItems(std::vector<CString>& oldNames, std::vector<CString>& newNames) const;
+    // True when an entry was changed: saved with another name or comment on a step or at OK, or given a
+    // colour, picture, mark or position, which act at once. Cancel keeps those changes.
+    bool HasChangedEntries() const { return m_bChangedEntries; }
 
     CMyTabCtrl& GetTabCtrl() { return m_tab; }
     int GetCurrentIndex() const { return m_nCurrent; }
@@ -69,4 +72,5 @@ private:
     std::map<int, CString> m_initialNames;
     std::map<int, CString> m_currentNames;
     bool m_bNavigating = false;
+    bool m_bChangedEntries = false;
 };

@@ -49,16 +49,36 @@ BOOL CToleranceGridDlg::PreTranslateMessage(MSG* pMsg) {
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-void CToleranceGridDlg::BuildRowItems(const std::vector<const ToleranceMap*>& maps) {
+void CToleranceGridDlg::BuildRowItems(const std::vector<const ToleranceMap*>& maps, bool withUnlistedLimits) {
     m_rowItems.clear();
     std::set<int> held;
-    for (const ToleranceMap* map : maps)
-        for (const auto& [id, entry] : *map) held.insert(id);
+    std::set<int> inUse;
+    for (const ToleranceMap* map : maps) {
+        for (const auto& [id, entry] : *map) {
+            held.insert(id);
+            if (entry.enabled) inUse.insert(id);
+        }
+    }
     int row = 1;
     for (const ItemMap& item : m_itemList) {
         // An item listed twice keeps its first row.
-        if (held.erase(item.id) != 0) m_rowItems[row++] = RowItem{item.id, item.name};
+        if (held.erase(item.id) != 0) {
+            m_rowItems[row++] = RowItem{item.id, item.name, item.data1};
+            inUse.erase(item.id);
+        }
     }
+    if (!withUnlistedLimits) return;
+    for (const int id : inUse) m_rowItems[row++] = UnlistedItem(id);
+}
+
+CToleranceGridDlg::RowItem CToleranceGridDlg::UnlistedItem(int id) const {
+    RowItem item{id, CString(), -1};
+    if (m_pDocument == nullptr) return item;
+    for (const ItemMap& known : m_pDocument->GetItemCatalogue()) {
+        if (known.id == id) return RowItem{id, known.name, known.data1};
+    }
+    m_pDocument->GetItemName(id, item.name);
+    return item;
 }
 
 void CToleranceGridDlg::SetUpGrid() {
@@ -76,8 +96,9 @@ void CToleranceGridDlg::SetUpGrid() {
     m_nRowHeight = m_grid.GetDefaultRowHeight() + 2;
 }
 
-void CToleranceGridDlg::FillRow(ROWCOL row, int id, const ToleranceEntry& entry) {
-    const ToleranceCellRule rule = toleranceCellRuleOf(id);
+void CToleranceGridDlg::FillRow(ROWCOL row, const RowItem& item, const ToleranceEntry& entry) {
+    const int id = item.id;
+    const ToleranceCellRule rule = toleranceCellRuleOf(id, item.decimals);
     const int r = static_cast<int>(row);
     const ToleranceCellRange upper = upperLimitRange(id, entry);
     m_grid.SetValueRange(CGXRange(row, kUpperColumn), formatLimit(entry.upper, rule.decimals).c_str());
@@ -114,7 +135,7 @@ void CToleranceGridDlg::FillToleranceGrid() {
             m_grid.InsertRows(row, 1);
             m_grid.SetValueRange(CGXRange(row, 0), item.name);
             m_grid.SetStyleRange(CGXRange(row, kUpperColumn), CGXStyle().SetControl(kNumberControl));
-            if (const auto found = shown->find(item.id); found != shown->end()) FillRow(row, item.id, found->second);
+            if (const auto found = shown->find(item.id); found != shown->end()) FillRow(row, item, found->second);
             ++row;
         }
         m_grid.SetRowHeight(0, m_grid.GetRowCount(), m_nRowHeight);

@@ -23,6 +23,8 @@ public:
     struct RowItem {
         int id = 0;
         CString name;
+        // The decimals the item is shown with in the lists; negative when it is not listed.
+        int decimals = -1;
     };
 
     void SetDocument(CLumetraDoc* document) { m_pDocument = document; }
@@ -39,8 +41,10 @@ protected:
     // Whether an upper limit read from its cell is raised for the items that are stored raised.
     virtual bool RaisesUpperLimits() const { return false; }
 
-    // Rows: the items of the item list that any of the maps holds, in item-list order.
-    void BuildRowItems(const std::vector<const ToleranceMap*>& maps);
+    // Rows: the items of the item list that any of the maps holds, in item-list order. With unlisted
+    // limits, after them the items left out of the list whose limit any map holds in use (they are
+    // judged still), in code order.
+    void BuildRowItems(const std::vector<const ToleranceMap*>& maps, bool withUnlistedLimits = false);
     void SetUpGrid();
     void FillToleranceGrid();
     // Reads every row the map holds back from the cells.
@@ -77,8 +81,11 @@ protected:
 
 private:
     float UpperLimitOfRow(ROWCOL row, int id);
+    // An item of the document outside its item list, named and with its decimals as the document's
+    // catalogue of items has them.
+    RowItem UnlistedItem(int id) const;
     void EnablePolygonSlot(int slot);
-    void FillRow(ROWCOL row, int id, const ToleranceEntry& entry);
+    void FillRow(ROWCOL row, const RowItem& item, const ToleranceEntry& entry);
 
     CNumericalEdit* m_pNumbers = nullptr;
 };

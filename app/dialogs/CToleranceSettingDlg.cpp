@@ -1,5 +1,6 @@
 #include "CToleranceSettingDlg.h"
 
+#include "CBaseData.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "ItemComposite.h"
@@ -155,11 +156,14 @@ void CToleranceSettingDlg::BuildRecordTolerances() {
             ToleranceEntry entry{1.0f, -1.0f, 5.0f, -5.0f, false};
             if (record->GetToleranceEntry(item.id, entry)) (*tolerances)[item.id] = entry;
         }
+        // A limit in use of an item left out of the list judges the records still: it is shown too.
+        for (const auto& [code, entry] : record->Record().GetTolerances())
+            if (entry.enabled) tolerances->emplace(code, entry);
         m_recordTolerances.push_back(std::move(tolerances));
     }
     std::vector<const ToleranceMap*> maps;
     for (const auto& tolerances : m_recordTolerances) maps.push_back(tolerances.get());
-    BuildRowItems(maps);
+    BuildRowItems(maps, true);
 }
 
 ToleranceMap* CToleranceSettingDlg::ShownTolerances() {

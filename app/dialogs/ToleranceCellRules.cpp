@@ -1,11 +1,23 @@
 #include "ToleranceCellRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
 namespace {
 
 constexpr float kChromaticityStep = 0.001f;
+constexpr int kDefaultDecimals = 2;
+// Chromaticity coordinates and duv live in the third and fourth decimal.
+constexpr int kFineDecimals = 4;
+constexpr int kMostDecimals = 8;
+constexpr int kSlotFactor = 10000;
+
+// x, y, u', v' and duv of any illuminant slot.
+bool isFineAbsoluteItem(int code) {
+    const int item = code % kSlotFactor;
+    return item == 1302 || item == 1303 || item == 1502 || item == 1503 || item == 2162;
+}
 
 const std::map<int, ToleranceCellRule>& specialRules() {
     static const std::map<int, ToleranceCellRule> rules = {
@@ -22,10 +34,13 @@ const std::map<int, ToleranceCellRule>& specialRules() {
 
 }  // namespace
 
-ToleranceCellRule toleranceCellRuleOf(int code) {
+ToleranceCellRule toleranceCellRuleOf(int code, int shownDecimals) {
     const auto& rules = specialRules();
     if (const auto found = rules.find(code); found != rules.end()) return found->second;
-    return code < 0 ? ToleranceCellRule{2, 0.01f} : ToleranceCellRule{2, 0.0f};
+    if (code < 0) return ToleranceCellRule{2, 0.01f};
+    const int least = isFineAbsoluteItem(code) ? kFineDecimals : 0;
+    const int decimals = shownDecimals < 0 ? std::max(kDefaultDecimals, least) : std::clamp(shownDecimals, least, kMostDecimals);
+    return ToleranceCellRule{decimals, 0.0f};
 }
 
 ToleranceCellRange upperLimitRange(int code, const ToleranceEntry& entry) {

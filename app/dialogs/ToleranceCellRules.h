@@ -1,8 +1,8 @@
 #pragma once
 // How the tolerance grids show and bound the limits of a colour item, by item code. A difference (negative
 // code) has an upper limit above zero and a lower limit below it, each at least the item's step away; an
-// absolute item takes any limit between the entry's bounds. Limits are written and read in the "C" form
-// the grid keeps numbers in.
+// absolute item takes any limit between the entry's bounds, with the decimals it is shown with. Limits are
+// written and read in the "C" form the grid keeps numbers in.
 
 #include <string>
 
@@ -20,7 +20,10 @@ struct ToleranceCellRange {
     float maximum = 0.0f;
 };
 
-ToleranceCellRule toleranceCellRuleOf(int code);
+// shownDecimals: the decimals the item is shown with in the lists, negative when not known. An absolute
+// item's limits take them (chromaticity coordinates and duv at least four), so that a limit is kept as
+// typed; without them, two (four for those).
+ToleranceCellRule toleranceCellRuleOf(int code, int shownDecimals = -1);
 // Ranges of the upper and the lower limit cell; upper2 and lower2 of the entry are its bounds.
 ToleranceCellRange upperLimitRange(int code, const ToleranceEntry& entry);
 ToleranceCellRange lowerLimitRange(int code, const ToleranceEntry& entry);

@@ -178,6 +178,8 @@ public:
     void UpdateItems(const std::vector<ItemMap>& chosen, const std::vector<ItemMap>& fixed, bool recalculateFirst);
     // Mode 1 plain, 2 full, 3 linked samples only.
     void Recalculate(int mode, const EntryList& targets, const EntryList& samples);
+    // Every target's records: with defaults, the default sets' entries of the listed items; otherwise the
+    // default entry of each id to set that a record lacks (one it holds stays), and the ids to remove go.
     void ApplyTolerances(CSerializeData* settings, const std::vector<int>& setIds, const std::vector<int>& removeIds,
                          bool defaults);
     bool CheckAllData(bool showMessage);

@@ -85,7 +85,10 @@ void CListManager::ApplyTolerances(CSerializeData* settings, const std::vector<i
                 continue;
             }
             for (int id : setIds) {
+                // A limit the target already holds is the person's: a new default never replaces it.
                 if (settings == nullptr) break;
+                ToleranceEntry held;
+                if (child->GetToleranceEntry(id, held)) continue;
                 ToleranceEntry entry;
                 settings->GetDefaultTolerance(child->GetIndex(), id, entry);
                 child->SetTolerance(id, entry);

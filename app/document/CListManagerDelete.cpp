@@ -21,6 +21,9 @@ bool CListManager::RenameList(const CString& oldName, const CString& newName) {
     if (SampleList(oldName) == nullptr) return true;
     MoveKey(m_sampleMap, oldName, newName);
     for (ItemComposite* entry : *SampleList(newName)) entry->SetListName(newName);
+    // The list renamed is the same list: when it is the current one, it stays current with its
+    // selection.
+    if (m_currentKey == oldName) m_currentKey = newName;
     return true;
 }
 

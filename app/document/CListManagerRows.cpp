@@ -38,16 +38,16 @@ bool CListManager::SelectRows(bool targetSide, const std::vector<int>& rows) {
     if (list == nullptr) return false;
     if (!rows.empty() && rows == m_selection) return false;
 
-    EntryList::iterator node;
-    for (int row : m_selection) {
-        if (FindNodeByRow(*list, row, node)) (*node)->SetSelected(false);
-    }
+    // Every entry of the list loses its mark, not only those at the rows selected before: a sort moves
+    // the entries under those rows, and a mark left behind would keep an entry selected.
+    for (ItemComposite* entry : *list) entry->SetSelected(false);
     if (rows.empty()) {
         const bool changed = !m_selection.empty();
         m_selection.clear();
         return changed;
     }
     m_selection.clear();
+    EntryList::iterator node;
     const ItemComposite* lastAppended = nullptr;
     for (int row : rows) {
         if (!FindNodeByRow(*list, row, node) || *node == lastAppended) continue;

@@ -215,10 +215,9 @@ public:
     bool GetStoredToleranceSet(int index, ToleranceMap& set) const;
     bool GetStoredWeights(std::vector<float>& weights) const;
 
-    // Aligns the sets with an item list: entries of codes that are not judged items are removed (their
-    // codes appended to removed, once per set), judged items that a set lacks are added with their
-    // defaults (their codes appended to added).
-    void SyncDefaultTolerances(const std::vector<ItemMap>& items, std::vector<int>& added, std::vector<int>& removed);
+    // Aligns the sets with an item list: judged items that a set lacks are added with their defaults
+    // (their codes appended to added). Entries of items the list no longer holds stay.
+    void SyncDefaultTolerances(const std::vector<ItemMap>& items, std::vector<int>& added);
     // Makes count sets when there are none yet: from the stored sets, or empty ones.
     void EnsureToleranceSets(int count);
     // Remakes the sets for count banks from the stored sets and then forgets them; nothing without any.

@@ -29,24 +29,11 @@ std::vector<float> defaultWeights() { return std::vector<float>(CSerializeData::
 
 }  // namespace
 
-void CSerializeData::SyncDefaultTolerances(const std::vector<ItemMap>& items, std::vector<int>& added,
-                                           std::vector<int>& removed) {
-    std::vector<int> judged;
+void CSerializeData::SyncDefaultTolerances(const std::vector<ItemMap>& items, std::vector<int>& added) {
+    // No entry goes, not even one of an item left out of the list or not judged by default: a limit the
+    // person set stays when its column goes and is there again when the column comes back.
     for (const ItemMap& item : items) {
-        if (isJudgedItem(item.id)) judged.push_back(item.id);
-    }
-    for (ToleranceMap& tolerances : m_toleranceSets) {
-        for (auto it = tolerances.begin(); it != tolerances.end();) {
-            if (std::find(judged.begin(), judged.end(), it->first) != judged.end()) {
-                ++it;
-                continue;
-            }
-            removed.push_back(it->first);
-            it = tolerances.erase(it);
-        }
-    }
-    for (int code : judged) {
-        if (AddMissingDefaultTolerance(code)) added.push_back(code);
+        if (isJudgedItem(item.id) && AddMissingDefaultTolerance(item.id)) added.push_back(item.id);
     }
 }
 
@@ -60,8 +47,7 @@ void CSerializeData::EnsureToleranceSets(int count) {
         m_weightSets.assign(sets, defaultWeights());
     }
     std::vector<int> added;
-    std::vector<int> removed;
-    SyncDefaultTolerances(m_itemList, added, removed);
+    SyncDefaultTolerances(m_itemList, added);
 }
 
 void CSerializeData::ResizeToleranceSets(int count) {
@@ -80,8 +66,7 @@ void CSerializeData::ResizeToleranceSets(int count) {
     }
     if (m_storedToleranceSets.empty()) {
         std::vector<int> added;
-        std::vector<int> removed;
-        SyncDefaultTolerances(m_itemList, added, removed);
+        SyncDefaultTolerances(m_itemList, added);
     }
     m_storedToleranceSets.clear();
     m_storedWeightSets.clear();

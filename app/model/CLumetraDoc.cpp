@@ -52,7 +52,7 @@ void CLumetraDoc::ShowConditionText(const CString& text) {
 
 void CLumetraDoc::RefreshListPanel() {
     if (CTreeListDlg* tree = GetActiveTreeList()) {
-        tree->ReloadGrid();
+        tree->ReloadGridKeepingSelection();
         tree->ApplyTreeColor();
     }
 }

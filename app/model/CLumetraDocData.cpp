@@ -229,7 +229,7 @@ void CLumetraDoc::AddMeasurements(int targetFlag, const std::vector<MeasData>& m
 void CLumetraDoc::RecalculateAll(CChildFrame* frame) {
     m_listManager.RecalculateAll();
     SetModifiedFlag();
-    if (frame != nullptr) frame->GetTreeList().ReloadGrid();
+    if (frame != nullptr) frame->GetTreeList().ReloadGridKeepingSelection();
     ClearTransfer();
     UpdateAllViews(nullptr, kHintListData);
 }

@@ -28,7 +28,7 @@ int CountOf(const CListManager::EntryList* list) { return list != nullptr ? stat
 
 void CLumetraDoc::FinishListCommand(bool updateViews) {
     SetModifiedFlag();
-    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGrid();
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGridKeepingSelection();
     ClearTransfer();
     if (updateViews) UpdateAllViews(nullptr, kHintListData);
 }
@@ -49,7 +49,7 @@ void CLumetraDoc::DeleteSelectedData() {
     m_nextTargetNumber = CountOf(m_listManager.GetAllTargetList()) + 1;
     CChildFrame* frame = CChildFrame::GetActive();
     RefreshTreeGroups(index, frame, removedNames);
-    if (frame != nullptr && !frame->GetTreeList().SelectGroup(key)) frame->GetTreeList().ReloadGrid();
+    if (frame != nullptr && !frame->GetTreeList().SelectGroup(key)) frame->GetTreeList().ReloadGridKeepingSelection();
     if (m_nextSampleNumber == 1 || m_nextTargetNumber == 1) UpdateAllViews(nullptr, kHintListData);
     ClearTransfer();
     SetModifiedFlag();
@@ -86,8 +86,12 @@ void CLumetraDoc::OnRenameFolder() {
         if (m_listManager.RenameList(key, name)) break;
         AfxMessageBox(ListStrings::kNameTaken, MB_OK | MB_ICONEXCLAMATION);
     }
-    if (CTreeListDlg* tree = GetActiveTreeList()) tree->RenameGroupItem(key, name, m_listManager.GetEntryCount(name));
+    CTreeListDlg* tree = GetActiveTreeList();
+    if (tree != nullptr) tree->RenameGroupItem(key, name, m_listManager.GetEntryCount(name));
     SetCurrentList(name, index);
+    // The grid's Group column and the views name the list the samples belong to.
+    if (tree != nullptr) tree->ReloadGridKeepingSelection();
+    UpdateAllViews(nullptr, kHintListData);
     ClearTransfer();
     SetModifiedFlag();
 }
@@ -127,11 +131,11 @@ void CLumetraDoc::OnSelectTarget() {
             std::vector<ListNameEntry> names;
             m_listManager.GetListNames(names);
             for (const ListNameEntry& entry : names) tree->RenameGroupItem(entry.name, entry.name, entry.count);
-            if (!tree->SelectGroup(key)) tree->ReloadGrid();
+            if (!tree->SelectGroup(key)) tree->ReloadGridKeepingSelection();
         }
         if (m_listManager.SelectRows(false, {})) UpdateAllViews(nullptr, kHintListData);
     } else if (tree != nullptr) {
-        tree->ReloadGrid();
+        tree->ReloadGridKeepingSelection();
     }
     ClearTransfer();
 }
@@ -187,7 +191,9 @@ void CLumetraDoc::OnDataProperty() {
     std::vector<CString> newNames;
     {
         CTabDataPropertyDlg dialog(this);
-        if (dialog.DoModal() != IDOK) return;
+        // What the dialog saved on a step, and the changes that act at once, stay after Cancel: the
+        // document, its targets' references and the grid take them as after OK.
+        if (dialog.DoModal() != IDOK && !dialog.HasChangedEntries()) return;
         if (dialog.HasChanges()) dialog.GetChangedItems(oldNames, newNames);
     }
     if (!oldNames.empty()) {

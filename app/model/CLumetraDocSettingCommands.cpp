@@ -57,7 +57,7 @@ void CLumetraDoc::OnJudgeSetting() {
     m_settings.SetFailTextColor(page.GetFailCaptionTextColor());
     m_settings.SetFailTextBackColor(page.GetFailCaptionBackColor());
     SetModifiedFlag();
-    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGrid();
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGridKeepingSelection();
 }
 
 void CLumetraDoc::OnToleranceSetting() {
@@ -169,10 +169,10 @@ void CLumetraDoc::OnSelectItems() {
         }
     }
     if (changed) {
+        // The limits already set stay, also those of items no longer chosen (Sync removes none).
         std::vector<int> added;
-        std::vector<int> removed;
-        m_settings.SyncDefaultTolerances(chosen, added, removed);
-        m_listManager.ApplyTolerances(&m_settings, added, removed, false);
+        m_settings.SyncDefaultTolerances(chosen, added);
+        m_listManager.ApplyTolerances(&m_settings, added, {}, false);
         m_listManager.UpdateItems(chosen, m_itemCatalogue, false);
     } else {
         m_listManager.UpdateItems(chosen, m_itemCatalogue, true);
@@ -190,5 +190,5 @@ void CLumetraDoc::OnSignificantFigures() {
     }
     m_settings.SetItemList(items);
     SetModifiedFlag();
-    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGrid();
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGridKeepingSelection();
 }

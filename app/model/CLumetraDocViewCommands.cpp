@@ -142,7 +142,7 @@ void CLumetraDoc::OnScreenSetting() {
     if (display != nullptr) display->SetStatusWindowColor(statusColour);
     SetModifiedFlag();
     if (CTreeListDlg* tree = GetActiveTreeList()) {
-        tree->ReloadGrid();
+        tree->ReloadGridKeepingSelection();
         tree->ApplyTreeColor();
     }
     UpdateAllViews(nullptr, 0);

@@ -47,6 +47,11 @@ public:
     // Selects the rows (logical, in ascending order) again as the document's selection after a load, the
     // first of them current and on show.
     void ReselectRows(const CRowColArray& rows);
+    // The entries of the list the grid shows that the document has selected, in list order.
+    std::vector<ItemComposite*> SelectedEntries();
+    // Selects the rows of those of the entries that the list the grid shows still holds, as the document's
+    // selection after a load; false when it holds none of them.
+    bool SelectEntries(const std::vector<ItemComposite*>& entries);
 
     // ---- Cell writing ----
     // Column i (1-based) shows item i-1.
@@ -139,6 +144,8 @@ protected:
 
     // Whether the grid shows a target list; the document's selection is passed for that side.
     virtual bool ShowsTargets() const { return false; }
+    // The document's list whose entries the grid's data rows show.
+    CListManager::EntryList* ShownList();
     // The selected rows to the document as 1-based rows of its list; sets the has-selection flag.
     virtual void MirrorSelectedRows(const CRowColArray& rows);
     // The removed selection empties the document's.

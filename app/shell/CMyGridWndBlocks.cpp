@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 #include <vector>
 
 #include "CLumetraApp.h"
@@ -100,6 +101,40 @@ void CMyGridWnd::ReselectRows(const CRowColArray& rows) {
     MoveToCell(rows[count - 1], 0);
     MoveToCell(rows[0], 0);
     m_bHasSelection = true;
+}
+
+CListManager::EntryList* CMyGridWnd::ShownList() {
+    if (!m_pDoc) return nullptr;
+    return ShowsTargets() ? m_pDoc->GetCurrentTargetList() : m_pDoc->GetCurrentSampleList();
+}
+
+std::vector<ItemComposite*> CMyGridWnd::SelectedEntries() {
+    std::vector<ItemComposite*> selected;
+    if (CListManager::EntryList* list = ShownList()) {
+        for (ItemComposite* entry : *list)
+            if (entry != nullptr && entry->IsFirstSelected()) selected.push_back(entry);
+    }
+    return selected;
+}
+
+bool CMyGridWnd::SelectEntries(const std::vector<ItemComposite*>& entries) {
+    CListManager::EntryList* list = ShownList();
+    if (list == nullptr || entries.empty()) return false;
+    const std::unordered_set<const ItemComposite*> wanted(entries.begin(), entries.end());
+    // The rows as the load lays them: the first entry's first row, then a row for each record.
+    CRowColArray rows;
+    ROWCOL row = GetEntryRow(1);
+    if (row == 0) return false;
+    for (ItemComposite* entry : *list) {
+        if (entry == nullptr) continue;
+        const auto records = static_cast<ROWCOL>(entry->GetChildCount());
+        if (wanted.count(entry) != 0)
+            for (ROWCOL k = 0; k < records; ++k) rows.Add(row + k);
+        row += records;
+    }
+    if (rows.GetSize() == 0) return false;
+    ReselectRows(rows);
+    return true;
 }
 
 ROWCOL CMyGridWnd::GetEntryRow(int entry) const {

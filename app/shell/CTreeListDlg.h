@@ -84,8 +84,9 @@ public:
 
     // ---- The grids (CTreeListDlgGrids.cpp) ----
     void ReloadGrid();
-    // A reload that leaves the grid's selected rows selected, where a load selects the last entry (the
-    // entries kept their places: only what they show changed).
+    // A reload after a command on the list: the entries selected stay selected where the list still holds
+    // them (wherever a sort put them), where a load selects the last entry; with none of them left, the
+    // load's selection stands.
     void ReloadGridKeepingSelection();
     void RefreshGrid();
     void ExportGridText();

@@ -1,11 +1,14 @@
 // The list panel's grids: loading the grid of the current entry, refreshing it, export, zoom, marks,
 // row moves, and the tree's colours.
 
+#include <vector>
+
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
 #include "CSerializeData.h"
 #include "CTreeListDlg.h"
+#include "ItemComposite.h"
 #include "gdi/Objects.h"
 #include "grid/CGXRange.h"
 #include "mfc/CWaitCursor.h"
@@ -44,11 +47,11 @@ void CTreeListDlg::ReloadGrid() {
 }
 
 void CTreeListDlg::ReloadGridKeepingSelection() {
-    CMyGridWnd& grid = GridOnShow();
-    CRowColArray rows;
-    if (grid.GetParam() != nullptr) grid.GetSelectedRows(rows, TRUE);
+    // The entries, not the rows: a sort moves them and a deletion moves those after it.
+    const std::vector<ItemComposite*> kept = GridOnShow().SelectedEntries();
     ReloadGrid();
-    if (grid.GetParam() != nullptr) grid.ReselectRows(rows);
+    CMyGridWnd& grid = GridOnShow();
+    if (!kept.empty() && grid.GetParam() != nullptr) grid.SelectEntries(kept);
 }
 
 void CTreeListDlg::RefreshGrid() {

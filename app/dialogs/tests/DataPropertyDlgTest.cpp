@@ -237,6 +237,33 @@ TEST_F(DataPropertyDlgTest, ABlankNameIsRefusedAndARenamedSampleIsSavedButNotRep
     EXPECT_TRUE(oldNames.empty());
 }
 
+TEST_F(DataPropertyDlgTest, ANameSavedOnAStepStaysAfterCancelAndTheDialogSaysAnEntryChanged) {
+    struct Case {
+        const char* what;
+        const char* typed;  // before Next; null: nothing typed
+        const char* first;  // the first entry's name afterwards
+        bool changed;
+    };
+    const Case cases[] = {
+        {"renamed, then Next and Cancel", "A1z", "A1z", true},
+        {"only stepped, then Cancel", nullptr, "A1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectedEntries(CBaseData::kSample, {"A1", "A2"});
+        CTabDataPropertyDlg dialog(doc);
+        auto& script = op.onDialog(CTabDataPropertyDlg::IDD);
+        if (c.typed != nullptr) script.call("rename", TypeName(dialog, c.typed));
+        script.click(CTabDataPropertyDlg::kNextButton).click(IDCANCEL);
+
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+        EXPECT_NE(Entry(CBaseData::kSample, c.first), nullptr);
+        EXPECT_EQ(dialog.HasChangedEntries(), c.changed);
+        EXPECT_TRUE(op.problems().empty());
+    }
+}
+
 // With the viewer at hand, so that the picture page is made too.
 TEST_F(DataPropertyPictureTest, ThePagesSitUnderTheTabRow) {
     SelectedEntries(CBaseData::kSample, {"S1"});

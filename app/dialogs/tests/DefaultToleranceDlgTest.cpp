@@ -72,7 +72,7 @@ TEST_F(DefaultToleranceDlgTest, TheBankComboListsTheBanksNamesOnlyWhenThereAreSe
                 return true;
             })
             .click(IDCANCEL);
-        CDefaultToleranceDlg dialog({{11101, "L*"}}, c.banks);
+        CDefaultToleranceDlg dialog({{11101, "L*", 2, 4}}, c.banks);
         dialog.SetDocument(doc);
 
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -107,7 +107,7 @@ TEST_F(DefaultToleranceDlgTest, OkStoresLimitsAsTypedInEveryBankAndTheWeightsAsT
         .typeInCell(kGridControl, 1, 2, "3")
         .clickCell(kGridControl, 2, 1)
         .click(IDOK);
-    CDefaultToleranceDlg dialog({{-16000, "dE*ab"}, {11101, "L*"}}, 2);
+    CDefaultToleranceDlg dialog({{-16000, "dE*ab"}, {11101, "L*", 2, 4}}, 2);
     dialog.SetDocument(doc);
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -126,7 +126,7 @@ TEST_F(DefaultToleranceDlgTest, CancelLeavesTheSettingsAsTheyWere) {
     const ToleranceMap held = Bank(0, {11101});
     doc->GetSerializeData().SetOptionalTolerance(2, 2, Square("Kept", 1));
     op.onDialog(kDefaultDialog).typeInCell(kGridControl, 1, 2, "70").clickCell(kGridControl, 1, 0).click(polygonClear(2)).click(IDCANCEL);
-    CDefaultToleranceDlg dialog({{11101, "L*"}}, 1);
+    CDefaultToleranceDlg dialog({{11101, "L*", 2, 4}}, 1);
     dialog.SetDocument(doc);
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

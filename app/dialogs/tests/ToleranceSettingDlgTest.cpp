@@ -27,9 +27,11 @@ double Number(const std::string& text) { return std::strtod(text.c_str(), nullpt
 }  // namespace
 
 TEST_F(ToleranceSettingDlgTest, CellsFollowTheRulesOfTheirItem) {
-    // Expected texts, ranges and the disabled lower cell from the dialog's table of cell rules.
+    // Expected texts, ranges and the disabled lower cell from the dialog's table of cell rules; an
+    // absolute item's limits take the decimals it is shown with (chromaticity and duv at least four).
     struct Case {
         int code;
+        int decimals;  // as the item list shows the item
         ToleranceEntry entry;
         Row shown;
         const char* upperTyped;
@@ -38,18 +40,23 @@ TEST_F(ToleranceSettingDlgTest, CellsFollowTheRulesOfTheirItem) {
         double lowerStored;  // NAN: the lower cell is the disabled text
     };
     const std::vector<Case> cases = {
-        {-11302, Entry(0.007f, -0.003f, true, 1.0f, -1.0f), {"dx", "1", "0.0070", "-0.0030"}, "0", 0.001, "0", -0.001},
-        {-11301, Entry(0.00012f, -0.00005f, false, 0.1f, -0.1f), {"dLv", "0", "0.00012", "-0.00005"}, "0", 0.00001, "-9", -0.1},
-        {-11101, Entry(1.5f, -0.25f), {"dL*", "1", "1.50", "-0.25"}, "0", 0.01, "0", -0.01},
-        {11101, Entry(60.0f, 40.0f, true, 100.0f, 0.0f), {"L*", "1", "60.00", "40.00"}, "999", 100.0, "-5", 0.0},
-        {-16000, Entry(1.2f, 0.0f, true, 19.99f, -19.99f), {"dE*ab", "1", "1.20", "-"}, "0", 0.01, nullptr, NAN},
-        {-36010, Entry(2.0f, 0.0f, true, 19.99f, -19.99f), {"dE3", "1", "2.00", "-"}, "99", 19.99, nullptr, NAN},
-        {-16009, Entry(0.5f, -0.5f), {"d16009", "1", "0.50", "-0.50"}, "0", 0.01, "0", -0.01},
+        {-11302, 4, Entry(0.007f, -0.003f, true, 1.0f, -1.0f), {"dx", "1", "0.0070", "-0.0030"}, "0", 0.001, "0", -0.001},
+        {-11301, 2, Entry(0.00012f, -0.00005f, false, 0.1f, -0.1f), {"dLv", "0", "0.00012", "-0.00005"}, "0", 0.00001, "-9", -0.1},
+        {-11101, 2, Entry(1.5f, -0.25f), {"dL*", "1", "1.50", "-0.25"}, "0", 0.01, "0", -0.01},
+        {11101, 2, Entry(60.0f, 40.0f, true, 100.0f, 0.0f), {"L*", "1", "60.00", "40.00"}, "999", 100.0, "-5", 0.0},
+        {-16000, 2, Entry(1.2f, 0.0f, true, 19.99f, -19.99f), {"dE*ab", "1", "1.20", "-"}, "0", 0.01, nullptr, NAN},
+        {-36010, 2, Entry(2.0f, 0.0f, true, 19.99f, -19.99f), {"dE3", "1", "2.00", "-"}, "99", 19.99, nullptr, NAN},
+        {-16009, 2, Entry(0.5f, -0.5f), {"d16009", "1", "0.50", "-0.50"}, "0", 0.01, "0", -0.01},
+        // A lamp's chromaticity, duv and colour temperature, limits typed as a display lab sets them.
+        {11302, 4, Entry(0.8f, 0.0f, true, 1.0f, 0.0f), {"x", "1", "0.8000", "0.0000"}, "0.3340", 0.334, "0.3320", 0.332},
+        {11303, 3, Entry(0.8f, 0.0f, true, 1.0f, 0.0f), {"y", "1", "0.8000", "0.0000"}, "0.3585", 0.3585, "0.3565", 0.3565},
+        {12162, 4, Entry(0.01f, -0.01f, true, 1.0f, -1.0f), {"duv", "1", "0.0100", "-0.0100"}, "0.0085", 0.0085, "0.0075", 0.0075},
+        {12161, 0, Entry(10000.0f, 1000.0f, true, 100000.0f, 0.0f), {"Tcp", "1", "10000", "1000"}, "6500.4", 6500.0, "4999.6", 5000.0},
     };
     std::vector<ItemMap> items;
     ToleranceMap held;
     for (const Case& c : cases) {
-        items.push_back({c.code, CString(c.shown[0].c_str())});
+        items.push_back({c.code, CString(c.shown[0].c_str()), c.decimals});
         held[c.code] = c.entry;
     }
     AddTarget("T1", {held});
@@ -99,7 +106,7 @@ TEST_F(ToleranceSettingDlgTest, CellsFollowTheRulesOfTheirItem) {
 
 TEST_F(ToleranceSettingDlgTest, RecordsHoldingDifferentItemsShowEachItemOnceInItemListOrder) {
     // Record 1 lacks dL*, record 2 lacks L*; a* is held by both. The item list orders L*, dL*, a*.
-    const std::vector<ItemMap> items = {{11101, "L*"}, {-11101, "dL*"}, {11102, "a*"}};
+    const std::vector<ItemMap> items = {{11101, "L*", 2, 4}, {-11101, "dL*"}, {11102, "a*", 2, 4}};
     ItemComposite* target = AddTarget("T1", {{{11101, Entry(60.0f, 40.0f, true, 100.0f, 0.0f)}, {11102, Entry(2.0f, -2.0f)}},
                                              {{-11101, Entry(1.5f, -1.5f)}, {11102, Entry(3.0f, -3.0f)}}});
     const ToleranceMap before1 = Held(*target, 0, {11101, -11101, 11102});
@@ -139,7 +146,7 @@ TEST_F(ToleranceSettingDlgTest, RecordsHoldingDifferentItemsShowEachItemOnceInIt
 }
 
 TEST_F(ToleranceSettingDlgTest, LimitsTypedInTwoRecordsReachBothOnOkAndNoneOnCancel) {
-    const std::vector<ItemMap> items = {{-16000, "dE*ab"}, {11101, "L*"}};
+    const std::vector<ItemMap> items = {{-16000, "dE*ab"}, {11101, "L*", 2, 4}};
     const ToleranceMap held = {{-16000, Entry(1.0f, 0.0f, true, 19.99f, -19.99f)}, {11101, Entry(60.0f, 40.0f, true, 100.0f, 0.0f)}};
     const std::vector<int> codes = {-16000, 11101};
     for (const int ending : {IDOK, IDCANCEL}) {
@@ -286,7 +293,7 @@ TEST_F(ToleranceSettingDlgTest, TheColourSpaceOfTheValuesFollowsTheMeasurementTy
                 return true;
             })
             .click(IDOK);
-        CToleranceSettingDlg dialog({{11101, "L*"}});
+        CToleranceSettingDlg dialog({{11101, "L*", 2, 4}});
         dialog.SetDocument(doc);
         dialog.m_nColorSpace = c.stored;
 
@@ -330,7 +337,7 @@ TEST_F(ToleranceSettingDlgTest, APolygonSlotIsStoredWithTheObserverOrRemovedAndC
         })
         .click(polygonClear(1))
         .click(IDOK);
-    CToleranceSettingDlg dialog({{11101, "L*"}});
+    CToleranceSettingDlg dialog({{11101, "L*", 2, 4}});
     dialog.SetDocument(doc);
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -353,10 +360,61 @@ TEST_F(ToleranceSettingDlgTest, APolygonSlotIsStoredWithTheObserverOrRemovedAndC
     EXPECT_TRUE(op.problems().empty());
 }
 
+TEST_F(ToleranceSettingDlgTest, ALimitInUseOfAnItemLeftOutOfTheListKeepsItsRowAfterTheListedOnes) {
+    // x was left out of the list with its limit in use: the lamps are judged on it still, so it is
+    // shown (named and with the decimals of the document's items), and edited; y's limit is off.
+    const std::vector<ItemMap> items = {{-11302, "dx", 4, 8}};
+    ItemComposite* target = AddTarget("T1", {{{-11302, Entry(0.005f, -0.001f, true, 0.2f, -0.2f)},
+                                              {11302, Entry(0.334f, 0.332f, true, 1.0f, 0.0f)},
+                                              {11303, Entry(0.3585f, 0.3565f, false, 1.0f, 0.0f)}}});
+    std::vector<Row> shown;
+    op.onDialog(kSettingDialog)
+        .call("look", [&](HWND dialog) {
+            shown = ShownRows(dialog);
+            return true;
+        })
+        .typeInCell(kGridControl, 2, 2, "0.3350")
+        .clickCell(kGridControl, 1, 0)
+        .click(IDOK);
+    CToleranceSettingDlg dialog(items);
+    dialog.SetDocument(doc);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(shown, (std::vector<Row>{{"dx", "1", "0.0050", "-0.0010"}, {"x", "1", "0.3340", "0.3320"}}));
+    EXPECT_EQ(Held(*target, 0, {11302}), (ToleranceMap{{11302, Entry(0.335f, 0.332f, true, 1.0f, 0.0f)}}));
+    EXPECT_TRUE(op.problems().empty());
+}
+
+TEST_F(ToleranceSettingDlgTest, ALimitAtItsBoundIsTakenAndARefusedOneKeepsTheOtherCellsEdits) {
+    // dx's lower limit may reach -0.0010 (-0.001 as a float is a little below it); dy's "-0.0005" lies
+    // beyond and is set to the bound with the range's message, the only one.
+    const std::vector<ItemMap> items = {{-11302, "dx", 4, 8}, {-11303, "dy", 4, 8}};
+    ItemComposite* target = AddTarget("T1", {{{-11302, Entry(0.01f, -0.01f, true, 0.2f, -0.2f)},
+                                              {-11303, Entry(0.01f, -0.01f, true, 0.2f, -0.2f)}}});
+    op.onDialog(kSettingDialog)
+        .typeInCell(kGridControl, 1, 3, "-0.0010")
+        .typeInCell(kGridControl, 1, 2, "0.0050")
+        .typeInCell(kGridControl, 2, 3, "-0.0005")
+        .typeInCell(kGridControl, 2, 2, "0.0040")
+        .clickCell(kGridControl, 1, 0)
+        .click(IDOK);
+    CToleranceSettingDlg dialog(items);
+    dialog.SetDocument(doc);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(op.messageBoxTexts(),
+              std::vector<std::string>{"Input numbers from -0.2000 to -0.0010.\nSet upper input limit on -0.0010."});
+    EXPECT_EQ(Held(*target, 0, {-11302, -11303}), (ToleranceMap{{-11302, Entry(0.005f, -0.001f, true, 0.2f, -0.2f)},
+                                                                 {-11303, Entry(0.004f, -0.001f, true, 0.2f, -0.2f)}}));
+    EXPECT_TRUE(op.problems().empty());
+}
+
 TEST_F(ToleranceSettingDlgTest, WithoutATargetOkActsAsCancel) {
     op.onDialog(kSettingDialog).click(polygonClear(0)).click(IDOK);
     doc->GetSerializeData().SetOptionalTolerance(2, 0, Square("Kept", 1));
-    CToleranceSettingDlg dialog({{11101, "L*"}});
+    CToleranceSettingDlg dialog({{11101, "L*", 2, 4}});
     dialog.SetDocument(doc);
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -366,7 +424,7 @@ TEST_F(ToleranceSettingDlgTest, WithoutATargetOkActsAsCancel) {
 }
 
 TEST_F(ToleranceSettingDlgTest, EnterEndsTheCellEditBeforeOkReadsTheGrid) {
-    const std::vector<ItemMap> items = {{11101, "L*"}};
+    const std::vector<ItemMap> items = {{11101, "L*", 2, 4}};
     ItemComposite* target = AddTarget("T1", {{{11101, Entry(60.0f, 40.0f, true, 100.0f, 0.0f)}}});
     op.onDialog(kSettingDialog).typeInCell(kGridControl, 1, 2, "70").pressKey(VK_RETURN).click(IDOK);
     CToleranceSettingDlg dialog(items);

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include "ItemCompositeTestSupport.h"
 
@@ -245,6 +246,49 @@ TEST_F(ItemModelTest, OptionalTolerancePolygons) {
         EXPECT_EQ(shown, c.caption);
         // A point outside the polygon fails the record whatever its items say.
         EXPECT_EQ(component.JudgeRecord(), c.judged == kFail ? kFail : kPass);
+    }
+}
+
+TEST_F(ItemModelTest, ALampWithNothingToBeJudgedAgainstIsNotJudgedUnlessADocumentPolygonHoldsIt) {
+    // Lamps at x 0.3329, y 0.3572 of a single-bank document (group 0): one without a target (no limits),
+    // one whose target has its limits off, and the column of polygon slot 0, which holds none.
+    struct Case {
+        const char* lamp;
+        bool limitsOff;
+    };
+    const Case cases[] = {{"measured into No target", false}, {"its target has no limit ticked", true}};
+    // A polygon the person drew in slot 2 around the lamps, for group 1 (which a single bank's records
+    // take as theirs).
+    OptionalTolerancePolygon around;
+    around.name = "lamps";
+    around.inUse = 1;
+    around.groupFlags = 1;
+    around.points = {{0.30, 0.30, 0}, {0.40, 0.30, 0}, {0.35, 0.42, 0}};
+    for (const bool polygon : {false, true}) {
+        if (polygon) settings->SetOptionalTolerance(2, 2, around);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.lamp) + (polygon ? ", a polygon in slot 2" : ""));
+            CBaseData& record = AddRecord({{11302, 0.3329}, {11303, 0.3572}, {12161, 5500.0}});
+            record.SetProperties({Property(2010, 0, "")});
+            if (c.limitsOff) {
+                record.SetTolerance(11302, Tolerance(0.334f, 0.332f, false));
+                record.SetTolerance(12161, Tolerance(6000.0f, 5000.0f, false));
+            }
+            ItemComposite& entry = MakeEntry({&record});
+            // Without a polygon nothing judges the lamp; a polygon of the document that holds it passes it,
+            // target or not (every enabled polygon of the record's group judges every record).
+            EXPECT_EQ(entry.JudgeChildren(), polygon ? kPass : kNone);
+            entry.First();
+            CString text;
+            COLORREF textColor = 0;
+            COLORREF backColor = 0;
+            entry.CurrentItem()->GetJudgeTextAndColors(text, textColor, backColor);
+            EXPECT_EQ(text, polygon ? "Pass" : "-");
+            // The column of the empty slot 0 judges nothing either way.
+            entry.CurrentItem()->GetOptionalToleranceJudge(1011, text, textColor, backColor);
+            EXPECT_EQ(text, "-");
+            EXPECT_EQ(backColor, RGB(255, 255, 255));
+        }
     }
 }
 

@@ -94,6 +94,32 @@ TEST_F(ListManagerTest, SelectionOfEntriesWithOneAndSeveralRecords) {
     EXPECT_FALSE(one->IsFirstSelected());
 }
 
+TEST_F(ListManagerTest, SelectionMarksStayWithTheEntriesThroughASortAndARenameOfTheList) {
+    AddToList(manager, settings.get(), "G1", {"a", "b", "c"});
+    manager.SetCurrentList("G1", 1);
+    CListManager::EntryList& list = *manager.GetCurrentList();
+    ItemComposite* a = EntryNamed(&list, "a");
+    manager.SelectRows(false, {1});
+
+    // A sort moves "a" to the last row: a new selection there leaves no mark on it.
+    manager.SortCurrentList(1000, false, 0);
+    ASSERT_EQ(Names(&list), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_TRUE(a->IsFirstSelected());
+    manager.SelectRows(false, {2});
+    EXPECT_FALSE(a->IsFirstSelected());
+    EXPECT_TRUE(EntryNamed(&list, "b")->IsFirstSelected());
+
+    // The current list renamed stays the current one, with its selection.
+    ASSERT_TRUE(manager.RenameList("G1", "Lamps"));
+    CString key;
+    int index = 0;
+    manager.GetCurrentListKey(key, index);
+    EXPECT_EQ(Str(key), "Lamps");
+    EXPECT_FALSE(manager.SetCurrentList("Lamps", 1));
+    EXPECT_EQ(manager.GetSelection(), (std::vector<int>{2}));
+    EXPECT_TRUE(EntryNamed(manager.GetCurrentList(), "b")->IsFirstSelected());
+}
+
 TEST_F(ListManagerTest, ItemTextsOfTheLaterRowsOfAnEntry) {
     Add(CBaseData::kSample, "Three", 3);
     Add(CBaseData::kSample, "One", 1);

@@ -122,7 +122,8 @@ TEST(ToleranceStoreResize, BankNotificationTakesOverStoredSets) {
     Bank bank;
     bank.Attach(&settings);
     bank.SetBank(2);
-    EXPECT_EQ(markers(settings), (std::vector<std::pair<float, float>>{{-1, 0}, {-1, 1}}));
+    // The sets' limits stay as the file holds them, X's too, although X gets no default tolerance.
+    EXPECT_EQ(markers(settings), (std::vector<std::pair<float, float>>{{10, 0}, {11, 1}}));
     bank.Detach(&settings);
 }
 
@@ -135,15 +136,22 @@ TEST(ToleranceStoreResize, SyncWithTheItemList) {
     settings.SetDefaultTolerance(0, -11101, {3.0f, -3.0f, 0.0f, 0.0f, true});
 
     std::vector<int> added;
-    std::vector<int> removed;
     settings.SyncDefaultTolerances(
-        items({-11101, 11101, 42501, 42120, -11651, -21662, -31653, -41651, -10000, 12110, 42501}), added, removed);
+        items({-11101, 11101, 42501, 42120, -11651, -21662, -31653, -41651, -10000, 12110, 42501}), added);
     // Judged: user formulas, 42120 and differences below -10000 other than -x1651..-x1653, -x1661,
     // -x1662 of slots 1 to 3.
     EXPECT_EQ(added, (std::vector<int>{-11101, 42501, 42120, -41651}));  // -11101 for set 1 only
-    EXPECT_EQ(removed, (std::vector<int>{555, 11101, 11101}));             // once per set
 
+    // Entries of items not judged by default, or no longer listed, stay as the person set them.
     ToleranceEntry entry;
+    ASSERT_TRUE(settings.GetDefaultTolerance(0, 555, entry));
+    EXPECT_TRUE(entry.enabled);
+    for (int set = 0; set < 2; ++set) {
+        SCOPED_TRACE(set);
+        ASSERT_TRUE(settings.GetDefaultTolerance(set, 11101, entry));
+        EXPECT_TRUE(entry.enabled);
+    }
+
     ASSERT_TRUE(settings.GetDefaultTolerance(0, -11101, entry));
     EXPECT_FLOAT_EQ(entry.upper, 3.0f);  // an existing entry stays as it is
     ASSERT_TRUE(settings.GetDefaultTolerance(1, -11101, entry));

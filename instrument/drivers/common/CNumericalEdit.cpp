@@ -1,6 +1,7 @@
 #include "CNumericalEdit.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,6 +65,17 @@ void CNumericalEdit::takeCellSettings(ROWCOL row, ROWCOL col) {
     m_fMinimum = cell.noRange ? 0.0f : cell.minimum;
     m_fMaximum = cell.noRange ? 100.0f : cell.maximum;
     m_nDecimals = cell.noDecimals ? 0 : cell.decimals;
+}
+
+double CNumericalEdit::asShown(double value) const {
+    // Written and read in the "C" form: what the cell shows in any locale, as a number.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, value,
+                                       m_bExponentMode ? std::chars_format::scientific : std::chars_format::fixed,
+                                       m_nDecimals);
+    double shown = value;
+    if (written.ec == std::errc()) std::from_chars(text, written.ptr, shown);
+    return shown;
 }
 
 std::string CNumericalEdit::valueText(double value) const {
@@ -147,18 +159,22 @@ BOOL CNumericalEdit::GetValue(CString& strResult) {
     CellEntry& cell = entry(m_nRow, m_nCol);
     takeCellSettings(m_nRow, m_nCol);
     double value = userAtof(m_text.str());
-    if (value > m_fMaximum || static_cast<float>(value) < m_fMinimum) {
+    // A bound is inside the range as the cell shows it: "-0.0010" is the bound -0.001, not below the
+    // float nearest to it.
+    const bool aboveMaximum = asShown(value) > asShown(m_fMaximum);
+    const bool belowMinimum = asShown(value) < asShown(m_fMinimum);
+    if (aboveMaximum || belowMinimum) {
         const std::string bounds = "%." + std::to_string(m_nDecimals) + "f";
         const std::string low = userFormat(bounds, m_fMinimum);
         const std::string high = userFormat(bounds, m_fMaximum);
         const CString range = loadText(m_rangeId, low, &high);
         CString bound;
-        if (value > m_fMaximum) {
+        if (aboveMaximum) {
             value = m_fMaximum;
             bound = loadText(m_aboveId, high, nullptr);
             cell.messagePending = true;
         }
-        if (static_cast<float>(value) < m_fMinimum) {
+        if (asShown(value) < asShown(m_fMinimum)) {
             value = m_fMinimum;
             bound = loadText(m_belowId, low, nullptr);
             cell.messagePending = true;

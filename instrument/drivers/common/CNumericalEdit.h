@@ -63,6 +63,9 @@ private:
     // Keyed by row and column, so that columns of 50 and more stay apart.
     CellEntry& entry(ROWCOL row, ROWCOL col) { return m_cells[{row, col}]; }
     void takeCellSettings(ROWCOL row, ROWCOL col);
+    // The value rounded to the current decimals (or significant digits in exponent mode), as the cell
+    // shows it.
+    double asShown(double value) const;
     // The number in the value format ("%.Nlf", or "%.Ne" in exponent mode) of the current decimals.
     std::string valueText(double value) const;
     // The accepted characters of text from its start, read as a number and written in the value format.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <tuple>
 
 #include "CChildFrame.h"
@@ -168,6 +169,36 @@ std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::st
     const std::string id = std::to_string(screenWindowOf(top)->winId());
     return std::make_unique<testing_support::RunningTool>(
         std::vector<std::string>{"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", keys});
+}
+
+std::unique_ptr<testing_support::RunningTool> keysToFocus(const std::string& keys) {
+    std::vector<std::string> command = {"xdotool", "key", "--clearmodifiers"};
+    std::istringstream each(keys);
+    for (std::string key; each >> key;) command.push_back(key);
+    return std::make_unique<testing_support::RunningTool>(command);
+}
+
+std::unique_ptr<testing_support::RunningTool> typedToFocus(const std::string& text) {
+    // "--" lets a text begin with a minus sign.
+    return std::make_unique<testing_support::RunningTool>(
+        std::vector<std::string>{"xdotool", "type", "--delay", "30", "--", text});
+}
+
+std::unique_ptr<testing_support::RunningTool> clickOn(HWND top, HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    POINT at{r.right / 2, r.bottom / 2};
+    ClientToScreen(control, &at);
+    return clickAtPoint(top, at);
+}
+
+std::unique_ptr<testing_support::RunningTool> clickAtPoint(HWND top, POINT screen) {
+    RECT frame{};
+    GetWindowRect(top, &frame);
+    const int band = ui::detail::ScreenSession::menuBarHeight(top);
+    return std::make_unique<testing_support::RunningTool>(std::vector<std::string>{
+        "xdotool", "mousemove", "--window", std::to_string(screenWindowOf(top)->winId()),
+        std::to_string(screen.x - frame.left), std::to_string(screen.y - frame.top + band), "click", "1"});
 }
 
 UINT Person::popupMenu(const AfxPopupMenuRequest& request) {

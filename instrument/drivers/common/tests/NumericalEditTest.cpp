@@ -56,6 +56,12 @@ protected:
         m_pNumbers->SetCellRange(1, 52, 0.0f, 1000.0f);  // as would this one and (2, 2)
         m_pNumbers->SetCellDecimals(3, 2, 2);
         m_pNumbers->SetCellRange(2, 5, 0.0f, 100000.0f);
+        // Ranges whose float maximum lies below the number the cell shows for it (0.7 and 19.99 as floats
+        // are 0.69999999 and 19.9899998).
+        m_pNumbers->SetCellRange(3, 3, 0.001f, 0.7f);
+        m_pNumbers->SetCellDecimals(3, 3, 4);
+        m_pNumbers->SetCellRange(3, 4, 0.01f, 19.99f);
+        m_pNumbers->SetCellDecimals(3, 4, 2);
         return TRUE;
     }
     LRESULT OnClamped(WPARAM row, LPARAM col) {
@@ -136,6 +142,13 @@ TEST_F(NumericalEditTest, LeavingACellStoresTheNearerBoundPromptsAndTellsTheDial
         {"two decimals", 3, 2, "3.14159", "3.14", {}, CNumericalEdit::WM_CELL_LEFT},
         {"letters refused", 2, 3, "4a2", "42", {}, CNumericalEdit::WM_CELL_LEFT},
         {"own range at row 1 column 52", 1, 52, "500", "500", {}, CNumericalEdit::WM_CELL_LEFT},
+        // A bound typed as the cell shows it is inside the range.
+        {"the maximum 0.7000 typed", 3, 3, "0.7000", "0.7", {}, CNumericalEdit::WM_CELL_LEFT},
+        {"the maximum 19.99 typed", 3, 4, "19.99", "19.99", {}, CNumericalEdit::WM_CELL_LEFT},
+        {"the minimum 0.0010 typed", 3, 3, "0.0010", "0.001", {}, CNumericalEdit::WM_CELL_LEFT},
+        {"beyond the maximum as shown", 3, 3, "0.7001", "0.7",
+         {"Input numbers from 0.0010 to 0.7000.\nSet upper input limit on 0.7000."}, CNumericalEdit::WM_CELL_CLAMPED},
+        {"a bound reached by the cell's rounding", 3, 4, "19.994", "19.99", {}, CNumericalEdit::WM_CELL_LEFT},
     };
     for (const auto& [c, form] : cross(cases)) {
         SCOPED_TRACE(std::string(c.name) + (form == ControlForm::Application ? " (application)" : " (drivers)"));
