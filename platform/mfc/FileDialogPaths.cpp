@@ -104,4 +104,18 @@ bool patternsShow(const CString& patterns, const CString& name) {
     return false;
 }
 
+CString firstExtensionOf(const CString& patterns) {
+    const std::string_view text = patterns.str();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view pattern = text.substr(start, end - start);
+        if (pattern.size() > 2 && pattern.substr(0, 2) == "*." && pattern.find_first_of("*?", 2) == std::string_view::npos)
+            return CString(pattern.substr(2));
+        start = end + 1;
+    }
+    return CString();
+}
+
 }  // namespace mfc::detail

@@ -136,7 +136,8 @@ TEST_F(ScreenEarlierFile, AnEarlierFileMeasuredAndClosedWithYesStaysAsItWasAndFi
     pressInFocus(question, {"Return"});
     ASSERT_TRUE(waitGone(question));
     waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
-    EXPECT_EQ(bytesOf(m_run), earlier) << "the earlier file was written";
+    const std::string closed = bytesOf(m_run);
+    EXPECT_TRUE(closed == earlier) << "the earlier file was written: " << closed.size() << " bytes";
     EXPECT_TRUE(std::filesystem::exists(converted));
 
     // File › 1 is the converted document: it opens with the measurement as its last entry, and nothing is
@@ -148,7 +149,7 @@ TEST_F(ScreenEarlierFile, AnEarlierFileMeasuredAndClosedWithYesStaysAsItWasAndFi
     EXPECT_FALSE(std::filesystem::exists(m_home.path() / "~run.lmd")) << "File 1 converted the earlier file again";
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
-    EXPECT_EQ(bytesOf(m_run), earlier);
+    EXPECT_TRUE(bytesOf(m_run) == earlier) << "the earlier file was written at the end";
 }
 
 // The dialog opens on the type of the program's documents (".lmd"): the typed extension stays.
