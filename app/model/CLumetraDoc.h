@@ -349,8 +349,10 @@ private:
     bool ConditionsMatch(const std::vector<MeasData>& measurements) const;
 
     CString m_loadedFilePath;
-    // The converted document of the earlier file being opened, until the document takes its path.
+    // The converted document of the earlier file being opened, and the earlier file, until the document
+    // takes its path.
     CString m_pendingPathName;
+    CString m_convertedFrom;
     int m_nextSampleNumber = 1;
     int m_nextTargetNumber = 1;
     CString m_newDataName;

@@ -63,21 +63,22 @@ BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {
         return FALSE;
     }
     // Saved, the document goes to the file that was read, never over the earlier file.
-    if (converted) m_pendingPathName = path;
+    if (converted) {
+        m_pendingPathName = path;
+        m_convertedFrom = lpszPathName;
+    }
     if (CTreeListDlg* tree = GetActiveTreeList()) tree->AttachDocument(this);
     ShowLoadedDocument(path_parts::FileNameOf(path));
     return TRUE;
 }
 
 void CLumetraDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
-    if (m_pendingPathName.IsEmpty()) {
-        CDocument::SetPathName(lpszPathName, bAddToMRU);
-        return;
-    }
-    // The name the open was asked for is that of the earlier file.
-    const CString converted = m_pendingPathName;
+    // The name the open was asked for is that of the earlier file; any other name given first is the
+    // document's own.
+    const CString converted = m_convertedFrom == lpszPathName ? m_pendingPathName : CString();
     m_pendingPathName.Empty();
-    CDocument::SetPathName(converted, bAddToMRU);
+    m_convertedFrom.Empty();
+    CDocument::SetPathName(converted.IsEmpty() ? CString(lpszPathName) : converted, bAddToMRU);
 }
 
 void CLumetraDoc::ShowLoadedDocument(const CString& rootText) {
