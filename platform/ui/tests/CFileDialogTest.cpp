@@ -233,6 +233,17 @@ TEST_F(FileDialogTest, TheNameTypedIsTakenGivenAnExtensionOnlyWhenItHasNone) {
     EXPECT_TRUE(m_operator.problems().empty());
 }
 
+// The name box has the focus with the proposed name selected whole, as on Windows: what the person types
+// replaces it.
+TEST_F(FileDialogTest, TypingReplacesTheProposedName) {
+    m_operator.onDialog(FILEOPENORD).type(edt1, "mine").click(IDOK);
+    CFileDialog dialog(FALSE, "lum", "Untitled1.lum", OFN_HIDEREADONLY, "Lumetra (*.lum)|*.lum||");
+    dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), CString(path("mine.lum").c_str()));
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
 TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels) {
     m_operator.answerFileDialog("old.b");
     m_operator.answerFileDialog("no.a");
