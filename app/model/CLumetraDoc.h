@@ -68,6 +68,10 @@ public:
     // ---- the document file ----
     // Documents and packages (".lmx", unpacked beside the package first).
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    // After a file of the earlier product line was read through its conversion, the path the document is
+    // given is that of the converted document, whichever command opened it: the earlier file is never
+    // written.
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
     // A path ending in ".lmx" writes a package of the document and its pictures.
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     // A failed save shows one message and leaves the path, the modified flag and the old file as they were.
@@ -345,6 +349,10 @@ private:
     bool ConditionsMatch(const std::vector<MeasData>& measurements) const;
 
     CString m_loadedFilePath;
+    // The converted document of the earlier file being opened, and the earlier file, until the document
+    // takes its path.
+    CString m_pendingPathName;
+    CString m_convertedFrom;
     int m_nextSampleNumber = 1;
     int m_nextTargetNumber = 1;
     CString m_newDataName;

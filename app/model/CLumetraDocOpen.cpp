@@ -50,8 +50,8 @@ BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {
         return FALSE;
     }
     CString path(lpszPathName);
-    if (earlier_files::IsEarlierFile(path)) {
-        // The document read is a converted one; the document keeps the requested path.
+    const bool converted = earlier_files::IsEarlierFile(path);
+    if (converted) {
         path = earlier_files::ConvertForOpening(path);
         if (path.IsEmpty()) return FALSE;
         m_loadedFilePath = path;
@@ -62,9 +62,23 @@ BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {
         SetModifiedFlag(FALSE);
         return FALSE;
     }
+    // Saved, the document goes to the file that was read, never over the earlier file.
+    if (converted) {
+        m_pendingPathName = path;
+        m_convertedFrom = lpszPathName;
+    }
     if (CTreeListDlg* tree = GetActiveTreeList()) tree->AttachDocument(this);
     ShowLoadedDocument(path_parts::FileNameOf(path));
     return TRUE;
+}
+
+void CLumetraDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+    // The name the open was asked for is that of the earlier file; any other name given first is the
+    // document's own.
+    const CString converted = m_convertedFrom == lpszPathName ? m_pendingPathName : CString();
+    m_pendingPathName.Empty();
+    m_convertedFrom.Empty();
+    CDocument::SetPathName(converted.IsEmpty() ? CString(lpszPathName) : converted, bAddToMRU);
 }
 
 void CLumetraDoc::ShowLoadedDocument(const CString& rootText) {

@@ -122,6 +122,8 @@ BOOL CMyFileDialog::FixExtension(CString& fileName, BOOL& tooLong) {
 }
 
 void CMyFileDialog::OnTypeChange() {
+    // In an open dialog the type only chooses the files listed: the name typed names a file that is there.
+    if (m_bOpenDialog) return;
     CString name = GetFileName();
     if (name.IsEmpty()) return;
     BOOL tooLong = FALSE;

@@ -201,12 +201,23 @@ void CFileDialog::ChooseTypeShowingName() {
     }
 }
 
+CString CFileDialog::WithDefaultExtension(const CString& name) const {
+    if (name.IsEmpty() || name.Find('.') >= 0 || m_ofn.lpstrDefExt == nullptr) return name;
+    // The chosen type's extension, as the Explorer-style dialogs give it; the default one for a type of
+    // wildcards only.
+    const std::vector<std::pair<CString, CString>> filters = Filters();
+    const DWORD type = m_ofn.nFilterIndex;
+    CString extension = type >= 1 && type <= filters.size() ? firstExtensionOf(filters[type - 1].second) : CString();
+    if (extension.IsEmpty()) extension = m_ofn.lpstrDefExt;
+    return extension.IsEmpty() ? name : name + "." + extension;
+}
+
 CFileDialog::Answer CFileDialog::CheckName() {
+    // The name as typed is the one taken, whatever OnFileNameOK shows in the name box meanwhile, as on
+    // Windows: a typed extension stays.
+    const CString name = WithDefaultExtension(m_strName);
     if (OnFileNameOK()) return Answer::Refused;
-    CString name = m_strName;
-    const CString defaultExt = m_ofn.lpstrDefExt ? m_ofn.lpstrDefExt : "";
     if (name.IsEmpty()) return Answer::Refused;
-    if (!defaultExt.IsEmpty() && name.Find('.') < 0) name += "." + defaultExt;
     const CString path = joined(m_strFolder, name);
     const bool keepsOpen = m_hWnd != nullptr;
     if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !pathExists(path)) {

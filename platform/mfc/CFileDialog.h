@@ -1,7 +1,9 @@
 #pragma once
 // CFileDialog: the open and save-as dialogs. The operator chooses the path (mfc/AfxOperator.h); a save
 // dialog with OFN_OVERWRITEPROMPT asks before replacing an existing file, an open dialog with
-// OFN_FILEMUSTEXIST refuses a missing one, and a name without extension gets the default extension.
+// OFN_FILEMUSTEXIST refuses a missing one, and a name typed without extension gets the chosen type's
+// extension (the default extension for a type of wildcards only) when the program gave a default
+// extension; a typed extension stays.
 //
 // A person either answers with a path (AfxOperator::fileDialog; a name without a folder lands in the
 // folder the dialog shows, and a type showing the file's extension is chosen first, as the file list only
@@ -12,8 +14,9 @@
 // A file clicked in the list goes into the name box; a double-click opens a folder or takes the file, as
 // Enter on it does; a folder's name (or "..") typed and taken opens that folder, a name with a folder
 // moves to the folder.
-// Choosing a type calls OnTypeChange; OK calls OnFileNameOK, which may keep the dialog open, and the path
-// taken is the folder with what the name box shows then. A refusal of an answered path cancels: the
+// Choosing a type calls OnTypeChange and shows the folder's files of that type; OK calls OnFileNameOK,
+// which may keep the dialog open, and the path taken is the folder with the name the person gave (what
+// OnFileNameOK shows in the name box meanwhile only shows). A refusal of an answered path cancels: the
 // person has nothing else to type.
 
 #include <utility>
@@ -120,6 +123,9 @@ private:
     // A typed text with a folder moves the dialog to that folder.
     void TakeTypedName(const CString& typed);
     void ChooseTypeShowingName();
+    // The name with an extension when it has none and the program gave a default one: the chosen type's
+    // first, else the default extension.
+    CString WithDefaultExtension(const CString& name) const;
     Answer CheckName();
     // Shows m_strFolder and its entries of the chosen type in the window.
     void ShowFolder();

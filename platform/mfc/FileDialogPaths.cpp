@@ -24,6 +24,20 @@ int rootLength(const CString& path) {
     return !path.IsEmpty() && isSeparator(path[0]) ? 1 : 0;
 }
 
+// The patterns of "*.lmb;*.lmt", one by one; they view the text.
+std::vector<std::string_view> patternList(const CString& patterns) {
+    const std::string_view text = patterns.str();
+    std::vector<std::string_view> list;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string_view::npos) end = text.size();
+        list.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return list;
+}
+
 }  // namespace
 
 int lastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
@@ -89,19 +103,21 @@ bool patternsShow(const CString& patterns, const CString& name) {
     const std::string_view whole = name.str();
     const std::size_t dot = whole.rfind('.');
     const std::string_view extension = dot == std::string_view::npos ? std::string_view() : whole.substr(dot);
-    const std::string_view text = patterns.str();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(';', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view pattern = text.substr(start, end - start);
+    for (const std::string_view pattern : patternList(patterns)) {
         if (pattern == "*" || pattern == "*.*") return true;
         if (!extension.empty() && pattern.size() > 1 && pattern.front() == '*' &&
             win32::equalNoCase(pattern.substr(1), extension))
             return true;
-        start = end + 1;
     }
     return false;
+}
+
+CString firstExtensionOf(const CString& patterns) {
+    for (const std::string_view pattern : patternList(patterns)) {
+        if (pattern.size() > 2 && pattern.substr(0, 2) == "*." && pattern.find_first_of("*?", 2) == std::string_view::npos)
+            return CString(pattern.substr(2));
+    }
+    return CString();
 }
 
 }  // namespace mfc::detail

@@ -20,5 +20,8 @@ bool pathExists(const CString& path);
 bool isFolder(const CString& path);
 // Whether "*.lmb;*.lmt" shows the name: one of its patterns does; only "*", "*.*" and "*.ext" are known.
 bool patternsShow(const CString& patterns, const CString& name);
+// The extension of the first of the patterns that names one, without its dot: "lmb" for "*.lmb;*.lmt";
+// empty for "*.*" or "*".
+CString firstExtensionOf(const CString& patterns);
 
 }  // namespace mfc::detail

@@ -44,6 +44,10 @@ LRESULT controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 // (a system cursor's IDC_ id) over them.
 void registerControlClass(const char* name, WNDPROC proc, LPCSTR cursor = IDC_ARROW);
 
+// Gives a dialog's control the focus as the dialog manager gives it (the first focus, Tab, a mnemonic,
+// WM_NEXTDLGCTL): an edit's text is selected whole, so that what is typed then replaces it.
+void focusDialogControl(HWND control);
+
 // WM_COMMAND to the control's parent with the control's id and `code`.
 void notifyParent(HWND control, WORD code);
 // WM_NOTIFY to the control's parent; fills the head of `header`.

@@ -209,10 +209,7 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
     if (!IsWindow(dialog)) return nullptr;
     // WM_INITDIALOG may have disabled or hidden controls: the first control that can take the focus now gets it.
     const HWND focus = focusDefault ? GetNextDlgTabItem(dialog, nullptr, FALSE) : nullptr;
-    if (focus) {
-        SetFocus(focus);
-        if (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(focus, EM_SETSEL, 0, -1);
-    }
+    if (focus) win32::detail::focusDialogControl(focus);
     if (t.style & WS_VISIBLE) ShowWindow(dialog, SW_SHOWNORMAL);
     return dialog;
 }
@@ -259,7 +256,7 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_NEXTDLGCTL: {
         const HWND next = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
-        if (next) SetFocus(next);
+        if (next) win32::detail::focusDialogControl(next);
         return 0;
     }
     case WM_GETDLGCODE: return 0;

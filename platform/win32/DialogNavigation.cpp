@@ -85,12 +85,6 @@ void moveInGroup(HWND dialog, HWND focus, bool previous) {
         SendMessage(next, BM_CLICK, 0, 0);
 }
 
-// Gives the control the focus as Tab does: an edit's text is selected whole.
-void focusControl(HWND control) {
-    SetFocus(control);
-    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, -1);
-}
-
 // The letter the text marks with '&' ("&&" is a plain '&'), in lower case; 0 when it marks none.
 char mnemonicIn(const std::string& text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -136,7 +130,7 @@ bool workMnemonic(HWND dialog, char typed) {
         for (std::ptrdiff_t k = 1; k < n; ++k) {
             const HWND next = controls[static_cast<std::size_t>((found.front() + k) % n)];
             if (isUsable(next) && !isStatic(next)) {
-                focusControl(next);
+                win32::detail::focusDialogControl(next);
                 break;
             }
         }
@@ -147,7 +141,7 @@ bool workMnemonic(HWND dialog, char typed) {
         SendMessage(target, BM_CLICK, 0, 0);
         return true;
     }
-    focusControl(target);
+    win32::detail::focusDialogControl(target);
     return true;
 }
 
@@ -178,7 +172,7 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
             if (code & DLGC_WANTTAB) break;
             // Shift+Tab goes back through the dialog's order.
             if (const HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE))
-                focusControl(next);
+                win32::detail::focusDialogControl(next);
             return TRUE;
         case VK_LEFT:
         case VK_UP:
@@ -208,3 +202,12 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     DispatchMessage(msg);
     return TRUE;
 }
+
+namespace win32::detail {
+
+void focusDialogControl(HWND control) {
+    SetFocus(control);
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, -1);
+}
+
+}  // namespace win32::detail

@@ -390,8 +390,10 @@ TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {
     };
     const std::vector<Case> cases = {
         {"", 2, {}},
-        // The dialog gives the name the template type's extension: there is no such template.
-        {"plain.lmd", 2, {kUnreadableTemplate}},
+        // The name keeps the extension typed: a document is no template.
+        {"plain.lmd", 2, {kNoTemplateText}},
+        // A name without one gets the template type's extension: there is no such template.
+        {"plain", 2, {kUnreadableTemplate}},
         {"observer10.ctp", 10, {}},
     };
     for (const Case& c : cases) {

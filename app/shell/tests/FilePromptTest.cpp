@@ -124,8 +124,12 @@ TEST_F(FilePromptTest, TheNameFollowsTheChosenTypeAndUnfitNamesAreRefused) {
     };
     const Case cases[] = {
         {"a bare name takes the document type", FALSE, "", 0, "sample", -1, "sample.lmd", 0},
-        {"another extension gives way", FALSE, "", 0, "sample.lmx", -1, "sample.lmd", 0},
+        {"a bare name takes the archive type", FALSE, "", 1, "sample", -1, "sample.lmx", 0},
+        {"another extension stays", FALSE, "", 0, "sample.lmx", -1, "sample.lmx", 0},
         {"switching to archives", FALSE, "", 0, "sample.lmd", 1, "sample.lmx", 0},
+        {"open: an earlier file's extension stays", TRUE, "", 0, "old.lmb", -1, "old.lmb", 0},
+        {"open: switching the type keeps the name", TRUE, "", -1, "old.lmb", 0, "old.lmb", 0},
+        {"open: a bare name takes the chosen type", TRUE, "", 2, "old", -1, "old.lmb", 0},
         {"all files: an unknown type", TRUE, "", 7, "notes.txt", -1, "", FileDialogStrings::kUnknownType},
         {"all files: an earlier measurement file", TRUE, "", 7, "old.okt", -1, "old.okt", 0},
         {"a path of 259 characters", FALSE, folder200, 0, std::string(51, 'n') + ".lmd", -1, std::string(51, 'n') + ".lmd", 0},
@@ -157,22 +161,37 @@ TEST_F(FilePromptTest, TheNameFollowsTheChosenTypeAndUnfitNamesAreRefused) {
     EXPECT_TRUE(user.problems().empty());
 }
 
-TEST_F(FilePromptTest, SwitchingTheTypeShowsTheNameWithItsExtension) {
-    std::string shown;
-    user.onDialog(FILEOPENORD)
-        .select(cmb1, 0)
-        .setText(edt1, "sample.lmd")
-        .select(cmb1, 1)
-        .call("read the name", [&](HWND d) {
-            char name[64] = "";
-            GetDlgItemText(d, edt1, name, sizeof name);
-            shown = name;
-            return true;
-        })
-        .click(IDCANCEL);
-    CString name;
-    EXPECT_FALSE(Prompt(FALSE, name));
-    EXPECT_EQ(shown, "sample.lmx");
+// Save As shows the name with the extension of the type chosen; File Open's types only choose the files
+// listed.
+TEST_F(FilePromptTest, SwitchingTheTypeShowsTheSavedNameWithItsExtension) {
+    struct Case {
+        BOOL open;
+        const char* typed;
+        int type;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {FALSE, "sample.lmd", 1, "sample.lmx"},
+        {TRUE, "old.lmb", 0, "old.lmb"},
+        {TRUE, "old.lmb", 1, "old.lmb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + std::string(c.open ? " in File Open" : " in Save As"));
+        std::string shown;
+        user.onDialog(FILEOPENORD)
+            .setText(edt1, c.typed)
+            .select(cmb1, c.type)
+            .call("read the name", [&](HWND d) {
+                char name[64] = "";
+                GetDlgItemText(d, edt1, name, sizeof name);
+                shown = name;
+                return true;
+            })
+            .click(IDCANCEL);
+        CString name;
+        EXPECT_FALSE(Prompt(c.open, name));
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 }  // namespace

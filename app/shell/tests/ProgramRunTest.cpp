@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CLumetraApp.h"
@@ -130,4 +131,51 @@ TEST_F(ProgramRunTest, ClosingAChangedNewDocumentInAScriptSavesItWhereANameIsAsk
     EXPECT_TRUE(std::filesystem::exists(user / "Documents" / "Lumetra1.lmd")) << run.output;
     EXPECT_FALSE(std::filesystem::exists(templates / "Lumetra1"));
     EXPECT_FALSE(std::filesystem::exists(templates.string() + "\\Lumetra1"));
+}
+
+// A file of the earlier product line opens as the document the converter writes beside it, which the
+// document then is: a measurement saved on closing goes into that document, and the earlier file stays as
+// it was, byte for byte. A document of the converted name beside it before is kept too: the converter
+// writes "~run.lmd" then, and that is the one saved.
+TEST_F(ProgramRunTest, ClosingAChangedDocumentOfAnEarlierFileSavesItsConvertedDocumentNotTheEarlierFile) {
+    std::ifstream corpus(LUMETRA_EARLIER_TEXT_FILE, std::ios::binary);
+    const std::string earlier((std::istreambuf_iterator<char>(corpus)), {});
+    ASSERT_EQ(earlier.size(), 4130u);
+    const std::string kept = "a document of the person's";
+    struct Case {
+        const char* what;
+        bool documentBeside;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"nothing beside it", false, "run.lmd"},
+        {"a document of its converted name beside it", true, "~run.lmd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = home / (c.documentBeside ? "beside" : "alone");
+        std::filesystem::create_directory(folder);
+        const std::string run = (folder / "run.lmt").string();
+        std::ofstream(run, std::ios::binary) << earlier;
+        if (c.documentBeside) std::ofstream(folder / "run.lmd", std::ios::binary) << kept;
+
+        const Outcome measured = Lumetra("--script " + Write("measure.txt", "ConnectInstrument 0 => -1\nOpenFile \"" + run +
+                                                                                "\" => -1\nSelectSampleList \"TREE_ALLSAMPLE\" => -1\n"
+                                                                                "Measure => -1\nCloseFile => -1\n"));
+        EXPECT_EQ(measured.status, 0) << measured.output;
+        std::ifstream written(run, std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(written)), {});
+        EXPECT_TRUE(after == earlier) << "the earlier file was written: " << after.size() << " bytes";
+        if (c.documentBeside) {
+            std::ifstream beside(folder / "run.lmd", std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(beside)), {}), kept);
+        }
+
+        // The earlier file's two records (make_seeds.py writes its text record twice) and the measurement.
+        const Outcome read = Lumetra("--script " + Write("read.txt", "OpenFile \"" + (folder / c.saved).string() +
+                                                                         "\" => -1\nSelectSampleList \"TREE_ALLSAMPLE\" => -1\n"
+                                                                         "GetListCount $n => -1\n"));
+        EXPECT_EQ(read.status, 0) << read.output;
+        EXPECT_TRUE(Has(read, "$n = 3")) << read.output;
+    }
 }

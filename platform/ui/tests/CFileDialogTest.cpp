@@ -185,6 +185,65 @@ TEST_F(FileDialogTest, TheLabelsHaveRoomForTheirTexts) {
     }
 }
 
+namespace {
+
+// Shows in the name box what a program's check of the name would make of it: the title with ".shown".
+class ShowingFileDialog : public CFileDialog {
+public:
+    using CFileDialog::CFileDialog;
+
+protected:
+    BOOL OnFileNameOK() override {
+        SetControlText(edt1, GetFileTitle() + ".shown");
+        return FALSE;
+    }
+};
+
+}  // namespace
+
+// As on Windows: a name typed without an extension gets the chosen type's, or the default extension for a
+// type of wildcards only, when the program gives a default extension; a typed extension stays, and what the
+// name box shows after OK does not change the path taken.
+TEST_F(FileDialogTest, TheNameTypedIsTakenGivenAnExtensionOnlyWhenItHasNone) {
+    struct Case {
+        const char* what;
+        BOOL open;
+        const char* defaultExtension;
+        int type;
+        const char* typed;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"save: the chosen type's extension", FALSE, "b", 0, "new", "new.a"},
+        {"save: a type of wildcards only", FALSE, "b", 2, "new", "new.b"},
+        {"save: a typed extension stays", FALSE, "b", 1, "new.a", "new.a"},
+        {"save: any typed extension stays", FALSE, "b", 1, "new.txt", "new.txt"},
+        {"save: no default extension", FALSE, nullptr, 0, "new", "new"},
+        {"open: an extension of another type stays", TRUE, "b", 0, "old.lum", "old.lum"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_operator.onDialog(FILEOPENORD).select(cmb1, c.type).setText(edt1, c.typed).click(IDOK);
+        ShowingFileDialog dialog(c.open, c.defaultExtension, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                 "A|*.a;*.aa|B|*.b|All|*.*||");
+        dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), path(c.taken).c_str());
+    }
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
+// The name box has the focus with the proposed name selected whole, as on Windows: what the person types
+// replaces it.
+TEST_F(FileDialogTest, TypingReplacesTheProposedName) {
+    m_operator.onDialog(FILEOPENORD).type(edt1, "mine").click(IDOK);
+    CFileDialog dialog(FALSE, "lum", "Untitled1.lum", OFN_HIDEREADONLY, "Lumetra (*.lum)|*.lum||");
+    dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), CString(path("mine.lum").c_str()));
+    EXPECT_TRUE(m_operator.problems().empty());
+}
+
 TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels) {
     m_operator.answerFileDialog("old.b");
     m_operator.answerFileDialog("no.a");
