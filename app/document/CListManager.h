@@ -76,6 +76,8 @@ public:
     EntryList* GetAllTargetList();
     EntryList* GetAllSampleList();
     int GetEntryCount(const CString& key);
+    // Whether the sample map holds a list of the key, with entries or without.
+    bool HasSampleList(const CString& key) const { return SampleList(key) != nullptr; }
     bool GetTargetCount(int& count);
     bool GetSampleCount(int& count);
     bool HasCurrentEntries();
