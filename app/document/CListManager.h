@@ -76,6 +76,8 @@ public:
     EntryList* GetAllTargetList();
     EntryList* GetAllSampleList();
     int GetEntryCount(const CString& key);
+    // Whether the sample map holds a list of the key, with entries or without.
+    bool HasSampleList(const CString& key) const { return SampleList(key) != nullptr; }
     bool GetTargetCount(int& count);
     bool GetSampleCount(int& count);
     bool HasCurrentEntries();
@@ -112,6 +114,9 @@ public:
     void UpdateCurrentTarget(const CString& key);
     // Relinks the current list to the target; name receives the current key.
     void SetCurrentTarget(int targetNo, CString& targetName);
+    // The target a sample list of the key is linked to: that of its entries, or for a list without entries
+    // the target bearing the key's name. False, -1 and empty when there is none.
+    bool GetLinkedTarget(const CString& key, int& targetNo, CString& targetName);
     int GetCurrentTargetNo() const { return m_currentTargetNo; }
     const CString& GetCurrentTargetName() const { return m_currentTargetName; }
     EntryList* GetCurrentTargetList();

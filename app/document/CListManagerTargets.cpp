@@ -1,5 +1,6 @@
 // The current target, the lists that go with the current key, and the names the tree shows.
 
+#include <algorithm>
 #include <set>
 
 #include "CListManager.h"
@@ -39,6 +40,26 @@ void CListManager::SetCurrentTarget(int targetNo, CString& targetName) {
     m_currentTargetNo = targetNo;
     m_currentTargetName = targetName;
     targetName = m_currentKey;
+}
+
+bool CListManager::GetLinkedTarget(const CString& key, int& targetNo, CString& targetName) {
+    targetNo = -1;
+    targetName.Empty();
+    const EntryList* samples = IsFixedKey(key) ? nullptr : SampleList(key);
+    if (samples == nullptr) return false;
+    if (!samples->empty()) {
+        targetNo = samples->front()->GetFirstTargetNo();
+        targetName = samples->front()->GetFirstTargetName();
+        return targetNo != -1;
+    }
+    const EntryList* targets = GetAllTargetList();
+    if (targets == nullptr) return false;
+    const auto named = std::find_if(targets->begin(), targets->end(),
+                                    [&key](ItemComposite* target) { return target->GetFirstName() == key; });
+    if (named == targets->end()) return false;
+    targetNo = (*named)->GetFirstNumber();
+    targetName = key;
+    return true;
 }
 
 CListManager::EntryList* CListManager::GetCurrentTargetList() {

@@ -14,7 +14,5 @@ void SetPropertyStatusSource(PropertyStatusFunction source) { Source() = std::mo
 
 bool GetPropertyStatusText(int id, int value, CString& text) {
     const PropertyStatusFunction& source = Source();
-    if (!source) return false;
-    source(id, value, text);
-    return true;
+    return source && source(id, value, text);
 }

@@ -7,9 +7,10 @@
 
 #include "mfc/CString.h"
 
-// Fills text with the display text of property id at value.
-using PropertyStatusFunction = std::function<void(int id, int value, CString& text)>;
+// Fills text with the display text of property id at value; false, the text left alone, while the source
+// has no instrument control to ask.
+using PropertyStatusFunction = std::function<bool(int id, int value, CString& text)>;
 
 void SetPropertyStatusSource(PropertyStatusFunction source);
-// False without a source; the text is left alone then.
+// False without a source, or when the source cannot answer; the text is left alone then.
 bool GetPropertyStatusText(int id, int value, CString& text);

@@ -1,6 +1,7 @@
 // Keeping the sample/target tree and the grids of the active child frame in step with the lists, and
 // bringing new data into the document: capacity, adding, recalculating, judging and the sound.
 
+#include <algorithm>
 #include <vector>
 
 #include "ApplicationValues.h"
@@ -56,12 +57,11 @@ bool CLumetraDoc::SelectListByName(const CString& name) {
         index = CListManager::kAllSamplesId;
         found = true;
     } else {
+        // The list names are keys ("TREE_ABS" among them), never the texts the tree shows for them.
         std::vector<ListNameEntry> names;
         m_listManager.GetListNames(names);
-        const CString noListText = LoadAppString(MeasureStrings::kNoListText);
         for (std::size_t i = 0; i < names.size() && !found; ++i) {
-            const CString key = names[i].name == noListText ? CString(CListManager::kNoList) : names[i].name;
-            if (key == name) {
+            if (names[i].name == name) {
                 index = static_cast<int>(i) + 1;
                 found = true;
             }
@@ -126,12 +126,19 @@ void CLumetraDoc::SyncListGridSelection() {
 void CLumetraDoc::RefreshTreeGroups(int index, CChildFrame* frame, const std::vector<CString>& removedNames) {
     if (frame == nullptr) return;
     CTreeListDlg& tree = frame->GetTreeList();
+    std::vector<ListNameEntry> names;
+    m_listManager.GetListNames(names);
     if (index == CListManager::kAllTargetsId) {
         tree.RenameGroupItem(CListManager::kNoList, CListManager::kNoList, m_listManager.GetEntryCount(CListManager::kNoList));
-        for (const CString& name : removedNames) tree.RemoveGroupItem(name);
+        // The items of a removed name go only as far as its lists went: a group of a deleted target's
+        // name keeps its item while its list remains, empty or not.
+        for (const CString& name : removedNames) {
+            int shown = static_cast<int>(std::count_if(names.begin(), names.end(),
+                                                       [&name](const ListNameEntry& entry) { return entry.name == name; }));
+            if (shown == 0 && m_listManager.HasSampleList(name)) shown = 1;
+            while (tree.CountGroupItems(name) > shown) tree.RemoveGroupItem(name);
+        }
     } else if (index == CListManager::kAllSamplesId) {
-        std::vector<ListNameEntry> names;
-        m_listManager.GetListNames(names);
         for (const ListNameEntry& entry : names) tree.RenameGroupItem(entry.name, entry.name, entry.count);
         CString key;
         int current = 0;

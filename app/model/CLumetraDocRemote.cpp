@@ -1,5 +1,5 @@
 // The remote measurement of the second toggle follows the active document: it runs only for a one-point
-// document of measurement kind 2.
+// document of measurement kind 2. That of the first toggle serves every document and runs on.
 
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
@@ -13,6 +13,13 @@ int CLumetraDoc::SyncRemoteMeasure() {
     CLumetraApp* app = GetLumetraApp();
     Devolux* control = InstrumentControl();
     if (app == nullptr || control == nullptr) return 0;
+    MainWindowDisplay* display = GetMainWindowDisplay();
+    if (app->m_bRemote10314) {
+        // The toggle, its tick and the driver stay as they are: quitting here would leave the tick on a
+        // stopped measurement, and the next press would start it again instead of ending it.
+        if (display != nullptr) display->ShowStatusRemote(control, true, MeasureCommands::kRemoteTarget);
+        return 0;
+    }
     bool& toggle = app->m_bRemote10315;
     bool& running = app->m_bRemoteRunning;
     int result = 0;
@@ -33,7 +40,6 @@ int CLumetraDoc::SyncRemoteMeasure() {
     } else {
         running = false;
     }
-    if (MainWindowDisplay* display = GetMainWindowDisplay())
-        display->ShowStatusRemote(control, toggle, MeasureCommands::kRemoteSample);
+    if (display != nullptr) display->ShowStatusRemote(control, toggle, MeasureCommands::kRemoteSample);
     return result;
 }

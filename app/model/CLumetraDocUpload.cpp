@@ -99,6 +99,9 @@ void CLumetraDoc::OnUploadSamples() {
             targetNo = m_nextTargetNumber;
             AddUploadedPack(1, target, group);
             targetName = group;
+        } else {
+            // A group uploaded before keeps the target it is linked to (none when it is linked to none).
+            m_listManager.GetLinkedTarget(group, targetNo, targetName);
         }
         // A group without samples has no name in the tree yet.
         if (!SelectListByName(group)) SetCurrentList(group, 0);

@@ -13,6 +13,7 @@
 #include "Devolux.h"
 #include "DocumentSound.h"
 #include "NameCommentEditor.h"
+#include "PropertyStatusSource.h"
 #include "ShellStrings.h"
 #include "VersionValue.h"
 #include "com/ui/COleControlSite.h"
@@ -103,6 +104,13 @@ BOOL CLumetraApp::InitInstance() {
     // Judged measurements sound through the system's player; new data are named in the name dialog.
     SetDocumentSoundPlayer([](const CString& file) { PlaySound(file, nullptr, SND_FILENAME | SND_ASYNC); });
     SetNameCommentEditor(MeasCommentEditor());
+    // The property columns show the instrument control's texts of the coded values.
+    SetPropertyStatusSource([](int id, int value, CString& text) {
+        CLumetraApp* app = GetLumetraApp();
+        if (app == nullptr || app->m_pDevolux == nullptr) return false;
+        app->m_pDevolux->getPropertyStatusString(id, value, text);
+        return true;
+    });
 
     CWinApp::InitInstance();
     if (!AfxOleInit()) {
@@ -234,6 +242,7 @@ int CLumetraApp::ExitInstance() {
     }
     SetDocumentSoundPlayer(nullptr);
     SetNameCommentEditor(nullptr);
+    SetPropertyStatusSource(nullptr);
     const int exitCode = CWinApp::ExitInstance();
     AfxOleTerm();
     if (m_hResourceLibrary != nullptr) {

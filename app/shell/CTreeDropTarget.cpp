@@ -61,7 +61,8 @@ BOOL CTreeDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT
     CLumetraApp* app = GetLumetraApp();
     const HTREEITEM item = tree != nullptr ? tree->GetDropHilightItem() : nullptr;
     if (item != nullptr && app != nullptr) {
-        const CString key = CTreeListDlg::KeyOfText(tree->GetItemText(item));
+        const auto* panel = dynamic_cast<const CTreeListDlg*>(tree->GetParent());
+        const CString key = panel != nullptr ? panel->KeyOf(item) : CString();
         app->SetTransferTarget(tree, key, EntryOf(*tree, item), true, dropEffect == DROPEFFECT_COPY);
         tree->SelectDropTarget(nullptr);
         app->CompleteDataTransfer();

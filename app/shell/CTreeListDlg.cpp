@@ -136,12 +136,11 @@ CString CTreeListDlg::TreeText(const CString& key) {
     return key;
 }
 
-CString CTreeListDlg::KeyOfText(const CString& text) {
-    const CString name = StripCount(text);
-    if (name == LoadAppString(ShellStrings::kAllTargets)) return CListManager::kAllTargets;
-    if (name == LoadAppString(ShellStrings::kAllSamples)) return CListManager::kAllSamples;
-    if (name == LoadAppString(ShellStrings::kNoList)) return CListManager::kNoList;
-    return name;
+CString CTreeListDlg::KeyOf(HTREEITEM item) const {
+    const int entry = EntryOf(item);
+    if (entry == kAllTargets) return CListManager::kAllTargets;
+    const auto key = m_entryKeys.find(entry);
+    return entry > 0 && key != m_entryKeys.end() ? key->second : CString();
 }
 
 int CTreeListDlg::EntryOf(HTREEITEM item) const {
@@ -152,6 +151,29 @@ HTREEITEM CTreeListDlg::InsertEntry(const CString& text, HTREEITEM parent, int e
     const HTREEITEM item = m_tree.InsertItem(text, image, image + 1, parent, TVI_LAST);
     m_tree.SetItemData(item, static_cast<DWORD_PTR>(static_cast<LONG_PTR>(entry)));
     return item;
+}
+
+HTREEITEM CTreeListDlg::InsertGroupEntry(const CString& key, const CString& text, HTREEITEM parent, int entry) {
+    m_entryKeys[entry] = key;
+    return InsertEntry(text, parent, entry, kGroupImage);
+}
+
+HTREEITEM CTreeListDlg::FindGroupItem(const CString& key) const {
+    if (m_groupRoot == nullptr) return nullptr;
+    for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
+        for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
+            if (KeyOf(sub) == key) return sub;
+        }
+        if (KeyOf(group) == key) return group;
+    }
+    return nullptr;
+}
+
+void CTreeListDlg::DeleteGroupEntry(HTREEITEM item) {
+    for (HTREEITEM sub = m_tree.GetChildItem(item); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub))
+        m_entryKeys.erase(EntryOf(sub));
+    m_entryKeys.erase(EntryOf(item));
+    m_tree.DeleteItem(item);
 }
 
 void CTreeListDlg::SetGroupText(HTREEITEM item, const CString& name, int count) {
@@ -184,14 +206,15 @@ void CTreeListDlg::BuildTree() {
     HTREEITEM chosen = nullptr;
     HTREEITEM lastGroup = nullptr;
     int number = 1;
+    m_entryKeys.clear();
     for (const ListNameEntry& entry : names) {
-        const CString shown = entry.name == CListManager::kNoList ? LoadAppString(ShellStrings::kNoList) : entry.name;
+        const CString shown = TreeText(entry.name);
         const bool subEntry = entry.level == 2 && lastGroup != nullptr;
         HTREEITEM item = nullptr;
         if (subEntry) {
-            item = InsertEntry(shown, lastGroup, number, kGroupImage);
+            item = InsertGroupEntry(entry.name, shown, lastGroup, number);
         } else {
-            item = InsertEntry(GroupText(shown, entry.count), m_groupRoot, number, kGroupImage);
+            item = InsertGroupEntry(entry.name, GroupText(shown, entry.count), m_groupRoot, number);
             lastGroup = item;
             if (entry.name == CListManager::kNoList) {
                 chosen = item;
@@ -232,63 +255,32 @@ void CTreeListDlg::SetTitleText(const CString& text) {
 
 void CTreeListDlg::AddGroupItem(const CString& name) {
     if (m_groupRoot == nullptr) return;
-    InsertEntry(GroupText(name, 0), m_groupRoot, m_nextGroupNumber, kGroupImage);
+    InsertGroupEntry(name, GroupText(name, 0), m_groupRoot, m_nextGroupNumber);
     ++m_nextGroupNumber;
 }
 
 void CTreeListDlg::RenameGroupItem(const CString& oldKey, const CString& newKey, int count) {
-    if (m_groupRoot == nullptr) return;
-    const CString oldText = TreeText(oldKey);
-    for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
-        for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
-            if (m_tree.GetItemText(sub) == oldText) {
-                m_tree.SetItemText(sub, newKey);
-                return;
-            }
-        }
-        if (StripCount(m_tree.GetItemText(group)) == oldText) {
-            SetGroupText(group, TreeText(newKey), count);
-            return;
-        }
+    const HTREEITEM item = FindGroupItem(oldKey);
+    if (item == nullptr) return;
+    m_entryKeys[EntryOf(item)] = newKey;
+    if (m_tree.GetParentItem(item) != m_groupRoot) {
+        m_tree.SetItemText(item, newKey);
+        return;
     }
+    SetGroupText(item, TreeText(newKey), count);
 }
 
 void CTreeListDlg::RemoveGroupItem(const CString& key) {
-    if (m_groupRoot == nullptr) return;
-    for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
-        for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
-            if (m_tree.GetItemText(sub) == key) {
-                m_tree.DeleteItem(sub);
-                return;
-            }
-        }
-        if (KeyOfText(m_tree.GetItemText(group)) == key) {
-            m_tree.DeleteItem(group);
-            return;
-        }
-    }
+    if (const HTREEITEM item = FindGroupItem(key)) DeleteGroupEntry(item);
+}
+
+int CTreeListDlg::CountGroupItems(const CString& key) const {
+    int count = 0;
+    for (const auto& [entry, itemKey] : m_entryKeys) count += itemKey == key ? 1 : 0;
+    return count;
 }
 
 bool CTreeListDlg::SelectGroup(const CString& key) {
-    HTREEITEM found = nullptr;
-    if (key == CListManager::kAllTargets) {
-        found = m_allTargetsItem;
-    } else if (key != CListManager::kAllSamples && m_groupRoot != nullptr) {
-        for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr && found == nullptr;
-             group = m_tree.GetNextSiblingItem(group)) {
-            for (HTREEITEM sub = m_tree.GetChildItem(group); sub != nullptr; sub = m_tree.GetNextSiblingItem(sub)) {
-                if (m_tree.GetItemText(sub) == key) {
-                    found = sub;
-                    break;
-                }
-            }
-            if (found == nullptr) {
-                CString name = StripCount(m_tree.GetItemText(group));
-                if (name == LoadAppString(ShellStrings::kNoList)) name = CListManager::kNoList;
-                if (name == key) found = group;
-            }
-        }
-    }
     if (key == CListManager::kAllSamples && m_tree.m_hWnd != nullptr) {
         // No item stands for all samples: none is selected, and -5 becomes current.
         const int before = m_currentEntry;
@@ -300,6 +292,7 @@ bool CTreeListDlg::SelectGroup(const CString& key) {
         m_currentEntry = kAllSamples;
         return true;
     }
+    const HTREEITEM found = key == CListManager::kAllTargets ? m_allTargetsItem : FindGroupItem(key);
     if (found == nullptr) return false;
     const int before = m_currentEntry;
     m_tree.SelectItem(found);
@@ -312,7 +305,7 @@ void CTreeListDlg::UpdateGroupCount(int entry, int count) {
     if (m_groupRoot == nullptr) return;
     for (HTREEITEM group = m_tree.GetChildItem(m_groupRoot); group != nullptr; group = m_tree.GetNextSiblingItem(group)) {
         if (EntryOf(group) == entry) {
-            SetGroupText(group, StripCount(m_tree.GetItemText(group)), count);
+            SetGroupText(group, TreeText(KeyOf(group)), count);
             return;
         }
     }
@@ -332,7 +325,7 @@ void CTreeListDlg::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     if (!isList || entry == m_currentEntry) return;
     m_currentEntry = entry;
     m_previousEntry = m_leavingEntry;
-    m_pDocument->SetCurrentList(KeyOfText(m_tree.GetItemText(change->itemNew.hItem)), entry);
+    m_pDocument->SetCurrentList(KeyOf(change->itemNew.hItem), entry);
     ReloadGrid();
 }
 

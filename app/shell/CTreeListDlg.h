@@ -6,11 +6,14 @@
 // Tree items carry entry numbers: -1 the document root, -7 the group root, -4 the list root, -6 all
 // targets, 1, 2, ... the groups in the order of the document's list names (a sub-entry below a target
 // takes a number too). -5 stands for all samples, which has no item. Group texts are "<name> : <count>";
-// the fixed keys show as texts: "TREE_ALLTARGET" 11302, "TREE_ALLSAMPLE" 11301, "TREE_ABS" 11304.
+// the fixed keys show as texts: "TREE_ALLTARGET" 11302, "TREE_ALLSAMPLE" 11301, "TREE_ABS" 11304. The
+// panel keeps the list key of each group and sub-entry by its number and finds lists by their keys alone,
+// so that a group named like one of those texts is a group of its own.
 //
 // The grids are the two sheets of the tab window 3602 (0 the list grid, 1 the category grid); the grid on
 // show follows the current entry: the list grid for -6 and -5, the category grid otherwise.
 
+#include <map>
 #include <memory>
 
 #include "CGridCategoryWnd.h"
@@ -71,11 +74,13 @@ public:
 
     // A new group below the group root, "<name> : 0".
     void AddGroupItem(const CString& name);
-    // The first sub-entry with the old key takes the new key as given; else the first group whose name
-    // is the old key takes the new key's tree text and the count.
+    // The first sub-entry with the old key takes the new key as given; else the first group of the old key
+    // takes the new key's tree text and the count.
     void RenameGroupItem(const CString& oldKey, const CString& newKey, int count);
     // Deletes the first sub-entry or group (with its sub-entries) of the key.
     void RemoveGroupItem(const CString& key);
+    // The items of the key: groups and sub-entries.
+    int CountGroupItems(const CString& key) const;
     // Selects the item of the key; true when the current entry changed. "TREE_ALLSAMPLE" has no item: it
     // makes -5 current with no item selected. Any other key without an item changes nothing.
     bool SelectGroup(const CString& key);
@@ -152,8 +157,9 @@ public:
     int GetCurrentEntry() const { return m_currentEntry; }
     int GetPreviousEntry() const { return m_previousEntry; }
     CTreeCtrl& GetTreeCtrl() { return m_tree; }
-    // The list key of a tree text: without its count, the texts of the fixed keys mapped back.
-    static CString KeyOfText(const CString& text);
+    // The list key of an item: "TREE_ALLTARGET" for all targets, the key of a group or sub-entry; empty
+    // for the roots.
+    CString KeyOf(HTREEITEM item) const;
 
 protected:
     BOOL OnInitDialog() override;
@@ -177,6 +183,12 @@ private:
     static CString TreeText(const CString& key);
     int EntryOf(HTREEITEM item) const;
     HTREEITEM InsertEntry(const CString& text, HTREEITEM parent, int entry, int image);
+    // A group or sub-entry of a list key.
+    HTREEITEM InsertGroupEntry(const CString& key, const CString& text, HTREEITEM parent, int entry);
+    // The first sub-entry (walking each group's sub-entries before the group itself) or group of the key.
+    HTREEITEM FindGroupItem(const CString& key) const;
+    // Deletes the item with its sub-entries, and their keys.
+    void DeleteGroupEntry(HTREEITEM item);
     void SetGroupText(HTREEITEM item, const CString& name, int count);
     void BuildImageList();
     void CreateGrids();
@@ -205,6 +217,8 @@ private:
     HTREEITEM m_groupRoot = nullptr;
     HTREEITEM m_allTargetsItem = nullptr;
     int m_nextGroupNumber = 1;
+    // The list key of each group and sub-entry, by its number.
+    std::map<int, CString> m_entryKeys;
 
     SECLayoutFactory m_layoutFactory;
     CSplitterCustom* m_pSplitter = nullptr;

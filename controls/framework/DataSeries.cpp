@@ -1,8 +1,7 @@
 #include "framework/DataSeries.h"
 
-#include <cmath>
-
 #include "framework/DcGuards.h"
+#include "framework/PlotValue.h"
 
 namespace graphfw {
 
@@ -29,8 +28,9 @@ void CDataSeries::SetMarkType(int type) {
     }
 }
 
-// A point whose value is infinite or no number (the K/S or absorbance of a reflectance of 0 or below) has
-// no place on the plot: it gets no mark, and the line breaks there instead of running off to it.
+// A point whose value is missing, infinite or no number (a ratio to a reference of 0, the K/S or absorbance
+// of a reflectance of 0 or below) has no place on the plot: it gets no mark, and the line breaks there
+// instead of running off to it.
 void CDataSeries::Draw(CDC* pDC) {
     UpdateScale();
     const HDC dc = pDC->m_hDC;
@@ -40,7 +40,7 @@ void CDataSeries::Draw(CDC* pDC) {
     std::vector<std::vector<POINT>> runs(1);
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        if (!std::isfinite(xValues[at]) || !std::isfinite(yValues[at])) {
+        if (!hasPlotPlace(xValues[at]) || !hasPlotPlace(yValues[at])) {
             if (!runs.back().empty()) runs.emplace_back();
             continue;
         }

@@ -1,9 +1,8 @@
 #include "framework/DiffBars.h"
 
-#include <cmath>
-
 #include "framework/DataAnalyzer.h"
 #include "framework/DcGuards.h"
+#include "framework/PlotValue.h"
 #include "framework/WavelengthToColor.h"
 
 namespace graphfw {
@@ -27,8 +26,8 @@ void CDiffBars::Draw(CDC* pDC) {
     if (h == 0) h = smallestHalfWidth;
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        // An infinite difference, or none at all, has no bar that could end on the plot.
-        if (!std::isfinite(xValues[at]) || !std::isfinite(differences[at])) continue;
+        // A missing or infinite difference, or none at all, has no bar that could end on the plot.
+        if (!hasPlotPlace(xValues[at]) || !hasPlotPlace(differences[at])) continue;
         const POINT p = ValueToPoint(xValues[at], differences[at]);
         const POINT b = ValueToPoint(xValues[at], 0);
         const SelectedObject brush(dc, ::CreateSolidBrush(WavelengthToColor(xValues[at])));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/GraphElement.h"
+#include "framework/PlotValue.h"
 #include "framework/WavelengthData.h"
 
 namespace graphfw {
@@ -41,7 +42,10 @@ void CDiffBars::SetData(const Spectrum& wavelengths, const Spectrum& first, cons
     std::vector<float> ds(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         xs[static_cast<std::size_t>(i)] = wavelengths.GetDisplayValue(i);
-        ds[static_cast<std::size_t>(i)] = second.GetDisplayValue(i) - first.GetDisplayValue(i);
+        const float a = first.GetDisplayValue(i);
+        const float b = second.GetDisplayValue(i);
+        // A difference to or from a missing value is missing.
+        ds[static_cast<std::size_t>(i)] = hasPlotPlace(a) && hasPlotPlace(b) ? b - a : FLT_MAX;
     }
     // Replaced only once complete, so a throw above leaves the previous bars.
     takeData(std::move(xs), std::move(ds));

@@ -68,7 +68,9 @@ void CSpectralData::Recompute() {
         const float lo = extremes.GetMin();
         for (int i = 0; i < n; ++i) {
             const float v = values[i];
-            if (hi == 0.0f) displayValues[i] = 0.0f;
+            // A missing value stays missing in every mode.
+            if (v == FLT_MAX) displayValues[i] = FLT_MAX;
+            else if (hi == 0.0f) displayValues[i] = 0.0f;
             else if (v > 0.0f) displayValues[i] = v / hi * 100.0f;
             else displayValues[i] = lo == 0.0f ? 0.0f : v / lo * -100.0f;
         }
@@ -76,7 +78,8 @@ void CSpectralData::Recompute() {
         for (int i = 0; i < n; ++i) {
             const float v = values[i];
             const float r = reference.GetAt(i);  // a shorter reference throws here
-            if (r != 0.0f) displayValues[i] = v / r;
+            if (v == FLT_MAX || r == FLT_MAX) displayValues[i] = FLT_MAX;
+            else if (r != 0.0f) displayValues[i] = v / r;
             else displayValues[i] = v != 0.0f ? FLT_MAX : 1.0f;
         }
     } else {

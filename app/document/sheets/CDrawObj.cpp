@@ -81,16 +81,22 @@ void CDrawObj::OnOpen(SheetView*) { OnEditProperties(); }
 
 void CDrawObj::OnEditProperties() {}
 
-void CDrawObj::CopyLookTo(CDrawObj& copy) const {
+void CDrawObj::CopyStoredTo(CDrawObj& copy) const {
+    copy.m_versionMajor = m_versionMajor;
+    copy.m_versionMinor = m_versionMinor;
+    copy.m_position = m_position;
     copy.m_bPen = m_bPen;
     copy.m_logpen = m_logpen;
     copy.m_bBrush = m_bBrush;
     copy.m_logbrush = m_logbrush;
+    copy.m_itemId = m_itemId;
+    copy.m_kind = m_kind;
+    copy.m_bank = m_bank;
 }
 
 CDrawObj* CDrawObj::Clone(int page, CSheetDocument* pDoc) {
     auto* copy = new CDrawObj(m_position);
-    CopyLookTo(*copy);
+    CopyStoredTo(*copy);
     if (pDoc != nullptr) pDoc->AddDrawObject(copy, page);
     return copy;
 }

@@ -103,8 +103,9 @@ protected:
     // Repaints the object where it is now: through the view when one is given, else through every view.
     void Invalidate(SheetView* pView);
     void MarkModified();
-    // Pen on, pen, brush on and brush.
-    void CopyLookTo(CDrawObj& copy) const;
+    // What the object's record holds of it: version, position, pen on, pen, brush on, brush, item id, kind
+    // and bank. A clone stores what its original stores.
+    void CopyStoredTo(CDrawObj& copy) const;
     // The hollow stock brush or null stock pen where the fill or outline is off.
     static bool MakePen(const LOGPEN& logpen, CPen& pen);
     static bool MakeBrush(const LOGBRUSH& logbrush, CBrush& brush);

@@ -45,8 +45,6 @@ void CDrawOleCrm2Obj::Draw(CDC* pDC) {
     CDrawOleObj::Draw(pDC);
 }
 
-CDrawObj* CDrawOleCrm2Obj::Clone(int page, CSheetDocument* pDoc) { return CloneObject(page, pDoc, CopyIdentity); }
-
 void CDrawOleCrm2Obj::SetData(CListManager::EntryList* targets, CListManager::EntryList* samples,
                               const std::vector<int>&, int) {
     ClearAll();

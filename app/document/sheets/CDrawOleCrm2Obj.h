@@ -17,7 +17,6 @@ public:
     explicit CDrawOleCrm2Obj(const CRect& position);
 
     void Draw(CDC* pDC) override;
-    CDrawObj* Clone(int page, CSheetDocument* pDoc) override;
     void SetData(CListManager::EntryList* targets, CListManager::EntryList* samples, const std::vector<int>& itemIds,
                  int reserved) override;
     void SetObserver(BOOL bTwoDegree) override;

@@ -32,10 +32,10 @@ void CDrawOleCrmDiffObj::Serialize(CArchive& ar) {
 
 CDrawObj* CDrawOleCrmDiffObj::Clone(int page, CSheetDocument* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
-        CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOleCrmDiffObj&>(from);
-        // A source not yet stored or loaded as 1.1 has no master swap of record.
-        if (source.GetVersion() > 65536L) static_cast<CDrawOleCrmDiffObj&>(to).m_masterSwap = source.m_masterSwap;
+        auto& copy = static_cast<CDrawOleCrmDiffObj&>(to);
+        copy.m_sets = source.m_sets;
+        copy.m_masterSwap = source.m_masterSwap;
     });
 }
 

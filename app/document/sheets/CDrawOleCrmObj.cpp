@@ -18,7 +18,11 @@ void CDrawOleCrmObj::Serialize(CArchive& ar) {
 }
 
 // A clone starts with the default value sets.
-CDrawObj* CDrawOleCrmObj::Clone(int page, CSheetDocument* pDoc) { return CloneObject(page, pDoc, CopyIdentity); }
+CDrawObj* CDrawOleCrmObj::Clone(int page, CSheetDocument* pDoc) {
+    return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
+        static_cast<CDrawOleCrmObj&>(to).m_sets = static_cast<const CDrawOleCrmObj&>(from).m_sets;
+    });
+}
 
 void CDrawOleCrmObj::SetData(CListManager::EntryList* targets, CListManager::EntryList* samples,
                              const std::vector<int>&, int) {

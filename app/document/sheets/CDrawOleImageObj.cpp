@@ -33,9 +33,7 @@ void CDrawOleImageObj::Serialize(CArchive& ar) {
 
 CDrawObj* CDrawOleImageObj::Clone(int page, CSheetDocument* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
-        CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOleImageObj&>(from);
-        if (source.GetVersion() <= 65536L) return;
         auto& copy = static_cast<CDrawOleImageObj&>(to);
         copy.m_source = source.m_source;
         copy.m_useUnlinked = source.m_useUnlinked;

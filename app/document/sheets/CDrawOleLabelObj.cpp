@@ -38,12 +38,11 @@ void CDrawOleLabelObj::Serialize(CArchive& ar) {
 
 CDrawObj* CDrawOleLabelObj::Clone(int page, CSheetDocument* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
-        CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOleLabelObj&>(from);
         auto& copy = static_cast<CDrawOleLabelObj&>(to);
         copy.m_textMode = source.m_textMode;
         copy.m_source = source.m_source;
-        if (source.GetVersion() >= kFlagVersion) copy.m_useUnlinked = source.m_useUnlinked;
+        copy.m_useUnlinked = source.m_useUnlinked;
     });
 }
 

@@ -34,10 +34,6 @@ void CDrawOleMultiObj::Serialize(CArchive& ar) {
     CDrawOleTrendObj::Serialize(ar);
 }
 
-CDrawObj* CDrawOleMultiObj::Clone(int page, CSheetDocument* pDoc) {
-    return CloneObject(page, pDoc, CopyIdentity, RUNTIME_CLASS(CDrawOleMultiObj));
-}
-
 SHORT CDrawOleMultiObj::DescribeModeOf(int itemId) {
     const int r = itemId % 10000;
     if (r > 0) return 0;

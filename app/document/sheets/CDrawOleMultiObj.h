@@ -14,7 +14,6 @@ public:
     explicit CDrawOleMultiObj(const CRect& position);
 
     void Serialize(CArchive& ar) override;
-    CDrawObj* Clone(int page, CSheetDocument* pDoc) override;
     void SetData(CListManager::EntryList* targets, CListManager::EntryList* samples, const std::vector<int>& itemIds,
                  int reserved) override;
     BOOL GetHasTolerance() override;

@@ -81,16 +81,12 @@ void CDrawOleObj::Draw(CDC* pDC) {
 
 void CDrawOleObj::OnEditProperties() { CallEditingMethod("showProperty"); }
 
-CDrawObj* CDrawOleObj::Clone(int page, CSheetDocument* pDoc) {
-    return CloneObject(page, pDoc, [](const CDrawOleObj&, CDrawOleObj&) {});
-}
+CDrawObj* CDrawOleObj::Clone(int page, CSheetDocument* pDoc) { return CloneObject(page, pDoc); }
 
 CDrawObj* CDrawOleObj::CloneObject(int page, CSheetDocument* pDoc,
-                                   const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields,
-                                   CRuntimeClass* copyClass) {
+                                   const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields) {
     CWaitCursor wait;
-    CRuntimeClass* made = copyClass != nullptr ? copyClass : GetRuntimeClass();
-    auto* copy = dynamic_cast<CDrawOleObj*>(made->CreateObject());
+    auto* copy = dynamic_cast<CDrawOleObj*>(GetRuntimeClass()->CreateObject());
     if (copy == nullptr) AfxThrowMemoryException();
     copy->m_position = m_position;
     CDrawItem* item = nullptr;
@@ -98,8 +94,9 @@ CDrawObj* CDrawOleObj::CloneObject(int page, CSheetDocument* pDoc,
         item = new CDrawItem(pDoc, copy);
         copy->m_pClientItem = item;
         if (m_pClientItem == nullptr || !item->CloneFrom(m_pClientItem)) AfxThrowMemoryException();
-        CopyLookTo(*copy);
-        copyFields(*this, *copy);
+        CopyStoredTo(*copy);
+        copy->m_extent = m_extent;
+        if (copyFields) copyFields(*this, *copy);
         item->ReadTypeInfo();
         if (pDoc != nullptr) pDoc->AddDrawObject(copy, page);
     } catch (CException*) {
@@ -175,12 +172,6 @@ UINT CDrawOleObj::PushJudgeColour(const ItemComponent& child) {
         EnablePassFail(FALSE);
         return child.GetColor();
     }
-}
-
-void CDrawOleObj::CopyIdentity(const CDrawOleObj& from, CDrawOleObj& to) {
-    to.m_itemId = from.m_itemId;
-    to.m_bank = from.m_bank;
-    to.m_kind = from.m_kind;
 }
 
 void CDrawOleObj::PushItemNames(int from, int step, bool withBankSuffix) {

@@ -106,13 +106,9 @@ protected:
     // The name of the object's item, with the bank suffix for wavelength items (300 to 800) and items of
     // 10000 or more.
     CString ItemCaption() const;
-    // Item id, bank and kind: what every subclass's clone takes over.
-    static void CopyIdentity(const CDrawOleObj& from, CDrawOleObj& to);
-    // The clone family: a new object of this class at this position with a clone of the item and this
-    // object's look, then `copyFields` for the class's own fields; its type information is read and it is
-    // appended to the page. A failed clone leaves nothing behind and passes the exception on.
-    // A class may be given for the copy in place of this object's own.
+    // The clone family: a new object of this class with a clone of the item and everything this object's
+    // record holds, the class's own fields by `copyFields`; its type information is read and it is appended
+    // to the page. A failed clone leaves nothing behind and passes the exception on.
     CDrawObj* CloneObject(int page, CSheetDocument* pDoc,
-                          const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields,
-                          CRuntimeClass* copyClass = nullptr);
+                          const std::function<void(const CDrawOleObj& from, CDrawOleObj& to)>& copyFields = {});
 };

@@ -37,9 +37,11 @@ void CDrawOlePseudoColorObj::Serialize(CArchive& ar) {
 
 CDrawObj* CDrawOlePseudoColorObj::Clone(int page, CSheetDocument* pDoc) {
     return CloneObject(page, pDoc, [](const CDrawOleObj& from, CDrawOleObj& to) {
-        CopyIdentity(from, to);
         const auto& source = static_cast<const CDrawOlePseudoColorObj&>(from);
-        if (source.GetVersion() > 65536L) static_cast<CDrawOlePseudoColorObj&>(to).m_useUnlinked = source.m_useUnlinked;
+        auto& copy = static_cast<CDrawOlePseudoColorObj&>(to);
+        copy.m_valueSet = source.m_valueSet;
+        copy.m_source = source.m_source;
+        copy.m_useUnlinked = source.m_useUnlinked;
     });
 }
 

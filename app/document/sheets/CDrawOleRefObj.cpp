@@ -10,8 +10,6 @@ CDrawOleRefObj::CDrawOleRefObj() : CDrawOleRefObj(CRect(0, 0, 0, 0)) {}
 
 CDrawOleRefObj::CDrawOleRefObj(const CRect& position) : CDrawOleObj(position) { m_kind = kKind; }
 
-CDrawObj* CDrawOleRefObj::Clone(int page, CSheetDocument* pDoc) { return CloneObject(page, pDoc, CopyIdentity); }
-
 void CDrawOleRefObj::SetData(CListManager::EntryList* targets, CListManager::EntryList* samples,
                              const std::vector<int>&, int) {
     ClearAll();

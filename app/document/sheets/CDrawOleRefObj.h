@@ -12,7 +12,6 @@ public:
     CDrawOleRefObj();
     explicit CDrawOleRefObj(const CRect& position);
 
-    CDrawObj* Clone(int page, CSheetDocument* pDoc) override;
     void SetData(CListManager::EntryList* targets, CListManager::EntryList* samples, const std::vector<int>& itemIds,
                  int reserved) override;
     BOOL GetHasRefDiff() override;

@@ -12,10 +12,6 @@ CDrawOleTrendObj::CDrawOleTrendObj() : CDrawOleTrendObj(CRect(0, 0, 0, 0)) {}
 
 CDrawOleTrendObj::CDrawOleTrendObj(const CRect& position) : CDrawOleObj(position) { m_kind = kKind; }
 
-CDrawObj* CDrawOleTrendObj::Clone(int page, CSheetDocument* pDoc) {
-    return CloneObject(page, pDoc, CopyIdentity, RUNTIME_CLASS(CDrawOleTrendObj));
-}
-
 void CDrawOleTrendObj::SetData(CListManager::EntryList* targets, CListManager::EntryList* samples,
                                const std::vector<int>&, int) {
     ClearAll();

@@ -15,8 +15,6 @@ public:
     CDrawOleTrendObj();
     explicit CDrawOleTrendObj(const CRect& position);
 
-    // A clone is a trend object whatever the class of this one, and keeps its kind.
-    CDrawObj* Clone(int page, CSheetDocument* pDoc) override;
     void SetData(CListManager::EntryList* targets, CListManager::EntryList* samples, const std::vector<int>& itemIds,
                  int reserved) override;
     BOOL GetStatisticalMode() override;

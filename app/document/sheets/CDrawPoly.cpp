@@ -109,7 +109,7 @@ void CDrawPoly::MovePointsTo(const CRect& position, SheetView* pView) {
 
 CDrawObj* CDrawPoly::Clone(int page, CSheetDocument* pDoc) {
     auto* copy = new CDrawPoly(m_position);
-    CopyLookTo(*copy);
+    CopyStoredTo(*copy);
     copy->m_points = std::make_unique<CPoint[]>(static_cast<std::size_t>(m_nAllocPoints));
     std::copy(m_points.get(), m_points.get() + m_nPoints, copy->m_points.get());
     copy->m_nPoints = m_nPoints;

@@ -100,7 +100,7 @@ bool CDrawRect::Intersects(const CRect& rect) {
 
 CDrawObj* CDrawRect::Clone(int page, CSheetDocument* pDoc) {
     auto* copy = new CDrawRect(m_position);
-    CopyLookTo(*copy);
+    CopyStoredTo(*copy);
     copy->m_nShape = m_nShape;
     copy->m_roundness = m_roundness;
     if (pDoc != nullptr) pDoc->AddDrawObject(copy, page);

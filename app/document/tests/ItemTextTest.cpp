@@ -224,7 +224,10 @@ TEST_F(ItemModelTest, PropertyTextsComeFromTheInstrumentControl) {
     EXPECT_EQ(component.GetPropertyText(2015), "old");  // no instrument control yet
     EXPECT_EQ(component.GetPropertyText(2010), "");     // an empty group text stays empty
 
-    SetPropertyStatusSource([](int id, int value, CString& text) { text.Format("shown %d/%d", id, value); });
+    SetPropertyStatusSource([](int id, int value, CString& text) {
+        text.Format("shown %d/%d", id, value);
+        return true;
+    });
     struct Case {
         int id;
         const char* expected;

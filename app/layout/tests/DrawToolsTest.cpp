@@ -3,11 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "ArchiveBytes.h"
+#include "CDrawOleCrmDiffObj.h"
+#include "CDrawOleCrmObj.h"
+#include "CDrawOleImageObj.h"
+#include "CDrawOleLabelObj.h"
+#include "CDrawOlePseudoColorObj.h"
+#include "CDrawOleStatisticObj.h"
 #include "CDrawRect.h"
 #include "CDrawTool.h"
+#include "DataPushTestSupport.h"
 #include "EmbeddedControlTestSupport.h"
 #include "win32/MouseKeys.h"
 
@@ -130,6 +140,107 @@ TEST_F(DrawToolsTest, AReleaseWithCtrlLeavesTheObjectsAndSelectsMovedCopies) {
     EXPECT_EQ(Selection(), copies);
     EXPECT_EQ(Positions(copies), Moved(before, by));
     for (CDrawObj* copy : copies) EXPECT_NE(dynamic_cast<CDrawRect*>(copy), nullptr);
+}
+
+// Ctrl and a drag copy an object: the copy stores what its original stores, but for where it lies. Each
+// original has fields other than a new object's: its colours, its bank, and its class's own fields (the
+// value sets of the colour plots come from a stored document, as no command sets them).
+TEST_F(DrawToolsTest, ACtrlDragCopyStoresWhatItsOriginalStores) {
+    using archive_bytes::Bytes;
+    using archive_bytes::hex;
+    const CRect where(100, -400, 300, -550);
+    // An object of the class read from the record of a new one whose last `tail.size()` bytes are `tail`.
+    const auto readWithTail = [&]<class Object>(Object* fresh, const Bytes& tail) -> Object* {
+        Bytes bytes = layout_test::Stored(*fresh, doc);
+        std::copy(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size()));
+        doc->RemoveDrawObject(fresh, 0);
+        fresh->Remove();
+        auto* loaded = new Object;
+        EXPECT_EQ(archive_bytes::archiveFailure(bytes, [&](CArchive& ar) {
+                      ar.m_pDocument = doc;
+                      loaded->Serialize(ar);
+                  }),
+                  -1);
+        doc->AddDrawObject(loaded, 0);
+        return loaded;
+    };
+    struct Case {
+        const char* what;
+        std::function<CDrawObj*()> make;
+    };
+    const Case cases[] = {
+        {"a rounded rectangle",
+         [&] {
+             auto* shape = new CDrawRect(where);
+             shape->SetShape(1);
+             shape->SetPenWidth(3);
+             shape->SetBrushOn(FALSE);
+             doc->AddDrawObject(shape, 0);
+             return shape;
+         }},
+        {"a pseudo-colour object of value set 2 showing targets",
+         [&] {
+             auto* object = AddObject<CDrawOlePseudoColorObj>(where);
+             object->SetValueSet(2);
+             object->SetSource(0);
+             object->SetUseUnlinkedTarget(TRUE);
+             return object;
+         }},
+        {"a label in text mode 1 of source 2, preferring unlinked targets",
+         [&] {
+             auto* object = AddObject<CDrawOleLabelObj>(where);
+             object->SetTextMode(1);
+             object->SetSource(2);
+             object->SetUseUnlinkedTarget(TRUE);
+             return object;
+         }},
+        {"a picture showing targets", [&] {
+             auto* object = AddObject<CDrawOleImageObj>(where);
+             object->SetSource(0);
+             object->SetUseUnlinkedTarget(TRUE);
+             return object;
+         }},
+        // All sets, chosen set 2, second set off, third set on: 01 02000000 00 01.
+        {"a colour plot of stored value sets",
+         [&] { return readWithTail(AddObject<CDrawOleCrmObj>(where), hex("01 02000000 00 01")); }},
+        {"a colour-difference plot of stored value sets, masters swapped",
+         [&] {
+             auto* fresh = AddObject<CDrawOleCrmDiffObj>(where);
+             fresh->SetMasterSwap(TRUE);
+             return readWithTail(fresh, hex("01 02000000 00 01 01"));
+         }},
+        {"a statistic object", [&] { return AddObject<CDrawOleStatisticObj>(where); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDrawObj* original = c.make();
+        ASSERT_NE(original, nullptr);
+        original->SetBank(3);
+        original->SetLineColor(RGB(200, 10, 20));
+        original->SetFillColor(RGB(30, 40, 50));
+        const std::size_t before = Page().size();
+        Click(Middle(original));
+        ASSERT_EQ(Selection(), std::vector<CDrawObj*>{original});
+        const CSize by(0, -200);
+        DragTo(Middle(original), Middle(original) + by);
+        Mouse(WM_LBUTTONUP, Middle(original) + by, MK_CONTROL);
+
+        const std::vector<CDrawObj*> page = Page();
+        ASSERT_EQ(page.size(), before + 1);
+        CDrawObj* copy = page.back();
+        EXPECT_EQ(Selection(), std::vector<CDrawObj*>{copy});
+        EXPECT_STREQ(copy->GetRuntimeClass()->m_lpszClassName, original->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(Positions({copy}), Moved({original->GetPosition()}, by));
+        copy->SetPosition(original->GetPosition());
+        const auto record = [&](CDrawObj& object) {
+            return archive_bytes::stored([&](CArchive& ar) {
+                ar.m_pDocument = doc;
+                object.Serialize(ar);
+            });
+        };
+        EXPECT_EQ(record(*copy), record(*original));
+        view->Select(nullptr, false);
+    }
 }
 
 TEST_F(DrawToolsTest, AfterAResizeSelectAllAndADragMoveEveryObject) {

@@ -78,14 +78,15 @@ TEST_F(DataPushTest, TrendPlaceholderAndLimitValues) {
     EXPECT_EQ(placeholder->values, (std::vector<double>{1.17549435e-38f, 0, 0}));
 }
 
-TEST_F(DataPushTest, StatisticCloneIsATrendObjectOfTheStatisticKind) {
+// A clone is stored as its original is, class included (a statistic clone was once a trend object).
+TEST_F(DataPushTest, StatisticCloneIsAStatisticObjectOfTheStatisticKind) {
     auto* object = AddPushObject<CDrawOleStatisticObj>(CLSID_TrendRecorder, kItem);
     CDrawObj* clone = object->Clone(0, doc);
     ASSERT_NE(clone, nullptr);
-    EXPECT_STREQ(clone->GetRuntimeClass()->m_lpszClassName, "CDrawOleTrendObj");
+    EXPECT_STREQ(clone->GetRuntimeClass()->m_lpszClassName, "CDrawOleStatisticObj");
     EXPECT_EQ(clone->GetKind(), CDrawOleStatisticObj::kKind);
     EXPECT_EQ(clone->GetItemId(), kItem);
-    auto* loaded = RoundTrip<CDrawOleTrendObj>(Stored(*static_cast<CDrawOleTrendObj*>(clone), doc), doc);
+    auto* loaded = RoundTrip<CDrawOleStatisticObj>(Stored(*static_cast<CDrawOleStatisticObj*>(clone), doc), doc);
     EXPECT_EQ(loaded->GetKind(), CDrawOleStatisticObj::kKind);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <string>
@@ -138,6 +139,52 @@ TEST_F(InstrumentTransfer, UploadedSamplesGoUnderTheirTargetsAndTheRestIntoTheLi
     EXPECT_EQ(document->GetListManager().GetEntryCount(blue.c_str()), 0);
     ASSERT_TRUE(document->SelectListByName("Mine"));
     EXPECT_EQ(NamesOf(document->GetCurrentSampleList()), std::vector<std::string>{"[Upload]3 (12/13/26 09:41:07)"});
+}
+
+// The instrument keeps its stored data after an upload: uploading them again adds the samples to the group
+// made the first time, which stays linked to its target, so that every sample keeps its differences.
+TEST_F(InstrumentTransfer, ASecondUploadKeepsTheGroupLinkedToItsTarget) {
+    TransferStrategy& driver = UseTransferInstrument();
+    driver.storedTargets = {StoredColour(3, "Red", 42.0)};
+    driver.storedSamples = {StoredColour(3, "s1", 41.0)};
+    CLumetraDoc* document = DatedDocument();
+    ASSERT_NE(document, nullptr);
+    const CString red = "[Varo-40_4012345]Red_No.03";
+    // The differences (negative item codes) of the group's samples, in list order.
+    const auto differencesOf = [&](const CListManager::EntryList& samples) {
+        std::vector<double> values;
+        for (ItemComposite* sample : samples) {
+            sample->First();
+            for (int code : document->GetListManager().GetItemIds())
+                if (code < 0) values.push_back(sample->CurrentItem()->GetItemValue(code));
+        }
+        return values;
+    };
+
+    main->SendMessage(WM_COMMAND, 10311, 0);
+    ASSERT_TRUE(document->SelectListByName(red));
+    ASSERT_NE(document->GetCurrentSampleList(), nullptr);
+    const std::vector<double> first = differencesOf(*document->GetCurrentSampleList());
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(std::any_of(first.begin(), first.end(), [](double v) { return v != FLT_MAX; }));
+    ASSERT_TRUE(document->SelectListByName(CListManager::kNoList));
+
+    main->SendMessage(WM_COMMAND, 10311, 0);
+
+    EXPECT_EQ(NamesOf(document->GetAllTargetList()), std::vector<std::string>{red.str()}) << "no second target";
+    ASSERT_TRUE(document->SelectListByName(red));
+    const CListManager::EntryList* group = document->GetCurrentSampleList();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->size(), 2U);
+    for (ItemComposite* sample : *group) {
+        SCOPED_TRACE(sample->GetFirstName().str());
+        EXPECT_EQ(sample->GetFirstTargetNo(), 1);
+        EXPECT_EQ(sample->GetFirstTargetName(), red);
+    }
+    const std::vector<double> both = differencesOf(*group);
+    ASSERT_EQ(both.size(), 2 * first.size());
+    EXPECT_EQ(std::vector<double>(both.begin(), both.begin() + static_cast<long>(first.size())), first);
+    EXPECT_EQ(std::vector<double>(both.begin() + static_cast<long>(first.size()), both.end()), first);
 }
 
 }  // namespace instrument_transfer_test_file

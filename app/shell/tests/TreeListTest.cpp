@@ -1,12 +1,15 @@
 // The list panel's tree: the items a document's lists make, selecting a list by its key, and the group
 // items that the document's group commands add, rename and remove.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CBaseData.h"
 #include "CTreeListDlg.h"
+#include "DataTransferInfo.h"
 #include "DocumentTestSupport.h"
+#include "ListStrings.h"
 #include "ListManagerTestSupport.h"
 #include "gdi/ImageList.h"
 
@@ -35,6 +38,27 @@ protected:
         lists.SetCurrentList(list, 99);
         list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, sample);
         lists.SetCurrentList(key, index);
+    }
+    // Targets M and L inserted from another document, each with a target list of its own, and L linked to
+    // M, as after loading: the tree shows L as a sub-entry of M.
+    void AddLinkedTargets() {
+        CListManager& lists = doc->GetListManager();
+        CSerializeData* settings = &doc->GetSerializeData();
+        CListManager other;
+        list_test::AddEntry(other, settings, CBaseData::kTarget, "M");
+        list_test::AddEntry(other, settings, CBaseData::kTarget, "L");
+        other.SetCurrentList(CListManager::kAllTargets, CListManager::kAllTargetsId);
+        DataTransferInfo transfer =
+            list_test::Transfer(other, {1, 2}, CListManager::kAllTargets, CListManager::kAllTargetsId, true);
+        ASSERT_TRUE(other.CopyDraggedData(transfer, settings));
+        ASSERT_TRUE(lists.InsertDroppedData(transfer, settings));
+        other.DiscardDragCopies(transfer);
+        for (CBaseData* record : CListManager::RecordsOf(*list_test::EntryNamed(lists.GetAllTargetList(), "L"))) {
+            record->SetLinkNo(1);
+            record->SetLinkName("M");
+        }
+        lists.RebuildTargetLinks();
+        lists.SetCurrentList(CListManager::kNoList, 1);
     }
     // Rebuilds the tree from scratch, as a new panel would.
     void Rebuild() {
@@ -151,42 +175,123 @@ TEST_F(TreeListTest, SelectingAGroupTellsWhetherTheSelectionChanged) {
 
 TEST_F(TreeListTest, GroupItemsAreAddedRenamedAndRemoved) {
     AddToList("Series A", "a1");
+    AddLinkedTargets();
     Rebuild();
-    // A sub-entry below the group, as linked targets show.
-    CTreeCtrl& tree = panel->GetTreeCtrl();
-    HTREEITEM group = tree.GetNextSiblingItem(tree.GetChildItem(tree.GetChildItem(tree.GetRootItem())));
-    ASSERT_EQ(tree.GetItemText(group), "Series A : 1");
-    tree.SetItemData(tree.InsertItem("Linked", group), 3);
-
-    panel->AddGroupItem("New");
-    panel->RenameGroupItem("Series A", "Series B", 5);
-    panel->RenameGroupItem("Linked", CListManager::kNoList, 7);   // a sub-entry takes the key as given
-    panel->RenameGroupItem("missing", "Other", 1);
     const std::string title = doc->GetTitle().GetString();
-    EXPECT_EQ(Items(), (std::vector<std::string>{
+    ASSERT_EQ(Items(), (std::vector<std::string>{
                            title + "[-1]",
                            "  " + Str(11303) + "[-7]",
                            "    " + Str(11304) + " : 0[1]",
-                           "    Series B : 5[2]",
-                           "      TREE_ABS[3]",
-                           "    New : 0[3]",
+                           "    M : 0[2]",
+                           "      L[3]",
+                           "    Series A : 1[4]",
                            "  " + Str(11300) + "[-4]",
                            "    " + Str(11302) + "[-6]",
                        }));
 
+    panel->AddGroupItem("New");
+    panel->RenameGroupItem("Series A", "Series B", 5);
+    panel->RenameGroupItem("L", CListManager::kNoList, 7);   // a sub-entry takes the key as given
+    panel->RenameGroupItem("missing", "Other", 1);
+    EXPECT_EQ(Items(), (std::vector<std::string>{
+                           title + "[-1]",
+                           "  " + Str(11303) + "[-7]",
+                           "    " + Str(11304) + " : 0[1]",
+                           "    M : 0[2]",
+                           "      TREE_ABS[3]",
+                           "    Series B : 5[4]",
+                           "    New : 0[5]",
+                           "  " + Str(11300) + "[-4]",
+                           "    " + Str(11302) + "[-6]",
+                       }));
+    CTreeCtrl& tree = panel->GetTreeCtrl();
     panel->RenameGroupItem(CListManager::kNoList, CListManager::kNoList, 4);   // a group takes the tree text
     EXPECT_EQ(tree.GetItemText(tree.GetChildItem(tree.GetChildItem(tree.GetRootItem()))), Str(11304) + " : 4");
 
-    panel->RemoveGroupItem(CListManager::kNoList);   // the sub-entry of that text goes first
+    panel->RemoveGroupItem(CListManager::kNoList);   // the group of that key, then the sub-entry
     panel->RemoveGroupItem(CListManager::kNoList);
     panel->RemoveGroupItem("New");
     EXPECT_EQ(Items(), (std::vector<std::string>{
                            title + "[-1]",
                            "  " + Str(11303) + "[-7]",
-                           "    Series B : 5[2]",
+                           "    M : 0[2]",
+                           "    Series B : 5[4]",
                            "  " + Str(11300) + "[-4]",
                            "    " + Str(11302) + "[-6]",
                        }));
+}
+
+// The tree knows its lists by their keys, never by the texts it shows: a group named like the text of a
+// fixed list is a group of its own, selected by its name and by a click, and new samples go to it.
+TEST_F(TreeListTest, AGroupNamedLikeAFixedListsTextIsAGroupOfItsOwn) {
+    for (const UINT text : {11304u, 11301u, 11302u}) {
+        const std::string name = Str(text);
+        SCOPED_TRACE(name);
+        AddToList(name.c_str(), ("in " + name).c_str());
+        Rebuild();
+        ASSERT_TRUE(doc->SelectListByName(name.c_str())) << "not selected by its name";
+        EXPECT_EQ(CurrentKey(), name.c_str());
+        EXPECT_GT(panel->GetCurrentEntry(), 1);
+        EXPECT_EQ(Selected(), name + " : 1");
+
+        // Away to the list of no target and back by the tree's own selection of the group, the last one.
+        ASSERT_TRUE(doc->SelectListByName(CListManager::kNoList));
+        ASSERT_EQ(CurrentKey(), CListManager::kNoList);
+        CTreeCtrl& tree = panel->GetTreeCtrl();
+        HTREEITEM group = tree.GetChildItem(tree.GetChildItem(tree.GetRootItem()));
+        while (tree.GetNextSiblingItem(group) != nullptr) group = tree.GetNextSiblingItem(group);
+        ASSERT_EQ(tree.GetItemText(group), (name + " : 1").c_str());
+        tree.SelectItem(group);
+        EXPECT_EQ(CurrentKey(), name.c_str());
+
+        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, "new");
+        EXPECT_EQ(doc->GetListManager().GetEntryCount(name.c_str()), 2);
+        EXPECT_EQ(doc->GetListManager().GetEntryCount(CListManager::kNoList), 0);
+        app->CloseAllDocuments(TRUE);
+        doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        panel = &CChildFrame::GetActive()->GetTreeList();
+    }
+}
+
+// Deleted targets take their own items out of the tree, but not a group's item of the same name while the
+// group's list remains: target "Red" deleted leaves group "Red" with its sample.
+TEST_F(TreeListTest, DeletingATargetKeepsTheGroupOfItsName) {
+    AddToList("Red", "r1");
+    AddLinkedTargets();
+    list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kTarget, "Red");
+    Rebuild();
+    const std::string title = doc->GetTitle().GetString();
+    const auto itemsWith = [&](std::vector<std::string> groups) {
+        std::vector<std::string> items = {title + "[-1]", "  " + Str(11303) + "[-7]"};
+        for (std::string& group : groups) items.push_back("    " + group);
+        items.push_back("  " + Str(11300) + "[-4]");
+        items.push_back("    " + Str(11302) + "[-6]");
+        return items;
+    };
+    ASSERT_EQ(Items(), itemsWith({Str(11304) + " : 0[1]", "M : 0[2]", "  L[3]", "Red : 1[4]"}));
+    person.answers[ListStrings::kDeleteTargets] = IDYES;
+    const auto deleteTarget = [&](const char* name) {
+        ASSERT_TRUE(doc->SelectListByName(CListManager::kAllTargets));
+        const std::vector<std::string> targets = list_test::Names(doc->GetAllTargetList());
+        const auto at = std::find(targets.begin(), targets.end(), name);
+        ASSERT_NE(at, targets.end());
+        doc->SelectRows({static_cast<int>(at - targets.begin()) + 1}, true);
+        doc->DeleteSelectedData();
+    };
+
+    deleteTarget("Red");
+
+    EXPECT_EQ(list_test::Names(doc->GetAllTargetList()), (std::vector<std::string>{"M", "L"}));
+    EXPECT_EQ(doc->GetListManager().GetEntryCount("Red"), 1);
+    EXPECT_EQ(Items(), itemsWith({Str(11304) + " : 0[1]", "M : 0[2]", "  L[3]", "Red : 1[4]"}));
+    ASSERT_TRUE(doc->SelectListByName("Red"));
+    EXPECT_EQ(Selected(), "Red : 1");
+
+    // A target of a list of its own takes that list's item along.
+    deleteTarget("L");
+
+    EXPECT_EQ(Items(), itemsWith({Str(11304) + " : 0[1]", "M : 0[2]", "Red : 1[4]"}));
 }
 
 TEST_F(TreeListTest, RootTextAndTitle) {

@@ -14,6 +14,7 @@
 #include "com/Stream.h"
 #include "com/ui/OleInterfaces.h"
 #include "GraphControlClient.h"
+#include "framework/WavelengthToColor.h"
 #include "gdi/tests/GdiTestSupport.h"
 
 namespace {
@@ -285,6 +286,48 @@ TEST(SpectralGraphPicture, OneActiveSampleDrawsBarsAndItsCurveTwoActiveDrawNoBar
             [](COLORREF p) { return GetRValue(p) > 200 && GetGValue(p) > 100 && GetBValue(p) < 50; }, 400);
         EXPECT_EQ(barPixels > 50, c.bars) << barPixels;
     }
+}
+
+// A target with a value of 0 gives a sample no ratio there (the missing value FLT_MAX): Ratio mode breaks the
+// sample's line and draws no difference bar at that wavelength, where a line and a bar would run to the top.
+TEST(SpectralGraphPicture, RatioModeLeavesAGapWhereTheTargetIsZero) {
+    SpectralGraph graph;
+    ASSERT_EQ(graph.put("GraphMode", SpectralGraph::shortValue(2)), S_OK);
+    // 41 wavelengths 10 nm apart; the target 1 but 0 at 580 nm, the sample 3 throughout.
+    std::vector<float> wavelengths;
+    std::vector<float> target;
+    std::vector<float> sample;
+    for (int i = 0; i <= 40; ++i) {
+        wavelengths.push_back(380.0f + 10.0f * static_cast<float>(i));
+        target.push_back(i == 20 ? 0.0f : 1.0f);
+        sample.push_back(3.0f);
+    }
+    graph.callWithValues("setWaveLength", wavelengths);
+    ASSERT_EQ(graph.setTarget(target), S_OK);
+    ASSERT_EQ(graph.addData(sample, true), S_OK);
+    gdi_test::Canvas canvas(640, 480);
+
+    graph.draw(canvas, 640, 480);
+
+    canvas.keep("spectral-ratio-gap");
+    const Pixels pixels(canvas);
+    // The rows the sample's line takes: a flat line at the ratio 3 takes its pen's width, not the height of
+    // the plot.
+    int top = pixels.height();
+    int bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.at(x, y) == kSampleBlue) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, 0) << "no sample line";
+    EXPECT_LT(bottom - top, 10) << "the line runs from row " << top << " to row " << bottom;
+    // The bars keep their wavelengths' colours; the one of 580 nm is missing above the colour strip.
+    const COLORREF at580 = graphfw::WavelengthToColor(580.0f);
+    const COLORREF at570 = graphfw::WavelengthToColor(570.0f);
+    EXPECT_GT(pixels.count([&](COLORREF p) { return p == at570; }, 400), 50) << "no bar at 570 nm";
+    EXPECT_EQ(pixels.count([&](COLORREF p) { return p == at580; }, 400), 0) << "a bar at 580 nm";
 }
 
 TEST(SpectralGraphFaults, ASampleShorterThanTheWavelengthsFailsTheCall) {
