@@ -161,6 +161,7 @@ void TtyChannel::open(const std::string& devicePath, const LineSettings& setting
     m_pending.clear();
     m_scanned = 0;
     m_restOfLineOwed = false;
+    m_replyUnreadable = false;
     clearCancel();
 }
 
@@ -179,6 +180,7 @@ void TtyChannel::sendCommand(const char* data, std::size_t length, std::chrono::
     requireOpen();
     clearCancel();
     dropUnreadInput();
+    m_replyUnreadable = m_restOfLineOwed;
     const auto deadline = Clock::now() + timeout;
     std::size_t done = 0;
     while (done < length) {
@@ -199,8 +201,7 @@ std::string TtyChannel::receiveLine(std::chrono::milliseconds timeout) {
     requireOpen();
     throwIfCanceled();
     const auto deadline = Clock::now() + timeout;
-    if (!finishRefusedLine(deadline))
-        throw TtyError(noAnswerWithin(timeout));
+    startReceive(deadline, timeout);
     for (;;) {
         const std::size_t lf = m_pending.find('\n', m_scanned);
         if (lf == std::string::npos) {
@@ -210,8 +211,7 @@ std::string TtyChannel::receiveLine(std::chrono::milliseconds timeout) {
                 // the reply to the next command.
                 m_restOfLineOwed = true;
                 if (!finishRefusedLine(deadline))
-                    throw TtyError(lineTooLong() + ", and its end did not come within " +
-                                   std::to_string(timeout.count()) + " ms");
+                    throw TtyError(endDidNotCome(timeout));
                 throw TtyError(lineTooLong());
             }
             waitFor(POLLIN, deadline, timeout);
@@ -233,8 +233,7 @@ void TtyChannel::receiveExact(unsigned char* buffer, std::size_t length, std::ch
     requireOpen();
     throwIfCanceled();
     const auto deadline = Clock::now() + timeout;
-    if (!finishRefusedLine(deadline))
-        throw TtyError(noAnswerWithin(timeout));
+    startReceive(deadline, timeout);
     while (m_pending.size() < length)
         waitFor(POLLIN, deadline, timeout);
     std::copy_n(m_pending.begin(), length, buffer);
@@ -342,6 +341,29 @@ void TtyChannel::dropUnreadInput() {
         ::tcflush(m_fd, TCIFLUSH);
 }
 
+void TtyChannel::startReceive(Clock::time_point deadline, std::chrono::milliseconds timeout) {
+    if (m_replyUnreadable) {
+        // Dropping until the time-out, rather than failing at once, keeps this exchange's reply from
+        // coming in the next one.
+        dropUntil(deadline);
+        throw TtyError("no reply taken from " + m_device + ": a reply line before it, refused as longer than " +
+                       std::to_string(kMaxLineLength) +
+                       " bytes, had not ended when the command was sent, and its rest cannot be told from the "
+                       "reply");
+    }
+    if (!finishRefusedLine(deadline))
+        throw TtyError(endDidNotCome(timeout));
+}
+
+void TtyChannel::dropUntil(Clock::time_point deadline) {
+    do {
+        if (m_pending.find('\n') != std::string::npos)
+            m_restOfLineOwed = false;
+        m_pending.clear();
+        m_scanned = 0;
+    } while (waitUntil(POLLIN, deadline));
+}
+
 bool TtyChannel::finishRefusedLine(Clock::time_point deadline) {
     while (m_restOfLineOwed) {
         const std::size_t lf = m_pending.find('\n');
@@ -360,6 +382,10 @@ bool TtyChannel::finishRefusedLine(Clock::time_point deadline) {
 
 std::string TtyChannel::lineTooLong() const {
     return "reply line from " + m_device + " longer than " + std::to_string(kMaxLineLength) + " bytes";
+}
+
+std::string TtyChannel::endDidNotCome(std::chrono::milliseconds timeout) const {
+    return lineTooLong() + ", and its end did not come within " + std::to_string(timeout.count()) + " ms";
 }
 
 std::string TtyChannel::noAnswerWithin(std::chrono::milliseconds timeout) const {

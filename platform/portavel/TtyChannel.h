@@ -52,8 +52,12 @@ public:
     // writes every byte.
     void sendCommand(const char* data, std::size_t length, std::chrono::milliseconds timeout);
     // A line over the limit is refused once its line feed has been read, so that nothing of it is left to
-    // pass for the next reply; when the time-out comes first, the bytes up to the next line feed are skipped
-    // before the next reply is read.
+    // pass for the next reply. When the time-out comes first, the line stays open until its line feed comes:
+    // a further receive of the same exchange skips to it (no command has gone out since, so what comes
+    // before it is the line's). An exchange whose command goes out while the line is open cannot tell the
+    // rest of that line from its own reply, whose first line feed may end either: each of its receives
+    // reads and drops what comes until the time-out and fails, naming the refused line. The exchange after
+    // it reads its own reply.
     std::string receiveLine(std::chrono::milliseconds timeout);
     void receiveExact(unsigned char* buffer, std::size_t length, std::chrono::milliseconds timeout);
 
@@ -74,9 +78,15 @@ private:
     void waitFor(short events, Clock::time_point deadline, std::chrono::milliseconds timeout);
     void readAvailable();
     void dropUnreadInput();
+    // What every receive does first: fails an exchange whose reply cannot be told from a refused line's
+    // rest, and skips to the end of a refused line of this exchange.
+    void startReceive(Clock::time_point deadline, std::chrono::milliseconds timeout);
     // Reads on to the end of a refused line, dropping it; false when the deadline came first.
     bool finishRefusedLine(Clock::time_point deadline);
+    // Reads and drops whatever comes until the deadline; a line feed among it ends a refused line.
+    void dropUntil(Clock::time_point deadline);
     std::string lineTooLong() const;
+    std::string endDidNotCome(std::chrono::milliseconds timeout) const;
     std::string noAnswerWithin(std::chrono::milliseconds timeout) const;
 
     int m_fd = -1;
@@ -86,6 +96,7 @@ private:
     std::string m_pending;        // received, not yet handed out
     std::size_t m_scanned = 0;    // bytes of m_pending known to hold no line feed
     bool m_restOfLineOwed = false; // a refused line's line feed is still to come
+    bool m_replyUnreadable = false; // this exchange's command went out while a refused line was open
 };
 
 }  // namespace portavel

@@ -10,19 +10,20 @@
 #include <vector>
 
 #include "PavexHostProcess.h"
+#include "PavexHostScpi.h"
 #include "ScpiTcpClient.h"
 #include "TempHome.h"
 
 namespace {
 
+using pavexhosttest::Ask;
 using pavexhosttest::HostProcess;
+using pavexhosttest::kNoError;
+using pavexhosttest::kSetting;
 using scpitest::ScpiTcpClient;
 
 constexpr const char* kIdentification = "Brantel,PavexFSoft,0,02.00.00.00";
-constexpr const char* kNoError = "0,\"No error\"";
 constexpr const char* kTooMuchData = "-223,\"Too much data\"";
-// A setting the tests can read back: what the block's bytes would set if they ran as commands.
-constexpr const char* kSetting = ":AVG:CONF:PIX:HOR";
 
 // A definite-length block of size bytes (IEEE 488.2: '#', the count of length digits, the length, the
 // bytes). Its bytes run through every byte value, quotes, '#' and digits among them, and hold a line feed
@@ -49,12 +50,6 @@ std::vector<std::string> ErrorQueue(ScpiTcpClient& client) {
         entries.push_back(*entry);
     }
     return entries;
-}
-
-std::optional<std::string> Ask(ScpiTcpClient& client, const std::string& query) {
-    if (!client.sendAll(query + "\n"))
-        return std::nullopt;
-    return client.readLine();
 }
 
 class PavexHostMessageLimits : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -30,8 +31,8 @@ short CScpiTcpConnection::getWantedEvents() const {
 void CScpiTcpConnection::handleEvents(short events, char* pBuffer, std::size_t capacity) {
     if (m_bFinished) return;
     if ((events & (POLLERR | POLLHUP)) != 0) {
-        // Reset, or closed both ways: nothing can reach the client any more.
-        finish({});
+        // Reset, or closed both ways: nothing can reach the client any more, and nothing it sent still runs.
+        finish(unrunReason("reset"));
         return;
     }
     if ((events & POLLRDHUP) != 0) m_bPeerLeft = true;
@@ -41,9 +42,16 @@ void CScpiTcpConnection::handleEvents(short events, char* pBuffer, std::size_t c
 
 void CScpiTcpConnection::read(char* pBuffer, std::size_t capacity) {
     if (m_bFinished || m_bInputClosed) return;
+    const bool bDropping = m_bPeerLeft && m_readAfterLeaving >= kMaxInputAfterLeaving;
+    if (m_bPeerLeft && !bDropping) capacity = std::min(capacity, kMaxInputAfterLeaving - m_readAfterLeaving);
     const ssize_t received = ::recv(m_socket.get(), pBuffer, capacity, 0);
     if (received > 0) {
         m_lastActivity = Clock::now();
+        if (bDropping) {
+            m_dropped += static_cast<std::size_t>(received);
+            return;
+        }
+        if (m_bPeerLeft) m_readAfterLeaving += static_cast<std::size_t>(received);
         acknowledgeNow();
         ULONG waiting = 0;
         if (FAILED(m_pContext->Queue(static_cast<ULONG>(received), reinterpret_cast<const BYTE*>(pBuffer), &waiting))) {
@@ -59,7 +67,7 @@ void CScpiTcpConnection::read(char* pBuffer, std::size_t capacity) {
         return;
     }
     if (received < 0) {
-        finish({});
+        finish(unrunReason("reset"));
         return;
     }
     // The peer has closed its side; what it asked for before still runs and goes out, if it can.
@@ -141,7 +149,16 @@ void CScpiTcpConnection::send() {
 }
 
 void CScpiTcpConnection::finishIfDone() {
-    if (!m_bFinished && m_bInputClosed && m_waiting == 0 && pendingBytes() == 0) finish({});
+    if (!m_bFinished && m_bInputClosed && m_waiting == 0 && pendingBytes() == 0) finish(unrunReason("closed"));
+}
+
+std::string CScpiTcpConnection::unrunReason(const char* how) const {
+    std::string unrun;
+    if (m_dropped > 0)
+        unrun = "; the last " + std::to_string(m_dropped) + " bytes it sent were not run (" +
+                std::to_string(kMaxInputAfterLeaving / 1024) + " KiB at most is read once a client has closed)";
+    if (m_waiting > 0) unrun += "; " + std::to_string(m_waiting) + " lines it sent were not run";
+    return unrun.empty() ? std::string() : how + unrun;
 }
 
 void CScpiTcpConnection::closeIdle(std::chrono::milliseconds idleTime) {

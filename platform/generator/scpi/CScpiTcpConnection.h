@@ -23,6 +23,10 @@ public:
     // Responses of a client whose further messages wait are sent once they come to this much, and
     // whatever there is when its last waiting message has run.
     static constexpr std::size_t kSendChunk = 16 * 1024;
+    // Of what a client sent, the server reads at most this much more once it knows the client has closed
+    // (the largest line a client may send): a client that sends its lines and leaves has them run, and
+    // one that was flooding stops soon. The rest is read away without running.
+    static constexpr std::size_t kMaxInputAfterLeaving = 64 * 1024;
 
     using Clock = std::chrono::steady_clock;
 
@@ -47,7 +51,8 @@ public:
     void executeNext();
 
     // The client can send no more (it closed, or shut its sending side): it no longer holds a place,
-    // though what it sent before still runs and its answers still go out.
+    // though what it sent before still runs, up to kMaxInputAfterLeaving beyond what was read then, and its
+    // answers still go out.
     bool hasPeerLeft() const { return m_bPeerLeft; }
     void notePeerLeft() { m_bPeerLeft = true; }
 
@@ -67,6 +72,8 @@ private:
     void acknowledgeNow();
     void finishIfDone();
     void finish(std::string reason);
+    // Why a connection whose peer closed ends, when it did not run all the client sent.
+    std::string unrunReason(const char* how) const;
     std::size_t pendingBytes() const { return m_output.size() - m_sent; }
 
     CScpiFileDescriptor m_socket;
@@ -76,6 +83,8 @@ private:
     std::string m_output;
     std::size_t m_sent = 0;
     ULONG m_waiting = 0;  // messages waiting in the context
+    std::size_t m_readAfterLeaving = 0;  // bytes read since the peer left
+    std::size_t m_dropped = 0;           // bytes read away unrun after kMaxInputAfterLeaving
     Clock::time_point m_lastActivity = Clock::now();
     bool m_bExecuted = false;
     bool m_bSendBlocked = false;  // the socket took less than was sent

@@ -5,7 +5,8 @@
 // into remote state; when the last client has gone it returns to local. A client beyond the limit is told
 // in one line, an SCPI error entry, that it is refused, and is closed. Only clients that can still send
 // count: one that has closed (or shut its sending side), whether it waits in the system's queue of new
-// connections or for its turn, leaves its place, though what it sent before still runs. A session that
+// connections or for its turn, leaves its place, though what it sent before still runs (once its close has
+// reached the server, CScpiTcpConnection::kMaxInputAfterLeaving more at most). A session that
 // has been idle for the idle timeout is closed, so that clients that went away without a word do not hold
 // the places.
 //

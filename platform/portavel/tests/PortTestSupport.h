@@ -12,6 +12,7 @@
 #include "TempHome.h"
 #include "instrumentkit/InstrumentModel.h"
 #include "instrumentkit/InstrumentSimulator.h"
+#include "portavel/PortavelExceptions.h"
 #include "win32/Registry.h"
 
 namespace porttest {
@@ -46,9 +47,15 @@ inline std::string awkwardBlock() {
     return block;
 }
 
+// A reply line of 70000 bytes, over the connection's limit of 64 KiB.
+inline std::string overlongLine() {
+    return std::string(70000, 'A');
+}
+
 // Answers: "IDDR" -> "OK00,Varo-T,123"; "TWO" -> two lines at once; "LINE+BLK" -> a line followed by
-// awkwardBlock(); "BLK" -> awkwardBlock() alone; "LONG" -> a line of 70000 bytes, over the limit; "ECHO,x" ->
-// "OK00,x"; anything else "ER99".
+// awkwardBlock(); "BLK" -> awkwardBlock() alone; "LONG" -> overlongLine() without a line end, a line that
+// never ends; "LONGLINE" -> overlongLine() with its line end; "LONGLINE+BLK" -> that line followed by
+// awkwardBlock(); "ECHO,x" -> "OK00,x"; anything else "ER99".
 inline std::string answer(const std::string& command) {
     using instrumentkit::InstrumentSimulator;
     if (command == "IDDR")
@@ -60,10 +67,29 @@ inline std::string answer(const std::string& command) {
     if (command == "BLK")
         return awkwardBlock();
     if (command == "LONG")
-        return InstrumentSimulator::line(std::string(70000, 'A'));
+        return overlongLine();
+    if (command == "LONGLINE")
+        return InstrumentSimulator::line(overlongLine());
+    if (command == "LONGLINE+BLK")
+        return InstrumentSimulator::line(overlongLine()) + awkwardBlock();
     if (command.rfind("ECHO,", 0) == 0)
         return InstrumentSimulator::line("OK00," + command.substr(5));
     return InstrumentSimulator::line("ER99");
+}
+
+// What a connection says of an exchange whose command went out while a refused overlong line had not
+// ended.
+inline constexpr const char* kRefusedLineOpen = "refused as longer than 65536 bytes, had not ended";
+
+// The text of the connection's exception that the step throws; empty when it throws none.
+template <class Step>
+std::string failureOf(Step&& step) {
+    try {
+        step();
+    } catch (const PortavelException& e) {
+        return e.what();
+    }
+    return {};
 }
 
 inline double secondsSince(std::chrono::steady_clock::time_point start) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,41 @@ TEST_F(SerialPortBinary, ABlockBehindAReplyLineIsTakenFromWhatTheLineLeft) {
     port.recvString(reply);
     EXPECT_EQ(reply.str(), "OK00");
     EXPECT_EQ(receiveBlock(expected.size()), expected);
+}
+
+TEST_F(SerialPortBinary, ABlockHoldingALineFeedIsReadWholeAfterARefusedLine) {
+    // The block begins with a line feed: skipping to the refused line's end must never reach into it.
+    const std::string expected = porttest::awkwardBlock();
+    const auto refuseFirstLine = [&](const char* command, int timeoutSeconds) {
+        port.setTimeout(timeoutSeconds);
+        const std::string line = std::string(command) + "\r\n";
+        port.sendString(line.c_str(), static_cast<int>(line.size()));
+        CString reply;
+        return porttest::failureOf([&] { port.recvString(reply); });
+    };
+    {
+        SCOPED_TRACE("the overlong line and the block are one reply");
+        EXPECT_NE(refuseFirstLine("LONGLINE+BLK", 10).find("longer than 65536 bytes"), std::string::npos);
+        EXPECT_EQ(receiveBlock(expected.size()), expected);
+    }
+    {
+        SCOPED_TRACE("the same, the line's end coming after the time-out");
+        sim.injectFault(Fault::pausedReply(66000, std::chrono::milliseconds(1500), "LONGLINE+BLK"));
+        EXPECT_NE(refuseFirstLine("LONGLINE+BLK", 1).find("its end did not come"), std::string::npos);
+        port.setTimeout(5);
+        EXPECT_EQ(receiveBlock(expected.size()), expected);
+    }
+    {
+        SCOPED_TRACE("a line that never ends costs the block's exchange, not the one after");
+        EXPECT_NE(refuseFirstLine("LONG", 1).find("its end did not come"), std::string::npos);
+        port.sendString("BLK\r\n", 5);
+        std::vector<unsigned char> buffer(expected.size());
+        const std::string failure =
+            porttest::failureOf([&] { port.recvBinary(buffer.data(), static_cast<unsigned int>(buffer.size())); });
+        EXPECT_NE(failure.find(porttest::kRefusedLineOpen), std::string::npos) << failure;
+        port.sendString("BLK\r\n", 5);
+        EXPECT_EQ(receiveBlock(expected.size()), expected);
+    }
 }
 
 TEST_F(SerialPortBinary, AShortBlockThrows) {

@@ -142,46 +142,80 @@ TEST_F(SerialPortExchange, ALongCommandIsWrittenWholeAndItsLongReplyReadWhole) {
 TEST_F(SerialPortExchange, AnOverlongLineIsRefusedBeforeTheTimeOut) {
     port.setTimeout(10);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(exchange("LONG"), SerialPortException);
+    EXPECT_THROW(exchange("LONGLINE"), SerialPortException);
     EXPECT_LT(secondsSince(start), 5.0);
     EXPECT_EQ(exchange("ECHO,after"), "OK00,after");
 }
 
 TEST_F(SerialPortExchange, TheRestOfAnOverlongLineIsNeverTakenForTheNextReply) {
-    // The instrument sends 66000 bytes of its 70000-byte line at once and the rest after a pause: long
-    // enough for the refusal and the next command to come before it.
+    // The instrument sends 66000 bytes of its 70000-byte line at once and the rest after a pause, or (the
+    // runaway) 70000 bytes and never a line end. An exchange whose command goes out while the line has not
+    // ended cannot tell the rest from its own reply: it fails, naming the refused line; the one after is
+    // clean.
     struct Case {
         const char* what;
-        std::chrono::milliseconds pause;
+        const char* command;
+        std::chrono::milliseconds pause;  // 0: no pause
         int timeoutSeconds;
         bool endOfLineWithinTheTimeOut;
         bool restArrivesBeforeTheNextCommand;
+        bool nextExchangeReadsItsReply;
     };
     const Case cases[] = {
-        {"the rest comes within the time-out", std::chrono::milliseconds(500), 10, true, false},
-        {"the time-out passes first, the rest comes after the next command", std::chrono::milliseconds(1500), 1,
-         false, false},
-        {"the time-out passes first, the rest comes before the next command", std::chrono::milliseconds(1500), 1,
-         false, true},
+        {"the rest comes within the time-out", "LONGLINE", std::chrono::milliseconds(500), 10, true, false, true},
+        {"the time-out passes first, the rest comes after the next command", "LONGLINE",
+         std::chrono::milliseconds(1500), 1, false, false, false},
+        {"the time-out passes first, the rest comes before the next command", "LONGLINE",
+         std::chrono::milliseconds(1500), 1, false, true, true},
+        {"the line never ends", "LONG", std::chrono::milliseconds(0), 1, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sim.clearTranscript();
-        sim.injectFault(Fault::pausedReply(66000, c.pause, "LONG"));
+        if (c.pause.count() > 0)
+            sim.injectFault(Fault::pausedReply(66000, c.pause, c.command));
         port.setTimeout(c.timeoutSeconds);
-        std::string refusal;
-        try {
-            exchange("LONG");
-        } catch (const SerialPortException& e) {
-            refusal = e.what();
-        }
+        const std::string refusal = porttest::failureOf([&] { exchange(c.command); });
         EXPECT_NE(refusal.find("longer than 65536 bytes"), std::string::npos) << refusal;
         EXPECT_EQ(refusal.find("its end did not come") == std::string::npos, c.endOfLineWithinTheTimeOut) << refusal;
         if (c.restArrivesBeforeTheNextCommand) {
             ASSERT_TRUE(sim.waitForCommands(1, std::chrono::seconds(5))) << "the rest of the line never came";
         }
-        port.setTimeout(5);
-        EXPECT_EQ(exchange("ECHO,after"), "OK00,after");
+        port.setTimeout(2);
+        if (c.nextExchangeReadsItsReply) {
+            EXPECT_EQ(exchange("ECHO,after"), "OK00,after");
+        } else {
+            const std::string failure = porttest::failureOf([&] { exchange("ECHO,after"); });
+            EXPECT_NE(failure.find(porttest::kRefusedLineOpen), std::string::npos) << failure;
+        }
+        EXPECT_EQ(exchange("ECHO,again"), "OK00,again");
+    }
+}
+
+TEST_F(SerialPortExchange, ALineThatNeverEndsCostsTheNextExchangeWhateverItsReply) {
+    // Whatever the next command's reply, its first line feed could be the refused line's end: a reply of
+    // two lines, or a line and a block, is never read from its second line on.
+    struct Case {
+        const char* command;
+        int lines;  // reply lines the driver reads
+    };
+    const Case cases[] = {{"ECHO,after", 1}, {"TWO", 2}, {"LINE+BLK", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        port.setTimeout(1);
+        EXPECT_THROW(exchange("LONG"), SerialPortException);
+        const std::string line = std::string(c.command) + "\r\n";
+        port.sendString(line.c_str(), static_cast<int>(line.size()));
+        std::vector<std::string> replies;
+        const std::string failure = porttest::failureOf([&] {
+            for (int i = 0; i < c.lines; ++i) {
+                CString reply;
+                port.recvString(reply);
+                replies.push_back(reply.str());
+            }
+        });
+        EXPECT_EQ(replies, std::vector<std::string>{});
+        EXPECT_NE(failure.find(porttest::kRefusedLineOpen), std::string::npos) << failure;
         EXPECT_EQ(exchange("ECHO,again"), "OK00,again");
     }
 }

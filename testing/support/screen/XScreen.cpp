@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <memory>
+#include <optional>
 
 namespace testing_support {
 
@@ -236,10 +237,10 @@ QImage screenArea(const QRect& area) {
     return display ? pictureOf(display, area) : QImage();
 }
 
-bool displayRepeatsKeys() {
+std::optional<bool> displayRepeatsKeys() {
     const Connection connection;
     Display* display = connection.get();
-    if (!display) return false;
+    if (!display) return std::nullopt;
     XKeyboardState keyboard{};
     XGetKeyboardControl(display, &keyboard);
     return keyboard.global_auto_repeat == AutoRepeatModeOn;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ QImage screenPicture(unsigned long id);
 // outside the screen are black. A null image when the server cannot be reached.
 QImage screenArea(const QRect& area);
 
-// Whether the display repeats a key held down by itself (its keyboard's auto-repeat); false when it cannot
-// be reached.
-bool displayRepeatsKeys();
+// Whether the display repeats a key held down by itself (its keyboard's auto-repeat); nothing when the
+// server cannot be reached to ask.
+std::optional<bool> displayRepeatsKeys();
 
 // Whether the display holds the key of the name (an X key name: "Shift_L", "Return") down.
 bool keyHeldDown(const char* keyName);

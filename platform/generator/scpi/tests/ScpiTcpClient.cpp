@@ -1,19 +1,23 @@
 #include "ScpiTcpClient.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace scpitest {
 
-ScpiTcpClient::ScpiTcpClient(std::uint16_t port, int receiveBuffer)
+ScpiTcpClient::ScpiTcpClient(std::uint16_t port, int receiveBuffer, int sendBuffer)
     : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     if (!m_socket.isOpen()) return;
     if (receiveBuffer > 0) ::setsockopt(m_socket.get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (sendBuffer > 0) ::setsockopt(m_socket.get(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     const timeval giveUp{kGiveUpSeconds, 0};
     ::setsockopt(m_socket.get(), SOL_SOCKET, SO_RCVTIMEO, &giveUp, sizeof giveUp);
     ::setsockopt(m_socket.get(), SOL_SOCKET, SO_SNDTIMEO, &giveUp, sizeof giveUp);
@@ -103,6 +107,12 @@ std::size_t ScpiTcpClient::readUntilClosed(bool* pbClosed) {
 
 void ScpiTcpClient::shutdownSending() {
     ::shutdown(m_socket.get(), SHUT_WR);
+}
+
+std::size_t ScpiTcpClient::unacknowledgedBytes() const {
+    int queued = 0;
+    if (::ioctl(m_socket.get(), SIOCOUTQ, &queued) != 0) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(queued);
 }
 
 void ScpiTcpClient::reset() {

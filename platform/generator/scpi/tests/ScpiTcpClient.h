@@ -18,8 +18,10 @@ class ScpiTcpClient {
 public:
     static constexpr int kGiveUpSeconds = 60;
 
-    // Connects to 127.0.0.1:port. receiveBuffer: the socket's receive buffer in bytes (0: the system's).
-    explicit ScpiTcpClient(std::uint16_t port, int receiveBuffer = 0);
+    // Connects to 127.0.0.1:port. receiveBuffer, sendBuffer: the socket's buffers in bytes (0: the system's,
+    // which grow as the system sees fit; a send buffer can grow to megabytes, which the system still sends
+    // after the socket is closed).
+    explicit ScpiTcpClient(std::uint16_t port, int receiveBuffer = 0, int sendBuffer = 0);
 
     bool isConnected() const { return m_socket.isOpen(); }
     bool sendAll(std::string_view bytes);
@@ -38,6 +40,10 @@ public:
 
     // Ends the sending direction only; answers can still be read.
     void shutdownSending();
+    // What the server's system has not yet acknowledged of what was sent, the end of sending counted as a
+    // byte: 0 once everything, and the end after shutdownSending, has reached it; the largest size_t when the
+    // system cannot say.
+    std::size_t unacknowledgedBytes() const;
     // Closes at once with a reset instead of an orderly close.
     void reset();
     void close() { m_socket.reset(); }

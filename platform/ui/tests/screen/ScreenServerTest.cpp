@@ -1,18 +1,24 @@
 // The tests' X server on the display numbers a test program names, and the person's hands on it: a key is
 // tapped as a person taps it, never left held down to repeat into the windows that come after.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ScopedVariable.h"
 #include "ScreenDriver.h"
 #include "XScreen.h"
 #include "XvfbServer.h"
 
 namespace {
+
+// A display number far beyond those the tests' X servers take: nothing answers there.
+constexpr int kNoDisplay = 65000;
 
 TEST(ScreenServer, StartsOnADisplayOfTheNumbersGivenAndGivesDisplayBackAfter) {
     const std::string before = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
@@ -42,9 +48,26 @@ TEST(ScreenServer, NoNumbersNoServer) {
     EXPECT_FALSE(none.error().empty());
 }
 
+// A key whose release comes late on a busy machine is one press, not a string of them. A display that
+// cannot be asked is a failure, not a "no".
+::testing::AssertionResult repeatsNoKeyByItself() {
+    const std::optional<bool> repeats = testing_support::displayRepeatsKeys();
+    if (!repeats) {
+        const char* display = std::getenv("DISPLAY");
+        return ::testing::AssertionFailure() << "could not ask the display " << (display ? display : "(none)")
+                                             << " whether it repeats keys";
+    }
+    if (*repeats) return ::testing::AssertionFailure() << "the display repeats a key held down";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ScreenServer, TheDisplayRepeatsNoKeyByItself) {
-    // A key whose release comes late on a busy machine is one press, not a string of them.
-    EXPECT_FALSE(testing_support::displayRepeatsKeys());
+    EXPECT_TRUE(repeatsNoKeyByItself());
+}
+
+TEST(ScreenServer, TheKeyRepeatCheckFailsWhenItCannotReachTheDisplay) {
+    const testing_support::ScopedVariable unreachable("DISPLAY", ":" + std::to_string(kNoDisplay));
+    EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(repeatsNoKeyByItself()), "could not ask the display");
 }
 
 TEST(ScreenServer, AHandPutAwayInTheMiddleOfATapStillLetsGoOfTheKey) {
