@@ -139,9 +139,13 @@ void CMultiMeasurementDlg::RefreshPointButtons() {
     RedrawWindow();
 }
 
+int CMultiMeasurementDlg::CellOfPoint(int n) const {
+    return n >= 0 && n < GetPointCount() ? m_pPattern->GetPosition(n) : -1;
+}
+
 void CMultiMeasurementDlg::SetMeasuredData(const std::vector<MeasData>& data, const std::vector<FormatMap>& formats,
                                            const std::vector<int>& dataKinds, int n) {
-    const int cell = m_pPattern->GetPosition(n);
+    const int cell = CellOfPoint(n);
     if (!InGrid(cell)) return;
     auto& banks = m_results[static_cast<std::size_t>(cell)];
     // No more banks than the type has, and none that lacks its format or kind.
@@ -175,7 +179,7 @@ void CMultiMeasurementDlg::GetResults(std::vector<MeasData>& data, std::vector<F
     data.clear();
     formats.clear();
     dataKinds.clear();
-    const int cell = m_pPattern->GetPosition(n);
+    const int cell = CellOfPoint(n);
     if (!InGrid(cell)) return;
     for (const auto& [position, result] : m_results[static_cast<std::size_t>(cell)]) {
         const BankResult reported = result.measured ? result : Placeholder(position);

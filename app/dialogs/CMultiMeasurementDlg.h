@@ -22,15 +22,19 @@ public:
     CMultiMeasurementDlg(int bankType, int pointCount, CWnd* pParent = nullptr);
     ~CMultiMeasurementDlg() override;
 
-    // Preloads point n with one bank per element (from the first position of the bank type).
+    // Preloads point n with one bank per element (from the first position of the bank type); a number that
+    // is no point of the pattern preloads nothing.
     void SetMeasuredData(const std::vector<MeasData>& data, const std::vector<FormatMap>& formats,
                          const std::vector<int>& dataKinds, int n);
     // One measurement of the chosen bank at the current point.
     void AddMeasuredData(const std::vector<MeasData>& data, const FormatMap& format, const int& dataKind);
-    // One element per bank position of point n; a bank not measured gives a placeholder.
+    // One element per bank position of point n; a bank not measured gives a placeholder. Nothing for a
+    // number that is no point of the pattern.
     void GetResults(std::vector<MeasData>& data, std::vector<FormatMap>& formats, std::vector<int>& dataKinds, int n) const;
 
     int GetCurrentCell() const { return m_nCurrentCell; }
+    // Points are numbered from 0 to this count - 1; any other number is no point of the pattern.
+    int GetPointCount() const { return m_pPattern->GetPointCount(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -43,6 +47,8 @@ protected:
 
 private:
     void CreatePattern();
+    // The cell of point n, or -1 when the pattern has no such point (it would name cell 0 for it).
+    int CellOfPoint(int n) const;
     void InitResultGrid();
     void FillBankRows();
     void ApplyColorSpace();

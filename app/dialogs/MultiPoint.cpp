@@ -36,6 +36,10 @@ int MultiPoint::IsPoint(int cell) const { return InGrid(cell) ? m_active[static_
 
 CString MultiPoint::GetLabel(int cell) const { return InGrid(cell) ? m_labels[static_cast<std::size_t>(cell)] : CString(); }
 
+int MultiPoint::GetPointCount() const {
+    return static_cast<int>(std::count_if(m_active.begin(), m_active.end(), [](int active) { return active != 0; }));
+}
+
 template <std::size_t N>
 void MultiPoint::KeepPoints(const std::array<int, N>& cells) {
     int number = 0;

@@ -24,6 +24,8 @@ public:
     virtual int GetPosition(int n) const { return n; }
     // The cell of the point after the one at `cell`.
     virtual int GetNextPosition(int cell) const { return cell; }
+    // How many points the pattern has: GetPosition names a point's cell for n below it only.
+    int GetPointCount() const;
 
 protected:
     // Only the given cells stay points, numbered in ascending cell order.

@@ -28,6 +28,11 @@ void SetMaxNumberOfData(int maximum) {
     }
 }
 
+bool HasRoomForEntries(int held, int adding) {
+    // In 64 bits: counts read from a file may be anything.
+    return static_cast<long long>(held) + adding <= GetMaxNumberOfData();
+}
+
 int GetReadFileVersion() {
     DocumentApplicationValues* app = applicationValues();
     return app != nullptr ? app->ReadFileVersion() : g_readFileVersion;

@@ -35,9 +35,12 @@ protected:
     ~DocumentApplicationValues() = default;
 };
 
-// How many records (targets and samples together) a document keeps when it is read.
+// How many entries one list of a document may take: the targets, the samples.
 int GetMaxNumberOfData();
 void SetMaxNumberOfData(int maximum);
+// The one rule of measuring, pasting, dropping and reading a file: a list of `held` entries takes `adding`
+// more while they stay within the maximum number of data, however many records each entry has.
+bool HasRoomForEntries(int held, int adding);
 
 // The version of the file being read, as its header gives it ("1.50.0004" -> 1500004).
 int GetReadFileVersion();

@@ -46,8 +46,8 @@ private:
     std::list<CBaseData>* Select(int dataClass);
     const std::list<CBaseData>* Select(int dataClass) const;
     void StoreRecords(CArchive& ar, const std::list<CBaseData>& records) const;
-    // Reads `count` records; those beyond the maximum number of data (counted on from `read`) are dropped.
-    void LoadRecords(CArchive& ar, std::list<CBaseData>& records, int& read);
+    // Reads a count and that many records.
+    void LoadRecords(CArchive& ar, std::list<CBaseData>& records);
 
     std::list<CBaseData> m_samples;
     std::list<CBaseData> m_targets;

@@ -4,10 +4,7 @@
 #include "ApplicationValues.h"
 #include "ArchiveLists.h"
 #include "CBaseList.h"
-#include "ModelStrings.h"
-#include "mfc/AfxMessageBox.h"
 #include "mfc/CArchive.h"
-#include "mfc/ResourceHandle.h"
 
 namespace {
 
@@ -40,23 +37,15 @@ void CBaseList::Serialize(CArchive& ar) {
         return;
     }
 
-    int read = 0;
+    // Every record is kept, however many: the maximum number of data bounds the entries of a list, which
+    // the list manager counts, and a record dropped here would be missing from the next save.
     m_targets.clear();
     skipMarker(ar);
-    LoadRecords(ar, m_targets, read);
+    LoadRecords(ar, m_targets);
     skipMarker(ar);
     skipMarker(ar);
     m_samples.clear();
-    LoadRecords(ar, m_samples, read);
-
-    const int maximum = GetMaxNumberOfData();
-    if (read > maximum) {
-        CString limit;
-        limit.Format("%d", maximum);
-        CString text;
-        AfxFormatString1(text, ModelStrings::kTooManyData, limit);
-        AfxMessageBox(text, MB_OK);
-    }
+    LoadRecords(ar, m_samples);
     skipMarker(ar);
 }
 
@@ -69,15 +58,14 @@ void CBaseList::StoreRecords(CArchive& ar, const std::list<CBaseData>& records) 
     }
 }
 
-void CBaseList::LoadRecords(CArchive& ar, std::list<CBaseData>& records, int& read) {
+void CBaseList::LoadRecords(CArchive& ar, std::list<CBaseData>& records) {
     const int count = ReadElementCount(ar, kMinRecordBytes);
-    const int maximum = GetMaxNumberOfData();
     const int fileVersion = GetReadFileVersion();
     for (int i = 0; i < count; ++i) {
         skipMarker(ar);
         CBaseData record;
         record.Serialize(ar, fileVersion);
-        if (++read <= maximum) records.push_back(std::move(record));
+        records.push_back(std::move(record));
         skipMarker(ar);
     }
 }

@@ -25,6 +25,7 @@
 #include "BankObserver.h"
 #include "CBaseManager.h"
 #include "CItemManager.h"
+#include "mfc/AfxMessageBox.h"
 #include "mfc/CObject.h"
 #include "mfc/CString.h"
 
@@ -152,8 +153,8 @@ public:
     // While the name is taken in the class: "~" in front, message 11170, and the person edits name and
     // comment. False when the person cancelled.
     bool ResolveDuplicateName(int dataClass, CString& name, CString& comment);
-    // Message 11072 or 11073 (the id) with the maximum number of data as its insert.
-    void MessageWithMaximum(UINT id) const;
+    // Message 11072, 11073 or 11081 (the id) with the maximum number of data as its insert.
+    void MessageWithMaximum(UINT id, UINT type = MB_OK) const;
 
     // ---- the file block ----
     using CObject::Serialize;
@@ -234,6 +235,9 @@ private:
     // The records of each number of a class, in list order; what a load looks records up in.
     using RecordIndex = std::map<int, std::vector<CBaseData*>>;
     RecordIndex IndexRecords(int dataClass) const;
+    // The entries of the numbers 1 to the count that have records.
+    void LoadEntries(CSerializeData* settings, int dataClass, int count, const RecordIndex& records,
+                     const RecordIndex& targets);
     void LoadEntry(CSerializeData* settings, int dataClass, int number, const RecordIndex& records,
                    const RecordIndex& targets);
     bool ResolveName(int dataClass, CString& name, CString& comment, const std::vector<CString>& alsoTaken);

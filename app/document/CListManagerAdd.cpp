@@ -94,10 +94,11 @@ bool CListManager::PrepareNames(int dataClass, const EntryList& entries, std::ve
     return true;
 }
 
-void CListManager::MessageWithMaximum(UINT id) const {
+void CListManager::MessageWithMaximum(UINT id, UINT type) const {
     CString maximum;
     maximum.Format("%d", GetMaxNumberOfData());
     CString text;
     AfxFormatString1(text, id, maximum);
-    AfxMessageBox(text, MB_OK);
+    // The id goes along as the help id: the text alone no longer names the message.
+    AfxMessageBox(text, type, id);
 }

@@ -2,7 +2,6 @@
 // rebuilt from them: the entries from the counts, the samples' lists from their list names, their links
 // from their target numbers and names, and the target links from the targets' link names.
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "CListManager.h"
 #include "CSerializeData.h"
 #include "ItemComposite.h"
+#include "ModelStrings.h"
 #include "mfc/CArchive.h"
 
 namespace {
@@ -57,22 +57,17 @@ void CListManager::Serialize(CArchive& ar, CSerializeData* settings, int multiPo
     CString storedKey;
     int storedIndex = 1;
     ar >> storedKey >> storedIndex;
-    // Targets and samples together: as many entries as the maximum number of data has room for records.
-    const int limit = GetMaxNumberOfData() / std::max(1, perEntry);
-    int counter = 1;
+    // Every entry is rebuilt, also beyond the maximum number of data: what is not read here would be gone
+    // after the next save.
     int targets = 0;
     ar >> targets;
     // Looking each number up in the whole store would make a load take the square of its records.
     const RecordIndex targetRecords = IndexRecords(CBaseData::kTarget);
-    for (int number = 1; number <= targets && counter <= limit; ++number, ++counter) {
-        LoadEntry(settings, CBaseData::kTarget, number, targetRecords, targetRecords);
-    }
+    LoadEntries(settings, CBaseData::kTarget, targets, targetRecords, targetRecords);
     int samples = 0;
     ar >> samples;
     const RecordIndex sampleRecords = IndexRecords(CBaseData::kSample);
-    for (int number = 1; number <= samples && counter <= limit; ++number, ++counter) {
-        LoadEntry(settings, CBaseData::kSample, number, sampleRecords, targetRecords);
-    }
+    LoadEntries(settings, CBaseData::kSample, samples, sampleRecords, targetRecords);
     const int pairs = ReadElementCount(ar, kMinPairBytes);
     for (int i = 0; i < pairs; ++i) {
         CString name;
@@ -84,6 +79,10 @@ void CListManager::Serialize(CArchive& ar, CSerializeData* settings, int multiPo
     m_currentKey = storedKey;
     m_currentIndex = storedIndex;
     UpdateCurrentTarget(storedKey);
+    // A file from where the maximum was larger (or from another program) is read whole all the same; the
+    // person learns that such a list takes nothing more.
+    if (!HasRoomForEntries(GetEntryCount(kAllTargets), 0) || !HasRoomForEntries(GetEntryCount(kAllSamples), 0))
+        MessageWithMaximum(ModelStrings::kTooManyData, MB_OK | MB_ICONINFORMATION);
 }
 
 CListManager::RecordIndex CListManager::IndexRecords(int dataClass) const {
@@ -93,6 +92,14 @@ CListManager::RecordIndex CListManager::IndexRecords(int dataClass) const {
     // The store hands out its records for change through FindByNumber as well.
     for (const CBaseData& record : records) index[record.GetNumber()].push_back(const_cast<CBaseData*>(&record));
     return index;
+}
+
+void CListManager::LoadEntries(CSerializeData* settings, int dataClass, int count, const RecordIndex& records,
+                               const RecordIndex& targets) {
+    // The numbers 1 to the count that have records, in order: a count beyond the records of the file makes
+    // no empty entries and no work.
+    for (auto at = records.lower_bound(1); at != records.end() && at->first <= count; ++at)
+        LoadEntry(settings, dataClass, at->first, records, targets);
 }
 
 void CListManager::LoadEntry(CSerializeData* settings, int dataClass, int number, const RecordIndex& records,

@@ -25,7 +25,6 @@ bool CListManager::MoveDroppedData(DataTransferInfo& transfer, CSerializeData* s
     EntryList& dragged = transfer.m_draggedEntries;
     KeepDistinctOwned(dragged, fromTargets ? GetAllTargetList() : GetAllSampleList());
     const bool copy = transfer.m_copyFlag != 0;
-    const int maximum = GetMaxNumberOfData();
     const int count = static_cast<int>(dragged.size());
     const int samples = GetEntryCount(kAllSamples);
     std::vector<CString> names;
@@ -34,7 +33,7 @@ bool CListManager::MoveDroppedData(DataTransferInfo& transfer, CSerializeData* s
     if (!fromTargets && transfer.m_destinationKey != kAllTargets) {
         if (AreTargetsLinked(sourceKey, transfer.m_destinationKey)) return false;
         if (copy) {
-            if (maximum < samples + count) {
+            if (!HasRoomForEntries(samples, count)) {
                 MessageWithMaximum(ListStrings::kSamplesFull);
                 return false;
             }
@@ -48,7 +47,7 @@ bool CListManager::MoveDroppedData(DataTransferInfo& transfer, CSerializeData* s
     }
 
     if (!fromTargets) {
-        if (maximum < GetEntryCount(kAllTargets) + count) {
+        if (!HasRoomForEntries(GetEntryCount(kAllTargets), count)) {
             MessageWithMaximum(ListStrings::kTargetsFull);
             return false;
         }
@@ -63,7 +62,7 @@ bool CListManager::MoveDroppedData(DataTransferInfo& transfer, CSerializeData* s
     if (!copy && AfxMessageBox(ListStrings::kMoveTargets, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         return false;
     }
-    if (maximum < samples + count) {
+    if (!HasRoomForEntries(samples, count)) {
         MessageWithMaximum(ListStrings::kSamplesFull);
         return false;
     }

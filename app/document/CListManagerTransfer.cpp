@@ -42,7 +42,7 @@ bool CListManager::InsertDroppedData(DataTransferInfo& transfer, CSerializeData*
     if ((dataClass == CBaseData::kTarget) != (transfer.m_destinationKey == kAllTargets)) return false;
     int number = GetEntryCount(dataClass == CBaseData::kTarget ? kAllTargets : kAllSamples) + 1;
     const int dragged = static_cast<int>(transfer.m_draggedEntries.size());
-    if (GetMaxNumberOfData() < dragged + number - 1) {
+    if (!HasRoomForEntries(number - 1, dragged)) {
         MessageWithMaximum(dataClass == CBaseData::kTarget ? ListStrings::kTargetsFull : ListStrings::kSamplesFull);
         return false;
     }

@@ -154,8 +154,8 @@ public:
     // The tree's list items after a transfer or deletion: -6 targets, -5 samples.
     void RefreshTreeGroups(int index, CChildFrame* frame, const std::vector<CString>& removedNames);
     void FinishDrop(DataTransferInfo& transfer);
-    // Room for one more target (flag 1) or sample; else message 11072 or 11073 and false.
-    bool CheckCapacity(int targetFlag);
+    // Room for so many more targets (flag 1) or samples; else message 11072 or 11073 and false.
+    bool CheckCapacity(int targetFlag, int adding = 1);
     // Measured or entered data as records of one new entry named with the new-data name and comment. Kind
     // -100: decided by the data format and the demonstration mode, and the new entry is judged. Colour
     // values measured under another observer or illuminant than the document's add nothing (11034).

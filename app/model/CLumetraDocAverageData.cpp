@@ -1,6 +1,7 @@
 // Averaging the selected entries into one new entry: record by record (the k-th record of every entry
 // together), value by value, through the averaging slots of the document's calculator.
 
+#include <algorithm>
 #include <cfloat>
 #include <map>
 #include <utility>
@@ -20,9 +21,9 @@
 
 namespace {
 
-// The calculator averages in slots 6 .. 10: record k of an entry goes to slot k + 5.
-constexpr int kSlotOffset = 5;
-constexpr int kMostRecords = 5;
+// The calculator's averaging slots, 6 .. 10.
+constexpr int kFirstAveragingSlot = 6;
+constexpr int kAveragingSlots = 5;
 // Colour values are averaged under these codes, one per value.
 constexpr int kColourPositions[] = {310, 320, 330};
 constexpr int kSpectralAverageKind = 6;
@@ -53,7 +54,6 @@ void CLumetraDoc::OnAverageData() {
     CListManager::EntryList selected;
     m_listManager.GetSelectedItems(selected);
     if (selected.empty()) return;
-    m_pCalculator->clearAverageData();
 
     const std::vector<CBaseData*> firstRecords = CListManager::RecordsOf(*selected.front());
     if (firstRecords.empty()) return;
@@ -61,51 +61,59 @@ void CLumetraDoc::OnAverageData() {
     const FormatMap format = first.GetDataFormat();
     const bool spectral = IsSpectral(format);
     const std::vector<int> positions = PositionsOf(first);
-    const int recordCount = static_cast<int>(std::min<std::size_t>(firstRecords.size(), kMostRecords));
+    const int recordCount = static_cast<int>(firstRecords.size());
     std::map<int, std::pair<int, CString>> groups;
     for (int k = 1; k <= recordCount; ++k) {
         const CBaseData& record = *firstRecords[static_cast<std::size_t>(k - 1)];
         const auto row = record.FindProperty(TargetProperties::kGroup);
         if (row != record.GetProperties().end()) groups[k] = {row->value, row->text};
     }
-
     for (ItemComposite* entry : selected) {
-        const std::vector<CBaseData*> records = CListManager::RecordsOf(*entry);
-        for (std::size_t index = 0; index < records.size(); ++index) {
-            const CBaseData& record = *records[index];
-            if (record.GetDataFormat().type != format.type) {
+        for (const CBaseData* record : CListManager::RecordsOf(*entry)) {
+            if (record->GetDataFormat().type != format.type) {
                 AfxMessageBox(EditStrings::kMixedDataTypes, MB_OK | MB_ICONEXCLAMATION);
                 return;
             }
-            const int k = static_cast<int>(index) + 1;
-            const std::vector<double>& values = ValuesOf(record, spectral);
-            // A record without its first value was not measured: none of its values counts.
-            if (k > recordCount || values.empty() || values.front() == FLT_MAX) continue;
-            for (std::size_t i = 0; i < positions.size() && i < values.size(); ++i)
-                m_pCalculator->addData(k + kSlotOffset, positions[i], values[i], kNoJudgement);
         }
     }
 
+    // Record k of each entry is averaged with record k of the others, through the calculator's averaging
+    // slots: as many record positions at a time as it has slots, until every position is done.
     std::vector<MeasData> averaged;
-    for (int k = 1; k <= recordCount; ++k) {
-        MeasData measurement;
-        bool missing = false;
-        for (int position : positions) {
-            double mean = FLT_MAX;
-            m_pCalculator->getAverage(k + kSlotOffset, position, mean);
-            missing = missing || mean == FLT_MAX;
-            measurement.values.push_back(mean);
-        }
-        measurement.properties = EmptyProperties(InstrumentControl());
-        const auto group = groups.find(k);
-        if (group != groups.end())
-            SetPropertyRow(measurement.properties, TargetProperties::kGroup, group->second.first, group->second.second);
-        if (missing) {
-            for (PropertyMap& row : measurement.properties) {
-                if (row.id == TargetProperties::kTimestamp) row.text.Empty();
+    for (int firstOfRun = 1; firstOfRun <= recordCount; firstOfRun += kAveragingSlots) {
+        const int lastOfRun = std::min(recordCount, firstOfRun + kAveragingSlots - 1);
+        const auto slotOf = [firstOfRun](int k) { return kFirstAveragingSlot + k - firstOfRun; };
+        m_pCalculator->clearAverageData();
+        for (ItemComposite* entry : selected) {
+            const std::vector<CBaseData*> records = CListManager::RecordsOf(*entry);
+            for (int k = firstOfRun; k <= lastOfRun && k <= static_cast<int>(records.size()); ++k) {
+                const std::vector<double>& values = ValuesOf(*records[static_cast<std::size_t>(k - 1)], spectral);
+                // A record without its first value was not measured: none of its values counts.
+                if (values.empty() || values.front() == FLT_MAX) continue;
+                for (std::size_t i = 0; i < positions.size() && i < values.size(); ++i)
+                    m_pCalculator->addData(slotOf(k), positions[i], values[i], kNoJudgement);
             }
         }
-        averaged.push_back(std::move(measurement));
+        for (int k = firstOfRun; k <= lastOfRun; ++k) {
+            MeasData measurement;
+            bool missing = false;
+            for (int position : positions) {
+                double mean = FLT_MAX;
+                m_pCalculator->getAverage(slotOf(k), position, mean);
+                missing = missing || mean == FLT_MAX;
+                measurement.values.push_back(mean);
+            }
+            measurement.properties = EmptyProperties(InstrumentControl());
+            const auto group = groups.find(k);
+            if (group != groups.end())
+                SetPropertyRow(measurement.properties, TargetProperties::kGroup, group->second.first, group->second.second);
+            if (missing) {
+                for (PropertyMap& row : measurement.properties) {
+                    if (row.id == TargetProperties::kTimestamp) row.text.Empty();
+                }
+            }
+            averaged.push_back(std::move(measurement));
+        }
     }
 
     const int targetFlag = first.GetDataClass() == CBaseData::kTarget ? 1 : 0;

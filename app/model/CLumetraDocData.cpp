@@ -170,11 +170,11 @@ void CLumetraDoc::FinishDrop(DataTransferInfo& transfer) {
     SetModifiedFlag();
 }
 
-bool CLumetraDoc::CheckCapacity(int targetFlag) {
+bool CLumetraDoc::CheckCapacity(int targetFlag, int adding) {
     const CListManager::EntryList* list =
         targetFlag != 0 ? m_listManager.GetAllTargetList() : m_listManager.GetAllSampleList();
     const int count = list != nullptr ? static_cast<int>(list->size()) : 0;
-    if (count < GetMaxNumberOfData()) return true;
+    if (HasRoomForEntries(count, adding)) return true;
     m_listManager.MessageWithMaximum(targetFlag != 0 ? ListStrings::kTargetsFull : ListStrings::kSamplesFull);
     return false;
 }

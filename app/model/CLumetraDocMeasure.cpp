@@ -18,12 +18,6 @@
 #include "mfc/MessageMap.h"
 #include "MeasureIds.h"
 
-namespace {
-
-constexpr int kRefused = 10;
-
-}  // namespace
-
 void CLumetraDoc::ShowMeasuringStatus(const CString& text, bool lost) {
     MainWindowDisplay* display = GetMainWindowDisplay();
     const CLumetraApp* app = GetLumetraApp();
@@ -70,7 +64,7 @@ void CLumetraDoc::StepNameCounterBack() {
 
 int CLumetraDoc::RunMeasurement(int command, std::vector<MeasData>& data) {
     Devolux* control = InstrumentControl();
-    if (control == nullptr) return kRefused;
+    if (control == nullptr) return MeasureCommands::kRefused;
     FormatMap format;
     control->getDataFormat(format);
     m_newDataName.Empty();
@@ -85,9 +79,9 @@ int CLumetraDoc::RunMeasurement(int command, std::vector<MeasData>& data) {
         counter = m_nextTargetNumber;
         m_newDataName = LoadAppString(MeasureStrings::kTargetName);
     }
-    if (!CheckCapacity(m_targetFlag)) return kRefused;
+    if (!CheckCapacity(m_targetFlag)) return MeasureCommands::kRefused;
     if (m_multiPoint == 1 && command != MeasureCommands::kMeasureSelected && !PromptNewDataName(nameCommand, counter))
-        return kRefused;
+        return MeasureCommands::kRefused;
     if (m_settings.IsIntervalMeasure())
         control->setIntervalTime(m_settings.GetIntervalTimes(), m_settings.GetIntervalHour(),
                                  m_settings.GetIntervalMinute(), m_settings.GetIntervalSecond());
@@ -158,7 +152,7 @@ void CLumetraDoc::ReceiveRemoteMeasurement() {
 
 int CLumetraDoc::MeasureRemoteAndAdd(int command, std::vector<MeasData>& data) {
     Devolux* control = InstrumentControl();
-    if (control == nullptr) return kRefused;
+    if (control == nullptr) return MeasureCommands::kRefused;
     FormatMap format;
     control->getDataFormat(format);
     m_newDataName.Empty();
@@ -170,8 +164,8 @@ int CLumetraDoc::MeasureRemoteAndAdd(int command, std::vector<MeasData>& data) {
         counter = m_nextTargetNumber;
         m_newDataName = LoadAppString(MeasureStrings::kTargetName);
     }
-    if (!CheckCapacity(m_targetFlag)) return kRefused;
-    if (!PromptNewDataName(command, counter)) return kRefused;
+    if (!CheckCapacity(m_targetFlag)) return MeasureCommands::kRefused;
+    if (!PromptNewDataName(command, counter)) return MeasureCommands::kRefused;
     const int result = control->getRemoteMesurementData(data);
     if (result == 0) AddMeasurements(m_targetFlag, data, format, MeasureCommands::kMeasuredKind);
     return result;

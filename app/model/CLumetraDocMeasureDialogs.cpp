@@ -1,7 +1,6 @@
 // Measuring through the multi-point and the attribute dialogs: the dialog is the application's current
 // one while it exists, so that the measurements of the instrument control reach it (message 1526).
 
-#include <algorithm>
 #include <vector>
 
 #include "CLumetraApp.h"
@@ -14,7 +13,6 @@
 #include "ItemComponent.h"
 #include "ItemComposite.h"
 #include "MeasureStrings.h"
-#include "MultiPoint.h"
 #include "MeasureIds.h"
 
 namespace {
@@ -78,37 +76,36 @@ int CLumetraDoc::MeasureMultiPoint(int averageCount) {
     dialog.SetCalculator(GetCalculator());
     dialog.SetAverageTimes(averageCount);
     dialog.SetColorSpace(ProfileInt("MesMultiColor", kDefaultColorSpace));
-    CListManager::EntryList* samples = m_listManager.GetCurrentSampleList();
-    if (samples == nullptr) return 0;
 
-    // The dialog has a cell for 25 points; entries past them stay as they are.
+    // Entry n of the current sample list is point n, one to one: entries past the pattern's points are no
+    // point of it. With all targets on show there is no such list, and every point is measured anew.
+    const int points = dialog.GetPointCount();
     std::vector<ItemComposite*> entries;
-    for (ItemComposite* entry : *samples) {
-        if (entries.size() == static_cast<std::size_t>(MultiPoint::kCellCount)) break;
-        const EntryRecords records = RecordsOf(*entry);
-        dialog.SetMeasuredData(records.data, records.formats, records.kinds, static_cast<int>(entries.size()));
-        entries.push_back(entry);
+    if (CListManager::EntryList* samples = m_listManager.GetCurrentSampleList()) {
+        for (ItemComposite* entry : *samples) {
+            if (entries.size() == static_cast<std::size_t>(points)) break;
+            const EntryRecords records = RecordsOf(*entry);
+            dialog.SetMeasuredData(records.data, records.formats, records.kinds, static_cast<int>(entries.size()));
+            entries.push_back(entry);
+        }
     }
+    // Each point without an entry becomes one.
+    if (!CheckCapacity(m_targetFlag, points - static_cast<int>(entries.size()))) return MeasureCommands::kRefused;
 
     const INT_PTR result = dialog.DoModal();
     if (result == IDOK) {
         WriteProfileInt("MesMultiColor", dialog.GetColorSpace());
-        const int points = std::min(m_multiPoint, MultiPoint::kCellCount);
         const CString listName = GetCurrentListName(false);
+        FormatMap format;
+        if (Devolux* control = InstrumentControl()) control->getDataFormat(format);
         for (int i = 0; i < points; ++i) {
             EntryRecords results;
-            if (!entries.empty()) {
-                // A point without an entry of its own has nowhere to go.
-                if (static_cast<std::size_t>(i) >= entries.size()) break;
-                dialog.GetResults(results.data, results.formats, results.kinds, i);
-                TakeDialogResults(*entries[static_cast<std::size_t>(i)], results.data, results.formats,
-                                  results.kinds);
+            dialog.GetResults(results.data, results.formats, results.kinds, i);
+            if (static_cast<std::size_t>(i) < entries.size()) {
+                TakeDialogResults(*entries[static_cast<std::size_t>(i)], results.data, results.formats, results.kinds);
                 continue;
             }
             m_newDataName.Format("%s_P%02d", listName.GetString(), i + 1);
-            dialog.GetResults(results.data, results.formats, results.kinds, i);
-            FormatMap format;
-            if (Devolux* control = InstrumentControl()) control->getDataFormat(format);
             AddMeasurements(m_targetFlag, results.data, format, MeasureCommands::kMeasuredKind);
         }
         ReloadTreeGrid();

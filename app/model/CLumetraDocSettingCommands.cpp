@@ -2,6 +2,7 @@
 // naming, the items shown with the user formulas, and their display digits.
 
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "CalculateColorControl.h"
 #include "Devolux.h"
 #include "EditCommandIds.h"
+#include "NamingIds.h"
 #include "mfc/CCmdUI.h"
 #include "mfc/CPropertySheet.h"
 
@@ -98,6 +100,20 @@ void CLumetraDoc::OnAutoNaming() {
     dialog.SetSampleNaming(m_settings.GetSampleNamingOption(), m_settings.GetSampleNameTemplate(),
                            m_settings.GetSampleNameCounter());
     if (dialog.DoModal() != IDOK) return;
+    // The naming as the dialog shows it: a fixed template's text follows from its option (a new document
+    // keeps no text for it until the dialog's OK has stored one).
+    const auto naming = [this] {
+        const auto typed = [](int option, const CString& text) {
+            return option == NamingIds::kTypedTemplateOption ? text : CString();
+        };
+        const int targetOption = m_settings.GetTargetNamingOption();
+        const int sampleOption = m_settings.GetSampleNamingOption();
+        return std::make_tuple(m_settings.IsTargetAutoName(), m_settings.IsSampleAutoName(), targetOption,
+                               typed(targetOption, m_settings.GetTargetNameTemplate()), m_settings.GetTargetNameCounter(),
+                               sampleOption, typed(sampleOption, m_settings.GetSampleNameTemplate()),
+                               m_settings.GetSampleNameCounter());
+    };
+    const auto before = naming();
     m_settings.SetTargetAutoName(dialog.GetTargetAutoName() == 1);
     m_settings.SetSampleAutoName(dialog.GetSampleAutoName() == 1);
     CString nameTemplate;
@@ -108,6 +124,8 @@ void CLumetraDoc::OnAutoNaming() {
     m_settings.SetSampleNamingOption(dialog.GetSampleNaming(nameTemplate, counter));
     m_settings.SetSampleNameTemplate(nameTemplate);
     m_settings.SetSampleNameCounter(counter);
+    // The file keeps the naming: a change is one to save.
+    if (naming() != before) SetModifiedFlag();
 }
 
 void CLumetraDoc::OnInputTarget() {

@@ -44,5 +44,7 @@ constexpr int kUploadedSpectrum = 11;
 constexpr int kUploadedColour = 12;
 // The kind of AddMeasurements that is decided by the data format and the demonstration mode.
 constexpr int kMeasuredKind = -100;
+// A measurement refused before it began: no instrument, no room in the list, no name.
+constexpr int kRefused = 10;
 
 }  // namespace MeasureCommands

@@ -95,7 +95,9 @@ VARIANT CAutoApp::Measure() {
     if (ActiveDocument() == nullptr) return AutomationResult(kNoDocument);
     CLumetraApp* app = GetLumetraApp();
     if (app == nullptr || !app->m_bConnected) return AutomationResult(kNotConnected);
-    SendMainWindowCommand(kMeasureSample);
+    // The document's handler itself, not the menu command: the menu's rules (no targets measured in a
+    // document of several points) are the person's, and a command they disable would not run at all.
+    ActiveDocument()->OnMeasure(kMeasureSample);
     return AutomationResult(kDone);
 }
 

@@ -1,6 +1,8 @@
 // The application's start (InitInstance) and end (ExitInstance).
 
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "CChildFrame.h"
 #include "CLumetraApp.h"
@@ -86,9 +88,20 @@ BOOL CLumetraApp::InitInstance() {
 
     // One program at a time writes a data folder (its profile, its saved copies); a folder whose lock
     // cannot be taken at all is not written either.
-    if (m_singleInstance.Take(lumetraHome(), kLockFileName) != DataFolderLock::Result::Taken) {
+    const std::string home = lumetraHome();
+    switch (m_singleInstance.Take(home, kLockFileName)) {
+    case DataFolderLock::Result::Taken:
+        break;
+    case DataFolderLock::Result::HeldElsewhere:
         AfxMessageBox(ShellStrings::kAlreadyRunning);
         return FALSE;
+    case DataFolderLock::Result::Failed: {
+        CString text;
+        AfxFormatString2(text, ShellStrings::kDataFolderUnusable, home.c_str(),
+                         std::generic_category().message(m_singleInstance.GetError()).c_str());
+        AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
     }
 
     m_strProgramFolder = programFolder().c_str();

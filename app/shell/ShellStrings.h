@@ -1,6 +1,7 @@
 #pragma once
 // Ids of the ZeltLumetra texts and the window messages of the application shell.
 
+#include "win32/Messages.h"
 #include "win32/WinTypes.h"
 
 namespace ShellStrings {
@@ -18,6 +19,8 @@ constexpr UINT kVersionMissing = 10;     // the version text when the version bl
 constexpr UINT kOleFailed = 100;
 constexpr UINT kMainFrame = 128;         // the main frame's resources (title text)
 constexpr UINT kAlreadyRunning = 11070;
+// The data folder cannot be used: "%1" the folder, "%2" the system's reason.
+constexpr UINT kDataFolderUnusable = 11077;
 // A measurement result arrived while no document fits it.
 constexpr UINT kNoDocumentForResult = 11761;
 // Status texts of the connect and disconnect routines.

@@ -8,17 +8,23 @@
 
 DataFolderLock::Result DataFolderLock::Take(const std::string& folder, const std::string& fileName) {
     Release();
+    m_error = 0;
     const std::string path = folder + fileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return Result::Failed;
+    if (fd < 0) {
+        m_error = errno;
+        return Result::Failed;
+    }
     int rc = 0;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        const bool held = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return held ? Result::HeldElsewhere : Result::Failed;
+        if (error == EWOULDBLOCK) return Result::HeldElsewhere;
+        m_error = error;
+        return Result::Failed;
     }
     m_fd = fd;
     return Result::Taken;

@@ -312,6 +312,26 @@ TEST_F(MultiMeasurementDlgTest, PreloadingTakesNoMoreBanksThanTheTypeHasAndNoVal
     EXPECT_EQ(third.data[1].values, std::vector<double>(3, FLT_MAX));
 }
 
+// A pattern has fewer points than a list may have entries: what is handed over for a point beyond the
+// pattern's last has no cell to go to, and must not land in the first point's (the pattern answers cell 0
+// for such a point).
+TEST_F(MultiMeasurementDlgTest, APointBeyondThePatternIsNeitherPreloadedNorReported) {
+    CMultiMeasurementDlg dialog(BANK_NORMAL, 5);
+    Prepare(dialog);
+    EXPECT_EQ(dialog.GetPointCount(), 5);
+    dialog.SetMeasuredData({Reading(kFirst)}, {ColourFormat()}, {3}, 0);
+    for (const int beyond : {5, 6, 24, -1})
+        dialog.SetMeasuredData({Reading(kSecond)}, {ColourFormat()}, {3}, beyond);
+
+    const BankResults first = ResultsOf(dialog, 0);
+    ASSERT_EQ(first.data.size(), 1u);
+    EXPECT_EQ(first.data[0].values, kFirst);
+    for (const int beyond : {5, 6, -1}) {
+        SCOPED_TRACE(beyond);
+        EXPECT_TRUE(ResultsOf(dialog, beyond).data.empty());
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -40,6 +40,7 @@ TEST(MultiPoint, PatternsShowTheirPointsNumberedAndVisitThemInOrderBackToTheFirs
         std::vector<std::string> numbers;
         for (std::size_t n = 1; n <= c.points.size(); ++n) numbers.push_back(std::to_string(n));
         EXPECT_EQ(labels, numbers);
+        EXPECT_EQ(pattern->GetPointCount(), static_cast<int>(c.points.size()));
 
         // Measuring as many times as there are points visits each once and comes back to cell 0.
         std::vector<int> visited = {0};

@@ -69,20 +69,19 @@ Bytes fileOf(int targets, int samples) {
     return stored([&](CArchive& ar) { manager.Serialize(ar); });
 }
 
-TEST_F(BaseListArchiveTest, RecordsBeyondTheMaximumAreReadAndDropped) {
+// The maximum number of data bounds the entries of a list, which the list manager counts; the store keeps
+// every record it reads whatever their number, so that a save writes back what was read.
+TEST_F(BaseListArchiveTest, EveryRecordIsReadWhateverTheMaximum) {
     struct Case {
         int maximum;
         int targets;
         int samples;
-        std::size_t keptTargets;
-        std::size_t keptSamples;
-        bool told;
     };
     const Case cases[] = {
-        {5000, 4999, 3, 4999, 1, true},
-        {3, 2, 1, 2, 1, false},  // exactly the maximum
-        {3, 5, 2, 3, 0, true},   // targets first
-        {0, 1, 0, 0, 0, true},
+        {5000, 4999, 3},
+        {3, 2, 1},  // exactly the maximum
+        {3, 5, 2},  // more targets than the maximum
+        {0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maximum);
@@ -98,27 +97,10 @@ TEST_F(BaseListArchiveTest, RecordsBeyondTheMaximumAreReadAndDropped) {
         BYTE next = 0;
         ar >> next;
         EXPECT_EQ(next, 0xee);
-        EXPECT_EQ(manager.GetStore().GetTargets().size(), c.keptTargets);
-        EXPECT_EQ(manager.GetStore().GetSamples().size(), c.keptSamples);
-        if (c.told) {
-            CString expected;
-            CString limit;
-            limit.Format("%d", c.maximum);
-            AfxFormatString1(expected, 11081, limit);
-            ASSERT_FALSE(expected.IsEmpty());
-            EXPECT_EQ(messageTexts(), std::vector<CString>{expected});
-        } else {
-            EXPECT_TRUE(messageTexts().empty());
-        }
+        EXPECT_EQ(manager.GetStore().GetTargets().size(), static_cast<std::size_t>(c.targets));
+        EXPECT_EQ(manager.GetStore().GetSamples().size(), static_cast<std::size_t>(c.samples));
+        EXPECT_TRUE(messageTexts().empty());
     }
-}
-
-TEST_F(BaseListArchiveTest, MessageNamesTheMaximum) {
-    SetMaxNumberOfData(1);
-    CBaseManager manager;
-    load(fileOf(1, 1), [&](CArchive& ar) { manager.Serialize(ar); });
-    ASSERT_EQ(messageTexts().size(), 1u);
-    EXPECT_NE(messageTexts()[0].Find(" 1 "), -1) << messageTexts()[0].GetString();
 }
 
 TEST_F(BaseListArchiveTest, DamagedStoreEndsInAnArchiveExceptionKeepingWhatWasRead) {

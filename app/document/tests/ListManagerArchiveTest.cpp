@@ -2,7 +2,9 @@
 // loading and the limit of the maximum number of data.
 
 #include "ListManagerTestSupport.h"
+#include "mfc/AfxMessageBox.h"
 #include "mfc/CArchiveException.h"
+#include "mfc/ResourceHandle.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace list_manager_archive_test_file {
@@ -112,7 +114,9 @@ TEST_F(ListManagerTest, LinkedTargetsShareTheirSamplesAfterLoading) {
     EXPECT_EQ(Names(&unlinked), (std::vector<std::string>{"M"}));
 }
 
-TEST_F(ListManagerTest, LoadLimitCountsRecordsPerEntry) {
+// The maximum number of data bounds each list's entries, however many records an entry has: a list over it
+// is read whole all the same, and the person is told once, with the maximum.
+TEST_F(ListManagerTest, EveryEntryIsReadAndAListOverTheMaximumIsTold) {
     SetReadFileVersion(kCurrentFileVersion);
     Add(CBaseData::kTarget, "T1", 2);
     Add(CBaseData::kTarget, "T2", 2);
@@ -121,21 +125,34 @@ TEST_F(ListManagerTest, LoadLimitCountsRecordsPerEntry) {
     Add(CBaseData::kSample, "S3", 2);
     const Bytes bytes = Store(manager);
 
-    struct Case { int maximum; int perEntry; std::vector<std::string> targets; std::vector<std::string> samples; int sampleRecords; };
+    struct Case { int maximum; int perEntry; bool told; };
     const std::vector<Case> cases = {
-        {5000, 2, {"T1", "T2"}, {"S1", "S2", "S3"}, 6},
-        {8, 2, {"T1", "T2"}, {"S1", "S2"}, 4},  // 8 records: S3's are not read (message 11081)
-        {8, 3, {"T1", "T2"}, {}, 4},            // 8 / 3 = 2 entries, targets first; the samples' records stay
-        {3, 2, {"T1"}, {}, 0},                  // 3 / 2 = 1 entry
+        {5000, 2, false},
+        {8, 2, false},   // 10 records, but no list holds more than 8 entries
+        {3, 3, false},   // three samples fill their list
+        {2, 2, true},    // three samples are more than 2
+        {1, 1, true},    // so are two targets
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maximum * 10 + c.perEntry);
         SetMaxNumberOfData(c.maximum);
+        AfxClearMessageBoxRecords();
         CListManager loaded;
         Load(loaded, settings.get(), bytes, c.perEntry);
-        EXPECT_EQ(Names(loaded.GetAllTargetList()), c.targets);
-        EXPECT_EQ(Names(loaded.GetAllSampleList()), c.samples);
-        EXPECT_EQ(static_cast<int>(RecordNumbers(loaded, CBaseData::kSample).size()), c.sampleRecords);
+        EXPECT_EQ(Names(loaded.GetAllTargetList()), (std::vector<std::string>{"T1", "T2"}));
+        EXPECT_EQ(Names(loaded.GetAllSampleList()), (std::vector<std::string>{"S1", "S2", "S3"}));
+        EXPECT_EQ(RecordNumbers(loaded, CBaseData::kSample).size(), 6u);
+        if (c.told) {
+            CString limit;
+            limit.Format("%d", c.maximum);
+            CString expected;
+            AfxFormatString1(expected, 11081, limit);
+            ASSERT_FALSE(expected.IsEmpty());
+            EXPECT_NE(expected.Find(limit), -1) << expected.GetString();
+            EXPECT_EQ(messageTexts(), std::vector<CString>{expected});
+        } else {
+            EXPECT_TRUE(messageTexts().empty());
+        }
     }
 }
 

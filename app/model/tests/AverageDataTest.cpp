@@ -197,6 +197,43 @@ TEST_F(AverageData, ColourValueEntriesAverageValueByValue) {
     EXPECT_DOUBLE_EQ(values[2], 45.0);
 }
 
+// Entries of more records than the calculator has averaging slots (five), as a document of the earlier
+// multi-point layout holds them: every record position is averaged.
+TEST_F(AverageData, EveryRecordPositionIsAveragedBeyondTheFifth) {
+    CLumetraDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMeasurementType(2);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllSamples));
+    constexpr int kRecords = 7;
+    for (const double offset : {0.0, 2.0}) {
+        std::vector<MeasData> records;
+        for (int k = 1; k <= kRecords; ++k) {
+            MeasData colour;
+            colour.values = {10.0 * k + offset, 20.0 * k + offset, 30.0 * k + offset};
+            records.push_back(colour);
+        }
+        AddSample(*document, "X", records, ColourFormat());
+        document->SetNewDataName("", "");
+    }
+    // Each entry shows a row per record.
+    document->SelectRows({1, 1 + kRecords}, false);
+    person.answers[11160] = IDYES;
+
+    main->SendMessage(WM_COMMAND, 10503, 0);
+
+    const std::vector<CBaseData*> records = LastRecords(document->GetAllSampleList());
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(kRecords));
+    for (int k = 1; k <= kRecords; ++k) {
+        SCOPED_TRACE(k);
+        // By hand: the means of 10k, 20k, 30k and of each plus 2.
+        const std::vector<double>& values = records[static_cast<std::size_t>(k - 1)]->GetSlotValues(0);
+        ASSERT_EQ(values.size(), 3u);
+        EXPECT_DOUBLE_EQ(values[0], 10.0 * k + 1.0);
+        EXPECT_DOUBLE_EQ(values[1], 20.0 * k + 1.0);
+        EXPECT_DOUBLE_EQ(values[2], 30.0 * k + 1.0);
+    }
+}
+
 TEST_F(AverageData, ASpectrumTargetOfAThreeBankKindIsOneEntryOfThreeRecords) {
     CLumetraDoc* document = NewDocument();
     ASSERT_NE(document, nullptr);

@@ -498,4 +498,42 @@ TEST_F(EditCommands, TheJudgementTextsReachTheSettingsOnlyThroughOk) {
     }
 }
 
+// The naming settings are stored in the document: changing them at OK is a change to save, so that closing
+// asks; OK with nothing changed and Cancel leave the document as it was.
+TEST_F(EditCommands, AChangedAutomaticNamingMarksTheDocumentModified) {
+    constexpr UINT kAutoNamingDialog = 4501;
+    constexpr int kSampleTemplateCombo = 1005;
+    constexpr int kSampleAutoNameCheck = 1011;
+    struct Case {
+        const char* what;
+        bool change;
+        int button;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"sample naming on with a typed template, OK", true, IDOK, true},
+        {"nothing changed, OK", false, IDOK, false},
+        {"sample naming on with a typed template, Cancel", true, IDCANCEL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* document = NewDocument();
+        ASSERT_NE(document, nullptr);
+        ASSERT_FALSE(document->GetSerializeData().IsSampleAutoName());
+        document->SetModifiedFlag(FALSE);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        auto& script = op.onDialog(kAutoNamingDialog);
+        if (c.change) script.tick(kSampleAutoNameCheck).setText(kSampleTemplateCombo, "S$N");
+        script.click(c.button);
+
+        Command(10403);
+
+        EXPECT_TRUE(op.problems().empty()) << op.problems().front();
+        EXPECT_EQ(document->GetSerializeData().IsSampleAutoName(), c.change && c.button == IDOK);
+        EXPECT_EQ(document->IsModified() != FALSE, c.modified);
+        app->CloseAllDocuments(TRUE);
+    }
+}
+
 }  // namespace edit_commands_test_file

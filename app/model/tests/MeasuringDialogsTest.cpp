@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,10 @@ TEST_F(MeasuringDialogs, AManualAverageWithSinglesStoresTheAverageFirstThenEachS
               (std::vector<std::vector<double>>{{41.0, 43.0, 45.0}, {40.0, 42.0, 44.0}, {42.0, 44.0, 46.0}}));
 }
 
-TEST_F(MeasuringDialogs, AFivePointMeasurementUpdatesTheThreeEntriesOfTheListAndNothingElse) {
+// Entry n of the current list is point n: a list of three in a five-point document has its entries
+// updated and gets the two points beyond them as new entries (here not measured: missing values), so that
+// the list holds the five points of the pattern.
+TEST_F(MeasuringDialogs, AFivePointMeasurementOfAListOfThreeUpdatesItsEntriesAndAddsTheTwoPointsBeyond) {
     UseTransferInstrument();
     CLumetraDoc* document = DatedDocument();
     ASSERT_NE(document, nullptr);
@@ -135,10 +139,90 @@ TEST_F(MeasuringDialogs, AFivePointMeasurementUpdatesTheThreeEntriesOfTheListAnd
 
     EXPECT_TRUE(op.problems().empty());
     EXPECT_EQ(app->m_pMultiDlg, nullptr);
-    EXPECT_EQ(NamesOf(document->GetAllSampleList()), (std::vector<std::string>{"P1", "P2", "P3"}));
+    // "All samples" is the list's name as the tree shows it.
+    EXPECT_EQ(NamesOf(document->GetAllSampleList()),
+              (std::vector<std::string>{"P1", "P2", "P3", "All samples_P04", "All samples_P05"}));
+    const std::vector<double> missing(3, FLT_MAX);
     EXPECT_EQ(ValuesOf(document->GetAllSampleList()),
-              (std::vector<std::vector<double>>{{50.0, 51.0, 52.0}, {31.0, 32.0, 33.0}, {32.0, 33.0, 34.0}}));
-    EXPECT_EQ(document->GetNextSampleNumber(), 4);
+              (std::vector<std::vector<double>>{{50.0, 51.0, 52.0}, {31.0, 32.0, 33.0}, {32.0, 33.0, 34.0}, missing, missing}));
+    EXPECT_EQ(document->GetNextSampleNumber(), 6);
+}
+
+// A group of three in a five-point document: the points measured beyond its entries become entries of the
+// group, named after it with the point's number.
+TEST_F(MeasuringDialogs, PointsMeasuredBeyondTheEntriesOfAGroupAreAddedToIt) {
+    UseTransferInstrument();
+    CLumetraDoc* document = DatedDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMultiPoint(5);
+    ASSERT_TRUE(document->GetListManager().CreateList("G"));
+    document->SetCurrentList("G", 1);
+    const char* names[] = {"G1", "G2", "G3"};
+    for (int i = 0; i < 3; ++i) {
+        document->SetNewDataName(names[i], "");
+        document->AddMeasurements(0, {Reading(30.0 + i, 31.0 + i, 32.0 + i)}, ColourFormat(), 3);
+    }
+    ASSERT_EQ(NamesOf(document->GetCurrentSampleList()), (std::vector<std::string>{"G1", "G2", "G3"}));
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    // Points 4 and 5 of the five-point pattern are the cells 20 and 24 of the grid of 25.
+    const auto measure = [&](double x) {
+        return [&, x](HWND) {
+            if (app->m_pMultiDlg == nullptr) return false;
+            app->m_pMultiDlg->AddMeasuredData({Reading(x, x + 1.0, x + 2.0)}, ColourFormat(), 3);
+            return true;
+        };
+    };
+    op.onDialog(MultiPointIds::kMultiDialog)
+        .click(MultiPointIds::kFirstPointButton + 20)
+        .call("point 4 is measured", measure(60.0))
+        .click(MultiPointIds::kFirstPointButton + 24)
+        .call("point 5 is measured", measure(70.0))
+        .click(IDOK);
+
+    main->SendMessage(WM_COMMAND, 10306, 0);
+
+    EXPECT_TRUE(op.problems().empty());
+    const std::vector<std::string> points = {"G1", "G2", "G3", "G_P04", "G_P05"};
+    EXPECT_EQ(NamesOf(document->GetCurrentSampleList()), points);
+    EXPECT_EQ(NamesOf(document->GetAllSampleList()), points);
+    EXPECT_EQ(ValuesOf(document->GetCurrentSampleList()),
+              (std::vector<std::vector<double>>{
+                  {30.0, 31.0, 32.0}, {31.0, 32.0, 33.0}, {32.0, 33.0, 34.0}, {60.0, 61.0, 62.0}, {70.0, 71.0, 72.0}}));
+}
+
+// With all targets on show there is no sample list to take points from: the dialog measures new targets,
+// one per point. The menu's Measure is disabled there; the automation's Measure runs the handler.
+TEST_F(MeasuringDialogs, AMultiPointMeasurementWithAllTargetsOnShowAddsATargetPerPoint) {
+    UseTransferInstrument();
+    CLumetraDoc* document = DatedDocument();
+    ASSERT_NE(document, nullptr);
+    document->SetMultiPoint(5);
+    ASSERT_TRUE(document->SelectListByName(CListManager::kAllTargets));
+    ui::ScriptedOperator op;
+    ui::ScopedOperator installed(op);
+    bool opened = false;
+    op.onDialog(MultiPointIds::kMultiDialog)
+        .call("the first point is measured",
+              [&](HWND) {
+                  opened = app->m_pMultiDlg != nullptr;
+                  if (!opened) return false;
+                  app->m_pMultiDlg->AddMeasuredData({Reading(50.0, 51.0, 52.0)}, ColourFormat(), 3);
+                  return true;
+              })
+        .click(IDOK);
+
+    document->OnMeasure(10306);
+
+    EXPECT_TRUE(op.problems().empty());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(NamesOf(document->GetAllTargetList()),
+              (std::vector<std::string>{"All targets_P01", "All targets_P02", "All targets_P03", "All targets_P04",
+                                        "All targets_P05"}));
+    const std::vector<double> missing(3, FLT_MAX);
+    EXPECT_EQ(ValuesOf(document->GetAllTargetList()),
+              (std::vector<std::vector<double>>{{50.0, 51.0, 52.0}, missing, missing, missing, missing}));
+    EXPECT_TRUE(NamesOf(document->GetAllSampleList()).empty());
 }
 
 TEST_F(MeasuringDialogs, MeasuringTheSelectedEntriesAgainOpensTheAttributeDialogForEachEntryInTurn) {

@@ -1,10 +1,12 @@
 // The start of the application for automation: the settings it reads and writes, the data capacity, the
 // product version from the program's version block, and one running program per data folder.
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "ProgramOutput.h"
 #include "TempHome.h"
@@ -150,6 +152,28 @@ TEST_F(AutomatedAppTest, ASecondProgramReachingTheDataFolderAnotherWayIsRefusedT
     std::error_code ignored;
     std::filesystem::remove(link, ignored);
     std::filesystem::remove_all(otherRuntime, ignored);
+}
+
+// A data folder that cannot be locked because it cannot be used at all (its name is taken by a file, or
+// by a path through one) is not another program running: the message names the folder and the reason.
+TEST(PersonStart, ADataFolderThatCannotBeUsedIsNamedWithTheReason) {
+    const testing_support::TempHome home;
+    const std::filesystem::path file = home / "not-a-folder";
+    std::FILE* made = std::fopen(file.c_str(), "w");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    const std::string reason = std::generic_category().message(ENOTDIR);
+    const std::filesystem::path cases[] = {file, file / "below"};
+    for (const std::filesystem::path& folder : cases) {
+        SCOPED_TRACE(folder.string());
+        std::string output;
+        const std::string command = "LUMETRA_HOME=" + folder.string() + " QT_QPA_PLATFORM=offscreen " +
+                                    LUMETRA_PROGRAM + " --script /dev/null";
+        EXPECT_EQ(testing_support::RunProgram(command, output), 1) << output;
+        EXPECT_NE(output.find(folder.string() + "/"), std::string::npos) << output;
+        EXPECT_NE(output.find(reason), std::string::npos) << output;
+        EXPECT_EQ(output.find("already running"), std::string::npos) << output;
+    }
 }
 
 TEST(PersonStart, WithoutADisplayTheProgramSaysHowToRunHeadlessAndEnds) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -29,5 +30,11 @@ TEST(DataFolderLock, OneHolderPerFolderThroughAnyPathUntilReleased) {
     DataFolderLock third;
     EXPECT_EQ(third.Take(direct + "missing/", "Program.lock"), DataFolderLock::Result::Failed);
     EXPECT_FALSE(third.IsHeld());
+    EXPECT_EQ(third.GetError(), ENOENT);
+    // A folder's name taken by a file.
+    EXPECT_EQ(third.Take(direct + "Other.lock/", "Program.lock"), DataFolderLock::Result::Failed);
+    EXPECT_EQ(third.GetError(), ENOTDIR);
+    EXPECT_EQ(third.Take(direct, "Third.lock"), DataFolderLock::Result::Taken);
+    EXPECT_EQ(third.GetError(), 0);
     std::filesystem::remove(link);
 }
