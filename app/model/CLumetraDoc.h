@@ -337,6 +337,9 @@ private:
     // After a command changed the lists: modified, the active grid reloaded, the data transfer cleared and,
     // with updateViews, all views told that list data changed.
     void FinishListCommand(bool updateViews);
+    // After a command relinked samples, removed targets or edited entries: every view takes the current list
+    // and its target again, whether or not the grid's selection changed with them.
+    void ShowNewLinks();
     // The name prompt of new data; after a taken name it asks again as a first try when firstTryAgain is
     // set (automatic naming then proposes its next name). False when the person cancelled.
     bool PromptFreeDataName(int nameCommand, int counter, bool firstTryAgain);
