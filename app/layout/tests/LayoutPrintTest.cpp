@@ -231,6 +231,46 @@ TEST_F(LayoutPrintTest, PrintModeTwoPrintsTheListPanelsGridOnSeveralPages) {
     EXPECT_EQ(panel.GetPrintState(), CTreeListDlg::kNotPrinting);
 }
 
+// A group of 17 samples printed as the list on landscape Letter paper (8.5 inches high, 1 inch margins):
+// its rows (19 pixels of 96 per inch, 3.4 inches) and the item headers fit down the first page, with the
+// header and the footer; the columns take the pages across.
+TEST_F(LayoutPrintTest, ALandscapeListPageHoldsSeventeenRowsDown) {
+    CListManager& lists = doc->GetListManager();
+    lists.SetCurrentList(CListManager::kAllTargets, CListManager::kAllTargetsId);
+    list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kTarget, "T1");
+    ASSERT_TRUE(lists.CreateList("G"));
+    lists.SetCurrentList("G", 2);
+    CString target = "T1";
+    lists.SetCurrentTarget(1, target);
+    for (int i = 1; i <= 17; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "S%03d", i);
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
+    }
+    CTreeListDlg& panel = CChildFrame::FrameOf(doc)->GetTreeList();
+    panel.GetTreeCtrl().DeleteAllItems();
+    panel.AttachDocument(doc);
+    panel.ReloadGrid();
+    CSerializeData& settings = doc->GetSerializeData();
+    settings.SetPrintMode(CLumetraView::kPrintModeList);
+    settings.SetPrintOption(true);
+    settings.SetPrintHeader(true);
+    settings.SetPrintHeaderText("Header");
+    settings.SetPrintFooter(true);
+    settings.SetPrintFooterText("Footer");
+
+    const std::string pdf = Print();
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), "792 x 612 pts (letter)");
+    const int pages = std::stoi(PdfInfo(pdf, "Pages"));
+    const std::string first = PageText(pdf, 1);
+    EXPECT_TRUE(Has(first, "S001")) << first;
+    EXPECT_TRUE(Has(first, "S017")) << "the first page ends before the group's last row\n" << first;
+    EXPECT_TRUE(Has(first, "Header")) << first;
+    EXPECT_TRUE(Has(first, "Footer")) << first;
+    // One page down: the last page holds the last row too.
+    EXPECT_TRUE(Has(PageText(pdf, pages), "S017")) << PageText(pdf, pages);
+}
+
 TEST_F(LayoutPrintTest, ThePageSetupSheetStoresWhatIsChosenOnOk) {
     constexpr UINT kSheet = CLumetraView::kPageSetupTitle;
     constexpr int kLandscape = 1808;
