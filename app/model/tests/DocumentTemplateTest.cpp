@@ -379,6 +379,25 @@ TEST_F(TemplateCommandTest, SaveCommandProposesTheTitleAndGivesTheNameItsExtensi
     EXPECT_FALSE(std::filesystem::exists(FsPath("second.ctp")));
 }
 
+// Without a template folder of the person's the proposed name has no folder: the dialog starts in the save
+// folder, as File Save As does, not in the program's working folder.
+TEST_F(TemplateCommandTest, SaveCommandWithoutATemplateFolderStartsInTheSaveFolder) {
+    CLumetraDoc* doc = NewDocument();
+    doc->SetTitle("run.lmd");
+    app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", PathOf("documents/"));
+    dialogs.filePath.Empty();
+    doc->OnSaveTemplate();
+    app->WriteProfileString(CLumetraApp::kSection, "OptionTemplatePath", PathOf("templates/"));
+    doc->OnSaveTemplate();
+
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].fileName, "run");
+    EXPECT_EQ(dialogs.requests[0].initialFolder, PathOf("documents"));
+    // A name with a folder opens the dialog in that folder.
+    EXPECT_EQ(dialogs.requests[1].fileName, PathOf("templates/run"));
+    EXPECT_EQ(dialogs.requests[1].initialFolder, PathOf("templates"));
+}
+
 TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {
     const CString observer10 = SavedTemplate("observer10.ctp", 1, 1, 10);
     CLumetraDoc* document = NewDocument();
