@@ -189,7 +189,7 @@ public:
 
     // ---- page, toolbar ----
     // The page of the default printer, 850 x 1100 without one; the views take a changed size.
-    void UpdatePageSize();
+    void UpdatePageSize() override;
     CSize GetPageSize() const { return m_pageSize; }
     // When a layout view of the document becomes active: the toolbar is shown for a document in edit mode
     // while "ViewEditMode" is 1, hidden otherwise.

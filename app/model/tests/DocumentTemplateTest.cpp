@@ -208,6 +208,19 @@ TEST_F(TemplateTest, TemplateObjectsReplaceTheSheets) {
     EXPECT_EQ(doc->GetSheetObjects(1).GetCount(), 0);
 }
 
+// A template of landscape pages turns a portrait document's page at once: the layout shows the page the
+// document prints on (Letter, 11 x 8.5 inches less what the printer cannot reach).
+TEST_F(TemplateTest, ALandscapeTemplateTurnsThePage) {
+    CLumetraDoc* source = NewDocument();
+    source->GetSerializeData().SetPrintOption(true);
+    ASSERT_TRUE(source->SaveTemplateFile(PathOf("landscape.ctp")));
+    CLumetraDoc* doc = NewDocument();
+    const CSize portrait = doc->GetPageSize();
+    ASSERT_LT(portrait.cx, portrait.cy);
+    ASSERT_TRUE(doc->LoadTemplateDocument(PathOf("landscape.ctp")));
+    EXPECT_EQ(doc->GetPageSize(), CSize(portrait.cy, portrait.cx));
+}
+
 }  // namespace
 
 namespace {
