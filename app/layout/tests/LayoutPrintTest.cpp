@@ -90,6 +90,21 @@ protected:
         return std::string(folder != nullptr ? folder : ".") + "/layout-print-" + name + ".png";
     }
 
+    // Samples "S001" to the count into the current list, shown in the document's list panel.
+    CTreeListDlg& AddSamplesToPanel(int count) {
+        CListManager& lists = doc->GetListManager();
+        for (int i = 1; i <= count; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "S%03d", i);
+            list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
+        }
+        CTreeListDlg& panel = CChildFrame::FrameOf(doc)->GetTreeList();
+        panel.GetTreeCtrl().DeleteAllItems();
+        panel.AttachDocument(doc);
+        panel.ReloadGrid();
+        return panel;
+    }
+
     static CDrawRect* Shape(const CRect& position, int shape, COLORREF fill, int penWidth = 1) {
         auto* object = new CDrawRect(position);
         object->SetShape(shape);
@@ -190,17 +205,8 @@ TEST_F(LayoutPrintTest, HeaderAndFooterTakeTheDateAndTimeOfThePrint) {
 }
 
 TEST_F(LayoutPrintTest, PrintModeTwoPrintsTheListPanelsGridOnSeveralPages) {
-    CListManager& lists = doc->GetListManager();
-    lists.SetCurrentList(CListManager::kNoList, 1);
-    for (int i = 1; i <= 120; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "S%03d", i);
-        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
-    }
-    CTreeListDlg& panel = CChildFrame::FrameOf(doc)->GetTreeList();
-    panel.GetTreeCtrl().DeleteAllItems();
-    panel.AttachDocument(doc);
-    panel.ReloadGrid();
+    doc->GetListManager().SetCurrentList(CListManager::kNoList, 1);
+    CTreeListDlg& panel = AddSamplesToPanel(120);
     doc->AddDrawObject(Shape(CRect(100, -100, 400, -300), CDrawRect::rectangle, RGB(255, 0, 0)), 0);
     doc->GetSerializeData().SetPrintMode(CLumetraView::kPrintModeList);
 
@@ -242,15 +248,7 @@ TEST_F(LayoutPrintTest, ALandscapeListPageHoldsSeventeenRowsDown) {
     lists.SetCurrentList("G", 2);
     CString target = "T1";
     lists.SetCurrentTarget(1, target);
-    for (int i = 1; i <= 17; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "S%03d", i);
-        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
-    }
-    CTreeListDlg& panel = CChildFrame::FrameOf(doc)->GetTreeList();
-    panel.GetTreeCtrl().DeleteAllItems();
-    panel.AttachDocument(doc);
-    panel.ReloadGrid();
+    CTreeListDlg& panel = AddSamplesToPanel(17);
     CSerializeData& settings = doc->GetSerializeData();
     settings.SetPrintMode(CLumetraView::kPrintModeList);
     settings.SetPrintOption(true);
