@@ -68,6 +68,8 @@ void CLumetraDocBase::ForgetSheetObject(CDrawObj*) {}
 
 void CLumetraDocBase::RefreshListPanel() {}
 
+void CLumetraDocBase::UpdatePageSize() {}
+
 void CLumetraDocBase::ApplyEditModeToolBar() {
     MainWindowDisplay* display = GetMainWindowDisplay();
     if (ProfileInt("ViewEditMode", 0) == 1) {

@@ -131,6 +131,8 @@ protected:
     virtual void ShowConditionText(const CString& text);
     // After a template was applied, where the document's lists are shown; nothing without windows.
     virtual void RefreshListPanel();
+    // The views take the page the settings' orientation gives on the printer; nothing without views.
+    virtual void UpdatePageSize();
     void FillFixedColumns();
     // The selections' code and name as the calculator lists them.
     void SelectCondition(ListItemIterator& selection, const std::vector<ItemMap>& list, int code);
@@ -144,7 +146,7 @@ protected:
     void StoreFile(CArchive& ar);
     void LoadFile(CArchive& ar);
     // After settings were read: the optional outlines for the observer, the status of averaging and
-    // interval measurement, the item list's captions and the item catalogue.
+    // interval measurement, the item list's captions, the item catalogue and the page.
     void TakeLoadedSettings();
     // The count and references of the embedded items, each stored before with its drawing object.
     void ReadEmbeddedItems(CArchive& ar);

@@ -77,4 +77,6 @@ void CLumetraDocBase::TakeLoadedSettings() {
     for (ItemMap& item : items) item.name = GetColumnCaption(item.id);
     m_settings.SetItemList(items);
     RebuildItemCatalogue();
+    // A template's or file's orientation turns the page the layout shows.
+    UpdatePageSize();
 }

@@ -193,7 +193,7 @@ public:
 
     // ---- page, toolbar ----
     // The page of the default printer, 850 x 1100 without one; the views take a changed size.
-    void UpdatePageSize();
+    void UpdatePageSize() override;
     CSize GetPageSize() const { return m_pageSize; }
     // When a layout view of the document becomes active: the toolbar is shown for a document in edit mode
     // while "ViewEditMode" is 1, hidden otherwise.
@@ -341,6 +341,9 @@ private:
     // After a command changed the lists: modified, the active grid reloaded, the data transfer cleared and,
     // with updateViews, all views told that list data changed.
     void FinishListCommand(bool updateViews);
+    // After a command relinked samples, removed targets or edited entries: every view takes the current list
+    // and its target again, whether or not the grid's selection changed with them.
+    void ShowNewLinks();
     // The name prompt of new data; after a taken name it asks again as a first try when firstTryAgain is
     // set (automatic naming then proposes its next name). False when the person cancelled.
     bool PromptFreeDataName(int nameCommand, int counter, bool firstTryAgain);

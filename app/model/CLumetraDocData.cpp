@@ -161,6 +161,8 @@ void CLumetraDoc::FinishDrop(DataTransferInfo& transfer) {
         const int refreshed = index == CListManager::kAllTargetsId ? index : CListManager::kAllSamplesId;
         document->RefreshTreeGroups(refreshed, frame, transfer.m_movedNames);
         tree.MarkRows(false, index == CListManager::kAllTargetsId);
+        // Dropped samples take the target of their new group.
+        document->ShowNewLinks();
     };
     finish(transfer.m_pSourceDocument, transfer.m_pSourceFrame, transfer.m_sourceId);
     if (transfer.m_pDestinationDocument != transfer.m_pSourceDocument)

@@ -33,6 +33,8 @@ void CLumetraDoc::FinishListCommand(bool updateViews) {
     if (updateViews) UpdateAllViews(nullptr, kHintListData);
 }
 
+void CLumetraDoc::ShowNewLinks() { UpdateAllViews(nullptr, kHintListData); }
+
 void CLumetraDoc::DeleteSelectedData() {
     CString key;
     int index = 0;
@@ -50,7 +52,8 @@ void CLumetraDoc::DeleteSelectedData() {
     CChildFrame* frame = CChildFrame::GetActive();
     RefreshTreeGroups(index, frame, removedNames);
     if (frame != nullptr && !frame->GetTreeList().SelectGroup(key)) frame->GetTreeList().ReloadGridKeepingSelection();
-    if (m_nextSampleNumber == 1 || m_nextTargetNumber == 1) UpdateAllViews(nullptr, kHintListData);
+    // Samples of a deleted target are linked to another of its name or to none.
+    if (!removedNames.empty() || m_nextSampleNumber == 1 || m_nextTargetNumber == 1) ShowNewLinks();
     ClearTransfer();
     SetModifiedFlag();
 }
@@ -133,10 +136,11 @@ void CLumetraDoc::OnSelectTarget() {
             for (const ListNameEntry& entry : names) tree->RenameGroupItem(entry.name, entry.name, entry.count);
             if (!tree->SelectGroup(key)) tree->ReloadGridKeepingSelection();
         }
-        if (m_listManager.SelectRows(false, {})) UpdateAllViews(nullptr, kHintListData);
+        m_listManager.SelectRows(false, {});
     } else if (tree != nullptr) {
         tree->ReloadGridKeepingSelection();
     }
+    ShowNewLinks();
     ClearTransfer();
 }
 
@@ -206,6 +210,7 @@ void CLumetraDoc::OnDataProperty() {
     // The entries edited stay selected in the grid, as the person left them.
     SetModifiedFlag();
     if (CTreeListDlg* tree = GetActiveTreeList()) tree->ReloadGridKeepingSelection();
+    ShowNewLinks();
     ClearTransfer();
 }
 

@@ -7,6 +7,7 @@
 #include "CLumetraDocFileCommands.h"
 #include "CMyFileDialog.h"
 #include "PathParts.h"
+#include "SaveFolder.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/CCmdUI.h"
 
@@ -25,6 +26,10 @@ CString AskForTemplate(BOOL open, const CString& initialName) {
     const CString filter = LoadAppString(DocumentFileStrings::kTemplateFilter);
     const DWORD flags = open ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     CMyFileDialog dialog(open, kTemplateExtension, initialName, flags, filter);
+    // A name without a folder (no template folder chosen yet) is proposed in the save folder, as File Save
+    // As proposes a new document's.
+    const CString saveFolder = GetSaveFolder();
+    dialog.m_ofn.lpstrInitialDir = saveFolder;
     if (dialog.DoModal() != IDOK) return CString();
     return dialog.GetPathName();
 }

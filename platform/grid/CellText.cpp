@@ -55,6 +55,9 @@ std::string formatNumber(double value, int format, int places, std::string_view 
         text = storedNumber(value);
         break;
     }
+    // A number that reads as zero is shown without a minus sign, also one printf wrote for a negative value
+    // rounded away or a negative zero: the digits before any exponent are all 0.
+    if (text.starts_with('-') && text.find_first_of("123456789") >= text.find_first_of("eE")) text.erase(0, 1);
     const std::size_t point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
     return text;

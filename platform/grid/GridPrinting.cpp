@@ -24,13 +24,23 @@ constexpr int kLineHeight = 18;
 
 int scaled(int screenPixels, int dpi) { return screenPixels * dpi / kScreenDpi; }
 
-ROWCOL lastLine(const CGXData& lines) {
-    for (ROWCOL row = lines.GetRowCount(); row > 0; --row) {
-        for (ROWCOL col = 1; col <= lines.GetColCount(); ++col) {
-            const CGXStyle* style = lines.GetCellStyle(row, col);
-            if (style != nullptr && !style->GetValue().IsEmpty()) return row;
-        }
+bool holdsText(const CGXData& lines, ROWCOL row) {
+    for (ROWCOL col = 1; col <= lines.GetColCount(); ++col) {
+        const CGXStyle* style = lines.GetCellStyle(row, col);
+        if (style != nullptr && !style->GetValue().IsEmpty()) return true;
     }
+    return false;
+}
+
+ROWCOL lastLine(const CGXData& lines) {
+    for (ROWCOL row = lines.GetRowCount(); row > 0; --row)
+        if (holdsText(lines, row)) return row;
+    return 0;
+}
+
+ROWCOL firstLine(const CGXData& lines) {
+    for (ROWCOL row = 1; row <= lines.GetRowCount(); ++row)
+        if (holdsText(lines, row)) return row;
     return 0;
 }
 
@@ -59,15 +69,16 @@ void drawText(HDC dc, const CString& text, RECT rect, UINT format) {
     DrawText(dc, text.GetString(), text.GetLength(), &rect, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// The lines of a header or footer from `top` down.
-void drawLines(HDC dc, const CGXData& lines, ROWCOL count, const CRect& area, int top, int lineHeight, HFONT font) {
+// The lines `first` to `last` of a header or footer from `top` down.
+void drawLines(HDC dc, const CGXData& lines, ROWCOL first, ROWCOL last, const CRect& area, int top, int lineHeight,
+               HFONT font) {
     SelectObject(dc, font);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
     constexpr UINT kPlaces[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
-    for (ROWCOL row = 1; row <= count; ++row) {
-        const CRect line(area.left, top + static_cast<int>(row - 1) * lineHeight, area.right,
-                         top + static_cast<int>(row) * lineHeight);
+    for (ROWCOL row = first; row <= last; ++row) {
+        const CRect line(area.left, top + static_cast<int>(row - first) * lineHeight, area.right,
+                         top + static_cast<int>(row - first + 1) * lineHeight);
         for (ROWCOL col = 1; col <= std::min<ROWCOL>(lines.GetColCount(), 3); ++col) {
             const CGXStyle* style = lines.GetCellStyle(row, col);
             if (style != nullptr) drawText(dc, style->GetValue(), line, kPlaces[col - 1] | DT_VCENTER);
@@ -97,7 +108,11 @@ PrintLayout layOutPages(CGXGridWnd& grid, HDC dc) {
     if (layout.area.bottom <= layout.area.top) layout.area.bottom = layout.area.top + 1;
     layout.lineHeight = scaled(kLineHeight, layout.dpiY);
     layout.headerLines = static_cast<int>(lastLine(properties.GetDataHeader()));
-    layout.footerLines = static_cast<int>(lastLine(properties.GetDataFooter()));
+    // A footer's blank lines above its first text are blank at the page's foot too: the rows may use them.
+    layout.footerFirstLine = static_cast<int>(firstLine(properties.GetDataFooter()));
+    layout.footerLines = layout.footerFirstLine > 0
+                             ? static_cast<int>(lastLine(properties.GetDataFooter())) - layout.footerFirstLine + 1
+                             : 0;
 
     const CGXData& data = param->GetData();
     const ROWCOL fixedRows = std::max(grid.GetFrozenRows(), grid.GetHeaderRows());
@@ -142,12 +157,13 @@ void printPage(CGXGridWnd& grid, const PrintLayout& layout, HDC dc, UINT page) {
     const HFONT lineFont = painter.font(CGXFont());
     int top = layout.area.top;
     if (layout.headerLines > 0) {
-        drawLines(dc, properties.GetDataHeader(), static_cast<ROWCOL>(layout.headerLines), layout.area, top,
+        drawLines(dc, properties.GetDataHeader(), 1, static_cast<ROWCOL>(layout.headerLines), layout.area, top,
                   layout.lineHeight, lineFont);
         top += (layout.headerLines + 1) * layout.lineHeight;
     }
     if (layout.footerLines > 0) {
-        drawLines(dc, properties.GetDataFooter(), static_cast<ROWCOL>(layout.footerLines), layout.area,
+        drawLines(dc, properties.GetDataFooter(), static_cast<ROWCOL>(layout.footerFirstLine),
+                  static_cast<ROWCOL>(layout.footerFirstLine + layout.footerLines - 1), layout.area,
                   layout.area.bottom - layout.footerLines * layout.lineHeight, layout.lineHeight, lineFont);
     }
 

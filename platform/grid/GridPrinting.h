@@ -20,7 +20,10 @@ struct PrintLayout {
     CRect area;
     // One line of the page header or footer, in device pixels.
     int lineHeight = 0;
+    // The header's lines down to its last text; the footer's from its first text (its line
+    // `footerFirstLine`) to its last.
     int headerLines = 0;
+    int footerFirstLine = 0;
     int footerLines = 0;
     // Printed on every page: the header rows and frozen rows, the header and frozen columns.
     std::vector<ROWCOL> fixedRows;

@@ -60,13 +60,24 @@ void activateNext(HWND client, HWND from, bool previous) {
 
 bool isShown(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
+// Every maximised document window fills the client area again, also one still hidden while its document is
+// made or read: the main window's bars may come and go meanwhile (a document opening in the layout's edit mode
+// shows the object toolbar), and it would show at the size the client area had when it was made.
 void refitMaximized(HWND client) {
-    const HWND shown = shownActiveDocument(client);
-    if (!shown || !IsZoomed(shown)) return;
-    RECT place{};
-    if (maximizedPlace(shown, place))
-        SetWindowPos(shown, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    std::vector<HWND> maximized;
+    withWindow(client, [&](WindowObject& w) {
+        for (HWND c : stackedChildrenLocked(w)) {
+            const WindowObject* child = windowOfLocked(c);
+            if (child && (child->exStyle & WS_EX_MDICHILD) && (child->style & WS_MAXIMIZE) && !child->destroying)
+                maximized.push_back(c);
+        }
+    });
+    for (HWND document : maximized) {
+        RECT place{};
+        if (maximizedPlace(document, place))
+            SetWindowPos(document, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 LRESULT handleClient(MdiClientState& s, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -90,6 +90,21 @@ protected:
         return std::string(folder != nullptr ? folder : ".") + "/layout-print-" + name + ".png";
     }
 
+    // Samples "S001" to the count into the current list, shown in the document's list panel.
+    CTreeListDlg& AddSamplesToPanel(int count) {
+        CListManager& lists = doc->GetListManager();
+        for (int i = 1; i <= count; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "S%03d", i);
+            list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
+        }
+        CTreeListDlg& panel = CChildFrame::FrameOf(doc)->GetTreeList();
+        panel.GetTreeCtrl().DeleteAllItems();
+        panel.AttachDocument(doc);
+        panel.ReloadGrid();
+        return panel;
+    }
+
     static CDrawRect* Shape(const CRect& position, int shape, COLORREF fill, int penWidth = 1) {
         auto* object = new CDrawRect(position);
         object->SetShape(shape);
@@ -190,17 +205,8 @@ TEST_F(LayoutPrintTest, HeaderAndFooterTakeTheDateAndTimeOfThePrint) {
 }
 
 TEST_F(LayoutPrintTest, PrintModeTwoPrintsTheListPanelsGridOnSeveralPages) {
-    CListManager& lists = doc->GetListManager();
-    lists.SetCurrentList(CListManager::kNoList, 1);
-    for (int i = 1; i <= 120; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "S%03d", i);
-        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name);
-    }
-    CTreeListDlg& panel = CChildFrame::FrameOf(doc)->GetTreeList();
-    panel.GetTreeCtrl().DeleteAllItems();
-    panel.AttachDocument(doc);
-    panel.ReloadGrid();
+    doc->GetListManager().SetCurrentList(CListManager::kNoList, 1);
+    CTreeListDlg& panel = AddSamplesToPanel(120);
     doc->AddDrawObject(Shape(CRect(100, -100, 400, -300), CDrawRect::rectangle, RGB(255, 0, 0)), 0);
     doc->GetSerializeData().SetPrintMode(CLumetraView::kPrintModeList);
 
@@ -229,6 +235,38 @@ TEST_F(LayoutPrintTest, PrintModeTwoPrintsTheListPanelsGridOnSeveralPages) {
     EXPECT_EQ(preview->GetCurrentPage(), static_cast<UINT>(pages - 1));
     main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     EXPECT_EQ(panel.GetPrintState(), CTreeListDlg::kNotPrinting);
+}
+
+// A group of 17 samples printed as the list on landscape Letter paper (8.5 inches high, 1 inch margins):
+// its rows (19 pixels of 96 per inch, 3.4 inches) and the item headers fit down the first page, with the
+// header and the footer; the columns take the pages across.
+TEST_F(LayoutPrintTest, ALandscapeListPageHoldsSeventeenRowsDown) {
+    CListManager& lists = doc->GetListManager();
+    lists.SetCurrentList(CListManager::kAllTargets, CListManager::kAllTargetsId);
+    list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kTarget, "T1");
+    ASSERT_TRUE(lists.CreateList("G"));
+    lists.SetCurrentList("G", 2);
+    CString target = "T1";
+    lists.SetCurrentTarget(1, target);
+    CTreeListDlg& panel = AddSamplesToPanel(17);
+    CSerializeData& settings = doc->GetSerializeData();
+    settings.SetPrintMode(CLumetraView::kPrintModeList);
+    settings.SetPrintOption(true);
+    settings.SetPrintHeader(true);
+    settings.SetPrintHeaderText("Header");
+    settings.SetPrintFooter(true);
+    settings.SetPrintFooterText("Footer");
+
+    const std::string pdf = Print();
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), "792 x 612 pts (letter)");
+    const int pages = std::stoi(PdfInfo(pdf, "Pages"));
+    const std::string first = PageText(pdf, 1);
+    EXPECT_TRUE(Has(first, "S001")) << first;
+    EXPECT_TRUE(Has(first, "S017")) << "the first page ends before the group's last row\n" << first;
+    EXPECT_TRUE(Has(first, "Header")) << first;
+    EXPECT_TRUE(Has(first, "Footer")) << first;
+    // One page down: the last page holds the last row too.
+    EXPECT_TRUE(Has(PageText(pdf, pages), "S017")) << PageText(pdf, pages);
 }
 
 TEST_F(LayoutPrintTest, ThePageSetupSheetStoresWhatIsChosenOnOk) {

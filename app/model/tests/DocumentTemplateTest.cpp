@@ -208,6 +208,19 @@ TEST_F(TemplateTest, TemplateObjectsReplaceTheSheets) {
     EXPECT_EQ(doc->GetSheetObjects(1).GetCount(), 0);
 }
 
+// A template of landscape pages turns a portrait document's page at once: the layout shows the page the
+// document prints on (Letter, 11 x 8.5 inches less what the printer cannot reach).
+TEST_F(TemplateTest, ALandscapeTemplateTurnsThePage) {
+    CLumetraDoc* source = NewDocument();
+    source->GetSerializeData().SetPrintOption(true);
+    ASSERT_TRUE(source->SaveTemplateFile(PathOf("landscape.ctp")));
+    CLumetraDoc* doc = NewDocument();
+    const CSize portrait = doc->GetPageSize();
+    ASSERT_LT(portrait.cx, portrait.cy);
+    ASSERT_TRUE(doc->LoadTemplateDocument(PathOf("landscape.ctp")));
+    EXPECT_EQ(doc->GetPageSize(), CSize(portrait.cy, portrait.cx));
+}
+
 }  // namespace
 
 namespace {
@@ -377,6 +390,25 @@ TEST_F(TemplateCommandTest, SaveCommandProposesTheTitleAndGivesTheNameItsExtensi
     doc->SetTitle("second");
     doc->OnSaveTemplate();
     EXPECT_FALSE(std::filesystem::exists(FsPath("second.ctp")));
+}
+
+// Without a template folder of the person's the proposed name has no folder: the dialog starts in the save
+// folder, as File Save As does, not in the program's working folder.
+TEST_F(TemplateCommandTest, SaveCommandWithoutATemplateFolderStartsInTheSaveFolder) {
+    CLumetraDoc* doc = NewDocument();
+    doc->SetTitle("run.lmd");
+    app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", PathOf("documents/"));
+    dialogs.filePath.Empty();
+    doc->OnSaveTemplate();
+    app->WriteProfileString(CLumetraApp::kSection, "OptionTemplatePath", PathOf("templates/"));
+    doc->OnSaveTemplate();
+
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].fileName, "run");
+    EXPECT_EQ(dialogs.requests[0].initialFolder, PathOf("documents"));
+    // A name with a folder opens the dialog in that folder.
+    EXPECT_EQ(dialogs.requests[1].fileName, PathOf("templates/run"));
+    EXPECT_EQ(dialogs.requests[1].initialFolder, PathOf("templates"));
 }
 
 TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {

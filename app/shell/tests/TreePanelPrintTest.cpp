@@ -53,9 +53,10 @@ protected:
     }
 
     // A print job on the PDF printer around the panel's steps; `betweenPages` runs after each page.
-    void PrintPages(int pages, const std::function<void(int)>& betweenPages = {}) {
+    void PrintPages(int pages, const std::function<void(int)>& betweenPages = {}, short orientation = DMORIENT_PORTRAIT) {
         CDC dc;
         DEVMODE mode = gdi::defaultPrinterDevMode();
+        mode.dmOrientation = orientation;
         ASSERT_TRUE(dc.CreateDC(nullptr, gdi::kPrinterName, nullptr, &mode));
         dc.m_bPrinting = TRUE;
         CPrintInfo info;
@@ -167,6 +168,32 @@ TEST_F(TreePanelPrintTest, AGroupPrintsWithTheHeaderDatedAndNoEmptyRows) {
     EXPECT_FALSE(grid.IsRowHidden(grid.GetRowCount()));
 }
 
+// A group of 40 samples on a landscape page (Letter, 8.5 inches high less 1 inch margins) with the header
+// and the footer, whose text stands on the last of its ten lines at the page's foot: the rows fill the
+// first page down to the footer's text, the blank lines above it taking no room from them. The last row
+// of page 1 ends less than two rows (19 pixels of 96 per inch each, 28.5 points) above the footer.
+TEST_F(TreePanelPrintTest, TheRowsFillALandscapePageDownToTheFooter) {
+    CListManager& lists = doc->GetListManager();
+    for (int n = 4; n <= 40; ++n) {
+        const std::string name = "Sample" + std::to_string(n);
+        list_test::AddEntry(lists, &doc->GetSerializeData(), CBaseData::kSample, name.c_str());
+    }
+    panel->ReloadGrid();
+    PrintPages(2, {}, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(pageCount, 2u) << "two pages down";
+    const std::string first = PageText(1);
+    EXPECT_TRUE(Has(first, "Footer of 14.12.")) << first;
+    int last = 0;
+    for (int n = 4; n <= 40; ++n)
+        if (Has(first, "Sample" + std::to_string(n) + " ")) last = n;
+    ASSERT_GT(last, 0) << first;
+    const Box lastRow = WordBox("Sample" + std::to_string(last));
+    const Box footer = WordBox("Footer");
+    EXPECT_GT(footer.yMin, lastRow.yMax);
+    EXPECT_LT(footer.yMin - lastRow.yMax, 28.5) << "the first page ends after Sample" << last << " far above the footer";
+    EXPECT_TRUE(Has(PageText(2), "Sample" + std::to_string(last + 1) + " ")) << "the next row starts page 2";
+}
+
 TEST_F(TreePanelPrintTest, TheEmptyRowsAreHiddenWhilePrinting) {
     CMyGridWnd& grid = panel->GetCategoryGrid();
     const ROWCOL rows = grid.GetRowCount();
@@ -220,8 +247,10 @@ TEST_F(TreePanelPrintTest, SwitchingToAllTargetsBetweenPagesSetsPrintingUpForThe
     const std::string first = PageText(1);
     const std::string second = PageText(2);
     EXPECT_TRUE(Has(first, "SampleAlpha")) << first;
-    EXPECT_FALSE(Has(first, "Target40")) << first;
-    EXPECT_TRUE(Has(second, "Target40")) << "the list grid's second page" << second;
+    // The list grid's second page: some 45 rows fit a portrait page, so Target60 is on it (and was when the
+    // footer's blank lines took ten of them).
+    EXPECT_FALSE(Has(first, "Target60")) << first;
+    EXPECT_TRUE(Has(second, "Target60")) << "the list grid's second page" << second;
     EXPECT_FALSE(Has(second, "SampleAlpha")) << second;
     EXPECT_TRUE(Has(second, "Printed 2026-12-14 07:05:09")) << second;
 }

@@ -20,6 +20,16 @@ TEST(CellText, NumbersInTheirFormats) {
         {1.0 / 3.0, GX_FMT_GENERAL, 4, "0,3333"},
         {1.0 / 3.0, GX_FMT_DEFAULT, 0, "0,3333333333333"},  // the stored form, 13 significant digits
         {12.0, GX_FMT_DEFAULT, 5, "12"},
+        // A negative number that reads as zero at the places shown, or a negative zero, has no minus sign
+        // (printf writes one).
+        {-0.0, GX_FMT_FIXED, 4, "0,0000"},
+        {-0.00004, GX_FMT_FIXED, 4, "0,0000"},
+        {-0.00005, GX_FMT_FIXED, 4, "-0,0001"},
+        {-0.0, GX_FMT_EXPONENT, 3, "0,000e+00"},
+        {-1e-300, GX_FMT_GENERAL, 4, "-1e-300"},
+        {-0.0, GX_FMT_GENERAL, 4, "0"},
+        {-0.0, GX_FMT_DEFAULT, 0, "0"},
+        {-0.4, GX_FMT_FIXED, 0, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

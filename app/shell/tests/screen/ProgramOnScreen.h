@@ -341,6 +341,19 @@ protected:
              std::to_string(notches), "--delay", "100", "5"});
         ASSERT_EQ(turned.status, 0) << turned.output;
     }
+    // Keys and text as a person gives them: to the window that has the focus, whichever the program gave it
+    // last (after a dialog, a menu, a message box), not one the test chooses.
+    static void pressOnFocus(const std::vector<std::string>& keys) {
+        std::vector<std::string> argv = {"xdotool", "key", "--clearmodifiers"};
+        argv.insert(argv.end(), keys.begin(), keys.end());
+        const testing_support::ToolResult pressed = testing_support::runTool(argv);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+    }
+    static void typeOnFocus(const std::string& text) {
+        const testing_support::ToolResult typed =
+            testing_support::runTool({"xdotool", "type", "--clearmodifiers", "--delay", "30", text});
+        ASSERT_EQ(typed.status, 0) << typed.output;
+    }
     static void type(const std::string& window, const std::string& text) {
         const testing_support::ToolResult typed = testing_support::runTool(
             {"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
@@ -522,6 +535,15 @@ protected:
                                                [&] { return testing_support::runTool({"pdfinfo", pdf}).status == 0; },
                                                std::chrono::seconds(120)),
                   "");
+    }
+    // The keys to the window that has the focus once `window` has done with the last command; waits for a new
+    // window of the title.
+    std::string pressOnFocusForWindow(const std::string& window, const std::vector<std::string>& keys,
+                                      const std::string& title) {
+        const std::set<std::string> before = visibleWindows();
+        settledPicture(window);
+        pressOnFocus(keys);
+        return waitForWindow(title, before);
     }
     // Presses the keys on the window and waits for the dialog they open: a window of the dialogs' class
     // and the title, not on the screen before.

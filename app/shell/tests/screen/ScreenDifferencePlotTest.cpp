@@ -186,6 +186,64 @@ void expectDifferenceScale(const QImage& picture, const std::vector<QRect>& labe
 class ScreenDifferencePlot : public program_on_screen::ProgramOnScreen {
 protected:
     ScreenDifferencePlot() : ProgramOnScreen(kDifferencePlotDisplays) {}
+
+    // A light-source document with the typed target and a group "lamps" holding one measured lamp, the
+    // group current and not linked to the target.
+    void measureLampBesideTarget(const std::string& frame) {
+        // File, New and Instrument, Connect.
+        press(frame, {"alt+f", "n"});
+        waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "a document window after File New");
+        ASSERT_NO_FATAL_FAILURE(connectDemonstration(frame));
+
+        // Measurement, Input Target: the colour space offered first is Lv x y; the focus on it, Tab goes to
+        // each value with its text selected, and typing replaces it.
+        const std::string input = pressForWindow(frame, {"alt+m", "i"}, "Target Input");
+        ASSERT_FALSE(input.empty()) << "no Target Input dialog";
+        for (const char* value : kTargetValues) {
+            press(input, {"Tab"});
+            type(input, value);
+        }
+        const std::set<std::string> beforeNaming = visibleWindows();
+        press(input, {"Return"});
+        const std::string naming = waitForWindow("Name and Comment", beforeNaming);
+        ASSERT_FALSE(naming.empty()) << "the typed target was not named";
+        type(naming, "redder white");
+        press(naming, {"Return"});
+        ASSERT_TRUE(waitGone(naming));
+        ASSERT_TRUE(waitGone(input));
+
+        // Edit, Create Group: the new group is the current list; F4 measures the lamp into it.
+        const std::string group = pressForWindow(frame, {"alt+e", "g"}, "Group Name");
+        ASSERT_FALSE(group.empty()) << "Create Group asked for no name";
+        type(group, "lamps");
+        press(group, {"Return"});
+        ASSERT_TRUE(waitGone(group));
+        measureAndName(frame, "F4", "lamp", Band{});
+    }
+    // The wheel over the layout scrolls it to the empty part of its page; the Colour Difference button and a
+    // frame dragged there insert the plot, which asks for its plot type: Return takes the first, dL* beside
+    // da* - db*.
+    void insertPlot(const std::string& frame) {
+        const QImage before = settledPicture(frame);
+        turnWheel(frame, kPlotFrame.center(), kNotches);
+        waitUntilShown(frame, [&](const QImage& p) { return p.copy(kPlotFrame) != before.copy(kPlotFrame); },
+                       "the layout to scroll down by the wheel");
+        click(frame, objectButton(before, kColourDifferenceButton));
+        settledPicture(frame);
+        const std::set<std::string> beforePlotType = visibleWindows();
+        drag(frame, kPlotFrame.topLeft(), kPlotFrame.bottomRight());
+        const std::string plotType = waitForWindow("Set up Plot Type", beforePlotType);
+        ASSERT_FALSE(plotType.empty()) << "the inserted plot asked for no plot type";
+        press(plotType, {"Return"});
+        ASSERT_TRUE(waitGone(plotType));
+    }
+    // Saved, so that File Exit asks nothing.
+    void saveAndExit(const std::string& frame, Program& lumetra) {
+        saveUnderName(frame, (m_home.path() / "difference.lmd").string());
+        if (HasFatalFailure()) return;
+        exitFrom(frame);
+        EXPECT_EQ(lumetra.wait(), 0);
+    }
 };
 
 TEST_F(ScreenDifferencePlot, TheGreenerLampLiesLeftOfTheTargetOnScalesOfDifferences) {
@@ -194,56 +252,14 @@ TEST_F(ScreenDifferencePlot, TheGreenerLampLiesLeftOfTheTargetOnScalesOfDifferen
     if (HasFatalFailure()) return;
     Program lumetra;
     ASSERT_TRUE(lumetra.running());
-    // The welcome dialog's light source, then File, New and Instrument, Connect.
+    // The welcome dialog's light source; the lamp measured into a group, which Edit, Select Target links to
+    // the target before the plot is inserted.
     const std::string frame = startAndCloseWelcome("Return");
     ASSERT_FALSE(frame.empty()) << "no main window";
-    press(frame, {"alt+f", "n"});
-    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "a document window after File New");
-    ASSERT_NO_FATAL_FAILURE(connectDemonstration(frame));
-
-    // Measurement, Input Target: the colour space offered first is Lv x y; the focus on it, Tab goes to each
-    // value with its text selected, and typing replaces it.
-    const std::string input = pressForWindow(frame, {"alt+m", "i"}, "Target Input");
-    ASSERT_FALSE(input.empty()) << "no Target Input dialog";
-    for (const char* value : kTargetValues) {
-        press(input, {"Tab"});
-        type(input, value);
-    }
-    const std::set<std::string> beforeNaming = visibleWindows();
-    press(input, {"Return"});
-    const std::string naming = waitForWindow("Name and Comment", beforeNaming);
-    ASSERT_FALSE(naming.empty()) << "the typed target was not named";
-    type(naming, "redder white");
-    press(naming, {"Return"});
-    ASSERT_TRUE(waitGone(naming));
-    ASSERT_TRUE(waitGone(input));
-
-    // Edit, Create Group: the new group is the current list; F4 measures the lamp into it; Edit, Select
-    // Target, "Target:" with the only target links the group to it.
-    const std::string group = pressForWindow(frame, {"alt+e", "g"}, "Group Name");
-    ASSERT_FALSE(group.empty()) << "Create Group asked for no name";
-    type(group, "lamps");
-    press(group, {"Return"});
-    ASSERT_TRUE(waitGone(group));
-    measureAndName(frame, "F4", "lamp", Band{});
+    ASSERT_NO_FATAL_FAILURE(measureLampBesideTarget(frame));
     ASSERT_NO_FATAL_FAILURE(linkToTheOnlyTarget(frame, "the grid to show the linked lamp"));
     if (HasFailure()) return;
-
-    // The wheel over the layout scrolls it to the empty part of its page; the Colour Difference button and a
-    // frame dragged there insert the plot, which asks for its plot type: Return takes the first, dL* beside
-    // da* - db*.
-    const QImage linked = settledPicture(frame);
-    turnWheel(frame, kPlotFrame.center(), kNotches);
-    waitUntilShown(frame, [&](const QImage& p) { return p.copy(kPlotFrame) != linked.copy(kPlotFrame); },
-                   "the layout to scroll down by the wheel");
-    click(frame, objectButton(linked, kColourDifferenceButton));
-    settledPicture(frame);
-    const std::set<std::string> beforePlotType = visibleWindows();
-    drag(frame, kPlotFrame.topLeft(), kPlotFrame.bottomRight());
-    const std::string plotType = waitForWindow("Set up Plot Type", beforePlotType);
-    ASSERT_FALSE(plotType.empty()) << "the inserted plot asked for no plot type";
-    press(plotType, {"Return"});
-    ASSERT_TRUE(waitGone(plotType));
+    ASSERT_NO_FATAL_FAILURE(insertPlot(frame));
     const QImage shown = waitUntilShown(
         frame, [](const QImage& p) { return marksOf(p.copy(kPlotFrame), kTargetMark).size() == 2; },
         "the inserted plot to show the target's marks on its column and its plane");
@@ -287,11 +303,31 @@ TEST_F(ScreenDifferencePlot, TheGreenerLampLiesLeftOfTheTargetOnScalesOfDifferen
     expectDifferenceScale(plot, labelsOf(plot, onColumn.x() - 4, -1, false, columnTop - 6, columnBottom + 6), false,
                           onColumn.y(), false, "dL*");
 
-    // Saved, so that File Exit asks nothing.
-    saveUnderName(frame, (m_home.path() / "difference.lmd").string());
+    saveAndExit(frame, lumetra);
+}
+
+// The plot inserted while the group has no target shows none; Edit, Select Target links the group to the
+// target, and the plot shows the target's marks with no click on a row.
+TEST_F(ScreenDifferencePlot, ThePlotFollowsSelectTarget) {
+    chooseToWorkWithoutAnInstrument();
     if (HasFatalFailure()) return;
-    exitFrom(frame);
-    EXPECT_EQ(lumetra.wait(), 0);
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Return");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    ASSERT_NO_FATAL_FAILURE(measureLampBesideTarget(frame));
+    ASSERT_NO_FATAL_FAILURE(insertPlot(frame));
+    // Without a target the plot has nothing to compare: no mark at all.
+    const QImage unlinked = settledPicture(frame);
+    EXPECT_TRUE(marksOf(unlinked.copy(kPlotFrame), kTargetMark).empty()) << "a target's mark before the group has one";
+
+    ASSERT_NO_FATAL_FAILURE(linkToTheOnlyTarget(frame, "the grid to show the linked lamp"));
+    const QImage linked = waitUntilShown(
+        frame, [](const QImage& p) { return marksOf(p.copy(kPlotFrame), kTargetMark).size() == 2; },
+        "the plot to show the target's marks after Select Target");
+    EXPECT_EQ(marksOf(linked.copy(kPlotFrame), kTargetMark).size(), 2u);
+    EXPECT_FALSE(marksOf(linked.copy(kPlotFrame), kSampleMark).empty()) << "no mark of the lamp";
+    saveAndExit(frame, lumetra);
 }
 
 }  // namespace screen_difference_plot
