@@ -157,17 +157,13 @@ HWND shownWindowOfClass(const char* windowClass) {
 
 KeyWhenShown::KeyWhenShown(std::string title, std::string key, std::string typed)
     : m_when([title] { return shownWindowTitled(title) != nullptr; },
-             [title, key, typed] {
-                 const HWND window = shownWindowTitled(title);
-                 const std::string id = std::to_string(screenWindowOf(window)->winId());
-                 if (!typed.empty()) runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", typed});
-                 runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key});
+             [key, typed] {
+                 if (!typed.empty()) testing_support::typeText(typed);
+                 testing_support::pressKeys({key});
              }) {}
 
-std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::string& keys) {
-    const std::string id = std::to_string(screenWindowOf(top)->winId());
-    return std::make_unique<testing_support::RunningTool>(
-        std::vector<std::string>{"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", keys});
+std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys) {
+    return std::make_unique<testing_support::RunningTool>(testing_support::personKeys({keys}));
 }
 
 UINT Person::popupMenu(const AfxPopupMenuRequest& request) {
@@ -255,7 +251,7 @@ void AppOnScreen::OpenAndCloseAboutBox() {
                                                       screenWindowOf(about->m_hWnd)->isExposed();
                                            }),
               "");
-    pressLater(CSplashWnd::GetSplashWnd()->m_hWnd, "Escape")->wait();
+    pressLater("Escape")->wait();
     ASSERT_EQ(testing_support::waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }),
               "");
 }
@@ -271,9 +267,7 @@ void AppOnScreen::OpenAndClosePreview(const std::vector<std::string>& keys) {
 }
 
 void AppOnScreen::Press(const std::vector<std::string>& keys) {
-    std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
-    command.insert(command.end(), keys.begin(), keys.end());
-    const auto pressed = runTool(command);
+    const auto pressed = testing_support::pressKeys(keys);
     ASSERT_EQ(pressed.status, 0) << pressed.output;
 }
 

@@ -53,8 +53,8 @@ HWND shownWindowOfClass(const char* windowClass);
 // A person who acts from inside a dialog's or a menu's own loop.
 using testing_support::WhenReady;
 
-// A key pressed in a window as soon as it shows, from inside whatever loop then runs; `typed` is typed
-// into it first (a path into a file dialog).
+// A key pressed as soon as the window of the title shows, from inside whatever loop then runs; `typed` is
+// typed first (a path into a file dialog). The keys go to the window that has the focus, as a person's do.
 class KeyWhenShown {
 public:
     KeyWhenShown(std::string title, std::string key, std::string typed = {});
@@ -64,9 +64,9 @@ private:
     WhenReady m_when;
 };
 
-// Keys sent to the window now without waiting for them (xdotool runs beside the test): for a loop of the
-// program's own (a menu's) that holds the test's thread.
-std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::string& keys);
+// Keys pressed now without waiting for them (xdotool runs beside the test): for a loop of the program's own
+// (a menu's) that holds the test's thread. They go to the window that has the focus.
+std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys);
 
 // The person at the screen, who also notes the commands of each pop-up menu shown to them.
 class Person : public ui::ScreenOperator {
@@ -94,7 +94,9 @@ protected:
     // The print preview opened by its keys and closed with Escape once the screen shows it.
     void OpenAndClosePreview(const std::vector<std::string>& keys = {"alt+f", "v"});
 
-    // Keys one after the other, in one go: a loop that the first opens takes the next ones itself.
+    // Keys one after the other, in one go: a loop that the first opens takes the next ones itself. They go
+    // where a person's keys go, to the window that has the focus: nothing gives the main window the focus
+    // first.
     void Press(const std::vector<std::string>& keys);
     // Where a point of the screen (the platform's coordinates) lies in the main window's native window.
     POINT OnMainWindow(POINT screen) const;

@@ -70,14 +70,13 @@ private:
 
 std::string idOf(HWND top) { return std::to_string(app_on_screen::screenWindowOf(top)->winId()); }
 
-std::unique_ptr<RunningTool> keys(HWND top, const std::string& key) {
-    return std::make_unique<RunningTool>(
-        std::vector<std::string>{"xdotool", "windowfocus", "--sync", idOf(top), "key", "--clearmodifiers", key});
+// The person's keys and typing go to the window that has the focus.
+std::unique_ptr<RunningTool> keys(const std::vector<std::string>& strokes) {
+    return std::make_unique<RunningTool>(testing_support::personKeys(strokes));
 }
 
-std::unique_ptr<RunningTool> typed(HWND top, const std::string& text) {
-    return std::make_unique<RunningTool>(
-        std::vector<std::string>{"xdotool", "windowfocus", "--sync", idOf(top), "type", "--delay", "30", text});
+std::unique_ptr<RunningTool> typed(const std::string& text) {
+    return std::make_unique<RunningTool>(testing_support::personTyping(text));
 }
 
 // A click on the middle of a control of the dialog `top`.
@@ -147,10 +146,10 @@ TEST_F(DataPropertyKeys, TabGoesThroughTheDataPageAndOnToTheDialogsButtons) {
                              if (cycled) return;
                              reached.push_back(id);
                              before = GetFocus();
-                             m_keys->hand(keys(Dialog(), "Tab"));
+                             m_keys->hand(keys({"Tab"}));
                          }});
     }
-    steps.push_back({[&] { return cycled; }, [&] { m_keys->hand(keys(Dialog(), "Escape")); }});
+    steps.push_back({[&] { return cycled; }, [&] { m_keys->hand(keys({"Escape"})); }});
     m_keys = std::make_unique<KeySteps>(steps);
 
     EXPECT_EQ(Run(*m_keys), IDCANCEL);
@@ -181,10 +180,10 @@ TEST_F(DataPropertyKeys, EnterInTheNameSavesTheEntryAndClosesEscapeDropsTheName)
             {[&] { return GetFocus() == NameEdit(); },
              [&] {
                  SetWindowText(NameEdit(), "");
-                 m_keys->hand(typed(Dialog(), c.typed));
+                 m_keys->hand(typed(c.typed));
              }},
             {[&] { return GetWindowTextLength(NameEdit()) == static_cast<int>(std::strlen(c.typed)); },
-             [&] { m_keys->hand(keys(Dialog(), c.key)); }},
+             [&] { m_keys->hand(keys({c.key})); }},
         });
 
         EXPECT_EQ(Run(*m_keys), c.result);
@@ -246,11 +245,10 @@ TEST_F(DataPropertySelection, TheRowRenamedInDataPropertiesStaysSelected) {
         {[&] { return Dialog() != nullptr; }, [&] { m_keys->hand(clickOn(Dialog(), NameEdit())); }},
         {[&] { return GetFocus() == NameEdit(); },
          [&] {
-             m_keys->hand(std::make_unique<RunningTool>(std::vector<std::string>{
-                 "xdotool", "windowfocus", "--sync", idOf(Dialog()), "key", "--clearmodifiers", "End", "shift+Home"}));
+             m_keys->hand(keys({"End", "shift+Home"}));
          }},
-        {[&] { return (SendMessage(NameEdit(), EM_GETSEL, 0, 0) >> 16) == 2; }, [&] { m_keys->hand(typed(Dialog(), "Renamed")); }},
-        {[&] { return GetWindowTextLength(NameEdit()) == 7; }, [&] { m_keys->hand(keys(Dialog(), "Return")); }},
+        {[&] { return (SendMessage(NameEdit(), EM_GETSEL, 0, 0) >> 16) == 2; }, [&] { m_keys->hand(typed("Renamed")); }},
+        {[&] { return GetWindowTextLength(NameEdit()) == 7; }, [&] { m_keys->hand(keys({"Return"})); }},
     });
     Press({"alt+e", "i"});
     ASSERT_EQ(testing_support::waitForStep("the dialog to take the name and close",

@@ -31,9 +31,8 @@ constexpr UINT kNewCommand = 801;
 // A command the frame has only a shortcut for.
 constexpr UINT kMeasureCommand = 802;
 
-testing_support::ToolResult focusAndPress(const std::string& window, const std::string& keys) {
-    return testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", keys});
-}
+// The keys go to the window that has the focus, as a person's do.
+testing_support::ToolResult pressKeys(const std::string& keys) { return testing_support::pressKeys({keys}); }
 
 using testing_support::CommandFrame;
 
@@ -58,7 +57,6 @@ TEST(ScreenKeyboard, TabMovesTheFocusThroughTheDialogInItsOrder) {
     ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
-    const std::string window = std::to_string(screen_test::windowIdOf(dialog.m_hWnd));
     const auto focused = [] { return GetDlgCtrlID(GetFocus()); };
     ASSERT_EQ(focused(), 701);
     struct Case {
@@ -70,7 +68,7 @@ TEST(ScreenKeyboard, TabMovesTheFocusThroughTheDialogInItsOrder) {
                           {"Tab", IDCANCEL}, {"Tab", 701}, {"shift+Tab", IDCANCEL}, {"shift+Tab", IDOK}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " to " + std::to_string(c.focus));
-        const auto pressed = focusAndPress(window, c.keys);
+        const auto pressed = pressKeys(c.keys);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
         EXPECT_TRUE(testing_support::pumpUntil([&] { return focused() == c.focus; })) << focused();
     }
@@ -87,7 +85,6 @@ protected:
         bar.SetMenu(0, LoadMenu(nullptr, MAKEINTRESOURCE(kFrameMenu)));
         frame->ShowWindow(SW_SHOW);
         ASSERT_TRUE(screen_test::waitUntilShown(frame->m_hWnd));
-        window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
     }
     void TearDown() override {
         frame->DestroyWindow();
@@ -106,7 +103,6 @@ protected:
 
     SECMDIMenuBar bar;
     CommandFrame* frame = nullptr;
-    std::string window;
 };
 
 TEST_F(ScreenFrame, AShortcutReachesTheFrameAsItsCommand) {
@@ -116,7 +112,7 @@ TEST_F(ScreenFrame, AShortcutReachesTheFrameAsItsCommand) {
     ctrlN.key = 'N';
     table.Assign(ctrlN, kNewCommand);
     frame->SetAccelTable(table);
-    const auto pressed = focusAndPress(window, "ctrl+n");
+    const auto pressed = pressKeys("ctrl+n");
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty(); }));
     EXPECT_EQ(frame->commands, std::vector<UINT>{kNewCommand});
@@ -136,7 +132,7 @@ TEST_F(ScreenFrame, AltFOpensTheFileMenuWhereTheMnemonicPicksItsCommand) {
                                       testing_support::RunningTool press({"xdotool", "key", "n"});
                                       picked = press.wait();
                                   });
-    const auto opened = focusAndPress(window, "alt+f");
+    const auto opened = pressKeys("alt+f");
     ASSERT_EQ(opened.status, 0) << opened.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty() && openMenus().empty(); }));
     EXPECT_EQ(picked, 0);
@@ -149,10 +145,10 @@ TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     MeasureOnF3();
     screen_test::WhenReady person([] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()); },
                                   [] { testing_support::RunningTool({"xdotool", "key", "n"}).wait(); });
-    const auto opened = focusAndPress(window, "alt+f");
+    const auto opened = pressKeys("alt+f");
     ASSERT_EQ(opened.status, 0) << opened.output;
     ASSERT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty() && openMenus().empty(); }));
-    const auto pressed = focusAndPress(window, "F3");
+    const auto pressed = pressKeys("F3");
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return frame->commands.size() == 2; }));
     EXPECT_EQ(frame->commands, (std::vector<UINT>{kNewCommand, kMeasureCommand}));
@@ -185,7 +181,7 @@ TEST_F(ScreenFrame, AMnemonicTwoItemsShareMovesBetweenThemAndEnterPicksTheOneRea
          [&] { return menu() && shownHighlighted(menu(), kSelectTarget) && !shownHighlighted(menu(), kCut); },
          [&] { press("Return"); }},
     });
-    const auto opened = focusAndPress(window, "alt+e");
+    const auto opened = pressKeys("alt+e");
     ASSERT_EQ(opened.status, 0) << opened.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return (person.done() || !person.failure().empty()) && openMenus().empty(); },
                                            std::chrono::seconds(120)));
@@ -197,7 +193,7 @@ TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
     // A shortcut's command that opens a modal dialog disables the frame; the person lets go of Ctrl before
     // the dialog has the focus. The next key is not read as pressed with Ctrl.
     MeasureOnF3();
-    const auto held = testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "keydown", "ctrl"});
+    const auto held = testing_support::runTool({"xdotool", "keydown", "ctrl"});
     ASSERT_EQ(held.status, 0) << held.output;
     ASSERT_TRUE(testing_support::pumpUntil([] { return isKeyHeld(VK_CONTROL); }));
     frame->EnableWindow(FALSE);
@@ -205,7 +201,7 @@ TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
     ASSERT_EQ(letGo.status, 0) << letGo.output;
     EXPECT_TRUE(testing_support::pumpUntil([] { return !isKeyHeld(VK_CONTROL); })) << "Ctrl stays held";
     frame->EnableWindow(TRUE);
-    const auto pressed = focusAndPress(window, "F3");
+    const auto pressed = pressKeys("F3");
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty(); }));
     EXPECT_EQ(frame->commands, std::vector<UINT>{kMeasureCommand});
