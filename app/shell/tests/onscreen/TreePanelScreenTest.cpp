@@ -206,4 +206,87 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
     }
 }
 
+// The tree keeps the focus through whatever the person opens and closes by keys: after Help > About closed
+// with Enter, the print preview closed with Escape, a message box answered with Enter and a menu closed
+// with Escape, Down moves the tree's selection to the next item, and the screen shows it there in the
+// colour of a selection with the focus.
+TEST_F(TreePanelOnScreen, DownMovesTheTreesSelectionAfterAboutThePreviewAMessageBoxAndAMenu) {
+    CLumetraDoc* doc = NewDocumentByKeys();
+    ASSERT_NE(doc, nullptr) << "File New made no document";
+    CTreeCtrl& tree = CChildFrame::FrameOf(doc)->GetTreeList().GetTreeCtrl();
+    const auto itemNamed = [&](const std::string& name) {
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItem(item, TVGN_NEXTVISIBLE))
+            if (std::string(tree.GetItemText(item).GetString()).starts_with(name)) return item;
+        return HTREEITEM{};
+    };
+    // Two groups made by Edit > Create Group, each named in the dialog.
+    for (const char* name : {"G1", "G2"}) {
+        const KeyWhenShown named("Group Name", "Return", name);
+        Press({"alt+e", "g"});
+        ASSERT_EQ(waitForStep(std::string("the group ") + name,
+                              [&] {
+                                  return named.done() && itemNamed(name) != nullptr &&
+                                         app_on_screen::shownWindowTitled("Group Name") == nullptr;
+                              }),
+                  "");
+    }
+    const HTREEITEM g1 = itemNamed("G1");
+    ASSERT_NE(g1, nullptr);
+    const HTREEITEM next = tree.GetNextItem(g1, TVGN_NEXTVISIBLE);
+    ASSERT_NE(next, nullptr);
+    const QRgb highlight = app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT));
+    // The item the screen shows selected with the focus: its label on the highlight's colour.
+    const auto shownSelected = [&](HTREEITEM item) {
+        const QImage shown = SettledPicture();
+        const QRect label = LabelInPicture(tree, item);
+        return !shown.isNull() && app_on_screen::pixelsOf(shown, label, highlight) > label.width() * label.height() / 2;
+    };
+
+    struct Away {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Away aways[] = {
+        {"Help About closed with Enter",
+         [&] {
+             Press({"alt+h", "a"});
+             ASSERT_EQ(waitForStep("the About box", [] { return CSplashWnd::GetSplashWnd() != nullptr && app_on_screen::screenWindowOf(CSplashWnd::GetSplashWnd()->m_hWnd) != nullptr; }), "");
+             Press({"Return"});
+             ASSERT_EQ(waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }), "");
+         }},
+        {"the print preview closed with Escape", [&] { OpenAndClosePreview(); }},
+        {"Delete Group's question answered No with Enter",
+         [&] {
+             const testing_support::WhenReady answer([] { return app_on_screen::shownWindowOfClass("#32770") != nullptr; },
+                                                     [] { testing_support::pressKeys({"Return"}); });
+             Press({"alt+e", "u"});
+             ASSERT_EQ(waitForStep("the question to be answered", [&] { return answer.done() && app_on_screen::shownWindowOfClass("#32770") == nullptr; }), "");
+         }},
+        {"the File menu closed with Escape",
+         [&] {
+             Press({"alt+f", "Escape"});
+             ASSERT_EQ(waitForStep("the menu to close", [] { return app_on_screen::shownWindowOfClass("#32768") == nullptr; }), "");
+         }},
+    };
+    for (const Away& away : aways) {
+        SCOPED_TRACE(away.what);
+        // The person clicks G1 in the tree.
+        CRect label;
+        ASSERT_TRUE(tree.GetItemRect(g1, &label, TRUE));
+        tree.ClientToScreen(&label);
+        ClickAt(label.CenterPoint());
+        ASSERT_EQ(waitForStep("G1 shown selected after the click", [&] { return shownSelected(g1); }), "");
+
+        away.act();
+        if (HasFatalFailure()) return;
+        Press({"Down"});
+        EXPECT_EQ(waitForStep("Down to move the selection shown on to the item after G1", [&] { return shownSelected(next); },
+                              std::chrono::seconds(20)),
+                  "")
+            << "the focus is on " << ::GetFocus() << ", the tree is " << tree.m_hWnd;
+        // Back to G1 for the next case.
+        Press({"Up"});
+    }
+}
+
 }  // namespace tree_panel_screen
