@@ -194,8 +194,8 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value);
 // Keeps the window text (WM_NCCREATE, WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH) and font (WM_SETFONT,
 // WM_GETFONT), destroys the window on WM_CLOSE and carries out WM_SYSCOMMAND (SC_CLOSE as WM_CLOSE); WM_PAINT,
 // WM_ERASEBKGND and WM_CTLCOLOR... go to the drawing side (win32/Paint.h). The person's input on a screen:
-// WM_ACTIVATE gives the window the focus unless it holds it already, WM_SETCURSOR lets the parent decide
-// first and then sets the class cursor over the client area, WM_MOUSEWHEEL goes up to the parent, the right
+// WM_ACTIVATE gives the window the focus unless it holds it already (back to the control that had it,
+// win32/Focus.h), WM_SETCURSOR lets the parent decide first and then sets the class cursor over the client area, WM_MOUSEWHEEL goes up to the parent, the right
 // button let go (WM_RBUTTONUP) asks for the window's WM_CONTEXTMENU at its point on the screen, which a child
 // passes on to its parent, and a character typed with Alt (WM_SYSCHAR) becomes SC_KEYMENU for the top-level
 // window. Every other message gives 0.

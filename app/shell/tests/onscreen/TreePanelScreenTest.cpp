@@ -150,8 +150,10 @@ TEST_F(TreePanelOnScreen, ShowsTheListsAndAClickOnTheTargetListMakesItCurrent) {
 }
 
 // The layout taking the focus away from the list panel leaves the tree's labels as black as ever; only the
-// selected item's highlight turns to the button face, as a tree without the focus shows its selection.
-TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
+// selected item's highlight turns to the button face, as a tree without the focus shows its selection. Help
+// About and the print preview, once closed, give the focus back to the tree: its selection shows in the
+// highlight's colour again.
+TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlackAndAboutOrThePreviewGiveTheFocusBack) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr) << "File New made no document";
     CChildFrame* frame = CChildFrame::FrameOf(doc);
@@ -165,19 +167,20 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
     struct Away {
         const char* what;
         std::function<void()> act;
+        bool focusBack;  // the tree has the focus again afterwards
     };
     const Away aways[] = {
         {"a click on an empty spot of the layout",
          [&] {
              ClickAt(POINT{layout.right - 20, layout.bottom - 20});
              ASSERT_EQ(waitForStep("the layout to take the focus", [&] { return ::GetFocus() == view->m_hWnd; }), "");
-         }},
-        {"Help About closed",
-         [&] { OpenAndCloseAboutBox(); }},
-        {"the print preview closed",
-         [&] { OpenAndClosePreview(); }},
+         },
+         false},
+        {"Help About closed", [&] { OpenAndCloseAboutBox(); }, true},
+        {"the print preview closed", [&] { OpenAndClosePreview(); }, true},
     };
     const QRgb face = app_on_screen::rgbOf(GetSysColor(COLOR_3DFACE));
+    const QRgb highlight = app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT));
     for (const Away& away : aways) {
         SCOPED_TRACE(away.what);
         // The person works in the tree first: a click on its selected item.
@@ -199,18 +202,20 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
             const QRect label = LabelInPicture(tree, item);
             EXPECT_LT(darkest(shown, label), 80) << "the label is drawn grey (see " << name << ".png)";
             if (item == tree.GetSelectedItem()) {
-                EXPECT_GT(app_on_screen::pixelsOf(shown, label, face), label.width() * label.height() / 2)
-                    << "the selection does not show on the button face";
+                EXPECT_GT(app_on_screen::pixelsOf(shown, label, away.focusBack ? highlight : face), label.width() * label.height() / 2)
+                    << (away.focusBack ? "the selection does not show in the highlight's colour"
+                                       : "the selection does not show on the button face");
             }
         }
+        EXPECT_EQ(::GetFocus() == tree.m_hWnd, away.focusBack);
     }
 }
 
 // The tree keeps the focus through whatever the person opens and closes by keys: after Help > About closed
-// with Enter, the print preview closed with Escape, a message box answered with Enter and a menu closed
-// with Escape, Down moves the tree's selection to the next item, and the screen shows it there in the
-// colour of a selection with the focus.
-TEST_F(TreePanelOnScreen, DownMovesTheTreesSelectionAfterAboutThePreviewAMessageBoxAndAMenu) {
+// with Enter, the print preview closed with Escape, a message box answered with Enter, a menu closed with
+// Escape and another document left again, Down moves the tree's selection to the next item, and the screen
+// shows it there in the colour of a selection with the focus.
+TEST_F(TreePanelOnScreen, DownMovesTheTreesSelectionAfterAboutThePreviewAMessageBoxAMenuAndAnotherDocument) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr) << "File New made no document";
     CTreeCtrl& tree = CChildFrame::FrameOf(doc)->GetTreeList().GetTreeCtrl();
@@ -266,6 +271,12 @@ TEST_F(TreePanelOnScreen, DownMovesTheTreesSelectionAfterAboutThePreviewAMessage
          [&] {
              Press({"alt+f", "Escape"});
              ASSERT_EQ(waitForStep("the menu to close", [] { return app_on_screen::shownWindowOfClass("#32768") == nullptr; }), "");
+         }},
+        {"a second document made with Ctrl+N, then left with Ctrl+F6",
+         [&] {
+             ASSERT_NE(NewDocumentByKeys(), nullptr);
+             Press({"ctrl+F6"});
+             ASSERT_EQ(waitForStep("the first document to come forward", [&] { return ActiveDocument() == doc; }), "");
          }},
     };
     for (const Away& away : aways) {
