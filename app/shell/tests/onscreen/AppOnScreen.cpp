@@ -166,6 +166,24 @@ std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys
     return std::make_unique<testing_support::RunningTool>(testing_support::personKeys({keys}));
 }
 
+KeySteps::KeySteps(std::vector<Step> steps) : m_steps(std::move(steps)), m_when([this] { return next(); }, [] {}) {}
+
+void KeySteps::press(const std::vector<std::string>& keys) {
+    hand(std::make_unique<testing_support::RunningTool>(testing_support::personKeys(keys)));
+}
+
+bool KeySteps::next() {
+    if (!m_hands.empty() && !m_hands.back()->ended()) return false;
+    while (m_next < m_steps.size()) {
+        const Step& step = m_steps[m_next];
+        if (step.taken && !step.taken()) return false;
+        ++m_next;
+        step.act();
+        if (!m_hands.empty() && !m_hands.back()->ended()) return false;
+    }
+    return true;
+}
+
 UINT Person::popupMenu(const AfxPopupMenuRequest& request) {
     std::vector<UINT> commands;
     for (const AfxPopupMenuItem& item : request.items) commands.push_back(item.id);

@@ -64,6 +64,34 @@ private:
     WhenReady m_when;
 };
 
+// The person's hands at a dialog or a menu: one key (or click, or text) at a time, each once the one before
+// has been taken, as the steps' own conditions say; the steps are run from the loop that then runs.
+class KeySteps {
+public:
+    struct Step {
+        std::function<bool()> taken;  // what the step before made; empty: nothing to wait for
+        std::function<void()> act;
+    };
+
+    explicit KeySteps(std::vector<Step> steps);
+
+    // Every step has acted (the last may have ended the dialog before its loop ticked again).
+    bool done() const { return m_next == m_steps.size(); }
+    std::size_t reached() const { return m_next; }
+    void hand(std::unique_ptr<testing_support::RunningTool> hand) { m_hands.push_back(std::move(hand)); }
+    // The keys pressed by a hand of the steps, to the window that has the focus.
+    void press(const std::vector<std::string>& keys);
+
+private:
+    // Called at each tick of the loop: acts when the step's moment has come; true once all acted.
+    bool next();
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    std::vector<std::unique_ptr<testing_support::RunningTool>> m_hands;
+    WhenReady m_when;
+};
+
 // Keys pressed now without waiting for them (xdotool runs beside the test): for a loop of the program's own
 // (a menu's) that holds the test's thread. They go to the window that has the focus.
 std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys);

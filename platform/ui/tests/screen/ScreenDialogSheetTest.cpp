@@ -435,6 +435,34 @@ TEST(ScreenPropertySheet, KeysFromTheDisplayTurnThePagesAndTheTabStripTakesTheAr
     sheet.DestroyWindow();
 }
 
+TEST(ScreenPropertySheet, TabGoesFromTheTabStripThroughThePageToTheButtonsAndRound) {
+    OptionsSheet options;
+    CPropertySheet& sheet = options.sheet;
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(screen_test::waitUntilShown(sheet.m_hWnd));
+    const HWND tabs = sheet.GetTabControl()->m_hWnd;
+    ASSERT_EQ(GetFocus(), tabs) << "the sheet opens with the focus on its tab strip";
+    const int kTabs = GetDlgCtrlID(tabs);
+    struct Case {
+        const char* keys;
+        int focus;
+    };
+    // As Windows orders a sheet: the tab strip, the page's controls in their order, OK, Cancel (Apply stays
+    // disabled until a page changes), the tab strip again; Shift+Tab back.
+    const Case cases[] = {{"Tab", 7511}, {"Tab", 7513}, {"Tab", 7514}, {"Tab", IDOK}, {"Tab", IDCANCEL},
+                          {"Tab", kTabs}, {"shift+Tab", IDCANCEL}, {"shift+Tab", IDOK}, {"shift+Tab", 7514}};
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(step) + ": " + c.keys + " to " + std::to_string(c.focus));
+        const auto pressed = pressKeys(c.keys);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return GetDlgCtrlID(GetFocus()) == c.focus; }))
+            << "the focus is on " << GetDlgCtrlID(GetFocus());
+        EXPECT_EQ(screen_test::waitForOwnPicture(sheet.m_hWnd, "sheet-tab-" + std::to_string(++step)), 0);
+    }
+    sheet.DestroyWindow();
+}
+
 // ---- What a pop-up covered ----
 
 TEST(ScreenPopupMenu, WhatAClosedMenuCoveredIsPaintedAgain) {

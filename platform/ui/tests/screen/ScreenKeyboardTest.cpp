@@ -20,6 +20,7 @@
 #include "win32/KernelLock.h"
 #include "win32/KeyboardState.h"
 #include "win32/Menus.h"
+#include "win32/NonClient.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
 #include "win32/WindowObject.h"
@@ -187,6 +188,52 @@ TEST_F(ScreenFrame, AMnemonicTwoItemsShareMovesBetweenThemAndEnterPicksTheOneRea
                                            std::chrono::seconds(120)));
     EXPECT_EQ(person.failure(), "");
     EXPECT_EQ(frame->commands, std::vector<UINT>{kSelectTargetCommand});
+}
+
+// As on Windows, a pop-up the menu bar opens by keys highlights its first item, so that Enter picks it; one a
+// click opens highlights none. A letter two items share goes to the first of them in the menu's order first,
+// the highlighted first item included.
+TEST_F(ScreenFrame, AMenuOpenedByKeysHighlightsItsFirstItemAndOneOpenedByAClickNone) {
+    constexpr UINT kSelectTargetCommand = 822;
+    const auto menu = [] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()) ? openMenus().front() : nullptr; };
+    const auto press = [](const char* key) { testing_support::RunningTool(testing_support::personKeys({key})).wait(); };
+    const auto highlighted = [&](int item) { return menu() && shownHighlighted(menu(), item); };
+    const auto none = [&] { return menu() && !shownHighlighted(menu(), 0) && !shownHighlighted(menu(), 1) && !shownHighlighted(menu(), 2); };
+    struct Case {
+        const char* what;
+        std::function<testing_support::ToolResult()> open;
+        std::vector<screen_test::PersonSteps::Step> steps;
+        std::vector<UINT> commands;
+    };
+    // The bar's File title: a click on its middle.
+    const auto clickFile = [&] {
+        const std::string window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
+        return testing_support::runTool({"xdotool", "mousemove", "--window", window, "20", std::to_string(win32::kMenuBarHeight / 2), "click", "1"});
+    };
+    const Case cases[] = {
+        {"Alt+F, Enter", [] { return pressKeys("alt+f"); },
+         {{"New highlighted", [&] { return highlighted(0); }, [&] { press("Return"); }}},
+         {kNewCommand}},
+        {"Alt+G, T, T, Enter", [] { return pressKeys("alt+g"); },
+         {{"Take Over highlighted", [&] { return highlighted(0); }, [&] { press("t"); }},
+          {"T on Take Over, the first with the letter", [&] { return highlighted(0) && !highlighted(1); }, [&] { press("t"); }},
+          {"T again on Select Target", [&] { return highlighted(1) && !highlighted(0); }, [&] { press("Return"); }}},
+         {kSelectTargetCommand}},
+        {"a click on File, then Escape", clickFile,
+         {{"no item highlighted", none, [&] { press("Escape"); }}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->commands.clear();
+        screen_test::PersonSteps person(c.steps);
+        const auto opened = c.open();
+        ASSERT_EQ(opened.status, 0) << opened.output;
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return (person.done() || !person.failure().empty()) && openMenus().empty(); },
+                                               std::chrono::seconds(120)));
+        EXPECT_EQ(person.failure(), "");
+        EXPECT_EQ(frame->commands, c.commands);
+    }
 }
 
 TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
