@@ -135,7 +135,9 @@ constexpr UINT SWP_NOCOPYBITS = 0x0100;
 constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 
 // SetWindowPos places: HWND_TOP (null) and HWND_BOTTOM move the window to the top or the bottom of its
-// siblings; HWND_TOPMOST counts as HWND_TOP and HWND_NOTOPMOST leaves the order.
+// siblings' drawing order; HWND_TOPMOST counts as HWND_TOP and HWND_NOTOPMOST leaves the order. A sibling's
+// handle puts a child right after that sibling in the order of the parent's children (a dialog's keyboard
+// order) and right below it in the drawing order, as Windows' one z-order has it.
 #define HWND_TOP (reinterpret_cast<HWND>(0))
 #define HWND_BOTTOM (reinterpret_cast<HWND>(1))
 #define HWND_TOPMOST (reinterpret_cast<HWND>(-1))
@@ -227,8 +229,9 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 // Asks the window for its client area again (WM_NCCALCSIZE) when it is sized or SWP_FRAMECHANGED is given,
 // then sends WM_MOVE when the client area moved and WM_SIZE when its size changed (SIZE_MAXIMIZED and
-// SIZE_MINIMIZED for such a window). Unless SWP_NOZORDER, the window goes where insertAfter says (a window
-// handle there leaves the order as it is); unless SWP_NOACTIVATE, a child is sent WM_CHILDACTIVATE.
+// SIZE_MINIMIZED for such a window). Unless SWP_NOZORDER, the window goes where insertAfter says (the handle
+// of a window that is not a sibling leaves the order as it is); unless SWP_NOACTIVATE, a child is sent
+// WM_CHILDACTIVATE.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 // SetWindowPos to the top of the siblings.
 BOOL BringWindowToTop(HWND hwnd);
