@@ -238,14 +238,10 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         // Down makes row 3 current and Up row 2 again.
         const std::set<std::string> withoutAbout = visibleWindows(true);
         press(frame, {"alt+h", "a"});
-        std::string about;
-        ASSERT_EQ(testing_support::waitForStep("the About box after Alt+H, A",
-                                               [&] {
-                                                   for (const std::string& w : visibleWindows(true))
-                                                       if (!withoutAbout.count(w)) about = w;
-                                                   return !about.empty();
-                                               }),
-                  "");
+        const std::string about = waitForShown(
+            "the About box after Alt+H, A", [](const testing_support::ShownWindow& w) { return w.role != program_on_screen::kMenuRole; },
+            withoutAbout, std::chrono::seconds(90));
+        ASSERT_FALSE(about.empty());
         settledPicture(about);
         press(about, {"Return"});
         ASSERT_TRUE(waitGone(about));
