@@ -23,8 +23,10 @@
 #include "mfc/AfxOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "win32/Focus.h"
 #include "win32/KernelLock.h"
 #include "win32/Threads.h"
+#include "win32/Window.h"
 #include "win32/WindowObject.h"
 
 namespace app_on_screen {
@@ -170,6 +172,24 @@ KeySteps::KeySteps(std::vector<Step> steps) : m_steps(std::move(steps)), m_when(
 
 void KeySteps::press(const std::vector<std::string>& keys) {
     hand(std::make_unique<testing_support::RunningTool>(testing_support::personKeys(keys)));
+}
+
+std::vector<KeySteps::Step> TabRound::steps(std::function<bool()> opened, int presses,
+                                            std::function<void(const std::vector<std::string>&)> press) {
+    std::vector<KeySteps::Step> steps = {{std::move(opened), [] {}}};
+    for (int i = 0; i < presses; ++i) {
+        steps.push_back({[this, i] { return i == 0 || m_cycled || GetFocus() != m_before; }, [this, press] {
+                             if (m_cycled) return;
+                             const int id = GetDlgCtrlID(GetFocus());
+                             m_cycled = !m_reached.empty() && id == m_reached.front();
+                             if (m_cycled) return;
+                             m_reached.push_back(id);
+                             m_before = GetFocus();
+                             press({"Tab"});
+                         }});
+    }
+    steps.push_back({[this] { return m_cycled; }, [press] { press({"Escape"}); }});
+    return steps;
 }
 
 bool KeySteps::next() {

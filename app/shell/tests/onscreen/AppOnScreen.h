@@ -92,6 +92,22 @@ private:
     WhenReady m_when;
 };
 
+// A person going round a dialog with Tab until the focus is back on the control it started on, then leaving
+// it with Escape: the ids of the controls the focus reached, in order, and whether it came round.
+class TabRound {
+public:
+    // The steps: once `opened`, Tab up to `presses` times, each once the focus has moved, by `press`.
+    std::vector<KeySteps::Step> steps(std::function<bool()> opened, int presses,
+                                      std::function<void(const std::vector<std::string>&)> press);
+    const std::vector<int>& reached() const { return m_reached; }
+    bool cycled() const { return m_cycled; }
+
+private:
+    std::vector<int> m_reached;
+    bool m_cycled = false;
+    HWND m_before = nullptr;
+};
+
 // Keys pressed now without waiting for them (xdotool runs beside the test): for a loop of the program's own
 // (a menu's) that holds the test's thread. They go to the window that has the focus.
 std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys);

@@ -96,29 +96,16 @@ protected:
 
 TEST_F(DataPropertyKeys, TabGoesThroughTheDataPageAndOnToTheDialogsButtons) {
     TwoSelectedSamples();
-    std::vector<int> reached;
-    HWND before = nullptr;
-    bool cycled = false;
-    const auto focusMoved = [&] { return cycled || GetFocus() != before; };
-    std::vector<KeySteps::Step> steps = {{[&] { return Dialog() != nullptr; }, [] {}}};
     // Round the dialog once: the person presses Tab until the focus is back where it started.
-    for (int press = 0; press < 40; ++press) {
-        steps.push_back({press == 0 ? std::function<bool()>() : std::function<bool()>(focusMoved), [&] {
-                             if (cycled) return;
-                             const int id = GetDlgCtrlID(GetFocus());
-                             cycled = !reached.empty() && id == reached.front();
-                             if (cycled) return;
-                             reached.push_back(id);
-                             before = GetFocus();
-                             m_keys->hand(keys({"Tab"}));
-                         }});
-    }
-    steps.push_back({[&] { return cycled; }, [&] { m_keys->hand(keys({"Escape"})); }});
+    app_on_screen::TabRound round;
+    const auto steps = round.steps([&] { return Dialog() != nullptr; }, 40,
+                                   [this](const std::vector<std::string>& pressed) { m_keys->hand(keys(pressed)); });
     m_keys = std::make_unique<KeySteps>(steps);
 
     EXPECT_EQ(Run(*m_keys), IDCANCEL);
 
-    EXPECT_TRUE(cycled) << "Tab did not come round";
+    EXPECT_TRUE(round.cycled()) << "Tab did not come round";
+    const std::vector<int>& reached = round.reached();
     const std::set<int> stops(reached.begin(), reached.end());
     for (const int id : {CTabDataPageDlg::kNameEdit, CTabDataPageDlg::kCommentEdit, CTabDataPropertyDlg::kNextButton, IDOK, IDCANCEL})
         EXPECT_EQ(stops.count(id), 1u) << "Tab never reached " << id;

@@ -90,33 +90,19 @@ TEST_F(DialogKeysOnScreen, TabGoesRoundMeasurementOptionsInReadingOrder) {
     dialog.SetIntervalAllowed(true);
     dialog.SetIntervalCheck(1);
     dialog.SetAverageCheck(1);
-    std::vector<int> reached;
-    bool cycled = false;
-    HWND before = nullptr;
-    std::vector<KeySteps::Step> round = {{[] { return app_on_screen::shownWindowTitled("Measurement Options") != nullptr; }, [] {}}};
     // The person presses Tab until the focus is back where it started.
-    for (int press = 0; press < 20; ++press) {
-        round.push_back({[&, press] { return press == 0 || cycled || GetFocus() != before; }, [&] {
-                             if (cycled) return;
-                             const int id = GetDlgCtrlID(GetFocus());
-                             cycled = !reached.empty() && id == reached.front();
-                             if (cycled) return;
-                             reached.push_back(id);
-                             before = GetFocus();
-                             steps().press({"Tab"});
-                         }});
-    }
-    round.push_back({[&] { return cycled; }, [&] { steps().press({"Escape"}); }});
-    m_steps = std::make_unique<KeySteps>(round);
+    app_on_screen::TabRound round;
+    m_steps = std::make_unique<KeySteps>(round.steps([] { return app_on_screen::shownWindowTitled("Measurement Options") != nullptr; }, 20,
+                                                     [this](const std::vector<std::string>& keys) { steps().press(keys); }));
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_TRUE(cycled) << "Tab did not come round";
+    EXPECT_TRUE(round.cycled()) << "Tab did not come round";
     // Reading order: the interval's check box, its count and its time, the averaging's check box and count,
     // then OK and Cancel.
     const std::vector<int> order = {CInstrumentOptDlg::kIntervalCheck,      CInstrumentOptDlg::kIntervalCountEdit,
                                     CInstrumentOptDlg::kIntervalTimePicker, CInstrumentOptDlg::kAverageCheck,
                                     CInstrumentOptDlg::kAverageCountEdit,   IDOK,
                                     IDCANCEL};
-    EXPECT_EQ(reached, order);
+    EXPECT_EQ(round.reached(), order);
 }
 
 }  // namespace dialog_keys_screen

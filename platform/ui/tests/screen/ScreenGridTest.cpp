@@ -14,6 +14,7 @@
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
+#include "ScreenWindowParts.h"
 #include "gdi/Pictures.h"
 #include "grid/CGXGridWnd.h"
 #include "mfc/CDialog.h"
