@@ -7,6 +7,7 @@
 #include "win32/Clock.h"
 #include "win32/CommonControls.h"
 #include "win32/VirtualKeys.h"
+#include "win32/Window.h"
 
 BEGIN_MESSAGE_MAP(CInstrumentOptDlg, CDialog)
     ON_BN_CLICKED(CInstrumentOptDlg::kIntervalCheck, OnClickedCheck)
@@ -47,8 +48,11 @@ BOOL CInstrumentOptDlg::OnInitDialog() {
         RECT place{};
         placeholder->GetWindowRect(&place);
         ScreenToClient(&place);
-        ::DestroyWindow(placeholder->m_hWnd);
         m_intervalTime.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | DTS_TIMEFORMAT, place, this, kIntervalTimePicker);
+        // The picker takes the placeholder's place in the dialog's order too: Tab reaches it after the count,
+        // before the averaging and the buttons.
+        m_intervalTime.SetWindowPos(placeholder, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::DestroyWindow(placeholder->m_hWnd);
         m_intervalTime.SetFormat("HH:mm:ss");
     }
     ShowIntervalTime();

@@ -13,7 +13,9 @@
 #include "mfc/AfxRes.h"
 #include "mfc/CWaitCursor.h"
 #include "mfc/MessageMap.h"
+#include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
+#include "win32/Window.h"
 
 IMPLEMENT_DYNAMIC(CPreviewView, CScrollView)
 
@@ -253,8 +255,11 @@ void CPreviewView::EndPreview() {
     if (m_pFrame != nullptr && m_pFrame->GetPreviewState() == &m_state) {
         if (m_pFrame->GetActiveView() == this) m_pFrame->SetActiveView(nullptr, FALSE);
         m_pFrame->OnSetPreviewMode(FALSE, &m_state);
-        // The previewed view has the keys again.
-        if (CView* view = m_state.pViewActiveOld ? m_state.pViewActiveOld : m_pPrintView; view && view->m_hWnd) view->SetFocus();
+        // The person goes on where they were: the control that had the keys before the preview has them again,
+        // else the previewed view.
+        const HWND before = m_state.hWndFocusOld;
+        if (before && ::IsWindow(before) && ::IsWindowVisible(before) && ::IsWindowEnabled(before)) ::SetFocus(before);
+        else if (CView* view = m_state.pViewActiveOld ? m_state.pViewActiveOld : m_pPrintView; view && view->m_hWnd) view->SetFocus();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
 #include "win32/Focus.h"
+#include "win32/KeyboardState.h"
 #include "win32/MouseKeys.h"
 #include "win32/ScrollBars.h"
 #include "win32/VirtualKeys.h"
@@ -220,6 +221,12 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnGridSetCursor(LOWORD(static_cast<DWORD_PTR>(lParam)))) return TRUE;
         break;
     case WM_SETFOCUS:
+        // Reached by Tab (or Shift+Tab) without a current cell, the grid makes current the cell the first key
+        // would: the person sees at once where the keys go.
+        if (m_nCurrentRow == GX_INVALID && isKeyHeld(VK_TAB) && m_pParam && GetRowCount() > 0 && GetColCount() > 0)
+            MoveCurrentCellBy(0, 0, FALSE);
+        OnGridFocusChanged();
+        break;
     case WM_KILLFOCUS:
         OnGridFocusChanged();
         break;

@@ -1,6 +1,7 @@
 #include "mfc/CFrameWnd.h"
 
 #include "mfc/AfxRes.h"
+#include "win32/Focus.h"
 #include "win32/Menus.h"
 #include "mfc/CDocument.h"
 #include "mfc/CView.h"
@@ -142,6 +143,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
         pState->hMenu = ::GetMenu(m_hWnd);
         if (pState->hMenu) ::SetMenu(m_hWnd, nullptr);
         pState->pViewActiveOld = m_pViewActive;
+        pState->hWndFocusOld = ::GetFocus();
         for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
             if (!(::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE)) continue;
             pState->hiddenWindows.push_back(child);

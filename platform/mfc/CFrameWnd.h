@@ -22,6 +22,8 @@ struct CPrintPreviewState {
     std::function<void()> close;
     HMENU hMenu = nullptr;
     CView* pViewActiveOld = nullptr;
+    // The window that had the focus before the preview: it gets it back at the end.
+    HWND hWndFocusOld = nullptr;
     // The frame's child windows that were shown, hidden while the preview shows.
     std::vector<HWND> hiddenWindows;
     HWND hWndPane = nullptr;

@@ -119,8 +119,8 @@ const DialogTemplate* CPropertySheet::buildTemplate(DWORD style) {
         return static_cast<short>(width - kMargin - fromRight * (kButtonWidth + kButtonGap) - kButtonWidth);
     };
     m_items.clear();
-    m_items.push_back({WC_TABCONTROL, static_cast<int>(AFX_IDC_TAB_CONTROL), "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
-                       kMargin, kMargin, tabWidth, tabHeight});
+    // The buttons come first and the tab control last: the pages, made later, follow the tab control, so that
+    // Tab goes from the tab control through the page's controls to OK, Cancel and Apply, and round again.
     m_items.push_back({WC_BUTTON, IDOK, "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                        buttonX(apply ? 2 : 1), buttonsY, kButtonWidth, kButtonHeight});
     m_items.push_back({WC_BUTTON, IDCANCEL, "Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0,
@@ -130,6 +130,8 @@ const DialogTemplate* CPropertySheet::buildTemplate(DWORD style) {
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_PUSHBUTTON, 0, buttonX(0), buttonsY,
                            kButtonWidth, kButtonHeight});
     }
+    m_items.push_back({WC_TABCONTROL, static_cast<int>(AFX_IDC_TAB_CONTROL), "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
+                       kMargin, kMargin, tabWidth, tabHeight});
     m_shownTitle = AfxPropertySheetTitle(m_strCaption, m_psh.dwFlags);
     m_template = DialogTemplate{m_nIDCaption, m_shownTitle.GetString(), style, WS_EX_CONTROLPARENT, 0, 0, width, height,
                                 "MS Sans Serif", 8, m_items.data(), m_items.size()};
@@ -171,7 +173,9 @@ BOOL CPropertySheet::OnInitDialog() {
     for (int i = 0; i < GetPageCount(); ++i) tab->InsertItem(i, m_pages[static_cast<std::size_t>(i)]->GetCaption());
     const int start = static_cast<int>(m_psh.nStartPage) < GetPageCount() ? static_cast<int>(m_psh.nStartPage) : 0;
     if (GetPageCount() > 0) showPage(start);
-    return TRUE;
+    // The sheet opens with the focus on its tab control.
+    tab->SetFocus();
+    return FALSE;
 }
 
 BOOL CPropertySheet::showPage(int nPage) {

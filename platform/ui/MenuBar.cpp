@@ -83,7 +83,7 @@ void trackMenuBarKey(HWND window, UINT key) {
     const int count = GetMenuItemCount(bar);
     for (int i = 0; i < count; ++i) {
         if (mnemonicOf(itemText(bar, i)) == wanted) {
-            win32::trackMenuBar(window, i);
+            win32::trackMenuBar(window, i, true);
             return;
         }
     }

@@ -55,6 +55,8 @@ struct Level {
     HMENU menu = nullptr;
     HWND window = nullptr;
     int hot = -1;
+    // The highlight is the one the level was opened with by keys (its first item), not one the person moved.
+    bool hotFromOpening = false;
     std::vector<ItemBox> items;
     SIZE size{};
 };
@@ -231,6 +233,8 @@ public:
     UINT run(HMENU menu, POINT at) {
         open(menu, at);
         if (m_levels.empty()) return 0;
+        // Opened by keys, the menu highlights its first item, so that Enter picks it; opened by the mouse, none.
+        if (win32::menuBarOpensByKeys(menu)) highlightFirst(0);
         const HWND previousFocus = GetFocus();
         SetCapture(m_levels.front()->window);
         while (!m_done) {
@@ -317,6 +321,7 @@ private:
 
     void setHot(std::size_t index, int item) {
         Level& level = *m_levels[index];
+        level.hotFromOpening = false;
         if (level.hot == item) return;
         level.hot = item;
         InvalidateRect(level.window, nullptr, TRUE);
@@ -338,7 +343,12 @@ private:
         POINT at{box.rect.right, box.rect.top - kBorder};
         ClientToScreen(level.window, &at);
         open(box.popup, at);
-        if (selectFirst && m_levels.size() > index + 1) step(index + 1, +1);
+        if (selectFirst && m_levels.size() > index + 1) highlightFirst(index + 1);
+    }
+
+    void highlightFirst(std::size_t index) {
+        step(index, +1);
+        m_levels[index]->hotFromOpening = m_levels[index]->hot >= 0;
     }
 
     // Picks the item: a command ends the menu, a pop-up opens.
@@ -436,6 +446,7 @@ private:
 
     // An item's mnemonic picks it when no other item of the menu has that letter; when several share it,
     // each press moves the highlight on to the next of them (round again after the last), and Enter picks.
+    // The first press goes to the first of them in the menu's order, whatever item the opening highlighted.
     void character(char c) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         const std::size_t last = m_levels.size() - 1;
@@ -449,7 +460,7 @@ private:
             choose(last, sharing.front());
             return;
         }
-        const auto after = std::upper_bound(sharing.begin(), sharing.end(), level.hot);
+        const auto after = std::upper_bound(sharing.begin(), sharing.end(), level.hotFromOpening ? -1 : level.hot);
         setHot(last, after == sharing.end() ? sharing.front() : *after);
     }
 

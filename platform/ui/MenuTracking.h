@@ -1,7 +1,8 @@
 #pragma once
 // Inside the platform only: menus on the screen. A pop-up menu is a window of the menu class ("#32768")
 // that draws its items; while it is open its own loop takes the mouse (it holds the capture) and the keys
-// (Up, Down, Left, Right, Enter, Esc and the mnemonics), and dispatches every other message. A window's
+// (Up, Down, Left, Right, Enter, Esc and the mnemonics), and dispatches every other message; one the menu
+// bar opens by keys shows its first item highlighted, one opened by the mouse none. A window's
 // menu bar is drawn above its client area; a click on an item or Alt with the item's mnemonic opens the
 // item's pop-up, and Left and Right move to the neighbouring pop-ups (win32/MenuBar.h).
 

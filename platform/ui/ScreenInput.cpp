@@ -271,17 +271,9 @@ void ScreenSession::activate(HWND top, bool byClick) {
         return;
     }
     const HWND previous = m_active && IsWindow(m_active) ? m_active : nullptr;
-    const HWND focus = GetFocus();
-    if (previous && focus && (focus == previous || IsChild(previous, focus))) m_lastFocus[previous] = focus;
     m_active = top;
     if (previous) SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(top));
-    // The control that had the focus when the window was left gets it back.
-    const HWND now = GetFocus();
-    if (!(now && (now == top || IsChild(top, now)))) {
-        const auto remembered = m_lastFocus.find(top);
-        if (remembered != m_lastFocus.end() && IsWindow(remembered->second) && IsChild(top, remembered->second))
-            SetFocus(remembered->second);
-    }
+    // The window's WM_ACTIVATE gives the focus back to the control that had it (win32/Focus.h).
     if (IsWindow(top))
         SendMessage(top, WM_ACTIVATE, MAKEWPARAM(byClick ? WA_CLICKACTIVE : WA_ACTIVE, IsIconic(top) ? 1 : 0),
                     reinterpret_cast<LPARAM>(previous));

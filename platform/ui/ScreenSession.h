@@ -154,7 +154,6 @@ private:
     QElapsedTimer m_sinceFlush;
     int m_delivering = 0;
     HWND m_active = nullptr;
-    std::map<HWND, HWND> m_lastFocus;
     // The text each key last typed, by its scan code, for TranslateMessage.
     std::map<UINT, std::string> m_keyTexts;
     // The last press, for double clicks.

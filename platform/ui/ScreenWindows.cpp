@@ -94,6 +94,13 @@ void ScreenSession::observe(const win32::WindowChangeInfo& info) {
                           now.bottom - now.top != info.before.bottom - info.before.top);
     if (resized) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     if (info.change == win32::WindowChange::Style) window->markDirty(QRect(0, 0, window->width(), window->bandHeight()));
+    // The owner of the hidden window that still has the activation (a modal dialog on its way out) is enabled
+    // again: it takes the activation, and with it the focus it had.
+    if (info.change == win32::WindowChange::Style && m_active && m_active != hwnd && IsWindow(m_active) &&
+        !IsWindowVisible(m_active) && GetWindow(m_active, GW_OWNER) == hwnd && IsWindowEnabled(hwnd)) {
+        activate(hwnd, false);
+        window->requestActivate();
+    }
 }
 
 void ScreenSession::syncTopLevel(HWND top) {
@@ -106,8 +113,11 @@ void ScreenSession::syncTopLevel(HWND top) {
             showUncovered(covered);
             it->second->m_framed = false;
             if (m_active == top) {
-                m_active = nullptr;
                 const HWND owner = GetWindow(top, GW_OWNER);
+                // A modal dialog on its way out stays the active window until its owner is enabled again, which
+                // then takes the activation (observe), before the dialog is destroyed: as on Windows.
+                if (owner && !IsWindowEnabled(owner)) return;
+                m_active = nullptr;
                 if (ScreenWindow* ownerWindow = owner ? windowOf(owner) : nullptr; ownerWindow && ownerWindow->isVisible()) {
                     activate(owner, false);
                     ownerWindow->requestActivate();
@@ -247,7 +257,6 @@ void ScreenSession::childChanged(const win32::WindowChangeInfo& info) {
 
 void ScreenSession::forget(HWND top) {
     const auto it = m_windows.find(top);
-    m_lastFocus.erase(top);
     if (m_pointerWindow == top) m_pointerWindow = nullptr;
     if (it == m_windows.end()) return;
     const bool wasActive = m_active == top;

@@ -122,7 +122,7 @@ LRESULT handleClient(MdiClientState& s, HWND hwnd, UINT message, WPARAM wParam, 
         return 0;
     case WM_SIZE: refitMaximized(hwnd); return 0;
     case WM_SETFOCUS:
-        if (IsWindow(s.active) && !IsIconic(s.active)) SetFocus(s.active);
+        if (IsWindow(s.active) && !IsIconic(s.active)) SetFocus(win32::focusOnActivation(s.active));
         return 0;
     case WM_DESTROY: s.closing = true; return DefWindowProc(hwnd, message, wParam, lParam);
     default: return DefWindowProc(hwnd, message, wParam, lParam);
@@ -171,8 +171,9 @@ void mdiActivate(HWND client, HWND child) {
         SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (wasMaximized && !IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
         SendMessage(child, WM_NCACTIVATE, TRUE, 0);
+        // The document the person comes back to gives the focus back to the control they left in it.
         const HWND focus = GetFocus();
-        if (focusInFrame(client) && focus != child && !IsChild(child, focus)) SetFocus(child);
+        if (focusInFrame(client) && focus != child && !IsChild(child, focus)) SetFocus(win32::focusOnActivation(child));
         SendMessage(child, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(previous), reinterpret_cast<LPARAM>(child));
     }
     mdiShowMaximized(client);
@@ -190,7 +191,7 @@ void mdiShowing(HWND client, HWND child) {
         if (!IsZoomed(child)) ShowWindow(child, SW_SHOWMAXIMIZED);
     }
     const HWND focus = GetFocus();
-    if (focusInFrame(client) && focus != child && !IsChild(child, focus)) SetFocus(child);
+    if (focusInFrame(client) && focus != child && !IsChild(child, focus)) SetFocus(win32::focusOnActivation(child));
     mdiShowMaximized(client);
 }
 

@@ -26,6 +26,8 @@ struct BarState {
     int index = -1;
     int step = 0;
     int target = -1;
+    // The open pop-up was opened by keys.
+    bool byKeys = false;
 };
 BarState g_bar;
 
@@ -127,14 +129,14 @@ int menuBarItemAt(const MenuBarLayout& layout, POINT screen) {
     return -1;
 }
 
-void trackMenuBar(HWND top, int index) {
+void trackMenuBar(HWND top, int index, bool byKeys) {
     const HMENU bar = GetMenu(top);
     if (!bar || g_bar.top) return;
     const int count = GetMenuItemCount(bar);
     if (index < 0 || index >= count) return;
     SendMessage(top, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
     while (index >= 0 && IsWindow(top) && GetMenu(top) == bar) {
-        g_bar = BarState{top, index, 0, -1};
+        g_bar = BarState{top, index, 0, -1, byKeys};
         DrawMenuBar(top);
         const HMENU popup = GetSubMenu(bar, index);
         if (!popup) {
@@ -158,9 +160,16 @@ void trackMenuBar(HWND top, int index) {
             if (IsWindow(top)) SendMessage(top, WM_COMMAND, pick & 0xFFFF, 0);
             return;
         }
-        if (g_bar.target >= 0 && g_bar.target != index) index = g_bar.target;
-        else if (g_bar.step != 0) index = (index + g_bar.step + count) % count;
-        else index = -1;
+        // A click on another item of the bar opens it as a click does; Left or Right, as keys do.
+        if (g_bar.target >= 0 && g_bar.target != index) {
+            index = g_bar.target;
+            byKeys = false;
+        } else if (g_bar.step != 0) {
+            index = (index + g_bar.step + count) % count;
+            byKeys = true;
+        } else {
+            index = -1;
+        }
     }
     g_bar = BarState{};
     if (IsWindow(top)) DrawMenuBar(top);
@@ -169,6 +178,10 @@ void trackMenuBar(HWND top, int index) {
 HWND menuBarTrackedWindow() { return g_bar.top; }
 
 int menuBarOpenItem(HWND top) { return g_bar.top == top && top ? g_bar.index : -1; }
+
+bool menuBarOpensByKeys(HMENU popup) {
+    return g_bar.top && g_bar.byKeys && popup && GetSubMenu(GetMenu(g_bar.top), g_bar.index) == popup;
+}
 
 void noteMenuBarOutcome(int step, int target) {
     if (!g_bar.top) return;
@@ -191,7 +204,7 @@ void trackMenuBarPress(HWND top, POINT screen) {
     case HTMAXBUTTON: holdDocumentButton(top, layout.restore, hit); return;
     case HTCLOSE: holdDocumentButton(top, layout.close, hit); return;
     case HTMENU:
-        if (const int item = menuBarItemAt(layout, screen); item >= 0) trackMenuBar(top, item);
+        if (const int item = menuBarItemAt(layout, screen); item >= 0) trackMenuBar(top, item, false);
         return;
     default: return;
     }

@@ -42,11 +42,15 @@ UINT menuBarHitTest(const MenuBarLayout& layout, POINT screen);
 int menuBarItemAt(const MenuBarLayout& layout, POINT screen);
 
 // Opens the pop-up of the bar's item `index` (WM_INITMENU first) and goes on to the item the person moves
-// to (noteMenuBarOutcome) until a command is picked or the bar is left.
-void trackMenuBar(HWND top, int index);
+// to (noteMenuBarOutcome) until a command is picked or the bar is left. `byKeys`: the person opened it with
+// the keyboard (Alt and the item's letter), not with the mouse.
+void trackMenuBar(HWND top, int index, bool byKeys);
 // While the bar is tracked: the window and its open item (-1 for none), for drawing it.
 HWND menuBarTrackedWindow();
 int menuBarOpenItem(HWND top);
+// Whether the pop-up is the one the tracked bar opens now by keys (Alt and a letter, or Left and Right from
+// the neighbour): as on Windows, it then shows its first item highlighted, and a click-opened one none.
+bool menuBarOpensByKeys(HMENU popup);
 // What the end of an open pop-up asks of the bar: to open the neighbour (step -1 or +1) or the item clicked
 // on the bar (target; -1 for none).
 void noteMenuBarOutcome(int step, int target);

@@ -135,7 +135,9 @@ constexpr UINT SWP_NOCOPYBITS = 0x0100;
 constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 
 // SetWindowPos places: HWND_TOP (null) and HWND_BOTTOM move the window to the top or the bottom of its
-// siblings; HWND_TOPMOST counts as HWND_TOP and HWND_NOTOPMOST leaves the order.
+// siblings' drawing order; HWND_TOPMOST counts as HWND_TOP and HWND_NOTOPMOST leaves the order. A sibling's
+// handle puts a child right after that sibling in the order of the parent's children (a dialog's keyboard
+// order) and right below it in the drawing order, as Windows' one z-order has it.
 #define HWND_TOP (reinterpret_cast<HWND>(0))
 #define HWND_BOTTOM (reinterpret_cast<HWND>(1))
 #define HWND_TOPMOST (reinterpret_cast<HWND>(-1))
@@ -194,8 +196,8 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value);
 // Keeps the window text (WM_NCCREATE, WM_SETTEXT, WM_GETTEXT, WM_GETTEXTLENGTH) and font (WM_SETFONT,
 // WM_GETFONT), destroys the window on WM_CLOSE and carries out WM_SYSCOMMAND (SC_CLOSE as WM_CLOSE); WM_PAINT,
 // WM_ERASEBKGND and WM_CTLCOLOR... go to the drawing side (win32/Paint.h). The person's input on a screen:
-// WM_ACTIVATE gives the window the focus unless it holds it already, WM_SETCURSOR lets the parent decide
-// first and then sets the class cursor over the client area, WM_MOUSEWHEEL goes up to the parent, the right
+// WM_ACTIVATE gives the window the focus unless it holds it already (back to the control that had it,
+// win32/Focus.h), WM_SETCURSOR lets the parent decide first and then sets the class cursor over the client area, WM_MOUSEWHEEL goes up to the parent, the right
 // button let go (WM_RBUTTONUP) asks for the window's WM_CONTEXTMENU at its point on the screen, which a child
 // passes on to its parent, and a character typed with Alt (WM_SYSCHAR) becomes SC_KEYMENU for the top-level
 // window. Every other message gives 0.
@@ -227,8 +229,9 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 // Asks the window for its client area again (WM_NCCALCSIZE) when it is sized or SWP_FRAMECHANGED is given,
 // then sends WM_MOVE when the client area moved and WM_SIZE when its size changed (SIZE_MAXIMIZED and
-// SIZE_MINIMIZED for such a window). Unless SWP_NOZORDER, the window goes where insertAfter says (a window
-// handle there leaves the order as it is); unless SWP_NOACTIVATE, a child is sent WM_CHILDACTIVATE.
+// SIZE_MINIMIZED for such a window). Unless SWP_NOZORDER, the window goes where insertAfter says (the handle
+// of a window that is not a sibling leaves the order as it is); unless SWP_NOACTIVATE, a child is sent
+// WM_CHILDACTIVATE.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 // SetWindowPos to the top of the siblings.
 BOOL BringWindowToTop(HWND hwnd);

@@ -71,6 +71,8 @@ struct WindowObject {
     UINT pressedButton = 0;
     // The font of WM_SETFONT.
     HANDLE font = nullptr;
+    // The window that had the focus inside this one when it last went outside (win32/Focus.h).
+    HWND focusLeft = nullptr;
     // SB_HORZ, SB_VERT and SB_CTL.
     std::array<ScrollBarState, 3> scrollBars{};
 };

@@ -28,7 +28,26 @@ WPARAM sizeKind(DWORD style) {
     return SIZE_RESTORED;
 }
 
-// Moves the child to the top or the bottom of its siblings' drawing order; true when it moved.
+// Moves the child after a sibling: right after it in the order of the parent's children (GetWindow's, the
+// dialog's keyboard order) and right below it in the drawing order, as Windows' one z-order has it. True
+// when it moved.
+bool placeAfterSiblingLocked(WindowObject& w, WindowObject& parent, HWND sibling) {
+    auto& order = parent.children;
+    auto& drawing = parent.stacking;
+    if (sibling == w.hwnd || std::find(order.begin(), order.end(), sibling) == order.end()) return false;
+    const auto at = std::find(order.begin(), order.end(), w.hwnd);
+    const auto drawn = std::find(drawing.begin(), drawing.end(), w.hwnd);
+    if (at == order.end() || drawn == drawing.end()) return false;
+    order.erase(at);
+    order.insert(std::find(order.begin(), order.end(), sibling) + 1, w.hwnd);
+    drawing.erase(drawn);
+    drawing.insert(std::find(drawing.begin(), drawing.end(), sibling), w.hwnd);
+    paintOrderChangedLocked();
+    return true;
+}
+
+// Moves the child to the top or the bottom of its siblings' drawing order, or after a sibling; true when it
+// moved.
 bool restackLocked(WindowObject& w, HWND insertAfter) {
     if (!(w.style & WS_CHILD) || insertAfter == HWND_NOTOPMOST) return false;
     WindowObject* parent = windowOfLocked(w.parent);
@@ -50,7 +69,8 @@ bool restackLocked(WindowObject& w, HWND insertAfter) {
         paintOrderChangedLocked();
         return true;
     }
-    return false;
+    const WindowObject* sibling = windowOfLocked(insertAfter);
+    return sibling && sibling->parent == w.parent && (sibling->style & WS_CHILD) && placeAfterSiblingLocked(w, *parent, insertAfter);
 }
 
 // Where the next minimised child of the parent goes: the first free place along the bottom of the

@@ -211,9 +211,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam & kAltDown) SendMessage(topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
     case WM_ACTIVATE:
+        // Activated and not minimised, the window takes the focus unless it holds it: back to the control that
+        // had it when the focus went elsewhere, else the window itself.
         if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
             const HWND focus = GetFocus();
-            if (focus != hwnd && !IsChild(hwnd, focus)) SetFocus(hwnd);
+            if (focus != hwnd && !IsChild(hwnd, focus)) SetFocus(win32::focusOnActivation(hwnd));
         }
         return 0;
     case WM_SETCURSOR: {

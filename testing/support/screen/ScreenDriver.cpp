@@ -159,6 +159,21 @@ int RunningTool::wait(std::chrono::milliseconds limit) {
     return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::vector<std::string> personKeys(const std::vector<std::string>& keys) {
+    std::vector<std::string> command = {"xdotool", "key", "--clearmodifiers"};
+    command.insert(command.end(), keys.begin(), keys.end());
+    return command;
+}
+
+std::vector<std::string> personTyping(const std::string& text) {
+    // A person's pace: a busy program still takes each character in its turn.
+    return {"xdotool", "type", "--clearmodifiers", "--delay", "30", text};
+}
+
+ToolResult pressKeys(const std::vector<std::string>& keys) { return runTool(personKeys(keys)); }
+
+ToolResult typeText(const std::string& text) { return runTool(personTyping(text)); }
+
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {

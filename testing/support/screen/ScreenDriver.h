@@ -54,6 +54,16 @@ private:
     int m_status = -2;
 };
 
+// xdotool's command for keys a person presses (xdotool's key names, one stroke each) or text a person types:
+// they go where the display sends keys, to the window that has the keyboard focus, as a person's keys do.
+// Nothing gives a window the focus first, so a focus the program lost shows: a test forces the focus only
+// where it means to put it somewhere (right after starting a program; a click does so itself).
+std::vector<std::string> personKeys(const std::vector<std::string>& keys);
+std::vector<std::string> personTyping(const std::string& text);
+// The keys pressed now, or the text typed now, by runTool.
+ToolResult pressKeys(const std::vector<std::string>& keys);
+ToolResult typeText(const std::string& text);
+
 // Dispatches the thread's messages until done() holds (true) or the time is up (false).
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 

@@ -5,8 +5,8 @@
 // group box or a frame that holds the other; every caption shows its whole text in the font the control
 // draws it with (a label's words wrap within its height, a push button's caption within its face, a check
 // box's or radio button's beside its box, a group's title along its frame, a tab's within the tab control);
-// every drop-down list opens to the height its description gives it; every list box shows whole rows. The
-// dialogs are those the modules hold, whatever they are.
+// every drop-down list opens to the height its description gives it; every list box shows whole rows; OK and
+// Cancel follow the controls a person fills in. The dialogs are those the modules hold, whatever they are.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +213,7 @@ protected:
             }
             if (p.hwnd) CheckCaptions(control, p.hwnd);
         }
+        CheckButtonsLast(name, description);
         for (std::size_t i = 0; i < items.size(); ++i) CheckDroppedList(name, dialog, items[i]);
         for (const Placed& p : placed)
             if (p.hwnd) CheckWholeRows(name + " control " + std::to_string(p.id), p.hwnd);
@@ -238,6 +239,25 @@ protected:
             RECT tab{};
             SendMessage(hwnd, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
             if (tab.right > client.right) m_faults << control << " tab " << i << ": cut at the control's edge\n";
+        }
+    }
+
+    // OK and Cancel come after the controls a person fills in: nothing Tab stops at follows them in the
+    // dialog's order but push buttons of their own kind (Next, Open...), so that Tab goes through the dialog
+    // in reading order before its buttons.
+    void CheckButtonsLast(const std::string& name, const DialogTemplate& description) {
+        bool buttonsReached = false;
+        for (std::size_t i = 0; i < description.itemCount; ++i) {
+            const DialogItemTemplate& item = description.items[i];
+            const DWORD type = item.style & BS_TYPEMASK;
+            const bool pushButton = std::string_view(item.className) == WC_BUTTON && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+            if (pushButton && (item.id == IDOK || item.id == IDCANCEL)) {
+                if (!buttonsReached) ++m_dialogsWithButtons;
+                buttonsReached = true;
+                continue;
+            }
+            if (buttonsReached && (item.style & WS_TABSTOP) && !pushButton)
+                m_faults << name << " control " << item.id << ": comes after OK or Cancel in the dialog's order\n";
         }
     }
 
@@ -285,6 +305,7 @@ protected:
     int m_captions = 0;
     int m_lists = 0;
     int m_listBoxes = 0;
+    int m_dialogsWithButtons = 0;
     std::ostringstream m_faults;
 };
 
@@ -302,5 +323,6 @@ TEST_F(DialogTemplates, EveryDialogOfTheLoadedLibrariesShowsItsControlsWholeAndA
     EXPECT_GT(m_captions, 400);
     EXPECT_GT(m_lists, 20);
     EXPECT_GT(m_listBoxes, 5);
+    EXPECT_GT(m_dialogsWithButtons, 50);
     EXPECT_EQ(m_faults.str(), "");
 }

@@ -24,8 +24,10 @@
 #include "mfc/AfxOperator.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
+#include "win32/Focus.h"
 #include "win32/KernelLock.h"
 #include "win32/Threads.h"
+#include "win32/Window.h"
 #include "win32/WindowObject.h"
 
 namespace app_on_screen {
@@ -158,17 +160,49 @@ HWND shownWindowOfClass(const char* windowClass) {
 
 KeyWhenShown::KeyWhenShown(std::string title, std::string key, std::string typed)
     : m_when([title] { return shownWindowTitled(title) != nullptr; },
-             [title, key, typed] {
-                 const HWND window = shownWindowTitled(title);
-                 const std::string id = std::to_string(screenWindowOf(window)->winId());
-                 if (!typed.empty()) runTool({"xdotool", "windowfocus", "--sync", id, "type", "--clearmodifiers", typed});
-                 runTool({"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", key});
+             [key, typed] {
+                 if (!typed.empty()) testing_support::typeText(typed);
+                 testing_support::pressKeys({key});
              }) {}
 
-std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::string& keys) {
-    const std::string id = std::to_string(screenWindowOf(top)->winId());
-    return std::make_unique<testing_support::RunningTool>(
-        std::vector<std::string>{"xdotool", "windowfocus", "--sync", id, "key", "--clearmodifiers", keys});
+std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys) {
+    return std::make_unique<testing_support::RunningTool>(testing_support::personKeys({keys}));
+}
+
+KeySteps::KeySteps(std::vector<Step> steps) : m_steps(std::move(steps)), m_when([this] { return next(); }, [] {}) {}
+
+void KeySteps::press(const std::vector<std::string>& keys) {
+    hand(std::make_unique<testing_support::RunningTool>(testing_support::personKeys(keys)));
+}
+
+std::vector<KeySteps::Step> TabRound::steps(std::function<bool()> opened, int presses,
+                                            std::function<void(const std::vector<std::string>&)> press) {
+    std::vector<KeySteps::Step> steps = {{std::move(opened), [] {}}};
+    for (int i = 0; i < presses; ++i) {
+        steps.push_back({[this, i] { return i == 0 || m_cycled || GetFocus() != m_before; }, [this, press] {
+                             if (m_cycled) return;
+                             const int id = GetDlgCtrlID(GetFocus());
+                             m_cycled = !m_reached.empty() && id == m_reached.front();
+                             if (m_cycled) return;
+                             m_reached.push_back(id);
+                             m_before = GetFocus();
+                             press({"Tab"});
+                         }});
+    }
+    steps.push_back({[this] { return m_cycled; }, [press] { press({"Escape"}); }});
+    return steps;
+}
+
+bool KeySteps::next() {
+    if (!m_hands.empty() && !m_hands.back()->ended()) return false;
+    while (m_next < m_steps.size()) {
+        const Step& step = m_steps[m_next];
+        if (step.taken && !step.taken()) return false;
+        ++m_next;
+        step.act();
+        if (!m_hands.empty() && !m_hands.back()->ended()) return false;
+    }
+    return true;
 }
 
 std::unique_ptr<testing_support::RunningTool> keysToFocus(const std::string& keys) {
@@ -286,7 +320,7 @@ void AppOnScreen::OpenAndCloseAboutBox() {
                                                       screenWindowOf(about->m_hWnd)->isExposed();
                                            }),
               "");
-    pressLater(CSplashWnd::GetSplashWnd()->m_hWnd, "Escape")->wait();
+    pressLater("Escape")->wait();
     ASSERT_EQ(testing_support::waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }),
               "");
 }
@@ -302,9 +336,7 @@ void AppOnScreen::OpenAndClosePreview(const std::vector<std::string>& keys) {
 }
 
 void AppOnScreen::Press(const std::vector<std::string>& keys) {
-    std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
-    command.insert(command.end(), keys.begin(), keys.end());
-    const auto pressed = runTool(command);
+    const auto pressed = testing_support::pressKeys(keys);
     ASSERT_EQ(pressed.status, 0) << pressed.output;
 }
 

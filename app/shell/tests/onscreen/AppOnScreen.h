@@ -53,8 +53,8 @@ HWND shownWindowOfClass(const char* windowClass);
 // A person who acts from inside a dialog's or a menu's own loop.
 using testing_support::WhenReady;
 
-// A key pressed in a window as soon as it shows, from inside whatever loop then runs; `typed` is typed
-// into it first (a path into a file dialog).
+// A key pressed as soon as the window of the title shows, from inside whatever loop then runs; `typed` is
+// typed first (a path into a file dialog). The keys go to the window that has the focus, as a person's do.
 class KeyWhenShown {
 public:
     KeyWhenShown(std::string title, std::string key, std::string typed = {});
@@ -64,9 +64,53 @@ private:
     WhenReady m_when;
 };
 
-// Keys sent to the window now without waiting for them (xdotool runs beside the test): for a loop of the
-// program's own (a menu's) that holds the test's thread.
-std::unique_ptr<testing_support::RunningTool> pressLater(HWND top, const std::string& keys);
+// The person's hands at a dialog or a menu: one key (or click, or text) at a time, each once the one before
+// has been taken, as the steps' own conditions say; the steps are run from the loop that then runs.
+class KeySteps {
+public:
+    struct Step {
+        std::function<bool()> taken;  // what the step before made; empty: nothing to wait for
+        std::function<void()> act;
+    };
+
+    explicit KeySteps(std::vector<Step> steps);
+
+    // Every step has acted (the last may have ended the dialog before its loop ticked again).
+    bool done() const { return m_next == m_steps.size(); }
+    std::size_t reached() const { return m_next; }
+    void hand(std::unique_ptr<testing_support::RunningTool> hand) { m_hands.push_back(std::move(hand)); }
+    // The keys pressed by a hand of the steps, to the window that has the focus.
+    void press(const std::vector<std::string>& keys);
+
+private:
+    // Called at each tick of the loop: acts when the step's moment has come; true once all acted.
+    bool next();
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    std::vector<std::unique_ptr<testing_support::RunningTool>> m_hands;
+    WhenReady m_when;
+};
+
+// A person going round a dialog with Tab until the focus is back on the control it started on, then leaving
+// it with Escape: the ids of the controls the focus reached, in order, and whether it came round.
+class TabRound {
+public:
+    // The steps: once `opened`, Tab up to `presses` times, each once the focus has moved, by `press`.
+    std::vector<KeySteps::Step> steps(std::function<bool()> opened, int presses,
+                                      std::function<void(const std::vector<std::string>&)> press);
+    const std::vector<int>& reached() const { return m_reached; }
+    bool cycled() const { return m_cycled; }
+
+private:
+    std::vector<int> m_reached;
+    bool m_cycled = false;
+    HWND m_before = nullptr;
+};
+
+// Keys pressed now without waiting for them (xdotool runs beside the test): for a loop of the program's own
+// (a menu's) that holds the test's thread. They go to the window that has the focus.
+std::unique_ptr<testing_support::RunningTool> pressLater(const std::string& keys);
 
 // A person's hands, each running beside the test: keys and text go where a person's go, to the window
 // that has the focus (nothing puts it there first); a click lands on the middle of a window's control, or
@@ -139,7 +183,9 @@ protected:
     // The print preview opened by its keys and closed with Escape once the screen shows it.
     void OpenAndClosePreview(const std::vector<std::string>& keys = {"alt+f", "v"});
 
-    // Keys one after the other, in one go: a loop that the first opens takes the next ones itself.
+    // Keys one after the other, in one go: a loop that the first opens takes the next ones itself. They go
+    // where a person's keys go, to the window that has the focus: nothing gives the main window the focus
+    // first.
     void Press(const std::vector<std::string>& keys);
     // Where a point of the screen (the platform's coordinates) lies in the main window's native window.
     POINT OnMainWindow(POINT screen) const;

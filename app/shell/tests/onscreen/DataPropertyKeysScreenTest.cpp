@@ -35,14 +35,13 @@ constexpr const char* kTitle = "Data Properties";
 
 std::string idOf(HWND top) { return std::to_string(app_on_screen::screenWindowOf(top)->winId()); }
 
-std::unique_ptr<RunningTool> keys(HWND top, const std::string& key) {
-    return std::make_unique<RunningTool>(
-        std::vector<std::string>{"xdotool", "windowfocus", "--sync", idOf(top), "key", "--clearmodifiers", key});
+// The person's keys and typing go to the window that has the focus.
+std::unique_ptr<RunningTool> keys(const std::vector<std::string>& strokes) {
+    return std::make_unique<RunningTool>(testing_support::personKeys(strokes));
 }
 
-std::unique_ptr<RunningTool> typed(HWND top, const std::string& text) {
-    return std::make_unique<RunningTool>(
-        std::vector<std::string>{"xdotool", "windowfocus", "--sync", idOf(top), "type", "--delay", "30", text});
+std::unique_ptr<RunningTool> typed(const std::string& text) {
+    return std::make_unique<RunningTool>(testing_support::personTyping(text));
 }
 
 class DataPropertyKeys : public AppOnScreen {
@@ -85,29 +84,16 @@ protected:
 
 TEST_F(DataPropertyKeys, TabGoesThroughTheDataPageAndOnToTheDialogsButtons) {
     TwoSelectedSamples();
-    std::vector<int> reached;
-    HWND before = nullptr;
-    bool cycled = false;
-    const auto focusMoved = [&] { return cycled || GetFocus() != before; };
-    std::vector<KeySteps::Step> steps = {{[&] { return Dialog() != nullptr; }, [] {}}};
     // Round the dialog once: the person presses Tab until the focus is back where it started.
-    for (int press = 0; press < 40; ++press) {
-        steps.push_back({press == 0 ? std::function<bool()>() : std::function<bool()>(focusMoved), [&] {
-                             if (cycled) return;
-                             const int id = GetDlgCtrlID(GetFocus());
-                             cycled = !reached.empty() && id == reached.front();
-                             if (cycled) return;
-                             reached.push_back(id);
-                             before = GetFocus();
-                             m_keys->hand(keys(Dialog(), "Tab"));
-                         }});
-    }
-    steps.push_back({[&] { return cycled; }, [&] { m_keys->hand(keys(Dialog(), "Escape")); }});
+    app_on_screen::TabRound round;
+    const auto steps = round.steps([&] { return Dialog() != nullptr; }, 40,
+                                   [this](const std::vector<std::string>& pressed) { m_keys->hand(keys(pressed)); });
     m_keys = std::make_unique<KeySteps>(steps);
 
     EXPECT_EQ(Run(*m_keys), IDCANCEL);
 
-    EXPECT_TRUE(cycled) << "Tab did not come round";
+    EXPECT_TRUE(round.cycled()) << "Tab did not come round";
+    const std::vector<int>& reached = round.reached();
     const std::set<int> stops(reached.begin(), reached.end());
     for (const int id : {CTabDataPageDlg::kNameEdit, CTabDataPageDlg::kCommentEdit, CTabDataPropertyDlg::kNextButton, IDOK, IDCANCEL})
         EXPECT_EQ(stops.count(id), 1u) << "Tab never reached " << id;
@@ -133,10 +119,10 @@ TEST_F(DataPropertyKeys, EnterInTheNameSavesTheEntryAndClosesEscapeDropsTheName)
             {[&] { return GetFocus() == NameEdit(); },
              [&] {
                  SetWindowText(NameEdit(), "");
-                 m_keys->hand(typed(Dialog(), c.typed));
+                 m_keys->hand(typed(c.typed));
              }},
             {[&] { return GetWindowTextLength(NameEdit()) == static_cast<int>(std::strlen(c.typed)); },
-             [&] { m_keys->hand(keys(Dialog(), c.key)); }},
+             [&] { m_keys->hand(keys({c.key})); }},
         });
 
         EXPECT_EQ(Run(*m_keys), c.result);
@@ -198,11 +184,10 @@ TEST_F(DataPropertySelection, TheRowRenamedInDataPropertiesStaysSelected) {
         {[&] { return Dialog() != nullptr; }, [&] { m_keys->hand(clickOn(Dialog(), NameEdit())); }},
         {[&] { return GetFocus() == NameEdit(); },
          [&] {
-             m_keys->hand(std::make_unique<RunningTool>(std::vector<std::string>{
-                 "xdotool", "windowfocus", "--sync", idOf(Dialog()), "key", "--clearmodifiers", "End", "shift+Home"}));
+             m_keys->hand(keys({"End", "shift+Home"}));
          }},
-        {[&] { return (SendMessage(NameEdit(), EM_GETSEL, 0, 0) >> 16) == 2; }, [&] { m_keys->hand(typed(Dialog(), "Renamed")); }},
-        {[&] { return GetWindowTextLength(NameEdit()) == 7; }, [&] { m_keys->hand(keys(Dialog(), "Return")); }},
+        {[&] { return (SendMessage(NameEdit(), EM_GETSEL, 0, 0) >> 16) == 2; }, [&] { m_keys->hand(typed("Renamed")); }},
+        {[&] { return GetWindowTextLength(NameEdit()) == 7; }, [&] { m_keys->hand(keys({"Return"})); }},
     });
     Press({"alt+e", "i"});
     ASSERT_EQ(testing_support::waitForStep("the dialog to take the name and close",

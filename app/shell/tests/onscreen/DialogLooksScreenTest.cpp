@@ -80,8 +80,9 @@ void clickOn(HWND top, HWND control) {
     EXPECT_EQ(clicked.status, 0) << clicked.output;
 }
 
-void press(HWND top, const std::string& key) {
-    const auto pressed = runTool({"xdotool", "windowfocus", "--sync", idOf(top), "key", "--clearmodifiers", key});
+// The key goes to the window that has the focus, as a person's does.
+void press(const std::string& key) {
+    const auto pressed = testing_support::pressKeys({key});
     EXPECT_EQ(pressed.status, 0) << pressed.output;
 }
 
@@ -117,7 +118,7 @@ protected:
                              work(dialog);
                              worked = true;
                              // The person closes the dialog, whatever the work found.
-                             if (IsWindow(dialog)) press(dialog, "Escape");
+                             if (IsWindow(dialog)) press("Escape");
                          });
         open();
         const std::string failed = testing_support::waitForStep(
@@ -159,7 +160,7 @@ TEST_F(DialogLooksOnScreen, CategoryButtonsDrawTheirPictureAndCaptionInsideTheir
             EXPECT_GT(darkPixels(shown, QRect(frame.left(), frame.bottom(), frame.width(), 1)), frame.width() / 3)
                 << "no focus frame along the button's bottom";
             // The focus moves on: the current category shows its own look without the frame.
-            press(dialog, "Tab");
+            press("Tab");
             EXPECT_EQ(testing_support::waitForStep("the focus to leave the Wavelengths button",
                                                    [&] { return GetFocus() != wavelengths; }),
                       "");
@@ -239,7 +240,7 @@ TEST_F(DialogLooksOnScreen, TheDataPagesBankBoxShowsTheBankOfTheEntry) {
         const QRect name(swatch.right() + 2, client.top() + item.top, quarter, item.bottom - item.top);
         EXPECT_GT(darkPixels(shown, name), 0) << "no name beside the swatch";
         seen = true;
-        press(top, "Escape");
+        press("Escape");
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(seen) << "the data properties never showed";

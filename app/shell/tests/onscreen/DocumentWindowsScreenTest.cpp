@@ -256,7 +256,7 @@ TEST_F(DocumentWindowsOnScreen, ARightClickOpensTheMenuOfTheTreesChosenItemAndOf
                            seen.place = ScreenRectOf(menu);
                            pumpUntil([&] { return testing_support::paintsOf(app_on_screen::screenWindowOf(menu)->winId()) > 0; });
                            seen.painted = testing_support::paintsOf(app_on_screen::screenWindowOf(menu)->winId());
-                           escape = app_on_screen::pressLater(menu, "Escape");
+                           escape = app_on_screen::pressLater("Escape");
                        });
         const std::size_t shownBefore = person.menusShown.size();
         ClickAt(at, "3");

@@ -38,10 +38,8 @@ HWND BoxOverCalculator() {
     });
 }
 
-std::unique_ptr<RunningTool> KeyTo(HWND top, const char* key) {
-    const std::string id = std::to_string(app_on_screen::screenWindowOf(top)->winId());
-    return std::make_unique<RunningTool>(std::vector<std::string>{"xdotool", "windowfocus", "--sync", id, "key", key});
-}
+// The key goes to the window that has the focus, as a person's does.
+std::unique_ptr<RunningTool> Key(const char* key) { return std::make_unique<RunningTool>(testing_support::personKeys({key})); }
 
 class SpectrumCalculatorOnScreen : public AppOnScreen {};
 
@@ -60,17 +58,17 @@ TEST_F(SpectrumCalculatorOnScreen, OkWithoutAFullSpectrumSaysWhyAndTheCalculator
     bool stayed = false;
     // The person presses Enter in the calculator, takes note of the box with Enter, and finds the calculator
     // still there, which Escape then closes.
-    const WhenReady ok([] { return Calculator() != nullptr; }, [&] { hands.push_back(KeyTo(Calculator(), "Return")); });
+    const WhenReady ok([] { return Calculator() != nullptr; }, [&] { hands.push_back(Key("Return")); });
     const WhenReady noted([] { return BoxOverCalculator() != nullptr; }, [&] {
         const HWND box = BoxOverCalculator();
         boxDifference = testing_support::waitForPicture(app_on_screen::screenWindowOf(box)->winId(),
                                                         gdi::renderWindow(box), "spectrum-calculator-no-result");
-        hands.push_back(KeyTo(box, "Return"));
+        hands.push_back(Key("Return"));
     });
     const WhenReady cancel([&] { return noted.done() && BoxOverCalculator() == nullptr && Calculator() != nullptr; },
                            [&] {
                                stayed = true;
-                               hands.push_back(KeyTo(Calculator(), "Escape"));
+                               hands.push_back(Key("Escape"));
                            });
     Press({"alt+m", "c"});
     ASSERT_EQ(waitForStep("the calculator to be closed", [&] { return ok.done() && Calculator() == nullptr; }), "");

@@ -75,15 +75,9 @@ protected:
         return std::make_unique<testing_support::WhenReady>(
             [] { return app_on_screen::shownWindowTitled("Open") != nullptr; },
             [path] {
-                const std::string id = std::to_string(IdOf(app_on_screen::shownWindowTitled("Open")));
-                for (const std::vector<std::string>& hand :
-                     {std::vector<std::string>{"key", "--clearmodifiers", "alt+t", "End", "alt+n"},
-                      std::vector<std::string>{"type", "--clearmodifiers", path.string()},
-                      std::vector<std::string>{"key", "--clearmodifiers", "Return"}}) {
-                    std::vector<std::string> command = {"xdotool", "windowfocus", "--sync", id};
-                    command.insert(command.end(), hand.begin(), hand.end());
-                    testing_support::runTool(command);
-                }
+                testing_support::pressKeys({"alt+t", "End", "alt+n"});
+                testing_support::typeText(path.string());
+                testing_support::pressKeys({"Return"});
             });
     }
     // What the screen shows of the main window's documents above the message box, once it has painted.
@@ -140,7 +134,7 @@ TEST_F(FailedOpenOnScreen, TheMessageNamesTheFileAndTheMainWindowStaysAsItWas) {
                                                  GetDlgItem(box, 0xFFFF));
             behind = BehindMessage(box);
             captionAtMessage = Caption();
-            app_on_screen::pressLater(box, "Return")->wait();
+            app_on_screen::pressLater("Return")->wait();
         });
         const auto typePath = OpenAs(path);
         Press({"ctrl+o"});
@@ -192,7 +186,7 @@ TEST_F(FailedOpenOnScreen, WhileAPackageOpensTheMainWindowShowsWhatItShowedThenT
             const HWND box = shownMessageBox();
             behind = BehindMessage(box);
             captionAtQuestion = Caption();
-            app_on_screen::pressLater(box, "Return")->wait();
+            app_on_screen::pressLater("Return")->wait();
         });
         const auto typePath = OpenAs(package);
         Press({"ctrl+o"});

@@ -232,12 +232,7 @@ TEST_F(DragOnScreen, RowsDroppedOnAnotherGroupAreThereAndStayAfterSavingAndOpeni
     // The template's graphs are controls this program does not link: the opening says so, and the person
     // takes note.
     const app_on_screen::WhenReady noted([] { return app_on_screen::shownWindowOfClass("#32770") != nullptr; },
-                                         [] {
-                                             const HWND box = app_on_screen::shownWindowOfClass("#32770");
-                                             runTool({"xdotool", "windowfocus", "--sync",
-                                                      std::to_string(app_on_screen::screenWindowOf(box)->winId()), "key",
-                                                      "Return"});
-                                         });
+                                         [] { testing_support::pressKeys({"Return"}); });
     auto* reopened = dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path.c_str()));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(Group(reopened, "G1"), std::vector<std::string>{"a2"});

@@ -51,7 +51,7 @@ protected:
                 // The bar along the top, clear of the dialog.
                 const RECT bar = ScreenRectOf(Bar()->m_hWnd);
                 m_underWelcome = SettledPicture(&bar);
-                m_closeWelcome = app_on_screen::pressLater(app_on_screen::shownWindowTitled("Type of New Documents"), "Escape");
+                m_closeWelcome = app_on_screen::pressLater("Escape");
             });
     }
     SECCustomToolBar* Bar() const { return main->m_pControlBarManager->GetToolBar(AFX_IDW_TOOLBAR); }

@@ -150,8 +150,10 @@ TEST_F(TreePanelOnScreen, ShowsTheListsAndAClickOnTheTargetListMakesItCurrent) {
 }
 
 // The layout taking the focus away from the list panel leaves the tree's labels as black as ever; only the
-// selected item's highlight turns to the button face, as a tree without the focus shows its selection.
-TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
+// selected item's highlight turns to the button face, as a tree without the focus shows its selection. Help
+// About and the print preview, once closed, give the focus back to the tree: its selection shows in the
+// highlight's colour again.
+TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlackAndAboutOrThePreviewGiveTheFocusBack) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr) << "File New made no document";
     CChildFrame* frame = CChildFrame::FrameOf(doc);
@@ -165,19 +167,20 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
     struct Away {
         const char* what;
         std::function<void()> act;
+        bool focusBack;  // the tree has the focus again afterwards
     };
     const Away aways[] = {
         {"a click on an empty spot of the layout",
          [&] {
              ClickAt(POINT{layout.right - 20, layout.bottom - 20});
              ASSERT_EQ(waitForStep("the layout to take the focus", [&] { return ::GetFocus() == view->m_hWnd; }), "");
-         }},
-        {"Help About closed",
-         [&] { OpenAndCloseAboutBox(); }},
-        {"the print preview closed",
-         [&] { OpenAndClosePreview(); }},
+         },
+         false},
+        {"Help About closed", [&] { OpenAndCloseAboutBox(); }, true},
+        {"the print preview closed", [&] { OpenAndClosePreview(); }, true},
     };
     const QRgb face = app_on_screen::rgbOf(GetSysColor(COLOR_3DFACE));
+    const QRgb highlight = app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT));
     for (const Away& away : aways) {
         SCOPED_TRACE(away.what);
         // The person works in the tree first: a click on its selected item.
@@ -199,10 +202,101 @@ TEST_F(TreePanelOnScreen, ATreeWithoutTheFocusKeepsItsLabelsBlack) {
             const QRect label = LabelInPicture(tree, item);
             EXPECT_LT(darkest(shown, label), 80) << "the label is drawn grey (see " << name << ".png)";
             if (item == tree.GetSelectedItem()) {
-                EXPECT_GT(app_on_screen::pixelsOf(shown, label, face), label.width() * label.height() / 2)
-                    << "the selection does not show on the button face";
+                EXPECT_GT(app_on_screen::pixelsOf(shown, label, away.focusBack ? highlight : face), label.width() * label.height() / 2)
+                    << (away.focusBack ? "the selection does not show in the highlight's colour"
+                                       : "the selection does not show on the button face");
             }
         }
+        EXPECT_EQ(::GetFocus() == tree.m_hWnd, away.focusBack);
+    }
+}
+
+// The tree keeps the focus through whatever the person opens and closes by keys: after Help > About closed
+// with Enter, the print preview closed with Escape, a message box answered with Enter, a menu closed with
+// Escape and another document left again, Down moves the tree's selection to the next item, and the screen
+// shows it there in the colour of a selection with the focus.
+TEST_F(TreePanelOnScreen, DownMovesTheTreesSelectionAfterAboutThePreviewAMessageBoxAMenuAndAnotherDocument) {
+    CLumetraDoc* doc = NewDocumentByKeys();
+    ASSERT_NE(doc, nullptr) << "File New made no document";
+    CTreeCtrl& tree = CChildFrame::FrameOf(doc)->GetTreeList().GetTreeCtrl();
+    const auto itemNamed = [&](const std::string& name) {
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextItem(item, TVGN_NEXTVISIBLE))
+            if (std::string(tree.GetItemText(item).GetString()).starts_with(name)) return item;
+        return HTREEITEM{};
+    };
+    // Two groups made by Edit > Create Group, each named in the dialog.
+    for (const char* name : {"G1", "G2"}) {
+        const KeyWhenShown named("Group Name", "Return", name);
+        Press({"alt+e", "g"});
+        ASSERT_EQ(waitForStep(std::string("the group ") + name,
+                              [&] {
+                                  return named.done() && itemNamed(name) != nullptr &&
+                                         app_on_screen::shownWindowTitled("Group Name") == nullptr;
+                              }),
+                  "");
+    }
+    const HTREEITEM g1 = itemNamed("G1");
+    ASSERT_NE(g1, nullptr);
+    const HTREEITEM next = tree.GetNextItem(g1, TVGN_NEXTVISIBLE);
+    ASSERT_NE(next, nullptr);
+    const QRgb highlight = app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT));
+    // The item the screen shows selected with the focus: its label on the highlight's colour.
+    const auto shownSelected = [&](HTREEITEM item) {
+        const QImage shown = SettledPicture();
+        const QRect label = LabelInPicture(tree, item);
+        return !shown.isNull() && app_on_screen::pixelsOf(shown, label, highlight) > label.width() * label.height() / 2;
+    };
+
+    struct Away {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Away aways[] = {
+        {"Help About closed with Enter",
+         [&] {
+             Press({"alt+h", "a"});
+             ASSERT_EQ(waitForStep("the About box", [] { return CSplashWnd::GetSplashWnd() != nullptr && app_on_screen::screenWindowOf(CSplashWnd::GetSplashWnd()->m_hWnd) != nullptr; }), "");
+             Press({"Return"});
+             ASSERT_EQ(waitForStep("the About box to close", [] { return CSplashWnd::GetSplashWnd() == nullptr; }), "");
+         }},
+        {"the print preview closed with Escape", [&] { OpenAndClosePreview(); }},
+        {"Delete Group's question answered No with Enter",
+         [&] {
+             const testing_support::WhenReady answer([] { return app_on_screen::shownWindowOfClass("#32770") != nullptr; },
+                                                     [] { testing_support::pressKeys({"Return"}); });
+             Press({"alt+e", "u"});
+             ASSERT_EQ(waitForStep("the question to be answered", [&] { return answer.done() && app_on_screen::shownWindowOfClass("#32770") == nullptr; }), "");
+         }},
+        {"the File menu closed with Escape",
+         [&] {
+             Press({"alt+f", "Escape"});
+             ASSERT_EQ(waitForStep("the menu to close", [] { return app_on_screen::shownWindowOfClass("#32768") == nullptr; }), "");
+         }},
+        {"a second document made with Ctrl+N, then left with Ctrl+F6",
+         [&] {
+             ASSERT_NE(NewDocumentByKeys(), nullptr);
+             Press({"ctrl+F6"});
+             ASSERT_EQ(waitForStep("the first document to come forward", [&] { return ActiveDocument() == doc; }), "");
+         }},
+    };
+    for (const Away& away : aways) {
+        SCOPED_TRACE(away.what);
+        // The person clicks G1 in the tree.
+        CRect label;
+        ASSERT_TRUE(tree.GetItemRect(g1, &label, TRUE));
+        tree.ClientToScreen(&label);
+        ClickAt(label.CenterPoint());
+        ASSERT_EQ(waitForStep("G1 shown selected after the click", [&] { return shownSelected(g1); }), "");
+
+        away.act();
+        if (HasFatalFailure()) return;
+        Press({"Down"});
+        EXPECT_EQ(waitForStep("Down to move the selection shown on to the item after G1", [&] { return shownSelected(next); },
+                              std::chrono::seconds(20)),
+                  "")
+            << "the focus is on " << ::GetFocus() << ", the tree is " << tree.m_hWnd;
+        // Back to G1 for the next case.
+        Press({"Up"});
     }
 }
 

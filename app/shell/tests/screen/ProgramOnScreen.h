@@ -312,11 +312,12 @@ protected:
         press(frame, {"alt+f", "x"});
         EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
     }
+    // Keys the person presses while working in `window`: they go where the display sends keys, to the window
+    // that has the focus, as a person's keys do. Nothing gives `window` the focus first: a focus the program
+    // lost shows.
     static void press(const std::string& window, const std::vector<std::string>& keys) {
-        std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers"};
-        argv.insert(argv.end(), keys.begin(), keys.end());
-        const testing_support::ToolResult pressed = testing_support::runTool(argv);
-        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        const testing_support::ToolResult pressed = testing_support::pressKeys(keys);
+        ASSERT_EQ(pressed.status, 0) << "keys for window " << window << ": " << pressed.output;
     }
     // A click at a point of the window, of the left button unless another is named ("3": the right one).
     static void click(const std::string& window, QPoint at, const char* button = "1") {
@@ -344,20 +345,17 @@ protected:
     // Keys and text as a person gives them: to the window that has the focus, whichever the program gave it
     // last (after a dialog, a menu, a message box), not one the test chooses.
     static void pressOnFocus(const std::vector<std::string>& keys) {
-        std::vector<std::string> argv = {"xdotool", "key", "--clearmodifiers"};
-        argv.insert(argv.end(), keys.begin(), keys.end());
-        const testing_support::ToolResult pressed = testing_support::runTool(argv);
+        const testing_support::ToolResult pressed = testing_support::pressKeys(keys);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
     }
     static void typeOnFocus(const std::string& text) {
-        const testing_support::ToolResult typed =
-            testing_support::runTool({"xdotool", "type", "--clearmodifiers", "--delay", "30", text});
+        const testing_support::ToolResult typed = testing_support::typeText(text);
         ASSERT_EQ(typed.status, 0) << typed.output;
     }
+    // Text the person types while working in `window`, to the window that has the focus, as `press`.
     static void type(const std::string& window, const std::string& text) {
-        const testing_support::ToolResult typed = testing_support::runTool(
-            {"xdotool", "windowfocus", "--sync", window, "type", "--clearmodifiers", "--delay", "30", text});
-        ASSERT_EQ(typed.status, 0) << typed.output;
+        const testing_support::ToolResult typed = testing_support::typeText(text);
+        ASSERT_EQ(typed.status, 0) << "text for window " << window << ": " << typed.output;
     }
     // A picture of the window once it has painted and two pictures in a row, with no painting between
     // them, agree: the program has done with what the last key asked and painted it. A window that is not on

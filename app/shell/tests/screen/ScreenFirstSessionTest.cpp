@@ -4,9 +4,10 @@
 // dialog opens with (the demonstration instrument imitates lights, so Y, x, y, Tcp and duv mean something),
 // makes a document with File New, connects the demonstration's Varo-30, measures a lamp as the target into
 // All targets chosen in the tree, makes a group, measures three lamps into it and links it to the target,
-// makes row 2 current with a click, drags a spectral graph from the object toolbar into the layout, looks
-// at the print preview, prints to a PDF file, exports the whole list as CSV, saves and ends; the third opens
-// the document from the recent files. The pictures first-session-1.png and first-session-2.png stay in the
+// makes row 2 current with a click, goes on in the grid by keys after Help About closed with Return (the
+// keys reach the grid, where they went before), drags a spectral graph from the object toolbar into the
+// layout, looks at the print preview, prints to a PDF file, exports the whole list as CSV, saves and ends;
+// the third opens the document from the recent files. The pictures first-session-1.png and first-session-2.png stay in the
 // build folder.
 
 #include <chrono>
@@ -232,6 +233,25 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         click(frame, rowNumberAt(second));
         measured = waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == second.top && p.copy(graphs) == rowTwoGraphs; },
                                   "the layout's graphs to mark row 2 as before once it is the current row again");
+
+        // Help, About by keys, closed with Return: the keys go on to the grid, where they went before, so that
+        // Down makes row 3 current and Up row 2 again.
+        const std::set<std::string> withoutAbout = visibleWindows(true);
+        press(frame, {"alt+h", "a"});
+        const std::string about = waitForShown(
+            "the About box after Alt+H, A", [](const testing_support::ShownWindow& w) { return w.role != program_on_screen::kMenuRole; },
+            withoutAbout, std::chrono::seconds(90));
+        ASSERT_FALSE(about.empty());
+        settledPicture(about);
+        press(about, {"Return"});
+        ASSERT_TRUE(waitGone(about));
+        press(frame, {"Down"});
+        waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == third.top; },
+                       "Down after the About box to make row 3 current", std::chrono::seconds(30));
+        press(frame, {"Up"});
+        measured = waitUntilShown(frame, [&](const QImage& p) { return currentRow(p).top == second.top && p.copy(graphs) == rowTwoGraphs; },
+                                  "Up to make row 2 current again");
+        if (HasFailure()) return;
 
         // The wheel over the layout scrolls it down to the empty part of its page; nothing there draws
         // curves yet.

@@ -88,19 +88,20 @@ testing_support::ToolResult clickAt(HWND control, POINT inControl, int clicks = 
                                      "--repeat", std::to_string(clicks), "--delay", "80", "1"});
 }
 
-std::vector<std::string> keysCommand(HWND top, const std::string& keys) {
-    std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync", idOf(top), "key", "--clearmodifiers"};
+// The keys (names apart by blanks) go to the window that has the focus, as a person's do.
+std::vector<std::string> keysCommand(const std::string& keys) {
+    std::vector<std::string> strokes;
     std::istringstream words(keys);
-    for (std::string key; words >> key;) argv.push_back(key);
-    return argv;
+    for (std::string key; words >> key;) strokes.push_back(key);
+    return testing_support::personKeys(strokes);
 }
 
-testing_support::ToolResult pressKeys(HWND top, const std::string& keys) { return testing_support::runTool(keysCommand(top, keys)); }
+testing_support::ToolResult pressKeys(const std::string& keys) { return testing_support::runTool(keysCommand(keys)); }
 
 // The same from inside a loop of the program's own (a pop-up menu's): the keys stay queued for that loop,
 // which nothing else dispatches meanwhile.
-int pressKeysForLoop(HWND top, const std::string& keys) {
-    testing_support::RunningTool press(keysCommand(top, keys));
+int pressKeysForLoop(const std::string& keys) {
+    testing_support::RunningTool press(keysCommand(keys));
     return press.wait();
 }
 
@@ -154,7 +155,7 @@ TEST_F(ScreenMnemonics, AnUnderlinedLetterWorksItsControlOnTheScreenAsHeadless) 
         ::SetFocus(::GetDlgItem(dialog.m_hWnd, c.focusBefore));
         screen_test::MessageLog log(dialog.m_hWnd);
         if (onScreen) {
-            const auto pressed = pressKeys(dialog.m_hWnd, (c.alt ? std::string("alt+") : std::string()) + c.letter);
+            const auto pressed = pressKeys((c.alt ? std::string("alt+") : std::string()) + c.letter);
             EXPECT_EQ(pressed.status, 0) << pressed.output;
         } else {
             // What the screen's keys become once translated: the character, with Alt a system character.
@@ -227,7 +228,7 @@ TEST(ScreenMessageBoxKeys, ItsButtonsLettersArrowsAndTabAnswerAsWindowsDoes) {
         // before the focus it gives its default button.
         screen_test::WhenReady person([] { return shownDialog() != nullptr && screen_test::isShown(shownDialog()); },
                                       [&] {
-                                          pressed = pressKeys(shownDialog(), c.keys).status;
+                                          pressed = pressKeys(c.keys).status;
                                           // Keys that did not arrive leave the box to end here.
                                           if (pressed != 0) ::EndDialog(shownDialog(), 0);
                                       });
@@ -272,7 +273,7 @@ TEST(ScreenMessageBoxIcon, TheBoxShowsTheSignOfItsKind) {
                                                   for (LONG x = r.left; x < r.right; ++x)
                                                       signPixels += picture.pixel(x - origin.x, y - origin.y) == c.colour ? 1 : 0;
                                           }
-                                          pressKeys(box, "Return");
+                                          pressKeys("Return");
                                       });
         EXPECT_EQ(AfxMessageBox("The measurement is done.", c.type), IDOK);
         EXPECT_EQ(difference, 0);
@@ -329,7 +330,7 @@ TEST(ScreenRadioGroup, TheArrowKeysGoRoundTheRadioButtonsOfTheirGroupAndNoFurthe
         const auto clicked = clickAt(from, POINT{6, 6});
         ASSERT_EQ(clicked.status, 0) << clicked.output;
         ASSERT_TRUE(testing_support::pumpUntil([&] { return ::GetFocus() == from && ::IsDlgButtonChecked(dialog.m_hWnd, c.from); }));
-        const auto pressed = pressKeys(dialog.m_hWnd, c.key);
+        const auto pressed = pressKeys(c.key);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
         EXPECT_TRUE(testing_support::pumpUntil([&] { return ::GetFocus() == to && ::IsDlgButtonChecked(dialog.m_hWnd, c.to); }))
             << "the focus went to control " << ::GetDlgCtrlID(::GetFocus());
@@ -374,10 +375,10 @@ TEST(ScreenPropertySheet, APageStaysPaintedWhenItsTabControlRepaints) {
     };
     const Case cases[] = {
         {"another tab clicked", [&] { return clickAt(tabs->m_hWnd, tabCentre(1)); }, [&] { return sheet.GetActiveIndex() == 1; }},
-        {"then Tab", [&] { return pressKeys(sheet.m_hWnd, "Tab"); },
+        {"then Tab", [&] { return pressKeys("Tab"); },
          [&] { return GetFocus() != tabs->m_hWnd && ::IsChild(sheet.m_hWnd, GetFocus()); }},
         {"the first tab clicked again", [&] { return clickAt(tabs->m_hWnd, tabCentre(0)); }, [&] { return sheet.GetActiveIndex() == 0; }},
-        {"then Tab again", [&] { return pressKeys(sheet.m_hWnd, "Tab"); },
+        {"then Tab again", [&] { return pressKeys("Tab"); },
          [&] { return GetFocus() != tabs->m_hWnd && ::IsChild(sheet.m_hWnd, GetFocus()); }},
         {"a radio button clicked", [&] {
              const HWND landscape = ::GetDlgItem(print.m_hWnd, kLandscape);
@@ -422,7 +423,7 @@ TEST(ScreenPropertySheet, KeysFromTheDisplayTurnThePagesAndTheTabStripTakesTheAr
     int step = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(step) + ": " + c.keys);
-        const auto pressed = pressKeys(sheet.m_hWnd, c.keys);
+        const auto pressed = pressKeys(c.keys);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
         // Each key is taken before the next is pressed.
         EXPECT_TRUE(testing_support::pumpUntil([&] {
@@ -430,6 +431,34 @@ TEST(ScreenPropertySheet, KeysFromTheDisplayTurnThePagesAndTheTabStripTakesTheAr
                    (c.focus == nullptr || GetFocus() == c.focus);
         })) << "page " << sheet.GetActiveIndex();
         EXPECT_EQ(screen_test::waitForOwnPicture(sheet.m_hWnd, "sheet-keys-" + std::to_string(++step)), 0);
+    }
+    sheet.DestroyWindow();
+}
+
+TEST(ScreenPropertySheet, TabGoesFromTheTabStripThroughThePageToTheButtonsAndRound) {
+    OptionsSheet options;
+    CPropertySheet& sheet = options.sheet;
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(screen_test::waitUntilShown(sheet.m_hWnd));
+    const HWND tabs = sheet.GetTabControl()->m_hWnd;
+    ASSERT_EQ(GetFocus(), tabs) << "the sheet opens with the focus on its tab strip";
+    const int kTabs = GetDlgCtrlID(tabs);
+    struct Case {
+        const char* keys;
+        int focus;
+    };
+    // As Windows orders a sheet: the tab strip, the page's controls in their order, OK, Cancel (Apply stays
+    // disabled until a page changes), the tab strip again; Shift+Tab back.
+    const Case cases[] = {{"Tab", 7511}, {"Tab", 7513}, {"Tab", 7514}, {"Tab", IDOK}, {"Tab", IDCANCEL},
+                          {"Tab", kTabs}, {"shift+Tab", IDCANCEL}, {"shift+Tab", IDOK}, {"shift+Tab", 7514}};
+    int step = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(step) + ": " + c.keys + " to " + std::to_string(c.focus));
+        const auto pressed = pressKeys(c.keys);
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return GetDlgCtrlID(GetFocus()) == c.focus; }))
+            << "the focus is on " << GetDlgCtrlID(GetFocus());
+        EXPECT_EQ(screen_test::waitForOwnPicture(sheet.m_hWnd, "sheet-tab-" + std::to_string(++step)), 0);
     }
     sheet.DestroyWindow();
 }
@@ -451,7 +480,7 @@ TEST(ScreenPopupMenu, WhatAClosedMenuCoveredIsPaintedAgain) {
     // The menu opens over the dialog's corner and goes, by Escape or by a click beside it. Its loop takes
     // the input, which nothing else dispatches meanwhile.
     const Case cases[] = {
-        {"closed by Escape", [&] { return pressKeysForLoop(dialog.m_hWnd, "Escape"); }},
+        {"closed by Escape", [&] { return pressKeysForLoop("Escape"); }},
         {"closed by a click beside it",
          [&] {
              RECT client{};
@@ -573,7 +602,7 @@ TEST(ScreenDialogPlacement, DialogsOpenCentredOnTheirOwnerBelowItsMenuBar) {
                                           const HWND dialog = shownDialog();
                                           ::GetWindowRect(dialog, &placed);
                                           shown = true;
-                                          pressKeys(dialog, "Escape");
+                                          pressKeys("Escape");
                                       });
         c.open();
         ASSERT_TRUE(shown);

@@ -14,6 +14,7 @@
 
 #include "ScreenDriver.h"
 #include "ScreenTestEnvironment.h"
+#include "ScreenWindowParts.h"
 #include "gdi/Pictures.h"
 #include "grid/CGXGridWnd.h"
 #include "mfc/CDialog.h"
@@ -22,6 +23,7 @@
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
 #include "win32/Cursors.h"
+#include "win32/Focus.h"
 #include "win32/MouseKeys.h"
 #include "win32/VirtualKeys.h"
 
@@ -343,6 +345,24 @@ TEST_F(ScreenGrid, WhatAPersonDoesReachesTheGridAsHeadless) {
         EXPECT_EQ(testing_support::waitForPicture(window, gdi::renderWindow(dialog.m_hWnd), std::string("grid-") + c.name), 0)
             << "the screen does not show the grid's picture";
     }
+}
+
+// Tab into a grid that has no current cell (Shift+Tab from OK here): the grid shows its first cell current at
+// once, framed, as the first key pressed in it would make it; the screen shows the grid's own picture.
+TEST_F(ScreenGrid, AGridReachedByTabShowsItsCurrentCellAtOnce) {
+    ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDOK));
+    RECT first{};
+    ASSERT_TRUE(ui::findCell(grid.m_hWnd, 1, 1, first));
+    const POINT corner = onScreen(POINT{first.left, first.top});
+    const QRect area(corner.x, corner.y, first.right - first.left, first.bottom - first.top);
+    ASSERT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "grid-before-tab"), 0);
+    const QImage before = testing_support::screenshot(window).copy(area);
+    const auto pressed = testing_support::pressKeys({"shift+Tab"});
+    ASSERT_EQ(pressed.status, 0) << pressed.output;
+    ASSERT_TRUE(waitFor("tab-into-grid", [&] { return ::GetFocus() == grid.m_hWnd; }));
+    EXPECT_EQ(outcome().current, "1,1");
+    EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "grid-after-tab"), 0);
+    EXPECT_NE(testing_support::screenshot(window).copy(area), before) << "the screen shows no current cell in the first cell";
 }
 
 TEST_F(ScreenGrid, TheCursorShowsTheSizingArrowsOverAHeaderEdge) {

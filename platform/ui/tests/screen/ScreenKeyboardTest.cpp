@@ -20,6 +20,7 @@
 #include "win32/KernelLock.h"
 #include "win32/KeyboardState.h"
 #include "win32/Menus.h"
+#include "win32/NonClient.h"
 #include "win32/Threads.h"
 #include "win32/VirtualKeys.h"
 #include "win32/WindowObject.h"
@@ -31,9 +32,8 @@ constexpr UINT kNewCommand = 801;
 // A command the frame has only a shortcut for.
 constexpr UINT kMeasureCommand = 802;
 
-testing_support::ToolResult focusAndPress(const std::string& window, const std::string& keys) {
-    return testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "key", "--clearmodifiers", keys});
-}
+// The keys go to the window that has the focus, as a person's do.
+testing_support::ToolResult pressKeys(const std::string& keys) { return testing_support::pressKeys({keys}); }
 
 using testing_support::CommandFrame;
 
@@ -58,7 +58,6 @@ TEST(ScreenKeyboard, TabMovesTheFocusThroughTheDialogInItsOrder) {
     ASSERT_TRUE(dialog.Create(screen_test::kControlsDialog));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(screen_test::waitUntilShown(dialog.m_hWnd));
-    const std::string window = std::to_string(screen_test::windowIdOf(dialog.m_hWnd));
     const auto focused = [] { return GetDlgCtrlID(GetFocus()); };
     ASSERT_EQ(focused(), 701);
     struct Case {
@@ -70,7 +69,7 @@ TEST(ScreenKeyboard, TabMovesTheFocusThroughTheDialogInItsOrder) {
                           {"Tab", IDCANCEL}, {"Tab", 701}, {"shift+Tab", IDCANCEL}, {"shift+Tab", IDOK}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " to " + std::to_string(c.focus));
-        const auto pressed = focusAndPress(window, c.keys);
+        const auto pressed = pressKeys(c.keys);
         ASSERT_EQ(pressed.status, 0) << pressed.output;
         EXPECT_TRUE(testing_support::pumpUntil([&] { return focused() == c.focus; })) << focused();
     }
@@ -87,7 +86,6 @@ protected:
         bar.SetMenu(0, LoadMenu(nullptr, MAKEINTRESOURCE(kFrameMenu)));
         frame->ShowWindow(SW_SHOW);
         ASSERT_TRUE(screen_test::waitUntilShown(frame->m_hWnd));
-        window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
     }
     void TearDown() override {
         frame->DestroyWindow();
@@ -106,7 +104,6 @@ protected:
 
     SECMDIMenuBar bar;
     CommandFrame* frame = nullptr;
-    std::string window;
 };
 
 TEST_F(ScreenFrame, AShortcutReachesTheFrameAsItsCommand) {
@@ -116,7 +113,7 @@ TEST_F(ScreenFrame, AShortcutReachesTheFrameAsItsCommand) {
     ctrlN.key = 'N';
     table.Assign(ctrlN, kNewCommand);
     frame->SetAccelTable(table);
-    const auto pressed = focusAndPress(window, "ctrl+n");
+    const auto pressed = pressKeys("ctrl+n");
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty(); }));
     EXPECT_EQ(frame->commands, std::vector<UINT>{kNewCommand});
@@ -136,7 +133,7 @@ TEST_F(ScreenFrame, AltFOpensTheFileMenuWhereTheMnemonicPicksItsCommand) {
                                       testing_support::RunningTool press({"xdotool", "key", "n"});
                                       picked = press.wait();
                                   });
-    const auto opened = focusAndPress(window, "alt+f");
+    const auto opened = pressKeys("alt+f");
     ASSERT_EQ(opened.status, 0) << opened.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty() && openMenus().empty(); }));
     EXPECT_EQ(picked, 0);
@@ -149,10 +146,10 @@ TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     MeasureOnF3();
     screen_test::WhenReady person([] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()); },
                                   [] { testing_support::RunningTool({"xdotool", "key", "n"}).wait(); });
-    const auto opened = focusAndPress(window, "alt+f");
+    const auto opened = pressKeys("alt+f");
     ASSERT_EQ(opened.status, 0) << opened.output;
     ASSERT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty() && openMenus().empty(); }));
-    const auto pressed = focusAndPress(window, "F3");
+    const auto pressed = pressKeys("F3");
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return frame->commands.size() == 2; }));
     EXPECT_EQ(frame->commands, (std::vector<UINT>{kNewCommand, kMeasureCommand}));
@@ -185,7 +182,7 @@ TEST_F(ScreenFrame, AMnemonicTwoItemsShareMovesBetweenThemAndEnterPicksTheOneRea
          [&] { return menu() && shownHighlighted(menu(), kSelectTarget) && !shownHighlighted(menu(), kCut); },
          [&] { press("Return"); }},
     });
-    const auto opened = focusAndPress(window, "alt+e");
+    const auto opened = pressKeys("alt+e");
     ASSERT_EQ(opened.status, 0) << opened.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return (person.done() || !person.failure().empty()) && openMenus().empty(); },
                                            std::chrono::seconds(120)));
@@ -193,11 +190,57 @@ TEST_F(ScreenFrame, AMnemonicTwoItemsShareMovesBetweenThemAndEnterPicksTheOneRea
     EXPECT_EQ(frame->commands, std::vector<UINT>{kSelectTargetCommand});
 }
 
+// As on Windows, a pop-up the menu bar opens by keys highlights its first item, so that Enter picks it; one a
+// click opens highlights none. A letter two items share goes to the first of them in the menu's order first,
+// the highlighted first item included.
+TEST_F(ScreenFrame, AMenuOpenedByKeysHighlightsItsFirstItemAndOneOpenedByAClickNone) {
+    constexpr UINT kSelectTargetCommand = 822;
+    const auto menu = [] { return openMenus().size() == 1 && screen_test::isShown(openMenus().front()) ? openMenus().front() : nullptr; };
+    const auto press = [](const char* key) { testing_support::RunningTool(testing_support::personKeys({key})).wait(); };
+    const auto highlighted = [&](int item) { return menu() && shownHighlighted(menu(), item); };
+    const auto none = [&] { return menu() && !shownHighlighted(menu(), 0) && !shownHighlighted(menu(), 1) && !shownHighlighted(menu(), 2); };
+    struct Case {
+        const char* what;
+        std::function<testing_support::ToolResult()> open;
+        std::vector<screen_test::PersonSteps::Step> steps;
+        std::vector<UINT> commands;
+    };
+    // The bar's File title: a click on its middle.
+    const auto clickFile = [&] {
+        const std::string window = std::to_string(screen_test::windowIdOf(frame->m_hWnd));
+        return testing_support::runTool({"xdotool", "mousemove", "--window", window, "20", std::to_string(win32::kMenuBarHeight / 2), "click", "1"});
+    };
+    const Case cases[] = {
+        {"Alt+F, Enter", [] { return pressKeys("alt+f"); },
+         {{"New highlighted", [&] { return highlighted(0); }, [&] { press("Return"); }}},
+         {kNewCommand}},
+        {"Alt+G, T, T, Enter", [] { return pressKeys("alt+g"); },
+         {{"Take Over highlighted", [&] { return highlighted(0); }, [&] { press("t"); }},
+          {"T on Take Over, the first with the letter", [&] { return highlighted(0) && !highlighted(1); }, [&] { press("t"); }},
+          {"T again on Select Target", [&] { return highlighted(1) && !highlighted(0); }, [&] { press("Return"); }}},
+         {kSelectTargetCommand}},
+        {"a click on File, then Escape", clickFile,
+         {{"no item highlighted", none, [&] { press("Escape"); }}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->commands.clear();
+        screen_test::PersonSteps person(c.steps);
+        const auto opened = c.open();
+        ASSERT_EQ(opened.status, 0) << opened.output;
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return (person.done() || !person.failure().empty()) && openMenus().empty(); },
+                                               std::chrono::seconds(120)));
+        EXPECT_EQ(person.failure(), "");
+        EXPECT_EQ(frame->commands, c.commands);
+    }
+}
+
 TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
     // A shortcut's command that opens a modal dialog disables the frame; the person lets go of Ctrl before
     // the dialog has the focus. The next key is not read as pressed with Ctrl.
     MeasureOnF3();
-    const auto held = testing_support::runTool({"xdotool", "windowfocus", "--sync", window, "keydown", "ctrl"});
+    const auto held = testing_support::runTool({"xdotool", "keydown", "ctrl"});
     ASSERT_EQ(held.status, 0) << held.output;
     ASSERT_TRUE(testing_support::pumpUntil([] { return isKeyHeld(VK_CONTROL); }));
     frame->EnableWindow(FALSE);
@@ -205,7 +248,7 @@ TEST_F(ScreenFrame, AKeyLetGoWhileNoWindowTakesKeysIsUpForTheKeysAfterIt) {
     ASSERT_EQ(letGo.status, 0) << letGo.output;
     EXPECT_TRUE(testing_support::pumpUntil([] { return !isKeyHeld(VK_CONTROL); })) << "Ctrl stays held";
     frame->EnableWindow(TRUE);
-    const auto pressed = focusAndPress(window, "F3");
+    const auto pressed = pressKeys("F3");
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return !frame->commands.empty(); }));
     EXPECT_EQ(frame->commands, std::vector<UINT>{kMeasureCommand});

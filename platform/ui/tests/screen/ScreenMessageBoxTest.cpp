@@ -52,9 +52,8 @@ TEST(ScreenMessageBox, TheKeysAnswerAsTheBoxesButtonsSay) {
         screen_test::WhenReady person([] { return shownBox() != nullptr; },
                                       [&] {
                                           // The box's own loop takes the keys.
-                                          std::vector<std::string> argv = {"xdotool", "windowfocus", "--sync",
-                                                                           std::to_string(screen_test::windowIdOf(shownBox())),
-                                                                           "key"};
+                                          // They go to the window that has the focus, as a person's do.
+                                          std::vector<std::string> argv = {"xdotool", "key"};
                                           for (std::string keys = c.key; !keys.empty();) {
                                               const std::size_t blank = keys.find(' ');
                                               argv.push_back(keys.substr(0, blank));
@@ -86,8 +85,7 @@ TEST(ScreenMessageBox, ABoxWithoutAnOwnerBelongsToTheMainWindowAndHoldsIt) {
                                   [&] {
                                       owner = GetWindow(shownBox(), GW_OWNER);
                                       mainEnabled = IsWindowEnabled(main.m_hWnd) != FALSE;
-                                      testing_support::RunningTool press(
-                                          {"xdotool", "windowfocus", "--sync", std::to_string(screen_test::windowIdOf(shownBox())), "key", "Return"});
+                                      testing_support::RunningTool press({"xdotool", "key", "Return"});
                                       pressed = press.wait();
                                   });
     EXPECT_EQ(AfxMessageBox("The new keys show in the menus.", MB_OK), IDOK);
