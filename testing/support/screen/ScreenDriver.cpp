@@ -166,8 +166,9 @@ std::vector<std::string> personKeys(const std::vector<std::string>& keys) {
 }
 
 std::vector<std::string> personTyping(const std::string& text) {
-    // A person's pace: a busy program still takes each character in its turn.
-    return {"xdotool", "type", "--clearmodifiers", "--delay", "30", text};
+    // A person's pace: a busy program still takes each character in its turn. "--" lets a text begin with a
+    // minus sign.
+    return {"xdotool", "type", "--clearmodifiers", "--delay", "30", "--", text};
 }
 
 ToolResult pressKeys(const std::vector<std::string>& keys) { return runTool(personKeys(keys)); }

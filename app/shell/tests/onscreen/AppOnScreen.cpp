@@ -206,16 +206,14 @@ bool KeySteps::next() {
 }
 
 std::unique_ptr<testing_support::RunningTool> keysToFocus(const std::string& keys) {
-    std::vector<std::string> command = {"xdotool", "key", "--clearmodifiers"};
+    std::vector<std::string> strokes;
     std::istringstream each(keys);
-    for (std::string key; each >> key;) command.push_back(key);
-    return std::make_unique<testing_support::RunningTool>(command);
+    for (std::string key; each >> key;) strokes.push_back(key);
+    return std::make_unique<testing_support::RunningTool>(testing_support::personKeys(strokes));
 }
 
 std::unique_ptr<testing_support::RunningTool> typedToFocus(const std::string& text) {
-    // "--" lets a text begin with a minus sign.
-    return std::make_unique<testing_support::RunningTool>(
-        std::vector<std::string>{"xdotool", "type", "--delay", "30", "--", text});
+    return std::make_unique<testing_support::RunningTool>(testing_support::personTyping(text));
 }
 
 std::unique_ptr<testing_support::RunningTool> clickOn(HWND top, HWND control) {

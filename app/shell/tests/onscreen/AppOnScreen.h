@@ -120,43 +120,6 @@ std::unique_ptr<testing_support::RunningTool> typedToFocus(const std::string& te
 std::unique_ptr<testing_support::RunningTool> clickOn(HWND top, HWND control);
 std::unique_ptr<testing_support::RunningTool> clickAtPoint(HWND top, POINT screen);
 
-// The person's hands at a dialog: one key (or click, or text) at a time, each once the one before has been
-// taken, as the steps' own conditions say; the steps are run from the dialog's own loop.
-class KeySteps {
-public:
-    struct Step {
-        std::function<bool()> taken;  // what the step before made; empty: nothing to wait for
-        std::function<void()> act;
-    };
-
-    explicit KeySteps(std::vector<Step> steps)
-        : m_steps(std::move(steps)), m_when([this] { return next(); }, [] {}) {}
-
-    // Every step has acted (the last may have ended the dialog before its loop ticked again).
-    bool done() const { return m_next == m_steps.size(); }
-    std::size_t reached() const { return m_next; }
-    void hand(std::unique_ptr<testing_support::RunningTool> hand) { m_hands.push_back(std::move(hand)); }
-
-private:
-    // Called at each tick of the dialog's loop: acts when the step's moment has come; true once all acted.
-    bool next() {
-        if (!m_hands.empty() && !m_hands.back()->ended()) return false;
-        while (m_next < m_steps.size()) {
-            const Step& step = m_steps[m_next];
-            if (step.taken && !step.taken()) return false;
-            ++m_next;
-            step.act();
-            if (!m_hands.empty() && !m_hands.back()->ended()) return false;
-        }
-        return true;
-    }
-
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    std::vector<std::unique_ptr<testing_support::RunningTool>> m_hands;
-    WhenReady m_when;
-};
-
 // The person at the screen, who also notes the commands of each pop-up menu shown to them.
 class Person : public ui::ScreenOperator {
 public:
