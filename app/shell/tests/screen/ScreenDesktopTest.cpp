@@ -69,6 +69,32 @@ protected:
     std::unique_ptr<WindowManager> m_manager;
 };
 
+// The menu bar above the main window's client area, 20 pixels high.
+constexpr int kMenuBarHeight = 20;
+
+// The columns of the menu bar that show nothing painted: dark from the bar's top to its bottom, where a
+// painted bar has its light face around every letter and button. The first and the last of them, or an
+// empty text.
+std::string unpaintedBarColumns(const QImage& window) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < window.width(); ++x) {
+        bool dark = true;
+        for (int y = 0; y < kMenuBarHeight && y < window.height() && dark; ++y) dark = qGray(window.pixel(x, y)) < 64;
+        if (!dark) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    return first < 0 ? std::string() : std::to_string(first) + " to " + std::to_string(last) + " of " + std::to_string(window.width());
+}
+
+// The client area below the menu bar painted in its last column: some of it is not dark.
+bool clientPaintedToItsRightEnd(const QImage& window) {
+    for (int y = kMenuBarHeight; y < window.height(); ++y)
+        if (qGray(window.pixel(window.width() - 1, y)) >= 64) return true;
+    return false;
+}
+
 // How wide the text is in the title font of openbox's standard settings (sans, bold, 8 points) at the
 // screen's 96 dots per inch, as ImageMagick draws it with the font fontconfig gives; -1 when it cannot tell.
 int titleFontWidth(const std::string& text) {
@@ -161,6 +187,83 @@ TEST_F(ScreenDesktop, TheMainWindowOpensInTheWorkAreaKeepsItsPlaceThroughPrintPr
               "");
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
+}
+
+TEST_F(ScreenDesktop, AfterMaximisingTheMenuBarIsPaintedAcrossItsWholeWidth) {
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    const QRect area = WindowManager::workArea();
+    ASSERT_FALSE(area.isNull());
+    // With a document, whose buttons stand at the bar's right end when it is maximised.
+    ASSERT_NO_FATAL_FAILURE(newDocument(frame));
+    const QRect before = clientArea(frame);
+    const auto maximised = [&] {
+        const QRect outer = outerFrame(frame);
+        return outer.width() >= area.width() - 2 && outer.height() >= area.height() - 2;
+    };
+    struct Way {
+        const char* name;
+        bool byKeys;
+    };
+    // By the window manager's window menu (Alt+Space, then Maximize by its key) and by its maximise button.
+    for (const Way way : {Way{"keys", true}, Way{"button", false}}) {
+        SCOPED_TRACE(way.name);
+        settledPicture(frame);
+        if (way.byKeys) {
+            press(frame, {"alt+space"});
+            ASSERT_EQ(testing_support::waitForStep("the window manager's window menu",
+                                                   [&] {
+                                                       const auto shown = program_on_screen::windowsOnScreen();
+                                                       return std::any_of(shown.begin(), shown.end(), [](const auto& w) {
+                                                           return w.title.empty() && w.transientFor == 0 && w.geometry.width() > 40 &&
+                                                                  w.geometry.height() > 100 && w.role.empty();
+                                                       });
+                                                   },
+                                                   std::chrono::seconds(30)),
+                      "");
+            press(frame, {"x"});
+        } else {
+            clickMaximiseButton(frame);
+        }
+        ASSERT_EQ(testing_support::waitForStep("the main window maximised", maximised, std::chrono::seconds(60)), "");
+        // The program has followed the window manager once the client area is painted to its right end.
+        const QImage shown = waitUntilShown(frame, clientPaintedToItsRightEnd, std::string("maximised by ") + way.name);
+        ASSERT_FALSE(shown.isNull());
+        shown.save(QString::fromStdString(program_on_screen::buildFolder() + "/maximised-by-" + way.name + ".png"));
+        EXPECT_EQ(unpaintedBarColumns(shown), "") << "the menu bar is not painted there (see maximised-by-" << way.name << ".png)";
+        // Restored by the same button, for the next way.
+        clickMaximiseButton(frame);
+        ASSERT_EQ(testing_support::waitForStep("the main window restored", [&] { return clientArea(frame) == before; },
+                                               std::chrono::seconds(60)),
+                  "");
+    }
+    // Ended maximised, the program starts again maximised: the program maximises the window itself.
+    settledPicture(frame);
+    clickMaximiseButton(frame);
+    ASSERT_EQ(testing_support::waitForStep("the main window maximised", maximised, std::chrono::seconds(60)), "");
+    waitUntilShown(frame, clientPaintedToItsRightEnd, "maximised to end the program");
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+
+    Program again;
+    ASSERT_TRUE(again.running());
+    const std::string second = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(second.empty()) << "no main window after the start again";
+    ASSERT_EQ(testing_support::waitForStep("the main window maximised at the start",
+                                           [&] {
+                                               const QRect outer = outerFrame(second);
+                                               return outer.width() >= area.width() - 2 && outer.height() >= area.height() - 2;
+                                           },
+                                           std::chrono::seconds(60)),
+              "");
+    const QImage started = waitUntilShown(second, clientPaintedToItsRightEnd, "started maximised");
+    ASSERT_FALSE(started.isNull());
+    started.save(QString::fromStdString(program_on_screen::buildFolder() + "/maximised-at-start.png"));
+    EXPECT_EQ(unpaintedBarColumns(started), "") << "the menu bar is not painted there (see maximised-at-start.png)";
+    exitFrom(second);
+    EXPECT_EQ(again.wait(), 0);
 }
 
 TEST_F(ScreenDesktop, TheMessageAfterKeyboardShortcutsOkStaysAboveTheMainWindowAndTakesItsKeys) {
