@@ -1,5 +1,6 @@
 #include "chromaticity/DominantWavelengthLocus.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -47,6 +48,7 @@ void CDominantWavelengthLocus::DrawLocus(CDC* pDC, bool xyPlane) {
         const POINT first = point(table.front());
         ::LineTo(dc, first.x, first.y);
     }
+    std::vector<RECT> drawn;
     for (const SpectrumLocusRecord& row : table) {
         if (row.labelAlign == -1) continue;
         const POINT p = point(row);
@@ -54,23 +56,30 @@ void CDominantWavelengthLocus::DrawLocus(CDC* pDC, bool xyPlane) {
         const std::string label = std::to_string(row.wavelength);
         const graphfw::TextColorScope textColor(dc, color);
         const graphfw::BkModeScope bkMode(dc, TRANSPARENT);
-        const std::optional<UINT> side = labelSide(dc, p, label, static_cast<UINT>(row.labelAlign));
+        const std::optional<UINT> side = labelSide(dc, p, label, static_cast<UINT>(row.labelAlign), drawn);
         if (!side) continue;
         const graphfw::TextAlignScope align(dc, *side);
+        drawn.push_back(graphfw::TextBox(dc, p.x, p.y, label));
         graphfw::DrawLabel(dc, p.x, p.y, label);
     }
 }
 
-std::optional<UINT> CDominantWavelengthLocus::labelSide(HDC dc, POINT dot, const std::string& label, UINT align) const {
+std::optional<UINT> CDominantWavelengthLocus::labelSide(HDC dc, POINT dot, const std::string& label, UINT align,
+                                                        const std::vector<RECT>& drawn) const {
     const UINT across = align & (TA_LEFT | TA_RIGHT | TA_CENTER);
     const UINT down = align & (TA_TOP | TA_BOTTOM | TA_BASELINE);
     const UINT otherAcross = across == TA_RIGHT ? TA_LEFT : across == TA_LEFT ? TA_RIGHT : across;
     const UINT otherDown = down == TA_TOP ? TA_BOTTOM : TA_TOP;
+    // Boxes' right and bottom are exclusive.
+    const auto overlaps = [](const RECT& a, const RECT& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
     for (const UINT tried : {align, otherAcross | down, across | otherDown, otherAcross | otherDown}) {
         const graphfw::TextAlignScope scope(dc, tried);
         const RECT box = graphfw::TextBox(dc, dot.x, dot.y, label);
-        // Inside the frame with a pixel to spare (the box's right and bottom are exclusive).
-        if (box.left >= left + 2 && box.top >= top + 2 && box.right <= right - 1 && box.bottom <= bottom - 1) return tried;
+        // Inside the frame with a pixel to spare.
+        if (box.left < left + 2 || box.top < top + 2 || box.right > right - 1 || box.bottom > bottom - 1) continue;
+        if (std::none_of(drawn.begin(), drawn.end(), [&](const RECT& other) { return overlaps(box, other); })) return tried;
     }
     return std::nullopt;
 }

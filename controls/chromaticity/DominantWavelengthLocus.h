@@ -1,9 +1,10 @@
 #pragma once
 // The closed spectrum locus with a dot and a wavelength number at the labelled wavelengths, each number
-// whole inside the plane.
+// whole inside the plane and clear of the numbers drawn before it.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/GraphElement.h"
 #include "gdi/Fonts.h"
@@ -24,9 +25,11 @@ public:
     bool twoDegree = false;
 
 private:
-    // The text alignment that keeps a wavelength's label whole inside the plane: its own, else the same
-    // mirrored to the other side of the dot across, then up or down, then both; none when no side fits.
-    std::optional<UINT> labelSide(HDC dc, POINT dot, const std::string& label, UINT align) const;
+    // The text alignment that keeps a wavelength's label whole inside the plane and clear of the labels
+    // drawn before it: its own, else the same mirrored to the other side of the dot across, then up or down,
+    // then both; none when no side fits (on a small plane the dots lie closer than a label is wide).
+    std::optional<UINT> labelSide(HDC dc, POINT dot, const std::string& label, UINT align,
+                                  const std::vector<RECT>& drawn) const;
 };
 
 }  // namespace zovaroxy

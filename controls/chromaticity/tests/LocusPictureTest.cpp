@@ -8,6 +8,8 @@
 #include "chromaticity/ChromaticityTables.h"
 #include "chromaticity/DominantWavelengthLocus.h"
 #include "chromaticity/tests/Picture.h"
+#include "gdi/TextRecording.h"
+#include "CoveredTexts.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
 namespace locus_picture_test_file {
@@ -106,6 +108,33 @@ TEST(DominantWavelengthLocus, LabelsSitWhereTheirAlignmentPutsThem) {
         const POINT p = locus.ValueToPoint(row->x, row->y);
         EXPECT_TRUE(box(p, c.ink));
         EXPECT_FALSE(box(p, c.empty));
+    }
+}
+
+TEST(DominantWavelengthLocus, NoLabelIsDrawnOverAnotherAtTheSmallSizesOfThePlane) {
+    // A plane a few dozen pixels across, as a diagram drawn about 100 x 80 pixels large gives it: the dots of
+    // 450 and 460 nm lie a few pixels apart, and so would their numbers.
+    struct Case { int side; bool twoDegree; bool xyPlane; };
+    std::vector<Case> cases;
+    for (const int side : {30, 40, 50, 60, 80, 120})
+        for (const bool twoDegree : {true, false})
+            for (const bool xyPlane : {true, false}) cases.push_back({side, twoDegree, xyPlane});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.side << " pixels, two degrees " << c.twoDegree << ", xy " << c.xyPlane);
+        Picture picture(c.side + 20, c.side + 20);
+        CDominantWavelengthLocus locus;
+        const RECT element{10, 10, 10 + c.side - 1, 10 + c.side - 1};
+        locus.SetRect(&element);
+        locus.SetRange(0.0f, 0.9f, 0.0f, 0.9f);
+        locus.SetObserver(c.twoDegree);
+        gdi::TextRecording recording;
+        locus.DrawLocus(&picture.dc, c.xyPlane);
+        EXPECT_TRUE(testing_support::coveredTexts(recording.texts()).empty())
+            << testing_support::joined(testing_support::coveredTexts(recording.texts()));
+        // Some number is still there to read once the plane is large enough for one.
+        if (c.side >= 60) {
+            EXPECT_FALSE(recording.texts().empty());
+        }
     }
 }
 
