@@ -46,6 +46,16 @@ bool CListManager::IsFixedKey(const CString& key) {
     return key == kAllTargets || key == kAllSamples || key == kNoList;
 }
 
+bool CListManager::IsReservedName(const CString& name) {
+    if (IsFixedKey(name)) return true;
+    for (const UINT id : {ListStrings::kAllSamplesText, ListStrings::kAllTargetsText, ListStrings::kNoListText,
+                          ListStrings::kLayoutEntry1, ListStrings::kLayoutEntry2}) {
+        CString text;
+        if (text.LoadString(id) && text == name) return true;
+    }
+    return false;
+}
+
 CListManager::EntryList* CListManager::Lookup(const ListMap& map, const CString& key) {
     const auto it = map.find(key);
     return it == map.end() ? nullptr : it->second.get();
@@ -176,6 +186,8 @@ bool CListManager::IsAllTargetsCurrent() const { return m_currentKey == kAllTarg
 bool CListManager::IsNamedListCurrent() const { return !IsFixedKey(m_currentKey); }
 
 bool CListManager::IsDataList() const {
+    // A group of a document that holds one under the name of a layout entry is a list of data all the same.
+    if (SampleList(m_currentKey) != nullptr) return true;
     CString layout1;
     CString layout2;
     layout1.LoadString(ListStrings::kLayoutEntry1);

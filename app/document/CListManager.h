@@ -65,6 +65,9 @@ public:
     static std::vector<CBaseData*> RecordsOf(ItemComposite& entry);
     // Whether the key is one of the three fixed keys.
     static bool IsFixedKey(const CString& key);
+    // Whether a group may not take the name: a fixed key, the text shown for one, or the key of a tree
+    // entry that is no data list. Such a group would stand beside the fixed entry under the same text.
+    static bool IsReservedName(const CString& name);
 
     CBaseManager& GetRecordManager() { return m_records; }
     CItemManager& GetItemManager() { return m_items; }

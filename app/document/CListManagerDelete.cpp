@@ -9,7 +9,7 @@
 #include "mfc/AfxMessageBox.h"
 
 bool CListManager::CreateList(const CString& name) {
-    if (name.IsEmpty() || IsFixedKey(name) || SampleList(name) != nullptr) return false;
+    if (name.IsEmpty() || IsReservedName(name) || SampleList(name) != nullptr) return false;
     m_sampleMap[name] = std::make_shared<EntryList>();
     m_currentTargetNo = -1;
     m_currentTargetName.Empty();
@@ -17,7 +17,8 @@ bool CListManager::CreateList(const CString& name) {
 }
 
 bool CListManager::RenameList(const CString& oldName, const CString& newName) {
-    if (newName.IsEmpty() || IsFixedKey(newName) || SampleList(newName) != nullptr || IsFixedKey(oldName)) return false;
+    if (newName.IsEmpty() || IsReservedName(newName) || SampleList(newName) != nullptr || IsFixedKey(oldName))
+        return false;
     if (SampleList(oldName) == nullptr) return true;
     MoveKey(m_sampleMap, oldName, newName);
     for (ItemComposite* entry : *SampleList(newName)) entry->SetListName(newName);

@@ -16,5 +16,9 @@ constexpr UINT kMoveTargets = 11132;          // Yes / No
 constexpr UINT kNameTaken = 11170;
 constexpr UINT kLayoutEntry1 = 11305;         // tree entries that are no data lists; their texts are
 constexpr UINT kLayoutEntry2 = 11307;         // their keys
+// The texts the tree and the group box show for the fixed keys.
+constexpr UINT kAllSamplesText = 11301;       // "TREE_ALLSAMPLE"
+constexpr UINT kAllTargetsText = 11302;       // "TREE_ALLTARGET"
+constexpr UINT kNoListText = 11304;           // "TREE_ABS"
 
 }  // namespace ListStrings

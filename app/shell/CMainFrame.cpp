@@ -92,6 +92,7 @@ LRESULT CMainFrame::OnRefillGroupCombo(WPARAM, LPARAM) {
 void CMainFrame::FillGroupCombo() {
     const CResourceScope resources(GetAppResourceHandle());
     m_groupComboEntries.clear();
+    m_groupComboKeys.clear();
     m_groupComboSelection = -1;
     CLumetraDoc* doc = GetActiveLumetraDoc();
     if (doc == nullptr) return;
@@ -110,10 +111,12 @@ void CMainFrame::FillGroupCombo() {
         }
         if (entry.name == key) selection = static_cast<int>(m_groupComboEntries.size());
         m_groupComboEntries.push_back(text);
+        m_groupComboKeys.push_back(entry.name);
     }
     CString allTargets;
     allTargets.LoadString(ShellStrings::kAllTargets);
     m_groupComboEntries.push_back(allTargets);
+    m_groupComboKeys.push_back(CListManager::kAllTargets);
     if (key == CListManager::kAllTargets) selection = static_cast<int>(m_groupComboEntries.size()) - 1;
     m_groupComboSelection = selection;
     ShowGroupComboEntries();
@@ -170,5 +173,5 @@ void CMainFrame::OnGroupComboSelChange() {
         return;
     }
     if (CLumetraDoc* doc = GetActiveLumetraDoc())
-        doc->SelectListByName(GroupComboKey(m_groupComboEntries[static_cast<std::size_t>(m_groupComboSelection)]));
+        doc->SelectListByName(m_groupComboKeys[static_cast<std::size_t>(m_groupComboSelection)]);
 }

@@ -103,8 +103,9 @@ public:
     void FillGroupCombo() override;
     const std::vector<CString>& GetGroupComboEntries() const { return m_groupComboEntries; }
     int GetGroupComboSelection() const { return m_groupComboSelection; }
-    // The list key of a combo entry: the texts of "TREE_ABS", "TREE_ALLTARGET" and "TREE_ALLSAMPLE" mapped
-    // back, the two blanks of a list below a target taken off.
+    // The list key of a text typed into the box: the texts of "TREE_ABS", "TREE_ALLTARGET" and
+    // "TREE_ALLSAMPLE" mapped back, the two blanks of a list below a target taken off. The entries the box
+    // was filled with keep the keys of their lists, whatever their texts.
     static CString GroupComboKey(const CString& text);
     // The operator picks an entry: its list becomes the active document's current list.
     void SelectGroupComboEntry(int index);
@@ -264,6 +265,8 @@ private:
     StatusLog m_statusLog;
     CDrawObjToolBar m_wndDrawObjToolBar;
     std::vector<CString> m_groupComboEntries;
+    // The list key of each entry: a group may be named like the text of a fixed list.
+    std::vector<CString> m_groupComboKeys;
     int m_groupComboSelection = -1;
     bool m_connectedPane = false;
     int m_listFocus = 0;

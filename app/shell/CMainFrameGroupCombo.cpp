@@ -50,6 +50,7 @@ void CMainFrame::OnGroupComboKillFocus(HWND combo) {
 
 void CMainFrame::InsertGroupComboText(const CString& text) {
     m_groupComboEntries.insert(m_groupComboEntries.begin(), text);
+    m_groupComboKeys.insert(m_groupComboKeys.begin(), GroupComboKey(text));
     m_groupComboSelection = 0;
     if (m_pControlBarManager == nullptr) return;
     m_pControlBarManager->SendMessageToButtons(kGroupComboCommand, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text.GetString()));

@@ -139,6 +139,43 @@ TEST_F(ListManagerTest, NamedLists) {
     EXPECT_EQ(manager.GetEntryCount("TREE_ABS"), 1);
 }
 
+// A group may not take the text a fixed entry of the tree shows (it would stand there twice under one
+// text), neither when made nor when renamed; a document that holds such a group keeps it as a list of
+// data of its own. The texts are those of the resource library.
+TEST_F(ListManagerTest, AGroupCannotBeNamedLikeAFixedEntryOfTheTree) {
+    struct Case {
+        const char* name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"No target", true},      {"All targets", true},    {"All samples", true},
+        {"Layout sheet 1", true}, {"Layout sheet 2", true}, {"TREE_ALLSAMPLE", true},
+        {"no target", false},     {"No target 2", false},   {"Layout sheet", false},
+    };
+    ASSERT_TRUE(manager.CreateList("G"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(manager.CreateList(c.name), !c.taken);
+        manager.DeleteList(c.name);
+        EXPECT_EQ(manager.RenameList("G", c.name), !c.taken);
+        if (!c.taken) {
+            ASSERT_TRUE(manager.RenameList(c.name, "G"));
+        }
+    }
+
+    // A group of a stored document under such a name: its entries are data, selected and edited as any.
+    for (const char* name : {"No target", "Layout sheet 1"}) {
+        SCOPED_TRACE(name);
+        AddToList(manager, settings.get(), name, {"stored"});
+        manager.SetCurrentList(name, 2);
+        ASSERT_TRUE(manager.SelectRows(false, {1}));
+        EXPECT_TRUE(manager.IsDataList());
+        EXPECT_TRUE(manager.HasListSelection());
+        EXPECT_EQ(manager.GetEntryCount(name), 1);
+    }
+    EXPECT_EQ(manager.GetEntryCount("TREE_ABS"), 0);
+}
+
 TEST_F(ListManagerTest, TakenNamesAreFreedByThePerson) {
     Add(CBaseData::kSample, "Red");
     CString name = "Blue";

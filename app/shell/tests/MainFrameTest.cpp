@@ -221,6 +221,40 @@ TEST_F(MainFrameTest, TheGroupComboListsTheListsAndTurnsAPickBackIntoAKey) {
     }
 }
 
+// A document may hold groups named like the texts the box shows for fixed lists: each entry picked is the
+// list it was filled with, never the fixed list of the same text.
+TEST_F(MainFrameTest, AGroupComboEntryNamedLikeAFixedListPicksTheGroup) {
+    CLumetraDoc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CListManager& lists = doc->GetListManager();
+    const CString noTarget = text(11304);
+    const CString allTargets = text(11302);
+    list_test::AddToList(lists, &doc->GetSerializeData(), noTarget, {"n1"});
+    list_test::AddToList(lists, &doc->GetSerializeData(), allTargets, {"t1", "t2"});
+    lists.SetCurrentList(CListManager::kNoList, 1);
+    main->FillGroupCombo();
+    const std::vector<CString> shown = {noTarget, noTarget, allTargets, allTargets};
+    ASSERT_EQ(main->GetGroupComboEntries(), shown);
+
+    struct Case {
+        int entry;
+        CString key;
+        int count;  // entries of the list made current
+    };
+    const Case cases[] = {
+        {1, noTarget, 1}, {0, CListManager::kNoList, 0}, {2, allTargets, 2}, {3, CListManager::kAllTargets, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        main->SelectGroupComboEntry(c.entry);
+        CString key;
+        int index = 0;
+        doc->GetCurrentListKey(key, index);
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(lists.GetEntryCount(key), c.count);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -6,7 +6,10 @@
 
 #include "AutomatedAppTestSupport.h"
 #include "Devolux.h"
+#include "ItemMap.h"
 #include "PropertyMap.h"
+#include "com/BstrCodePage.h"
+#include "com/Variant.h"
 #include "ui/ScriptedOperator.h"
 
 // The file's own names and the namespaces it imports stay inside this namespace.
@@ -66,6 +69,34 @@ TEST_F(PropertyTexts, ATypedTargetsColourSpaceRowShowsTheInstrumentControlsText)
     ASSERT_TRUE(lists.GetItemText(1, kColourSpaceRow, 0, shown));
 
     EXPECT_EQ(shown, expected) << "the row shows \"" << shown.GetString() << "\"";
+}
+
+// The demonstration instrument measures on calibration channel 0. The measurement's own row says "00"; the
+// instrument control writes a channel as "CH" and two digits. The column of the list, and the cell an
+// automation client reads from it, show the control's text.
+TEST_F(PropertyTexts, AMeasuredCalibrationChannelReadsAsTheInstrumentControlWritesIt) {
+    constexpr int kCalibrationChannelRow = 2020;
+    ASSERT_EQ(IntCall("ConnectInstrument", {Int(0)}), -1);
+    ASSERT_EQ(IntCall("OpenFile", {Str("")}), -1);
+    CLumetraDoc* doc = ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    doc->GetSerializeData().SetSampleAutoName(true);
+    std::vector<ItemMap> items = doc->GetSerializeData().GetItemList();
+    ItemMap channel;
+    channel.id = kCalibrationChannelRow;
+    items.push_back(channel);
+    doc->GetSerializeData().SetItemList(items);
+    const int column = static_cast<int>(items.size());
+
+    ASSERT_EQ(IntCall("Measure"), -1);
+    ASSERT_EQ(IntCall("SelectSampleList", {Str("TREE_ALLSAMPLE")}), -1);
+    VARIANT cell;
+    VariantInit(&cell);
+    ASSERT_EQ(IntCall("GetItem", {Int(1), Int(0), Int(column), RefTo(&cell)}), -1);
+
+    ASSERT_EQ(cell.vt, VT_BSTR);
+    EXPECT_EQ(com::ansiFromBstr(cell.bstrVal), "CH00");
+    VariantClear(&cell);
 }
 
 }  // namespace property_texts_test_file

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppOnScreen.h"
+#include "CCreateFolderDlg.h"
 #include "CChildFrame.h"
 #include "CListManager.h"
 #include "CLumetraApp.h"
@@ -16,11 +17,13 @@
 #include "ListManagerTestSupport.h"
 #include "../TreeEntryItem.h"
 #include "ScreenDriver.h"
+#include "mfc/AfxMessageBox.h"
 #include "ui/GridInput.h"
 
 namespace group_names_screen {
 
 using app_on_screen::AppOnScreen;
+using app_on_screen::KeySteps;
 using app_on_screen::KeyWhenShown;
 using testing_support::waitForStep;
 
@@ -50,6 +53,22 @@ protected:
         tree.ClientToScreen(&at);
         return at;
     }
+    static HWND NameDialog() { return app_on_screen::shownWindowTitled("Group Name"); }
+    static std::string NameText() {
+        char text[128] = {};
+        if (const HWND dialog = NameDialog()) GetDlgItemText(dialog, CCreateFolderDlg::kNameEdit, text, sizeof text);
+        return text;
+    }
+    // A message of the program: a dialog window under the program's name.
+    static HWND MessageBox() {
+        return app_on_screen::shownTopLevel([](HWND top) {
+            char name[64] = {};
+            char title[128] = {};
+            GetClassName(top, name, sizeof name);
+            GetWindowText(top, title, sizeof title);
+            return std::string(name) == "#32770" && std::string(title) == AfxGetApp()->m_pszAppName;
+        });
+    }
     void ConnectDemonstration() {
         KeyWhenShown demo("Connection(Demo)", "Return");
         Press({"alt+i", "c"});
@@ -58,26 +77,85 @@ protected:
     }
 };
 
-TEST_F(GroupNamesOnScreen, AGroupNamedNoTargetIsAGroupOfItsOwnAndTakesWhatIsMeasuredIntoIt) {
+// Create Group and Rename Group answer a name the tree shows for a fixed list as they answer a taken name,
+// and bring the dialog back with the name typed; the person leaves it with Escape.
+TEST_F(GroupNamesOnScreen, ATextOfAFixedListIsRefusedAsAGroupsNameAndTheDialogComesBackWithIt) {
     CLumetraDoc* doc = NewDocumentByKeys();
     ASSERT_NE(doc, nullptr);
-    CTreeListDlg& panel = Panel(doc);
-    CTreeCtrl& tree = panel.GetTreeCtrl();
-    // The name is the text the tree shows for the samples of no target.
-    const CString name = CTreeListDlg::StripCount(tree.GetItemText(tree.GetSelectedItem()));
-    ASSERT_EQ(name, "No target");
-    ASSERT_EQ(CurrentKey(doc), CListManager::kNoList);
-
-    // Edit, Create Group, the name typed and Enter: the new group, the tree's last, is the current list.
+    CTreeCtrl& tree = Panel(doc).GetTreeCtrl();
+    // The text the tree shows for the samples of no target.
+    ASSERT_EQ(CTreeListDlg::StripCount(tree.GetItemText(tree.GetSelectedItem())), "No target");
     {
-        KeyWhenShown named("Group Name", "Return", name.GetString());
+        KeyWhenShown named("Group Name", "Return", "Tubes");
         Press({"alt+e", "g"});
-        ASSERT_EQ(waitForStep("the group to be made", [&] { return named.done() && Groups(doc).size() == 2; }), "");
+        ASSERT_EQ(waitForStep("group Tubes to be made", [&] { return named.done() && CurrentKey(doc) == "Tubes"; }), "");
     }
+
+    struct Case {
+        const char* menuKey;  // Edit, Create Group or Rename Group
+        const char* name;
+    };
+    const Case cases[] = {{"g", "No target"}, {"n", "All targets"}, {"g", "All samples"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AfxClearMessageBoxRecords();
+        std::string shownAgain;
+        std::unique_ptr<KeySteps> steps;
+        steps = std::make_unique<KeySteps>(std::vector<KeySteps::Step>{
+            {[] { return NameDialog() != nullptr; },
+             [&] {
+                 // Rename Group starts from the group's name.
+                 SetDlgItemText(NameDialog(), CCreateFolderDlg::kNameEdit, "");
+                 steps->hand(app_on_screen::typedToFocus(c.name));
+             }},
+            {[&] { return NameText() == c.name; }, [&] { steps->press({"Return"}); }},
+            {[] { return MessageBox() != nullptr; }, [&] { steps->press({"Return"}); }},
+            {[] { return MessageBox() == nullptr && NameDialog() != nullptr; },
+             [&] {
+                 shownAgain = NameText();
+                 steps->press({"Escape"});
+             }},
+        });
+        Press({"alt+e", c.menuKey});
+        EXPECT_EQ(waitForStep("the name to be refused and the dialog left",
+                              [&] { return steps->done() && NameDialog() == nullptr && MessageBox() == nullptr; }),
+                  "")
+            << "step " << steps->reached() << " never came";
+
+        EXPECT_EQ(shownAgain, c.name);
+        const std::vector<AfxMessageBoxRecord> boxes = AfxGetMessageBoxRecords();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].textId, 11170u) << boxes[0].text.GetString();
+        ASSERT_EQ(Groups(doc).size(), 2u) << "a group of the name was made";
+        EXPECT_EQ(tree.GetItemText(Groups(doc).back()), "Tubes : 0");
+        EXPECT_EQ(CurrentKey(doc), "Tubes");
+    }
+}
+
+// A document stored with a group named "No target" (a file may hold one) shows it as a group of its own:
+// a click shows it and a measurement goes into it.
+TEST_F(GroupNamesOnScreen, AStoredGroupNamedNoTargetIsAGroupOfItsOwnAndTakesWhatIsMeasuredIntoIt) {
+    CLumetraDoc* doc = NewDocumentByKeys();
+    ASSERT_NE(doc, nullptr);
+    const CString name = "No target";
+    list_test::AddToList(doc->GetListManager(), &doc->GetSerializeData(), name, {"stored"});
+    const std::string path = (home.path() / "no-target-group.lmd").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+    doc->OnCloseDocument();
+    // The template's graphs are controls this program does not link: the opening says so, and the person
+    // takes note.
+    {
+        const app_on_screen::WhenReady noted([] { return MessageBox() != nullptr; },
+                                             [] { testing_support::pressKeys({"Return"}); });
+        doc = dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path.c_str()));
+    }
+    ASSERT_NE(doc, nullptr);
+    SettledPicture();
+    CTreeCtrl& tree = Panel(doc).GetTreeCtrl();
+    ASSERT_EQ(Groups(doc).size(), 2u);
+    EXPECT_EQ(tree.GetItemText(Groups(doc).front()), name + " : 0");
     const HTREEITEM group = Groups(doc).back();
-    EXPECT_EQ(tree.GetItemText(group), name + " : 0");
-    EXPECT_EQ(waitForStep("the new group to be current", [&] { return CurrentKey(doc) == name; }), "")
-        << "the current list is " << CurrentKey(doc).GetString();
+    EXPECT_EQ(tree.GetItemText(group), name + " : 1");
 
     // A click on all targets, then on the group.
     ClickAt(OnScreen(doc, shell_test::treeItemOfEntry(tree, CTreeListDlg::kAllTargets)));
@@ -92,9 +170,9 @@ TEST_F(GroupNamesOnScreen, AGroupNamedNoTargetIsAGroupOfItsOwnAndTakesWhatIsMeas
     ConnectDemonstration();
     Press({"F4"});
     EXPECT_EQ(waitForStep("the sample to be measured",
-                          [&] { return doc->GetListManager().GetEntryCount(CListManager::kAllSamples) == 1; }),
+                          [&] { return doc->GetListManager().GetEntryCount(CListManager::kAllSamples) == 2; }),
               "");
-    EXPECT_EQ(doc->GetListManager().GetEntryCount(name), 1);
+    EXPECT_EQ(doc->GetListManager().GetEntryCount(name), 2);
     EXPECT_EQ(doc->GetListManager().GetEntryCount(CListManager::kNoList), 0);
 }
 
