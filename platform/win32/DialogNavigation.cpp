@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
 #include "win32/ControlSupport.h"
 #include "win32/Dialogs.h"
@@ -56,8 +57,7 @@ bool isTabStop(HWND control) {
 
 // An edit that only shows its text: the first focus passes over it to a control the person can change.
 bool isReadOnlyEdit(HWND control) {
-    return (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) &&
-           (GetWindowLong(control, GWL_STYLE) & ES_READONLY);
+    return win32::detail::hasClass(control, WC_EDIT) && (GetWindowLong(control, GWL_STYLE) & ES_READONLY);
 }
 
 HWND cycle(const std::vector<HWND>& list, HWND from, BOOL previous, bool (*accept)(HWND)) {
