@@ -206,6 +206,9 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The preview's end gives the document window back the sheet it showed before the print mode's sheet
+    // was brought to the front, and the keys to the window that had them.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
     // ---- Menus (CMainFrameMenus.cpp) ----
     // The menu bars while no document window is open and while one is.
@@ -246,6 +249,15 @@ private:
     void AutoSaveDocument(CLumetraApp& app, CLumetraDoc& doc);
     // The entries and selection into every combo box of the group button.
     void ShowGroupComboEntries();
+    // The document window's sheet and the window with the keys, taken before a print or preview brings
+    // the printed sheet to the front and given back once it is done (CMainFramePrint.cpp).
+    struct ShownSheet {
+        HWND hChild = nullptr;
+        int nSheet = -1;
+        HWND hFocus = nullptr;
+    };
+    ShownSheet TakeShownSheet() const;
+    static void GiveBackShownSheet(const ShownSheet& shown);
     void RestorePlacement();
     void CreateToolBars();
     bool CreateStatusBar();
@@ -282,4 +294,6 @@ private:
     int m_nAutoSaveNesting = 0;
     // The File menu's entry while the recent-file list is empty.
     CString m_recentFilePlaceholder;
+    // The sheet to show again when the preview shown now ends.
+    ShownSheet m_sheetBeforePreview;
 };

@@ -47,6 +47,9 @@ void registerControlClass(const char* name, WNDPROC proc, LPCSTR cursor = IDC_AR
 // Gives a dialog's control the focus as the dialog manager gives it (the first focus, Tab, a mnemonic,
 // WM_NEXTDLGCTL): an edit's text is selected whole, so that what is typed then replaces it.
 void focusDialogControl(HWND control);
+// The control a dialog's first focus goes to: the first tab stop the person can change (a read-only edit
+// is passed over), else the first tab stop; null when there is none.
+HWND initialDialogFocus(HWND dialog);
 
 // WM_COMMAND to the control's parent with the control's id and `code`.
 void notifyParent(HWND control, WORD code);

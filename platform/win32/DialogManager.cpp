@@ -204,11 +204,11 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* dialogT
         if (control) SendMessage(control, WM_SETFONT, font, FALSE);
     }
     if (!IsWindow(dialog)) return nullptr;
-    const HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+    const HWND first = win32::detail::initialDialogFocus(dialog);
     const LRESULT focusDefault = SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam);
     if (!IsWindow(dialog)) return nullptr;
     // WM_INITDIALOG may have disabled or hidden controls: the first control that can take the focus now gets it.
-    const HWND focus = focusDefault ? GetNextDlgTabItem(dialog, nullptr, FALSE) : nullptr;
+    const HWND focus = focusDefault ? win32::detail::initialDialogFocus(dialog) : nullptr;
     if (focus) win32::detail::focusDialogControl(focus);
     if (t.style & WS_VISIBLE) ShowWindow(dialog, SW_SHOWNORMAL);
     return dialog;

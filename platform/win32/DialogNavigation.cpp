@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
 #include "win32/ControlSupport.h"
 #include "win32/Dialogs.h"
@@ -34,6 +35,29 @@ void collectControls(HWND parent, std::vector<HWND>& out) {
             out.push_back(child);
         }
     }
+}
+
+bool isRadio(HWND control) { return (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; }
+
+bool isChecked(HWND control) { return SendMessage(control, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// Where Tab stops. A group of radio buttons is one stop, its checked button, wherever the group's tab stop
+// style lies, so that Tab into the group (either way) lands on the choice and the arrows move from there;
+// a group with no button checked keeps the stops its styles give.
+bool isTabStop(HWND control) {
+    if (!isUsable(control)) return false;
+    const bool styled = (GetWindowLong(control, GWL_STYLE) & WS_TABSTOP) != 0;
+    if (!isRadio(control)) return styled;
+    if (isChecked(control)) return true;
+    for (HWND member : win32::detail::groupOf(control)) {
+        if (member != control && isUsable(member) && isRadio(member) && isChecked(member)) return false;
+    }
+    return styled;
+}
+
+// An edit that only shows its text: the first focus passes over it to a control the person can change.
+bool isReadOnlyEdit(HWND control) {
+    return win32::detail::hasClass(control, WC_EDIT) && (GetWindowLong(control, GWL_STYLE) & ES_READONLY);
 }
 
 HWND cycle(const std::vector<HWND>& list, HWND from, BOOL previous, bool (*accept)(HWND)) {
@@ -153,8 +177,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     // A window inside a control (a combo box's edit) stands for that control.
     while (control && IsChild(dialog, control) && std::find(controls.begin(), controls.end(), control) == controls.end())
         control = GetParent(control);
-    return cycle(controls, control, previous,
-                 [](HWND h) { return isUsable(h) && (GetWindowLong(h, GWL_STYLE) & WS_TABSTOP) != 0; });
+    return cycle(controls, control, previous, isTabStop);
 }
 
 HWND GetNextDlgGroupItem(HWND, HWND control, BOOL previous) {
@@ -204,6 +227,13 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
 }
 
 namespace win32::detail {
+
+HWND initialDialogFocus(HWND dialog) {
+    std::vector<HWND> controls;
+    collectControls(dialog, controls);
+    const auto input = std::find_if(controls.begin(), controls.end(), [](HWND h) { return isTabStop(h) && !isReadOnlyEdit(h); });
+    return input != controls.end() ? *input : GetNextDlgTabItem(dialog, nullptr, FALSE);
+}
 
 void focusDialogControl(HWND control) {
     SetFocus(control);

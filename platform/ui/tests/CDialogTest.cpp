@@ -283,6 +283,81 @@ TEST_F(DialogTest, APageInADialogLeavesTabEnterAndEscapeToTheDialog) {
     }
 }
 
+TEST_F(DialogTest, TabStopsAtTheCheckedButtonOfARadioGroupEitherWay) {
+    constexpr UINT kPaperDialog = 640;
+    constexpr int kEdit = 641, kPortrait = 642, kLandscape = 643, kSquare = 644, kHeader = 645;
+    struct Case {
+        int checked;  // 0: none of the group
+        int from;
+        bool shift;
+        int reached;
+    };
+    const Case cases[] = {
+        {kLandscape, kEdit, false, kLandscape},
+        {kLandscape, kHeader, true, kLandscape},
+        {kLandscape, kLandscape, false, kHeader},
+        {kLandscape, kLandscape, true, kEdit},  // not Portrait, which holds the group's stop in the description
+        {kSquare, kEdit, false, kSquare},
+        {0, kEdit, false, kPortrait},  // none chosen: the stop the description gives
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.checked << " from " << c.from << (c.shift ? " Shift+Tab" : " Tab"));
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        int reached = 0;
+        ui::DialogScript& script = op.onDialog(kPaperDialog).call("choose and take the focus", [&](HWND dialog) {
+            if (c.checked != 0) CheckRadioButton(dialog, kPortrait, kSquare, c.checked);
+            SetFocus(GetDlgItem(dialog, c.from));
+            return true;
+        });
+        if (c.shift) script.holdKey(VK_SHIFT);
+        script.pressKey(VK_TAB);
+        if (c.shift) script.releaseKey(VK_SHIFT);
+        script
+            .call("look",
+                  [&](HWND) {
+                      reached = GetDlgCtrlID(GetFocus());
+                      return true;
+                  })
+            .click(IDCANCEL);
+        CDialog dialog(kPaperDialog);
+
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_TRUE(op.problems().empty()) << testing::PrintToString(op.problems());
+    }
+}
+
+TEST_F(DialogTest, TheFirstFocusPassesOverEditsThatOnlyShowTheirText) {
+    struct Case {
+        UINT dialog;
+        int focused;
+    };
+    const Case cases[] = {
+        {650, 653},  // two read-only edits before the one to type into
+        {660, 661},  // nothing else to take the focus
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        int focused = 0;
+        op.onDialog(c.dialog)
+            .call("look",
+                  [&](HWND) {
+                      focused = GetDlgCtrlID(GetFocus());
+                      return true;
+                  })
+            .close();
+        CDialog dialog(c.dialog);
+
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+        EXPECT_EQ(focused, c.focused);
+    }
+}
+
 TEST_F(DialogTest, MaxCharsLimitsTypingWhileOpen) {
     m_operator.onDialog(kLimitsDialog).setText(kNameEdit, "").type(kNameEdit, "0123456789").click(IDOK);
     CLimitsDlg dialog;

@@ -203,4 +203,27 @@ TEST_F(DataPropertySelection, TheRowRenamedInDataPropertiesStaysSelected) {
     EXPECT_FALSE(RowShownSelected(shown, 3)) << "the last row is shown selected";
 }
 
+TEST_F(DataPropertySelection, TheDialogOpensWithTheNameToTypeInto) {
+    const RECT second = CellOnScreen(2, 0);
+    ClickAt(POINT{(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+    ASSERT_EQ(testing_support::waitForStep("the second row selected",
+                                           [&] { return Selected() == std::vector<std::string>{"s2"}; }),
+              "");
+
+    // Edit, Data Properties, and straight away the new name typed where the keys go, then Enter.
+    int focusedAtOpen = 0;
+    m_keys = std::make_unique<KeySteps>(std::vector<KeySteps::Step>{
+        {[&] { return Dialog() != nullptr && IsChild(Dialog(), GetFocus()); },
+         [&] {
+             focusedAtOpen = GetDlgCtrlID(GetFocus());
+             m_keys->hand(keys({"shift+t", "y", "p", "e", "d", "Return"}));
+         }},
+    });
+    Press({"alt+e", "i"});
+    ASSERT_EQ(testing_support::waitForStep("the dialog to close", [&] { return m_keys->done() && Dialog() == nullptr; }), "");
+
+    EXPECT_EQ(focusedAtOpen, CTabDataPageDlg::kNameEdit) << "the dialog opened with the focus on control " << focusedAtOpen;
+    EXPECT_EQ(list_test::Names(doc->GetCurrentSampleList()), (std::vector<std::string>{"s1", "Typed", "s3"}));
+}
+
 }  // namespace data_property_keys_screen

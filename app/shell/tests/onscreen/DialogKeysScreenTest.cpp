@@ -1,7 +1,7 @@
 // The application's menus and dialogs worked by keys on a screen, the keys going where a person's go: a menu
 // the menu bar opens by keys highlights its first item, so that Alt+I and Enter connect; Tab goes through a
 // dialog's controls in reading order before OK and Cancel (Page Setup's Print page after its tab strip,
-// Measurement Options' interval time after the count).
+// Measurement Options' interval time after the count); a group of radio buttons is one stop, its checked one.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,12 @@ using testing_support::waitForStep;
 
 // Page Setup's Print page: its first control, "Print header".
 constexpr int kPrintHeader = 1802;
+// Its two groups of radio buttons: the orientation, and what is printed.
+constexpr int kPortrait = 1807;
+constexpr int kLandscape = 1808;
+constexpr int kLayoutSheet1 = 1803;
+constexpr int kLayoutSheet2 = 1804;
+constexpr int kListPrint = 1809;
 
 class DialogKeysOnScreen : public AppOnScreen {
 protected:
@@ -83,6 +89,27 @@ TEST_F(DialogKeysOnScreen, TabInPageSetupGoesFromThePrintTabToThePagesFirstContr
     EXPECT_EQ(afterTab, kPrintHeader) << "Tab from the Print tab went to control " << afterTab;
     EXPECT_TRUE(openAfterSpace) << "Tab, then Space ended Page Setup";
     EXPECT_EQ(checkAfterSpace, static_cast<UINT>(BST_CHECKED));
+}
+
+TEST_F(DialogKeysOnScreen, TabStopsAtTheCheckedButtonOfEachRadioGroupInPageSetup) {
+    CLumetraDoc* doc = NewDocumentByKeys();
+    ASSERT_NE(doc, nullptr);
+    // The second button of the orientation group and the third of the print group are the chosen ones.
+    doc->GetSerializeData().SetPrintOption(true);
+    doc->GetSerializeData().SetPrintMode(2);
+    const auto sheet = [] { return app_on_screen::shownWindowTitled("Page Setup"); };
+    app_on_screen::TabRound round;
+    m_steps = std::make_unique<KeySteps>(
+        round.steps([&] { return sheet() != nullptr && GetDlgCtrlID(GetFocus()) == static_cast<int>(AFX_IDC_TAB_CONTROL); }, 30,
+                    [this](const std::vector<std::string>& keys) { steps().press(keys); }));
+    Press({"alt+f", "u"});
+    ASSERT_EQ(waitForStep("Page Setup gone round and closed", [&] { return steps().done() && sheet() == nullptr; }), "");
+    EXPECT_TRUE(round.cycled()) << "Tab did not come round";
+    std::vector<int> radios;
+    for (const int id : round.reached()) {
+        if (id == kPortrait || id == kLandscape || id == kLayoutSheet1 || id == kLayoutSheet2 || id == kListPrint) radios.push_back(id);
+    }
+    EXPECT_EQ(radios, (std::vector<int>{kLandscape, kListPrint}));
 }
 
 TEST_F(DialogKeysOnScreen, TabGoesRoundMeasurementOptionsInReadingOrder) {
