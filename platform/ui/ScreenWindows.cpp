@@ -93,7 +93,9 @@ void ScreenSession::observe(const win32::WindowChangeInfo& info) {
                          (now.right - now.left != info.before.right - info.before.left ||
                           now.bottom - now.top != info.before.bottom - info.before.top);
     if (resized) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    if (info.change == win32::WindowChange::Style) window->markDirty(QRect(0, 0, window->width(), window->bandHeight()));
+    // The menu bar is shown anew at once, as DrawMenuBar draws it: the bar a menu leaves is plain before the
+    // command picked from it runs, however long that takes.
+    if (info.change == win32::WindowChange::Style) window->showNow(QRect(0, 0, window->width(), window->bandHeight()));
     // The owner of the hidden window that still has the activation (a modal dialog on its way out) is enabled
     // again: it takes the activation, and with it the focus it had.
     if (info.change == win32::WindowChange::Style && m_active && m_active != hwnd && IsWindow(m_active) &&
