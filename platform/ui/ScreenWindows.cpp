@@ -93,11 +93,16 @@ void ScreenSession::observe(const win32::WindowChangeInfo& info) {
                          (now.right - now.left != info.before.right - info.before.left ||
                           now.bottom - now.top != info.before.bottom - info.before.top);
     if (resized) RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    // The menu bar lies above the window's rectangle, where no invalid area reaches: it is laid out anew
-    // across the new width (a band painted while the screen's window had grown and the window not yet kept
-    // its old width, and the rest of it nothing).
-    if (resized || info.change == win32::WindowChange::Style)
-        window->markDirty(QRect(0, 0, window->width(), window->bandHeight()));
+    // The menu bar lies above the window's rectangle, where no invalid area reaches: after a resize it is laid
+    // out anew across the new width (a band painted while the screen's window had grown and the window not yet
+    // kept its old width, and the rest of it nothing). A change of the bar itself is shown at once, as
+    // DrawMenuBar draws it: the bar a menu leaves is plain before the command picked from it runs, however long
+    // that takes.
+    const QRect band(0, 0, window->width(), window->bandHeight());
+    if (info.change == win32::WindowChange::Style)
+        window->showNow(band);
+    else if (resized)
+        window->markDirty(band);
     // The owner of the hidden window that still has the activation (a modal dialog on its way out) is enabled
     // again: it takes the activation, and with it the focus it had.
     if (info.change == win32::WindowChange::Style && m_active && m_active != hwnd && IsWindow(m_active) &&

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -221,15 +226,50 @@ inline long differingAwayFromEdges(const QImage& printed, const QImage& shown, c
     }
 }
 
-// The program on the test's screen, started in the test's data folder.
+// How long the program may take to show its first windows: a sanitized build on a machine busy with other
+// builds and tests takes minutes of wall time for seconds of its own.
+constexpr std::chrono::minutes kProgramStart{5};
+// How long the program may take to end once told to: File Exit keeps the bars' places and the settings in the
+// profile, a file written again for every value, before the main window goes; a sanitized build then checks
+// for leaks before the process ends.
+constexpr std::chrono::minutes kProgramEnd{5};
+
+// The program on the test's screen, started in the test's data folder with the arguments given. What it
+// writes (a warning, a sanitizer's report, the end of a crash) goes to a file in the build folder; when the
+// test has failed by the time the program is stopped, the file is kept and its text printed, else removed.
 class Program {
 public:
-    Program() : m_run({LUMETRA_PROGRAM}) {}
-    bool running() const { return m_run.running(); }
-    int wait() { return m_run.wait(); }
+    explicit Program(const std::vector<std::string>& arguments = {}) {
+        std::string pattern = buildFolder() + "/lumetra-output-XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd >= 0) m_output = pattern;
+        std::vector<std::string> argv{LUMETRA_PROGRAM};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        m_run.emplace(argv, fd);
+        if (fd >= 0) ::close(fd);
+    }
+    ~Program() {
+        m_run.reset();
+        if (m_output.empty()) return;
+        if (!::testing::Test::HasFailure()) {
+            std::filesystem::remove(m_output);
+            return;
+        }
+        std::ifstream file(m_output);
+        const std::string said((std::istreambuf_iterator<char>(file)), {});
+        std::cout << "What " << LUMETRA_PROGRAM << " wrote (kept in " << m_output << "):\n"
+                  << (said.size() > kShownOutput ? "...\n" + said.substr(said.size() - kShownOutput) : said) << std::endl;
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    bool running() const { return m_run->running(); }
+    int wait() { return m_run->wait(kProgramEnd); }
 
 private:
-    testing_support::RunningTool m_run;
+    // The end of a long output is what tells why the program stopped.
+    static constexpr std::size_t kShownOutput = 20000;
+    std::string m_output;
+    std::optional<testing_support::RunningTool> m_run;
 };
 
 class ProgramOnScreen : public ::testing::Test {
@@ -253,13 +293,17 @@ protected:
         return waitForShown("a window titled " + title,
                             [&](const testing_support::ShownWindow& w) { return w.title == title; }, known, limit);
     }
+    // The welcome dialog the program opens on its start, one not in `known` when given.
+    std::string waitForWelcome(const std::set<std::string>& known = {}) {
+        return waitForWindow("Type of New Documents", known, kProgramStart);
+    }
     // The program's main window: its caption also names the active document ("Lumetra - tiles.lmd"), in
     // brackets while it is maximised ("Lumetra - [tiles.lmd]").
     std::string waitForMainWindow(const std::set<std::string>& known = {}) {
         return waitForShown(
             "the main window",
             [](const testing_support::ShownWindow& w) { return w.title == "Lumetra" || w.title.starts_with("Lumetra - "); },
-            known, std::chrono::seconds(90));
+            known, kProgramStart);
     }
     // Waits for a pop-up menu that was not on the screen before (`known`: the windows then, menus among
     // them), and for its picture.
@@ -310,7 +354,7 @@ protected:
     void exitFrom(const std::string& frame) {
         settledPicture(frame);
         press(frame, {"alt+f", "x"});
-        EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+        EXPECT_TRUE(waitGone(frame, kProgramEnd)) << "File Exit did not end the program";
     }
     // Keys the person presses while working in `window`: they go where the display sends keys, to the window
     // that has the focus, as a person's keys do. Nothing gives `window` the focus first: a focus the program
@@ -471,7 +515,7 @@ protected:
     }
     // Closes the welcome dialog the program opens on its start and gives back the main window.
     std::string startAndCloseWelcome(const char* welcomeKey) {
-        const std::string welcome = waitForWindow("Type of New Documents");
+        const std::string welcome = waitForWelcome();
         EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
         if (welcome.empty()) return {};
         press(welcome, {welcomeKey});

@@ -11,6 +11,7 @@
 
 namespace screen_document_window {
 
+using program_on_screen::kProgramEnd;
 using program_on_screen::buildFolder;
 using program_on_screen::Caption;
 using program_on_screen::differingAwayFromEdges;
@@ -336,7 +337,7 @@ protected:
                 ASSERT_FALSE(saveAs.empty()) << "Yes asked for no name";
                 type(saveAs, document.string());
                 press(saveAs, {"Return"});
-                EXPECT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+                EXPECT_TRUE(waitGone(frame, kProgramEnd)) << "File Exit did not end the program";
             } else {
                 saveUnderName(frame, document.string());
                 if (HasFatalFailure()) return;

@@ -19,6 +19,7 @@
 
 namespace screen_first_session {
 
+using program_on_screen::kProgramEnd;
 using program_on_screen::Band;
 using program_on_screen::buildFolder;
 using program_on_screen::Caption;
@@ -126,7 +127,7 @@ protected:
     // makes measure object colours.
     std::string startAndAnswerWelcome(bool reflectance, bool ok) {
         const QSize units(290, 184);
-        const std::string welcome = waitForWindow("Type of New Documents");
+        const std::string welcome = waitForWelcome();
         EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
         if (welcome.empty()) return {};
         if (reflectance) click(welcome, inDialog(welcome, units, QPoint(12, 109)));
@@ -155,7 +156,7 @@ TEST_F(ScreenFirstSession, LightsMeasuredAgainstATargetExportSaveAndOpenAgain) {
         click(options, inDialog(options, units, QPoint(238, 14)));
         ASSERT_TRUE(waitGone(options));
         chooseFromMenu(frame, kFileTitle, 3, 2);
-        ASSERT_TRUE(waitGone(frame)) << "File Exit did not end the program";
+        ASSERT_TRUE(waitGone(frame, kProgramEnd)) << "File Exit did not end the program";
         EXPECT_EQ(lumetra.wait(), 0);
         ASSERT_NE(profileText().find("\"ConnectFlag\"=dword:00000000"), std::string::npos) << profileText();
     }

@@ -24,6 +24,7 @@ namespace screen_listgrid_file {
 
 using program_on_screen::buildFolder;
 using program_on_screen::ProgramOnScreen;
+using program_on_screen::Program;
 using program_on_screen::selectionColoured;
 using program_on_screen::visibleWindows;
 using testing_support::runTool;
@@ -92,10 +93,10 @@ protected:
 
 TEST_F(ScreenListGrid, AClickOnRowTwoMakesItCurrentAndARightClickOpensTheListMenu) {
     const std::set<std::string> before = visibleWindows();
-    testing_support::RunningTool lumetra({LUMETRA_PROGRAM, m_document});
+    Program lumetra({m_document});
     ASSERT_TRUE(lumetra.running());
     // The welcome dialog comes first; Escape leaves the opened document as it is.
-    const std::string welcome = waitForWindow("Type of New Documents", before);
+    const std::string welcome = waitForWelcome(before);
     ASSERT_FALSE(welcome.empty()) << "no welcome dialog";
     press(welcome, {"Escape"});
     ASSERT_TRUE(waitGone(welcome));

@@ -19,6 +19,7 @@ namespace screen_two_documents {
 
 using program_on_screen::buildFolder;
 using program_on_screen::menuItemMiddle;
+using program_on_screen::Program;
 using program_on_screen::visibleWindows;
 
 const std::vector<int> kTwoDocumentsDisplays = {185, 186, 187};
@@ -129,11 +130,11 @@ protected:
 
     // Starts the program on the first document; its main window once the welcome dialog is closed by
     // Escape, which leaves the document open.
-    std::string startOnFirst(std::unique_ptr<testing_support::RunningTool>& program) {
+    std::string startOnFirst(std::unique_ptr<Program>& program) {
         const std::set<std::string> before = visibleWindows();
-        program = std::make_unique<testing_support::RunningTool>(std::vector<std::string>{LUMETRA_PROGRAM, m_first.string()});
+        program = std::make_unique<Program>(std::vector<std::string>{m_first.string()});
         EXPECT_TRUE(program->running());
-        const std::string welcome = waitForWindow("Type of New Documents", before);
+        const std::string welcome = waitForWelcome(before);
         EXPECT_FALSE(welcome.empty()) << "no welcome dialog";
         if (welcome.empty()) return {};
         press(welcome, {"Escape"});
@@ -146,7 +147,7 @@ protected:
 };
 
 TEST_F(ScreenTwoDocuments, EachCaptionShowsItsTitleAndAClickWindowOneAndCtrlF6BringADocumentForward) {
-    std::unique_ptr<testing_support::RunningTool> lumetra;
+    std::unique_ptr<Program> lumetra;
     const std::string frame = startOnFirst(lumetra);
     ASSERT_FALSE(frame.empty()) << "no main window with the first document maximised";
 
@@ -231,7 +232,7 @@ TEST_F(ScreenTwoDocuments, EachCaptionShowsItsTitleAndAClickWindowOneAndCtrlF6Br
 }
 
 TEST_F(ScreenTwoDocuments, TheLayoutViewScrollsByTheWheelAndItsScrollBarAndBackByCtrlHome) {
-    std::unique_ptr<testing_support::RunningTool> lumetra;
+    std::unique_ptr<Program> lumetra;
     const std::string frame = startOnFirst(lumetra);
     ASSERT_FALSE(frame.empty()) << "no main window with the document maximised";
 

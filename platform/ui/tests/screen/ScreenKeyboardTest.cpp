@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QImage>
+#include <QPoint>
+#include <QRgb>
 
 #include "CommandFrame.h"
 #include "ScreenDriver.h"
@@ -19,6 +21,7 @@
 #include "win32/Focus.h"
 #include "win32/KernelLock.h"
 #include "win32/KeyboardState.h"
+#include "win32/MenuBar.h"
 #include "win32/Menus.h"
 #include "win32/NonClient.h"
 #include "win32/Threads.h"
@@ -153,6 +156,32 @@ TEST_F(ScreenFrame, AShortcutStillActsAfterAMenuOpenedWithAlt) {
     ASSERT_EQ(pressed.status, 0) << pressed.output;
     EXPECT_TRUE(testing_support::pumpUntil([&] { return frame->commands.size() == 2; }));
     EXPECT_EQ(frame->commands, (std::vector<UINT>{kNewCommand, kMeasureCommand}));
+}
+
+// The bar is plain again on the screen before the command its menu picked runs, as on Windows: a command
+// that takes long (File Exit saving the program's state on a busy machine) does not leave a title shown open
+// over a menu that has gone. Alt+F and X come as one stroke, as a quick person types them.
+TEST_F(ScreenFrame, TheBarShowsNoTitleOpenWhileThePickedCommandRuns) {
+    constexpr UINT kExitCommand = 803;
+    const win32::MenuBarLayout layout = win32::menuBarLayout(frame->m_hWnd);
+    ASSERT_FALSE(layout.items.empty());
+    // Inside the File title, left of its text.
+    const QPoint inFileTitle(static_cast<int>(layout.items.front().left - layout.bar.left) + 2, win32::kMenuBarHeight / 2);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    QRgb shownThen = 0;
+    bool looked = false;
+    frame->whileCommandRuns = [&](UINT) {
+        const QImage shown = testing_support::screenshot(screen_test::windowIdOf(frame->m_hWnd));
+        if (!shown.isNull() && shown.rect().contains(inFileTitle)) shownThen = shown.pixel(inFileTitle);
+        looked = true;
+    };
+    const auto typed = testing_support::pressKeys({"alt+f", "x"});
+    ASSERT_EQ(typed.status, 0) << typed.output;
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return looked && openMenus().empty(); }));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kExitCommand});
+    EXPECT_NE(shownThen, qRgb(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight))) << "File still shown open";
+    EXPECT_EQ(shownThen, testing_support::screenshot(screen_test::windowIdOf(frame->m_hWnd)).pixel(inFileTitle))
+        << "the bar then is not the bar after";
 }
 
 // Whether the screen shows item `index` of the open pop-up menu highlighted: its check column, left of its
