@@ -80,8 +80,13 @@ ToleranceMap* CDefaultToleranceDlg::ShownTolerances() {
 
 void CDefaultToleranceDlg::OnSelchangeBank() {
     if (!m_bInitialised) return;
-    TakeShownTolerances();
-    if (const auto* combo = static_cast<const CComboBox*>(GetDlgItem(kRecordCombo))) m_nCurrentBank = combo->GetCurSel();
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(kRecordCombo));
+    // A limit refused keeps its bank on show, to be mended there.
+    if (!TakeShownTolerances()) {
+        if (combo != nullptr) combo->SetCurSel(m_nCurrentBank);
+        return;
+    }
+    if (combo != nullptr) m_nCurrentBank = combo->GetCurSel();
     FillToleranceGrid();
 }
 
@@ -92,7 +97,7 @@ void CDefaultToleranceDlg::OnOK() {
         return;
     }
     EndPendingCellEdit();
-    TakeShownTolerances();
+    if (!TakeShownTolerances()) return;
     if (m_pDocument != nullptr) {
         CSerializeData& settings = m_pDocument->GetSerializeData();
         for (std::size_t bank = 0; bank < m_bankTolerances.size(); ++bank) {

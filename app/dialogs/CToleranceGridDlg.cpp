@@ -18,8 +18,12 @@
 #include "grid/CGXGridParam.h"
 #include "grid/CGXRange.h"
 #include "grid/CGXStyle.h"
+#include "grid/CellText.h"
+#include "grid/GridTypes.h"
+#include "mfc/AfxMessageBox.h"
 #include "mfc/CDataExchange.h"
 #include "mfc/MessageMap.h"
+#include "mfc/ResourceHandle.h"
 #include "win32/VirtualKeys.h"
 
 using namespace ToleranceIds;
@@ -91,6 +95,10 @@ void CToleranceGridDlg::SetUpGrid() {
     m_grid.SetColCount(3);
     m_pNumbers = new CNumericalEdit(&m_grid, &m_hWnd, 0, ControlForm::Application);
     m_pNumbers->SetMessageIds(kTextRange, kTextCaption, kTextBelow, kTextAbove);
+    // The messages name the limit typed.
+    m_pNumbers->SetColumnMessageIds(kUpperColumn, kTextUpperBelow, kTextUpperAbove);
+    m_pNumbers->SetColumnMessageIds(kLowerColumn, kTextLowerBelow, kTextLowerAbove);
+    m_grid.SetCellCheck([this](ROWCOL row, ROWCOL col) { return LimitsStayInOrder(row, col); });
     m_grid.RegisterControl(kNumberControl, m_pNumbers);
     m_grid.RegisterControl(kCheckBoxControl, new CGridCheckBox(&m_grid, m_hWnd));
     m_nRowHeight = m_grid.GetDefaultRowHeight() + 2;
@@ -155,6 +163,30 @@ float CToleranceGridDlg::UpperLimitOfRow(ROWCOL row, int id) {
     return static_cast<float>(upper);
 }
 
+bool CToleranceGridDlg::LimitsStayInOrder(ROWCOL row, ROWCOL col) {
+    if (col != kUpperColumn && col != kLowerColumn) return true;
+    const ToleranceMap* shown = ShownTolerances();
+    const auto item = m_rowItems.find(static_cast<int>(row));
+    if (shown == nullptr || item == m_rowItems.end() || !shown->contains(item->second.id) ||
+        hasFixedLowerLimit(item->second.id))
+        return true;
+    const int decimals = toleranceCellRuleOf(item->second.id, item->second.decimals).decimals;
+    const double typed = m_pNumbers->ValueToStore();
+    const ROWCOL other = col == kUpperColumn ? kLowerColumn : kUpperColumn;
+    const double kept = parseLimit(CString(formatLimit(parseLimit(m_grid.GetValueRowCol(row, other)), decimals)));
+    const bool inOrder = col == kUpperColumn ? typed >= kept : typed <= kept;
+    if (inOrder) return true;
+    const std::string separator = grid::userDecimalSeparator();
+    CString message;
+    AfxFormatString2(message, col == kUpperColumn ? kTextUpperBelowLower : kTextLowerAboveUpper,
+                     grid::formatNumber(typed, GX_FMT_FIXED, decimals, separator).c_str(),
+                     grid::formatNumber(kept, GX_FMT_FIXED, decimals, separator).c_str());
+    AfxMessageBox(message, MB_OK);
+    // The cell stays being edited, where the person's keys go on.
+    m_grid.SetFocus();
+    return false;
+}
+
 void CToleranceGridDlg::ReadGridInto(ToleranceMap& tolerances) {
     for (const auto& [row, item] : m_rowItems) {
         const auto found = tolerances.find(item.id);
@@ -196,9 +228,10 @@ LRESULT CToleranceGridDlg::OnCellEditRefused(WPARAM row, LPARAM column) {
     return 0;
 }
 
-void CToleranceGridDlg::TakeShownTolerances() {
-    m_grid.TransferCurrentCell();
+bool CToleranceGridDlg::TakeShownTolerances() {
+    if (!m_grid.TransferCurrentCell()) return false;
     if (ToleranceMap* shown = ShownTolerances()) ReadGridInto(*shown);
+    return true;
 }
 
 void CToleranceGridDlg::EndPendingCellEdit() {

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "CMeasureGrid.h"
+#include "CToleranceGrid.h"
 #include "ItemMap.h"
 #include "OptionalTolerancePolygon.h"
 #include "ToleranceEntry.h"
@@ -51,7 +51,8 @@ protected:
     void ReadGridInto(ToleranceMap& tolerances);
     // Stores the cell being edited and reads the grid back into the tolerances it shows: before it shows
     // others, and at OK. A cell left for another one tells nothing more, so this is where the typing lands.
-    void TakeShownTolerances();
+    // False when the cell refused what was typed: it stays current, and nothing else is to happen.
+    bool TakeShownTolerances();
     void ExchangePolygons(CDataExchange* pDX);
     // From the document settings, into the slot controls.
     void LoadPolygons();
@@ -68,7 +69,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-    CMeasureGrid m_grid;
+    CToleranceGrid m_grid;
     std::map<int, RowItem> m_rowItems;
     std::vector<ItemMap> m_itemList;
     CLumetraDoc* m_pDocument = nullptr;
@@ -81,6 +82,9 @@ protected:
 
 private:
     float UpperLimitOfRow(ROWCOL row, int id);
+    // Whether the limit being typed into the cell keeps the row's upper limit at or above its lower one, both
+    // as the cells show them; if not, says so, naming both limits.
+    bool LimitsStayInOrder(ROWCOL row, ROWCOL col);
     // An item of the document outside its item list, named and with its decimals as the document's
     // catalogue of items has them.
     RowItem UnlistedItem(int id) const;

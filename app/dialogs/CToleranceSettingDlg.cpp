@@ -173,8 +173,13 @@ ToleranceMap* CToleranceSettingDlg::ShownTolerances() {
 
 void CToleranceSettingDlg::OnSelchangeRecord() {
     if (!m_bInitialised || !UpdateData(TRUE)) return;
-    TakeShownTolerances();
-    if (const auto* combo = static_cast<const CComboBox*>(GetDlgItem(kRecordCombo))) m_nCurrentRecord = combo->GetCurSel();
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(kRecordCombo));
+    // A limit refused keeps its record on show, to be mended there.
+    if (!TakeShownTolerances()) {
+        if (combo != nullptr) combo->SetCurSel(m_nCurrentRecord);
+        return;
+    }
+    if (combo != nullptr) m_nCurrentRecord = combo->GetCurSel();
     ShowTargetValues();
     FillToleranceGrid();
     UpdateData(FALSE);
@@ -199,7 +204,7 @@ void CToleranceSettingDlg::OnOK() {
         EndPendingCellEdit();
         if (!UpdateData(TRUE)) return;
     }
-    TakeShownTolerances();
+    if (!TakeShownTolerances()) return;
     for (std::size_t i = 0; i < m_recordTolerances.size(); ++i) {
         ItemComponent* record = Record(static_cast<int>(i));
         if (record == nullptr) break;

@@ -42,6 +42,14 @@ constexpr UINT kTextRange = 11770;
 constexpr UINT kTextAbove = 11771;
 constexpr UINT kTextBelow = 11772;
 constexpr UINT kTextCaption = 11773;
+// The same texts for each limit column, naming the limit: below the minimum, above the maximum.
+constexpr UINT kTextUpperBelow = 11790;
+constexpr UINT kTextUpperAbove = 11791;
+constexpr UINT kTextLowerBelow = 11792;
+constexpr UINT kTextLowerAbove = 11793;
+// A limit typed past the other one of its row: %1 the limit typed, %2 the other.
+constexpr UINT kTextUpperBelowLower = 11794;
+constexpr UINT kTextLowerAboveUpper = 11795;
 
 // Group of a record (the record combo's value and text).
 constexpr int kGroupProperty = 2010;

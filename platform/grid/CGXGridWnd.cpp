@@ -266,8 +266,15 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         // The paint covers the whole update area.
         return TRUE;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: {
+        // Return while a cell is being edited ends the edit there, as it does in a grid outside a dialog: it
+        // is the dialog's default button only when no cell is being edited.
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        const bool enter = msg != nullptr && ((msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) ||
+                                              (msg->message == WM_CHAR && msg->wParam == '\r'));
+        const bool editing = m_pCurrentControl != nullptr && (m_pCurrentControl->IsActive() || m_pCurrentControl->GetModify());
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (enter && editing ? DLGC_WANTALLKEYS : 0);
+    }
     case WM_SIZE:
         // A smaller window shows less: the current top row and left column stay.
         UpdateScrollBars();

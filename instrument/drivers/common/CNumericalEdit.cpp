@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "DriverText.h"
 #include "grid/CGXGridWnd.h"
@@ -52,6 +53,10 @@ void CNumericalEdit::SetMessageIds(UINT rangeId, UINT secondId, UINT belowId, UI
     m_secondId = secondId;
     m_belowId = belowId;
     m_aboveId = aboveId;
+}
+
+void CNumericalEdit::SetColumnMessageIds(int column, UINT belowId, UINT aboveId) {
+    m_columnIds[static_cast<ROWCOL>(column)] = {belowId, aboveId};
 }
 
 void CNumericalEdit::SetCellText(const char* text) {
@@ -155,10 +160,21 @@ CString CNumericalEdit::loadText(UINT id, const std::string& first, const std::s
     return text;
 }
 
+double CNumericalEdit::ValueToStore() {
+    takeCellSettings(m_nRow, m_nCol);
+    const double value = asShown(userAtof(m_text.str()));
+    if (value > asShown(m_fMaximum)) return asShown(m_fMaximum);
+    if (value < asShown(m_fMinimum)) return asShown(m_fMinimum);
+    return value;
+}
+
 BOOL CNumericalEdit::GetValue(CString& strResult) {
     CellEntry& cell = entry(m_nRow, m_nCol);
     takeCellSettings(m_nRow, m_nCol);
     double value = userAtof(m_text.str());
+    UINT belowId = m_belowId;
+    UINT aboveId = m_aboveId;
+    if (const auto own = m_columnIds.find(m_nCol); own != m_columnIds.end()) std::tie(belowId, aboveId) = own->second;
     // A bound is inside the range as the cell shows it: "-0.0010" is the bound -0.001, not below the
     // float nearest to it.
     const bool aboveMaximum = asShown(value) > asShown(m_fMaximum);
@@ -171,12 +187,12 @@ BOOL CNumericalEdit::GetValue(CString& strResult) {
         CString bound;
         if (aboveMaximum) {
             value = m_fMaximum;
-            bound = loadText(m_aboveId, high, nullptr);
+            bound = loadText(aboveId, high, nullptr);
             cell.messagePending = true;
         }
         if (asShown(value) < asShown(m_fMinimum)) {
             value = m_fMinimum;
-            bound = loadText(m_belowId, low, nullptr);
+            bound = loadText(belowId, low, nullptr);
             cell.messagePending = true;
         }
         m_pendingMessage = range + "\n" + bound;

@@ -29,6 +29,9 @@ public:
     // Texts of the using module's table: the range ("%1" minimum, "%2" maximum), a second one (kept, not
     // shown), below the minimum and above the maximum ("%1" the bound).
     void SetMessageIds(UINT rangeId, UINT secondId, UINT belowId, UINT aboveId);
+    // Texts of their own for the cells of one column below the minimum and above the maximum, so that the
+    // message can name what the column holds.
+    void SetColumnMessageIds(int column, UINT belowId, UINT aboveId);
     void SetExponentMode(bool exponent) { m_bExponentMode = exponent; }
     // With a text, the edit text becomes it (unchecked); the edit text is then the current cell's text.
     void SetCellText(const char* text);
@@ -38,6 +41,10 @@ public:
     BOOL IsValidChar(int position, const CString& text, BOOL classOnly, int selectionEnd) const;
     // A digit, a sign, the exponent letter or the user's decimal separator.
     BOOL IsAcceptableChar(const CString& text) const { return IsValidChar(0, text, TRUE, 0); }
+
+    // The number the cell being edited would store: its text read, shown with the cell's decimals and
+    // brought into the cell's range.
+    double ValueToStore();
 
     void Init(ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetValue(CString& strResult) override;
@@ -89,6 +96,8 @@ private:
     bool m_bStoring = false;
     int m_nPendingLead = 0;
     std::map<std::pair<ROWCOL, ROWCOL>, CellEntry> m_cells;
+    // Column: its below-minimum and above-maximum text ids.
+    std::map<ROWCOL, std::pair<UINT, UINT>> m_columnIds;
     CString m_pendingMessage;
     int m_nDecimals = 0;
     float m_fMinimum = 0;

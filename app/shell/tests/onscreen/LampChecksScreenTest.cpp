@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "mfc/AfxMessageBox.h"
 #include "grid/CGXControl.h"
 #include "grid/CGXGridWnd.h"
+#include "grid/CellText.h"
 #include "ui/GridInput.h"
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
@@ -502,11 +504,123 @@ TEST_F(LampChecks, ALimitRefusedKeepsTheLimitsTypedBeforeAndAfterIt) {
     steps.push_back(ClickButton(kTitle, IDOK));
     ASSERT_TRUE(Work("alt+s t", kTitle, steps));
 
-    EXPECT_EQ(Said(), std::vector<std::string>{"Input numbers from -0.2000 to -0.0010.\nSet upper input limit on -0.0010."});
+    // The message names the limit typed, the lower one, and the bound it was set to.
+    EXPECT_EQ(Said(), std::vector<std::string>{"Input numbers from -0.2000 to -0.0010.\nThe lower limit is set to -0.0010, the largest it may be."});
     const ToleranceEntry dx = HeldBy("T1", kDx);
     EXPECT_FLOAT_EQ(dx.upper, 0.005f);
     EXPECT_FLOAT_EQ(dx.lower, -0.001f);
     EXPECT_FLOAT_EQ(HeldBy("T1", kColourTemperature).upper, 5600.0f);
+}
+
+TEST_F(LampChecks, ReturnInANumberCellStoresItAndReturnWithNoCellEditedPressesOk) {
+    // A number typed into a cell of each tolerance dialog, then Return: the dialog stays, the cell holds the
+    // number and is edited no longer. A second Return, with no cell being edited, is OK.
+    struct Case {
+        const char* keys;
+        const char* title;
+        int grid;
+        const char* row;
+        ROWCOL col;
+        const char* typed;
+        double stored;
+    };
+    const Case cases[] = {
+        {"alt+s t", "Tolerance Setting", kToleranceGrid, "dx", kUpperColumn, "0.004", 0.004},
+        {"alt+s d", "Default Tolerance", kToleranceGrid, "dx", kUpperColumn, "0.004", 0.004},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+        ClickRow(1);
+        ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+        bool closedByTheFirstReturn = false;
+        auto grid = [&c] { return GridOf(Dialog(c.title), c.grid); };
+        std::vector<KeySteps::Step> steps = TypeInCell(c.title, c.grid, c.row, c.col, c.typed);
+        steps.push_back({nullptr, [this] { m_keys->hand(keysToFocus("Return")); }});
+        steps.push_back({[&] {
+                             if (Dialog(c.title) == nullptr) return closedByTheFirstReturn = true;
+                             CGXGridWnd* shown = grid();
+                             if (shown == nullptr || shown->IsActiveCurrentCell()) return false;
+                             const auto stored = grid::parseStoredNumber(shown->GetValueRowCol(RowNamed(*shown, c.row), c.col).str());
+                             return stored && std::abs(*stored - c.stored) < 1e-9;
+                         },
+                         [&] {
+                             if (closedByTheFirstReturn) return;
+                             m_keys->hand(keysToFocus("Return"));
+                         }});
+        ASSERT_TRUE(Work(c.keys, c.title, steps));
+
+        EXPECT_FALSE(closedByTheFirstReturn) << "Return in the cell ended the dialog";
+        ToleranceEntry dx{};
+        if (std::strcmp(c.title, "Default Tolerance") == 0)
+            ASSERT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, kDx, dx));
+        else
+            dx = HeldBy("T1", kDx);
+        EXPECT_FLOAT_EQ(dx.upper, 0.004f) << "the second Return was not OK";
+    }
+}
+
+TEST_F(LampChecks, ALimitTypedPastTheOtherLimitIsRefusedNamingBothAndEveryEditStays) {
+    // T1's x: upper 0.3340 and lower 0.3320 typed, then one of them typed past the other and the colour
+    // temperature's upper limit clicked. The message names both limits; Return answers it; the cell typed in
+    // stays current with its text, which the person mends (two digits taken back, two typed), and the colour
+    // temperature's limit is typed after it.
+    struct Case {
+        ROWCOL col;
+        const char* wrong;
+        const char* mend;
+        const char* said;
+        float upper;
+        float lower;
+    };
+    const Case cases[] = {
+        {kUpperColumn, "0.3300", "50", "Input numbers of at least 0.3320.\nThe upper limit 0.3300 is below the lower limit 0.3320.",
+         0.335f, 0.332f},
+        {kLowerColumn, "0.3350", "10", "Input numbers of at most 0.3340.\nThe lower limit 0.3350 is above the upper limit 0.3340.",
+         0.334f, 0.331f},
+    };
+    constexpr const char* kTitle = "Tolerance Setting";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+        ClickRow(1);
+        ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+        AfxClearMessageBoxRecords();
+        auto grid = [] { return GridOf(Dialog(kTitle), kToleranceGrid); };
+        auto typedNow = [grid] {
+            CString typed;
+            CGXControl* control = grid() != nullptr ? grid()->GetCurrentCellControl() : nullptr;
+            if (control != nullptr) control->GetCurrentText(typed);
+            return typed.str();
+        };
+        // The column of the case first, so that the click back into it leaves the other one.
+        const ROWCOL other = c.col == kUpperColumn ? kLowerColumn : kUpperColumn;
+        std::vector<KeySteps::Step> steps = TypeInCell(kTitle, kToleranceGrid, "x", c.col, c.col == kUpperColumn ? "0.3340" : "0.3320");
+        Append(steps, TypeInCell(kTitle, kToleranceGrid, "x", other, other == kUpperColumn ? "0.3340" : "0.3320"));
+        Append(steps, TypeInCell(kTitle, kToleranceGrid, "x", c.col, c.wrong));
+        std::vector<KeySteps::Step> tcp = TypeInCell(kTitle, kToleranceGrid, "Tcp", kUpperColumn, "5600");
+        steps.push_back(tcp.front());
+        steps.push_back({[&] {
+                             ROWCOL r = 0;
+                             ROWCOL col = 0;
+                             return !Said().empty() && grid() != nullptr && grid()->GetCurrentCell(r, col) &&
+                                    r == RowNamed(*grid(), "x") && col == c.col && grid()->IsActiveCurrentCell() &&
+                                    typedNow() == c.wrong;
+                         },
+                         [this] { m_keys->hand(keysToFocus("BackSpace BackSpace")); }});
+        steps.push_back({[&] { return typedNow() == std::string(c.wrong).substr(0, 4); },
+                         [this, &c] { m_keys->hand(typedToFocus(c.mend)); }});
+        steps.push_back({[&] { return typedNow() == std::string(c.wrong).substr(0, 4) + c.mend; }, [] {}});
+        Append(steps, tcp);
+        steps.push_back(ClickButton(kTitle, IDOK));
+        ASSERT_TRUE(Work("alt+s t", kTitle, steps));
+
+        EXPECT_EQ(Said(), std::vector<std::string>{c.said});
+        const ToleranceEntry x = HeldBy("T1", kX);
+        EXPECT_FLOAT_EQ(x.upper, c.upper);
+        EXPECT_FLOAT_EQ(x.lower, c.lower);
+        EXPECT_FLOAT_EQ(HeldBy("T1", kColourTemperature).upper, 5600.0f);
+    }
 }
 
 TEST_F(LampChecks, TheLampSelectedStaysSelectedThroughTheCommandsThatReloadTheGrid) {
