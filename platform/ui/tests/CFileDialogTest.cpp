@@ -19,6 +19,7 @@
 #include "mfc/CFileDialog.h"
 #include "mfc/FileTypes.h"
 #include "win32/CommonControls.h"
+#include "win32/Focus.h"
 #include "win32/MouseKeys.h"
 #include "ui/ListClicks.h"
 #include "ui/ScriptedOperator.h"
