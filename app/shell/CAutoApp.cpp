@@ -6,10 +6,12 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CMainFrame.h"
+#include "PathParts.h"
 #include "ShellStrings.h"
 #include "com/BstrCodePage.h"
 #include "mfc/AfxRes.h"
 #include "mfc/CException.h"
+#include "mfc/FileTypes.h"
 #include "win32/Messages.h"
 
 namespace {
@@ -146,6 +148,11 @@ VARIANT CAutoApp::SaveFileAs(VARIANT* strFileName) {
     if (strFileName == nullptr || strFileName->vt != VT_BSTR) return AutomationResult(kBadArgument);
     const std::string path = com::ansiFromBstr(strFileName->bstrVal);
     if (path.empty()) return AutomationResult(kDone);
+    // A name the program opens as another type of file (an earlier product's, a template) would hold a
+    // document it cannot open again, and may be such a file of the person's: nothing is written.
+    const CString extension = path_parts::ExtensionOf(path.c_str());
+    if (extension != "lmd" && extension != "lmx" && !AfxRegisteredFileType(path.c_str()).IsEmpty())
+        return AutomationResult(kFailed);
     return AutomationResult(doc->OnSaveDocument(path.c_str()) ? kDone : kFailed);
 }
 

@@ -4,10 +4,12 @@
 
 #include "CLumetraApp.h"
 #include "CMyFileDialog.h"
+#include "DocumentFileStrings.h"
 #include "FileDialogStrings.h"
 #include "SaveFolder.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/CDocTemplate.h"
+#include "mfc/FileTypes.h"
 #include "win32/FileOperations.h"
 
 namespace {
@@ -64,9 +66,48 @@ void AppendTemplateFilter(CString& filter, OPENFILENAME& ofn, const CDocTemplate
     AppendFilter(filter, ofn, name, patterns.Left(patterns.GetLength() - 1));
 }
 
+// Each extension of the patterns ("*.lmb;*.lmt") as one of the type's.
+void RegisterType(const CString& name, const CString& patterns) {
+    int start = 0;
+    while (start < patterns.GetLength()) {
+        int end = patterns.Find(';', start);
+        if (end < 0) end = patterns.GetLength();
+        const CString extension = patterns.Mid(start, end - start).Mid(1);
+        if (patterns[start] == '*' && extension.GetLength() > 1 && extension[0] == '.' && extension.FindOneOf("*?") < 0)
+            AfxRegisterFileType(extension, name);
+        start = end + 1;
+    }
+}
+
+// The types of a filter text "name|patterns|...||".
+void RegisterFilterTypes(const CString& filter) {
+    int start = 0;
+    while (start < filter.GetLength()) {
+        const int bar = filter.Find('|', start);
+        if (bar <= start) return;
+        int end = filter.Find('|', bar + 1);
+        if (end < 0) end = filter.GetLength();
+        RegisterType(filter.Mid(start, bar - start), filter.Mid(bar + 1, end - bar - 1));
+        start = end + 1;
+    }
+}
+
 int LastSeparator(const CString& path) { return std::max(path.ReverseFind('\\'), path.ReverseFind('/')); }
 
 }  // namespace
+
+void CMyDocManager::AddDocTemplate(CDocTemplate* pTemplate) {
+    CDocManager::AddDocTemplate(pTemplate);
+    CString name;
+    CString extensions;
+    if (pTemplate != nullptr && pTemplate->GetDocString(name, CDocTemplate::filterName) &&
+        pTemplate->GetDocString(extensions, CDocTemplate::filterExt)) {
+        extensions.Replace(".", "*.");
+        RegisterType(name, extensions);
+    }
+    for (const FixedFilter& fixed : kOpenFilters) RegisterType(LoadAppString(fixed.nameId), fixed.patterns);
+    RegisterFilterTypes(LoadAppString(DocumentFileStrings::kTemplateFilter));
+}
 
 BOOL CMyDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                      CDocTemplate* pTemplate) {

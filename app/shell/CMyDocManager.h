@@ -2,12 +2,15 @@
 // The application's document manager: File Open and Save As ask through CMyFileDialog. The open dialog
 // offers, after the document types, archives and the measurement files of the earlier product line (the
 // document converts them on opening); both dialogs start in the save folder, except that Save As of a
-// document already saved as a document file starts in its own folder.
+// document already saved as a document file starts in its own folder. The types the program opens by their
+// extension (the documents, the open dialog's other types, templates) are registered for every file dialog
+// as the templates are added, so that no save dialog names a file as one of them that is not.
 
 #include "mfc/CDocManager.h"
 
 class CMyDocManager : public CDocManager {
 public:
+    void AddDocTemplate(CDocTemplate* pTemplate) override;
     BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                           CDocTemplate* pTemplate) override;
 };

@@ -29,6 +29,9 @@ constexpr FrameworkText kTexts[] = {
     {AFX_IDP_PARSE_DATETIME, "Type a valid date and time."},
     {AFX_IDP_FILE_EXISTS, "%1 exists already.\nReplace it?"},
     {AFX_IDP_FILE_NOT_FOUND, "%1\nThere is no such file."},
+    {AFX_IDP_FILE_OTHER_TYPE,
+     "%1\nA file whose name ends in %2 is opened as one of the %3.\nWhat is saved here is one of the %4: give the name "
+     "another extension, or none."},
 };
 
 }  // namespace
@@ -42,10 +45,12 @@ CString AfxLoadFrameworkText(UINT id) {
     return CString();
 }
 
-CString AfxFormatFrameworkText(UINT id, LPCTSTR text1, LPCTSTR text2) {
+CString AfxFormatFrameworkText(UINT id, LPCTSTR text1, LPCTSTR text2, LPCTSTR text3, LPCTSTR text4) {
     const CString format = AfxLoadFrameworkText(id);
-    const LPCTSTR texts[] = {text1, text2};
+    const LPCTSTR texts[] = {text1, text2, text3, text4};
+    int count = 1;
+    while (count < 4 && texts[count] != nullptr) ++count;
     CString result;
-    AfxFormatStrings(result, format, texts, text2 ? 2 : 1);
+    AfxFormatStrings(result, format, texts, count);
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's own prompts and names. A text is taken from the current resource module when that has a
 // string of the id (an application may word it its own way), else from the framework's built-in wording.
-// "%1" and "%2" mark the insertions.
+// "%1" to "%4" mark the insertions.
 
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
@@ -26,7 +26,10 @@ constexpr UINT AFX_IDP_PARSE_STRING_SIZE = 0xF114;
 constexpr UINT AFX_IDP_PARSE_DATETIME = 0xF116;
 constexpr UINT AFX_IDP_FILE_EXISTS = 0xF120;
 constexpr UINT AFX_IDP_FILE_NOT_FOUND = 0xF121;
+// A save dialog's name whose extension stands for another type of file the program opens.
+constexpr UINT AFX_IDP_FILE_OTHER_TYPE = 0xF122;
 
 CString AfxLoadFrameworkText(UINT id);
-// The text with "%1" (and "%2") replaced.
-CString AfxFormatFrameworkText(UINT id, LPCTSTR text1, LPCTSTR text2 = nullptr);
+// The text with "%1" (and "%2" ...) replaced; the texts given end at the first null one.
+CString AfxFormatFrameworkText(UINT id, LPCTSTR text1, LPCTSTR text2 = nullptr, LPCTSTR text3 = nullptr,
+                               LPCTSTR text4 = nullptr);

@@ -10,6 +10,7 @@
 #include "mfc/AfxOperator.h"
 #include "mfc/AfxUiThread.h"
 #include "mfc/FileDialogPaths.h"
+#include "mfc/FileTypes.h"
 #include "win32/CommonControls.h"
 #include "win32/ControlMessages.h"
 #include "win32/ControlStyles.h"
@@ -216,10 +217,17 @@ CFileDialog::Answer CFileDialog::CheckName() {
     // The name as typed is the one taken, whatever OnFileNameOK shows in the name box meanwhile, as on
     // Windows: a typed extension stays.
     const CString name = WithDefaultExtension(m_strName);
+    const bool keepsOpen = m_hWnd != nullptr;
+    // Before the program's own check, which may show another name in the box.
+    if (!m_bOpenFileDialog && RefusesOtherType(name)) {
+        if (!keepsOpen) return Answer::Cancelled;
+        SetDlgItemText(edt1, m_strName);
+        GotoDlgCtrl(GetDlgItem(edt1));
+        return Answer::Refused;
+    }
     if (OnFileNameOK()) return Answer::Refused;
     if (name.IsEmpty()) return Answer::Refused;
     const CString path = joined(m_strFolder, name);
-    const bool keepsOpen = m_hWnd != nullptr;
     if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !pathExists(path)) {
         AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_FILE_NOT_FOUND, path), MB_OK | MB_ICONWARNING);
         return keepsOpen ? Answer::Refused : Answer::Cancelled;
@@ -234,6 +242,25 @@ CFileDialog::Answer CFileDialog::CheckName() {
         m_ofn.lpstrFile[m_ofn.nMaxFile - 1] = '\0';
     }
     return Answer::Taken;
+}
+
+BOOL CFileDialog::RefusesOtherType(const CString& name) {
+    const CString otherType = AfxRegisteredFileType(name);
+    if (otherType.IsEmpty()) return FALSE;
+    const std::vector<std::pair<CString, CString>> filters = Filters();
+    for (const auto& filter : filters) {
+        if (patternsName(filter.second, name)) return FALSE;
+    }
+    const CString defaultExt = m_ofn.lpstrDefExt ? m_ofn.lpstrDefExt : "";
+    if (!defaultExt.IsEmpty() && patternsName("*." + defaultExt, name)) return FALSE;
+    // What the dialog saves: the chosen type, else the files of its default extension.
+    const DWORD type = m_ofn.nFilterIndex;
+    CString saved = type >= 1 && type <= filters.size() ? filters[type - 1].first : CString();
+    if (saved.IsEmpty() && !defaultExt.IsEmpty()) saved = "*." + defaultExt;
+    const CString extension = name.Mid(name.ReverseFind('.'));
+    AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_FILE_OTHER_TYPE, name, extension, otherType, saved), MB_OK | MB_ICONWARNING,
+                  AFX_IDP_FILE_OTHER_TYPE);
+    return TRUE;
 }
 
 void CFileDialog::OnTypeChange() {}

@@ -3,7 +3,10 @@
 // dialog with OFN_OVERWRITEPROMPT asks before replacing an existing file, an open dialog with
 // OFN_FILEMUSTEXIST refuses a missing one, and a name typed without extension gets the chosen type's
 // extension (the default extension for a type of wildcards only) when the program gave a default
-// extension; a typed extension stays.
+// extension; a typed extension stays. A save dialog refuses a name whose extension is registered for a
+// type of file the program opens (mfc/FileTypes.h) when none of its own types is that extension: the
+// program would open the file saved as that other type. It says which type the extension stands for and
+// which the dialog saves, and keeps the name, chosen, for the person to change.
 //
 // A person either answers with a path (AfxOperator::fileDialog; a name without a folder lands in the
 // folder the dialog shows, and a type showing the file's extension is chosen first, as the file list only
@@ -127,6 +130,8 @@ private:
     // first, else the default extension.
     CString WithDefaultExtension(const CString& name) const;
     Answer CheckName();
+    // The message that the name stands for a type the dialog does not save, when it does; TRUE then.
+    BOOL RefusesOtherType(const CString& name);
     // Shows m_strFolder and its entries of the chosen type in the window.
     void ShowFolder();
     void OpenFolder(const CString& folder);

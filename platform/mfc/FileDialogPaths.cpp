@@ -99,6 +99,19 @@ bool isFolder(const CString& path) {
     return ::stat(nativePath(path.GetString()).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool patternsName(const CString& patterns, const CString& name) {
+    const std::string_view whole = name.str();
+    const std::size_t dot = whole.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view extension = whole.substr(dot);
+    for (const std::string_view pattern : patternList(patterns)) {
+        if (pattern.size() > 2 && pattern.front() == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos &&
+            win32::equalNoCase(pattern.substr(1), extension))
+            return true;
+    }
+    return false;
+}
+
 bool patternsShow(const CString& patterns, const CString& name) {
     const std::string_view whole = name.str();
     const std::size_t dot = whole.rfind('.');

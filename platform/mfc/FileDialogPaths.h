@@ -20,6 +20,9 @@ bool pathExists(const CString& path);
 bool isFolder(const CString& path);
 // Whether "*.lmb;*.lmt" shows the name: one of its patterns does; only "*", "*.*" and "*.ext" are known.
 bool patternsShow(const CString& patterns, const CString& name);
+// Whether one of the patterns names the name's extension itself: "*.lmt" for "run.lmt"; "*" and "*.*" name
+// none.
+bool patternsName(const CString& patterns, const CString& name);
 // The extension of the first of the patterns that names one, without its dot: "lmb" for "*.lmb;*.lmt";
 // empty for "*.*" or "*".
 CString firstExtensionOf(const CString& patterns);

@@ -10,6 +10,7 @@
 
 #include "CLumetraDocFileCommands.h"
 #include "DocumentTestSupport.h"
+#include "mfc/AfxFrameworkTexts.h"
 
 namespace {
 
@@ -52,12 +53,14 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
         const char* name;
         bool installed;
         const char* file;  // empty: the person cancels
+        bool refused = false;  // a name the program would open as another type of file: nothing saved or sent
     };
     const std::vector<Case> cases = {
         {"mail program", true, "mailed.lmd"},
         {"a name a shell would read", true, "a $(touch pwned) b;.lmd"},
         {"no mail program", false, "kept.lmd"},
         {"cancelled", true, ""},
+        {"an earlier product's name", true, "run.lmt", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +77,14 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
         doc->OnFileSendMail();
 
         EXPECT_TRUE(doc->IsModified()) << "sending keeps the modified flag";
+        if (c.refused) {
+            EXPECT_FALSE(std::filesystem::exists(file));
+            EXPECT_FALSE(std::filesystem::exists(arguments));
+            EXPECT_EQ(doc->GetTitle(), title);
+            EXPECT_EQ(person.shown, (std::vector<UINT>{AFX_IDP_FILE_OTHER_TYPE}));
+            doc->OnCloseDocument();
+            continue;
+        }
         if (*c.file == '\0') {
             EXPECT_TRUE(person.shown.empty());
             EXPECT_FALSE(std::filesystem::exists(arguments));

@@ -1,7 +1,10 @@
 // The automation object through IDispatch, as a client reaches it: its results and argument rules, the
 // strings it hands out, its type library, and the end of the program with the last object.
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "AutomatedAppTestSupport.h"
 #include "CAutoApp.h"
@@ -272,6 +275,37 @@ TEST_F(AutomationTest, FileOpenOpensTheChosenDocumentWithinTheLimit) {
     app->OnCmdMsg(57601, CN_COMMAND, nullptr, nullptr);
     ASSERT_NE(ActiveDocument(), nullptr);
     EXPECT_EQ(ActiveDocument()->GetPathName(), CString(path.c_str()));
+}
+
+// SaveFileAs writes a document only under a name the program opens as a document again: an earlier
+// product's file or a template of that name stays as it was, and the call fails. A name of a type the program
+// does not know is kept, and OpenFile reads the document back by what it holds.
+TEST_F(AutomationTest, SaveFileAsWritesNoDocumentUnderTheNameOfAnotherTypeTheProgramOpens) {
+    ASSERT_NE(NewDocument(), nullptr);
+    struct Case {
+        const char* name;
+        int result;
+    };
+    const Case cases[] = {
+        {"run.lmt", 0},
+        {"RUN.OKB", 0},
+        {"form.ctp", 0},
+        {"data.bak", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = Home() / c.name;
+        const std::string earlier = "the person's own file";
+        std::ofstream(file) << earlier;
+        EXPECT_EQ(IntCall("SaveFileAs", {Str(file.c_str())}), c.result);
+        std::ifstream in(file);
+        const std::string now((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(now == earlier, c.result == 0) << now.size() << " bytes";
+    }
+    ASSERT_EQ(IntCall("CloseFile"), -1);
+    EXPECT_EQ(IntCall("OpenFile", {Str((Home() / "data.bak").c_str())}), -1);
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetPathName(), CString((Home() / "data.bak").c_str()));
 }
 
 TEST_F(AutomationTest, OpenFileAnswersWhetherTheFileOpened) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CMyFileDialog.h"
+#include "DocumentFileStrings.h"
 #include "DocumentTestSupport.h"
 #include "FileDialogStrings.h"
 #include "mfc/AfxFrameworkTexts.h"
@@ -157,6 +158,52 @@ TEST_F(FilePromptTest, TheNameFollowsTheChosenTypeAndUnfitNamesAreRefused) {
         const std::vector<std::string> texts = user.messageBoxTexts();
         const std::vector<std::string> shown(texts.begin() + static_cast<std::ptrdiff_t>(boxes), texts.end());
         EXPECT_EQ(shown, c.message != 0 ? std::vector<std::string>{text(c.message).GetString()} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(user.problems().empty());
+}
+
+// Save As refuses a name ending in the extension of another type the program opens (an earlier product's
+// file, a template): it would write a document the program then opens as that type. The dialog stays; a name
+// of a type the program does not know is kept, and File Open reads such a document by what it holds.
+TEST_F(FilePromptTest, SaveAsRefusesTheExtensionsOfTypesItDoesNotSaveAndKeepsUnknownOnes) {
+    struct Case {
+        const char* what;
+        int type;
+        const char* typed;
+        UINT typeOfExtension;  // the type the message names; 0: taken
+    };
+    const Case cases[] = {
+        {"an earlier measurement file", 0, "trap.lmt", FileDialogStrings::kEarlierSampleFiles},
+        {"in capitals", 0, "TRAP.LMT", FileDialogStrings::kEarlierSampleFiles},
+        {"a data file, archives chosen", 1, "run.dat", FileDialogStrings::kDataFiles},
+        {"a template", 0, "form.ctp", DocumentFileStrings::kTemplateFilter},
+        {"an archive with the document type chosen", 0, "sample.lmx", 0},
+        {"a type the program does not know", 0, "data.bak", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::DialogScript& script = user.onDialog(FILEOPENORD);
+        script.select(cmb1, c.type).setText(edt1, c.typed).click(IDOK);
+        if (c.typeOfExtension != 0) script.click(IDCANCEL);
+        const std::size_t boxes = user.messageBoxTexts().size();
+        CString name;
+        EXPECT_EQ(Prompt(FALSE, name), c.typeOfExtension == 0);
+        const std::vector<std::string> texts = user.messageBoxTexts();
+        ASSERT_EQ(texts.size() - boxes, c.typeOfExtension != 0 ? 1u : 0u);
+        if (c.typeOfExtension == 0) {
+            EXPECT_EQ(name, (saves + "/" + c.typed).c_str());
+            continue;
+        }
+        // It names the extension, the type the program opens such a file as, and the type saved.
+        const std::string& shown = texts.back();
+        CString other = text(c.typeOfExtension);
+        if (other.Find('|') >= 0) other = other.Left(other.Find('|'));
+        const std::string typed = c.typed;
+        EXPECT_NE(shown.find(typed), std::string::npos) << shown;
+        EXPECT_NE(shown.find(typed.substr(typed.rfind('.'))), std::string::npos) << shown;
+        EXPECT_NE(shown.find(other.GetString()), std::string::npos) << shown;
+        const CString saved = c.type == 0 ? DocumentTypeName() : text(FileDialogStrings::kArchives);
+        EXPECT_NE(shown.find(saved.GetString()), std::string::npos) << shown;
     }
     EXPECT_TRUE(user.problems().empty());
 }

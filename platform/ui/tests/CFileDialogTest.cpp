@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +17,9 @@
 #include "gdi/Painting.h"
 #include "gdi/Text.h"
 #include "mfc/CFileDialog.h"
+#include "mfc/FileTypes.h"
 #include "win32/CommonControls.h"
+#include "win32/Focus.h"
 #include "win32/MouseKeys.h"
 #include "ui/ListClicks.h"
 #include "ui/ScriptedOperator.h"
@@ -242,6 +245,70 @@ TEST_F(FileDialogTest, TypingReplacesTheProposedName) {
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName(), CString(path("mine.lum").c_str()));
     EXPECT_TRUE(m_operator.problems().empty());
+}
+
+// A save dialog refuses a name whose extension a program registered for another type of its files, unless
+// one of the dialog's own types is that extension; the name stays in the box, chosen whole, so that what the
+// person types next replaces it. An open dialog, and an extension nobody registered, are left alone.
+TEST_F(FileDialogTest, ASaveRefusesANameOfAnotherRegisteredTypeAndLeavesItChosen) {
+    AfxRegisterFileType(".rgx", "Registered things (*.rgx)");
+    std::ofstream(m_folder / "old.rgx") << "x";
+    struct Case {
+        const char* what;
+        BOOL open;
+        const char* filter;
+        const char* typed;
+        const char* taken;  // after "y" typed over a refused name
+        bool refused;
+    };
+    const Case cases[] = {
+        {"another registered type", FALSE, "Alpha|*.a|B|*.b||", "new.rgx", "y.a", true},
+        {"in any letter case, with a type of wildcards only", FALSE, "Alpha|*.a|All|*.*||", "new.RGX", "y.a", true},
+        {"one of the dialog's own types", FALSE, "Alpha|*.a|R|*.rgx||", "new.rgx", "new.rgx", false},
+        {"an extension nobody registered", FALSE, "Alpha|*.a||", "new.zzq", "new.zzq", false},
+        {"an open dialog", TRUE, "Alpha|*.a||", "old.rgx", "old.rgx", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t boxes = m_operator.messageBoxTexts().size();
+        std::string shown;
+        ui::DialogScript& script = m_operator.onDialog(FILEOPENORD).setText(edt1, c.typed).click(IDOK);
+        if (c.refused) {
+            script
+                .call("read the name box",
+                      [&](HWND d) {
+                          char name[64] = "";
+                          GetDlgItemText(d, edt1, name, sizeof name);
+                          const LRESULT selection = SendDlgItemMessage(d, edt1, EM_GETSEL, 0, 0);
+                          shown = std::string(name) + (LOWORD(selection) == 0 && HIWORD(selection) == std::strlen(name) ? " chosen" : "");
+                          return GetFocus() == GetDlgItem(d, edt1);
+                      })
+                .type(edt1, "y")
+                .click(IDOK);
+        }
+        CFileDialog dialog(c.open, "a", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, c.filter);
+        dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), path(c.taken).c_str());
+        const std::vector<std::string> texts = m_operator.messageBoxTexts();
+        ASSERT_EQ(texts.size() - boxes, c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(shown, std::string(c.typed) + " chosen");
+            // The message names the extension, the type it stands for and the type the dialog saves.
+            const std::string& text = texts.back();
+            EXPECT_NE(text.find(c.typed), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string(c.typed).substr(3)), std::string::npos) << text;
+            EXPECT_NE(text.find("Registered things (*.rgx)"), std::string::npos) << text;
+            EXPECT_NE(text.find("Alpha"), std::string::npos) << text;
+        }
+    }
+    EXPECT_TRUE(m_operator.problems().empty());
+
+    // A refused answer cancels: the person has nothing else to type.
+    m_operator.answerFileDialog(path("answered.rgx"));
+    CFileDialog answered(FALSE, "a", nullptr, OFN_HIDEREADONLY, "A|*.a||");
+    EXPECT_EQ(answered.DoModal(), IDCANCEL);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "answered.rgx"));
 }
 
 TEST_F(FileDialogTest, AnAnsweredPathChoosesTheTypeThatShowsItAndARefusalCancels) {

@@ -2,7 +2,10 @@
 // types them, each key going to the window that has the focus: File, Open of an earlier text file (".lmt"),
 // a measurement on the demonstration instrument, then File, Close answered with Yes leaves the earlier file
 // as it was, and File › 1 opens the converted document, which holds the measurement. A name typed with an
-// earlier product's extension (".lmb") in File, Open opens that file, whatever type the dialog shows.
+// earlier product's extension (".lmb") in File, Open opens that file, whatever type the dialog shows. In
+// File, Save As such a name (".lmt") is refused with a message and the dialog stays: the program would read
+// the file as an earlier one; a name of a type the program does not know (".bak") is kept, and File › 1
+// opens it again.
 
 #include <chrono>
 #include <filesystem>
@@ -167,6 +170,58 @@ TEST_F(ScreenEarlierFile, ANameTypedWithAnEarlierExtensionOpensThatFile) {
     EXPECT_EQ(captionWithDocument(frame), "Lumetra - [sample.lmd]");
     EXPECT_TRUE(std::filesystem::exists(m_home.path() / "sample.lmd")) << "sample.lmb was not converted";
     EXPECT_EQ(visibleWindows(), before) << "a message came up";
+    exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+}
+
+// The dialog shows the type of the program's documents (".lmd"). The refused name stays in the name box,
+// chosen, so that what the person types next replaces it.
+TEST_F(ScreenEarlierFile, SaveAsRefusesAnEarlierExtensionAndKeepsAnUnknownOneThatFileOneOpensAgain) {
+    const std::filesystem::path trap = m_home.path() / "trap.lmt";
+    const std::filesystem::path kept = m_home.path() / "data.bak";
+    Program lumetra;
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Escape");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    pressInFocus(frame, {"alt+f", "n"});
+    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File New");
+
+    const std::string saveAs = dialogAfter(frame, {"alt+f", "a"}, "Save As");
+    ASSERT_FALSE(saveAs.empty()) << "File, Save As showed no dialog";
+    typeInFocus(saveAs, trap.string());
+    const std::set<std::string> withDialog = visibleWindows(true);
+    pressInFocus(saveAs, {"Return"});
+    const std::string refusal = waitForShown(
+        "a message refusing " + trap.filename().string(),
+        [](const testing_support::ShownWindow& w) { return w.role == kDialogRole && w.title == "Lumetra"; }, withDialog,
+        std::chrono::seconds(60));
+    ASSERT_FALSE(refusal.empty()) << "the Save As dialog took " << trap.string()
+                                  << (std::filesystem::exists(trap) ? ", and wrote it" : "");
+    keepPicture(refusal, "save-as-refuses-lmt");
+    pressInFocus(refusal, {"Return"});
+    ASSERT_TRUE(waitGone(refusal));
+    EXPECT_TRUE(visibleWindows(true).count(saveAs)) << "the Save As dialog went with the message";
+    EXPECT_FALSE(std::filesystem::exists(trap)) << "a document was written under the earlier product's name";
+
+    typeInFocus(saveAs, kept.string());
+    pressInFocus(saveAs, {"Return"});
+    ASSERT_TRUE(waitGone(saveAs));
+    ASSERT_EQ(testing_support::waitForStep("the saved document " + kept.string(), [&] { return std::filesystem::exists(kept); },
+                                           std::chrono::seconds(60)),
+              "");
+    EXPECT_EQ(testing_support::waitForStep("the main window's caption to name data.bak",
+                                           [&] { return program_on_screen::nameOf(frame) == "Lumetra - [data.bak]"; }),
+              "");
+
+    // File, Close, then File › 1: the document comes back from data.bak, read by what it holds.
+    const std::set<std::string> open = visibleWindows();
+    pressInFocus(frame, {"alt+f", "c"});
+    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top < 0; }, "File Close");
+    pressInFocus(frame, {"alt+f", "1"});
+    waitUntilShown(frame, [](const QImage& p) { return panelCaption(p).top >= 0; }, "File 1 to open data.bak");
+    EXPECT_EQ(captionWithDocument(frame), "Lumetra - [data.bak]");
+    EXPECT_EQ(visibleWindows(), open) << "a message came with the recent file";
+    EXPECT_FALSE(std::filesystem::exists(trap));
     exitFrom(frame);
     EXPECT_EQ(lumetra.wait(), 0);
 }
