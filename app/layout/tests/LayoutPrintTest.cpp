@@ -248,7 +248,7 @@ TEST_F(LayoutPrintTest, ALandscapeListPageHoldsSeventeenRowsDown) {
     lists.SetCurrentList("G", 2);
     CString target = "T1";
     lists.SetCurrentTarget(1, target);
-    CTreeListDlg& panel = AddSamplesToPanel(17);
+    AddSamplesToPanel(17);
     CSerializeData& settings = doc->GetSerializeData();
     settings.SetPrintMode(CLumetraView::kPrintModeList);
     settings.SetPrintOption(true);
