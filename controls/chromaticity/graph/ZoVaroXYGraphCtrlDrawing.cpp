@@ -102,12 +102,15 @@ bool ZoVaroXYGraphCtrl::LayoutElements(const CRect& area, CDC* pDC) {
     const int hT = trdCaption.GetTextHeight(pDC);
     const int wF = fstAxis.GetLabelWidth(pDC);
     const int wS = scdAxis.GetLabelWidth(pDC);
+    // The third item's axis area is as wide as the first item's labels, and never narrower than its own: a
+    // first item of fewer digits would push the third item's labels onto its caption, where they are left out.
+    const int wT = std::max(wF, trdAxis.GetLabelWidth(pDC));
     const int kF = fstAxis.GetTickLength(), kS = scdAxis.GetTickLength(), kT = trdAxis.GetTickLength();
     const int b = m_hasBrightBar ? std::min(W / 30, 20) : 0;
 
     int V = hS + gS + kS + 3 * g;
     if (m_hasGraphTitle) V += tT + g;
-    const int Z = m_graphMode == 0 ? hF + 2 * (3 * g + kF + wF) + wS / 2 + hT + b + kT : wS / 2 + hT + wF + kT;
+    const int Z = m_graphMode == 0 ? hF + 2 * (3 * g + kF) + wF + wT + wS / 2 + hT + b + kT : wS / 2 + hT + wT + kT;
     if (V > H || Z > W) return false;
 
     const SquarePlot fit = FitSquare(W, H, Z, V);
@@ -133,9 +136,9 @@ bool ZoVaroXYGraphCtrl::LayoutElements(const CRect& area, CDC* pDC) {
         graphfw::placeElement(trdCaption, x, yTop, x + hT, yBottom);
         x += hT;
     }
-    graphfw::placeElement(trdAxis, x, yTop, x + kT + wF, yBottom);
-    graphfw::placeElement(trdMinorAxis, x, yTop, x + kT + wF, yBottom);
-    x += kT + wF;
+    graphfw::placeElement(trdAxis, x, yTop, x + kT + wT, yBottom);
+    graphfw::placeElement(trdMinorAxis, x, yTop, x + kT + wT, yBottom);
+    x += kT + wT;
     const int planeLeft = x, planeRight = x + S;
     graphfw::placeElement(scdAxis, planeLeft, yBottom, planeRight, yBottom + gS + kS);
     graphfw::placeElement(scdMinorAxis, planeLeft, yBottom, planeRight, yBottom + gS + kS);

@@ -200,4 +200,32 @@ TEST(XYGraphSizes, ThePolygonEditorsGraphFillsItsFrameAndNamesTheDocumentsItems)
     EXPECT_EQ(graph_test::coveredTexts(drawing.texts), std::vector<std::string>{});
 }
 
+// The chromaticity diagram of a light measured at 208.69 cd/m2 and of a target typed in at 80: the first item's
+// numbers are one digit shorter for the second, and the y axis beside the plane must still find room for its
+// own labels. Every one of the five is drawn, none left out for the caption beside it.
+TEST(XYGraphSizes, TheThirdItemsLabelsAllShowWhateverTheFirstItemsValue) {
+    const std::vector<std::string> labels = {"0.0000", "0.2250", "0.4500", "0.6750", "0.9000"};
+    for (const float luminance : {208.69f, 80.0f, 5.0f}) {
+        XYGraph graph;
+        prepare(graph, {"chromaticity", 1, 4, {0.45f, 0.45f, 0.45f, 0.225f, 0.1125f}, 1,
+                        {Triple{luminance, 0.313f, 0.3333f}, {}, {}, {}, {}}, {}});
+        for (const graph_test::PictureSize size : {graph_test::PictureSize{240, 220}, {288, 288}, {400, 400}}) {
+            const std::string at = std::to_string(static_cast<int>(luminance)) + "-" + std::to_string(size.width) +
+                                   "x" + std::to_string(size.height);
+            SCOPED_TRACE(at);
+            const graph_test::SizedDrawing drawing = graph_test::drawRecorded(graph, size);
+            drawing.picture.save(QString::fromStdString(gdi_test::keptPath("xy-third-labels-" + at + ".png")));
+            const gdi_test::ColourBox plane = gdi_test::colourBox(drawing.picture, kPlotColour);
+            ASSERT_LT(plane.left, plane.right);
+            std::vector<std::string> leftOfPlane;
+            for (const gdi::DrawnText& text : drawing.texts)
+                if (text.box.right < plane.left && text.text.find_first_not_of("0123456789.") == std::string::npos)
+                    leftOfPlane.push_back(text.text);
+            std::sort(leftOfPlane.begin(), leftOfPlane.end());
+            EXPECT_EQ(leftOfPlane, labels);
+            EXPECT_EQ(graph_test::coveredTexts(drawing.texts), std::vector<std::string>{});
+        }
+    }
+}
+
 }  // namespace xy_graph_sizes_test_file
