@@ -167,10 +167,12 @@ TEST_F(LayoutPrintTest, EachLayoutPrintModePrintsItsSheetAsTheLayoutPictureShows
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         doc->GetSerializeData().SetPrintMode(mode);
+        CView* const shown = CChildFrame::FrameOf(doc)->GetActiveView();
         const std::string printed = Rasterised(Print(), "printed" + std::to_string(mode));
         ASSERT_TRUE(std::filesystem::exists(printed));
-        // The sheet's tab came to the front for the print.
-        EXPECT_EQ(CChildFrame::FrameOf(doc)->GetActiveView(), CChildFrame::FrameOf(doc)->GetSheetView(mode));
+        // The print takes the sheet its mode names (the pictures below), and the document window shows again
+        // the sheet the person was on once it is done.
+        EXPECT_EQ(CChildFrame::FrameOf(doc)->GetActiveView(), shown);
         EXPECT_EQ(DifferingAwayFromEdges(pictures[mode], printed), 0.0);
         EXPECT_GT(DifferingAwayFromEdges(pictures[1 - mode], printed), 10000.0);
 
