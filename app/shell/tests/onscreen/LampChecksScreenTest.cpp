@@ -10,8 +10,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppOnScreen.h"
@@ -557,6 +559,99 @@ TEST_F(LampChecks, ReturnInANumberCellStoresItAndReturnWithNoCellEditedPressesOk
         else
             dx = HeldBy("T1", kDx);
         EXPECT_FLOAT_EQ(dx.upper, 0.004f) << "the second Return was not OK";
+    }
+}
+
+TEST_F(LampChecks, AfterReturnInACellCancelAndEscapeCancelTheDialogAndOkIsOk) {
+    // In each dialog with a grid of numbers: a number typed into a cell, Return (the cell holds it and is
+    // edited no longer), then the dialog closed by a click on Cancel, by Escape or by a click on OK; or
+    // Escape while the cell is still being edited, which the dialog takes before the grid. Only OK keeps the
+    // number: the tolerance dialogs' limit, or the spectral target (its name asked and taken with Return)
+    // whose spectrum starts at 380 nm with the number.
+    constexpr const char* kSpectral = "Spectral Target Input";
+    constexpr int kSpectrumGrid = 1203;
+    constexpr ROWCOL kValueColumn = 1;
+    CListManager& lists = doc->GetListManager();
+    // The number the document holds where the dialog would put it; none when no target was added.
+    const auto heldUpperOfDx = [this]() -> std::optional<double> { return HeldBy("T1", kDx).upper; };
+    const auto heldDefaultUpperOfDx = [this]() -> std::optional<double> {
+        ToleranceEntry dx{};
+        if (!doc->GetSerializeData().GetDefaultTolerance(0, kDx, dx)) return std::nullopt;
+        return dx.upper;
+    };
+    const auto heldByAnAddedTarget = [&lists]() -> std::optional<double> {
+        CListManager::EntryList* targets = lists.GetAllTargetList();
+        if (list_test::Names(targets).size() <= 3) return std::nullopt;
+        ItemComposite* added = list_test::EntryNamed(targets, list_test::Names(targets).back().c_str());
+        added->First();
+        const std::vector<double>& spectrum = added->CurrentItem()->GetSpectralData();
+        if (spectrum.empty()) return std::nullopt;
+        return spectrum.front();
+    };
+    struct Case {
+        const char* keys;
+        const char* title;
+        int grid;
+        const char* row;
+        ROWCOL col;
+        const char* typed;
+        double stored;
+        std::function<std::optional<double>()> held;
+    };
+    const Case dialogs[] = {
+        {"alt+s t", "Tolerance Setting", kToleranceGrid, "dx", kUpperColumn, "0.004", 0.004, heldUpperOfDx},
+        {"alt+s d", "Default Tolerance", kToleranceGrid, "dx", kUpperColumn, "0.004", 0.004, heldDefaultUpperOfDx},
+        {"alt+m g", kSpectral, kSpectrumGrid, "380", kValueColumn, "0.002", 0.002, heldByAnAddedTarget},
+    };
+    enum class Closing { CancelClicked, Escape, OkClicked, EscapeWhileEditing };
+    const std::pair<Closing, const char*> closings[] = {{Closing::CancelClicked, "Cancel clicked"},
+                                                        {Closing::Escape, "Escape"},
+                                                        {Closing::OkClicked, "OK clicked"},
+                                                        {Closing::EscapeWhileEditing, "Escape while editing"}};
+    for (const Case& c : dialogs) {
+        for (const auto& [closing, closingName] : closings) {
+            SCOPED_TRACE(std::string(c.title) + ", " + closingName);
+            ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+            ClickRow(1);
+            ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+            const std::optional<double> before = c.held();
+            auto grid = [&c] { return GridOf(Dialog(c.title), c.grid); };
+            std::vector<KeySteps::Step> steps = TypeInCell(c.title, c.grid, c.row, c.col, c.typed);
+            const bool escape = closing == Closing::Escape || closing == Closing::EscapeWhileEditing;
+            KeySteps::Step close = escape ? KeySteps::Step{nullptr, [this] { m_keys->hand(keysToFocus("Escape")); }}
+                                          : ClickButton(c.title, closing == Closing::OkClicked ? IDOK : IDCANCEL);
+            if (closing != Closing::EscapeWhileEditing) {
+                steps.push_back({nullptr, [this] { m_keys->hand(keysToFocus("Return")); }});
+                // The cell holds the number and is edited no longer before the dialog is closed.
+                close.taken = [grid, &c, ready = close.taken] {
+                    CGXGridWnd* shown = grid();
+                    if (shown == nullptr || shown->IsActiveCurrentCell()) return false;
+                    const auto stored = grid::parseStoredNumber(shown->GetValueRowCol(RowNamed(*shown, c.row), c.col).str());
+                    return stored && std::abs(*stored - c.stored) < 1e-9 && (!ready || ready());
+                };
+            }
+            steps.push_back(close);
+            // A new target's name is asked for once the spectral dialog has gone: Return takes the name offered.
+            bool named = false;
+            app_on_screen::WhenReady naming([] { return Dialog("Name and Comment") != nullptr; },
+                                            [&named] {
+                                                named = true;
+                                                keysToFocus("Return")->wait();
+                                            });
+            ASSERT_TRUE(Work(c.keys, c.title, steps));
+
+            const bool ok = closing == Closing::OkClicked;
+            const std::optional<double> held = c.held();
+            if (ok) {
+                ASSERT_TRUE(held.has_value());
+                EXPECT_NEAR(*held, c.stored, 1e-7) << "OK did not keep the number";
+            } else {
+                EXPECT_EQ(held, before) << "the dialog was closed as by OK";
+            }
+            if (std::strcmp(c.title, kSpectral) == 0) {
+                EXPECT_EQ(named, ok) << "a new target's name was asked for";
+            }
+        }
     }
 }
 
