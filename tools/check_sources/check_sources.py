@@ -101,10 +101,28 @@ def included_names(source, cache):
     return cache[source]
 
 
+def searches(arguments, folder):
+    """Whether the compile command has `folder` on its include path."""
+    for i, argument in enumerate(arguments):
+        if argument in ("-I", "-isystem", "-iquote") and i + 1 < len(arguments):
+            argument = arguments[i + 1]
+        else:
+            for flag in ("-I", "-isystem", "-iquote"):
+                if argument.startswith(flag) and len(argument) > len(flag):
+                    argument = argument[len(flag):]
+                    break
+            else:
+                continue
+        if os.path.normpath(argument) == folder:
+            return True
+    return False
+
+
 def header_flags(header, folder_sources, folder_flags, root, cache):
     """The compile command a header is checked with: that of the source of its own name beside it, else of a
     source beside it that includes it (a folder may hold the sources of several targets, each with its own
-    flags), else of the first source beside it or in the nearest folder above; None without any."""
+    flags), else of a source elsewhere that includes it with its folder on the include path, else of the first
+    source beside it or in the nearest folder above; None without any."""
     folder, name = os.path.split(header)
     stem = os.path.splitext(name)[0]
     beside = folder_sources.get(folder, [])
@@ -114,6 +132,12 @@ def header_flags(header, folder_sources, folder_flags, root, cache):
     for source, directory, arguments in beside:
         if name in included_names(source, cache):
             return directory, arguments
+    # A header of a support folder that only other folders' sources use (with the folder on their include
+    # path) compiles with their flags, not with those of the folder's own library.
+    for sources in folder_sources.values():
+        for source, directory, arguments in sources:
+            if searches(arguments, folder) and name in included_names(source, cache):
+                return directory, arguments
     near = folder
     while near not in folder_flags and near.startswith(root) and near != root:
         near = os.path.dirname(near)

@@ -110,6 +110,28 @@ class CheckSources(unittest.TestCase):
                                    "== mixed/alone.h does not compile alone:"])
         self.assertIn("check_sources: 6 sources and headers, 2 failing", done.stdout)
 
+    def test_a_support_header_takes_the_flags_of_a_source_elsewhere_that_includes_it_through_its_folder(self):
+        # The support folder's own source compiles with flags the header cannot take (`false`); the source
+        # that uses the header has the support folder on its include path.
+        base = git(self.root, "rev-parse", "HEAD")
+        write(self.root, "support/kit.cpp", "int kit;\n")
+        write(self.root, "support/frame.h", "int frame();\n")
+        write(self.root, "support/spare.h", "int spare();\n")
+        write(self.root, "tests/user.cpp", '#include "frame.h"\n')
+        git(self.root, "add", "-A")
+        git(self.root, "commit", "-q", "-m", "support")
+        support = os.path.join(self.root, "support")
+        entries = [("support/kit.cpp", ["false"]), ("tests/user.cpp", ["true", "-I" + support])]
+        with open(os.path.join(self.build, "compile_commands.json"), "w", encoding="utf-8") as f:
+            json.dump([{"directory": self.build, "file": os.path.join(self.root, name),
+                        "arguments": compiler + ["-c", os.path.join(self.root, name)]} for name, compiler in entries], f)
+        done = self.run_check(base)
+        failing = sorted(line for line in done.stderr.splitlines() if line.startswith("=="))
+        # The header no source uses keeps its folder's flags.
+        self.assertEqual(failing, ["== support/kit.cpp does not compile alone:",
+                                   "== support/spare.h does not compile alone:"])
+        self.assertIn("check_sources: 4 sources and headers, 2 failing", done.stdout)
+
     def test_the_head_itself_is_a_base(self):
         done = self.run_check(git(self.root, "rev-parse", "HEAD"))
         self.assertEqual(done.returncode, 0, done.stderr)
