@@ -52,12 +52,14 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
         const char* name;
         bool installed;
         const char* file;  // empty: the person cancels
+        bool package = false;  // the document keeps its name, as Save As a package leaves it
     };
     const std::vector<Case> cases = {
         {"mail program", true, "mailed.lmd"},
         {"a name a shell would read", true, "a $(touch pwned) b;.lmd"},
         {"no mail program", false, "kept.lmd"},
         {"cancelled", true, ""},
+        {"a package", true, "mailed.lmx", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +83,10 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
             continue;
         }
         EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(doc->GetPathName(), CString(file.c_str()));
+        EXPECT_EQ(doc->GetPathName(), c.package ? CString() : CString(file.c_str()));
+        if (c.package) {
+            EXPECT_EQ(doc->GetTitle(), title);
+        }
         if (c.installed) {
             EXPECT_EQ(ReadAll(arguments), "--attach\n" + file.string() + "\n");
             EXPECT_TRUE(person.shown.empty());
