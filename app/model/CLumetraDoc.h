@@ -325,10 +325,12 @@ private:
     // A document that ends up not made or not read leaves the object toolbar of the one shown before.
     static void KeepToolBarOnClose();
     BOOL OpenPackage(LPCTSTR lpszPathName);
+    // Whether another open document has the file as its own.
+    bool IsOpenElsewhere(const CString& path) const;
     BOOL SavePackage(LPCTSTR lpszPathName);
     // Every record of the all-samples list, then of the all-targets list.
     std::vector<CBaseData*> AllRecords();
-    // After File Save and Save As: a package goes on under its document's name.
+    // After File Save and Save As: the list panel's root names the document's file.
     void TakeDocumentName();
     // The name prompt of new data with its loop over taken names; false when the person cancelled.
     bool PromptNewDataName(int nameCommand, int counter);
@@ -352,8 +354,8 @@ private:
     bool ConditionsMatch(const std::vector<MeasData>& measurements) const;
 
     CString m_loadedFilePath;
-    // The converted document of the earlier file being opened, and the earlier file, until the document
-    // takes its path.
+    // The file an open read in place of the one asked for (the converted document of an earlier file, the
+    // unpacked document of a package), and the file asked for, until the document takes its path.
     CString m_pendingPathName;
     CString m_convertedFrom;
     int m_nextSampleNumber = 1;

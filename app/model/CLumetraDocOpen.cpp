@@ -2,6 +2,9 @@
 // beside itself first, its records are pointed to the unpacked pictures and its document is saved again;
 // the earlier file is converted into documents beside itself and one of them is read.
 
+#include <filesystem>
+#include <system_error>
+
 #include "CBaseData.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
@@ -14,6 +17,7 @@
 #include "PathParts.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxFrameworkTexts.h"
+#include "mfc/CDocTemplate.h"
 #include "mfc/CException.h"
 #include "mfc/CFile.h"
 #include "mfc/ResourceHandle.h"
@@ -73,8 +77,8 @@ BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {
 }
 
 void CLumetraDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
-    // The name the open was asked for is that of the earlier file; any other name given first is the
-    // document's own.
+    // The name the open was asked for is that of the earlier file or the package; any other name given
+    // first is the document's own.
     const CString converted = m_convertedFrom == lpszPathName ? m_pendingPathName : CString();
     m_pendingPathName.Empty();
     m_convertedFrom.Empty();
@@ -110,6 +114,13 @@ BOOL CLumetraDoc::OpenPackage(LPCTSTR lpszPathName) {
     const CString target = path_parts::Join(folder, separator, base + ".lmd");
     const CString pictures = path_parts::Join(folder, separator, base);
 
+    // Another window's document is never replaced by the unpacked one, nor held by two windows.
+    if (IsOpenElsewhere(target)) {
+        CString message;
+        AfxFormatString1(message, DocumentStrings::kUnpackedDocumentOpen, base + ".lmd");
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, DocumentStrings::kUnpackedDocumentOpen);
+        return FALSE;
+    }
     if (::GetFileAttributes(target) != INVALID_FILE_ATTRIBUTES) {
         CString question;
         AfxFormatString1(question, DocumentStrings::kReplaceUnpacked, base + ".lmd");
@@ -140,6 +151,22 @@ BOOL CLumetraDoc::OpenPackage(LPCTSTR lpszPathName) {
     // The unpacked document keeps the pictures' new places.
     DoSave(target, TRUE);
     m_strPathName = remembered;
-    ShowLoadedDocument(fileName);
+    // Saved, the document goes to its unpacked file, never over the package.
+    m_pendingPathName = target;
+    m_convertedFrom = package;
+    ShowLoadedDocument(path_parts::FileNameOf(target));
     return TRUE;
+}
+
+bool CLumetraDoc::IsOpenElsewhere(const CString& path) const {
+    if (m_pDocTemplate == nullptr) return false;
+    for (POSITION docs = m_pDocTemplate->GetFirstDocPosition(); docs != nullptr;) {
+        const CDocument* doc = m_pDocTemplate->GetNextDoc(docs);
+        if (doc == this || doc->GetPathName().IsEmpty()) continue;
+        std::error_code failed;
+        if (doc->GetPathName() == path ||
+            std::filesystem::equivalent(doc->GetPathName().GetString(), path.GetString(), failed))
+            return true;
+    }
+    return false;
 }

@@ -105,11 +105,12 @@ BOOL CLumetraDoc::SavePackage(LPCTSTR lpszPathName) {
         } catch (CException* e) {
             ReportSaveLoadException(lpszPathName, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
             e->Delete();
-            SetModifiedFlag(wasModified);
             saved = FALSE;
         }
     }
     ::DeleteFile(document);
+    // The document's own file was not written: its changes are still to be saved there.
+    SetModifiedFlag(wasModified);
     // A picture the package could not take stays behind; the person hears which and why.
     if (saved && !leftOut.empty())
         AfxMessageBox(LeftOutText(path_parts::FileNameOf(package), leftOut), MB_OK | MB_ICONEXCLAMATION,
@@ -148,7 +149,14 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
         e->Delete();
         return FALSE;
     }
-    if (bReplace) SetPathName(name);
+    if (!bReplace) return TRUE;
+    // A package goes out beside the document, which keeps its own name and file, so that File Save never
+    // writes a document of the package's name; the package, a file that opens again, is listed.
+    if (path_parts::ExtensionOf(name) == "lmx") {
+        if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(name);
+    } else {
+        SetPathName(name);
+    }
     return TRUE;
 }
 
@@ -178,13 +186,9 @@ void CLumetraDoc::OnFileSaveAs() {
 }
 
 void CLumetraDoc::TakeDocumentName() {
-    CString path = m_strPathName;
-    const CString extension = path.Right(4);
-    if (extension == ".lmx" || extension == ".LMX") {
-        path = path.Left(path.GetLength() - 4) + (extension == ".lmx" ? ".lmd" : ".LMD");
-        SetPathName(path);
-    }
-    if (CTreeListDlg* tree = GetActiveTreeList()) tree->SetRootItemText(path_parts::FileNameOf(path));
+    // A document without a file keeps the title its root shows.
+    if (m_strPathName.IsEmpty()) return;
+    if (CTreeListDlg* tree = GetActiveTreeList()) tree->SetRootItemText(path_parts::FileNameOf(m_strPathName));
 }
 
 void CLumetraDoc::OnUpdateFileSave(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

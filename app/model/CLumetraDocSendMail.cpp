@@ -31,8 +31,10 @@ void CLumetraDoc::OnFileSendMail() {
     dialog.m_ofn.lpstrInitialDir = saveFolder;
     const CString previousTitle = m_strTitle;
     bool sent = false;
+    bool package = false;
     if (dialog.DoModal() == IDOK) {
         const CString chosen = dialog.GetPathName();
+        package = path_parts::ExtensionOf(chosen) == "lmx";
         SetTitle(chosen);
         // A plain document goes without its pictures: its records name them as a package would.
         if (chosen.Find("lmd") >= 0 && hasPictures) pictures.PointRecordsToStoredNames();
@@ -43,7 +45,8 @@ void CLumetraDoc::OnFileSendMail() {
     }
     pictures.RestoreRecords();
     SetModifiedFlag(wasModified);
-    if (!sent) {
+    // A package sent leaves the document its own name, as Save As does.
+    if (!sent || package) {
         SetTitle(previousTitle);
         if (CTreeListDlg* tree = GetActiveTreeList()) tree->SetRootItemText(previousTitle);
     }

@@ -431,12 +431,14 @@ TEST_F(FileTest, FileSaveOfAnotherKindOfFileAsksForSaveAs) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(std::filesystem::exists(Home() / "earlier.okb"));
 
-    // Save As a package: the document goes on under the package's document name.
+    // Save As a package: the package is a copy sent away; the document keeps its own name and its changes,
+    // so that no later File Save writes a file the person never named for it.
     person.filePath = PathOf("renamed.lmx");
     doc->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr);
     EXPECT_TRUE(std::filesystem::exists(Home() / "renamed.lmx"));
-    EXPECT_EQ(doc->GetPathName(), PathOf("renamed.lmd"));
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), PathOf("earlier.okb"));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(std::filesystem::exists(Home() / "renamed.lmd"));
 }
 
 }  // namespace

@@ -131,11 +131,12 @@ TEST_F(PackageTest, TwoPicturesOfOneNameArePackedAndUnpackedApart) {
     EXPECT_EQ(ReadText(Home() / "Data/run/p001.jpg"), Jpeg("second!"));
     const std::vector<std::string> unpacked = {(Home() / "Data/run/p.jpg").string(), (Home() / "Data/run/p001.jpg").string()};
     EXPECT_EQ(PicturePaths(opened), unpacked);
-    EXPECT_EQ(opened->GetPathName(), PathOf("Data/run.lmx"));
+    EXPECT_EQ(opened->GetPathName(), PathOf("Data/run.lmd")) << "the document goes on as its unpacked file";
     EXPECT_EQ(opened->GetLoadedFilePath(), PathOf("Data/run.lmd"));
     EXPECT_FALSE(opened->IsModified());
 
     // The unpacked document was saved with the pictures' new places.
+    opened->OnCloseDocument();
     CLumetraDoc* document = Open(PathOf("Data/run.lmd"));
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(PicturePaths(document), unpacked);

@@ -54,6 +54,7 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
         bool installed;
         const char* file;  // empty: the person cancels
         bool refused = false;  // a name the program would open as another type of file: nothing saved or sent
+        bool package = false;  // the document keeps its name, as Save As a package leaves it
     };
     const std::vector<Case> cases = {
         {"mail program", true, "mailed.lmd"},
@@ -61,6 +62,7 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
         {"no mail program", false, "kept.lmd"},
         {"cancelled", true, ""},
         {"an earlier product's name", true, "run.lmt", true},
+        {"a package", true, "mailed.lmx", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +94,10 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
             continue;
         }
         EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(doc->GetPathName(), CString(file.c_str()));
+        EXPECT_EQ(doc->GetPathName(), c.package ? CString() : CString(file.c_str()));
+        if (c.package) {
+            EXPECT_EQ(doc->GetTitle(), title);
+        }
         if (c.installed) {
             EXPECT_EQ(ReadAll(arguments), "--attach\n" + file.string() + "\n");
             EXPECT_TRUE(person.shown.empty());
