@@ -157,6 +157,8 @@ public:
     int GetCurrentEntry() const { return m_currentEntry; }
     int GetPreviousEntry() const { return m_previousEntry; }
     CTreeCtrl& GetTreeCtrl() { return m_tree; }
+    // The focus from the tree to the grid on show, from anywhere else in the panel to the tree.
+    void FocusOtherPane(HWND focus);
     // The list key of an item: "TREE_ALLTARGET" for all targets, the key of a group or sub-entry; empty
     // for the roots.
     CString KeyOf(HTREEITEM item) const;

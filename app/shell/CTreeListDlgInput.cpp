@@ -6,6 +6,9 @@
 #include "mfc/CMenu.h"
 #include "mfc/ResourceHandle.h"
 #include "win32/Cursors.h"
+#include "win32/Focus.h"
+#include "win32/KeyboardState.h"
+#include "win32/VirtualKeys.h"
 
 void CTreeListDlg::OnTreeFocus(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
@@ -48,11 +51,27 @@ void CTreeListDlg::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 }
 
 BOOL CTreeListDlg::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
     // System keys of the panel and its children are the main window's; the panel does no dialog
     // keyboard navigation.
-    if (pMsg->message == WM_SYSKEYDOWN && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {
+    if (pMsg->message == WM_SYSKEYDOWN) {
         if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_SYSKEYDOWN, pMsg->wParam, pMsg->lParam);
         return TRUE;
     }
+    // F6 and Shift+F6 go to the other pane, as in split windows; Ctrl+F6 stays the document windows'.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F6 && !isKeyHeld(VK_CONTROL)) {
+        FocusOtherPane(::GetFocus());
+        return TRUE;
+    }
     return FALSE;
+}
+
+void CTreeListDlg::FocusOtherPane(HWND focus) {
+    CMyGridWnd& grid = GridOnShow();
+    if (m_tree.m_hWnd == nullptr || grid.m_hWnd == nullptr) return;
+    const bool inTree = focus == m_tree.m_hWnd || ::IsChild(m_tree.m_hWnd, focus);
+    if (inTree)
+        grid.SetFocus();
+    else
+        m_tree.SetFocus();
 }

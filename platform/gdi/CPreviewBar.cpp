@@ -1,5 +1,7 @@
 // The print preview's bar of buttons along the top of the frame.
 
+#include <cctype>
+
 #include "gdi/CGdiObject.h"
 #include "gdi/PrintPreview.h"
 #include "gdi/SystemMetrics.h"
@@ -24,6 +26,16 @@ constexpr struct {
     {AFX_ID_PREVIEW_ZOOMOUT, "Zoom &Out", 72}, {AFX_ID_PREVIEW_CLOSE, "&Close", 64},
 };
 constexpr int kPreviewBarGap = 4;
+
+// The letter a button's text marks with '&' ("&&" is a plain '&'), in lower case; 0 when it marks none.
+char underlinedLetter(const char* text) {
+    for (const char* c = text; c[0] != '\0' && c[1] != '\0'; ++c) {
+        if (c[0] != '&') continue;
+        if (c[1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(c[1])));
+        ++c;
+    }
+    return 0;
+}
 constexpr int kPreviewButtonHeight = CPreviewBar::kHeight - 2 * kPreviewBarGap;
 
 }  // namespace
@@ -75,12 +87,27 @@ BOOL CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CWnd::OnCommand(wParam, lParam);
 }
 
+BOOL CPreviewBar::PressMnemonic(const MSG* pMsg) {
+    if (pMsg->message != WM_SYSCHAR && pMsg->message != WM_CHAR) return FALSE;
+    const char typed = static_cast<char>(std::tolower(static_cast<int>(pMsg->wParam & 0xFF)));
+    for (int i = 0; i < kButtons; ++i) {
+        CButton& button = m_buttons[i];
+        if (button.m_hWnd == nullptr || underlinedLetter(kPreviewButtons[i].text) != typed) continue;
+        // A grey button takes no key, and the letter does nothing else in the preview.
+        if (button.IsWindowEnabled() && button.IsWindowVisible()) button.SendMessage(BM_CLICK, 0, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CPreviewBar::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return CWnd::PreTranslateMessage(pMsg);
     // Escape on a button closes the preview as it does on the page.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
         if (CWnd* frame = GetParent()) frame->PostMessage(WM_COMMAND, MAKEWPARAM(AFX_ID_PREVIEW_CLOSE, 0), 0);
         return TRUE;
     }
+    if (PressMnemonic(pMsg)) return TRUE;
     return CWnd::PreTranslateMessage(pMsg);
 }
 

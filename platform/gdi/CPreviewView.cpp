@@ -280,6 +280,8 @@ BOOL CPreviewView::PreTranslateMessage(MSG* pMsg) {
         if (m_pFrame != nullptr) m_pFrame->PostMessage(WM_COMMAND, MAKEWPARAM(AFX_ID_PREVIEW_CLOSE, 0), 0);
         return TRUE;
     }
+    // The page takes no characters: a letter, with Alt or alone, is one of the bar's buttons.
+    if (pMsg->hwnd == m_hWnd && m_bar.m_hWnd != nullptr && m_bar.PressMnemonic(pMsg)) return TRUE;
     return CScrollView::PreTranslateMessage(pMsg);
 }
 

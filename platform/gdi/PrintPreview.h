@@ -6,7 +6,8 @@
 // the screen's resolution (white paper of the printer's size and orientation), and shows that picture scaled
 // to the window (zoomed out), halfway, or pixel for pixel (zoomed in). Its commands come from the bar's
 // buttons through the frame: Print (the preview closes and the frame prints), Next Page, Prev Page, Zoom In,
-// Zoom Out and Close; Escape closes too, and a click on the page zooms in (at the most, out again).
+// Zoom Out and Close, each also by its underlined letter, with Alt or alone; Escape closes too, and a click
+// on the page zooms in (at the most, out again).
 
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
     // The button of the command; null when the bar has none.
     CButton* GetButton(UINT nID);
     void EnableButton(UINT nID, BOOL bEnable);
+    // A letter typed with Alt (WM_SYSCHAR), or alone (WM_CHAR) where the focus takes no characters, presses
+    // the button whose text underlines it; FALSE when no button has the letter.
+    BOOL PressMnemonic(const MSG* pMsg);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

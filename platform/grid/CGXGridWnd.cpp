@@ -221,9 +221,9 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnGridSetCursor(LOWORD(static_cast<DWORD_PTR>(lParam)))) return TRUE;
         break;
     case WM_SETFOCUS:
-        // Reached by Tab (or Shift+Tab) without a current cell, the grid makes current the cell the first key
-        // would: the person sees at once where the keys go.
-        if (m_nCurrentRow == GX_INVALID && isKeyHeld(VK_TAB) && m_pParam && GetRowCount() > 0 && GetColCount() > 0)
+        // Reached by Tab (or Shift+Tab), or from a neighbouring pane by F6, without a current cell, the grid
+        // makes current the cell the first key would: the person sees at once where the keys go.
+        if (m_nCurrentRow == GX_INVALID && (isKeyHeld(VK_TAB) || isKeyHeld(VK_F6)) && m_pParam && GetRowCount() > 0 && GetColCount() > 0)
             MoveCurrentCellBy(0, 0, FALSE);
         OnGridFocusChanged();
         break;
