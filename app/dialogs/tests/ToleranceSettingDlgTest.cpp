@@ -405,7 +405,8 @@ TEST_F(ToleranceSettingDlgTest, ALimitAtItsBoundIsTakenAndARefusedOneKeepsTheOth
     EXPECT_EQ(dialog.DoModal(), IDOK);
 
     EXPECT_EQ(op.messageBoxTexts(),
-              std::vector<std::string>{"Input numbers from -0.2000 to -0.0010.\nSet upper input limit on -0.0010."});
+              std::vector<std::string>{
+                  "Input numbers from -0.2000 to -0.0010.\nThe lower limit is set to -0.0010, the largest it may be."});
     EXPECT_EQ(Held(*target, 0, {-11302, -11303}), (ToleranceMap{{-11302, Entry(0.005f, -0.001f, true, 0.2f, -0.2f)},
                                                                  {-11303, Entry(0.004f, -0.001f, true, 0.2f, -0.2f)}}));
     EXPECT_TRUE(op.problems().empty());

@@ -12,6 +12,7 @@
 #include "AppOnScreen.h"
 #include "win32/Dialogs.h"
 #include "win32/ControlMessages.h"
+#include "win32/Focus.h"
 
 namespace shortcut_keys_screen {
 
