@@ -53,12 +53,13 @@ protected:
 };
 
 TEST_F(ScreenPackageSave, SaveAsAPackageKeepsTheDocumentsNameCtrlSWritesNoOtherFileAndFileOneOpensThePackage) {
+    // The starting options first, on a fresh profile (the script runner below leaves the demonstration chosen).
+    chooseToWorkWithoutAnInstrument();
+    if (HasFatalFailure()) return;
     // Another document, of the name the package will have.
     const std::filesystem::path other = m_home.path() / "panelB.lmd";
     ASSERT_TRUE(makeMeasuredDocument(other, 2));
     const std::string otherBytes = bytesOf(other);
-    chooseToWorkWithoutAnInstrument();
-    if (HasFatalFailure()) return;
 
     Program lumetra;
     ASSERT_TRUE(lumetra.running());
