@@ -181,8 +181,9 @@ TEST_F(SerialPortExchange, TheRestOfAnOverlongLineIsNeverTakenForTheNextReply) {
         if (c.restArrivesBeforeTheNextCommand) {
             ASSERT_TRUE(sim.waitForCommands(1, std::chrono::seconds(5))) << "the rest of the line never came";
             // The simulator has written the rest; the terminal hands it to the reading side on its own time
-            // (a busy machine delays that), and the case is the rest having arrived before the command.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            // (a busy machine delays that by more than half a second), and the case is the rest having arrived
+            // before the command.
+            std::this_thread::sleep_for(std::chrono::seconds(2));
         }
         port.setTimeout(2);
         if (c.nextExchangeReadsItsReply) {
