@@ -11,7 +11,7 @@ using program_on_screen::nameOf;
 using program_on_screen::Program;
 using program_on_screen::visibleWindows;
 
-const std::vector<int> kTypedNameDisplays = {290, 291, 292};
+const std::vector<int> kTypedNameDisplays = {293, 294, 295};
 
 class ScreenSavedUnderTypedName : public program_on_screen::ProgramOnScreen {
 protected:
