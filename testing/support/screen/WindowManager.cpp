@@ -119,6 +119,25 @@ public:
                !values(m_display, m_window, "WM_STATE", XInternAtom(m_display, "WM_STATE", False)).empty();
     }
 
+    // Which of the signs was missing, for a failure message.
+    std::string missing(long manager) const {
+        if (!m_display)
+            return "no connection to the display";
+        std::string text;
+        const auto add = [&text](const std::string& sign) { text += (text.empty() ? "" : ", ") + sign; };
+        if (XGetSelectionOwner(m_display, XInternAtom(m_display, "WM_S0", False)) == None)
+            add("nobody owns WM_S0");
+        if (!announced(m_display))
+            add("no check window or work area");
+        const std::vector<long> pid = values(m_display, DefaultRootWindow(m_display), "_OPENBOX_PID", XA_CARDINAL);
+        if (pid != std::vector<long>{manager})
+            add("_OPENBOX_PID " + (pid.empty() ? std::string("unset") : std::to_string(pid.front())) + ", not " +
+                std::to_string(manager));
+        if (values(m_display, m_window, "WM_STATE", XInternAtom(m_display, "WM_STATE", False)).empty())
+            add("no WM_STATE on the probe window");
+        return text;
+    }
+
 private:
     Display* m_display;
     int (*m_previous)(Display*, XErrorEvent*) = nullptr;
@@ -145,6 +164,8 @@ WindowManager::WindowManager() {
             kStartLimit);
         if (m_error.empty() && ended)
             m_error = "openbox ended (status " + std::to_string(m_process->wait()) + ") before it managed the screen";
+        else if (!m_error.empty())
+            m_error += " (missing: " + probe.missing(manager) + ")";
         if (!m_error.empty())
             m_error += "; openbox said: \"" + writtenTo(output) + "\"";
     }
