@@ -126,6 +126,12 @@ bool LockedFileUpdate::commit(std::string_view contents) {
     if (m_fd < 0) {
         return false;
     }
+    // Programs write back every setting they hold, mostly unchanged: a file that holds these contents
+    // already is not replaced (nor synced to disk) again.
+    if (!m_created && contents == m_contents) {
+        m_committed = true;
+        return true;
+    }
     std::string pattern = m_path + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

@@ -34,7 +34,8 @@ public:
     // False when the file could not be opened for writing, locked or read.
     bool ok() const { return m_fd >= 0; }
     const std::string& contents() const { return m_contents; }
-    // Puts the new contents in place; false (file unchanged) on any failure.
+    // Puts the new contents in place (a file that holds them already stays as it is); false (file
+    // unchanged) on any failure.
     bool commit(std::string_view contents);
 
 private:

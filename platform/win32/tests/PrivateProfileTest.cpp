@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -148,6 +149,22 @@ TEST_F(PrivateProfileTest, RewritingOneKeyKeepsTheRestOfTheFile) {
               "UserOn=1\r\n"
               "[UserCalb]\r\n"
               "Wavelen=0\r\n");
+}
+
+// Writing back a value the file holds already leaves the file alone (a replaced file has a new inode);
+// a changed value replaces it.
+TEST_F(PrivateProfileTest, AValueWrittenAgainUnchangedLeavesTheFileAlone) {
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(m_path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const ino_t before = inode();
+    ASSERT_TRUE(WritePrivateProfileString("varo-30", "BAUDRATE", "9600", m_path.c_str()));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(read(), kIni);
+    ASSERT_TRUE(WritePrivateProfileString("Varo-30", "BaudRate", "19200", m_path.c_str()));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(value("Varo-30", "BaudRate", ""), "19200");
 }
 
 TEST_F(PrivateProfileTest, NewFilesAndRefusedWrites) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -55,6 +57,12 @@ LONG setDword(HKEY key, const char* name, DWORD value) {
 LONG setString(HKEY key, const char* name, const std::string& text) {
     return RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                          static_cast<DWORD>(text.size() + 1));
+}
+
+// A replaced file has a new inode: the new contents are written to a file of their own first.
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 }  // namespace
@@ -115,6 +123,37 @@ TEST_F(RegistryTest, KeepsEachHiveAsRegeditText) {
               "@=\"default\"\n");
     EXPECT_EQ(registryHivePath(HKEY_LOCAL_MACHINE), m_home + "/lumetra/HKEY_LOCAL_MACHINE.reg");
     EXPECT_NE(readFile(registryHivePath(HKEY_LOCAL_MACHINE)).find("\"WCUOnOff\"=dword:00000000\n"), std::string::npos);
+}
+
+// A program writes back every setting it holds at exit; a hive rewritten (and synced to disk) for each
+// unchanged value made leaving the program take seconds. The file is replaced whole on a write, so its inode
+// tells whether it was written.
+TEST_F(RegistryTest, AValueWrittenAgainUnchangedLeavesTheHiveFileAlone) {
+    HKEY key = createKey(HKEY_CURRENT_USER, "Software\\Lumetra\\Lumetra\\Settings");
+    ASSERT_EQ(setDword(key, "Interval", 5), ERROR_SUCCESS);
+    ASSERT_EQ(setString(key, "Folder", "C:\\Data"), ERROR_SUCCESS);
+    struct Case {
+        const char* what;
+        std::function<LONG()> write;
+        bool rewritten;
+    };
+    const DWORD five = 5;
+    const Case cases[] = {
+        {"the same number", [&] { return setDword(key, "Interval", 5); }, false},
+        {"the same text, the name in another case", [&] { return setString(key, "FOLDER", "C:\\Data"); }, false},
+        {"the same bytes as another type", [&] { return RegSetValueEx(key, "Interval", 0, REG_BINARY,
+                                                                        reinterpret_cast<const BYTE*>(&five), sizeof five); },
+         true},
+        {"another number", [&] { return setDword(key, "Interval", 6); }, true},
+        {"a new value", [&] { return setDword(key, "Count", 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ino_t before = inodeOf(registryHivePath(HKEY_CURRENT_USER));
+        ASSERT_EQ(c.write(), ERROR_SUCCESS);
+        EXPECT_EQ(inodeOf(registryHivePath(HKEY_CURRENT_USER)) != before, c.rewritten);
+    }
+    RegCloseKey(key);
 }
 
 TEST_F(RegistryTest, ReadsAHiveWrittenByHand) {
