@@ -23,8 +23,9 @@ namespace {
 
 // The settings every openbox of the system starts with; a person's own (~/.config/openbox) stay out.
 constexpr const char* kSystemSettings = "/etc/xdg/openbox/rc.xml";
-// A loaded machine starts a window manager slowly.
-constexpr auto kStartLimit = std::chrono::seconds(60);
+// A loaded machine starts a window manager slowly: with sixteen sanitized programs on eight cores openbox
+// once took over a minute.
+constexpr auto kStartLimit = std::chrono::minutes(3);
 
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
