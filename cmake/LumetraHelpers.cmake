@@ -38,7 +38,8 @@ function(lumetra_add_test name)
     endif()
   endforeach()
   # One CTest entry per test suite, found when CTest starts (cmake/LumetraTestSuites.cmake). A suite of the
-  # program's screen journeys takes minutes on a loaded machine of two cores: 15 are allowed.
+  # program's screen journeys takes minutes on a loaded machine of two cores: 15 are allowed, or 6 per test
+  # where that is more.
   set(environment "QT_QPA_PLATFORM=offscreen;LUMETRA_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};LUMETRA_TEST_BUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}")
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT
@@ -47,6 +48,7 @@ set(PREFIX \"${name}\")
 set(WORKDIR \"${CMAKE_CURRENT_BINARY_DIR}\")
 set(ENVIRONMENT \"${environment}\")
 set(TIMEOUT 900)
+set(TEST_TIMEOUT 360)
 include(\"${LUMETRA_TEST_SUITES_SCRIPT}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
