@@ -1,12 +1,14 @@
 // The window tree's side of the screen session: native windows follow the top-level windows, and what a
 // child's change uncovers or shows anew is repainted.
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "gdi/SystemMetrics.h"
+#include "ui/ScreenBackground.h"
 #include "ui/ScreenSession.h"
 #include "ui/ScreenWindow.h"
 #include "ui/ScreenWmState.h"
@@ -192,6 +194,10 @@ void ScreenSession::syncTopLevel(HWND top) {
     const Qt::WindowStates states = statesOf(top);
     if (!window.isVisible()) {
         window.setWindowStates(states);
+        // As a window on Windows shows its frame's colour as soon as it is shown, before it paints: the
+        // program may take seconds to get to the window's first expose.
+        const COLORREF face = GetSysColor(COLOR_3DFACE);
+        showBackgroundUntilPainted(window, QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
         window.setVisible(true);
     } else if (window.windowStates() != states) {
         window.setWindowStates(states);

@@ -4,7 +4,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <optional>
 
 namespace testing_support {
@@ -12,8 +15,8 @@ namespace testing_support {
 namespace {
 
 // Errors met while looking (a window that went in the middle of the look); Xlib's own handler ends the
-// program, this one counts them.
-int g_errors = 0;
+// program, this one counts them. A watch looks from a thread of its own.
+std::atomic<int> g_errors{0};
 int noteError(Display*, XErrorEvent*) {
     ++g_errors;
     return 0;
@@ -206,6 +209,16 @@ QImage pictureOf(Display* display, const QRect& window) {
         return c.mask ? static_cast<int>(((pixel >> c.shift) & c.mask) * 255 / c.mask) : 0;
     };
     const QPoint offset = seen.topLeft() - window.topLeft();
+    if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+        image->green_mask == 0xFF00 && image->blue_mask == 0xFF) {
+        // The server's pixels are the picture's own (0xffRRGGBB once the unused byte is set).
+        for (int row = 0; row < seen.height(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row + offset.y())) + offset.x();
+            const auto* from = reinterpret_cast<const uint32_t*>(image->data + row * image->bytes_per_line);
+            for (int column = 0; column < seen.width(); ++column) line[column] = from[column] | 0xFF000000U;
+        }
+        return picture;
+    }
     for (int row = 0; row < seen.height(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row + offset.y())) + offset.x();
         for (int column = 0; column < seen.width(); ++column) {
@@ -235,6 +248,71 @@ QImage screenArea(const QRect& area) {
     const Connection connection;
     Display* display = connection.get();
     return display ? pictureOf(display, area) : QImage();
+}
+
+bool colourDesktop(QRgb colour) {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return false;
+    const Window root = DefaultRootWindow(display);
+    XColor exact{};
+    exact.red = static_cast<unsigned short>(qRed(colour) * 257);
+    exact.green = static_cast<unsigned short>(qGreen(colour) * 257);
+    exact.blue = static_cast<unsigned short>(qBlue(colour) * 257);
+    if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &exact)) return false;
+    XSetWindowBackground(display, root, exact.pixel);
+    XClearWindow(display, root);
+    return true;
+}
+
+FrameWatch::FrameWatch(const QRect& area, Shows shows, bool windows, unsigned long after,
+                       std::chrono::milliseconds interval)
+    : m_area(area), m_shows(std::move(shows)), m_windows(windows), m_after(after), m_interval(interval),
+      m_thread([this] { run(); }) {}
+
+FrameWatch::~FrameWatch() { stop(); }
+
+std::vector<FrameWatch::Frame> FrameWatch::stop() {
+    m_stop = true;
+    if (m_thread.joinable()) m_thread.join();
+    return m_frames;
+}
+
+void FrameWatch::run() {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return;
+    const auto start = std::chrono::steady_clock::now();
+    bool afterGone = m_after == 0;
+    while (!m_stop) {
+        const auto next = std::chrono::steady_clock::now() + m_interval;
+        if (!afterGone) {
+            XWindowAttributes attributes{};
+            afterGone = !viewable(display, m_after, attributes);
+        }
+        if (afterGone) {
+            const std::vector<ShownWindow> before = m_windows ? listWindows(display) : std::vector<ShownWindow>();
+            const QImage picture = pictureOf(display, m_area);
+            const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            // Only the windows on the screen in the same place before and after the picture surely lie in it
+            // where the lists say.
+            std::vector<ShownWindow> shown;
+            for (ShownWindow& window : m_windows ? listWindows(display) : std::vector<ShownWindow>()) {
+                const auto same = [&](const ShownWindow& w) { return w.id == window.id && w.geometry == window.geometry; };
+                if (std::any_of(before.begin(), before.end(), same)) {
+                    window.geometry.translate(-m_area.topLeft());
+                    shown.push_back(std::move(window));
+                }
+            }
+            if (!picture.isNull()) {
+                if (m_first.count() < 0) m_first = at;
+                m_last = at;
+                ++m_looked;
+                if (m_shows(picture, shown) && m_frames.size() < kKept) m_frames.push_back(Frame{picture, at});
+            }
+        }
+        std::this_thread::sleep_until(next);
+    }
 }
 
 std::optional<bool> displayRepeatsKeys() {

@@ -7,8 +7,12 @@
 #include <QImage>
 #include <QRect>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -48,6 +52,56 @@ QImage screenPicture(unsigned long id);
 // What the screen shows in the area (the screen's coordinates), a window manager's frames included; parts
 // outside the screen are black. A null image when the server cannot be reached.
 QImage screenArea(const QRect& area);
+
+// Gives the bare screen (the root window) a colour of its own, so that a window that shows black can be told
+// from the screen beside it (Xvfb's is black). False when the server cannot be reached.
+bool colourDesktop(QRgb colour);
+
+// A person's eyes on an area of the screen while a program works: pictures of the area taken one after the
+// other by a thread and a connection of their own, from the moment the object is made until stop(), at most
+// one every `interval`. Each is handed to `shows` on that thread, with `windows` the windows that were on
+// the screen, in the same place, both before and after it was taken (their geometry in the picture's
+// coordinates; reading them makes each look slower), else none; the pictures it holds for are kept with
+// their times, the rest are let go. Only pictures taken once the window
+// `after` (0: none) was no longer on the screen, checked just before each, are looked at.
+class FrameWatch {
+public:
+    struct Frame {
+        QImage picture;
+        std::chrono::milliseconds at{0};
+    };
+    using Shows = std::function<bool(const QImage& picture, const std::vector<ShownWindow>& windows)>;
+    FrameWatch(const QRect& area, Shows shows, bool windows, unsigned long after = 0,
+               std::chrono::milliseconds interval = std::chrono::milliseconds(20));
+    ~FrameWatch();
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    // Ends the watch; the frames `shows` held for, at most the first `kKept`.
+    std::vector<Frame> stop();
+    // How many pictures were looked at, and when the first of them and the last were taken (since the
+    // watch began); valid after stop().
+    int looked() const { return m_looked; }
+    std::chrono::milliseconds firstAt() const { return m_first; }
+    std::chrono::milliseconds lastAt() const { return m_last; }
+
+    static constexpr std::size_t kKept = 20;
+
+private:
+    void run();
+
+    QRect m_area;
+    Shows m_shows;
+    bool m_windows;
+    unsigned long m_after;
+    std::chrono::milliseconds m_interval;
+    std::atomic<bool> m_stop{false};
+    std::vector<Frame> m_frames;
+    int m_looked = 0;
+    std::chrono::milliseconds m_first{-1};
+    std::chrono::milliseconds m_last{-1};
+    std::thread m_thread;
+};
 
 // Whether the display repeats a key held down by itself (its keyboard's auto-repeat); nothing when the
 // server cannot be reached to ask.
