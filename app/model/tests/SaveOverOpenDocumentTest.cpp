@@ -1,5 +1,5 @@
 // A document saved under the file of another open document, by whichever road: nothing is written, both
-// documents keep their names and the saved one its changes; the save dialog and a save under a given name
+// documents keep their names and the saved one its changes; the save dialogs and a save under a given name
 // say why, the automation's save answers only that it failed. A document saved onto its own file is saved.
 
 #include <filesystem>
@@ -77,7 +77,11 @@ TEST_F(SaveOverOpenDocumentTest, NoRoadWritesANewDocumentOverTheFileOfAnotherWin
              r.filePath = path;
              m.SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
          }, true},
-        {"a save under a given name, as Send Mail's", [](CMainFrame&, RecordingOperator&, CLumetraDoc& d,
+        {"File, Send Mail", [](CMainFrame&, RecordingOperator& r, CLumetraDoc& d, const CString& path) {
+             r.filePath = path;
+             d.OnFileSendMail();
+         }, true},
+        {"a save under a given name", [](CMainFrame&, RecordingOperator&, CLumetraDoc& d,
                                                          const CString& path) { EXPECT_FALSE(d.DoSave(path, TRUE)); }, true},
         {"the automation's save under a name", [](CMainFrame&, RecordingOperator&, CLumetraDoc& d,
                                                   const CString& path) { EXPECT_FALSE(d.OnSaveDocument(path)); }, false},
@@ -102,7 +106,7 @@ TEST_F(SaveOverOpenDocumentTest, NoRoadWritesANewDocumentOverTheFileOfAnotherWin
         EXPECT_TRUE(saver->IsModified()) << "the changes are saved nowhere";
     }
     // The dialog refused once each time: the headless person had nothing else to type.
-    EXPECT_EQ(recorder.dialogs, 2);
+    EXPECT_EQ(recorder.dialogs, 3);
 
     // Under a name no window has, the same document is saved and takes it.
     recorder.texts.clear();
