@@ -1,9 +1,11 @@
 // What the screen shows of `lumetra`'s windows while the program, slow as the sanitized build is on a busy
 // machine, has not yet painted them, watched frame by frame on a desktop (openbox): from the start, no window
 // shows what lies beneath it (on a bare display black) before its first painting (the splash, the main
-// window, the welcome dialog show the button face).
+// window, the welcome dialog show the button face); after OK in Settings, Tolerance, the list panel the dialog uncovered never shows a
+// white block over its tree and grid while the grid is loaded again.
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,34 @@
 namespace screen_unpainted {
 
 using program_on_screen::Program;
+using program_on_screen::currentRow;
 using testing_support::FrameWatch;
 using testing_support::WindowManager;
 
 const std::vector<int> kStartDisplays = {341, 342, 343};
+const std::vector<int> kToleranceDisplays = {344, 345, 346};
 
 // The bare screen in a colour no window of the program paints large areas in.
 constexpr QRgb kDesktop = qRgb(0, 96, 96);
+
+// The rows of the picture holding a run of at least `run` pixels of the colour.
+int rowsWithRun(const QImage& picture, QRgb colour, int run) {
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int length = 0;
+        for (int x = 0; x < picture.width() && length < run; ++x) length = (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF) ? length + 1 : 0;
+        if (length >= run) ++rows;
+    }
+    return rows;
+}
+
+// A block of a colour: so many rows with a run of it longer than any the program's painted windows hold,
+// where a list or tree is crossed by its grid lines and borders.
+constexpr int kBlockRows = 30;
+
+// How long the area a dialog uncovered is watched after its OK, at least.
+constexpr std::chrono::seconds kWatchAfterOk{5};
 
 class ScreenUnpainted : public program_on_screen::ProgramOnScreen {
 protected:
@@ -92,6 +115,56 @@ TEST_F(ScreenStartUnpainted, NoWindowShowsWhatLiesBeneathBeforeItsFirstPainting)
     press(welcome, {"Escape"});
     ASSERT_TRUE(waitGone(welcome));
     exitFrom(frame);
+    EXPECT_EQ(lumetra.wait(), 0);
+}
+
+class ScreenToleranceUnpainted : public ScreenUnpainted {
+protected:
+    ScreenToleranceUnpainted() : ScreenUnpainted(kToleranceDisplays) {}
+};
+
+TEST_F(ScreenToleranceUnpainted, ClosedDialogLeavesNoWhiteBlockOverTheList) {
+    // Three lamps measured into the samples, then two targets: the document opens on the targets' list, its
+    // last target current.
+    const std::string document = (m_home.path() / "lamps.lmd").string();
+    ASSERT_TRUE(makeMeasuredDocument(document, 3, "SelectTargetList => -1\nMeasure => -1\nMeasure => -1\n"));
+    Program lumetra({document});
+    ASSERT_TRUE(lumetra.running());
+    const std::string frame = startAndCloseWelcome("Return");
+    ASSERT_FALSE(frame.empty()) << "no main window";
+    ASSERT_GE(currentRow(settledPicture(frame)).top, 0) << "no current row in the grid";
+    // Settings, Tolerance: a menu opened by its keys has its first item highlighted.
+    const std::string tolerance = pressForWindow(frame, {"alt+s", "Return"}, "Tolerance Setting");
+    ASSERT_FALSE(tolerance.empty()) << "no Tolerance dialog";
+    settledPicture(tolerance);
+    const unsigned long dialog = std::stoul(tolerance);
+    const QRect uncovered = testing_support::shownWindow(dialog).geometry.marginsAdded(WindowManager::frameOf(dialog)) &
+                            testing_support::shownWindow(std::stoul(frame)).geometry;
+    ASSERT_FALSE(uncovered.isEmpty());
+    // A white run as wide as three quarters of what the dialog covered crosses the tree and the grid
+    // beside it, which no painted row does.
+    const int run = uncovered.width() * 3 / 4;
+    FrameWatch watch(
+        uncovered,
+        [run](const QImage& p, const std::vector<testing_support::ShownWindow>&) { return rowsWithRun(p, qRgb(255, 255, 255), run) >= kBlockRows; },
+        false, dialog);
+    const auto pressed = std::chrono::steady_clock::now();
+    press(tolerance, {"Return"});
+    ASSERT_TRUE(waitGone(tolerance));
+    settledPicture(frame);
+    // The grid is loaded again after the dialog has gone, seconds later on a busy machine: the watch goes on
+    // for a while after the main window has settled.
+    testing_support::pumpUntil([&] { return std::chrono::steady_clock::now() - pressed >= kWatchAfterOk; }, kWatchAfterOk);
+    const std::vector<FrameWatch::Frame> white = watch.stop();
+    EXPECT_GE(watch.looked(), 10) << "too few looks at the uncovered area";
+    EXPECT_TRUE(white.empty()) << "a white block stood over the list after OK (" << watch.looked() << " looks from "
+                               << watch.firstAt().count() << " to " << watch.lastAt().count() << " ms):\n"
+                               << keptFrames(white, "tolerance-white");
+    // OK in Tolerance changed the document: File, Exit asks whether to save it, and No ends the program.
+    const std::string question = pressForWindow(frame, {"alt+f", "x"}, "Lumetra");
+    ASSERT_FALSE(question.empty()) << "File Exit asked nothing";
+    press(question, {"n"});
+    EXPECT_TRUE(waitGone(frame, program_on_screen::kProgramEnd));
     EXPECT_EQ(lumetra.wait(), 0);
 }
 
