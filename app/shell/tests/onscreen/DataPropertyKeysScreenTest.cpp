@@ -242,6 +242,8 @@ protected:
         Focus focus;
     };
     static constexpr const char* kPageLabels[] = {"Comment:", "Instrument Name", "Mark:"};
+    // How long a step may take on a busy machine before its turn counts as missed.
+    static constexpr std::chrono::seconds kStepLimit{45};
 
     CTabDataPropertyDlg* Shown() const { return dynamic_cast<CTabDataPropertyDlg*>(CWnd::FromHandlePermanent(Dialog())); }
     static CDialog& PageOf(CMyTabCtrl& tabs, int page) {
@@ -327,9 +329,12 @@ protected:
         std::vector<std::string> missed;
         bool timedOut = false;
         bool abandoned = false;
-        Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+        // A step reading the screen pumps messages, which tick the steps again: none is taken meanwhile.
+        bool reading = false;
+        Clock::time_point deadline = Clock::now() + kStepLimit;
         const auto waitFor = [&](std::function<bool()> reached) -> std::function<bool()> {
             return [&, reached] {
+                if (reading) return false;
                 if (abandoned || reached()) return true;
                 timedOut = Clock::now() > deadline;
                 return timedOut;
@@ -339,7 +344,7 @@ protected:
             {waitFor([this] { return Dialog() != nullptr && IsChild(Dialog(), GetFocus()); }),
              [&] {
                  if (!name.empty() && !timedOut) m_keys->hand(typed(name));
-                 deadline = Clock::now() + std::chrono::seconds(20);
+                 deadline = Clock::now() + kStepLimit;
              }},
         };
         const Turn* before = nullptr;
@@ -353,19 +358,23 @@ protected:
                                  if (abandoned) return;
                                  const std::string what = before != nullptr ? before->keys : "the opening";
                                  if (timedOut) {
-                                     abandoned = true;
+                                     reading = true;
                                      missed.push_back(what + ": not reached (" + Held() + "); " +
                                                       testing_support::screenAtFailure("data property pages"));
+                                     reading = false;
+                                     abandoned = true;
                                      // Cancel clicked: a page keeps the Escape sent to its own window.
                                      if (Dialog() != nullptr) m_keys->hand(clickOn(Dialog(), GetDlgItem(Dialog(), IDCANCEL)));
                                      return;
                                  }
                                  if (before != nullptr) {
+                                     reading = true;
                                      const std::vector<int> onScreen = PagesOnScreen(static_cast<int>(i));
+                                     reading = false;
                                      if (onScreen != std::vector<int>{before->page})
                                          missed.push_back(what + ": the screen shows pages " + testing::PrintToString(onScreen));
                                  }
-                                 deadline = Clock::now() + std::chrono::seconds(20);
+                                 deadline = Clock::now() + kStepLimit;
                                  m_keys->hand(turn != nullptr ? Hand(turn->keys) : keys({leave}));
                              }});
             before = turn;
@@ -373,7 +382,7 @@ protected:
         m_keys = std::make_unique<KeySteps>(steps);
         Press({"alt+e", "i"});
         EXPECT_EQ(testing_support::waitForStep("the dialog to close",
-                                               [&] { return m_keys->done() && Dialog() == nullptr; }, std::chrono::seconds(300)),
+                                               [&] { return m_keys->done() && Dialog() == nullptr; }, std::chrono::seconds(600)),
                   "");
         // The steps hold this call's state.
         m_keys.reset();
