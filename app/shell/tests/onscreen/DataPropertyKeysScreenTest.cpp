@@ -278,24 +278,16 @@ protected:
         return "tab " + std::to_string(tabs.GetCurSel()) + " current, page " + std::to_string(tabs.GetVisiblePage()) +
                " shown, the focus on " + (GetFocus() == tabs.m_hWnd ? std::string("the tab strip") : focusClass);
     }
-    // The pages whose label the screen shows at its place.
-    std::vector<int> PagesOnScreen(int step) const {
+    // The pages whose label the picture of the dialog shows at its place.
+    std::vector<int> PagesIn(const QImage& shown) const {
         const HWND top = Dialog();
         CMyTabCtrl& tabs = Shown()->GetTabCtrl();
-        QImage shown;
-        const std::string failed = testing_support::waitForStep("the screen to show the dialog", [&] {
-            if (testing_support::waitsForPaint(top)) return false;
-            shown = testing_support::screenshot(std::stoul(idOf(top)));
-            return !shown.isNull() && shown == testing_support::heldPicture(top);
-        });
-        EXPECT_EQ(failed, "");
-        shown.save(QString::fromStdString(app_on_screen::buildFolder() + "/data-property-pages-" + std::to_string(step) + ".png"));
         RECT frame{};
         GetWindowRect(top, &frame);
         std::vector<int> pages;
         for (int page = 0; page < 3; ++page) {
             const HWND label = ChildWithText(PageOf(tabs, page).m_hWnd, kPageLabels[page]);
-            EXPECT_NE(label, nullptr) << kPageLabels[page];
+            if (label == nullptr) continue;
             RECT r{};
             GetClientRect(label, &r);
             POINT origin{0, 0};
@@ -306,9 +298,24 @@ protected:
             const QRect middle = area.adjusted(2, 2, -2, -2);
             const bool inked = !middle.isEmpty() && app_on_screen::pixelsOf(shown, middle, shown.pixel(middle.topLeft())) <
                                                         middle.width() * middle.height();
-            if (label != nullptr && inked && app_on_screen::showsText(shown, area, kPageLabels[page], label))
-                pages.push_back(page);
+            if (inked && app_on_screen::showsText(shown, area, kPageLabels[page], label)) pages.push_back(page);
         }
+        return pages;
+    }
+    // The pages the screen shows once the dialog has painted the page turned to (a page shown paints after
+    // the turn); what it showed last when it does not come to show that page alone.
+    std::vector<int> PagesOnScreen(int step, int page) const {
+        const HWND top = Dialog();
+        QImage shown;
+        std::vector<int> pages;
+        testing_support::waitForStep("the screen to show page " + std::to_string(page), [&] {
+            if (testing_support::waitsForPaint(top)) return false;
+            shown = testing_support::screenshot(std::stoul(idOf(top)));
+            if (shown.isNull() || shown != testing_support::heldPicture(top)) return false;
+            pages = PagesIn(shown);
+            return pages == std::vector<int>{page};
+        });
+        shown.save(QString::fromStdString(app_on_screen::buildFolder() + "/data-property-pages-" + std::to_string(step) + ".png"));
         return pages;
     }
     // The person's hand for a step: keys to the window with the focus, or a click on a tab.
@@ -369,7 +376,7 @@ protected:
                                  }
                                  if (before != nullptr) {
                                      reading = true;
-                                     const std::vector<int> onScreen = PagesOnScreen(static_cast<int>(i));
+                                     const std::vector<int> onScreen = PagesOnScreen(static_cast<int>(i), before->page);
                                      reading = false;
                                      if (onScreen != std::vector<int>{before->page})
                                          missed.push_back(what + ": the screen shows pages " + testing::PrintToString(onScreen));
