@@ -2,6 +2,7 @@
 
 #include "mfc/MessageMap.h"
 #include "win32/CommonControls.h"
+#include "win32/Focus.h"
 
 namespace {
 constexpr int kPageCount = 3;
@@ -15,7 +16,7 @@ CMyTabCtrl::CMyTabCtrl()
 CMyTabCtrl::~CMyTabCtrl() = default;
 
 BEGIN_MESSAGE_MAP(CMyTabCtrl, CTabCtrl)
-    ON_WM_LBUTTONDOWN()
+    ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelchange)
 END_MESSAGE_MAP()
 
 CDialog* CMyTabCtrl::Page(int index) {
@@ -69,13 +70,18 @@ CString CMyTabCtrl::GetComment() {
 
 void CMyTabCtrl::ShowPage(int index) {
     if (index == m_visiblePage || Page(index) == nullptr) return;
-    Page(m_visiblePage)->ShowWindow(SW_HIDE);
+    CDialog* hidden = Page(m_visiblePage);
+    const HWND focus = ::GetFocus();
+    const bool focusOnHidden = focus != nullptr && (focus == hidden->m_hWnd || ::IsChild(hidden->m_hWnd, focus));
+    hidden->ShowWindow(SW_HIDE);
     m_visiblePage = index;
     Page(index)->ShowWindow(SW_SHOW);
-    Page(index)->SetFocus();
+    // As a property sheet's tabs: the focus stays on the tab strip, where the arrow keys turn on, and a focus
+    // left on the hidden page comes to it; Tab goes on from there into the page shown.
+    if (focusOnHidden) SetFocus();
 }
 
-void CMyTabCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
-    CTabCtrl::OnLButtonDown(nFlags, point);
-    ShowPage(GetCurFocus());
+void CMyTabCtrl::OnSelchange(NMHDR*, LRESULT* pResult) {
+    ShowPage(GetCurSel());
+    *pResult = 0;
 }

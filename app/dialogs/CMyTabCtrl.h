@@ -1,6 +1,6 @@
 #pragma once
-// The tab control of the data property dialog. It owns the pages, shows the page of the focused tab and
-// hands the dialog's values to them.
+// The tab control of the data property dialog. It owns the pages, shows the page of the current tab
+// whoever turned it (a click, the arrow keys, the dialog's Ctrl+Tab) and hands the dialog's values to them.
 
 #include <memory>
 #include <vector>
@@ -30,7 +30,7 @@ public:
     void ShowPage(int index);
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnSelchange(NMHDR* pNMHDR, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 

@@ -12,8 +12,6 @@
 #include "win32/CommonControls.h"
 #include "win32/Dialogs.h"
 #include "win32/Focus.h"
-#include "win32/KeyboardState.h"
-#include "win32/VirtualKeys.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
@@ -291,39 +289,7 @@ void CPropertySheet::EndDialog(int nEndID) {
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
     if (!m_hWnd) return FALSE;
-    if (const int step = pageStepOf(pMsg)) {
-        turnPage(step);
-        return TRUE;
-    }
     return ::IsDialogMessage(m_hWnd, pMsg);
-}
-
-int CPropertySheet::pageStepOf(const MSG* pMsg) const {
-    if (pMsg->message != WM_KEYDOWN || !isKeyHeld(VK_CONTROL)) return 0;
-    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return 0;
-    int step = 0;
-    if (pMsg->wParam == VK_TAB) step = isKeyHeld(VK_SHIFT) ? -1 : 1;
-    else if (pMsg->wParam == VK_NEXT) step = 1;
-    else if (pMsg->wParam == VK_PRIOR) step = -1;
-    // A control that takes every key keeps these too.
-    const HWND focus = ::GetFocus();
-    if (step != 0 && focus &&
-        (::SendMessage(focus, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg)) & DLGC_WANTALLKEYS))
-        return 0;
-    return step;
-}
-
-void CPropertySheet::turnPage(int step) {
-    CTabCtrl* tab = GetTabControl();
-    const int count = GetPageCount();
-    if (!tab || count < 2 || m_active < 0) return;
-    // The same notifications as a click on the tab: the page may refuse to be left.
-    NMHDR changing{tab->m_hWnd, AFX_IDC_TAB_CONTROL, TCN_SELCHANGING};
-    if (SendMessage(WM_NOTIFY, AFX_IDC_TAB_CONTROL, reinterpret_cast<LPARAM>(&changing)) != 0) return;
-    // Round from the last page to the first and back.
-    tab->SetCurSel((m_active + step + count) % count);
-    NMHDR changed{tab->m_hWnd, AFX_IDC_TAB_CONTROL, TCN_SELCHANGE};
-    SendMessage(WM_NOTIFY, AFX_IDC_TAB_CONTROL, reinterpret_cast<LPARAM>(&changed));
 }
 
 BOOL CPropertySheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {

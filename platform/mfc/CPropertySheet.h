@@ -3,7 +3,7 @@
 // saves and checks its data), applies every page made so far and ends with IDOK; a page that refuses keeps
 // the sheet open. Apply does the same without ending; Cancel asks the current page, resets every page and
 // ends with IDCANCEL. Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages as a click on a tab
-// does. The operator knows a sheet by its caption's string id.
+// does (the dialog manager's keys). The operator knows a sheet by its caption's string id.
 
 #include <memory>
 #include <string>
@@ -76,10 +76,6 @@ private:
     friend class CPropertyPage;
     // Makes and shows the page (its OnSetActive decides); the current page is not asked here.
     BOOL showPage(int nPage);
-    // Ctrl+Tab and Ctrl+PgDn turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one before; the
-    // step of the key message (1 or -1), 0 for any other message.
-    int pageStepOf(const MSG* pMsg) const;
-    void turnPage(int step);
     // Applies every page made so far; -1, or the index of the page that refused.
     int applyAll();
     void pageModified();

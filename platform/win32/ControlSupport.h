@@ -93,3 +93,11 @@ namespace win32::detail {
 bool hasClass(HWND hwnd, const char* className);
 
 }  // namespace win32::detail
+
+namespace win32::detail {
+
+// A person's turn of the tab control by `step` tabs, round from the last to the first and back, with the
+// notifications a click sends (the parent may refuse it); whether the current tab changed.
+bool turnTabs(HWND tabs, int step);
+
+}  // namespace win32::detail

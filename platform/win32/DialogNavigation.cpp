@@ -1,7 +1,8 @@
 // The dialog manager's keyboard: Tab moves the focus, the arrow keys move it among a group's buttons (an
-// automatic radio button reached so is chosen), Enter presses the default button, Escape Cancel, and a
+// automatic radio button reached so is chosen), Enter presses the default button, Escape Cancel, a
 // control's mnemonic (the letter after '&' in its text, typed with Alt, or alone where the focus takes no
-// characters) works the control it names.
+// characters) works the control it names, and Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the
+// pages of the dialog's tab control (a property sheet's too) wherever the focus is.
 
 #include <algorithm>
 #include <cctype>
@@ -26,10 +27,12 @@ bool isUsable(HWND hwnd) {
 }
 
 // The dialog's controls in order; a child dialog that holds controls of its own (WS_EX_CONTROLPARENT, as a
-// property page) contributes its controls instead of itself.
+// property page) contributes its controls instead of itself. A control that holds such pages and is a tab
+// stop itself (a tab control) comes before them.
 void collectControls(HWND parent, std::vector<HWND>& out) {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (GetWindowLong(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) {
+            if (GetWindowLong(child, GWL_STYLE) & WS_TABSTOP) out.push_back(child);
             if (isUsable(child)) collectControls(child, out);
         } else {
             out.push_back(child);
@@ -55,8 +58,10 @@ bool isTabStop(HWND control) {
     return styled;
 }
 
-// An edit that only shows its text: the first focus passes over it to a control the person can change.
-bool isReadOnlyEdit(HWND control) {
+// An edit that only shows its text, or a tab control, which only chooses a page: the first focus passes
+// over them to a control the person can change.
+bool changesNothing(HWND control) {
+    if (win32::detail::hasClass(control, WC_TABCONTROL)) return true;
     return win32::detail::hasClass(control, WC_EDIT) && (GetWindowLong(control, GWL_STYLE) & ES_READONLY);
 }
 
@@ -169,6 +174,33 @@ bool workMnemonic(HWND dialog, char typed) {
     return true;
 }
 
+// The pages the key turns to: 1 the next, -1 the one before; 0 for any other key.
+int pageStepOf(WPARAM key) {
+    if (GetKeyState(VK_CONTROL) >= 0) return 0;
+    if (key == VK_TAB) return GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+    if (key == VK_NEXT) return 1;
+    if (key == VK_PRIOR) return -1;
+    return 0;
+}
+
+// Turns the pages of the dialog's first tab control, as a click on its tab would; false when the dialog
+// has none. A focus the turn left on a hidden page, or that the page shown took, goes to the tab control,
+// from where Tab goes on into the page shown.
+bool turnPages(HWND dialog, int step) {
+    std::vector<HWND> controls;
+    collectControls(dialog, controls);
+    const auto tabs = std::find_if(controls.begin(), controls.end(),
+                                   [](HWND h) { return isUsable(h) && win32::detail::hasClass(h, WC_TABCONTROL); });
+    if (tabs == controls.end()) return false;
+    const HWND tabControl = *tabs;
+    const HWND before = GetFocus();
+    const bool inDialog = before && (before == dialog || IsChild(dialog, before));
+    win32::detail::turnTabs(tabControl, step);
+    const HWND focus = GetFocus();
+    if (inDialog && IsWindow(tabControl) && (focus != before || !IsWindowVisible(focus))) SetFocus(tabControl);
+    return true;
+}
+
 }  // namespace
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
@@ -190,6 +222,7 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
     const HWND focus = GetFocus();
     const LRESULT code = focus ? SendMessage(focus, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) : 0;
     if (msg->message == WM_KEYDOWN && !(code & DLGC_WANTALLKEYS)) {
+        if (const int step = pageStepOf(msg->wParam); step != 0 && turnPages(dialog, step)) return TRUE;
         switch (msg->wParam) {
         case VK_TAB:
             if (code & DLGC_WANTTAB) break;
@@ -231,7 +264,7 @@ namespace win32::detail {
 HWND initialDialogFocus(HWND dialog) {
     std::vector<HWND> controls;
     collectControls(dialog, controls);
-    const auto input = std::find_if(controls.begin(), controls.end(), [](HWND h) { return isTabStop(h) && !isReadOnlyEdit(h); });
+    const auto input = std::find_if(controls.begin(), controls.end(), [](HWND h) { return isTabStop(h) && !changesNothing(h); });
     return input != controls.end() ? *input : GetNextDlgTabItem(dialog, nullptr, FALSE);
 }
 

@@ -1,10 +1,12 @@
 // The tab control: a row of tabs with texts and data and one current tab. Changing it through
-// TCM_SETCURSEL sends no notification; a person's click, or Left and Right while it has the focus, does
-// (TCN_SELCHANGING, TCN_SELCHANGE).
+// TCM_SETCURSEL sends no notification; a person's change does (TCN_SELCHANGING, which the parent may
+// refuse, then TCN_SELCHANGE): a click, which also takes the focus, Left, Right, Home and End while it has
+// the focus, and the dialog manager's page keys (Ctrl+Tab and the others).
 
 #include <algorithm>
 
 #include "win32/ControlSupport.h"
+#include "win32/Focus.h"
 #include "win32/Paint.h"
 #include "win32/VirtualKeys.h"
 
@@ -44,14 +46,28 @@ RECT itemRect(HWND hwnd, const TabState& state, int index) {
                 kRowMargin + kTabHeight};
 }
 
-// A person's change of the current tab: the parent may refuse it (a page that cannot be left).
+// A person's change of the current tab: the parent may refuse it (a page that cannot be left). The focused
+// tab follows the current one.
 void turnTo(TabState& state, HWND hwnd, int index) {
     if (!valid(state, index) || index == state.current) return;
     NMHDR changing;
     if (notifyParent(hwnd, changing, TCN_SELCHANGING) != 0) return;
     state.current = index;
+    state.focus = -1;
     NMHDR changed;
     notifyParent(hwnd, changed, TCN_SELCHANGE);
+}
+
+// The tab the key reaches from the current one; the row ends at its first and last tab.
+int tabForKey(const TabState& state, WPARAM key) {
+    const int last = static_cast<int>(state.tabs.size()) - 1;
+    switch (key) {
+    case VK_LEFT: return std::max(state.current - 1, 0);
+    case VK_RIGHT: return std::min(state.current + 1, last);
+    case VK_HOME: return 0;
+    case VK_END: return last;
+    default: return -1;
+    }
 }
 
 LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,6 +75,7 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN: {
+        SetFocus(hwnd);
         const POINT at{static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))), static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)))};
         for (int i = 0; i < static_cast<int>(state.tabs.size()); ++i) {
             const RECT tab = itemRect(hwnd, state, i);
@@ -68,12 +85,12 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
         }
         return 0;
     }
-    case WM_KEYDOWN:
-        if (wParam != VK_LEFT && wParam != VK_RIGHT) return DefWindowProc(hwnd, message, wParam, lParam);
-        // The row ends at its first and last tab.
-        if (wParam == VK_LEFT && state.current > 0) turnTo(state, hwnd, state.current - 1);
-        if (wParam == VK_RIGHT) turnTo(state, hwnd, state.current + 1);
+    case WM_KEYDOWN: {
+        const int reached = tabForKey(state, wParam);
+        if (reached < 0) return DefWindowProc(hwnd, message, wParam, lParam);
+        turnTo(state, hwnd, reached);
         return 0;
+    }
     case TCM_INSERTITEM: {
         const auto* in = reinterpret_cast<const TCITEM*>(lParam);
         if (!in || index < 0) return -1;
@@ -103,6 +120,7 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
         if (!valid(state, index)) return -1;
         const int previous = state.current;
         state.current = index;
+        state.focus = -1;
         return previous;
     }
     case TCM_GETITEMRECT: {
@@ -138,5 +156,19 @@ LRESULT handleTab(TabState& state, HWND hwnd, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 void registerTabClass() { registerControlClass(WC_TABCONTROL, &controlProc<TabState, handleTab>); }
+
+bool turnTabs(HWND tabs, int step) {
+    TabState* state = hasClass(tabs, WC_TABCONTROL) ? controlStateOf<TabState>(tabs) : nullptr;
+    const auto count = state ? static_cast<int>(state->tabs.size()) : 0;
+    if (count < 2 || state->current < 0) return false;
+    const int before = state->current;
+    // Round from the last tab to the first and back.
+    turnTo(*state, tabs, ((before + step) % count + count) % count);
+    // The parent may have destroyed the control when told.
+    state = IsWindow(tabs) ? controlStateOf<TabState>(tabs) : nullptr;
+    const bool turned = state && state->current != before;
+    if (turned) repaintAfter(tabs, TCM_SETCURSEL);
+    return turned;
+}
 
 }  // namespace win32::detail

@@ -7,8 +7,11 @@
 #include "mfc/CDataExchange.h"
 #include "mfc/CDialog.h"
 #include "mfc/CEdit.h"
+#include "mfc/CTreeCtrl.h"
+#include "mfc/MessageMap.h"
 #include "ui/ScriptedOperator.h"
 #include "win32/Clock.h"
+#include "win32/CommonControls.h"
 #include "win32/Focus.h"
 #include "win32/VirtualKeys.h"
 #include "TestDialogIds.h"
@@ -100,6 +103,45 @@ protected:
         return TRUE;
     }
 };
+
+constexpr UINT kPagesDialog = 670;
+constexpr int kPageTabs = 671;
+constexpr int kFirstPageEdit = 672;
+
+// A dialog with a tab control of three tabs, the edit standing for the first tab's page; it writes down
+// the tab control's notifications and refuses a change while told to.
+class CPagesDlg : public CDialog {
+public:
+    CPagesDlg() : CDialog(kPagesDialog) {}
+    std::vector<UINT> m_codes;
+    bool m_refuse = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kPageTabs, m_tabs); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        for (const char* title : {"Data", "Instrument", "Picture"}) m_tabs.InsertItem(m_tabs.GetItemCount(), title);
+        return TRUE;
+    }
+    void OnChanging(NMHDR*, LRESULT* pResult) {
+        m_codes.push_back(TCN_SELCHANGING);
+        *pResult = m_refuse ? TRUE : FALSE;
+    }
+    void OnChange(NMHDR*, LRESULT* pResult) {
+        m_codes.push_back(TCN_SELCHANGE);
+        GetDlgItem(kFirstPageEdit)->ShowWindow(m_tabs.GetCurSel() == 0 ? SW_SHOW : SW_HIDE);
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTabCtrl m_tabs;
+};
+
+BEGIN_MESSAGE_MAP(CPagesDlg, CDialog)
+    ON_NOTIFY(TCN_SELCHANGING, kPageTabs, OnChanging)
+    ON_NOTIFY(TCN_SELCHANGE, kPageTabs, OnChange)
+END_MESSAGE_MAP()
 
 class DialogTest : public testing::Test {
 protected:
@@ -394,4 +436,89 @@ TEST_F(DialogTest, ClosingTheWindowCancels) {
 
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.m_count, 3);
+}
+
+TEST_F(DialogTest, CtrlTabAndCtrlPgDnTurnTheTabsOfADialogWhereverTheFocusIs) {
+    const std::vector<UINT> turned{TCN_SELCHANGING, TCN_SELCHANGE};
+    struct Case {
+        const char* what;
+        int from;
+        int focus;
+        bool refuse;
+        bool shift;
+        UINT key;
+        int reached;
+        int focusAfter;
+        std::vector<UINT> codes;
+    };
+    const Case cases[] = {
+        // The focus left on the hidden page goes to the tab control.
+        {"Ctrl+Tab from the page", 0, kFirstPageEdit, false, false, VK_TAB, 1, kPageTabs, turned},
+        {"Ctrl+Tab from the last tab goes round", 2, kPageTabs, false, false, VK_TAB, 0, kPageTabs, turned},
+        {"Ctrl+Shift+Tab from the first tab goes round", 0, kPageTabs, false, true, VK_TAB, 2, kPageTabs, turned},
+        // A focus outside the pages stays where it is.
+        {"Ctrl+PgDn from OK", 1, IDOK, false, false, VK_NEXT, 2, IDOK, turned},
+        {"Ctrl+PgUp", 1, kPageTabs, false, false, VK_PRIOR, 0, kPageTabs, turned},
+        {"Ctrl+Tab refused", 0, kFirstPageEdit, true, false, VK_TAB, 0, kFirstPageEdit, {TCN_SELCHANGING}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ScriptedOperator op;
+        ui::ScopedOperator installed(op);
+        CPagesDlg dialog;
+        int reached = -1;
+        int focused = 0;
+        ui::DialogScript& script = op.onDialog(kPagesDialog).call("the tab and the focus", [&](HWND hwnd) {
+            SendDlgItemMessage(hwnd, kPageTabs, TCM_SETCURSEL, static_cast<WPARAM>(c.from), 0);
+            ShowWindow(GetDlgItem(hwnd, kFirstPageEdit), c.from == 0 ? SW_SHOW : SW_HIDE);
+            SetFocus(GetDlgItem(hwnd, c.focus));
+            dialog.m_refuse = c.refuse;
+            return GetDlgCtrlID(GetFocus()) == c.focus;
+        });
+        script.holdKey(VK_CONTROL);
+        if (c.shift) script.holdKey(VK_SHIFT);
+        script.pressKey(c.key);
+        if (c.shift) script.releaseKey(VK_SHIFT);
+        script.releaseKey(VK_CONTROL)
+            .call("look",
+                  [&](HWND hwnd) {
+                      reached = static_cast<int>(SendDlgItemMessage(hwnd, kPageTabs, TCM_GETCURSEL, 0, 0));
+                      focused = GetDlgCtrlID(GetFocus());
+                      return true;
+                  })
+            .click(IDCANCEL);
+
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(focused, c.focusAfter);
+        EXPECT_EQ(dialog.m_codes, c.codes);
+        EXPECT_TRUE(op.problems().empty()) << testing::PrintToString(op.problems());
+    }
+}
+
+TEST_F(DialogTest, CtrlTabInADialogWithoutTabsMovesTheFocusAsTabDoes) {
+    constexpr UINT kPaperDialog = 640;
+    constexpr int kEdit = 641, kPortrait = 642;
+    int reached = 0;
+    m_operator.onDialog(kPaperDialog)
+        .call("the edit takes the focus",
+              [](HWND dialog) {
+                  SetFocus(GetDlgItem(dialog, kEdit));
+                  return true;
+              })
+        .holdKey(VK_CONTROL)
+        .pressKey(VK_TAB)
+        .releaseKey(VK_CONTROL)
+        .call("look",
+              [&](HWND) {
+                  reached = GetDlgCtrlID(GetFocus());
+                  return true;
+              })
+        .click(IDCANCEL);
+    CDialog dialog(kPaperDialog);
+
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    EXPECT_EQ(reached, kPortrait);
 }
