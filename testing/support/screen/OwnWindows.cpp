@@ -58,11 +58,18 @@ WhenReady::~WhenReady() {
 
 void WhenReady::tick(HWND, UINT, UINT_PTR id, DWORD) {
     const auto it = pending().find(id);
-    if (it == pending().end()) return;
+    // A ready check that pumps messages meets this timer's next tick inside itself: that one waits.
+    if (it == pending().end() || it->second->m_checking) return;
     WhenReady* self = it->second;
-    if (!self->m_ready()) return;
+    self->m_checking = true;
+    const bool ready = self->m_ready();
+    // The check may have ended the wait (and the object) on its way: look the timer up again.
+    const auto still = pending().find(id);
+    if (still == pending().end() || still->second != self) return;
+    self->m_checking = false;
+    if (!ready) return;
     KillTimer(nullptr, id);
-    pending().erase(it);
+    pending().erase(still);
     self->m_timer = 0;
     self->m_work();
 }

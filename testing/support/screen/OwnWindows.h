@@ -39,6 +39,7 @@ private:
     std::function<bool()> m_ready;
     std::function<void()> m_work;
     UINT_PTR m_timer = 0;
+    bool m_checking = false;
 };
 
 }  // namespace testing_support
