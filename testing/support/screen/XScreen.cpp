@@ -153,6 +153,22 @@ ShownWindow shownWindow(unsigned long id) {
     return ShownWindow{};
 }
 
+std::string keyboardFocusText() {
+    const Connection connection;
+    Display* display = connection.get();
+    if (!display) return "unknown (no display)";
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == None) return "no window";
+    if (focus == PointerRoot) return "the window under the pointer";
+    if (focus == DefaultRootWindow(display)) return "the bare screen";
+    // A program's window of its own, or the frame of one it holds inside.
+    for (const ShownWindow& window : shownWindows())
+        if (window.id == focus) return std::to_string(focus) + " (" + window.title + ")";
+    return std::to_string(focus) + " (not a shown window)";
+}
+
 long paintsOf(unsigned long id) {
     const Connection connection;
     Display* display = connection.get();

@@ -41,6 +41,10 @@ std::vector<ShownWindow> shownWindows(bool* reached = nullptr);
 // The shown window of that id; id 0 when it is not on the screen.
 ShownWindow shownWindow(unsigned long id);
 
+// Where the display sends keys now, for a failure message: the window that has the keyboard focus, or what the
+// focus is when no window has it.
+std::string keyboardFocusText();
+
 // How often the program's window put its picture on the screen (the platform's count in _LUMETRA_PAINTS);
 // -1 when the window is not there or carries no count. Read after a count of N, the screen holds what the
 // N-th painting put there.

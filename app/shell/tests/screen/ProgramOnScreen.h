@@ -326,7 +326,7 @@ protected:
                 return !found.empty();
             },
             limit);
-        EXPECT_EQ(failed, "");
+        EXPECT_EQ(failed, "") << "the keyboard focus then: " << testing_support::keyboardFocusText();
         return found;
     }
     bool waitGone(const std::string& window, std::chrono::milliseconds limit = std::chrono::seconds(90)) {
