@@ -1,10 +1,8 @@
 #include "mfc/CFrameWnd.h"
 
 #include "mfc/AfxRes.h"
-#include "gdi/DeviceContext.h"
 #include "win32/Focus.h"
 #include "win32/Menus.h"
-#include "win32/Window.h"
 #include "mfc/CDocument.h"
 #include "mfc/CView.h"
 #include "mfc/CWinApp.h"
@@ -221,7 +219,6 @@ void CFrameWnd::OnClose() {
 }
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ERASEBKGND && m_pViewActive != nullptr && wParam != 0) return EraseAroundChildren(wParam, lParam);
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
     if (message == WM_SIZE) RecalcPreviewLayout();
     if (message == WM_NCDESTROY) {
@@ -232,26 +229,6 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             ::PostQuitMessage(0);
         }
     }
-    return result;
-}
-
-// The active view and the bars erase and paint themselves: the frame fills only what no shown child covers.
-// Filled under them, its class background (the window colour) would stand there until each had painted again,
-// which a slow reload of a list makes a white block for a second after a dialog closes.
-LRESULT CFrameWnd::EraseAroundChildren(WPARAM wParam, LPARAM lParam) {
-    const HDC dc = reinterpret_cast<HDC>(wParam);
-    const int saved = ::SaveDC(dc);
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (!::IsWindowVisible(child)) continue;
-        RECT box{};
-        ::GetWindowRect(child, &box);
-        POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
-        ::ScreenToClient(m_hWnd, &corners[0]);
-        ::ScreenToClient(m_hWnd, &corners[1]);
-        ::ExcludeClipRect(dc, corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-    }
-    const LRESULT result = CWnd::WindowProc(WM_ERASEBKGND, wParam, lParam);
-    ::RestoreDC(dc, saved);
     return result;
 }
 

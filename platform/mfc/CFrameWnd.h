@@ -93,8 +93,6 @@ public:
 
 protected:
     void PostNcDestroy() override;
-    // The background erase of a frame with an active view.
-    LRESULT EraseAroundChildren(WPARAM wParam, LPARAM lParam);
 
     CView* m_pViewActive = nullptr;
     CPrintPreviewState* m_pPreviewState = nullptr;
