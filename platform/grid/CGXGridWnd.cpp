@@ -184,16 +184,17 @@ void CGXGridWnd::ShowCurrentCellOnFocus() {
         MoveCurrentCellBy(0, 0, FALSE);
         return;
     }
-    // Any other road leaves the selection as it is: the first cell of what is selected, else the first cell.
-    ROWCOL row = 1;
-    ROWCOL col = 1;
+    // Any other road leaves the selection and the scrolled place as they are: the first cell of what is
+    // selected becomes current, else the first cell on show (a right click on a far cell stays there).
+    ROWCOL row = m_nFrozenRows > 0 ? 1 : m_nTopRow;
+    ROWCOL col = m_nFrozenCols > 0 ? 1 : m_nLeftCol;
     const CGXRangeList& selection = m_pParam->GetRangeList();
     if (!selection.IsEmpty()) {
         const CGXRange& first = selection.GetAt(0);
-        row = std::clamp<ROWCOL>(first.IsCols() || first.IsTable() ? 1 : first.top, 1, GetRowCount());
-        col = std::clamp<ROWCOL>(first.IsRows() || first.IsTable() ? 1 : first.left, 1, GetColCount());
+        row = first.IsCols() || first.IsTable() ? 1 : first.top;
+        col = first.IsRows() || first.IsTable() ? 1 : first.left;
     }
-    SetCurrentCell(row, col);
+    SetCurrentCell(std::clamp<ROWCOL>(row, 1, GetRowCount()), std::clamp<ROWCOL>(col, 1, GetColCount()), GX_UPDATENOW);
 }
 
 void CGXGridWnd::OnGridFocusChanged() {
