@@ -36,9 +36,6 @@ BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
     // is made or read: meanwhile the main window goes on showing what it showed, and a document that does
     // not open leaves no empty window behind.
     cs.style |= WS_MAXIMIZE;
-    // Its panels and views erase and paint themselves: the frame's white background, filled under them when
-    // a dialog closed over the window, stood there as a block until a slow reload of the list had painted it.
-    cs.style |= WS_CLIPCHILDREN;
     return SECMDIChildWnd::PreCreateWindow(cs);
 }
 

@@ -5,6 +5,7 @@
 
 #include "gdi/CDC.h"
 #include "gdi/CGdiObject.h"
+#include "gdi/DeviceContext.h"
 #include "gdi/Drawing.h"
 #include "win32/MulDiv.h"
 #include "gdi/Painting.h"
@@ -14,6 +15,7 @@
 #include "win32/Capture.h"
 #include "win32/Cursors.h"
 #include "win32/Paint.h"
+#include "win32/Window.h"
 
 IMPLEMENT_DYNCREATE(SECMDIChildWnd, CMDIChildWnd)
 
@@ -325,9 +327,30 @@ void SECMDIChildWnd::SizeTo(CPoint point) {
     if (size != node->m_nSize) DockLayoutNode(node, node->m_side, size);
 }
 
+// The docked panels, their captions and the pane erase and paint themselves: the frame fills only the gaps
+// between them. Filled under them when a dialog closed over the frame, its white background stood over a
+// panel for a second until a slow reload of its list had painted it again. (Its drag outline still goes over
+// them: the frame does not clip its children out of what it draws.)
+LRESULT SECMDIChildWnd::EraseAroundChildren(HDC dc, LPARAM lParam) {
+    const int saved = ::SaveDC(dc);
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        CRect box;
+        ::GetWindowRect(child, &box);
+        ScreenToClient(&box);
+        ::ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
+    }
+    const LRESULT result = CMDIChildWnd::WindowProc(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), lParam);
+    ::RestoreDC(dc, saved);
+    return result;
+}
+
 LRESULT SECMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     switch (message) {
+    case WM_ERASEBKGND:
+        if (wParam != 0) return EraseAroundChildren(reinterpret_cast<HDC>(wParam), lParam);
+        break;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == m_hWnd && LOWORD(lParam) == HTCLIENT) {
             POINT at{};

@@ -140,6 +140,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    LRESULT EraseAroundChildren(HDC dc, LPARAM lParam);
     // A node's side and size for a drop at the point; floating when no side is near.
     struct Drop {
         SECDockingNode::Side side = SECDockingNode::floating;

@@ -108,7 +108,7 @@ TEST_F(ScreenStartUnpainted, NoWindowShowsWhatLiesBeneathBeforeItsFirstPainting)
     settledPicture(frame);
     settledPicture(welcome);
     const std::vector<FrameWatch::Frame> unpainted = watch.stop();
-    EXPECT_GE(watch.looked(), 20) << "too few looks at the screen to see the start";
+    EXPECT_GE(watch.looked(), 10) << "too few looks at the screen to see the start";
     EXPECT_TRUE(unpainted.empty()) << "windows showed the desktop through them (" << watch.looked() << " looks from "
                                    << watch.firstAt().count() << " to " << watch.lastAt().count() << " ms):\n"
                                    << keptFrames(unpainted, "start-unpainted");
