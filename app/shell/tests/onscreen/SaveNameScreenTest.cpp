@@ -67,6 +67,14 @@ protected:
         Press({"alt+e", "g"});
         ASSERT_EQ(waitForStep("group " + group + " to be made", [&] { return named.done() && doc->IsModified(); }), "");
     }
+    // Ctrl+S, as the person presses it; a message it shows is taken note of with Return.
+    void SaveByKeys(CLumetraDoc* doc, const std::string& step) {
+        const app_on_screen::WhenReady noted([] { return MessageBox() != nullptr; },
+                                             [] { testing_support::pressKeys({"Return"}); });
+        Press({"ctrl+s"});
+        EXPECT_EQ(waitForStep(step, [&] { return !doc->IsModified() || (noted.done() && MessageBox() == nullptr); }), "");
+        EXPECT_FALSE(doc->IsModified()) << LastMessage();
+    }
     std::filesystem::path Folder() const { return home.path() / "t2docs"; }
 };
 
@@ -161,9 +169,7 @@ TEST_F(SaveNameOnScreen, ADocumentSavedUnderAnUnknownExtensionIsSavedInPlaceOnEv
 
     AfxClearMessageBoxRecords();
     ASSERT_NO_FATAL_FAILURE(ChangeByKeys(doc, "Saved"));
-    Press({"ctrl+s"});
-    EXPECT_EQ(waitForStep("Ctrl+S to save data.bak", [&] { return !doc->IsModified() || MessageBox() != nullptr; }), "");
-    EXPECT_FALSE(doc->IsModified()) << LastMessage();
+    SaveByKeys(doc, "Ctrl+S to save data.bak");
     EXPECT_NE(Contents(file).find("Saved"), std::string::npos);
 
     // Changed again, closed: Yes to "Save the changes to data.bak?" writes it.
@@ -182,10 +188,7 @@ TEST_F(SaveNameOnScreen, ADocumentSavedUnderAnUnknownExtensionIsSavedInPlaceOnEv
     ASSERT_EQ(waitForStep("File 1 to open data.bak", [&] { return ActiveDocument() != nullptr; }), "");
     doc = ActiveDocument();
     ASSERT_NO_FATAL_FAILURE(ChangeByKeys(doc, "Reopened"));
-    Press({"ctrl+s"});
-    EXPECT_EQ(waitForStep("Ctrl+S to save the reopened data.bak", [&] { return !doc->IsModified() || MessageBox() != nullptr; }),
-              "");
-    EXPECT_FALSE(doc->IsModified()) << LastMessage();
+    SaveByKeys(doc, "Ctrl+S to save the reopened data.bak");
     EXPECT_NE(Contents(file).find("Reopened"), std::string::npos);
     const std::vector<AfxMessageBoxRecord> boxes = AfxGetMessageBoxRecords();
     for (const AfxMessageBoxRecord& box : boxes) EXPECT_NE(box.textId, 11014u) << box.text.GetString();
