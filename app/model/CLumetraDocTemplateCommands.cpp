@@ -34,11 +34,11 @@ CString AskForTemplate(BOOL open, const CString& initialName) {
     return dialog.GetPathName();
 }
 
-}  // namespace
-
 // Where templates are saved and applied from, one folder for both, so that a template saved where proposed is
 // offered by Apply Template: the person's template folder, else the default one.
-static CString TemplateFolder() { return ProfileString(kTemplatePathEntry, CLumetraDoc::DefaultTemplateFolder()); }
+CString TemplateFolder() { return ProfileString(kTemplatePathEntry, CLumetraDoc::DefaultTemplateFolder()); }
+
+}  // namespace
 
 CString CLumetraDoc::DefaultTemplateFolder() {
     const CLumetraApp* app = GetLumetraApp();
