@@ -307,7 +307,7 @@ protected:
     void ForgetSheetObject(CDrawObj* object) override;
     // The active child frame's list panel reloads its grid and takes the tree colour.
     void RefreshListPanel() override;
-    // File Save: refused (message 11014) for a file the document may not write in place.
+    // File Save: refused (message 11014) for a file of another kind; a package goes on as its document.
     void OnFileSave();
     void OnFileSaveAs();
     void OnUpdateFileSave(CCmdUI* pCmdUI);
@@ -338,10 +338,6 @@ private:
     std::vector<CBaseData*> AllRecords();
     // After File Save and Save As: the list panel's root names the document's file.
     void TakeDocumentName();
-    // Whether saving may write the document's file in place: there is none there yet, or it is the file this
-    // document was read from or last written to as a document, whatever its extension. Any other file (one
-    // of the earlier product line, or one that came there since) is never written over.
-    bool MayWriteInPlace() const;
     // The name prompt of new data with its loop over taken names; false when the person cancelled.
     bool PromptNewDataName(int nameCommand, int counter);
     // After a failed measurement the automatic name counter of the kind gives back the number it gave.
@@ -368,8 +364,6 @@ private:
     // unpacked document of a package), and the file asked for, until the document takes its path.
     CString m_pendingPathName;
     CString m_convertedFrom;
-    // The file last read or written as this document (MayWriteInPlace).
-    CString m_ownFilePath;
     int m_nextSampleNumber = 1;
     int m_nextTargetNumber = 1;
     CString m_newDataName;

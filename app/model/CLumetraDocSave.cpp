@@ -163,7 +163,6 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
     if (path_parts::ExtensionOf(name) == "lmx") {
         if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(name);
     } else {
-        m_ownFilePath = name;
         SetPathName(name);
     }
     return TRUE;
@@ -177,14 +176,11 @@ BOOL CLumetraDoc::RefusesFileOfOtherDocument(const CString& path) const {
     return TRUE;
 }
 
-bool CLumetraDoc::MayWriteInPlace() const {
-    if (m_strPathName.IsEmpty() || m_strPathName == m_ownFilePath) return true;
-    return ::GetFileAttributes(m_strPathName) == INVALID_FILE_ATTRIBUTES;
-}
-
 void CLumetraDoc::OnFileSave() {
-    // A file that is not this document's own is saved with Save As.
-    if (!MayWriteInPlace()) {
+    const CString& path = m_strPathName;
+    // A document read from a file of another kind is saved with Save As.
+    if (path.Right(4).Find('.') >= 0 && path.Find(".lmd") < 0 && path.Find(".LMD") < 0 && path.Find(".lmx") < 0 &&
+        path.Find(".LMX") < 0) {
         AfxMessageBox(DocumentStrings::kOtherFileKind, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -194,11 +190,9 @@ void CLumetraDoc::OnFileSave() {
 
 BOOL CLumetraDoc::DoFileSave() {
     // A name without a file behind it (a document made from a template, named in the template folder) is
-    // asked for, as is a read-only file and a file that is not the document's own; closing a changed
-    // document saves the same way.
+    // asked for, as is a read-only file; closing a changed document saves the same way.
     const DWORD attributes = m_strPathName.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(m_strPathName);
-    const bool ask =
-        attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWriteInPlace();
+    const bool ask = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     return DoSave(ask ? nullptr : m_strPathName.GetString());
 }
 

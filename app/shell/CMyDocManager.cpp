@@ -149,16 +149,13 @@ BOOL CMyDocManager::PromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
     }
     dialog.m_ofn.lpstrFilter = filter;
 
-    // A document with a file of its own starts in that file's folder, whatever its extension; an untitled
-    // one, or one whose name has no file behind it (made from a template), in the save folder.
+    // Untitled and converted documents, which have no document file yet, start in the save folder.
     const CString saveFolder = GetSaveFolder();
     CString upper = fileName;
     upper.MakeUpper();
-    const DWORD attributes = LastSeparator(fileName) < 0 ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(fileName);
-    const bool hasFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     if (bOpenFileDialog) {
         dialog.m_ofn.lpstrInitialDir = saveFolder;
-    } else if ((upper.Find(".LMD") < 0 && !hasFile) || LastSeparator(fileName) < 0) {
+    } else if (upper.Find(".LMD") < 0 || LastSeparator(fileName) < 0) {
         dialog.m_ofn.lpstrInitialDir = saveFolder;
         fileName = fileName.Mid(LastSeparator(fileName) + 1);
     }

@@ -141,8 +141,9 @@ BOOL CMyFileDialog::OnFileNameOK() {
             return TRUE;
         }
     }
-    // The fixed name only decides; the name box keeps what the person typed, which is the name taken.
-    if (!FixExtension(name, tooLong) && m_bOpenDialog && !IsKnownExtension(name)) {
+    if (FixExtension(name, tooLong)) {
+        SetControlText(edt1, name);
+    } else if (m_bOpenDialog && !IsKnownExtension(name)) {
         AfxMessageBox(FileDialogStrings::kUnknownType, MB_OK);
         return TRUE;
     }

@@ -1,8 +1,7 @@
 #pragma once
 // The application's file dialog: a save dialog shows the typed name with the chosen file type's extension
 // when the type changes; names of types it does not know (open) and paths that would be too long are
-// refused. The name taken is the one typed (a typed extension stays, CFileDialog), and the name box shows
-// it while the name is checked.
+// refused. The name taken is the one typed (a typed extension stays, CFileDialog).
 //
 // The known extensions are those of the chosen type; for a type given only by wildcards ("*.*"), those
 // of all types listed before it.

@@ -216,7 +216,6 @@ CString CFileDialog::WithDefaultExtension(const CString& name) const {
 CFileDialog::Answer CFileDialog::CheckName() {
     // The name as typed is the one taken, whatever OnFileNameOK shows in the name box meanwhile, as on
     // Windows: a typed extension stays.
-    const CString typed = m_strName;
     const CString name = WithDefaultExtension(m_strName);
     const bool keepsOpen = m_hWnd != nullptr;
     // Before the program's own check, which may show another name in the box.
@@ -239,12 +238,7 @@ CFileDialog::Answer CFileDialog::CheckName() {
     }
     if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && pathExists(path) &&
         AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_FILE_EXISTS, path), MB_YESNO | MB_ICONWARNING) != IDYES) {
-        if (!keepsOpen) return Answer::Cancelled;
-        // The person chooses another name from the one asked about, selected so that typing replaces it.
-        m_strName = typed;
-        SetDlgItemText(edt1, m_strName);
-        GotoDlgCtrl(GetDlgItem(edt1));
-        return Answer::Refused;
+        return keepsOpen ? Answer::Refused : Answer::Cancelled;
     }
     m_strName = name;
     if (m_ofn.lpstrFile && m_ofn.nMaxFile > 0) {

@@ -2,8 +2,6 @@
 // name rules of its file dialog as a person meets them in the dialog's window.
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -87,28 +85,21 @@ TEST_F(FilePromptTest, SaveOffersTheDocumentTypeAndArchives) {
     }
 }
 
-// A document whose file is there starts in its folder, whatever the file's extension; one whose name has no
-// file behind it starts in the save folder with its bare name.
 TEST_F(FilePromptTest, SaveAsStartsInTheSaveFolderUnlessTheDocumentHasAFolder) {
     const std::string data = (Home() / "Data").string();
-    std::filesystem::create_directories(data);
     struct Case {
         const char* what;
         std::string path;  // empty: untitled
-        bool fileThere;
         std::string folder;
         std::string fileName;  // the name proposed; empty: the title with the document extension
     };
     const Case cases[] = {
-        {"untitled", "", false, saves, ""},
-        {"in a folder", data + "/a.lmd", false, data, data + "/a.lmd"},
-        {"converted from an earlier file", data + "/old.lmb", false, saves, "old.lmb"},
-        {"a document file of another extension", data + "/data.bak", true, data, data + "/data.bak"},
-        {"a name from a template with no file behind it", data + "/Lumetra1", false, saves, "Lumetra1"},
+        {"untitled", "", saves, ""},
+        {"in a folder", data + "/a.lmd", data, data + "/a.lmd"},
+        {"converted from an earlier file", data + "/old.lmb", saves, "old.lmb"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.fileThere) std::ofstream(c.path) << "a document";
         CLumetraDoc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
         if (!c.path.empty()) doc->SetPathName(c.path.c_str(), FALSE);
