@@ -72,12 +72,9 @@ public:
     // given is that of the converted document, whichever command opened it: the earlier file is never
     // written.
     void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
-    // A path ending in ".lmx" writes a package of the document and its pictures. The file of another open
-    // document is not written (FALSE, without a word: the automation and the auto-save come here directly).
+    // A path ending in ".lmx" writes a package of the document and its pictures.
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     // A failed save shows one message and leaves the path, the modified flag and the old file as they were.
-    // The save dialog refuses the file of another open document and stays open (message 11084); a path
-    // given of such a file is refused with that message.
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
     BOOL DoFileSave() override;
     void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
@@ -330,9 +327,6 @@ private:
     BOOL OpenPackage(LPCTSTR lpszPathName);
     // Whether another open document has the file as its own.
     bool IsOpenElsewhere(const CString& path) const;
-    // TRUE, with message 11084, when another open document has the file as its own: saved there, two
-    // windows would hold one file.
-    BOOL RefusesFileOfOtherDocument(const CString& path) const;
     BOOL SavePackage(LPCTSTR lpszPathName);
     // Every record of the all-samples list, then of the all-targets list.
     std::vector<CBaseData*> AllRecords();

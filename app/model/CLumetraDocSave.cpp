@@ -9,7 +9,6 @@
 #include "CChildFrame.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
-#include "CMyDocManager.h"
 #include "CTreeListDlg.h"
 #include "DocumentFileStrings.h"
 #include "DocumentPackage.h"
@@ -72,7 +71,6 @@ void CLumetraDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, B
 }
 
 BOOL CLumetraDoc::OnSaveDocument(LPCTSTR lpszPathName) {
-    if (IsOpenElsewhere(lpszPathName)) return FALSE;
     const BOOL saved = path_parts::ExtensionOf(lpszPathName) == "lmx" ? SavePackage(lpszPathName)
                                                                        : CDocument::OnSaveDocument(lpszPathName);
     if (!saved) return FALSE;
@@ -138,17 +136,11 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
             }
         }
         CWinApp* app = AfxGetApp();
-        const UINT title = bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY;
-        const DWORD flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-        auto* manager = app != nullptr ? dynamic_cast<CMyDocManager*>(app->m_pDocManager) : nullptr;
-        const BOOL named =
-            manager != nullptr
-                ? manager->PromptSaveFileName(name, title, flags, m_pDocTemplate,
-                                              [this](const CString& path) { return RefusesFileOfOtherDocument(path); })
-                : app != nullptr && app->DoPromptFileName(name, title, flags, FALSE, m_pDocTemplate);
-        if (!named) return FALSE;
+        if (app == nullptr || !app->DoPromptFileName(name, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
+                                                     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate)) {
+            return FALSE;
+        }
     }
-    if (RefusesFileOfOtherDocument(name)) return FALSE;
     try {
         CWaitCursor wait;
         if (!OnSaveDocument(name)) return FALSE;
@@ -165,14 +157,6 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
     } else {
         SetPathName(name);
     }
-    return TRUE;
-}
-
-BOOL CLumetraDoc::RefusesFileOfOtherDocument(const CString& path) const {
-    if (!IsOpenElsewhere(path)) return FALSE;
-    CString message;
-    AfxFormatString1(message, DocumentStrings::kSavedOverOpenDocument, path_parts::FileNameOf(path));
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, DocumentStrings::kSavedOverOpenDocument);
     return TRUE;
 }
 

@@ -7,7 +7,6 @@
 #include "DocumentFileStrings.h"
 #include "FileDialogStrings.h"
 #include "SaveFolder.h"
-#include "ToolFileTypes.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/CDocTemplate.h"
 #include "mfc/FileTypes.h"
@@ -108,23 +107,11 @@ void CMyDocManager::AddDocTemplate(CDocTemplate* pTemplate) {
     }
     for (const FixedFilter& fixed : kOpenFilters) RegisterType(LoadAppString(fixed.nameId), fixed.patterns);
     RegisterFilterTypes(LoadAppString(DocumentFileStrings::kTemplateFilter));
-    RegisterToolFileTypes();
 }
 
 BOOL CMyDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                      CDocTemplate* pTemplate) {
-    return PromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate, {});
-}
-
-BOOL CMyDocManager::PromptSaveFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, CDocTemplate* pTemplate,
-                                       const std::function<BOOL(const CString& path)>& refuses) {
-    return PromptFileName(fileName, nIDSTitle, lFlags, FALSE, pTemplate, refuses);
-}
-
-BOOL CMyDocManager::PromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
-                                   CDocTemplate* pTemplate, const std::function<BOOL(const CString& path)>& refuses) {
     CMyFileDialog dialog(bOpenFileDialog, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, nullptr);
-    dialog.SetPathRefusal(refuses);
     const CString title = AfxLoadFrameworkText(nIDSTitle);
     dialog.m_ofn.Flags |= lFlags;
     dialog.m_ofn.lpstrTitle = title;

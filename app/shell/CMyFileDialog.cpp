@@ -151,9 +151,5 @@ BOOL CMyFileDialog::OnFileNameOK() {
         AfxMessageBox(FileDialogStrings::kPathTooLong, MB_OK | MB_ICONINFORMATION);
         return TRUE;
     }
-    if (!m_bOpenDialog && m_refusesPath && m_refusesPath(GetPathName())) {
-        if (m_hWnd != nullptr) GotoDlgCtrl(GetDlgItem(edt1));
-        return TRUE;
-    }
     return FALSE;
 }

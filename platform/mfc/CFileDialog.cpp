@@ -225,11 +225,7 @@ CFileDialog::Answer CFileDialog::CheckName() {
         GotoDlgCtrl(GetDlgItem(edt1));
         return Answer::Refused;
     }
-    // While the program checks it, the path is the one OK takes, as on Windows.
-    m_strChecked = name;
-    const BOOL refused = OnFileNameOK();
-    m_strChecked.Empty();
-    if (refused) return Answer::Refused;
+    if (OnFileNameOK()) return Answer::Refused;
     if (name.IsEmpty()) return Answer::Refused;
     const CString path = joined(m_strFolder, name);
     if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !pathExists(path)) {
@@ -276,10 +272,7 @@ void CFileDialog::SetControlText(int nID, LPCSTR lpsz) {
     if (m_hWnd != nullptr) SetDlgItemText(nID, lpsz);
 }
 
-CString CFileDialog::GetPathName() const {
-    const CString& name = m_strChecked.IsEmpty() ? m_strName : m_strChecked;
-    return name.IsEmpty() ? CString() : joined(m_strFolder, name);
-}
+CString CFileDialog::GetPathName() const { return m_strName.IsEmpty() ? CString() : joined(m_strFolder, m_strName); }
 
 CString CFileDialog::GetFileName() const { return m_strName; }
 

@@ -11,7 +11,6 @@
 #include "FileDialogStrings.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/CDocTemplate.h"
-#include "mfc/CFileDialog.h"
 #include "ui/ScriptedOperator.h"
 
 namespace {
@@ -178,9 +177,6 @@ TEST_F(FilePromptTest, SaveAsRefusesTheExtensionsOfTypesItDoesNotSaveAndKeepsUnk
         {"in capitals", 0, "TRAP.LMT", FileDialogStrings::kEarlierSampleFiles},
         {"a data file, archives chosen", 1, "run.dat", FileDialogStrings::kDataFiles},
         {"a template", 0, "form.ctp", DocumentFileStrings::kTemplateFilter},
-        {"a tolerance polygon", 0, "poly.otr", FileDialogStrings::kTolerancePolygonFiles},
-        {"a spectrum of light, archives chosen", 1, "lamp.lrv", FileDialogStrings::kLightSpectrumFiles},
-        {"a white reference", 0, "White.WCB", FileDialogStrings::kReflectanceSpectrumFiles},
         {"an archive with the document type chosen", 0, "sample.lmx", 0},
         {"a type the program does not know", 0, "data.bak", 0},
     };
@@ -208,25 +204,6 @@ TEST_F(FilePromptTest, SaveAsRefusesTheExtensionsOfTypesItDoesNotSaveAndKeepsUnk
         EXPECT_NE(shown.find(other.GetString()), std::string::npos) << shown;
         const CString saved = c.type == 0 ? DocumentTypeName() : text(FileDialogStrings::kArchives);
         EXPECT_NE(shown.find(saved.GetString()), std::string::npos) << shown;
-    }
-    EXPECT_TRUE(user.problems().empty());
-}
-
-// The tools save their own files through a dialog of their one type, as the polygon editor and the spectral
-// target input do: such a dialog takes its own extension.
-TEST_F(FilePromptTest, AToolsOwnSaveDialogTakesItsOwnType) {
-    for (const char* extension : {"otr", "lrv", "wcb"}) {
-        SCOPED_TRACE(extension);
-        const std::string pattern = std::string("*.") + extension;
-        const std::string typed = std::string("mine.") + extension;
-        user.onDialog(FILEOPENORD).setText(edt1, typed.c_str()).click(IDOK);
-        const std::size_t boxes = user.messageBoxTexts().size();
-        CFileDialog dialog(FALSE, extension, pattern.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           (pattern + "|" + pattern + "||").c_str());
-        dialog.m_ofn.lpstrInitialDir = Home().path().c_str();
-        EXPECT_EQ(dialog.DoModal(), IDOK);
-        EXPECT_EQ(dialog.GetPathName(), (Home() / typed).c_str());
-        EXPECT_EQ(user.messageBoxTexts().size(), boxes);
     }
     EXPECT_TRUE(user.problems().empty());
 }
