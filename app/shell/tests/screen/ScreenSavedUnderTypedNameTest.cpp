@@ -7,6 +7,7 @@
 
 namespace screen_saved_under_typed_name {
 
+using program_on_screen::Band;
 using program_on_screen::nameOf;
 using program_on_screen::Program;
 using program_on_screen::visibleWindows;
@@ -32,13 +33,10 @@ TEST_F(ScreenSavedUnderTypedName, ExitAfterSaveAsAsksNothing) {
                                            [&] { return testing_support::screenshot(std::stoul(frame)) != empty; }),
               "");
     ASSERT_NO_FATAL_FAILURE(connectDemonstration(frame));
-    const std::set<std::string> before = visibleWindows();
-    const std::string naming = pressForWindow(frame, {"F4"}, "Name and Comment");
-    ASSERT_FALSE(naming.empty()) << "no naming dialog after F4";
-    type(naming, "one");
-    press(naming, {"Return"});
-    ASSERT_TRUE(waitGone(naming));
-    ASSERT_TRUE(waitForOnly(before));
+    // The measuring window comes only after the naming dialog has gone: the entry in the grid tells that the
+    // measurement is over, and keys typed before then go to that window.
+    const Band measured = measureAndName(frame, "F4", "one", Band{});
+    ASSERT_GE(measured.top, 0) << "the measured entry never showed";
 
     saveUnderName(frame, typed);
     if (HasFatalFailure()) return;
