@@ -8,6 +8,7 @@ namespace DocumentStrings {
 constexpr UINT kOtherFileKind = 11014;       // File Save of a file that is no document
 constexpr UINT kTooManyDocuments = 11071;
 constexpr UINT kReplaceUnpacked = 11076;     // "%1": the document a package unpacks to exists
+constexpr UINT kSavedOverOpenDocument = 11084;  // "%1": a save under the file of another window's document
 constexpr UINT kUnpackedDocumentOpen = 11085;  // "%1": the document a package unpacks to is open
 constexpr UINT kTargetNameTaken = 11103;
 constexpr UINT kSampleNameTaken = 11104;

@@ -72,9 +72,12 @@ public:
     // given is that of the converted document, whichever command opened it: the earlier file is never
     // written.
     void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
-    // A path ending in ".lmx" writes a package of the document and its pictures.
+    // A path ending in ".lmx" writes a package of the document and its pictures. The file of another open
+    // document is not written (FALSE, without a word: the automation and the auto-save come here directly).
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     // A failed save shows one message and leaves the path, the modified flag and the old file as they were.
+    // The save dialog refuses the file of another open document and stays open (message 11084); a path
+    // given of such a file is refused with that message.
     BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE) override;
     BOOL DoFileSave() override;
     void ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOOL bSaving, UINT nIDPDefault) override;
@@ -304,7 +307,7 @@ protected:
     void ForgetSheetObject(CDrawObj* object) override;
     // The active child frame's list panel reloads its grid and takes the tree colour.
     void RefreshListPanel() override;
-    // File Save: refused (message 11014) for a file of another kind; a package goes on as its document.
+    // File Save: refused (message 11014) for a file the document may not write in place.
     void OnFileSave();
     void OnFileSaveAs();
     void OnUpdateFileSave(CCmdUI* pCmdUI);
@@ -327,11 +330,18 @@ private:
     BOOL OpenPackage(LPCTSTR lpszPathName);
     // Whether another open document has the file as its own.
     bool IsOpenElsewhere(const CString& path) const;
+    // TRUE, with message 11084, when another open document has the file as its own: saved there, two
+    // windows would hold one file.
+    BOOL RefusesFileOfOtherDocument(const CString& path) const;
     BOOL SavePackage(LPCTSTR lpszPathName);
     // Every record of the all-samples list, then of the all-targets list.
     std::vector<CBaseData*> AllRecords();
     // After File Save and Save As: the list panel's root names the document's file.
     void TakeDocumentName();
+    // Whether saving may write the document's file in place: there is none there yet, or it is the file this
+    // document was read from or last written to as a document, whatever its extension. Any other file (one
+    // of the earlier product line, or one that came there since) is never written over.
+    bool MayWriteInPlace() const;
     // The name prompt of new data with its loop over taken names; false when the person cancelled.
     bool PromptNewDataName(int nameCommand, int counter);
     // After a failed measurement the automatic name counter of the kind gives back the number it gave.
@@ -358,6 +368,8 @@ private:
     // unpacked document of a package), and the file asked for, until the document takes its path.
     CString m_pendingPathName;
     CString m_convertedFrom;
+    // The file last read or written as this document (MayWriteInPlace).
+    CString m_ownFilePath;
     int m_nextSampleNumber = 1;
     int m_nextTargetNumber = 1;
     CString m_newDataName;

@@ -66,6 +66,7 @@ BOOL CLumetraDoc::ReadDocumentFile(LPCTSTR lpszPathName) {
         SetModifiedFlag(FALSE);
         return FALSE;
     }
+    m_ownFilePath = path;
     // Saved, the document goes to the file that was read, never over the earlier file.
     if (converted) {
         m_pendingPathName = path;

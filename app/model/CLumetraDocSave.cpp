@@ -9,6 +9,7 @@
 #include "CChildFrame.h"
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
+#include "CMyDocManager.h"
 #include "CTreeListDlg.h"
 #include "DocumentFileStrings.h"
 #include "DocumentPackage.h"
@@ -71,6 +72,7 @@ void CLumetraDoc::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, B
 }
 
 BOOL CLumetraDoc::OnSaveDocument(LPCTSTR lpszPathName) {
+    if (IsOpenElsewhere(lpszPathName)) return FALSE;
     const BOOL saved = path_parts::ExtensionOf(lpszPathName) == "lmx" ? SavePackage(lpszPathName)
                                                                        : CDocument::OnSaveDocument(lpszPathName);
     if (!saved) return FALSE;
@@ -136,11 +138,17 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
             }
         }
         CWinApp* app = AfxGetApp();
-        if (app == nullptr || !app->DoPromptFileName(name, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
-                                                     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate)) {
-            return FALSE;
-        }
+        const UINT title = bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY;
+        const DWORD flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+        auto* manager = app != nullptr ? dynamic_cast<CMyDocManager*>(app->m_pDocManager) : nullptr;
+        const BOOL named =
+            manager != nullptr
+                ? manager->PromptSaveFileName(name, title, flags, m_pDocTemplate,
+                                              [this](const CString& path) { return RefusesFileOfOtherDocument(path); })
+                : app != nullptr && app->DoPromptFileName(name, title, flags, FALSE, m_pDocTemplate);
+        if (!named) return FALSE;
     }
+    if (RefusesFileOfOtherDocument(name)) return FALSE;
     try {
         CWaitCursor wait;
         if (!OnSaveDocument(name)) return FALSE;
@@ -155,16 +163,28 @@ BOOL CLumetraDoc::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
     if (path_parts::ExtensionOf(name) == "lmx") {
         if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(name);
     } else {
+        m_ownFilePath = name;
         SetPathName(name);
     }
     return TRUE;
 }
 
+BOOL CLumetraDoc::RefusesFileOfOtherDocument(const CString& path) const {
+    if (!IsOpenElsewhere(path)) return FALSE;
+    CString message;
+    AfxFormatString1(message, DocumentStrings::kSavedOverOpenDocument, path_parts::FileNameOf(path));
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, DocumentStrings::kSavedOverOpenDocument);
+    return TRUE;
+}
+
+bool CLumetraDoc::MayWriteInPlace() const {
+    if (m_strPathName.IsEmpty() || m_strPathName == m_ownFilePath) return true;
+    return ::GetFileAttributes(m_strPathName) == INVALID_FILE_ATTRIBUTES;
+}
+
 void CLumetraDoc::OnFileSave() {
-    const CString& path = m_strPathName;
-    // A document read from a file of another kind is saved with Save As.
-    if (path.Right(4).Find('.') >= 0 && path.Find(".lmd") < 0 && path.Find(".LMD") < 0 && path.Find(".lmx") < 0 &&
-        path.Find(".LMX") < 0) {
+    // A file that is not this document's own is saved with Save As.
+    if (!MayWriteInPlace()) {
         AfxMessageBox(DocumentStrings::kOtherFileKind, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -174,9 +194,11 @@ void CLumetraDoc::OnFileSave() {
 
 BOOL CLumetraDoc::DoFileSave() {
     // A name without a file behind it (a document made from a template, named in the template folder) is
-    // asked for, as is a read-only file; closing a changed document saves the same way.
+    // asked for, as is a read-only file and a file that is not the document's own; closing a changed
+    // document saves the same way.
     const DWORD attributes = m_strPathName.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(m_strPathName);
-    const bool ask = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    const bool ask =
+        attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0 || !MayWriteInPlace();
     return DoSave(ask ? nullptr : m_strPathName.GetString());
 }
 

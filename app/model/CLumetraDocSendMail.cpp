@@ -5,13 +5,13 @@
 #include "CLumetraApp.h"
 #include "CLumetraDoc.h"
 #include "CLumetraDocFileCommands.h"
+#include "CMyFileDialog.h"
 #include "CTreeListDlg.h"
 #include "MailAttachment.h"
 #include "PackagePictures.h"
 #include "PathParts.h"
 #include "SaveFolder.h"
 #include "mfc/AfxMessageBox.h"
-#include "mfc/CFileDialog.h"
 #include "mfc/ResourceHandle.h"
 
 void CLumetraDoc::OnFileSendMail() {
@@ -23,9 +23,11 @@ void CLumetraDoc::OnFileSendMail() {
 
     CString filter = LoadAppString(DocumentFileStrings::kDocumentFilter);
     filter = filter.Left(std::max(0, filter.GetLength() - 1)) + LoadAppString(DocumentFileStrings::kPackageFilter);
-    CFileDialog dialog(FALSE, hasPictures ? "lmx" : "lmd", name,
-                       OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN, filter);
+    CMyFileDialog dialog(FALSE, hasPictures ? "lmx" : "lmd", name,
+                         OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN, filter);
     dialog.m_ofn.nFilterIndex = hasPictures ? 2 : 1;
+    // As in Save As, the file of another window's document is refused while the dialog is open.
+    dialog.SetPathRefusal([this](const CString& path) { return RefusesFileOfOtherDocument(path); });
     // The folder Open and Save As start in, not wherever the program was started.
     const CString saveFolder = GetSaveFolder();
     dialog.m_ofn.lpstrInitialDir = saveFolder;

@@ -26,13 +26,17 @@ CString AskForTemplate(BOOL open, const CString& initialName) {
     const CString filter = LoadAppString(DocumentFileStrings::kTemplateFilter);
     const DWORD flags = open ? OFN_HIDEREADONLY : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     CMyFileDialog dialog(open, kTemplateExtension, initialName, flags, filter);
-    // A name without a folder (no template folder chosen yet) is proposed in the save folder, as File Save
-    // As proposes a new document's.
+    // A name without a folder (a template folder chosen as empty in the profile) is proposed in the save
+    // folder, as File Save As proposes a new document's.
     const CString saveFolder = GetSaveFolder();
     dialog.m_ofn.lpstrInitialDir = saveFolder;
     if (dialog.DoModal() != IDOK) return CString();
     return dialog.GetPathName();
 }
+
+// Where templates are saved and applied from, one folder for both, so that a template saved where proposed is
+// offered by Apply Template: the person's template folder, else the default one.
+CString TemplateFolder() { return ProfileString(kTemplatePathEntry, CLumetraDoc::DefaultTemplateFolder()); }
 
 }  // namespace
 
@@ -58,14 +62,13 @@ void CLumetraDoc::OnSaveTemplate() {
     CString name = GetTitle();
     const int dot = name.ReverseFind('.');
     if (dot >= 0 && name.Mid(dot + 1, 3).CompareNoCase("LMD") == 0) name = name.Left(dot);
-    const CString path = AskForTemplate(FALSE, ProfileString(kTemplatePathEntry, "") + name);
+    const CString path = AskForTemplate(FALSE, TemplateFolder() + name);
     if (path.IsEmpty()) return;
     SaveTemplateFile(path);
 }
 
 void CLumetraDoc::OnLoadTemplate() {
-    const CString folder = ProfileString(kTemplatePathEntry, DefaultTemplateFolder());
-    const CString path = AskForTemplate(TRUE, folder + "*.ctp");
+    const CString path = AskForTemplate(TRUE, TemplateFolder() + "*.ctp");
     if (path.IsEmpty()) return;
     if (!IsTemplatePath(path)) {
         AfxMessageBox(DocumentFileStrings::kNoTemplate, MB_OK | MB_ICONEXCLAMATION);

@@ -7,6 +7,7 @@
 #include "DocumentFileStrings.h"
 #include "FileDialogStrings.h"
 #include "SaveFolder.h"
+#include "ToolFileTypes.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/CDocTemplate.h"
 #include "mfc/FileTypes.h"
@@ -107,11 +108,23 @@ void CMyDocManager::AddDocTemplate(CDocTemplate* pTemplate) {
     }
     for (const FixedFilter& fixed : kOpenFilters) RegisterType(LoadAppString(fixed.nameId), fixed.patterns);
     RegisterFilterTypes(LoadAppString(DocumentFileStrings::kTemplateFilter));
+    RegisterToolFileTypes();
 }
 
 BOOL CMyDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
                                      CDocTemplate* pTemplate) {
+    return PromptFileName(fileName, nIDSTitle, lFlags, bOpenFileDialog, pTemplate, {});
+}
+
+BOOL CMyDocManager::PromptSaveFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, CDocTemplate* pTemplate,
+                                       const std::function<BOOL(const CString& path)>& refuses) {
+    return PromptFileName(fileName, nIDSTitle, lFlags, FALSE, pTemplate, refuses);
+}
+
+BOOL CMyDocManager::PromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                   CDocTemplate* pTemplate, const std::function<BOOL(const CString& path)>& refuses) {
     CMyFileDialog dialog(bOpenFileDialog, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, nullptr);
+    dialog.SetPathRefusal(refuses);
     const CString title = AfxLoadFrameworkText(nIDSTitle);
     dialog.m_ofn.Flags |= lFlags;
     dialog.m_ofn.lpstrTitle = title;
@@ -136,13 +149,16 @@ BOOL CMyDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lF
     }
     dialog.m_ofn.lpstrFilter = filter;
 
-    // Untitled and converted documents, which have no document file yet, start in the save folder.
+    // A document with a file of its own starts in that file's folder, whatever its extension; an untitled
+    // one, or one whose name has no file behind it (made from a template), in the save folder.
     const CString saveFolder = GetSaveFolder();
     CString upper = fileName;
     upper.MakeUpper();
+    const DWORD attributes = LastSeparator(fileName) < 0 ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(fileName);
+    const bool hasFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     if (bOpenFileDialog) {
         dialog.m_ofn.lpstrInitialDir = saveFolder;
-    } else if (upper.Find(".LMD") < 0 || LastSeparator(fileName) < 0) {
+    } else if ((upper.Find(".LMD") < 0 && !hasFile) || LastSeparator(fileName) < 0) {
         dialog.m_ofn.lpstrInitialDir = saveFolder;
         fileName = fileName.Mid(LastSeparator(fileName) + 1);
     }

@@ -141,14 +141,17 @@ BOOL CMyFileDialog::OnFileNameOK() {
             return TRUE;
         }
     }
-    if (FixExtension(name, tooLong)) {
-        SetControlText(edt1, name);
-    } else if (m_bOpenDialog && !IsKnownExtension(name)) {
+    // The fixed name only decides; the name box keeps what the person typed, which is the name taken.
+    if (!FixExtension(name, tooLong) && m_bOpenDialog && !IsKnownExtension(name)) {
         AfxMessageBox(FileDialogStrings::kUnknownType, MB_OK);
         return TRUE;
     }
     if (tooLong) {
         AfxMessageBox(FileDialogStrings::kPathTooLong, MB_OK | MB_ICONINFORMATION);
+        return TRUE;
+    }
+    if (!m_bOpenDialog && m_refusesPath && m_refusesPath(GetPathName())) {
+        if (m_hWnd != nullptr) GotoDlgCtrl(GetDlgItem(edt1));
         return TRUE;
     }
     return FALSE;

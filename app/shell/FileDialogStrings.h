@@ -13,6 +13,10 @@ constexpr UINT kEarlierObjectFiles = 10996;
 constexpr UINT kEarlierContrastFiles = 10997;
 constexpr UINT kEarlierObjectContrastFiles = 10998;
 constexpr UINT kDataFiles = 10999;
+// The files of the program's tools (ToolFileTypes.h).
+constexpr UINT kTolerancePolygonFiles = 10992;
+constexpr UINT kLightSpectrumFiles = 10993;
+constexpr UINT kReflectanceSpectrumFiles = 10994;
 
 // A name of a type the open dialog does not know, and a path that would be too long.
 constexpr UINT kUnknownType = 11005;

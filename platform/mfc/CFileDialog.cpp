@@ -216,6 +216,7 @@ CString CFileDialog::WithDefaultExtension(const CString& name) const {
 CFileDialog::Answer CFileDialog::CheckName() {
     // The name as typed is the one taken, whatever OnFileNameOK shows in the name box meanwhile, as on
     // Windows: a typed extension stays.
+    const CString typed = m_strName;
     const CString name = WithDefaultExtension(m_strName);
     const bool keepsOpen = m_hWnd != nullptr;
     // Before the program's own check, which may show another name in the box.
@@ -225,7 +226,11 @@ CFileDialog::Answer CFileDialog::CheckName() {
         GotoDlgCtrl(GetDlgItem(edt1));
         return Answer::Refused;
     }
-    if (OnFileNameOK()) return Answer::Refused;
+    // While the program checks it, the path is the one OK takes, as on Windows.
+    m_strChecked = name;
+    const BOOL refused = OnFileNameOK();
+    m_strChecked.Empty();
+    if (refused) return Answer::Refused;
     if (name.IsEmpty()) return Answer::Refused;
     const CString path = joined(m_strFolder, name);
     if (m_bOpenFileDialog && (m_ofn.Flags & OFN_FILEMUSTEXIST) && !pathExists(path)) {
@@ -234,7 +239,12 @@ CFileDialog::Answer CFileDialog::CheckName() {
     }
     if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && pathExists(path) &&
         AfxMessageBox(AfxFormatFrameworkText(AFX_IDP_FILE_EXISTS, path), MB_YESNO | MB_ICONWARNING) != IDYES) {
-        return keepsOpen ? Answer::Refused : Answer::Cancelled;
+        if (!keepsOpen) return Answer::Cancelled;
+        // The person chooses another name from the one asked about, selected so that typing replaces it.
+        m_strName = typed;
+        SetDlgItemText(edt1, m_strName);
+        GotoDlgCtrl(GetDlgItem(edt1));
+        return Answer::Refused;
     }
     m_strName = name;
     if (m_ofn.lpstrFile && m_ofn.nMaxFile > 0) {
@@ -272,7 +282,10 @@ void CFileDialog::SetControlText(int nID, LPCSTR lpsz) {
     if (m_hWnd != nullptr) SetDlgItemText(nID, lpsz);
 }
 
-CString CFileDialog::GetPathName() const { return m_strName.IsEmpty() ? CString() : joined(m_strFolder, m_strName); }
+CString CFileDialog::GetPathName() const {
+    const CString& name = m_strChecked.IsEmpty() ? m_strName : m_strChecked;
+    return name.IsEmpty() ? CString() : joined(m_strFolder, name);
+}
 
 CString CFileDialog::GetFileName() const { return m_strName; }
 

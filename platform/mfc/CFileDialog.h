@@ -82,7 +82,8 @@ public:
     // IDOK with the chosen path, IDCANCEL.
     INT_PTR DoModal() override;
 
-    // The folder joined with the name; while the dialog runs, the name being checked.
+    // The folder joined with the name; while the dialog runs, the name being checked, and in OnFileNameOK
+    // the path OK takes (a name typed without an extension with the one the dialog gives it).
     CString GetPathName() const;
     CString GetFileName() const;
     CString GetFileExt() const;
@@ -144,6 +145,8 @@ private:
     CString m_strDefExt;
     CString m_strFolder;
     CString m_strName;
+    // The name OK takes, while OnFileNameOK checks it.
+    CString m_strChecked;
     CString m_strTitle;
     std::vector<FolderEntry> m_entries;
     bool m_bListColumns = false;

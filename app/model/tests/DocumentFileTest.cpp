@@ -15,6 +15,7 @@
 #include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
 #include "PermissionsBind.h"
+#include "mfc/AfxFrameworkTexts.h"
 #include "mfc/AfxRes.h"
 
 namespace {
@@ -422,23 +423,84 @@ TEST_F(FileTest, AFailedSaveSaysWhereAndWhy) {
     std::filesystem::permissions(Home() / "locked", std::filesystem::perms::owner_all);
 }
 
+// A file that is not the document's own (one of the earlier product line) is never written over: File Save
+// says to use Save As, and Yes to the close question asks for a name as Save As does. A name with no file
+// behind it is asked for by both.
 TEST_F(FileTest, FileSaveOfAnotherKindOfFileAsksForSaveAs) {
-    CLumetraDoc* doc = NewDocument();
-    doc->SetPathName(PathOf("earlier.okb"));
-    doc->SetModifiedFlag(TRUE);
-    doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(person.shown, std::vector<UINT>{11014});
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(std::filesystem::exists(Home() / "earlier.okb"));
+    // The start of a measurement file of the earlier product line.
+    const Bytes earlierFile = hex("4c 4d 42 20 31 2e 30 30 0d 0a 00 01 02 03");
+    struct Case {
+        const char* what;
+        bool fileThere;
+        std::vector<UINT> fileSaveShows;
+    };
+    const Case cases[] = {
+        {"an earlier product's file", true, {11014}},
+        {"a name with no file behind it", false, {}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path earlier = Home() / (std::to_string(++number) + "-earlier.okb");
+        if (c.fileThere) model_test::writeFileBytes(earlier, earlierFile);
+        CLumetraDoc* doc = NewDocument();
+        doc->SetPathName(earlier.c_str());
+        doc->SetModifiedFlag(TRUE);
+        person.shown.clear();
+        person.filePath.Empty();
+        doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(person.shown, c.fileSaveShows);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(std::filesystem::exists(earlier), c.fileThere);
 
-    // Save As a package: the package is a copy sent away; the document keeps its own name and its changes,
-    // so that no later File Save writes a file the person never named for it.
-    person.filePath = PathOf("renamed.lmx");
+        if (c.fileThere) {
+            // Save As a package: the package is a copy sent away; the document keeps its own name and its
+            // changes, so that no later File Save writes a file the person never named for it.
+            person.filePath = PathOf("renamed.lmx");
+            doc->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr);
+            EXPECT_TRUE(std::filesystem::exists(Home() / "renamed.lmx"));
+            EXPECT_EQ(doc->GetPathName(), earlier.c_str());
+            EXPECT_TRUE(doc->IsModified());
+            EXPECT_FALSE(std::filesystem::exists(Home() / "renamed.lmd"));
+        }
+
+        // Yes to "Save the changes?": the name is asked for and the document goes there.
+        const CString named = PathOf(std::to_string(number) + "-named.lmd");
+        person.answers[AFX_IDP_ASK_TO_SAVE] = IDYES;
+        person.filePath = named;
+        EXPECT_TRUE(doc->SaveModified());
+        EXPECT_EQ(doc->GetPathName(), named);
+        EXPECT_TRUE(std::filesystem::exists(named.GetString()));
+        if (c.fileThere) {
+            EXPECT_EQ(model_test::fileBytes(earlier), earlierFile);
+        }
+        EXPECT_EQ(std::filesystem::exists(earlier), c.fileThere);
+        doc->OnCloseDocument();
+    }
+}
+
+// A document file under a name of no type the program knows is the document's own once written or read as a
+// document: File Save writes it in place.
+TEST_F(FileTest, FileSaveWritesADocumentFileOfAnyExtensionInPlace) {
+    const CString file = PathOf("data.bak");
+    CLumetraDoc* doc = NewDocument();
+    person.filePath = file;
     doc->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr);
-    EXPECT_TRUE(std::filesystem::exists(Home() / "renamed.lmx"));
-    EXPECT_EQ(doc->GetPathName(), PathOf("earlier.okb"));
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(std::filesystem::exists(Home() / "renamed.lmd"));
+    ASSERT_EQ(doc->GetPathName(), file);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "written by Save As" : "read back");
+        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample,
+                            round == 0 ? "after save as" : "after reading");
+        doc->SetModifiedFlag(TRUE);
+        person.shown.clear();
+        doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(person.shown, std::vector<UINT>{});
+        EXPECT_FALSE(doc->IsModified());
+        doc->OnCloseDocument();
+        doc = Open(file);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->GetListManager().GetEntryCount(CListManager::kAllSamples), round + 1);
+    }
 }
 
 }  // namespace

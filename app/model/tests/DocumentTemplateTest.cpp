@@ -392,23 +392,31 @@ TEST_F(TemplateCommandTest, SaveCommandProposesTheTitleAndGivesTheNameItsExtensi
     EXPECT_FALSE(std::filesystem::exists(FsPath("second.ctp")));
 }
 
-// Without a template folder of the person's the proposed name has no folder: the dialog starts in the save
-// folder, as File Save As does, not in the program's working folder.
-TEST_F(TemplateCommandTest, SaveCommandWithoutATemplateFolderStartsInTheSaveFolder) {
+// Save as Template proposes its name in the folder Apply Template starts in, so that a template saved where
+// proposed is offered: without a template folder of the person's the default one beside the program, else
+// the person's.
+TEST_F(TemplateCommandTest, SaveCommandStartsWhereTheLoadCommandLooks) {
     CLumetraDoc* doc = NewDocument();
     doc->SetTitle("run.lmd");
     app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", PathOf("documents/"));
+    app->m_strProgramFolder = PathOf("install/bin/");
+    const CString defaultFolder = PathOf("install/Lumetra/Template/");
+    ASSERT_EQ(CLumetraDoc::DefaultTemplateFolder(), defaultFolder);
     dialogs.filePath.Empty();
     doc->OnSaveTemplate();
+    doc->OnLoadTemplate();
     app->WriteProfileString(CLumetraApp::kSection, "OptionTemplatePath", PathOf("templates/"));
     doc->OnSaveTemplate();
+    doc->OnLoadTemplate();
 
-    ASSERT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(dialogs.requests[0].fileName, "run");
-    EXPECT_EQ(dialogs.requests[0].initialFolder, PathOf("documents"));
+    ASSERT_EQ(dialogs.requests.size(), 4u);
     // A name with a folder opens the dialog in that folder.
-    EXPECT_EQ(dialogs.requests[1].fileName, PathOf("templates/run"));
-    EXPECT_EQ(dialogs.requests[1].initialFolder, PathOf("templates"));
+    EXPECT_EQ(dialogs.requests[0].fileName, defaultFolder + "run");
+    EXPECT_EQ(dialogs.requests[0].initialFolder + "/", defaultFolder);
+    EXPECT_EQ(dialogs.requests[1].initialFolder, dialogs.requests[0].initialFolder);
+    EXPECT_EQ(dialogs.requests[2].fileName, PathOf("templates/run"));
+    EXPECT_EQ(dialogs.requests[2].initialFolder, PathOf("templates"));
+    EXPECT_EQ(dialogs.requests[3].initialFolder, dialogs.requests[2].initialFolder);
 }
 
 TEST_F(TemplateCommandTest, LoadCommandAppliesOnlyATemplateTheDialogChose) {

@@ -2,6 +2,8 @@
 // name rules of its file dialog as a person meets them in the dialog's window.
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "FileDialogStrings.h"
 #include "mfc/AfxFrameworkTexts.h"
 #include "mfc/CDocTemplate.h"
+#include "mfc/CFileDialog.h"
 #include "ui/ScriptedOperator.h"
 
 namespace {
@@ -84,21 +87,28 @@ TEST_F(FilePromptTest, SaveOffersTheDocumentTypeAndArchives) {
     }
 }
 
+// A document whose file is there starts in its folder, whatever the file's extension; one whose name has no
+// file behind it starts in the save folder with its bare name.
 TEST_F(FilePromptTest, SaveAsStartsInTheSaveFolderUnlessTheDocumentHasAFolder) {
     const std::string data = (Home() / "Data").string();
+    std::filesystem::create_directories(data);
     struct Case {
         const char* what;
         std::string path;  // empty: untitled
+        bool fileThere;
         std::string folder;
         std::string fileName;  // the name proposed; empty: the title with the document extension
     };
     const Case cases[] = {
-        {"untitled", "", saves, ""},
-        {"in a folder", data + "/a.lmd", data, data + "/a.lmd"},
-        {"converted from an earlier file", data + "/old.lmb", saves, "old.lmb"},
+        {"untitled", "", false, saves, ""},
+        {"in a folder", data + "/a.lmd", false, data, data + "/a.lmd"},
+        {"converted from an earlier file", data + "/old.lmb", false, saves, "old.lmb"},
+        {"a document file of another extension", data + "/data.bak", true, data, data + "/data.bak"},
+        {"a name from a template with no file behind it", data + "/Lumetra1", false, saves, "Lumetra1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.fileThere) std::ofstream(c.path) << "a document";
         CLumetraDoc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
         if (!c.path.empty()) doc->SetPathName(c.path.c_str(), FALSE);
@@ -177,6 +187,9 @@ TEST_F(FilePromptTest, SaveAsRefusesTheExtensionsOfTypesItDoesNotSaveAndKeepsUnk
         {"in capitals", 0, "TRAP.LMT", FileDialogStrings::kEarlierSampleFiles},
         {"a data file, archives chosen", 1, "run.dat", FileDialogStrings::kDataFiles},
         {"a template", 0, "form.ctp", DocumentFileStrings::kTemplateFilter},
+        {"a tolerance polygon", 0, "poly.otr", FileDialogStrings::kTolerancePolygonFiles},
+        {"a spectrum of light, archives chosen", 1, "lamp.lrv", FileDialogStrings::kLightSpectrumFiles},
+        {"a white reference", 0, "White.WCB", FileDialogStrings::kReflectanceSpectrumFiles},
         {"an archive with the document type chosen", 0, "sample.lmx", 0},
         {"a type the program does not know", 0, "data.bak", 0},
     };
@@ -204,6 +217,25 @@ TEST_F(FilePromptTest, SaveAsRefusesTheExtensionsOfTypesItDoesNotSaveAndKeepsUnk
         EXPECT_NE(shown.find(other.GetString()), std::string::npos) << shown;
         const CString saved = c.type == 0 ? DocumentTypeName() : text(FileDialogStrings::kArchives);
         EXPECT_NE(shown.find(saved.GetString()), std::string::npos) << shown;
+    }
+    EXPECT_TRUE(user.problems().empty());
+}
+
+// The tools save their own files through a dialog of their one type, as the polygon editor and the spectral
+// target input do: such a dialog takes its own extension.
+TEST_F(FilePromptTest, AToolsOwnSaveDialogTakesItsOwnType) {
+    for (const char* extension : {"otr", "lrv", "wcb"}) {
+        SCOPED_TRACE(extension);
+        const std::string pattern = std::string("*.") + extension;
+        const std::string typed = std::string("mine.") + extension;
+        user.onDialog(FILEOPENORD).setText(edt1, typed.c_str()).click(IDOK);
+        const std::size_t boxes = user.messageBoxTexts().size();
+        CFileDialog dialog(FALSE, extension, pattern.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           (pattern + "|" + pattern + "||").c_str());
+        dialog.m_ofn.lpstrInitialDir = Home().path().c_str();
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), (Home() / typed).c_str());
+        EXPECT_EQ(user.messageBoxTexts().size(), boxes);
     }
     EXPECT_TRUE(user.problems().empty());
 }

@@ -194,9 +194,12 @@ namespace {
 class ShowingFileDialog : public CFileDialog {
 public:
     using CFileDialog::CFileDialog;
+    // The path the check was given.
+    CString checked;
 
 protected:
     BOOL OnFileNameOK() override {
+        checked = GetPathName();
         SetControlText(edt1, GetFileTitle() + ".shown");
         return FALSE;
     }
@@ -232,6 +235,7 @@ TEST_F(FileDialogTest, TheNameTypedIsTakenGivenAnExtensionOnlyWhenItHasNone) {
         dialog.m_ofn.lpstrInitialDir = m_folder.c_str();
         ASSERT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(dialog.GetPathName(), path(c.taken).c_str());
+        EXPECT_EQ(dialog.checked, path(c.taken).c_str()) << "the path the program's check was given";
     }
     EXPECT_TRUE(m_operator.problems().empty());
 }

@@ -158,6 +158,16 @@ HWND shownWindowOfClass(const char* windowClass) {
     });
 }
 
+HWND shownProgramMessage() {
+    return shownTopLevel([](HWND top) {
+        char name[64] = {};
+        char title[128] = {};
+        GetClassName(top, name, sizeof name);
+        GetWindowText(top, title, sizeof title);
+        return std::string(name) == "#32770" && std::string(title) == AfxGetApp()->m_pszAppName;
+    });
+}
+
 KeyWhenShown::KeyWhenShown(std::string title, std::string key, std::string typed)
     : m_when([title] { return shownWindowTitled(title) != nullptr; },
              [key, typed] {

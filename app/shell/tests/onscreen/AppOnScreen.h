@@ -49,6 +49,8 @@ HWND shownTopLevel(const std::function<bool(HWND)>& matches);
 // The same, known by its exact title, or by its window class (a pop-up menu's is "#32768").
 HWND shownWindowTitled(const std::string& title);
 HWND shownWindowOfClass(const char* windowClass);
+// A message box of the program: a dialog window under the program's name.
+HWND shownProgramMessage();
 
 // A person who acts from inside a dialog's or a menu's own loop.
 using testing_support::WhenReady;

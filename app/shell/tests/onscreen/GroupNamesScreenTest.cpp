@@ -60,15 +60,7 @@ protected:
         return text;
     }
     // A message of the program: a dialog window under the program's name.
-    static HWND MessageBox() {
-        return app_on_screen::shownTopLevel([](HWND top) {
-            char name[64] = {};
-            char title[128] = {};
-            GetClassName(top, name, sizeof name);
-            GetWindowText(top, title, sizeof title);
-            return std::string(name) == "#32770" && std::string(title) == AfxGetApp()->m_pszAppName;
-        });
-    }
+    static HWND MessageBox() { return app_on_screen::shownProgramMessage(); }
     void ConnectDemonstration() {
         KeyWhenShown demo("Connection(Demo)", "Return");
         Press({"alt+i", "c"});
