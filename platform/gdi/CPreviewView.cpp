@@ -163,7 +163,9 @@ double CPreviewView::Scale() const {
     GetClientRect(&client);
     const double fitX = static_cast<double>(client.Width() - 2 * kMargin) / m_pageSize.cx;
     const double fitY = static_cast<double>(client.Height() - 2 * kMargin) / m_pageSize.cy;
-    const double fit = std::clamp(std::min(fitX, fitY), 0.05, 1.0);
+    // Zoomed out never reaches pixel for pixel: where the whole page fits the window even then (a landscape
+    // page on a large screen), Zoom Out still shows it smaller, and Zoom In larger again.
+    const double fit = std::clamp(std::min(fitX, fitY), 0.05, kMostZoomedOut);
     return m_nZoomState == ZOOM_OUT ? fit : (fit + 1.0) / 2.0;
 }
 

@@ -51,6 +51,8 @@ public:
     enum ZoomState { ZOOM_OUT = 0, ZOOM_MIDDLE = 1, ZOOM_IN = 2 };
     // Grey space around the page, in pixels.
     static constexpr int kMargin = 8;
+    // The largest scale of the zoomed-out page, as a share of pixel for pixel.
+    static constexpr double kMostZoomedOut = 2.0 / 3.0;
 
     // Opens the preview of the view in the frame: its job is prepared (OnPreparePrinting, then
     // OnBeginPrinting with the printer's device context) and its first page shown, zoomed out. Null when the

@@ -3,6 +3,7 @@
 
 #include "grid/CGXGridWnd.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "grid/CGXCheckBox.h"
@@ -173,6 +174,29 @@ BOOL CGXGridWnd::HasFocus() const {
     return m_hWnd && focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus)) ? TRUE : FALSE;
 }
 
+// A grid with the focus always shows a current cell, however the focus came (the dialog's first focus, Tab,
+// F6, a click, the focus given back after a modal loop): the person sees at once where the keys go, and the
+// first arrow key moves from there.
+void CGXGridWnd::ShowCurrentCellOnFocus() {
+    if (m_nCurrentRow != GX_INVALID || !m_pParam || GetRowCount() == 0 || GetColCount() == 0 || !HasFocus()) return;
+    // Tab and F6 go into the grid as its first key would, selecting as that key does.
+    if (isKeyHeld(VK_TAB) || isKeyHeld(VK_F6)) {
+        MoveCurrentCellBy(0, 0, FALSE);
+        return;
+    }
+    // Any other road leaves the selection and the scrolled place as they are: the first cell of what is
+    // selected becomes current, else the first cell on show (a right click on a far cell stays there).
+    ROWCOL row = m_nFrozenRows > 0 ? 1 : m_nTopRow;
+    ROWCOL col = m_nFrozenCols > 0 ? 1 : m_nLeftCol;
+    const CGXRangeList& selection = m_pParam->GetRangeList();
+    if (!selection.IsEmpty()) {
+        const CGXRange& first = selection.GetAt(0);
+        row = first.IsCols() || first.IsTable() ? 1 : first.top;
+        col = first.IsRows() || first.IsTable() ? 1 : first.left;
+    }
+    SetCurrentCell(std::clamp<ROWCOL>(row, 1, GetRowCount()), std::clamp<ROWCOL>(col, 1, GetColCount()), GX_UPDATENOW);
+}
+
 void CGXGridWnd::OnGridFocusChanged() {
     if (m_nCurrentRow != GX_INVALID) RedrawRowCol(m_nCurrentRow, m_nCurrentCol);
 }
@@ -200,6 +224,7 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
         OnGridLButtonDown(static_cast<UINT>(wParam), point);
+        ShowCurrentCellOnFocus();
         return 0;
     case WM_LBUTTONDBLCLK:
         OnGridLButtonDblClk(static_cast<UINT>(wParam), point);
@@ -221,10 +246,7 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnGridSetCursor(LOWORD(static_cast<DWORD_PTR>(lParam)))) return TRUE;
         break;
     case WM_SETFOCUS:
-        // Reached by Tab (or Shift+Tab), or from a neighbouring pane by F6, without a current cell, the grid
-        // makes current the cell the first key would: the person sees at once where the keys go.
-        if (m_nCurrentRow == GX_INVALID && (isKeyHeld(VK_TAB) || isKeyHeld(VK_F6)) && m_pParam && GetRowCount() > 0 && GetColCount() > 0)
-            MoveCurrentCellBy(0, 0, FALSE);
+        if (!m_bFocusByPress) ShowCurrentCellOnFocus();
         OnGridFocusChanged();
         break;
     case WM_KILLFOCUS:
@@ -241,6 +263,7 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
         OnGridButton(message, static_cast<UINT>(wParam), point);
+        ShowCurrentCellOnFocus();
         return 0;
     case WM_KEYDOWN:
         OnGridKeyDown(static_cast<UINT>(wParam), repeat, keyFlags);

@@ -294,6 +294,8 @@ private:
     void OnGridButton(UINT message, UINT nFlags, CPoint point);
     void OnGridCaptureLost();
     void OnGridFocusChanged();
+    void ShowCurrentCellOnFocus();
+    void TakeFocusForPress();
     void OnGridAutoScroll();
     void OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnGridChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -365,6 +367,8 @@ private:
     // The mouse: where the left button went down and what it is doing.
     enum class Tracking { none, selecting, dragging, pending, sizing };
     Tracking m_tracking = Tracking::none;
+    // A mouse press is giving the grid the focus: the press decides the current cell, not the focus.
+    bool m_bFocusByPress = false;
     // The edge being dragged, and the size its row or column had when the drag began (unzoomed).
     EdgeHit m_sizing;
     int m_nSizingStart = 0;

@@ -64,8 +64,17 @@ BOOL CGXGridWnd::NearestCell(CPoint point, ROWCOL& nRow, ROWCOL& nCol) const {
     return HitTest(point, nRow, nCol);
 }
 
+// The focus a press gives comes first, without a current cell of its own: the press then makes current the
+// cell it hits.
+void CGXGridWnd::TakeFocusForPress() {
+    if (!m_hWnd) return;
+    m_bFocusByPress = true;
+    SetFocus();
+    m_bFocusByPress = false;
+}
+
 void CGXGridWnd::OnGridLButtonDown(UINT nFlags, CPoint point) {
-    if (m_hWnd) SetFocus();
+    TakeFocusForPress();
     m_tracking = Tracking::none;
     if (!m_pParam) return;
     if (BeginEdgeTracking(point)) return;
@@ -274,7 +283,7 @@ void CGXGridWnd::OnGridLButtonUp(UINT nFlags, CPoint point) {
 
 void CGXGridWnd::OnGridButton(UINT message, UINT nFlags, CPoint point) {
     // Any button gives the grid the focus, as the left one does.
-    if ((message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) && m_hWnd) SetFocus();
+    if (message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) TakeFocusForPress();
     ROWCOL row = 0;
     ROWCOL col = 0;
     if (!m_pParam || !HitTest(point, row, col)) return;

@@ -268,6 +268,36 @@ TEST_F(ViewPreview, ZoomShowsTheWholePageThenHalfwayThenPixelForPixel) {
     EXPECT_NE(shown.pixel(page.left - 2, page.top + 20), qRgb(255, 255, 255)) << "the grey around the page";
 }
 
+// A landscape letter page (1056 x 816 at the screen's 96 dots per inch) in a window that holds it whole
+// pixel for pixel, opened fully zoomed in as the program opens its preview: each Zoom Out shows it smaller,
+// and zoomed out the whole page still shows.
+TEST_F(ViewPreview, ZoomOutShowsAPageSmallerEvenWhereItFitsPixelForPixel) {
+    m_frame.MoveWindow(0, 0, 1500, 1100);
+    m_view.m_orientation = DMORIENT_LANDSCAPE;
+    m_view.OnFilePrintPreview();
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    Command(AFX_ID_PREVIEW_ZOOMIN);
+    Command(AFX_ID_PREVIEW_ZOOMIN);
+    ASSERT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_IN);
+    CRect client;
+    preview->GetClientRect(&client);
+    ASSERT_GT(client.Width(), 1056 + 2 * CPreviewView::kMargin);
+    ASSERT_GT(client.Height(), 816 + 2 * CPreviewView::kMargin);
+    std::vector<CSize> sizes = {preview->GetPageRect().Size()};
+    for (int out = 0; out < 2; ++out) {
+        Command(AFX_ID_PREVIEW_ZOOMOUT);
+        sizes.push_back(preview->GetPageRect().Size());
+    }
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_OUT);
+    EXPECT_EQ(sizes[0], CSize(1056, 816)) << "zoomed in is pixel for pixel";
+    EXPECT_LT(sizes[1].cx, sizes[0].cx) << "the first Zoom Out changed nothing";
+    EXPECT_LT(sizes[2].cx, sizes[1].cx) << "the second Zoom Out changed nothing";
+    const CRect page = preview->GetPageRect();
+    EXPECT_TRUE(client.PtInRect(page.TopLeft()) && page.bottom <= client.bottom && page.right <= client.right);
+    EXPECT_NEAR(static_cast<double>(page.Width()) / page.Height(), 11 / 8.5, 0.01);
+}
+
 TEST_F(ViewPreview, CloseAndEscapeGiveTheFrameItsViewBack) {
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "Close");

@@ -169,7 +169,8 @@ TEST_F(GridMouse, HeaderEdgesSizeColumnsAndRowsAsTheGridKeepsThem) {
         ASSERT_TRUE(dragged);
         const int kept = c.rows ? m_grid.GetParam()->GetData().GetRowHeight(c.index) : m_grid.GetParam()->GetData().GetColWidth(c.index);
         EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(current(), "none") << "sizing makes no cell current";
+        // The press gives the grid the focus, which shows the first cell current; the edge makes none.
+        EXPECT_EQ(current(), "1,1") << "sizing made a cell current, or the focus showed none";
         EXPECT_EQ(selection(), "");
         m_grid.SetZoom(100);
     }

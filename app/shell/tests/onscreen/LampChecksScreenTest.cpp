@@ -451,6 +451,32 @@ TEST_F(LampChecks, ALampNothingJudgesShowsNoVerdictAndAPolygonOfTheDocumentPasse
     shown("Pass");
 }
 
+TEST_F(LampChecks, DefaultToleranceOpensWithTheGridsCurrentCellShownAndTheFirstArrowMovesIt) {
+    // With one bank the bank choice is disabled, and the dialog opens with the focus in its grid: the first
+    // cell, Y's "Use", is current before any key, and the first Down and Right move from it. Escape then
+    // leaves the dialog.
+    constexpr const char* kTitle = "Default Tolerance";
+    auto grid = [] { return GridOf(Dialog(kTitle), kToleranceGrid); };
+    std::vector<std::string> currents;
+    auto current = [grid] {
+        ROWCOL r = 0;
+        ROWCOL col = 0;
+        return grid()->GetCurrentCell(r, col) ? std::to_string(r) + "," + std::to_string(col) : std::string("none");
+    };
+    const auto press = [&, this](const char* key) {
+        currents.push_back(current());
+        m_keys->hand(keysToFocus(key));
+    };
+    const std::vector<KeySteps::Step> steps = {
+        {[grid] { return grid() != nullptr && GetFocus() == grid()->m_hWnd; }, [&] { press("Down"); }},
+        {[&] { return current() != currents.back(); }, [&] { press("Right"); }},
+        {[&] { return current() != currents.back(); }, [&] { press("Escape"); }},
+    };
+    const bool worked = Work("alt+s d", kTitle, steps);
+    EXPECT_EQ(currents, (std::vector<std::string>{"1,1", "2,1", "2,2"}));
+    EXPECT_TRUE(worked);
+}
+
 TEST_F(LampChecks, ALimitTypedAtItsBoundIsTakenInBothToleranceDialogs) {
     // dx's lower limit may be -0.0010 at most; typed so, with the upper one, in each dialog.
     struct Case {

@@ -30,6 +30,28 @@ int darkPixelsIn(const QImage& picture, int left, int top, int right, int bottom
     return dark;
 }
 
+// The dark pixels of letters in the rectangle: a dark run as long as a cell's edge (the current cell's frame,
+// a grid line) is no letter's stroke.
+int letterPixelsIn(const QImage& picture, int left, int top, int right, int bottom) {
+    constexpr int kLineRun = 14;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, picture.width());
+    bottom = std::min(bottom, picture.height());
+    const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 96; };
+    const auto run = [&](int x, int y, int dx, int dy) {
+        int length = 1;
+        for (int i = 1; x - i * dx >= left && y - i * dy >= top && dark(x - i * dx, y - i * dy); ++i) ++length;
+        for (int i = 1; x + i * dx < right && y + i * dy < bottom && dark(x + i * dx, y + i * dy); ++i) ++length;
+        return length;
+    };
+    int letters = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (dark(x, y) && run(x, y, 1, 0) < kLineRun && run(x, y, 0, 1) < kLineRun) ++letters;
+    return letters;
+}
+
 class ScreenSession : public program_on_screen::ProgramOnScreen {
 protected:
     ScreenSession() : ProgramOnScreen(kSessionDisplays) {}
@@ -95,9 +117,9 @@ TEST_F(ScreenSession, MeasureSaveQuitAndOpenAgainFromTheRecentFiles) {
         const QImage measured = settledPicture(frame);
         measured.save(QString::fromStdString(buildFolder() + "/session-main-window.png"));
         // The first row, no longer current, shows its name and values in dark letters where the grid was
-        // empty before.
-        EXPECT_EQ(darkPixelsIn(unmeasured, first.left, first.top, first.right, first.bottom + 1), 0);
-        EXPECT_GT(darkPixelsIn(measured, first.left, first.top, first.right, first.bottom + 1), 100)
+        // empty before (the empty grid with the focus may frame its current cell there).
+        EXPECT_EQ(letterPixelsIn(unmeasured, first.left, first.top, first.right, first.bottom + 1), 0);
+        EXPECT_GT(letterPixelsIn(measured, first.left, first.top, first.right, first.bottom + 1), 100)
             << "the first entry's row shows nothing";
         // The main toolbar below the menu bar shows its buttons (New, Open, Save, ...).
         EXPECT_GT(darkPixelsIn(measured, 0, 20, 400, 44), 100) << "the main toolbar shows nothing";

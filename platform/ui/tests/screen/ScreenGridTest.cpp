@@ -291,8 +291,10 @@ TEST_F(ScreenGrid, WhatAPersonDoesReachesTheGridAsHeadless) {
     doubled.editing = true;
     Outcome widened = none;
     widened.width2 = 100;
+    widened.current = "1,1";
     Outcome higher = none;
     higher.height3 = 32;
+    higher.current = "1,1";
     // Page Down moves by the 12 rows between the top row and the last on show, and the current cell is
     // scrolled into view: at the bottom of the 13 rows the grid shows.
     Outcome paged = with({"press 2,2", "release 2,2"}, "", "14,1");
@@ -318,7 +320,8 @@ TEST_F(ScreenGrid, WhatAPersonDoesReachesTheGridAsHeadless) {
               "rows 2-2; rows 5-5; cells 4,3-4,3", "4,3")},
         {"drag", {drag}, with({"press 2,1", "release 4,3", "selected cells 2,1-4,3"}, "cells 2,1-4,3", "2,1")},
         {"double-click", {Step{Step::doubleClick, 3, 2}}, doubled},
-        {"right-click", {Step{Step::rightClick, 5, 1}}, with({"right 5,1"}, "", "none")},
+        // A press that makes no cell current still gives the grid the focus, and with it a current cell.
+        {"right-click", {Step{Step::rightClick, 5, 1}}, with({"right 5,1"}, "", "1,1")},
         {"column-edge", {column}, widened},
         {"row-edge", {row}, higher},
         {"arrows", {clickAt(2, 2), keyPress(VK_DOWN, "Down"), keyPress(VK_DOWN, "Down"), keyPress(VK_RIGHT, "Right")},
@@ -363,6 +366,45 @@ TEST_F(ScreenGrid, AGridReachedByTabShowsItsCurrentCellAtOnce) {
     EXPECT_EQ(outcome().current, "1,1");
     EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, "grid-after-tab"), 0);
     EXPECT_NE(testing_support::screenshot(window).copy(area), before) << "the screen shows no current cell in the first cell";
+}
+
+// The focus given by the program (a dialog's first focus, the focus given back after a modal loop) to a grid
+// with no current cell: the grid shows a current cell at once, without changing what is selected, and the
+// first Down moves it one row.
+TEST_F(ScreenGrid, AGridGivenTheFocusShowsItsCurrentCellAndTheFirstDownMovesIt) {
+    struct Case {
+        const char* name;
+        const char* selected;  // rows selected before the focus comes
+        const char* shown;     // the current cell once the grid has the focus
+        const char* moved;     // after Down
+    };
+    const Case cases[] = {
+        {"nothing-selected", "", "1,1", "2,1"},
+        {"rows-selected", "rows 3-4", "3,1", "4,1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDOK));
+        if (*c.selected != 0) grid.SelectRange(CGXRange().SetRows(3, 4));
+        ASSERT_EQ(outcome().selection, c.selected);
+        ASSERT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, std::string("grid-unfocused-") + c.name), 0);
+        RECT rect{};
+        ASSERT_TRUE(ui::findCell(grid.m_hWnd, c.shown[0] - '0', 1, rect));
+        const POINT corner = onScreen(POINT{rect.left, rect.top});
+        const QRect area(corner.x, corner.y, rect.right - rect.left, rect.bottom - rect.top);
+        const QImage before = testing_support::screenshot(window).copy(area);
+
+        ::SetFocus(grid.m_hWnd);
+        EXPECT_EQ(outcome().current, c.shown);
+        EXPECT_EQ(outcome().selection, c.selected) << "the focus changed the selection";
+        EXPECT_EQ(screen_test::waitForOwnPicture(dialog.m_hWnd, std::string("grid-focused-") + c.name), 0);
+        EXPECT_NE(testing_support::screenshot(window).copy(area), before) << "the screen shows no current cell";
+
+        const auto pressed = testing_support::pressKeys({"Down"});
+        ASSERT_EQ(pressed.status, 0) << pressed.output;
+        waitFor(std::string("down-") + c.name, [&] { return outcome().current == c.moved; });
+    }
 }
 
 TEST_F(ScreenGrid, TheCursorShowsTheSizingArrowsOverAHeaderEdge) {
