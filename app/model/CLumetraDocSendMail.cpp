@@ -13,6 +13,7 @@
 #include "SaveFolder.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/ResourceHandle.h"
+#include "win32/FileOperations.h"
 
 void CLumetraDoc::OnFileSendMail() {
     const BOOL wasModified = IsModified();
@@ -28,9 +29,12 @@ void CLumetraDoc::OnFileSendMail() {
     dialog.m_ofn.nFilterIndex = hasPictures ? 2 : 1;
     // As in Save As, the file of another window's document is refused while the dialog is open.
     dialog.SetPathRefusal([this](const CString& path) { return RefusesFileOfOtherDocument(path); });
-    // The folder Open and Save As start in, not wherever the program was started.
-    const CString saveFolder = GetSaveFolder();
-    dialog.m_ofn.lpstrInitialDir = saveFolder;
+    // Where Save As starts: the folder of the document's own file, else the save folder, never wherever the
+    // program was started.
+    const DWORD attributes = m_strPathName.IsEmpty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributes(m_strPathName);
+    const bool hasFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    const CString startFolder = hasFile ? path_parts::FolderOf(m_strPathName) : GetSaveFolder();
+    dialog.m_ofn.lpstrInitialDir = startFolder;
     const CString previousTitle = m_strTitle;
     bool sent = false;
     bool package = false;
@@ -47,10 +51,13 @@ void CLumetraDoc::OnFileSendMail() {
     }
     pictures.RestoreRecords();
     SetModifiedFlag(wasModified);
-    // A package sent leaves the document its own name, as Save As does.
+    // A package sent leaves the document its own name, as Save As does; a document sent goes on under the
+    // name it was saved as, in the tree as in the caption.
     if (!sent || package) {
         SetTitle(previousTitle);
         if (CTreeListDlg* tree = GetActiveTreeList()) tree->SetRootItemText(previousTitle);
+    } else {
+        TakeDocumentName();
     }
 }
 

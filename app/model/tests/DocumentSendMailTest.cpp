@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CLumetraDocFileCommands.h"
+#include "CTreeListDlg.h"
 #include "DocumentTestSupport.h"
 #include "mfc/AfxFrameworkTexts.h"
 
@@ -98,6 +99,11 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
         if (c.package) {
             EXPECT_EQ(doc->GetTitle(), title);
         }
+        // The tree's root names the document as its caption does.
+        CTreeListDlg* list = CLumetraDoc::GetActiveTreeList();
+        ASSERT_NE(list, nullptr);
+        CTreeCtrl& tree = list->GetTreeCtrl();
+        EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), c.package ? title : CString(file.filename().c_str()));
         if (c.installed) {
             EXPECT_EQ(ReadAll(arguments), "--attach\n" + file.string() + "\n");
             EXPECT_TRUE(person.shown.empty());
@@ -121,19 +127,37 @@ public:
     std::vector<std::string> folders;
 };
 
-// The name the document is sent under is chosen starting in the save folder, where Open and Save As start,
-// not wherever the program was started.
-TEST_F(DocumentTest, SendMailAsksForTheNameStartingInTheSaveFolder) {
+// The name the document is sent under is chosen where Save As starts: in the folder of the document's own
+// file, else in the save folder, not wherever the program was started.
+TEST_F(DocumentTest, SendMailAsksForTheNameStartingWhereSaveAsStarts) {
     const std::filesystem::path saves = Home() / "saves";
+    const std::filesystem::path elsewhere = Home() / "elsewhere";
     std::filesystem::create_directories(saves);
+    std::filesystem::create_directories(elsewhere);
     app->WriteProfileString(CLumetraApp::kSection, "OptionSavePath", (saves.string() + "/").c_str());
-    CLumetraDoc* doc = NewDocument();
-    ASSERT_NE(doc, nullptr);
-    FolderNotingPerson noting;
-    AfxSetOperator(&noting);
-    doc->OnFileSendMail();
-    AfxSetOperator(&person);
-    EXPECT_EQ(noting.folders, std::vector<std::string>{saves.string()});
+    struct Case {
+        const char* what;
+        std::filesystem::path savedAs;  // empty: a new document
+        std::filesystem::path folder;
+    };
+    const std::vector<Case> cases = {
+        {"a new document", {}, saves},
+        {"a document saved in another folder", elsewhere / "kept.lmd", elsewhere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumetraDoc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        if (!c.savedAs.empty()) {
+            ASSERT_TRUE(doc->DoSave(c.savedAs.c_str(), TRUE));
+        }
+        FolderNotingPerson noting;
+        AfxSetOperator(&noting);
+        doc->OnFileSendMail();
+        AfxSetOperator(&person);
+        EXPECT_EQ(noting.folders, std::vector<std::string>{c.folder.string()});
+        doc->OnCloseDocument();
+    }
 }
 
 }  // namespace

@@ -158,9 +158,9 @@ constexpr int kPageHeight = 1056;
 inline bool isWorkspaceGrey(QRgb p) { return qRed(p) == 128 && qGreen(p) == 128 && qBlue(p) == 128; }
 
 // The top-left corner of the preview's page: a pixel of the page's blank margin (white paper, or what the
-// page is filled with), the same colour to its right and below it, with the workspace's grey around the
-// page to its left and above it (a grid's grey lines are one pixel thin). (-1, -1) when the picture shows
-// none.
+// page is filled with), the same colour to its right, below it and inwards along the diagonal, with the
+// workspace's grey around the page to its left and above it (a grid's grey lines are one pixel thin, and a
+// current cell's frame is no area of one colour). (-1, -1) when the picture shows none.
 inline QPoint pageCorner(const QImage& picture) {
     constexpr int kRun = 6;
     auto run = [&](int x, int y, int dx, int dy, auto matches) {
@@ -173,7 +173,7 @@ inline QPoint pageCorner(const QImage& picture) {
             const QRgb paper = picture.pixel(x, y);
             if (isWorkspaceGrey(paper) || !run(x, y, -1, 0, isWorkspaceGrey) || !run(x, y, 0, -1, isWorkspaceGrey)) continue;
             const auto isPaper = [paper](QRgb p) { return p == paper; };
-            if (run(x, y, 1, 0, isPaper) && run(x, y, 0, 1, isPaper)) return QPoint(x, y);
+            if (run(x, y, 1, 0, isPaper) && run(x, y, 0, 1, isPaper) && run(x, y, 1, 1, isPaper)) return QPoint(x, y);
         }
     return QPoint(-1, -1);
 }
