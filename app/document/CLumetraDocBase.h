@@ -32,6 +32,8 @@ class Devolux;
 class CLumetraDocBase : public CSheetDocument {
 public:
     using DrawObjList = CTypedPtrList<CObList, CDrawObj*>;
+    // Hint of UpdateAllViews when list data changed: the views' objects take the current lists again.
+    static constexpr LPARAM kHintListData = 5;
 
     // The calculator and the conditions from the profile, the default item list.
     CLumetraDocBase();

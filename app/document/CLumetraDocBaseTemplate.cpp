@@ -272,6 +272,9 @@ bool CLumetraDocBase::LoadTemplateDocument(const CString& path) {
     SetModifiedFlag();
     RefreshListPanel();
     UpdateAllViews(nullptr);
+    // The template's objects are new: they show the current lists and entry from the start, whether or not
+    // the list panel's reload changed the selection.
+    UpdateAllViews(nullptr, kHintListData);
     RefreshSheetCaptions();
     return true;
 }

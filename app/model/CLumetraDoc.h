@@ -44,8 +44,6 @@ class CLumetraDoc : public CLumetraDocBase {
     DECLARE_DYNCREATE(CLumetraDoc)
 public:
     static constexpr int kMaxOpenDocuments = 20;
-    // Hint of UpdateAllViews when list data changed.
-    static constexpr LPARAM kHintListData = 5;
     // The page of a new document, 1/100 inch.
     static constexpr int kDefaultPageWidth = 850;
     static constexpr int kDefaultPageHeight = 1100;
