@@ -18,7 +18,9 @@
 void CLumetraDoc::OnFileSendMail() {
     const BOOL wasModified = IsModified();
     CString name = m_strPathName.IsEmpty() ? m_strTitle : path_parts::FileNameOf(m_strPathName);
-    name = name.Left(std::max(0, name.GetLength() - 4));
+    // Only an extension goes: a new document's title ("Lumetra1") has none.
+    const int dot = name.ReverseFind('.');
+    if (dot >= 0 && dot >= name.GetLength() - 4) name = name.Left(dot);
     PackagePictures pictures(AllRecords(), name);
     const bool hasPictures = !pictures.GetFiles().empty();
 

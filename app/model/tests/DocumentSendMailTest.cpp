@@ -117,19 +117,22 @@ TEST_F(DocumentTest, SendMailSavesTheDocumentAndAttachesItOrSaysWhereItIs) {
     }
 }
 
-// Notes the folder each file dialog starts in.
-class FolderNotingPerson : public document_test::AnswerOperator {
+// Notes the folder each file dialog starts in, and the name it proposes.
+class DialogNotingPerson : public document_test::AnswerOperator {
 public:
     bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
         folders.push_back(request.initialFolder.str());
+        names.push_back(request.fileName.str());
         return AnswerOperator::fileDialog(request, path);
     }
     std::vector<std::string> folders;
+    std::vector<std::string> names;
 };
 
 // The name the document is sent under is chosen where Save As starts: in the folder of the document's own
-// file, else in the save folder, not wherever the program was started.
-TEST_F(DocumentTest, SendMailAsksForTheNameStartingWhereSaveAsStarts) {
+// file, else in the save folder, not wherever the program was started. The name proposed is the document's
+// file name without its extension, or its whole title when it has none.
+TEST_F(DocumentTest, SendMailProposesTheDocumentsNameWhereSaveAsStarts) {
     const std::filesystem::path saves = Home() / "saves";
     const std::filesystem::path elsewhere = Home() / "elsewhere";
     std::filesystem::create_directories(saves);
@@ -139,23 +142,29 @@ TEST_F(DocumentTest, SendMailAsksForTheNameStartingWhereSaveAsStarts) {
         const char* what;
         std::filesystem::path savedAs;  // empty: a new document
         std::filesystem::path folder;
+        std::string name;  // empty: the new document's title, whole
     };
     const std::vector<Case> cases = {
-        {"a new document", {}, saves},
-        {"a document saved in another folder", elsewhere / "kept.lmd", elsewhere},
+        {"a new document", {}, saves, {}},
+        {"a document saved in another folder", elsewhere / "kept.lmd", elsewhere, "kept"},
+        {"a name with dots of its own", elsewhere / "lamp 1.5 W.lmd", elsewhere, "lamp 1.5 W"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CLumetraDoc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
-        if (!c.savedAs.empty()) {
+        const std::string title = doc->GetTitle().GetString();
+        if (c.savedAs.empty()) {
+            ASSERT_EQ(title.find('.'), std::string::npos) << title;
+        } else {
             ASSERT_TRUE(doc->DoSave(c.savedAs.c_str(), TRUE));
         }
-        FolderNotingPerson noting;
+        DialogNotingPerson noting;
         AfxSetOperator(&noting);
         doc->OnFileSendMail();
         AfxSetOperator(&person);
         EXPECT_EQ(noting.folders, std::vector<std::string>{c.folder.string()});
+        EXPECT_EQ(noting.names, std::vector<std::string>{c.name.empty() ? title : c.name});
         doc->OnCloseDocument();
     }
 }
