@@ -51,7 +51,6 @@ protected:
         DocumentTest::SetUp();
         app->m_strProductVersion = "1.50.0004";
     }
-    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
     CLumetraDoc* Open(const CString& path) { return dynamic_cast<CLumetraDoc*>(app->OpenDocumentFile(path)); }
     // A document of type 2 with two targets, samples in two lists and in none.
     CLumetraDoc* FilledDocument() {

@@ -23,7 +23,6 @@ protected:
         DocumentTest::SetUp();
         app->m_strProductVersion = "1.50.0004";
     }
-    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
 };
 
 TEST_F(LayoutReadTest, UnreadableLayoutKeepsRecordsSettingsAndTheListsReadBefore) {

@@ -39,7 +39,6 @@ protected:
         DocumentTest::SetUp();
         app->m_strProductVersion = "1.50.0004";
     }
-    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
     std::filesystem::path FsPath(const std::string& name) const { return Home() / name; }
     // The document's conditions block with another observer code read back into it.
     static void SetObserver(CLumetraDoc* doc, int code) {

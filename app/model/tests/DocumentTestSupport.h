@@ -4,8 +4,12 @@
 // of documents, child frames and layout views, ZeltLumetra as the resource module and an operator that
 // answers message boxes by text id, writes down the ids shown and accepts modal dialogs.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CChildFrame.h"
@@ -41,6 +45,21 @@ public:
     std::map<UINT, int> answers;
     std::vector<UINT> shown;
     CString filePath;
+};
+
+// Also keeps the texts of the boxes and the file dialogs asked for.
+class RecordingOperator : public AnswerOperator {
+public:
+    int messageBox(const AfxMessageBoxRequest& request) override {
+        texts.push_back(request.text.GetString());
+        return AnswerOperator::messageBox(request);
+    }
+    bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
+        dialogs.push_back(request);
+        return AnswerOperator::fileDialog(request, path);
+    }
+    std::vector<std::string> texts;
+    std::vector<AfxFileDialogRequest> dialogs;
 };
 
 class DocumentTest : public model_test::ResourceTest {
@@ -97,6 +116,15 @@ protected:
         }
     }
     const testing_support::TempHome& Home() const { return *m_home; }
+    // A file of the test's folder: its path, its bytes written, its bytes read.
+    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Home() / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream file(Home() / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    }
 
     AnswerOperator person;
     std::unique_ptr<CLumetraApp> app;

@@ -23,23 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using document_test::AnswerOperator;
 using document_test::DocumentTest;
+using document_test::RecordingOperator;
 
 constexpr UINT kReplaceUnpacked = 11076;
-
-// Also keeps the texts of the boxes and counts the file dialogs asked for.
-class RecordingOperator : public AnswerOperator {
-public:
-    int messageBox(const AfxMessageBoxRequest& request) override {
-        texts.push_back(request.text.GetString());
-        return AnswerOperator::messageBox(request);
-    }
-    bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
-        ++dialogs;
-        return AnswerOperator::fileDialog(request, path);
-    }
-    std::vector<std::string> texts;
-    int dialogs = 0;
-};
 
 class PackageSaveRoadsTest : public DocumentTest {
 protected:
@@ -47,14 +33,6 @@ protected:
         DocumentTest::SetUp();
         AfxSetOperator(&recorder);
         app->LoadStdProfileSettings(4);
-    }
-    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Home() / name, std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream file(Home() / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(file)), {});
     }
     // A new document with one sample, changed.
     CLumetraDoc* ChangedDocument(const char* sample) {
@@ -110,9 +88,9 @@ TEST_F(PackageSaveRoadsTest, APackageSavedByAnyRoadLeavesTheDocumentItsOwnFileAn
 
             // File Save: a new document asks for a name (cancelled here), a named one writes its own file.
             recorder.filePath.Empty();
-            recorder.dialogs = 0;
+            recorder.dialogs.clear();
             main->SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
-            EXPECT_EQ(recorder.dialogs, named ? 0 : 1);
+            EXPECT_EQ(recorder.dialogs.size(), named ? 0u : 1u);
             EXPECT_TRUE(Read("panelB.lmd") == other) << "File Save wrote over another document";
             EXPECT_EQ(doc->GetPathName(), path);
             EXPECT_EQ(doc->IsModified(), named ? FALSE : TRUE);

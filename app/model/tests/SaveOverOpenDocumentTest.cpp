@@ -19,35 +19,16 @@ namespace save_over_open_document {
 
 using document_test::AnswerOperator;
 using document_test::DocumentTest;
+using document_test::RecordingOperator;
 
 const std::string kRefusal =
     "first.lmd is open in a window of its own. Close it before saving this document under its name.";
-
-// Also keeps the texts of the boxes and counts the file dialogs asked for.
-class RecordingOperator : public AnswerOperator {
-public:
-    int messageBox(const AfxMessageBoxRequest& request) override {
-        texts.push_back(request.text.GetString());
-        return AnswerOperator::messageBox(request);
-    }
-    bool fileDialog(const AfxFileDialogRequest& request, CString& path) override {
-        ++dialogs;
-        return AnswerOperator::fileDialog(request, path);
-    }
-    std::vector<std::string> texts;
-    int dialogs = 0;
-};
 
 class SaveOverOpenDocumentTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
         AfxSetOperator(&recorder);
-    }
-    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
-    std::string Read(const std::string& name) const {
-        std::ifstream file(Home() / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(file)), {});
     }
     // A new document with one sample, changed.
     CLumetraDoc* ChangedDocument(const char* sample) {
@@ -106,7 +87,7 @@ TEST_F(SaveOverOpenDocumentTest, NoRoadWritesANewDocumentOverTheFileOfAnotherWin
         EXPECT_TRUE(saver->IsModified()) << "the changes are saved nowhere";
     }
     // The dialog refused once each time: the headless person had nothing else to type.
-    EXPECT_EQ(recorder.dialogs, 3);
+    EXPECT_EQ(recorder.dialogs.size(), 3u);
 
     // Under a name no window has, the same document is saved and takes it.
     recorder.texts.clear();

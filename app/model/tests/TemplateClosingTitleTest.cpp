@@ -17,7 +17,6 @@ constexpr UINT kUnreadableTemplate = 11009;
 
 class TemplateClosingTitleTest : public DocumentTest {
 protected:
-    CString PathOf(const std::string& name) const { return (Home() / name).c_str(); }
     int Check(CLumetraDoc* doc, const CString& path) {
         const Bytes bytes = model_test::fileBytes(path.GetString());
         int result = -1;
