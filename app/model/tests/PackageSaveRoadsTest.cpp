@@ -12,38 +12,26 @@
 #include <vector>
 
 #include "CBaseData.h"
-#include "DocumentTestSupport.h"
 #include "ItemComposite.h"
 #include "ListManagerTestSupport.h"
+#include "RecordingDocumentTest.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxRes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using document_test::AnswerOperator;
-using document_test::DocumentTest;
+using document_test::RecordingDocumentTest;
 using document_test::RecordingOperator;
 
 constexpr UINT kReplaceUnpacked = 11076;
 
-class PackageSaveRoadsTest : public DocumentTest {
+class PackageSaveRoadsTest : public RecordingDocumentTest {
 protected:
     void SetUp() override {
-        DocumentTest::SetUp();
-        AfxSetOperator(&recorder);
+        RecordingDocumentTest::SetUp();
         app->LoadStdProfileSettings(4);
     }
-    // A new document with one sample, changed.
-    CLumetraDoc* ChangedDocument(const char* sample) {
-        CLumetraDoc* doc = NewDocument();
-        if (doc == nullptr) return nullptr;
-        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, sample);
-        doc->SetModifiedFlag(TRUE);
-        return doc;
-    }
-
-    RecordingOperator recorder;
 };
 
 TEST_F(PackageSaveRoadsTest, APackageSavedByAnyRoadLeavesTheDocumentItsOwnFileAndFileSaveWritesNoOther) {

@@ -10,37 +10,20 @@
 #include <vector>
 
 #include "CBaseData.h"
-#include "DocumentTestSupport.h"
 #include "ListManagerTestSupport.h"
+#include "RecordingDocumentTest.h"
 #include "mfc/AfxMessageBox.h"
 #include "mfc/AfxRes.h"
 
 namespace save_over_open_document {
 
-using document_test::AnswerOperator;
-using document_test::DocumentTest;
+using document_test::RecordingDocumentTest;
 using document_test::RecordingOperator;
 
 const std::string kRefusal =
     "first.lmd is open in a window of its own. Close it before saving this document under its name.";
 
-class SaveOverOpenDocumentTest : public DocumentTest {
-protected:
-    void SetUp() override {
-        DocumentTest::SetUp();
-        AfxSetOperator(&recorder);
-    }
-    // A new document with one sample, changed.
-    CLumetraDoc* ChangedDocument(const char* sample) {
-        CLumetraDoc* doc = NewDocument();
-        if (doc == nullptr) return nullptr;
-        list_test::AddEntry(doc->GetListManager(), &doc->GetSerializeData(), CBaseData::kSample, sample);
-        doc->SetModifiedFlag(TRUE);
-        return doc;
-    }
-
-    RecordingOperator recorder;
-};
+using SaveOverOpenDocumentTest = RecordingDocumentTest;
 
 TEST_F(SaveOverOpenDocumentTest, NoRoadWritesANewDocumentOverTheFileOfAnotherWindow) {
     struct Road {
