@@ -52,8 +52,10 @@ void CLumetraDoc::DeleteSelectedData() {
     CChildFrame* frame = CChildFrame::GetActive();
     RefreshTreeGroups(index, frame, removedNames);
     if (frame != nullptr && !frame->GetTreeList().SelectGroup(key)) frame->GetTreeList().ReloadGridKeepingSelection();
-    // Samples of a deleted target are linked to another of its name or to none.
-    if (!removedNames.empty() || m_nextSampleNumber == 1 || m_nextTargetNumber == 1) ShowNewLinks();
+    // The views show the lists as the deletion left them, the samples of a deleted target linked to another
+    // of its name or to none: the grid's reselection tells them only of a changed selection, and an emptied
+    // list selects nothing.
+    ShowNewLinks();
     ClearTransfer();
     SetModifiedFlag();
 }

@@ -53,6 +53,7 @@ public:
     BOOL HandleGridKey(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
 protected:
+    ROWCOL TargetRowCount() const override { return m_nTargetRows; }
     // Sample rows only, numbered from 1 at the first sample row.
     void MirrorSelectedRows(const CRowColArray& rows) override;
     // Only when the document has entries selected.
@@ -76,6 +77,8 @@ private:
     ListWriting SampleWriting() const;
 
     int m_nShownGroup = 0;
+    // The rows of the group's target above its samples; 0 without a target.
+    ROWCOL m_nTargetRows = 0;
     ROWCOL m_nFirstStatisticsRow = 0;
     int m_nStatisticsSlots = 0;
     // Formula values already in the statistics, so that an entry written again is not counted twice.

@@ -46,6 +46,7 @@ int CGridCategoryWnd::LoadGroup(CListManager::EntryList* targets, CListManager::
         const ListWriting writing = SampleWriting();
         StartLoad(*writing.items);
         m_entryRows.clear();
+        m_nTargetRows = 0;
         m_nFirstFilled = 1;
         m_nFirstStatisticsRow = 0;
         m_nStatisticsSlots = 0;
@@ -99,6 +100,7 @@ bool CGridCategoryWnd::WriteTargetRows(CListManager::EntryList* targets, ROWCOL&
                           CGXStyle().SetTextColor(0).SetInterior(0), gxExclude);
     SetStyleRange(CGXRange().SetRows(first, last), CGXStyle().SetInterior(settings.GetListColor1906()));
     ReadBackFormulaValues(first, target, items, false);
+    m_nTargetRows = last;
     row = last;
     SetFrozenRows(row, row);
     if (!settings.GetListCheck1905()) HideLogicalRows(first, last);

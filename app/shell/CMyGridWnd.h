@@ -49,9 +49,11 @@ public:
     void ReselectRows(const CRowColArray& rows);
     // The entries of the list the grid shows that the document has selected, in list order.
     std::vector<ItemComposite*> SelectedEntries();
-    // Selects the rows of those of the entries that the list the grid shows still holds, as the document's
-    // selection after a load; false when it holds none of them.
-    bool SelectEntries(const std::vector<ItemComposite*>& entries);
+    // True when the selection holds a row of the list's target shown above its entries.
+    bool TargetRowsSelected() const;
+    // Selects the rows of those of the entries that the list the grid shows still holds, and the target's rows
+    // above them when asked and shown, as the person's selection after a load; false when none is there.
+    bool SelectEntries(const std::vector<ItemComposite*>& entries, bool targetRows = false);
 
     // ---- Cell writing ----
     // Column i (1-based) shows item i-1.
@@ -144,6 +146,8 @@ protected:
 
     // Whether the grid shows a target list; the document's selection is passed for that side.
     virtual bool ShowsTargets() const { return false; }
+    // How many rows, from the first, show the list's target above its entries (a group's target).
+    virtual ROWCOL TargetRowCount() const { return 0; }
     // The document's list whose entries the grid's data rows show.
     CListManager::EntryList* ShownList();
     // The selected rows to the document as 1-based rows of its list; sets the has-selection flag.

@@ -117,20 +117,33 @@ std::vector<ItemComposite*> CMyGridWnd::SelectedEntries() {
     return selected;
 }
 
-bool CMyGridWnd::SelectEntries(const std::vector<ItemComposite*>& entries) {
+bool CMyGridWnd::TargetRowsSelected() const {
+    CRowColArray rows;
+    GetSelectedRows(rows, TRUE);
+    const ROWCOL targetRows = TargetRowCount();
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+        if (rows[i] >= 1 && rows[i] <= targetRows) return true;
+    return false;
+}
+
+bool CMyGridWnd::SelectEntries(const std::vector<ItemComposite*>& entries, bool targetRows) {
     CListManager::EntryList* list = ShownList();
-    if (list == nullptr || entries.empty()) return false;
+    if (list == nullptr) return false;
+    CRowColArray rows;
+    // The target's rows come first, above the entries.
+    if (targetRows)
+        for (ROWCOL row = 1; row <= TargetRowCount(); ++row) rows.Add(row);
     const std::unordered_set<const ItemComposite*> wanted(entries.begin(), entries.end());
     // The rows as the load lays them: the first entry's first row, then a row for each record.
-    CRowColArray rows;
-    ROWCOL row = GetEntryRow(1);
-    if (row == 0) return false;
-    for (ItemComposite* entry : *list) {
-        if (entry == nullptr) continue;
-        const auto records = static_cast<ROWCOL>(entry->GetChildCount());
-        if (wanted.count(entry) != 0)
-            for (ROWCOL k = 0; k < records; ++k) rows.Add(row + k);
-        row += records;
+    ROWCOL row = wanted.empty() ? 0 : GetEntryRow(1);
+    if (row != 0) {
+        for (ItemComposite* entry : *list) {
+            if (entry == nullptr) continue;
+            const auto records = static_cast<ROWCOL>(entry->GetChildCount());
+            if (wanted.count(entry) != 0)
+                for (ROWCOL k = 0; k < records; ++k) rows.Add(row + k);
+            row += records;
+        }
     }
     if (rows.GetSize() == 0) return false;
     ReselectRows(rows);

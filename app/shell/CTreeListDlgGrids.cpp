@@ -47,11 +47,13 @@ void CTreeListDlg::ReloadGrid() {
 }
 
 void CTreeListDlg::ReloadGridKeepingSelection() {
-    // The entries, not the rows: a sort moves them and a deletion moves those after it.
+    // The entries, not the rows: a sort moves them and a deletion moves those after it. A group's target
+    // row chosen stays chosen too.
     const std::vector<ItemComposite*> kept = GridOnShow().SelectedEntries();
+    const bool target = GridOnShow().GetParam() != nullptr && GridOnShow().TargetRowsSelected();
     ReloadGrid();
     CMyGridWnd& grid = GridOnShow();
-    if (!kept.empty() && grid.GetParam() != nullptr) grid.SelectEntries(kept);
+    if ((!kept.empty() || target) && grid.GetParam() != nullptr) grid.SelectEntries(kept, target);
 }
 
 void CTreeListDlg::RefreshGrid() {

@@ -23,7 +23,9 @@
 #include "CSortItemDlg.h"
 #include "CTabDataPropertyDlg.h"
 #include "CGridCategoryWnd.h"
+#include "CLumetraView.h"
 #include "CTreeListDlg.h"
+#include "../TreeEntryItem.h"
 #include "ItemComposite.h"
 #include "ListManagerTestSupport.h"
 #include "MeasData.h"
@@ -36,6 +38,7 @@
 #include "grid/CGXControl.h"
 #include "grid/CGXGridWnd.h"
 #include "grid/CellText.h"
+#include "mfc/CFileDialog.h"
 #include "ui/GridInput.h"
 #include "win32/ControlMessages.h"
 #include "win32/Focus.h"
@@ -277,6 +280,24 @@ protected:
         const QRect cell = InPicture(CellOnScreen(Grid(), LampRow(n), Column(kNameItem)));
         return app_on_screen::pixelsOf(SettledPicture(), cell, app_on_screen::rgbOf(GetSysColor(COLOR_HIGHLIGHT))) >
                cell.width() * cell.height() / 2;
+    }
+    // The group's target row is among the rows the grid has selected (it keeps the target's own colours).
+    bool TargetRowSelected() const {
+        CRowColArray rows;
+        Grid().GetSelectedRows(rows, TRUE);
+        for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+            if (rows[i] == 1) return true;
+        return false;
+    }
+    // File › Load Template with the name of a template of the program typed into its dialog.
+    bool LoadTemplate(const char* name) {
+        constexpr const char* kOpen = "Open";
+        const auto nameBox = [] { return GetDlgItem(Dialog(kOpen), edt1); };
+        return Work("alt+f l", kOpen,
+                    {{[&] { return Dialog(kOpen) != nullptr && GetFocus() == nameBox(); },
+                      [this, name] { m_keys->hand(typedToFocus(name)); }},
+                     {[&, name] { return GetWindowTextLength(nameBox()) == static_cast<int>(std::strlen(name)); },
+                      [this] { m_keys->hand(keysToFocus("Return")); }}});
     }
     // The tolerance entry of an item in the target's record.
     ToleranceEntry HeldBy(const char* target, int code) const {
@@ -749,7 +770,7 @@ TEST_F(LampChecks, TheLampSelectedStaysSelectedThroughTheCommandsThatReloadTheGr
         const char* command;
         const char* list;
         int entry;        // the tree's entry of the list
-        int row;  // the lamp's data row, from 1
+        int row;  // the lamp's data row, from 1; 0: the group's target row
         const char* lamp;
         std::function<bool()> run;
         int rowAfter;
@@ -768,16 +789,28 @@ TEST_F(LampChecks, TheLampSelectedStaysSelectedThroughTheCommandsThatReloadTheGr
          [this] { return Work("alt+s i i Return", kSelectItems, AddComment()); }, 1},
         {"Data Properties, OK", "G1", kGroupEntry, 1, "B",
          [this] { return Work("alt+e i", "Data Properties", {ClickButton("Data Properties", IDOK)}); }, 1},
+        // Row 0: the group's target row, chosen by its header; no lamp is selected with it.
+        {"Colour Items, Comment added, the target's row chosen", "G1", kGroupEntry, 0, "",
+         [this] { return Work("alt+s i i Return", kSelectItems, AddComment()); }, 0},
+        {"Load Template", "G1", kGroupEntry, 1, "B", [this] { return LoadTemplate("Normal.ctp"); }, 1},
+        {"Load Template, the target's row chosen", "G1", kGroupEntry, 0, "",
+         [this] { return LoadTemplate("Normal.ctp"); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
+        const std::vector<std::string> lamps = *c.lamp != '\0' ? std::vector<std::string>{c.lamp} : std::vector<std::string>{};
         ShowList(c.list, c.entry);
-        ClickRow(c.row);
-        ASSERT_EQ(waitForStep("the lamp selected", [&] { return Selected() == std::vector<std::string>{c.lamp}; }), "");
+        if (c.row > 0) {
+            ClickRow(c.row);
+        } else {
+            ClickGridRow(1);
+        }
+        const auto chosen = [&](int row) { return row > 0 ? RowShownSelected(row) : TargetRowSelected(); };
+        ASSERT_EQ(waitForStep("the row chosen", [&] { return Selected() == lamps && chosen(c.row); }), "");
         ASSERT_TRUE(c.run());
 
-        EXPECT_EQ(Selected(), std::vector<std::string>{c.lamp});
-        EXPECT_TRUE(RowShownSelected(c.rowAfter)) << "the lamp is not shown selected";
+        EXPECT_EQ(Selected(), lamps);
+        EXPECT_TRUE(chosen(c.rowAfter)) << "the row is not selected";
     }
 }
 
@@ -822,6 +855,44 @@ TEST_F(LampChecks, TheGridShowsTheNameSavedOnAStepOfDataPropertiesAndTheRenamedG
     EXPECT_EQ(Grid().GetValueRowCol(LampRow(1), Column(kGroupItem)).str(), "lamps");
     EXPECT_EQ(Selected(), std::vector<std::string>{"Az"});
     EXPECT_TRUE(RowShownSelected(1));
+}
+
+// Deleting every lamp of the group, while other samples stay in the document, leaves the graphs showing the
+// group as it now is: what showing the emptied group again shows, without the lamps.
+TEST_F(LampChecks, DeletingEveryLampOfTheGroupTakesThemOffTheGraphs) {
+    // A lamp of no target as well: the document keeps samples after the group's are gone.
+    CListManager& lists = doc->GetListManager();
+    lists.SetCurrentList(CListManager::kNoList, 1);
+    MeasureLamp(*doc, false, "N", kXofA, kY);
+    Panel().GetTreeCtrl().DeleteAllItems();
+    Panel().AttachDocument(doc);
+    const RECT layout = ScreenRectOf(CChildFrame::FrameOf(doc)->GetSheetView(0)->m_hWnd);
+    ShowList("G1", kGroupEntry);
+    ClickRow(1);
+    ClickRow(2, "shift");
+    ASSERT_EQ(waitForStep("both lamps selected", [&] { return Selected().size() == 2; }), "");
+    const QImage lamps = SettledPicture().copy(InPicture(layout));
+    {
+        app_on_screen::KeyWhenShown yes(AfxGetApp()->m_pszAppName, "alt+y");
+        Press({"Delete"});
+        ASSERT_EQ(waitForStep("the lamps deleted",
+                              [&] { return yes.done() && doc->GetListManager().GetEntryCount("G1") == 0; }),
+                  "");
+    }
+    const QImage deleted = SettledPicture().copy(InPicture(layout));
+    // The emptied group shown again by a click on it in the tree, from another list.
+    ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+    CTreeCtrl& tree = Panel().GetTreeCtrl();
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(shell_test::treeItemOfEntry(tree, kGroupEntry), &label, TRUE));
+    CPoint at = label.CenterPoint();
+    tree.ClientToScreen(&at);
+    ClickAt(at);
+    ASSERT_EQ(waitForStep("the emptied group on show", [&] { return Panel().GetCurrentEntry() == kGroupEntry; }), "");
+    const QImage shownAgain = SettledPicture().copy(InPicture(layout));
+    ASSERT_GT(testing_support::differingPixels(shownAgain, lamps, "group-with-lamps"), 0) << "the graphs never showed the lamps";
+    EXPECT_EQ(testing_support::differingPixels(shownAgain, deleted, "group-emptied"), 0)
+        << "the graphs still show the deleted lamps (group-emptied-*.png)";
 }
 
 }  // namespace lamp_checks_screen
