@@ -57,6 +57,7 @@ constexpr int kGroupItem = 1004;
 // The column of optional tolerance (polygon slot) 0.
 constexpr int kFirstPolygonItem = 1011;
 constexpr int kX = 11302;
+constexpr int kItemY = 11303;
 constexpr int kColourTemperature = 12161;
 constexpr int kDx = -11302;
 // The tolerance dialogs' grid and its columns.
@@ -538,6 +539,66 @@ TEST_F(LampChecks, ALimitRefusedKeepsTheLimitsTypedBeforeAndAfterIt) {
     EXPECT_FLOAT_EQ(dx.upper, 0.005f);
     EXPECT_FLOAT_EQ(dx.lower, -0.001f);
     EXPECT_FLOAT_EQ(HeldBy("T1", kColourTemperature).upper, 5600.0f);
+}
+
+TEST_F(LampChecks, OneClickOnAUseBoxWhileALimitIsTypedTicksItAndKeepsTheLimit) {
+    // In each tolerance dialog a limit is typed, and while its cell is still being edited y's "Use" box is
+    // clicked once; then OK. A limit taken ends its edit and the box is ticked by that click. A limit beyond
+    // its bound (dx's lower one at most -0.0010) is refused: the message, answered by Return, keeps the
+    // refused cell current and the click ticks nothing.
+    struct Case {
+        const char* keys;
+        const char* title;
+        const char* row;
+        ROWCOL col;
+        const char* typed;
+        bool refused;
+        float stored;
+    };
+    const Case cases[] = {
+        {"alt+s t", "Tolerance Setting", "x", kUpperColumn, "0.3345", false, 0.3345f},
+        {"alt+s d", "Default Tolerance", "x", kUpperColumn, "0.3345", false, 0.3345f},
+        {"alt+s t", "Tolerance Setting", "dx", kLowerColumn, "-0.0005", true, -0.001f},
+        {"alt+s d", "Default Tolerance", "dx", kLowerColumn, "-0.0005", true, -0.001f},
+    };
+    const auto held = [this](const char* title, int code) {
+        ToleranceEntry entry{};
+        if (std::strcmp(title, "Default Tolerance") != 0) return HeldBy("T1", code);
+        EXPECT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, code, entry)) << code;
+        return entry;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + ", " + c.row + " " + c.typed);
+        ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+        ClickRow(1);
+        ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+        ASSERT_FALSE(held(c.title, kItemY).enabled) << "y's box is ticked before the click";
+        AfxClearMessageBoxRecords();
+        auto grid = [&c] { return GridOf(Dialog(c.title), kToleranceGrid); };
+        auto currentIs = [grid](const char* rowName, ROWCOL col) {
+            ROWCOL r = 0;
+            ROWCOL cc = 0;
+            return grid() != nullptr && grid()->GetCurrentCell(r, cc) && r == RowNamed(*grid(), rowName) && cc == col;
+        };
+        std::vector<KeySteps::Step> steps = TypeInCell(c.title, kToleranceGrid, c.row, c.col, c.typed);
+        steps.push_back(TickRow(c.title, "y"));
+        // The click has been taken: y's box is current and ticked, or the typed cell is current again and
+        // edited no longer.
+        steps.push_back({[&] {
+                             if (grid() == nullptr) return false;
+                             const bool ticked = grid()->GetValueRowCol(RowNamed(*grid(), "y"), kUseColumn) == "1";
+                             return (currentIs("y", kUseColumn) && ticked) ||
+                                    (currentIs(c.row, c.col) && !grid()->IsActiveCurrentCell() && (!c.refused || !Said().empty()));
+                         },
+                         [] {}});
+        steps.push_back(ClickButton(c.title, IDOK));
+        ASSERT_TRUE(Work(c.keys, c.title, steps));
+
+        EXPECT_EQ(held(c.title, kItemY).enabled, !c.refused) << "the one click on y's box";
+        EXPECT_EQ(Said().size(), c.refused ? 1u : 0u);
+        const ToleranceEntry limit = held(c.title, c.row == std::string("x") ? kX : kDx);
+        EXPECT_FLOAT_EQ(c.col == kUpperColumn ? limit.upper : limit.lower, c.stored) << "the typed limit";
+    }
 }
 
 TEST_F(LampChecks, ReturnInANumberCellStoresItAndReturnWithNoCellEditedPressesOk) {
