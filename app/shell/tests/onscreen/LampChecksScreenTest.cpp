@@ -555,11 +555,12 @@ TEST_F(LampChecks, OneClickOnAUseBoxWhileALimitIsTypedTicksItAndKeepsTheLimit) {
         bool refused;
         float stored;
     };
+    // The refused limits first: a box ticked stays ticked for the cases after it.
     const Case cases[] = {
-        {"alt+s t", "Tolerance Setting", "x", kUpperColumn, "0.3345", false, 0.3345f},
-        {"alt+s d", "Default Tolerance", "x", kUpperColumn, "0.3345", false, 0.3345f},
         {"alt+s t", "Tolerance Setting", "dx", kLowerColumn, "-0.0005", true, -0.001f},
         {"alt+s d", "Default Tolerance", "dx", kLowerColumn, "-0.0005", true, -0.001f},
+        {"alt+s t", "Tolerance Setting", "x", kUpperColumn, "0.3345", false, 0.3345f},
+        {"alt+s d", "Default Tolerance", "x", kUpperColumn, "0.3345", false, 0.3345f},
     };
     const auto held = [this](const char* title, int code) {
         ToleranceEntry entry{};
