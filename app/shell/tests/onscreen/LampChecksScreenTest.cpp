@@ -289,6 +289,13 @@ protected:
         EXPECT_TRUE(found->CurrentItem()->GetToleranceEntry(code, entry)) << target << " holds no limit of " << code;
         return entry;
     }
+    // The limit of an item as the tolerance dialog of the title stores it: T1's, or the first bank's default.
+    ToleranceEntry HeldAfter(const char* title, int code) const {
+        if (std::strcmp(title, "Default Tolerance") != 0) return HeldBy("T1", code);
+        ToleranceEntry entry{};
+        EXPECT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, code, entry)) << "no default limit of " << code;
+        return entry;
+    }
     // What the message boxes shown said.
     static std::vector<std::string> Said() {
         std::vector<std::string> texts;
@@ -498,11 +505,7 @@ TEST_F(LampChecks, ALimitTypedAtItsBoundIsTakenInBothToleranceDialogs) {
         ASSERT_TRUE(Work(c.keys, c.title, steps));
 
         EXPECT_EQ(Said(), std::vector<std::string>{}) << "the bound was refused";
-        ToleranceEntry dx{};
-        if (std::strcmp(c.title, "Default Tolerance") == 0)
-            ASSERT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, kDx, dx));
-        else
-            dx = HeldBy("T1", kDx);
+        const ToleranceEntry dx = HeldAfter(c.title, kDx);
         EXPECT_FLOAT_EQ(dx.lower, -0.001f);
         EXPECT_FLOAT_EQ(dx.upper, 0.005f);
     }
@@ -562,18 +565,12 @@ TEST_F(LampChecks, OneClickOnAUseBoxWhileALimitIsTypedTicksItAndKeepsTheLimit) {
         {"alt+s t", "Tolerance Setting", "x", kUpperColumn, "0.3345", false, 0.3345f},
         {"alt+s d", "Default Tolerance", "x", kUpperColumn, "0.3345", false, 0.3345f},
     };
-    const auto held = [this](const char* title, int code) {
-        ToleranceEntry entry{};
-        if (std::strcmp(title, "Default Tolerance") != 0) return HeldBy("T1", code);
-        EXPECT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, code, entry)) << code;
-        return entry;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.title) + ", " + c.row + " " + c.typed);
         ShowList(CListManager::kAllTargets, kAllTargetsEntry);
         ClickRow(1);
         ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
-        ASSERT_FALSE(held(c.title, kItemY).enabled) << "y's box is ticked before the click";
+        ASSERT_FALSE(HeldAfter(c.title, kItemY).enabled) << "y's box is ticked before the click";
         AfxClearMessageBoxRecords();
         auto grid = [&c] { return GridOf(Dialog(c.title), kToleranceGrid); };
         auto currentIs = [grid](const char* rowName, ROWCOL col) {
@@ -595,9 +592,9 @@ TEST_F(LampChecks, OneClickOnAUseBoxWhileALimitIsTypedTicksItAndKeepsTheLimit) {
         steps.push_back(ClickButton(c.title, IDOK));
         ASSERT_TRUE(Work(c.keys, c.title, steps));
 
-        EXPECT_EQ(held(c.title, kItemY).enabled, !c.refused) << "the one click on y's box";
+        EXPECT_EQ(HeldAfter(c.title, kItemY).enabled, !c.refused) << "the one click on y's box";
         EXPECT_EQ(Said().size(), c.refused ? 1u : 0u);
-        const ToleranceEntry limit = held(c.title, c.row == std::string("x") ? kX : kDx);
+        const ToleranceEntry limit = HeldAfter(c.title, c.row == std::string("x") ? kX : kDx);
         EXPECT_FLOAT_EQ(c.col == kUpperColumn ? limit.upper : limit.lower, c.stored) << "the typed limit";
     }
 }
@@ -641,11 +638,7 @@ TEST_F(LampChecks, ReturnInANumberCellStoresItAndReturnWithNoCellEditedPressesOk
         ASSERT_TRUE(Work(c.keys, c.title, steps));
 
         EXPECT_FALSE(closedByTheFirstReturn) << "Return in the cell ended the dialog";
-        ToleranceEntry dx{};
-        if (std::strcmp(c.title, "Default Tolerance") == 0)
-            ASSERT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, kDx, dx));
-        else
-            dx = HeldBy("T1", kDx);
+        const ToleranceEntry dx = HeldAfter(c.title, kDx);
         EXPECT_FLOAT_EQ(dx.upper, 0.004f) << "the second Return was not OK";
     }
 }
