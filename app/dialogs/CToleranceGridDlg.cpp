@@ -216,8 +216,17 @@ LRESULT CToleranceGridDlg::OnCellChanged(WPARAM row, LPARAM column) {
 
 LRESULT CToleranceGridDlg::OnCellEditEnd(WPARAM row, LPARAM column) {
     m_bEnterPressed = false;
-    m_grid.SetFocus();
-    m_grid.SetCurrentCell(static_cast<ROWCOL>(row), static_cast<ROWCOL>(column));
+    // The notice of a cell the grid has left for another one since is stale (a number cell taken clears
+    // it away, a check box or a header does not): the cell the person went to stays current, so that the
+    // release of the click that took a check box still toggles it.
+    ROWCOL currentRow = 0;
+    ROWCOL currentCol = 0;
+    const auto r = static_cast<ROWCOL>(row);
+    const auto c = static_cast<ROWCOL>(column);
+    if (!m_grid.GetCurrentCell(currentRow, currentCol) || (currentRow == r && currentCol == c)) {
+        m_grid.SetFocus();
+        m_grid.SetCurrentCell(r, c);
+    }
     return OnCellChanged(row, column);
 }
 

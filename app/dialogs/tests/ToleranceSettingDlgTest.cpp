@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "CToleranceSettingDlg.h"
 #include "ToleranceDialogTestSupport.h"
@@ -409,6 +410,36 @@ TEST_F(ToleranceSettingDlgTest, ALimitAtItsBoundIsTakenAndARefusedOneKeepsTheOth
                   "Input numbers from -0.2000 to -0.0010.\nThe lower limit is set to -0.0010, the largest it may be."});
     EXPECT_EQ(Held(*target, 0, {-11302, -11303}), (ToleranceMap{{-11302, Entry(0.005f, -0.001f, true, 0.2f, -0.2f)},
                                                                  {-11303, Entry(0.004f, -0.001f, true, 0.2f, -0.2f)}}));
+    EXPECT_TRUE(op.problems().empty());
+}
+
+TEST_F(ToleranceSettingDlgTest, AClickOnAUseBoxWhileALimitIsTypedTicksItAndStaysOnIt) {
+    // dx's upper limit typed and, while it is being edited, dy's box clicked once: the limit is taken, the
+    // box is ticked and stays the current cell (the notice of the limit's cell left behind moves nothing).
+    constexpr ROWCOL kUseColumn = 1;
+    const std::vector<ItemMap> items = {{-11302, "dx", 4, 8}, {-11303, "dy", 4, 8}};
+    const ToleranceEntry clear = Entry(0.01f, -0.01f, false, 0.2f, -0.2f);
+    ItemComposite* target = AddTarget("T1", {{{-11302, clear}, {-11303, clear}}});
+    ROWCOL row = 0;
+    ROWCOL col = 0;
+    op.onDialog(kSettingDialog)
+        .typeInCell(kGridControl, 1, 2, "0.0050")
+        .clickCell(kGridControl, 2, kUseColumn)
+        .call("the current cell after the click",
+              [&](HWND d) {
+                  auto* grid = dynamic_cast<CGXGridWnd*>(CWnd::FromHandlePermanent(GetDlgItem(d, kGridControl)));
+                  return grid != nullptr && grid->GetCurrentCell(row, col);
+              })
+        .click(IDOK);
+    CToleranceSettingDlg dialog(items);
+    dialog.SetDocument(doc);
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(std::make_pair(row, col), std::make_pair(ROWCOL{2}, kUseColumn));
+    EXPECT_EQ(Held(*target, 0, {-11302, -11303}), (ToleranceMap{{-11302, Entry(0.005f, -0.01f, false, 0.2f, -0.2f)},
+                                                                 {-11303, Entry(0.01f, -0.01f, true, 0.2f, -0.2f)}}));
+    EXPECT_TRUE(op.messageBoxTexts().empty());
     EXPECT_TRUE(op.problems().empty());
 }
 

@@ -60,6 +60,7 @@ constexpr int kGroupItem = 1004;
 // The column of optional tolerance (polygon slot) 0.
 constexpr int kFirstPolygonItem = 1011;
 constexpr int kX = 11302;
+constexpr int kItemY = 11303;
 constexpr int kColourTemperature = 12161;
 constexpr int kDx = -11302;
 // The tolerance dialogs' grid and its columns.
@@ -309,6 +310,13 @@ protected:
         EXPECT_TRUE(found->CurrentItem()->GetToleranceEntry(code, entry)) << target << " holds no limit of " << code;
         return entry;
     }
+    // The limit of an item as the tolerance dialog of the title stores it: T1's, or the first bank's default.
+    ToleranceEntry HeldAfter(const char* title, int code) const {
+        if (std::strcmp(title, "Default Tolerance") != 0) return HeldBy("T1", code);
+        ToleranceEntry entry{};
+        EXPECT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, code, entry)) << "no default limit of " << code;
+        return entry;
+    }
     // What the message boxes shown said.
     static std::vector<std::string> Said() {
         std::vector<std::string> texts;
@@ -518,11 +526,7 @@ TEST_F(LampChecks, ALimitTypedAtItsBoundIsTakenInBothToleranceDialogs) {
         ASSERT_TRUE(Work(c.keys, c.title, steps));
 
         EXPECT_EQ(Said(), std::vector<std::string>{}) << "the bound was refused";
-        ToleranceEntry dx{};
-        if (std::strcmp(c.title, "Default Tolerance") == 0)
-            ASSERT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, kDx, dx));
-        else
-            dx = HeldBy("T1", kDx);
+        const ToleranceEntry dx = HeldAfter(c.title, kDx);
         EXPECT_FLOAT_EQ(dx.lower, -0.001f);
         EXPECT_FLOAT_EQ(dx.upper, 0.005f);
     }
@@ -559,6 +563,61 @@ TEST_F(LampChecks, ALimitRefusedKeepsTheLimitsTypedBeforeAndAfterIt) {
     EXPECT_FLOAT_EQ(dx.upper, 0.005f);
     EXPECT_FLOAT_EQ(dx.lower, -0.001f);
     EXPECT_FLOAT_EQ(HeldBy("T1", kColourTemperature).upper, 5600.0f);
+}
+
+TEST_F(LampChecks, OneClickOnAUseBoxWhileALimitIsTypedTicksItAndKeepsTheLimit) {
+    // In each tolerance dialog a limit is typed, and while its cell is still being edited y's "Use" box is
+    // clicked once; then OK. A limit taken ends its edit and the box is ticked by that click. A limit beyond
+    // its bound (dx's lower one at most -0.0010) is refused: the message, answered by Return, keeps the
+    // refused cell current and the click ticks nothing.
+    struct Case {
+        const char* keys;
+        const char* title;
+        const char* row;
+        ROWCOL col;
+        const char* typed;
+        bool refused;
+        float stored;
+    };
+    // The refused limits first: a box ticked stays ticked for the cases after it.
+    const Case cases[] = {
+        {"alt+s t", "Tolerance Setting", "dx", kLowerColumn, "-0.0005", true, -0.001f},
+        {"alt+s d", "Default Tolerance", "dx", kLowerColumn, "-0.0005", true, -0.001f},
+        {"alt+s t", "Tolerance Setting", "x", kUpperColumn, "0.3345", false, 0.3345f},
+        {"alt+s d", "Default Tolerance", "x", kUpperColumn, "0.3345", false, 0.3345f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + ", " + c.row + " " + c.typed);
+        ShowList(CListManager::kAllTargets, kAllTargetsEntry);
+        ClickRow(1);
+        ASSERT_EQ(waitForStep("T1 selected", [&] { return Selected() == std::vector<std::string>{"T1"}; }), "");
+        ASSERT_FALSE(HeldAfter(c.title, kItemY).enabled) << "y's box is ticked before the click";
+        AfxClearMessageBoxRecords();
+        auto grid = [&c] { return GridOf(Dialog(c.title), kToleranceGrid); };
+        auto currentIs = [grid](const char* rowName, ROWCOL col) {
+            ROWCOL r = 0;
+            ROWCOL cc = 0;
+            return grid() != nullptr && grid()->GetCurrentCell(r, cc) && r == RowNamed(*grid(), rowName) && cc == col;
+        };
+        std::vector<KeySteps::Step> steps = TypeInCell(c.title, kToleranceGrid, c.row, c.col, c.typed);
+        steps.push_back(TickRow(c.title, "y"));
+        // The click has been taken: y's box is current and ticked, or the typed cell is current again and
+        // edited no longer.
+        steps.push_back({[&] {
+                             if (grid() == nullptr) return false;
+                             const bool ticked = grid()->GetValueRowCol(RowNamed(*grid(), "y"), kUseColumn) == "1";
+                             return (currentIs("y", kUseColumn) && ticked) ||
+                                    (currentIs(c.row, c.col) && !grid()->IsActiveCurrentCell() && (!c.refused || !Said().empty()));
+                         },
+                         [] {}});
+        steps.push_back(ClickButton(c.title, IDOK));
+        ASSERT_TRUE(Work(c.keys, c.title, steps));
+
+        EXPECT_EQ(HeldAfter(c.title, kItemY).enabled, !c.refused) << "the one click on y's box";
+        EXPECT_EQ(Said().size(), c.refused ? 1u : 0u);
+        const ToleranceEntry limit = HeldAfter(c.title, c.row == std::string("x") ? kX : kDx);
+        EXPECT_FLOAT_EQ(c.col == kUpperColumn ? limit.upper : limit.lower, c.stored) << "the typed limit";
+    }
 }
 
 TEST_F(LampChecks, ReturnInANumberCellStoresItAndReturnWithNoCellEditedPressesOk) {
@@ -600,11 +659,7 @@ TEST_F(LampChecks, ReturnInANumberCellStoresItAndReturnWithNoCellEditedPressesOk
         ASSERT_TRUE(Work(c.keys, c.title, steps));
 
         EXPECT_FALSE(closedByTheFirstReturn) << "Return in the cell ended the dialog";
-        ToleranceEntry dx{};
-        if (std::strcmp(c.title, "Default Tolerance") == 0)
-            ASSERT_TRUE(doc->GetSerializeData().GetDefaultTolerance(0, kDx, dx));
-        else
-            dx = HeldBy("T1", kDx);
+        const ToleranceEntry dx = HeldAfter(c.title, kDx);
         EXPECT_FLOAT_EQ(dx.upper, 0.004f) << "the second Return was not OK";
     }
 }
