@@ -74,11 +74,13 @@ TEST_F(ScreenPreviewKeys, EachButtonOfThePreviewBarAnswersItsLetterWithAltAndAlo
         {"o", "O alone zooms out", zoomedOut},    {"i", "I alone zooms in", zoomedIn},
         {"n", "N alone shows page two", pageTwo},  {"v", "V alone shows page one again", backOnPageOne},
     };
+    // Each key's page is laid out at the printer's resolution as the first one was: on a loaded machine it
+    // takes as long, and gets as long to show.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         settledPicture(frame);
         pressOnFocus({c.key});
-        waitUntilShown(frame, c.shows, c.step, std::chrono::seconds(30));
+        waitUntilShown(frame, c.shows, c.step);
     }
 
     // Alt+P: the preview gives way to the printer's dialog; Escape leaves the document window.
